@@ -1,0 +1,7 @@
+// KORVANTH Second.
+#include "engine/files/Log.h"
+
+int main() {
+  zet::StartLog();
+  return 0;
+}

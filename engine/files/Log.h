@@ -1,0 +1,23 @@
+#pragma once
+// "zetlog.txt" beside the program: the game's only diagnostic output.
+// Truncated once per run by the first StartLog, then one line per WriteLog,
+// each line also sent to the debugger output.
+#include <string_view>
+
+namespace zet {
+
+extern int gLogStarted;
+
+// Longest line the log keeps; a longer one is cut (never inside a UTF-8
+// character).
+constexpr size_t kLogLineMax = 1022;
+
+void StartLog();
+void WriteLog(std::string_view text);
+void WriteLogF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Tests only: forget that the log was started, so the next StartLog
+// truncates again.
+void ResetLogForTest();
+
+}  // namespace zet

@@ -1,0 +1,24 @@
+#include "platform/os/Debug.h"
+
+#include <cstdio>
+
+namespace plat {
+namespace {
+bool gChatter = false;
+bool gOutput = true;
+}  // namespace
+
+void OutputDebugString(std::string_view text) {
+  if (!gOutput) return;
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void OutputDebugChatter(std::string_view text) {
+  if (gChatter) OutputDebugString(text);
+}
+
+void SetDebugChatter(bool enabled) { gChatter = enabled; }
+bool DebugChatterEnabled() { return gChatter; }
+void SetDebugOutputEnabled(bool enabled) { gOutput = enabled; }
+
+}  // namespace plat
