@@ -37,8 +37,8 @@ bool CutPatternGrid(uint32_t imageWidth, uint32_t imageHeight, int cellWidth, in
   return true;
 }
 
-bool CutPatternStepped(uint32_t imageWidth, uint32_t imageHeight, int cellWidth, int cellHeight, int stepX,
-                       int stepY, int count, std::vector<PatternCell>& cells) {
+bool CutPatternStepped(uint32_t imageWidth, uint32_t imageHeight, int cellWidth, int cellHeight, int stepX, int stepY,
+                       int count, std::vector<PatternCell>& cells) {
   if (cellWidth <= 0 || cellHeight <= 0) return false;
   if (stepX <= 0 && stepY <= 0) return false;
   const uint32_t w = static_cast<uint32_t>(cellWidth);

@@ -10,7 +10,7 @@ namespace zet {
 // One cell, eleven 32-bit words; the draw code reads the corners in the order
 // top-left, top-right, bottom-right, bottom-left.
 struct PatternCell {
-  int32_t width;   // pixels, as requested
+  int32_t width;  // pixels, as requested
   int32_t height;
   float leftTopU, leftTopV;
   float rightTopU, rightTopV;
@@ -32,7 +32,7 @@ bool CutPatternGrid(uint32_t imageWidth, uint32_t imageHeight, int cellWidth, in
 // As CutPatternGrid, but cell origins advance by stepX and stepY pixels, so
 // cells may overlap; a step of 0 keeps that axis to one column (or row).
 // Also false when both steps are 0 or less.
-bool CutPatternStepped(uint32_t imageWidth, uint32_t imageHeight, int cellWidth, int cellHeight, int stepX,
-                       int stepY, int count, std::vector<PatternCell>& cells);
+bool CutPatternStepped(uint32_t imageWidth, uint32_t imageHeight, int cellWidth, int cellHeight, int stepX, int stepY,
+                       int count, std::vector<PatternCell>& cells);
 
 }  // namespace zet

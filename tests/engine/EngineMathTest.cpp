@@ -40,8 +40,8 @@ TEST(EngineMath, DirectionAngleInHalfTurns) {
   };
   // The heading pi is slightly short of the true one, so the values are near,
   // not exact.
-  const Case cases[] = {{{0, 0, 1}, 0.0f},   {{1, 0, 0}, 0.5f},   {{0, 0, -1}, 1.0f}, {{-1, 0, 0}, 1.5f},
-                        {{1, 0, 1}, 0.25f},  {{-1, 0, -1}, 1.25f}, {{0, 0, 0}, 0.0f}, {{0, 9, 0}, 0.0f}};
+  const Case cases[] = {{{0, 0, 1}, 0.0f},  {{1, 0, 0}, 0.5f},    {{0, 0, -1}, 1.0f}, {{-1, 0, 0}, 1.5f},
+                        {{1, 0, 1}, 0.25f}, {{-1, 0, -1}, 1.25f}, {{0, 0, 0}, 0.0f},  {{0, 9, 0}, 0.0f}};
   const Vector3 from{2, 1, 3};
   for (const Case& c : cases) {
     const Vector3 b{from.x + c.to.x, from.y + c.to.y, from.z + c.to.z};
@@ -122,7 +122,7 @@ TEST(EngineMath, SoundPanFromTheCentreToTheEdgesAndBeyond) {
       {{edge / 2, 0, 0}, 1200, 1},
       {{edge * 10, 0, 0}, 6000, 0},  // far off screen: the clamp
       {{-edge * 10, 0, 0}, -6000, 0},
-      {{0, 0, -10}, 0, 0},  // at the eye: no direction
+      {{0, 0, -10}, 0, 0},     // at the eye: no direction
       {{5, 0, -10}, 6000, 0},  // on the camera plane, to the right
   };
   for (const Case& c : cases) {
@@ -132,8 +132,8 @@ TEST(EngineMath, SoundPanFromTheCentreToTheEdgesAndBeyond) {
 
 TEST(EngineMath, SoundPanStaysWithinItsClampEverywhere) {
   const ScreenProjection p = MakeProjection(1280, 720, 1280.0f * 600.0f / 720.0f);
-  const float values[] = {-1e30f, -50, -10.0001f, -10, -9.9999f, -1, -1e-30f, 0, 1e-30f, 1, 10, 50, 1e30f,
-                          INFINITY, -INFINITY, NAN};
+  const float values[] = {-1e30f, -50, -10.0001f, -10, -9.9999f, -1,       -1e-30f,   0,
+                          1e-30f, 1,   10,        50,  1e30f,    INFINITY, -INFINITY, NAN};
   for (float x : values) {
     for (float z : values) {
       const int pan = ComputeSoundPan(Vector3{x, 0, z}, p);
