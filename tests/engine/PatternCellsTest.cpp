@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/texture/PatternCells.h"
+#include "engine/texture/TextureLoadMode.h"
 
 using namespace zet;
 
@@ -100,4 +101,19 @@ TEST(PatternCells, RefusedCutsLeaveTheCellsAlone) {
   EXPECT_FALSE(CutPatternStepped(64, 64, -16, 16, 4, 4, 4, cells));
   EXPECT_EQ(cells.size(), 16u);
   EXPECT_EQ(cells[0].width, 77);
+}
+
+TEST(TextureLoadModeTest, KindsAndColourKey) {
+  struct Case {
+    int requested, mips, stored;
+  };
+  const Case cases[] = {{1, 1, 1}, {102, 1, 2}, {0, 8, 0}, {2, 8, 2}, {5, 8, 5}};
+  for (const Case& c : cases) {
+    const TextureLoadMode mode = TextureLoadModeFor(c.requested);
+    EXPECT_EQ(mode.mipLevels, c.mips) << c.requested;
+    EXPECT_EQ(mode.filterKind, c.stored) << c.requested;
+  }
+  EXPECT_EQ(TextureColourKeyFor(1), 0x10000000u);
+  EXPECT_EQ(TextureColourKeyFor(0), 0u);
+  EXPECT_EQ(TextureColourKeyFor(2), 0u);
 }

@@ -255,3 +255,29 @@ TEST(ImageDecode, MalformedFilesAreRefused) {
   DecodedImage d;
   EXPECT_FALSE(DecodeImage(nullptr, 0, d));
 }
+
+TEST(ImageDecode, DamagedFilesNeverReadOutOfBounds) {
+  // Random byte damage; whatever is accepted must be whole, whatever is refused
+  // must be empty. Run under the sanitizer build this also checks every read.
+  std::vector<uint32_t> few(9 * 7);
+  for (size_t i = 0; i < few.size(); ++i) few[i] = Translucent()[i % 15];
+  const std::vector<std::vector<uint8_t>> files = {
+      assetgen::WritePng(9, 7, few, PngKind::Palette),
+      assetgen::WriteBmp(9, 7, few, BmpOptions{8, false, false}),
+      assetgen::WriteBmp(9, 7, few, BmpOptions{32, true, true}),
+  };
+  uint32_t s = 99;
+  auto next = [&s] { return (s = s * 1103515245u + 12345u) >> 8; };
+  for (const auto& file : files) {
+    for (int round = 0; round < 400; ++round) {
+      auto damaged = file;
+      for (uint32_t k = 1 + next() % 4; k > 0; --k) damaged[next() % damaged.size()] = static_cast<uint8_t>(next());
+      DecodedImage d;
+      if (DecodeImage(damaged.data(), damaged.size(), d)) {
+        EXPECT_EQ(d.image.pixels.size(), static_cast<size_t>(d.image.width) * d.image.height);
+      } else {
+        EXPECT_TRUE(d.image.pixels.empty());
+      }
+    }
+  }
+}
