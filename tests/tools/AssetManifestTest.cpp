@@ -1,11 +1,10 @@
-#include "tools/assetgen/AssetManifest.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "game/core/SceneTables.h"
+#include "tools/assetgen/AssetManifest.h"
 
 using namespace assetgen;
 
@@ -38,9 +37,9 @@ TEST(AssetManifest, NamesEveryFileTheTablesLoad) {
 
   std::set<std::string> data;
   for (const auto& d : m.dataFiles) data.insert(d.file);
-  EXPECT_EQ(data, (std::set<std::string>{"map\\enemy01.dat", "map\\enemy02.dat", "map\\enemy03.dat",
-                                         "map\\enemy04.dat", "map\\enemy05.dat", "map\\section1.dat",
-                                         "map\\section2.dat", "map\\section3.dat", "replay\\tutorial\\section1.dat",
+  EXPECT_EQ(data, (std::set<std::string>{"map\\enemy01.dat", "map\\enemy02.dat", "map\\enemy03.dat", "map\\enemy04.dat",
+                                         "map\\enemy05.dat", "map\\section1.dat", "map\\section2.dat",
+                                         "map\\section3.dat", "replay\\tutorial\\section1.dat",
                                          "replay\\tutorial\\section2.dat", "replay\\tutorial\\section3.dat"}));
 
   // Each file once, so no two writers fight over a name.
@@ -89,14 +88,12 @@ TEST(AssetManifest, ImagesCutSeveralWaysCarryEveryCut) {
     int width;
     int height;
   };
-  for (const Case& c : {Case{"texture\\system\\status01.png", 4, 512, 512},
-                        Case{"texture\\player\\player_laser01.bmp", 3, 512, 512},
-                        Case{"texture\\common\\system_font_bonus.png", 3, 512, 512},
-                        Case{"texture\\opening\\op_font01.png", 2, 1024, 1024},
-                        Case{"texture\\common\\stTitleBase.png", 2, 128, 1024},
-                        Case{"texture\\common\\splinter.bmp", 1, 128, 128},
-                        Case{"texture\\system\\system_font.png", 1, 512, 512},
-                        Case{"system\\system_font.png", 1, 256, 128}}) {
+  for (const Case& c :
+       {Case{"texture\\system\\status01.png", 4, 512, 512}, Case{"texture\\player\\player_laser01.bmp", 3, 512, 512},
+        Case{"texture\\common\\system_font_bonus.png", 3, 512, 512},
+        Case{"texture\\opening\\op_font01.png", 2, 1024, 1024}, Case{"texture\\common\\stTitleBase.png", 2, 128, 1024},
+        Case{"texture\\common\\splinter.bmp", 1, 128, 128}, Case{"texture\\system\\system_font.png", 1, 512, 512},
+        Case{"system\\system_font.png", 1, 256, 128}}) {
     const TextureAsset* t = GameAssetManifest().FindTexture(c.file);
     ASSERT_NE(t, nullptr) << c.file;
     EXPECT_EQ(t->cuts.size(), c.cuts) << c.file;

@@ -1,11 +1,10 @@
-#include "tools/assetgen/MapWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "support/TempDir.h"
 #include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/MapWriter.h"
 
 using namespace assetgen;
 using testing_support::ReadBytes;

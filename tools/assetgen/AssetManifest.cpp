@@ -12,8 +12,7 @@ namespace {
 
 // Columns and rows the engine's cutter makes of a width x height image; the
 // image counts as at least one cell big, as in the engine.
-void GridOf(const TextureCut& cut, int imageWidth, int imageHeight, int& columns, int& rows, int& width,
-            int& height) {
+void GridOf(const TextureCut& cut, int imageWidth, int imageHeight, int& columns, int& rows, int& width, int& height) {
   width = std::max(imageWidth, cut.cellWidth);
   height = std::max(imageHeight, cut.cellHeight);
   if (cut.Stepped()) {
@@ -177,8 +176,7 @@ std::vector<TextureCell> CutCells(const TextureCut& cut, int imageWidth, int ima
   return cells;
 }
 
-bool SmallestTextureSize(const std::vector<TextureCut>& cuts, int minWidth, int minHeight, int& width,
-                         int& height) {
+bool SmallestTextureSize(const std::vector<TextureCut>& cuts, int minWidth, int minHeight, int& width, int& height) {
   bool found = false;
   std::tuple<long long, int, int> best{};
   for (int ex = 0; ex <= 12; ++ex) {

@@ -47,7 +47,7 @@ enum class TextureUseKind { Model, Pattern, Sprite, DebugFont };
 // One table entry that loads the texture.
 struct TextureUse {
   TextureUseKind kind = TextureUseKind::Model;
-  int scene = 0;      // table block; -1 for the debug font, which the application loads
+  int scene = 0;  // table block; -1 for the debug font, which the application loads
   int slot = 0;
   int colourKey = 0;  // model textures only
   int cut = -1;       // index into TextureAsset::cuts; -1 for model textures (drawn whole)

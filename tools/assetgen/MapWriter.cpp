@@ -69,9 +69,12 @@ bool WriteEnemyMaps(const std::string& root) {
   bool ok = true;
   for (const DataFileAsset& d : GameAssetManifest().dataFiles) {
     int variant = 0;
-    if (d.kind == DataFileKind::EnemyMap) variant = d.number;
-    else if (d.kind == DataFileKind::TutorialMap) variant = 10 + d.number;
-    else continue;
+    if (d.kind == DataFileKind::EnemyMap)
+      variant = d.number;
+    else if (d.kind == DataFileKind::TutorialMap)
+      variant = 10 + d.number;
+    else
+      continue;
     ok = WriteAsset(root, d.file, EncodeEnemyMap(PlaceholderEnemyMap(variant))) && ok;
   }
   return ok;
