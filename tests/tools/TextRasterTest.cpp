@@ -87,3 +87,23 @@ TEST(TextRaster, RefusesWithoutAFontOrOutsideTheImage) {
   EXPECT_TRUE(Draw(raster, img, 0, 0, 32, 32, " "));
   for (uint32_t p : img.pixels) EXPECT_EQ(p, 0u);
 }
+
+TEST(TextRaster, FontSheetPutsEachCharacterInItsCell) {
+  TextRaster raster;
+  // The debug font's layout: 16 x 16 cells, 16 to a row, cell = code - 32.
+  Image img(256, 128);
+  ASSERT_TRUE(DrawCharacterSheet(raster, img.pixels.data(), img.width, img.height, {16, 16, 0, 0, 128}, 32, {}));
+  auto inkIn = [&](int cell) {
+    int ink = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) ink += img.alpha((cell % 16) * 16 + x, (cell / 16) * 16 + y) > 0;
+    return ink;
+  };
+  EXPECT_EQ(inkIn(0), 0);  // space
+  EXPECT_GT(inkIn('A' - 32), 10);
+  EXPECT_GT(inkIn('~' - 32), 0);
+  EXPECT_EQ(inkIn(127 - 32), 0);  // no glyph drawn past ASCII
+  // An image too small for the cut is refused.
+  Image small(64, 64);
+  EXPECT_FALSE(DrawCharacterSheet(raster, small.pixels.data(), 64, 64, {16, 16, 0, 0, 128}, 32, {}));
+}

@@ -176,4 +176,20 @@ bool TextRaster::Draw(uint32_t* pixels, int imageWidth, int imageHeight, int str
   return true;
 }
 
+bool DrawCharacterSheet(const TextRaster& raster, uint32_t* pixels, int imageWidth, int imageHeight,
+                        const TextureCut& cut, int firstCode, const TextStyle& style) {
+  if (!raster.Ok()) return false;
+  const std::vector<TextureCell> cells = CutCells(cut, imageWidth, imageHeight);
+  if (static_cast<int>(cells.size()) < cut.count) return false;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const int code = firstCode + static_cast<int>(i);
+    if (code <= 32 || code > 126) continue;
+    const char text[2] = {static_cast<char>(code), '\0'};
+    const TextureCell& c = cells[i];
+    if (!raster.Draw(pixels, imageWidth, imageHeight, imageWidth, c.x, c.y, c.width, c.height, text, style))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace assetgen

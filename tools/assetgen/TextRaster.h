@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/assetgen/AssetManifest.h"
+
 namespace assetgen {
 
 inline constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
@@ -48,5 +50,12 @@ class TextRaster {
   struct Face;
   std::unique_ptr<Face> face_;
 };
+
+// A font sheet: cell i of the cut shows the character with code firstCode + i
+// (the game's fonts start at the space, code 32). Only printable ASCII is
+// drawn; the other cells stay as they are. False when the font is missing or
+// the image is too small for the cut.
+bool DrawCharacterSheet(const TextRaster& raster, uint32_t* pixels, int imageWidth, int imageHeight,
+                        const TextureCut& cut, int firstCode, const TextStyle& style);
 
 }  // namespace assetgen
