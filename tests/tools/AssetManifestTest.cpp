@@ -149,6 +149,7 @@ TEST(CutCells, PlacesCellsAsTheEngineDoes) {
       {"wide cell one per row", {320, 40, 0, 0, 12}, 512, 512, 12, 11, 0, 440, 320, 40},
       {"stepped columns", {64, 8, 64, 8, 34}, 256, 128, 34, 5, 64, 8, 64, 8},
       {"stepped overlapping rows", {128, 128, 0, 2, 128}, 128, 512, 128, 127, 0, 254, 128, 128},
+      {"negative step keeps one column", {16, 16, -4, 16, 8}, 64, 64, 4, 3, 0, 48, 16, 16},
       {"count zero still cuts one", {32, 32, 0, 0, 0}, 64, 64, 1, 0, 0, 0, 32, 32},
       {"count beyond the grid stops", {32, 32, 0, 0, 100}, 64, 64, 4, 3, 32, 32, 32, 32},
       {"cell larger than the image covers it", {256, 256, 0, 0, 1}, 64, 64, 1, 0, 0, 0, 256, 256},

@@ -16,8 +16,9 @@ void GridOf(const TextureCut& cut, int imageWidth, int imageHeight, int& columns
   width = std::max(imageWidth, cut.cellWidth);
   height = std::max(imageHeight, cut.cellHeight);
   if (cut.Stepped()) {
-    columns = cut.stepX != 0 ? (width - cut.cellWidth) / cut.stepX + 1 : 1;
-    rows = cut.stepY != 0 ? (height - cut.cellHeight) / cut.stepY + 1 : 1;
+    // A step of 0 or less keeps that axis to one column (or row).
+    columns = cut.stepX > 0 ? (width - cut.cellWidth) / cut.stepX + 1 : 1;
+    rows = cut.stepY > 0 ? (height - cut.cellHeight) / cut.stepY + 1 : 1;
   } else {
     columns = width / cut.cellWidth;
     rows = height / cut.cellHeight;
