@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/os/Paths.h"
+#include "tools/assetgen/MapWriter.h"
 
 namespace assetgen {
 
@@ -47,6 +48,7 @@ bool GenerateDataTree(const std::string& root) {
       ok = false;
     }
   }
+  ok = WriteEnemyMaps(root) && ok;
   return ok;
 }
 

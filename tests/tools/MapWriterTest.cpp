@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/TempDir.h"
+#include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/MapWriter.h"
+
+using namespace assetgen;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+
+namespace {
+
+int16_t CellAt(const std::vector<uint8_t>& file, int row, int column) {
+  const size_t at = 4 + static_cast<size_t>(row * kEnemyMapColumns + column) * 2;
+  return static_cast<int16_t>(file[at] | (file[at + 1] << 8));
+}
+
+}  // namespace
+
+TEST(EnemyMapFile, HeaderThenRowsOfLittleEndianCells) {
+  EnemyMapGrid grid;
+  grid.at(1023, 31) = 1023;
+  grid.at(1, 0) = -2;
+  grid.at(5, 63) = 0x1234;
+  const auto bytes = EncodeEnemyMap(grid);
+  ASSERT_EQ(bytes.size(), 131076u);
+  EXPECT_EQ(bytes[0] | bytes[1] | bytes[2] | bytes[3], 0);
+  // Row 1 column 0 follows the 64 cells of row 0.
+  EXPECT_EQ(bytes[4 + 128], 0xFE);
+  EXPECT_EQ(bytes[4 + 129], 0xFF);
+  EXPECT_EQ(bytes[4 + (5 * 64 + 63) * 2], 0x34);
+  EXPECT_EQ(bytes[4 + (5 * 64 + 63) * 2 + 1], 0x12);
+  EXPECT_EQ(CellAt(bytes, 1023, 31), 1023);
+}
+
+TEST(EnemyMapFile, PlaceholderWavesStayInTheSpawnedPartOfTheMap) {
+  for (int variant : {1, 2, 3, 4, 5, 11, 12, 13}) {
+    SCOPED_TRACE(variant);
+    const EnemyMapGrid grid = PlaceholderEnemyMap(variant);
+    int filled = 0;
+    for (int row = 0; row < kEnemyMapRows; ++row) {
+      for (int column = 0; column < kEnemyMapColumns; ++column) {
+        const int16_t cell = grid.at(row, column);
+        if (cell == 0) continue;
+        ++filled;
+        // Row 0 would respawn forever; columns from 32 are never read.
+        EXPECT_GT(row, 0);
+        EXPECT_LT(column, kEnemyMapSpawnColumns);
+        EXPECT_GE(cell, 1);
+        EXPECT_LT(cell, 50) << "extra-wave ids only spawn in the extra wave";
+      }
+    }
+    EXPECT_GT(filled, 100);
+    // Sparse: well under one enemy per row on average.
+    EXPECT_LT(filled, kEnemyMapRows);
+    // The first rows to scroll in are quiet.
+    for (int column = 0; column < kEnemyMapColumns; ++column) EXPECT_EQ(grid.at(1023, column), 0);
+  }
+  EXPECT_NE(PlaceholderEnemyMap(1).cells, PlaceholderEnemyMap(2).cells);
+}
+
+TEST(EnemyMapFile, DataTreeHoldsEveryEnemyMapTheGameLoads) {
+  TempDir dir;
+  ASSERT_TRUE(GenerateDataTree(dir.str()));
+  for (const char* name : {"map/enemy01.dat", "map/enemy02.dat", "map/enemy03.dat", "map/enemy04.dat",
+                           "map/enemy05.dat", "map/section1.dat", "map/section2.dat", "map/section3.dat"}) {
+    SCOPED_TRACE(name);
+    const auto bytes = ReadBytes(dir.file(name));
+    ASSERT_EQ(bytes.size(), kEnemyMapFileSize);
+    for (int column = 0; column < kEnemyMapColumns; ++column) EXPECT_EQ(CellAt(bytes, 0, column), 0);
+  }
+  // Same bytes on every run.
+  const auto first = ReadBytes(dir.file("map/enemy03.dat"));
+  TempDir again;
+  ASSERT_TRUE(GenerateDataTree(again.str()));
+  EXPECT_EQ(ReadBytes(again.file("map/enemy03.dat")), first);
+}
