@@ -27,6 +27,16 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Exporters put dots and dashes in names ("Material.001").
 bool IsNameChar(char c) { return IsNameStart(c) || IsDigit(c) || c == '.' || c == '-'; }
 
+bool IsHighByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+bool IsShiftJisLead(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return (u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC);
+}
+bool IsShiftJisTrail(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return (u >= 0x40 && u <= 0x7E) || (u >= 0x80 && u <= 0xFC);
+}
+
 class Lexer {
  public:
   Lexer(const char* begin, const char* end) : p_(begin), end_(end) {}
@@ -52,8 +62,13 @@ class Lexer {
       ++p_;
       return {Tok::Guid, std::string_view(start, static_cast<size_t>(p_ - start))};
     }
-    if (IsNameStart(c)) {
-      while (p_ < end_ && IsNameChar(*p_)) ++p_;
+    if (IsNameStart(c) || IsHighByte(c)) {
+      while (p_ < end_ && (IsNameChar(*p_) || IsHighByte(*p_))) {
+        // Names written by Japanese tools are Shift-JIS, whose second bytes
+        // include '{' and '}': a lead byte takes its partner along.
+        if (IsShiftJisLead(*p_) && p_ + 1 < end_ && IsShiftJisTrail(p_[1])) ++p_;
+        ++p_;
+      }
       return {Tok::Name, std::string_view(start, static_cast<size_t>(p_ - start))};
     }
     if (IsDigit(c) || c == '-' || c == '+' || c == '.') {

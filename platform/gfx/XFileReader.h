@@ -5,7 +5,7 @@
 // container, so the reader works on bytes. What it understands:
 //   - the 16-byte header "xof 0302txt 0032" (any version, float size 0032 or
 //     0064); binary ("bin ") and compressed ("tzip", "bzip") files are refused;
-//   - template definitions, which are skipped;
+//   - template definitions, which are skipped; names may hold Shift-JIS;
 //   - Mesh objects: vertices and faces, n-gon faces split into a fan of
 //     triangles (i0, ik, ik+1), keeping the file's clockwise winding;
 //   - MeshMaterialList with inline Material objects and references to named

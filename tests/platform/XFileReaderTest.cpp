@@ -97,6 +97,13 @@ TEST(XFileReader, ReadsTheFeaturesExportersWrite) {
        {0, 1},
        2},
       {"a mesh without a list gets the default material", Triangle(), 3, {0, 1, 2}, {0}, 1},
+      {"Shift-JIS names whose second bytes are braces",
+       Mat("\x83\x7D\x83\x65\x83\x8A\x83\x41\x83\x8B", 1.0f) +
+           Triangle(" MeshMaterialList { 1; 1; 0;; \x83\x7D\x83\x65\x83\x8A\x83\x41\x83\x8B }\n", "\x83\x7B"),
+       3,
+       {0, 1, 2},
+       {0},
+       1},
       {"dots and dashes in names, a guid in a reference",
        Mat("Mat.001-a", 1.0f) + Triangle(" MeshMaterialList { 1; 1; 0;; { Mat.001-a <01234567-89ab> } }\n"),
        3,
