@@ -302,19 +302,19 @@ class ValueCursor {
   size_t at_ = 0;
 };
 
-struct Matrix {
+struct FrameMatrix {
   float m[4][4];
 };
 
-Matrix Identity() {
-  Matrix r{};
+FrameMatrix Identity() {
+  FrameMatrix r{};
   for (int i = 0; i < 4; ++i) r.m[i][i] = 1.0f;
   return r;
 }
 
 // Row vectors: a * b applies a first.
-Matrix Multiply(const Matrix& a, const Matrix& b) {
-  Matrix r{};
+FrameMatrix Multiply(const FrameMatrix& a, const FrameMatrix& b) {
+  FrameMatrix r{};
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) {
       float s = 0.0f;
@@ -324,7 +324,7 @@ Matrix Multiply(const Matrix& a, const Matrix& b) {
   return r;
 }
 
-XVector3 TransformCoord(const XVector3& v, const Matrix& m) {
+XVector3 TransformCoord(const XVector3& v, const FrameMatrix& m) {
   const float x = v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0] + m.m[3][0];
   const float y = v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1] + m.m[3][1];
   const float z = v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2] + m.m[3][2];
@@ -341,7 +341,7 @@ class Builder {
   }
 
   bool Build(const std::vector<Node>& top, std::string& why) {
-    const Matrix identity = Identity();
+    const FrameMatrix identity = Identity();
     for (const Node& n : top) {
       if (n.type == "Mesh" && !AddMesh(n, identity, why)) return false;
       if (n.type == "Frame" && !AddFrame(n, identity, 0, why)) return false;
@@ -362,13 +362,13 @@ class Builder {
     for (const Node& c : n.children) CollectMaterials(c);
   }
 
-  bool AddFrame(const Node& frame, const Matrix& parent, int depth, std::string& why) {
+  bool AddFrame(const Node& frame, const FrameMatrix& parent, int depth, std::string& why) {
     if (depth > kMaxDepth) return Fail(why, "frames nested too deeply");
-    Matrix world = parent;
+    FrameMatrix world = parent;
     for (const Node& c : frame.children) {
       if (c.type != "FrameTransformMatrix") continue;
       ValueCursor v(c);
-      Matrix local;
+      FrameMatrix local;
       if (!v.Floats(&local.m[0][0], 16)) return Fail(why, "broken FrameTransformMatrix");
       world = Multiply(local, parent);
       break;
@@ -397,7 +397,7 @@ class Builder {
     return true;
   }
 
-  bool AddMesh(const Node& mesh, const Matrix& world, std::string& why) {
+  bool AddMesh(const Node& mesh, const FrameMatrix& world, std::string& why) {
     sawMesh_ = true;
     ValueCursor v(mesh);
     uint32_t nVertices = 0;
