@@ -121,17 +121,13 @@ TEST_F(Links, NullTargetsAndLoopsAreRefused) {
   ASSERT_TRUE(SetOwner(a, b, 1));
   ASSERT_TRUE(SetOwner(b, c, 1));
   ASSERT_TRUE(SetParent(b, a));
-  bool linked = true;
-  EXPECT_DEBUG_DEATH(linked = SetOwner(nullptr, a, 1), "");
-  EXPECT_FALSE(linked);
-  EXPECT_DEBUG_DEATH(linked = SetOwner(a, a, 1), "");
-  EXPECT_FALSE(linked);
-  EXPECT_DEBUG_DEATH(linked = SetOwner(c, a, 1), "");  // a -> b -> c -> a
-  EXPECT_FALSE(linked);
-  EXPECT_DEBUG_DEATH(linked = SetParent(a, b), "");
-  EXPECT_FALSE(linked);
-  EXPECT_DEBUG_DEATH(linked = SetParent(a, nullptr), "");
-  EXPECT_FALSE(linked);
+  // Debug builds stop at the assertion; release builds refuse and go on.
+  EXPECT_DEBUG_DEATH(EXPECT_FALSE(SetOwner(nullptr, a, 1)), "");
+  EXPECT_DEBUG_DEATH(EXPECT_FALSE(SetOwner(a, nullptr, 1)), "");
+  EXPECT_DEBUG_DEATH(EXPECT_FALSE(SetOwner(a, a, 1)), "");
+  EXPECT_DEBUG_DEATH(EXPECT_FALSE(SetOwner(c, a, 1)), "");  // a -> b -> c -> a
+  EXPECT_DEBUG_DEATH(EXPECT_FALSE(SetParent(a, b)), "");
+  EXPECT_DEBUG_DEATH(EXPECT_FALSE(SetParent(a, nullptr)), "");
   EXPECT_EQ(GetOwner(a), nullptr);
   EXPECT_EQ(GetParent(a), nullptr);
   EXPECT_EQ(a->updateMode, 2);
