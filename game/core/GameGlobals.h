@@ -35,8 +35,8 @@ extern int32_t gGameMode;      // 0 normal play, 1 replay playback, 3 tutorial
 extern CEnemyGlobal* gPlayer;
 extern int32_t gStagePhase;
 
-// Camera blend state of the area stage scripts (also met as the stage view
-// blend): two orientation keys and the slerp weight between them.
+// Camera blend state of the area stage scripts (also met as gStageViewBlend):
+// two orientation keys and the slerp weight between them.
 struct StageCameraBlock {
   Vec3f vectors[3];
   float rotationA[3];   // yaw, pitch, roll in half-turns; also met as gStageRotationA

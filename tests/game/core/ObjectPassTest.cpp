@@ -79,15 +79,16 @@ TEST_F(ObjectPass, OnePassVisitsInListOrderAndNewObjectsCollideFromTheNextPass) 
   EXPECT_EQ(a1->seenTargets, (std::vector<CEnemyGlobal*>{a2, made}));
 }
 
+// Replays depend on this odd order: an object killed earlier in the pass
+// still moves and runs its checks; it is only not drawn.
 TEST_F(ObjectPass, KilledObjectStillRunsItsChecksButIsNotDrawn) {
-  auto* victim = new Probe("V");
   auto* killer = new Probe("K");
+  auto* victim = new Probe("V");
   killer->onMove = [&](Probe&) { KillObject(victim); };
-  victim->onMove = [&](Probe&) { KillObject(victim); };
   UpdateObjects();
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"V:Move", "V:ApplyVelocity", "V:CheckDeath", "V:CheckOffScreen",
-                                               "V:InheritHitFlash", "K:Move", "K:ApplyVelocity", "K:CheckDeath",
-                                               "K:CheckOffScreen", "K:InheritHitFlash", "K:Draw"}));
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"K:Move", "K:ApplyVelocity", "K:CheckDeath", "K:CheckOffScreen",
+                                               "K:InheritHitFlash", "K:Draw", "V:Move", "V:ApplyVelocity",
+                                               "V:CheckDeath", "V:CheckOffScreen", "V:InheritHitFlash"}));
   EXPECT_EQ(gObjectListA.size(), 1u);
 }
 
@@ -182,7 +183,8 @@ TEST_F(ObjectPass, PauseAndHitStopGates) {
 }
 
 // The countdown runs at the end of the pass, so a hit-stop of 3 set during a
-// pass freezes the two passes after it and the third runs normally.
+// pass freezes the rest of that pass and the two passes after it; the third
+// runs normally (one frozen pass fewer than "the next three" would say).
 TEST_F(ObjectPass, HitStopCountsDownAtTheEndOfEachPass) {
   auto* ordinary = new Probe("ordinary");
   MakeCollidable(ordinary, 0);
@@ -192,16 +194,18 @@ TEST_F(ObjectPass, HitStopCountsDownAtTheEndOfEachPass) {
   trigger->onMove = [](Probe& self) {
     if (self.moves == 1) gHitStop = 3;
   };
+  auto* late = new Probe("late");  // after the trigger in list order
   struct After {
     int32_t hitStop;
-    int moves, collisions;
+    int moves, collisions, lateMoves;
   };
-  const After expected[] = {{2, 1, 1}, {1, 1, 1}, {0, 1, 1}, {0, 2, 2}};
+  const After expected[] = {{2, 1, 1, 0}, {1, 1, 1, 0}, {0, 1, 1, 0}, {0, 2, 2, 1}};
   for (const After& e : expected) {
     UpdateObjects();
     EXPECT_EQ(gHitStop, e.hitStop);
     EXPECT_EQ(ordinary->moves, e.moves);
     EXPECT_EQ(ordinary->collisions, e.collisions);
+    EXPECT_EQ(late->moves, e.lateMoves);
   }
 }
 
