@@ -359,5 +359,23 @@ TEST_F(ObjectPass, DrawPicksTheRequestByParentMatrixFlagAndBillboardKind) {
   for (CEnemyGlobal* o : gObjectListB) EXPECT_EQ(o->hitFlash, 0);
 }
 
+TEST_F(ObjectPass, ClearHitMarksReachesTargetsAndTheirRootOwners) {
+  auto* boss = new Probe("boss");
+  boss->modelBlock.y = 20.0f;  // off the play plane: not a target itself
+  auto* part = new Probe("part");
+  SetOwner(boss, part, 1);
+  MakeCollidable(part, 1);
+  auto* weapon = new Probe("weapon");
+  MakeCollidable(weapon, 0);
+  weapon->onCollide = [](Probe&, HitListEntry&, HitList&) { ClearHitMarks(); };
+  boss->hitMark = part->hitMark = weapon->hitMark = 1;
+  ClearHitMarks();  // outside the collision phase the list is empty
+  EXPECT_EQ(part->hitMark, 1);
+  UpdateObjects();
+  EXPECT_EQ(part->hitMark, 0);
+  EXPECT_EQ(boss->hitMark, 0);
+  EXPECT_EQ(weapon->hitMark, 1);
+}
+
 }  // namespace
 }  // namespace core_test
