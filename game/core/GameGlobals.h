@@ -6,7 +6,7 @@
 #include "game/core/CoreMath.h"
 
 namespace zet {
-class CameraView;
+struct CameraView;
 class FogSettings;
 class LightSet;
 class CzetApplication;
