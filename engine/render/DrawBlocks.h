@@ -1,0 +1,63 @@
+#pragma once
+// The fields of a game object that the draw calls read, in the order the
+// objects carry them. Plain data: the draw code turns a block into a queued
+// request and writes the world matrix back where noted.
+#include <cstdint>
+
+namespace zet {
+
+class CzetTexture;
+class CzetRender2DObject;
+class CzetRender3DObject;
+
+struct SpriteDrawBlock {
+  float x = 0.0f;  // 800 x 600 layout coordinates
+  float y = 0.0f;
+  float z = 0.0f;  // depth
+  int32_t patternCell = 0;
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  int32_t rotation = 0;      // low 16 bits count, 65536 = one turn
+  int32_t textureIndex = 0;  // 0 to 7 in the sprite slot
+  int32_t blendMode = 1;
+  uint32_t diffuse = 0xFFFFFFFFu;   // ARGB
+  uint32_t specular = 0xFF000000u;  // ARGB
+  int32_t anchor = 1;               // 1 = the position is the centre, else the top-left corner
+};
+
+struct ModelDrawBlock {
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+  float rotationX = 0.0f, rotationY = 0.0f, rotationZ = 0.0f;  // radians
+  float yaw = 0.0f, pitch = 0.0f, roll = 0.0f;                 // radians
+  float scale = 1.0f;
+  int32_t meshIndex = 0;  // 0 to 7 in the model slot
+  int32_t textureIndex = 0;
+  int32_t blendMode = 1;
+  float red = 1.0f, green = 1.0f, blue = 1.0f, alpha = 1.0f;
+  int32_t spare = 0;            // not read by the drawing
+  int32_t worldMatrixFlag = 0;  // 1 = the object always draws with the stored matrix
+  int32_t rotationMode = 0;     // 0 yaw/pitch/roll, anything else rotation X, Y, Z
+  int32_t fog = 1;
+  float world[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};  // row vectors
+  int32_t trailingFlag = 0;                                                      // not read by the drawing
+};
+
+struct BillboardDrawBlock {
+  CzetTexture* texture = nullptr;
+  int32_t fog = 1;
+  int32_t blendMode = 1;
+  int32_t patternCell = 0;
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+  float corners[4][3] = {};                     // top-left, top-right, bottom-right, bottom-left
+  float colour1[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // red, green, blue, alpha
+  float colour2[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  float rotationX = 0.0f, rotationY = 0.0f, rotationZ = 0.0f;  // radians
+  float scaleX = 1.0f, scaleY = 1.0f;
+  float roll = 0.0f;       // half-turns
+  float world[4][4] = {};  // in and out; computed before use
+  int32_t visible = 1;
+  float quadYaw = 0.0f, quadPitch = 0.0f, quadRoll = 0.0f;  // kind 3 only, radians
+  float quadScale = 0.0f;                                   // kind 3 only
+};
+
+}  // namespace zet

@@ -1,0 +1,37 @@
+#include "game/core/GameGlobals.h"
+
+#include "game/core/Random.h"
+
+CEnemySystem* gEnemySystem = nullptr;
+CEnemySystem* gEnemySystemInstance = nullptr;
+GameState* gGameState = nullptr;
+zet::CameraView* gCamera = nullptr;
+zet::FogSettings* gFog = nullptr;
+zet::LightSet* gLights = nullptr;
+Vec3f gCameraEye{0.0f, 18.0f, -2.0f};
+int32_t gSceneRequest = 0;
+int32_t gCurrentScene = 0;
+int32_t gPause = 0;
+int32_t gHitStop = 0;
+int32_t gFrameCounter = 0;
+int32_t gPadBits = 0;
+int32_t gGameMode = 0;
+CEnemyGlobal* gPlayer = nullptr;
+int32_t gStagePhase = 0;
+StageCameraBlock gStageCameraBlock{};
+uint8_t gExtraWave = 0;
+uint8_t gClearAllObjects = 0;
+uint8_t gMapScrollEnabled = 0;
+int32_t gDebugMenuCreated = 0;
+zet::CzetApplication* gApplicationRef = nullptr;
+uint8_t gFastForward = 0;
+uint8_t gPauseRequest = 0;
+uint8_t gPauseMenuHidden = 0;
+uint8_t gCameraScriptRunning = 0;
+int32_t gSkipDraw = 0;
+uint8_t gDebrisFallFlag = 0;
+uint8_t gRibbonPulseFlag = 0;
+float gDemoEyeFloor = 0.0f;
+
+LcgRandom gGameRandom;
+LcgRandom gCosmeticRandom;
