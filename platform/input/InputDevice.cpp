@@ -252,10 +252,12 @@ class Joystick final : public DeviceBase {
   }
 
  private:
-  // SDL's -32768..32767 onto the device range, ends onto ends.
+  // SDL's -32768..32767 onto the device range, ends onto ends, rounded so
+  // that v and -1 - v land symmetrically about the centre.
   int32_t Scale(int16_t v) const {
     const int64_t span = static_cast<int64_t>(max_) - min_;
-    return static_cast<int32_t>(min_ + (static_cast<int64_t>(v) + 32768) * span / 65535);
+    const int64_t t = 2 * static_cast<int64_t>(v) + 1 + 65535;  // 0 .. 131070
+    return static_cast<int32_t>(min_ + (t * span + 65535) / 131070);
   }
 
   static uint32_t PovFromHat(uint8_t hat) {
