@@ -121,15 +121,36 @@ void CzetDxInput::ApplyJoystick(const plat::JoyState& state, int set) {
   if (state.x < -512) left[set] = 1;
   if (state.x > 512) right[set] = 1;
   switch (state.pov[0]) {
-    case 0: up[set] = 1; break;
-    case 4500: up[set] = 1; right[set] = 1; break;
-    case 9000: right[set] = 1; break;
-    case 13500: right[set] = 1; down[set] = 1; break;
-    case 18000: down[set] = 1; break;
-    case 22500: left[set] = 1; down[set] = 1; break;
-    case 27000: left[set] = 1; break;
-    case 31500: left[set] = 1; up[set] = 1; break;
-    default: break;
+    case 0:
+      up[set] = 1;
+      break;
+    case 4500:
+      up[set] = 1;
+      right[set] = 1;
+      break;
+    case 9000:
+      right[set] = 1;
+      break;
+    case 13500:
+      right[set] = 1;
+      down[set] = 1;
+      break;
+    case 18000:
+      down[set] = 1;
+      break;
+    case 22500:
+      left[set] = 1;
+      down[set] = 1;
+      break;
+    case 27000:
+      left[set] = 1;
+      break;
+    case 31500:
+      left[set] = 1;
+      up[set] = 1;
+      break;
+    default:
+      break;
   }
   for (int b = 0; b < 9; ++b)
     if (state.buttons[b] > 64) button[b][set] = 1;

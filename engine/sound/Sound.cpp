@@ -61,6 +61,13 @@ int InitDirectSound(HWND window) {
   return 1;
 }
 
+void ReleaseDirectSound() {
+  if (gPrimaryBuffer) gPrimaryBuffer->Release();
+  gPrimaryBuffer = nullptr;
+  if (gDirectSound) gDirectSound->Release();
+  gDirectSound = nullptr;
+}
+
 plat::SoundDevice* GetDirectSound() { return gDirectSound; }
 
 void SetDirectSoundForTest(plat::SoundDevice* device) {
@@ -95,8 +102,7 @@ bool ParseWave(const uint8_t* image, size_t size, const uint8_t** data, const ui
   *format = nullptr;
   *dataLength = 0;
   if (formatLength) *formatLength = 0;
-  if (!image || size < 12 || std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0)
-    return false;
+  if (!image || size < 12 || std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) return false;
   // The walk ends at the RIFF length or the real end of the image, whichever
   // comes first; 64-bit offsets cannot overflow on lying lengths.
   const uint64_t riffEnd = std::min<uint64_t>(8ull + U32(image + 4), size);
@@ -173,8 +179,8 @@ CSound* CSound::LoadWaveMemory(const uint8_t* image, size_t size) {
   if (fmtLength >= 16) format.bitsPerSample = U16(fmt + 14);
   if (fmtLength >= 18) format.cbSize = U16(fmt + 16);
   plat::SoundBufferDesc desc;
-  desc.flags = plat::DSBCAPS_STATIC | plat::DSBCAPS_CTRLFREQUENCY | plat::DSBCAPS_CTRLPAN |
-               plat::DSBCAPS_CTRLVOLUME | plat::DSBCAPS_GETCURRENTPOSITION2;
+  desc.flags = plat::DSBCAPS_STATIC | plat::DSBCAPS_CTRLFREQUENCY | plat::DSBCAPS_CTRLPAN | plat::DSBCAPS_CTRLVOLUME |
+               plat::DSBCAPS_GETCURRENTPOSITION2;
   desc.bufferBytes = length;
   desc.format = &format;
   return Create(desc, data);

@@ -12,6 +12,8 @@ namespace zet {
 
 // 1 when the sound device exists afterwards, 0 when it could not be created.
 int InitDirectSound(HWND window);
+// Gives the device back (at exit, and for tests that reopen it).
+void ReleaseDirectSound();
 // The device, or null: without one every sound and track stays silent.
 plat::SoundDevice* GetDirectSound();
 // Tests only: use this device (or none); the previous one is not released.

@@ -60,8 +60,7 @@ static_assert(sizeof(JoyState) == 272);
 struct DevCaps {
   uint32_t size = 44;
   uint32_t flags = 0, devType = 0, axes = 0, buttons = 0, povs = 0;
-  uint32_t ffSamplePeriod = 0, ffMinTimeResolution = 0, firmwareRevision = 0, hardwareRevision = 0,
-           ffDriverVersion = 0;
+  uint32_t ffSamplePeriod = 0, ffMinTimeResolution = 0, firmwareRevision = 0, hardwareRevision = 0, ffDriverVersion = 0;
 };
 static_assert(sizeof(DevCaps) == 44);
 

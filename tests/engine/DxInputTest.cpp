@@ -31,12 +31,11 @@ TEST(InputMapping, KeyboardEitherKeyOfAPairCounts) {
     std::vector<uint8_t> keys;
     const char* held;
   } cases[] = {
-      {{0xC8}, "U"},          {{0x48}, "U"},          {{0xD0}, "D"},    {{0x50}, "D"},
-      {{0xCB}, "L"},          {{0x4B}, "L"},          {{0xCD}, "R"},    {{0x4D}, "R"},
-      {{0xCB, 0x4D}, "LR"},  // left arrow and keypad 6 together
-      {{0x2C}, "0"},          {{0x2D}, "1"},          {{0x2E}, "2"},    {{0x1E}, "3"},
-      {{0x1F}, "4"},          {{0x20}, "5"},          {{0x10}, "6"},    {{0x11}, "7"},
-      {{0x39}, "8"},          {{0x9C}, "8"},          {{0x1C, 0x01}, ""},  // Return and Esc are not play keys
+      {{0xC8}, "U"}, {{0x48}, "U"}, {{0xD0}, "D"},        {{0x50}, "D"}, {{0xCB}, "L"},      {{0x4B}, "L"},
+      {{0xCD}, "R"}, {{0x4D}, "R"}, {{0xCB, 0x4D}, "LR"},  // left arrow and keypad 6 together
+      {{0x2C}, "0"}, {{0x2D}, "1"}, {{0x2E}, "2"},        {{0x1E}, "3"}, {{0x1F}, "4"},      {{0x20}, "5"},
+      {{0x10}, "6"}, {{0x11}, "7"}, {{0x39}, "8"},        {{0x9C}, "8"}, {{0x1C, 0x01}, ""},  // Return and Esc are not
+                                                                                              // play keys
   };
   for (const Case& c : cases) {
     CzetDxInput in;
@@ -172,11 +171,11 @@ TEST(InputDevices, TwoVirtualSticksFeedTheTwoInputSets) {
     EXPECT_EQ(in.joystickEnabled[1], 1);
     EXPECT_EQ(in.joystickCaps[0].buttons, 16u);
 
-    plat::SetVirtualJoystickAxis(a, 1, -32768);    // up
+    plat::SetVirtualJoystickAxis(a, 1, -32768);  // up
     plat::SetVirtualJoystickButton(a, 2, true);
-    plat::SetVirtualJoystickHat(b, 2);             // right
+    plat::SetVirtualJoystickHat(b, 2);  // right
     plat::SetVirtualJoystickButton(b, 8, true);
-    plat::SetVirtualJoystickAxis(c, 0, 32767);     // not read
+    plat::SetVirtualJoystickAxis(c, 0, 32767);  // not read
     ASSERT_EQ(in.Poll(nullptr), 1);
     EXPECT_EQ(Held(in, 0), "U2");
     EXPECT_EQ(Held(in, 1), "R8");

@@ -99,9 +99,9 @@ class FakeDevice : public plat::SoundDevice {
 // and never-written bytes (0xEEEEEEEE) stand apart from sample 0.
 class FakeDecoder : public CwsDecoder {
  public:
-  int total = 0;              // frames in the stream
+  int total = 0;  // frames in the stream
   int position = 0;
-  bool lateEnd = false;       // end seen only by the read after the last byte
+  bool lateEnd = false;  // end seen only by the read after the last byte
   bool failSeek = false;
   int seeks = 0;
 
@@ -379,8 +379,7 @@ TEST(MusicTracks, SecTrackStreamsLoopsSampleExactlyPausesAndResumes) {
 
 TEST(MusicTracks, NonLoopingTrackPlaysOutAndStops) {
   ScopedProgramFolder folder;
-  WriteBytes(folder.program() + "short.ogg",
-             assetgen::MakeOggVorbis(assetgen::SynthNoise(0.8, 44100, 2, 6000, 7)));
+  WriteBytes(folder.program() + "short.ogg", assetgen::MakeOggVorbis(assetgen::SynthNoise(0.8, 44100, 2, 6000, 7)));
   plat::SoundDevice* device = plat::CreateManualSoundDevice();
   SetDirectSoundForTest(device);
   {

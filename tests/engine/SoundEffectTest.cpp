@@ -33,8 +33,24 @@ Bytes Chunk(const char* id, const Bytes& body, int64_t declared = -1) {
 }
 
 Bytes Fmt(uint16_t tag = 1, size_t length = 16) {
-  Bytes b = {static_cast<uint8_t>(tag), static_cast<uint8_t>(tag >> 8), 2, 0, 0x44, 0xAC, 0, 0, 0x10, 0xB1, 2, 0, 4, 0,
-             16, 0, 0, 0};
+  Bytes b = {static_cast<uint8_t>(tag),
+             static_cast<uint8_t>(tag >> 8),
+             2,
+             0,
+             0x44,
+             0xAC,
+             0,
+             0,
+             0x10,
+             0xB1,
+             2,
+             0,
+             4,
+             0,
+             16,
+             0,
+             0,
+             0};
   b.resize(length);
   return Chunk("fmt ", b);
 }
@@ -75,11 +91,13 @@ TEST(WaveParse, ChunkWalk) {
     uint32_t dataLength;
   } cases[] = {
       {"fmt then data", Riff({Fmt(), Chunk("data", Samples(8))}), true, 8},
-      {"odd chunk before fmt is padded", Riff({Chunk("LIST", Bytes(3, 'x')), Fmt(), Chunk("data", Samples(8))}), true, 8},
+      {"odd chunk before fmt is padded", Riff({Chunk("LIST", Bytes(3, 'x')), Fmt(), Chunk("data", Samples(8))}), true,
+       8},
       {"odd data before fmt", Riff({Chunk("data", Samples(7)), Chunk("junk", Bytes(1)), Fmt()}), true, 7},
       {"zero-length data after fmt", Riff({Fmt(), Chunk("data", {})}), true, 0},
       {"zero-length data, then a real one", Riff({Chunk("data", {}), Fmt(), Chunk("data", Samples(4))}), true, 4},
-      {"only the first data chunk counts", Riff({Chunk("data", Samples(4)), Chunk("data", Samples(6)), Fmt()}), true, 4},
+      {"only the first data chunk counts", Riff({Chunk("data", Samples(4)), Chunk("data", Samples(6)), Fmt()}), true,
+       4},
       {"extended fmt", Riff({Fmt(1, 18), Chunk("data", Samples(4))}), true, 4},
       {"non-PCM fmt of 14 bytes", Riff({Fmt(2, 14), Chunk("data", Samples(4))}), true, 4},
       {"PCM fmt of 14 bytes refused", Riff({Fmt(1, 14), Chunk("data", Samples(4))}), false, 0},
@@ -126,9 +144,9 @@ TEST(SoundVolume, SettingsToHundredthsOfADecibel) {
     double setting, factor;
     int volume;
   } cases[] = {
-      {1.0, 1.0, 0},        {0.5, 1.0, -1280},  {0.0, 1.0, -2560},  // SE_VOL 0 still plays at -25.6 dB
-      {1.0, 0.0, -10000},   {1.0, 0.5, -1280},  {2.0, 1.0, 0},      {-1.0, 1.0, -2560},
-      {0.333, 1.0, -1708},  // 852.48 truncated to 852
+      {1.0, 1.0, 0},      {0.5, 1.0, -1280},   {0.0, 1.0, -2560},  // SE_VOL 0 still plays at -25.6 dB
+      {1.0, 0.0, -10000}, {1.0, 0.5, -1280},   {2.0, 1.0, 0},
+      {-1.0, 1.0, -2560}, {0.333, 1.0, -1708},  // 852.48 truncated to 852
   };
   for (const Case& c : cases) {
     SetSoundEffectVolume(c.setting);
@@ -152,8 +170,8 @@ TEST(SoundEffects, MissingRefusedAndUnplayableFilesGiveNoSound) {
   struct Case {
     const char* name;
     bool loads;
-  } cases[] = {{"good.wav", true},    {"good.sec", true},   {"missing.wav", false}, {"text.wav", false},
-               {"empty.wav", false},  {"silent.wav", false}, {"packed.sec", false}};
+  } cases[] = {{"good.wav", true},   {"good.sec", true},    {"missing.wav", false}, {"text.wav", false},
+               {"empty.wav", false}, {"silent.wav", false}, {"packed.sec", false}};
   for (const Case& c : cases) {
     CzetOggSound* s = LoadSoundEffect(c.name);
     EXPECT_EQ(s != nullptr, c.loads) << c.name;

@@ -41,11 +41,26 @@ TEST_F(InputFixture, PhysicalKeysMapToScanCodes) {
     const char* sdlName;
     uint8_t code;
   } cases[] = {
-      {"Up", DIK_UP},         {"Down", DIK_DOWN},          {"Left", DIK_LEFT},       {"Right", DIK_RIGHT},
-      {"Keypad 8", DIK_NUMPAD8}, {"Keypad 2", DIK_NUMPAD2}, {"Keypad 4", DIK_NUMPAD4}, {"Keypad 6", DIK_NUMPAD6},
-      {"Z", DIK_Z},           {"X", DIK_X},                {"C", DIK_C},             {"A", DIK_A},
-      {"S", DIK_S},           {"D", DIK_D},                {"Q", DIK_Q},             {"W", DIK_W},
-      {"Space", DIK_SPACE},   {"Keypad Enter", DIK_NUMPADENTER}, {"Escape", 0x01},   {"Return", 0x1C},
+      {"Up", DIK_UP},
+      {"Down", DIK_DOWN},
+      {"Left", DIK_LEFT},
+      {"Right", DIK_RIGHT},
+      {"Keypad 8", DIK_NUMPAD8},
+      {"Keypad 2", DIK_NUMPAD2},
+      {"Keypad 4", DIK_NUMPAD4},
+      {"Keypad 6", DIK_NUMPAD6},
+      {"Z", DIK_Z},
+      {"X", DIK_X},
+      {"C", DIK_C},
+      {"A", DIK_A},
+      {"S", DIK_S},
+      {"D", DIK_D},
+      {"Q", DIK_Q},
+      {"W", DIK_W},
+      {"Space", DIK_SPACE},
+      {"Keypad Enter", DIK_NUMPADENTER},
+      {"Escape", 0x01},
+      {"Return", 0x1C},
   };
   for (const Case& c : cases) {
     uint8_t keys[256];
@@ -123,7 +138,7 @@ TEST_F(InputFixture, VirtualJoystickAxesHatAndButtons) {
   struct HatCase {
     uint8_t bits;
     uint32_t pov;
-  } hats[] = {{0, 0xFFFFFFFFu}, {1, 0},     {3, 4500},  {2, 9000},  {6, 13500},
+  } hats[] = {{0, 0xFFFFFFFFu}, {1, 0},      {3, 4500},  {2, 9000}, {6, 13500},
               {4, 18000},       {12, 22500}, {8, 27000}, {9, 31500}};
   for (const HatCase& h : hats) {
     SetVirtualJoystickHat(handle, h.bits);

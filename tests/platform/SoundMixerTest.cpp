@@ -26,8 +26,13 @@ struct MixerFixture : ::testing::Test {
   }
 
   static WaveFormat Pcm16(int channels, int rate) {
-    return WaveFormat{WAVE_FORMAT_PCM, static_cast<uint16_t>(channels), static_cast<uint32_t>(rate),
-                      static_cast<uint32_t>(rate * channels * 2), static_cast<uint16_t>(channels * 2), 16, 0};
+    return WaveFormat{WAVE_FORMAT_PCM,
+                      static_cast<uint16_t>(channels),
+                      static_cast<uint32_t>(rate),
+                      static_cast<uint32_t>(rate * channels * 2),
+                      static_cast<uint16_t>(channels * 2),
+                      16,
+                      0};
   }
 
   static void Fill(SoundBuffer* b, const std::vector<int16_t>& samples) {
@@ -53,9 +58,9 @@ TEST(SoundGains, VolumeAndPanInHundredthsOfADecibel) {
     double left, right;
   } cases[] = {
       {0, 0, 1.0, 1.0},
-      {-2000, 0, 0.1, 0.1},          // -20 dB
+      {-2000, 0, 0.1, 0.1},           // -20 dB
       {-600, 0, 0.501187, 0.501187},  // 10^(-600/2000)
-      {0, 2000, 0.1, 1.0},           // positive pan attenuates the left channel
+      {0, 2000, 0.1, 1.0},            // positive pan attenuates the left channel
       {0, -2000, 1.0, 0.1},
       {-1000, 1000, 0.1, 0.316228},  // volume and pan add
       {0, 10000, 0.0, 1.0},          // the end of the range is silence

@@ -48,7 +48,8 @@ Pcm SynthTone(double frequency, double seconds, int rate, int channels, double a
   pcm.samples.resize(frames * static_cast<size_t>(channels));
   constexpr double kTwoPi = 6.283185307179586;
   for (size_t i = 0; i < frames; ++i) {
-    const double v = std::sin(kTwoPi * frequency * static_cast<double>(i) / rate) * amplitude * Envelope(i, frames, rate);
+    const double v =
+        std::sin(kTwoPi * frequency * static_cast<double>(i) / rate) * amplitude * Envelope(i, frames, rate);
     for (int c = 0; c < channels; ++c)
       pcm.samples[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] = static_cast<int16_t>(std::lrint(v));
   }
