@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -27,6 +28,8 @@ void ChannelGains(int volume, int pan, float& left, float& right) {
 }
 
 namespace {
+
+std::atomic<bool> gSoundForeground{true};
 
 class MixBuffer;
 
@@ -238,6 +241,7 @@ void MixCore::Mix(int16_t* out, int frames) {
   std::lock_guard lock(mutex);
   accumulator.assign(static_cast<size_t>(frames) * kMixChannels, 0.0f);
   for (MixBuffer* b : buffers) b->MixInto(accumulator.data(), frames);
+  if (!gSoundForeground.load()) std::fill(accumulator.begin(), accumulator.end(), 0.0f);
   for (size_t i = 0; i < accumulator.size(); ++i) {
     const long v = std::lrint(accumulator[i]);
     out[i] = static_cast<int16_t>(std::clamp(v, -32768L, 32767L));
@@ -330,6 +334,8 @@ int DirectSoundCreate(SoundDevice** device) {
   *device = d;
   return DS_OK;
 }
+
+void SetSoundForeground(bool foreground) { gSoundForeground.store(foreground); }
 
 SoundDevice* CreateManualSoundDevice() { return new MixDevice; }
 

@@ -100,6 +100,12 @@ int DirectSoundCreate(SoundDevice** device);
 // a negative one the right. The floor volume (-10000) is silence.
 void ChannelGains(int volume, int pan, float& left, float& right);
 
+// The window layer tells the mixer whether the game's window is in the
+// foreground. In the background every buffer keeps playing (cursors advance,
+// music keeps streaming) but nothing is heard, as on the original device.
+// Defaults to foreground.
+void SetSoundForeground(bool foreground);
+
 // Tests only: a device that no SDL stream drives; the test pulls the mixed
 // output (44100 Hz, 16-bit stereo) itself, so play cursors advance exactly as
 // far as the test mixes.

@@ -157,6 +157,16 @@ TEST_F(MixerFixture, PanAndVolumeScaleEachChannel) {
   // left: -26 dB, right: -6 dB
   EXPECT_NEAR(out[40], 10000 * std::pow(10.0, -2600 / 2000.0), 1.0);
   EXPECT_NEAR(out[41], 10000 * std::pow(10.0, -600 / 2000.0), 1.0);
+  // In the background it keeps playing, unheard.
+  SetSoundForeground(false);
+  uint32_t before = 0, after = 0;
+  b->GetCurrentPosition(&before, nullptr);
+  const auto muted = Mix(64);
+  b->GetCurrentPosition(&after, nullptr);
+  SetSoundForeground(true);
+  EXPECT_EQ(muted[40], 0);
+  EXPECT_EQ(muted[41], 0);
+  EXPECT_EQ(after, before + 64 * 2);
   b->Release();
 }
 
