@@ -20,8 +20,13 @@ void BM_MixBlock(benchmark::State& state) {
   std::vector<plat::SoundBuffer*> buffers;
   for (int i = 0; i < state.range(0); ++i) {
     const bool half = i % 2 == 1;
-    plat::WaveFormat f{plat::WAVE_FORMAT_PCM, static_cast<uint16_t>(half ? 1 : 2), half ? 22050u : 44100u, 0,
-                       static_cast<uint16_t>(half ? 2 : 4), 16, 0};
+    plat::WaveFormat f{plat::WAVE_FORMAT_PCM,
+                       static_cast<uint16_t>(half ? 1 : 2),
+                       half ? 22050u : 44100u,
+                       0,
+                       static_cast<uint16_t>(half ? 2 : 4),
+                       16,
+                       0};
     f.avgBytesPerSec = f.samplesPerSec * f.blockAlign;
     plat::SoundBufferDesc desc;
     desc.bufferBytes = 88020;

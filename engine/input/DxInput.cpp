@@ -46,15 +46,25 @@ CzetDxInput::CzetDxInput() {
 }
 
 CzetDxInput::~CzetDxInput() {
+  ReleaseDevices();
+  if (gInputForCallbacks == this) gInputForCallbacks = nullptr;
+}
+
+void CzetDxInput::ReleaseDevices() {
   ReleaseDevice(gJoystick[0]);
   ReleaseDevice(gJoystick[1]);
   ReleaseDevice(gKeyboard);
   ReleaseDevice(gMouse);
   ReleaseDevice(gDirectInput);
-  if (gInputForCallbacks == this) gInputForCallbacks = nullptr;
+  joystickCount = 0;
+  mouseEnabled = keyboardEnabled = 0;
+  joystickEnabled[0] = joystickEnabled[1] = 0;
 }
 
 int CzetDxInput::CreateDevices(HWND window, CzetDxInput* input, HINSTANCE) {
+  // Made once per device creation; a second call starts from scratch rather
+  // than leaking the first set of devices.
+  ReleaseDevices();
   if (plat::DirectInput8Create(&gDirectInput) < 0) return 0;
   if (input) gInputForCallbacks = input;
 

@@ -49,6 +49,7 @@ class CzetDxInput {
  private:
   friend bool EnumJoystickCallback(const plat::DeviceInstance*, void*);
   void SetupJoystick(int index, HWND window);
+  void ReleaseDevices();
 };
 
 }  // namespace zet
