@@ -1,5 +1,9 @@
 #pragma once
-// Keyboard, mouse and up to two joysticks, read once per frame.
+// Keyboard, mouse and up to two joysticks, read once per frame into logical
+// buttons: four directions and nine buttons for each of two input sets.
+#include <cstdint>
+
+#include "platform/input/InputDevice.h"
 #include "platform/window/Handle.h"
 
 namespace zet {
@@ -8,10 +12,44 @@ class CzetDxInput {
  public:
   CzetDxInput();
   ~CzetDxInput();
+  CzetDxInput(const CzetDxInput&) = delete;
+  CzetDxInput& operator=(const CzetDxInput&) = delete;
+
   // 1 when the mouse and keyboard exist (joysticks are optional), else 0.
   int CreateDevices(HWND window, CzetDxInput* input, HINSTANCE instance);
   // 1 when this frame's input was read, 0 when the frame must be skipped.
   int Poll(HWND window);
+
+  // A 256-byte key state into input set `set` (a key is held when bit 7 is set;
+  // either key of a pair counts).
+  void ApplyKeyboard(const uint8_t* keys, int set);
+  // A joystick state (axes -1024..1024) into input set `set`.
+  void ApplyJoystick(const plat::JoyState& state, int set);
+  void ApplyMouse(const plat::MouseState& state, int set);
+  void ClearStates();
+
+  int joystickCount = 0;
+  int mouseSet = 0;
+  int keyboardSet = 0;
+  int joystickSet[2] = {0, 1};
+  int mouseEnabled = 0;
+  int keyboardEnabled = 0;
+  int joystickEnabled[2] = {0, 0};
+  plat::DevCaps joystickCaps[2];
+  // Mouse movement and buttons count as directions and buttons only when set;
+  // nothing in the game sets it.
+  int readMouseState = 0;
+  // Per input set, 1 while held this frame.
+  int left[2] = {}, right[2] = {}, up[2] = {}, down[2] = {};
+  int button[9][2] = {};
+  // Previous cursor position minus the current one, and the current one.
+  int cursorMoveX = 0, cursorMoveY = 0;
+  int cursorX = 0, cursorY = 0;
+
+ private:
+  friend bool EnumJoystickCallback(const plat::DeviceInstance*, void*);
+  void SetupJoystick(int index, HWND window);
+  void ReleaseDevices();
 };
 
 }  // namespace zet
