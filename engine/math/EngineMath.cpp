@@ -94,6 +94,15 @@ float EaseInOut(float t) {
   return static_cast<float>((std::cos(static_cast<double>(t + 1.0f) * kEasePi) + 1.0) * 0.5);
 }
 
+Matrix InverseRotation(const Matrix& m) {
+  Matrix r;
+  plat::MatrixIdentity(&r);
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) r.m[i][j] = m.m[j][i];
+  }
+  return r;
+}
+
 void ComputePixelScale(const Matrix& projection, float screenWidth, float screenHeight, float* scaleX, float* scaleY) {
   const Vector3 one{1.0f, 1.0f, 1.0f};
   plat::Vector4 v;
@@ -143,10 +152,7 @@ void CameraView::Look(Vector3 newEye, Vector3 newLookAt, Vector3 newUp) {
 
 void CameraView::Rebuild() {
   plat::MatrixLookAtLH(&view, &eye, &lookAt, &up);
-  plat::MatrixIdentity(&billboard);
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) billboard.m[r][c] = view.m[c][r];
-  }
+  billboard = InverseRotation(view);
 }
 
 }  // namespace zet

@@ -36,6 +36,10 @@ Vector3* GetAimVector(Vector3 a, Vector3 b, Vector3* out, float speed);
 // Cosine ease from 0 at t = 0 to 1 at t = 1; t outside [0, 1] counts as 0.
 float EaseInOut(float t);
 
+// The 3 x 3 rotation part of m transposed, with no translation: for a
+// rotation-and-translation matrix, the inverse of its rotation.
+Matrix InverseRotation(const Matrix& m);
+
 // What the screen projections need to know about the camera and the device.
 // The projection is done in camera space: X and Y over Z, scaled by the pixel
 // scale, so the matrix is the camera's view matrix, not view * projection.

@@ -4,6 +4,8 @@
 // request and writes the world matrix back where noted.
 #include <cstdint>
 
+#include "platform/gfx/D3dxMath.h"
+
 namespace zet {
 
 class CzetTexture;
@@ -38,8 +40,8 @@ struct ModelDrawBlock {
   int32_t worldMatrixFlag = 0;  // 1 = the object always draws with the stored matrix
   int32_t rotationMode = 0;     // 0 yaw/pitch/roll, anything else rotation X, Y, Z
   int32_t fog = 1;
-  float world[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};  // row vectors
-  int32_t trailingFlag = 0;                                                      // not read by the drawing
+  plat::Matrix world = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};  // row vectors
+  int32_t trailingFlag = 0;                                                         // not read by the drawing
 };
 
 struct BillboardDrawBlock {
@@ -53,8 +55,8 @@ struct BillboardDrawBlock {
   float colour2[4] = {0.0f, 0.0f, 0.0f, 1.0f};
   float rotationX = 0.0f, rotationY = 0.0f, rotationZ = 0.0f;  // radians
   float scaleX = 1.0f, scaleY = 1.0f;
-  float roll = 0.0f;       // half-turns
-  float world[4][4] = {};  // in and out; computed before use
+  float roll = 0.0f;        // half-turns
+  plat::Matrix world = {};  // in and out; computed before use
   int32_t visible = 1;
   float quadYaw = 0.0f, quadPitch = 0.0f, quadRoll = 0.0f;  // kind 3 only, radians
   float quadScale = 0.0f;                                   // kind 3 only

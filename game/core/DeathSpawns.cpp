@@ -9,7 +9,7 @@ namespace {
 // combat objects exist.
 class CDeathMarker : public CEnemyRender3D {
  public:
-  explicit CDeathMarker(Vec3f position) : CEnemyRender3D(1) {
+  explicit CDeathMarker(plat::Vector3 position) : CEnemyRender3D(1) {
     modelBlock.x = position.x;
     modelBlock.y = position.y;
     modelBlock.z = position.z;
@@ -30,9 +30,9 @@ DeathSpawns* gSpawns = &gDefaultSpawns;
 }  // namespace
 
 void DeathSpawns::Explosion(int32_t, const CEnemyRender3D& dying) { new CDeathMarker(dying.GetPosition()); }
-void DeathSpawns::GaugeItem(Vec3f position, float, float) { new CDeathMarker(position); }
-void DeathSpawns::EnemyBullet(int32_t, Vec3f position, float, float) { new CDeathMarker(position); }
-void DeathSpawns::CommonEffect(int32_t, CEnemyGlobal*, Vec3f position, int32_t) { new CDeathMarker(position); }
+void DeathSpawns::GaugeItem(plat::Vector3 position, float, float) { new CDeathMarker(position); }
+void DeathSpawns::EnemyBullet(int32_t, plat::Vector3 position, float, float) { new CDeathMarker(position); }
+void DeathSpawns::CommonEffect(int32_t, CEnemyGlobal*, plat::Vector3 position, int32_t) { new CDeathMarker(position); }
 
 DeathSpawns& GetDeathSpawns() { return *gSpawns; }
 

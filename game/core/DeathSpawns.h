@@ -6,7 +6,7 @@
 // object died.
 #include <cstdint>
 
-#include "game/core/CoreMath.h"
+#include "platform/gfx/D3dxMath.h"
 
 class CEnemyGlobal;
 class CEnemyRender3D;
@@ -18,11 +18,11 @@ class DeathSpawns {
   // velocity (kinds 13 to 17 also take its rotation).
   virtual void Explosion(int32_t kind, const CEnemyRender3D& dying);
   // A gauge item (item kind 0) with the given x and z velocity.
-  virtual void GaugeItem(Vec3f position, float velocityX, float velocityZ);
+  virtual void GaugeItem(plat::Vector3 position, float velocityX, float velocityZ);
   // An enemy bullet of the kind from the bullet pool; heading in half-turns.
-  virtual void EnemyBullet(int32_t kind, Vec3f position, float heading, float speed);
+  virtual void EnemyBullet(int32_t kind, plat::Vector3 position, float heading, float speed);
   // A common effect of the kind placed in the parent, without velocity.
-  virtual void CommonEffect(int32_t kind, CEnemyGlobal* parent, Vec3f position, int32_t parameter);
+  virtual void CommonEffect(int32_t kind, CEnemyGlobal* parent, plat::Vector3 position, int32_t parameter);
 };
 
 DeathSpawns& GetDeathSpawns();

@@ -19,7 +19,7 @@ void CEnemyGlobal::DeleteSelf() { delete this; }
 float CEnemyGlobal::GetX() const { return 0.0f; }
 float CEnemyGlobal::GetY() const { return 0.0f; }
 float CEnemyGlobal::GetZ() const { return 0.0f; }
-Vec3f CEnemyGlobal::GetPosition() const { return {GetX(), GetY(), GetZ()}; }
+plat::Vector3 CEnemyGlobal::GetPosition() const { return {GetX(), GetY(), GetZ()}; }
 float CEnemyGlobal::GetRotationX() const { return 0.0f; }
 float CEnemyGlobal::GetRotationY() const { return 0.0f; }
 float CEnemyGlobal::GetRotationZ() const { return 0.0f; }
@@ -30,7 +30,10 @@ void CEnemyGlobal::SetPitch(float) {}
 void CEnemyGlobal::SetYaw(float) {}
 void CEnemyGlobal::SetRoll(float) {}
 float CEnemyGlobal::GetScale() const { return 0.0f; }
-Mat4f CEnemyGlobal::GetWorldMatrix() const { return Mat4f{}; }
+plat::Matrix CEnemyGlobal::GetWorldMatrix() const {
+  plat::Matrix identity;
+  return *plat::MatrixIdentity(&identity);
+}
 
 void CEnemyGlobal::CheckDeath() {
   if (life <= 0) KillObject(this);

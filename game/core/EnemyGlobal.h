@@ -9,10 +9,10 @@
 // marks them and the object pass deletes them at the end of the frame.
 #include <cstdint>
 
-#include "game/core/CoreMath.h"
 #include "game/core/EnemyBase.h"
 #include "game/core/HitList.h"
 #include "game/core/ObjectLink.h"
+#include "platform/gfx/D3dxMath.h"
 
 class ObjectRefBase;
 
@@ -40,7 +40,7 @@ class CEnemyGlobal : public CEnemyBase {
   virtual float GetX() const;                                               // 7
   virtual float GetY() const;                                               // 8
   virtual float GetZ() const;                                               // 9
-  virtual Vec3f GetPosition() const;                                        // 10
+  virtual plat::Vector3 GetPosition() const;                                // 10
   virtual float GetRotationX() const;                                       // 11
   virtual float GetRotationY() const;                                       // 12
   virtual float GetRotationZ() const;                                       // 13
@@ -51,7 +51,7 @@ class CEnemyGlobal : public CEnemyBase {
   virtual void SetYaw(float yaw);                                           // 18
   virtual void SetRoll(float roll);                                         // 19
   virtual float GetScale() const;                                           // 20
-  virtual Mat4f GetWorldMatrix() const;                                     // 21
+  virtual plat::Matrix GetWorldMatrix() const;                              // 21
   virtual void CheckDeath();                                                // 22
   virtual void PrepareBillboard();                                          // 23
   virtual void ApplyParentTransform();                                      // 24

@@ -1,21 +1,39 @@
 #include "game/core/EnemyRender.h"
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
 #include "game/core/DeathSpawns.h"
 #include "game/core/EnemySystem.h"
 #include "game/core/GameGlobals.h"
 #include "game/core/Helpers.h"
 
-using coremath::Multiply;
-
 namespace {
 
 constexpr float kPi = 3.14159265f;
 
-void DrawBox(const CEnemyGlobal& o, Vec3f p) {
+void DrawBox(const CEnemyGlobal& o, plat::Vector3 p) {
   const float min[3] = {p.x - o.halfExtentX, p.y - o.halfExtentY, p.z - o.halfExtentZ};
   const float max[3] = {p.x + o.halfExtentX, p.y + o.halfExtentY, p.z + o.halfExtentZ};
   zet::GetDrawSink().DrawCollisionBox(min, max);
+}
+
+// Rotation about x, then y, then z.
+plat::Matrix RotationXYZ(float x, float y, float z) {
+  plat::Matrix r, step;
+  plat::MatrixRotationX(&r, x);
+  plat::MatrixMultiply(&r, &r, plat::MatrixRotationY(&step, y));
+  plat::MatrixMultiply(&r, &r, plat::MatrixRotationZ(&step, z));
+  return r;
+}
+
+// The local position carried into the parent's world.
+void PlaceInParent(float& x, float& y, float& z, const plat::Matrix& parentWorld) {
+  const plat::Vector3 local{x, y, z};
+  plat::Vector3 placed;
+  plat::Vec3TransformCoord(&placed, &local, &parentWorld);
+  x = placed.x;
+  y = placed.y;
+  z = placed.z;
 }
 
 }  // namespace
@@ -58,7 +76,7 @@ void CEnemyRender3D::CheckOffScreen() {}
 float CEnemyRender3D::GetX() const { return modelBlock.x; }
 float CEnemyRender3D::GetY() const { return modelBlock.y; }
 float CEnemyRender3D::GetZ() const { return modelBlock.z; }
-Vec3f CEnemyRender3D::GetPosition() const { return {modelBlock.x, modelBlock.y, modelBlock.z}; }
+plat::Vector3 CEnemyRender3D::GetPosition() const { return {modelBlock.x, modelBlock.y, modelBlock.z}; }
 float CEnemyRender3D::GetRotationX() const { return modelBlock.rotationX; }
 float CEnemyRender3D::GetRotationY() const { return modelBlock.rotationY; }
 float CEnemyRender3D::GetRotationZ() const { return modelBlock.rotationZ; }
@@ -69,15 +87,15 @@ void CEnemyRender3D::SetPitch(float pitch) { modelBlock.pitch = pitch; }
 void CEnemyRender3D::SetYaw(float yaw) { modelBlock.yaw = yaw; }
 void CEnemyRender3D::SetRoll(float roll) { modelBlock.roll = roll; }
 float CEnemyRender3D::GetScale() const { return modelBlock.scale; }
-Mat4f CEnemyRender3D::GetWorldMatrix() const { return coremath::FromArray(modelBlock.world); }
+plat::Matrix CEnemyRender3D::GetWorldMatrix() const { return modelBlock.world; }
 
 // What a dying 3D object leaves behind, by destruction class. Every class
 // but 24 (hit-box children, which live on at life 0) is then killed.
 void CEnemyRender3D::CheckDeath() {
   if (life > 0) return;
   DeathSpawns& spawns = GetDeathSpawns();
-  const Vec3f at = GetPosition();
-  const auto sound = [&](int32_t slot) { PlaySoundEffect(slot, coremath::ComputeSoundPan(at)); };
+  const plat::Vector3 at = GetPosition();
+  const auto sound = [&](int32_t slot) { PlaySoundEffect(slot, ComputeSoundPan(at)); };
   const bool returnShot = gGameState != nullptr && gGameState->returnShot != 0;
 
   switch (destructionClass) {
@@ -101,9 +119,9 @@ void CEnemyRender3D::CheckDeath() {
       spawns.GaugeItem(at, 0.0f, 0.2f);
       // Nothing is fired back once the enemy is this close to the bottom edge.
       if (returnShot && at.z > -6.0f) {
-        Vec3f player{0.0f, 0.0f, 0.0f};
+        plat::Vector3 player{0.0f, 0.0f, 0.0f};
         GetPlayerPosition(player);
-        const float heading = coremath::GetDirectionAngle(at, player);
+        const float heading = zet::GetDirectionAngle(at, player);
         spawns.EnemyBullet(0, at, heading, 0.125f);
         spawns.EnemyBullet(0, at, heading, 0.1875f);
       }
@@ -169,18 +187,18 @@ void CEnemyRender3D::ApplyParentTransform() {
   // Parts die with their parent but are still placed this frame.
   if (parent->IsDead()) KillObject(this);
   zet::ModelDrawBlock& b = modelBlock;
-  const Mat4f rotation = b.rotationMode == 0
-                             ? coremath::YawPitchRoll(b.yaw, b.pitch, b.roll)
-                             : Multiply(Multiply(coremath::RotationX(b.rotationX), coremath::RotationY(b.rotationY)),
-                                        coremath::RotationZ(b.rotationZ));
-  const Mat4f local =
-      Multiply(Multiply(coremath::Scaling(b.scale, b.scale, b.scale), rotation), coremath::Translation(b.x, b.y, b.z));
-  const Mat4f parentWorld = parent->GetWorldMatrix();
-  coremath::ToArray(Multiply(local, parentWorld), b.world);
-  const Vec3f placed = coremath::TransformCoord({b.x, b.y, b.z}, parentWorld);
-  b.x = placed.x;
-  b.y = placed.y;
-  b.z = placed.z;
+  plat::Matrix rotation, local, step;
+  if (b.rotationMode == 0) {
+    plat::MatrixRotationYawPitchRoll(&rotation, b.yaw, b.pitch, b.roll);
+  } else {
+    rotation = RotationXYZ(b.rotationX, b.rotationY, b.rotationZ);
+  }
+  plat::MatrixScaling(&local, b.scale, b.scale, b.scale);
+  plat::MatrixMultiply(&local, &local, &rotation);
+  plat::MatrixMultiply(&local, &local, plat::MatrixTranslation(&step, b.x, b.y, b.z));
+  const plat::Matrix parentWorld = parent->GetWorldMatrix();
+  plat::MatrixMultiply(&b.world, &local, &parentWorld);
+  PlaceInParent(b.x, b.y, b.z, parentWorld);
 }
 
 void CEnemyRender3D::Draw() {
@@ -226,49 +244,47 @@ void CEnemyRenderBB::CheckOffScreen() {}
 float CEnemyRenderBB::GetX() const { return billboardBlock.x; }
 float CEnemyRenderBB::GetY() const { return billboardBlock.y; }
 float CEnemyRenderBB::GetZ() const { return billboardBlock.z; }
-Mat4f CEnemyRenderBB::GetWorldMatrix() const { return coremath::FromArray(billboardBlock.world); }
+plat::Matrix CEnemyRenderBB::GetWorldMatrix() const { return billboardBlock.world; }
 
 namespace {
 
-Mat4f BillboardRotation(const zet::BillboardDrawBlock& b) {
-  return Multiply(Multiply(coremath::RotationX(b.rotationX), coremath::RotationY(b.rotationY)),
-                  coremath::RotationZ(b.rotationZ));
+// Rotation X, Y, Z, then the translation to the position.
+plat::Matrix BillboardLocal(const zet::BillboardDrawBlock& b) {
+  plat::Matrix local = RotationXYZ(b.rotationX, b.rotationY, b.rotationZ), step;
+  plat::MatrixMultiply(&local, &local, plat::MatrixTranslation(&step, b.x, b.y, b.z));
+  return local;
 }
 
 }  // namespace
 
 void CEnemyRenderBB::PrepareBillboard() {
   zet::BillboardDrawBlock& b = billboardBlock;
-  const Mat4f world = Multiply(Multiply(BillboardRotation(b), coremath::Scaling(b.scaleX, 1.0f, b.scaleY)),
-                               coremath::Translation(b.x, b.y, b.z));
-  coremath::ToArray(world, b.world);
+  plat::Matrix step;
+  b.world = RotationXYZ(b.rotationX, b.rotationY, b.rotationZ);
+  plat::MatrixMultiply(&b.world, &b.world, plat::MatrixScaling(&step, b.scaleX, 1.0f, b.scaleY));
+  plat::MatrixMultiply(&b.world, &b.world, plat::MatrixTranslation(&step, b.x, b.y, b.z));
 }
 
 void CEnemyRenderBB::ApplyParentTransform() {
   CEnemyGlobal* parent = GetParent(this);
   if (parent == nullptr) return;
   zet::BillboardDrawBlock& b = billboardBlock;
-  const Mat4f local = Multiply(BillboardRotation(b), coremath::Translation(b.x, b.y, b.z));
-  const Mat4f parentWorld = parent->GetWorldMatrix();
-  const Mat4f world = Multiply(Multiply(local, coremath::TransposedRotation(parentWorld)), parentWorld);
-  coremath::ToArray(world, b.world);
-  const Vec3f placed = coremath::TransformCoord({b.x, b.y, b.z}, parentWorld);
-  b.x = placed.x;
-  b.y = placed.y;
-  b.z = placed.z;
+  const plat::Matrix local = BillboardLocal(b);
+  const plat::Matrix parentWorld = parent->GetWorldMatrix();
+  const plat::Matrix unturn = zet::InverseRotation(parentWorld);
+  plat::MatrixMultiply(&b.world, &local, &unturn);
+  plat::MatrixMultiply(&b.world, &b.world, &parentWorld);
+  PlaceInParent(b.x, b.y, b.z, parentWorld);
 }
 
 void CEnemyRenderBB::ApplyParentTransformKeepRotation() {
   CEnemyGlobal* parent = GetParent(this);
   if (parent == nullptr) return;
   zet::BillboardDrawBlock& b = billboardBlock;
-  const Mat4f local = Multiply(BillboardRotation(b), coremath::Translation(b.x, b.y, b.z));
-  const Mat4f parentWorld = parent->GetWorldMatrix();
-  coremath::ToArray(Multiply(local, parentWorld), b.world);
-  const Vec3f placed = coremath::TransformCoord({b.x, b.y, b.z}, parentWorld);
-  b.x = placed.x;
-  b.y = placed.y;
-  b.z = placed.z;
+  const plat::Matrix local = BillboardLocal(b);
+  const plat::Matrix parentWorld = parent->GetWorldMatrix();
+  plat::MatrixMultiply(&b.world, &local, &parentWorld);
+  PlaceInParent(b.x, b.y, b.z, parentWorld);
 }
 
 void CEnemyRenderBB::Draw() {

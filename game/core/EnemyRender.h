@@ -28,7 +28,7 @@ class CEnemyRender3D : public CEnemyGlobal {
   float GetX() const override;
   float GetY() const override;
   float GetZ() const override;
-  Vec3f GetPosition() const override;
+  plat::Vector3 GetPosition() const override;
   float GetRotationX() const override;
   float GetRotationY() const override;
   float GetRotationZ() const override;
@@ -39,7 +39,7 @@ class CEnemyRender3D : public CEnemyGlobal {
   void SetYaw(float yaw) override;
   void SetRoll(float roll) override;
   float GetScale() const override;
-  Mat4f GetWorldMatrix() const override;
+  plat::Matrix GetWorldMatrix() const override;
   // Death by destruction class; see the table in the source.
   void CheckDeath() override;
   void ApplyParentTransform() override;
@@ -60,7 +60,7 @@ class CEnemyRenderBB : public CEnemyGlobal {
   float GetX() const override;
   float GetY() const override;
   float GetZ() const override;
-  Mat4f GetWorldMatrix() const override;
+  plat::Matrix GetWorldMatrix() const override;
   void PrepareBillboard() override;
   // Follows the parent's position but not its rotation.
   void ApplyParentTransform() override;

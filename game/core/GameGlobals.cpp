@@ -8,7 +8,7 @@ GameState* gGameState = nullptr;
 zet::CameraView* gCamera = nullptr;
 zet::FogSettings* gFog = nullptr;
 zet::LightSet* gLights = nullptr;
-Vec3f gCameraEye{0.0f, 18.0f, -2.0f};
+plat::Vector3 gCameraEye{0.0f, 18.0f, -2.0f};
 int32_t gSceneRequest = 0;
 int32_t gCurrentScene = 0;
 int32_t gPause = 0;

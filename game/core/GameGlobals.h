@@ -3,7 +3,7 @@
 // frame unless noted.
 #include <cstdint>
 
-#include "game/core/CoreMath.h"
+#include "platform/gfx/D3dxMath.h"
 
 namespace zet {
 struct CameraView;
@@ -23,7 +23,7 @@ extern zet::FogSettings* gFog;
 extern zet::LightSet* gLights;
 // The eye the camera-facing helpers use; follows gCamera's eye once the
 // camera view is built here.
-extern Vec3f gCameraEye;
+extern plat::Vector3 gCameraEye;
 extern int32_t gSceneRequest;  // -1 none; 0 at start, so the first frame loads scene 0
 extern int32_t gCurrentScene;
 extern int32_t gPause;         // 0 running, 1 pause menu, 2 continue screen
@@ -38,7 +38,7 @@ extern int32_t gStagePhase;
 // Camera blend state of the area stage scripts (also met as gStageViewBlend):
 // two orientation keys and the slerp weight between them.
 struct StageCameraBlock {
-  Vec3f vectors[3];
+  plat::Vector3 vectors[3];
   float rotationA[3];   // yaw, pitch, roll in half-turns; also met as gStageRotationA
   float rotationB[3];   // also met as gStageRotationB
   float rotationBlend;  // 0 to 1; also met as gStageRotationBlend

@@ -1,7 +1,6 @@
 #include "game/core/Helpers.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/DrawSink.h"
 #include "game/core/EnemyRender.h"
@@ -17,15 +16,12 @@ void PlaySoundEffect(int32_t slot, int32_t pan) {
   request.pan = std::clamp(pan, -10000, 10000);
 }
 
-float SinF(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
-float CosF(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
-
-void GetPlayerPosition(Vec3f& result) {
+void GetPlayerPosition(plat::Vector3& result) {
   if (gPlayer != nullptr) result = gPlayer->GetPosition();
 }
 
-void GetPlayerPositionOrZero(Vec3f& result) {
-  result = gPlayer != nullptr ? gPlayer->GetPosition() : Vec3f{0.0f, 0.0f, 0.0f};
+void GetPlayerPositionOrZero(plat::Vector3& result) {
+  result = gPlayer != nullptr ? gPlayer->GetPosition() : plat::Vector3{0.0f, 0.0f, 0.0f};
 }
 
 zet::CzetRender3DObject* SetModel(CEnemyRender3D* object, int slot) {
@@ -35,26 +31,33 @@ zet::CzetRender3DObject* SetModel(CEnemyRender3D* object, int slot) {
 
 namespace {
 
-Vec3f FacingAxis(Vec3f direction, Vec3f point) {
-  const Vec3f toEye{gCameraEye.x - point.x, gCameraEye.y - point.y, gCameraEye.z - point.z};
-  const Vec3f across = coremath::Cross(direction, toEye);
+plat::Vector3 FacingAxis(plat::Vector3 direction, plat::Vector3 point) {
+  const plat::Vector3 toEye{gCameraEye.x - point.x, gCameraEye.y - point.y, gCameraEye.z - point.z};
+  plat::Vector3 across;
+  plat::Vec3Cross(&across, &direction, &toEye);
   // Along the line to the eye there is no facing side; rounding would
   // otherwise blow a residue up to a random unit vector.
-  const auto length = [](Vec3f v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); };
-  if (length(across) <= 1e-6f * length(direction) * length(toEye)) return {0.0f, 0.0f, 0.0f};
-  return coremath::Normalize(across);
+  if (plat::Vec3Length(&across) <= 1e-6f * plat::Vec3Length(&direction) * plat::Vec3Length(&toEye)) {
+    return {0.0f, 0.0f, 0.0f};
+  }
+  return *plat::Vec3Normalize(&across, &across);
 }
 
 }  // namespace
 
-void GetCameraFacingAxisYaw(Vec3f& result, float yaw, Vec3f point) {
-  result = FacingAxis(coremath::RotateVector({0.0f, yaw, 0.0f}, {0.0f, 0.0f, 1.0f}), point);
+void GetCameraFacingAxisYaw(plat::Vector3& result, float yaw, plat::Vector3 point) {
+  plat::Vector3 direction;
+  zet::RotateVector({0.0f, yaw, 0.0f}, &direction, {0.0f, 0.0f, 1.0f});
+  result = FacingAxis(direction, point);
 }
 
-void GetCameraFacingAxisRotated(Vec3f& result, float angleX, float angleY, float angleZ, Vec3f point) {
-  result = FacingAxis(coremath::RotateVector({angleX, angleY, angleZ}, {0.0f, 0.0f, 1.0f}), point);
+void GetCameraFacingAxisRotated(plat::Vector3& result, float angleX, float angleY, float angleZ, plat::Vector3 point) {
+  plat::Vector3 turned;
+  zet::RotateVector({angleX, angleY, angleZ}, &turned, {0.0f, 0.0f, 1.0f});
+  result = FacingAxis(turned, point);
 }
 
-void GetCameraFacingAxis(Vec3f& result, Vec3f direction, Vec3f point) {
-  result = FacingAxis(coremath::Normalize(direction), point);
+void GetCameraFacingAxis(plat::Vector3& result, plat::Vector3 direction, plat::Vector3 point) {
+  plat::Vec3Normalize(&direction, &direction);
+  result = FacingAxis(direction, point);
 }

@@ -2,7 +2,8 @@
 // Small free functions that every game object uses.
 #include <cstdint>
 
-#include "game/core/CoreMath.h"
+#include "engine/math/EngineMath.h"
+#include "platform/gfx/D3dxMath.h"
 
 namespace zet {
 class CzetRender3DObject;
@@ -25,19 +26,24 @@ extern SoundEffectRequest gSoundEffectRequests[kSoundEffectSlots];
 // A slot outside 0-63 or without a loaded effect is ignored.
 void PlaySoundEffect(int32_t slot, int32_t pan);
 
+// Stereo pan of a world point for PlaySoundEffect. The real pan needs the
+// canvas's projection (view matrix, viewport and pixel scales), which the
+// game cannot reach yet; until it can, every sound plays centred.
+inline int32_t ComputeSoundPan(plat::Vector3) { return 0; }
+
 // In double precision, returned as float: the game's float results depend on it.
-float SinF(float angle);
-float CosF(float angle);
+inline float SinF(float angle) { return zet::SinF(angle); }
+inline float CosF(float angle) { return zet::CosF(angle); }
 
 // Leaves the result as the caller set it when there is no player.
-void GetPlayerPosition(Vec3f& result);
-void GetPlayerPositionOrZero(Vec3f& result);
+void GetPlayerPosition(plat::Vector3& result);
+void GetPlayerPositionOrZero(plat::Vector3& result);
 
 zet::CzetRender3DObject* SetModel(CEnemyRender3D* object, int slot);
 
 // Unit vector across a direction and the line from the point to the camera
 // eye, so beams and lasers lay their width facing the camera. A direction
 // along that line gives the zero vector.
-void GetCameraFacingAxisYaw(Vec3f& result, float yaw, Vec3f point);
-void GetCameraFacingAxisRotated(Vec3f& result, float angleX, float angleY, float angleZ, Vec3f point);
-void GetCameraFacingAxis(Vec3f& result, Vec3f direction, Vec3f point);
+void GetCameraFacingAxisYaw(plat::Vector3& result, float yaw, plat::Vector3 point);
+void GetCameraFacingAxisRotated(plat::Vector3& result, float angleX, float angleY, float angleZ, plat::Vector3 point);
+void GetCameraFacingAxis(plat::Vector3& result, plat::Vector3 direction, plat::Vector3 point);

@@ -70,7 +70,7 @@ void DestroyAll(ObjectList& list) {
 }  // namespace
 
 HitListEntry MakeHitListEntry(CEnemyGlobal* object) {
-  const Vec3f p = object->GetPosition();
+  const plat::Vector3 p = object->GetPosition();
   return HitListEntry{object,
                       GetRootOwner(object),
                       p.x - object->halfExtentX,
@@ -171,7 +171,7 @@ void ClearHitMarks() {
 }
 
 bool CheckObjectsOverlap(const CEnemyGlobal* a, const CEnemyGlobal* b) {
-  const Vec3f pa = a->GetPosition(), pb = b->GetPosition();
+  const plat::Vector3 pa = a->GetPosition(), pb = b->GetPosition();
   const auto apart = [](float d, float reach) { return !(d < reach); };
   const float dx = pa.x - pb.x, dy = pa.y - pb.y, dz = pa.z - pb.z;
   if (apart(dx < 0 ? -dx : dx, a->halfExtentX + b->halfExtentX)) return false;
@@ -188,7 +188,7 @@ bool CheckBoxOverlap(const float minA[3], const float maxB[3], const float maxA[
 }
 
 bool IsInPlayArea(const CEnemyGlobal* object) {
-  const Vec3f p = object->GetPosition();
+  const plat::Vector3 p = object->GetPosition();
   const float minA[3] = {p.x - object->halfExtentX, p.y - object->halfExtentY, p.z - object->halfExtentZ};
   const float maxA[3] = {p.x + object->halfExtentX, p.y + object->halfExtentY, p.z + object->halfExtentZ};
   static constexpr float kFieldMin[3] = {-11.5f, -0.25f, -8.5f};

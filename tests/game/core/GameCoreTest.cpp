@@ -39,7 +39,7 @@ TEST_F(GameCore, FreshObjectDefaults) {
   EXPECT_FALSE(a->hitFlags.Any());
   EXPECT_EQ(a->modelBlock.scale, 1.0f);
   EXPECT_EQ(a->modelBlock.fog, 1);
-  EXPECT_EQ(a->modelBlock.world[3][3], 1.0f);
+  EXPECT_EQ(a->modelBlock.world.m[3][3], 1.0f);
 }
 
 TEST_F(GameCore, PlaySoundEffectClampsThePanAndIgnoresMissingSlots) {
@@ -66,7 +66,7 @@ TEST_F(GameCore, PlaySoundEffectClampsThePanAndIgnoresMissingSlots) {
 }
 
 TEST_F(GameCore, PlayerPositionWithoutAPlayer) {
-  Vec3f kept{1.0f, 2.0f, 3.0f};
+  plat::Vector3 kept{1.0f, 2.0f, 3.0f};
   GetPlayerPosition(kept);
   EXPECT_EQ(kept.z, 3.0f);
   GetPlayerPositionOrZero(kept);
@@ -88,7 +88,7 @@ TEST(SinCos, ComputedInDoubleAndRoundedOnce) {
 }
 
 TEST_F(GameCore, CameraFacingAxisIsAcrossTheLineToTheEye) {
-  Vec3f axis;
+  plat::Vector3 axis;
   GetCameraFacingAxisYaw(axis, 0.0f, {0.0f, 0.0f, 0.0f});  // along +z, eye above and behind
   EXPECT_FLOAT_EQ(axis.x, -1.0f);
   EXPECT_NEAR(axis.y, 0.0f, 1e-6);
@@ -156,15 +156,15 @@ TEST_F(GameCore, GameSystemOwnsTheGameStateAndItsObject) {
 
 TEST_F(GameCore, ChildPlacedInItsParentAndKilledWithIt) {
   auto* parent = new Probe("parent");
-  parent->modelBlock.world[3][0] = 10.0f;  // parent's world: a translation
-  parent->modelBlock.world[3][2] = -2.0f;
+  parent->modelBlock.world.m[3][0] = 10.0f;  // parent's world: a translation
+  parent->modelBlock.world.m[3][2] = -2.0f;
   auto* child = new Probe("child");
   SetParent(child, parent);
   child->modelBlock.x = 1.0f;
   child->ApplyParentTransform();
   EXPECT_EQ(child->GetX(), 11.0f);
   EXPECT_EQ(child->GetZ(), -2.0f);
-  EXPECT_EQ(child->modelBlock.world[3][0], 11.0f);
+  EXPECT_EQ(child->modelBlock.world.m[3][0], 11.0f);
 
   KillObject(parent);
   child->modelBlock.x = 1.0f;
@@ -175,8 +175,10 @@ TEST_F(GameCore, ChildPlacedInItsParentAndKilledWithIt) {
 
 TEST_F(GameCore, BillboardFollowsItsParentsPositionButNotItsTurn) {
   auto* parent = new Probe("parent");
-  const Mat4f turned = coremath::Multiply(coremath::RotationY(1.0f), coremath::Translation(5.0f, 0.0f, 0.0f));
-  coremath::ToArray(turned, parent->modelBlock.world);
+  plat::Matrix step;
+  plat::MatrixRotationY(&parent->modelBlock.world, 1.0f);
+  plat::MatrixMultiply(&parent->modelBlock.world, &parent->modelBlock.world,
+                       plat::MatrixTranslation(&step, 5.0f, 0.0f, 0.0f));
   struct Board : CEnemyRenderBB {
     Board() : CEnemyRenderBB(1) {}
     void Move() override {}
@@ -186,12 +188,12 @@ TEST_F(GameCore, BillboardFollowsItsParentsPositionButNotItsTurn) {
   board->ApplyParentTransform();
   EXPECT_FLOAT_EQ(board->GetX(), 5.0f);
   // No turn left: the rotation part is the identity.
-  EXPECT_NEAR(board->billboardBlock.world[0][0], 1.0f, 1e-6);
-  EXPECT_NEAR(board->billboardBlock.world[0][2], 0.0f, 1e-6);
-  EXPECT_FLOAT_EQ(board->billboardBlock.world[3][0], 5.0f);
+  EXPECT_NEAR(board->billboardBlock.world.m[0][0], 1.0f, 1e-6);
+  EXPECT_NEAR(board->billboardBlock.world.m[0][2], 0.0f, 1e-6);
+  EXPECT_FLOAT_EQ(board->billboardBlock.world.m[3][0], 5.0f);
   board->billboardBlock.x = 0.0f;
   board->ApplyParentTransformKeepRotation();
-  EXPECT_NEAR(board->billboardBlock.world[0][0], std::cos(1.0f), 1e-6);
+  EXPECT_NEAR(board->billboardBlock.world.m[0][0], std::cos(1.0f), 1e-6);
 }
 
 }  // namespace

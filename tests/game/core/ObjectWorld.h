@@ -110,19 +110,19 @@ class RecordingSink : public zet::DrawSink {
 class RecordingSpawns : public DeathSpawns {
  public:
   void Explosion(int32_t kind, const CEnemyRender3D&) override { log.push_back("explosion " + std::to_string(kind)); }
-  void GaugeItem(Vec3f, float vx, float vz) override {
+  void GaugeItem(plat::Vector3, float vx, float vz) override {
     log.push_back("item");
     items.push_back({vx, 0.0f, vz});
   }
-  void EnemyBullet(int32_t kind, Vec3f, float heading, float speed) override {
+  void EnemyBullet(int32_t kind, plat::Vector3, float heading, float speed) override {
     log.push_back("bullet " + std::to_string(kind));
     bullets.push_back({heading, speed});
   }
-  void CommonEffect(int32_t kind, CEnemyGlobal*, Vec3f, int32_t parameter) override {
+  void CommonEffect(int32_t kind, CEnemyGlobal*, plat::Vector3, int32_t parameter) override {
     log.push_back("effect " + std::to_string(kind) + " " + std::to_string(parameter));
   }
   std::vector<std::string> log;
-  std::vector<Vec3f> items;
+  std::vector<plat::Vector3> items;
   struct Bullet {
     float heading, speed;
   };
