@@ -47,7 +47,7 @@ class CzetApplication {
   int32_t windowState = 0;
   int32_t fullScreen = 0;
   int32_t ready = 0;
-  plat::MSG message {};
+  plat::MSG message{};
   HINSTANCE instance = nullptr;
   // The debug-text font, its 2D object and the billboard object join here
   // with the drawing code.

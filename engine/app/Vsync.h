@@ -17,11 +17,11 @@ class CZetVsync {
 
   void Wait();
 
-  int32_t rate = 60;        // target frames per second
-  int32_t sleepCost = 0;    // counter ticks one Sleep(1) takes, at most frequency / 200
-  int64_t frequency = 0;    // counter ticks per second
+  int32_t rate = 60;          // target frames per second
+  int32_t sleepCost = 0;      // counter ticks one Sleep(1) takes, at most frequency / 200
+  int64_t frequency = 0;      // counter ticks per second
   int64_t lastFrameTime = 0;  // when the previous wait ended
-  plat::TimerCaps caps {};
+  plat::TimerCaps caps{};
 
  private:
   plat::Clock& clock_;

@@ -44,7 +44,9 @@ CzetWindow::~CzetWindow() {
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   CzetApplication* app = gApplication;
   switch (message) {
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED || wParam == SIZE_MAXHIDE) {
         gPauseRequest = 1;
@@ -61,8 +63,11 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (app != nullptr) app->windowState = 1;
       return 0;
-    case WM_PAINT: return DefWindowProc(window, message, wParam, lParam);
-    case WM_QUERYENDSESSION: gFastForward = 0; return DefWindowProc(window, message, wParam, lParam);
+    case WM_PAINT:
+      return DefWindowProc(window, message, wParam, lParam);
+    case WM_QUERYENDSESSION:
+      gFastForward = 0;
+      return DefWindowProc(window, message, wParam, lParam);
     case WM_ACTIVATEAPP:
       if (LOWORD(wParam) == 0) {
         gPauseRequest = 1;
@@ -73,16 +78,25 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN:
       switch (wParam) {
-        case VK_CONTROL: gFastForward = 1; break;
-        case VK_ESCAPE: gPauseRequest = 1; break;
-        case VK_F3: gPauseMenuHidden = gPauseMenuHidden == 0 ? 1 : 0; break;
+        case VK_CONTROL:
+          gFastForward = 1;
+          break;
+        case VK_ESCAPE:
+          gPauseRequest = 1;
+          break;
+        case VK_F3:
+          gPauseMenuHidden = gPauseMenuHidden == 0 ? 1 : 0;
+          break;
         case VK_F4:
           if (app != nullptr) app->ToggleScreenMode();
           break;
-        default: break;
+        default:
+          break;
       }
       return 0;
-    case WM_KEYUP: gFastForward = 0; return DefWindowProc(window, message, wParam, lParam);
+    case WM_KEYUP:
+      gFastForward = 0;
+      return DefWindowProc(window, message, wParam, lParam);
     case WM_SYSKEYDOWN:
       // Alt+Enter switches; every other system key, Alt+F4 included, does
       // nothing. (A window manager's Alt+F4 arrives as a close request.)
@@ -94,14 +108,17 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
       ShowCursor(app == nullptr || app->fullScreen != 1);
       return 0;
-    case WM_ENTERMENULOOP: gPauseRequest = 1; return 0;
+    case WM_ENTERMENULOOP:
+      gPauseRequest = 1;
+      return 0;
     case WM_EXITMENULOOP:
       if (app != nullptr) app->windowState = 1;
       return 0;
     case WM_ZET_INITDEVICE:
       if (app != nullptr) app->InitDevice();
       return DefWindowProc(window, message, wParam, lParam);
-    default: return DefWindowProc(window, message, wParam, lParam);
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
   }
 }
 

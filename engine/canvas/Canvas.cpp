@@ -21,14 +21,18 @@ namespace {
 
 int32_t BitDepthOf(D3DFORMAT f) {
   switch (f) {
-    case D3DFMT_R8G8B8: return 24;
+    case D3DFMT_R8G8B8:
+      return 24;
     case D3DFMT_A8R8G8B8:
-    case D3DFMT_X8R8G8B8: return 32;
+    case D3DFMT_X8R8G8B8:
+      return 32;
     case D3DFMT_R5G6B5:
     case D3DFMT_X1R5G5B5:
     case D3DFMT_A1R5G5B5:
-    case D3DFMT_A4R4G4B4: return 16;
-    default: return 0;
+    case D3DFMT_A4R4G4B4:
+      return 16;
+    default:
+      return 0;
   }
 }
 
@@ -142,7 +146,7 @@ void CzetCanvas::LogAdapters() {
         if (rec == end) {
           // Records beyond the table's room are dropped.
           if (info.modeCount >= static_cast<int32_t>(info.modes.size())) continue;
-          *rec = DisplayModeInfo {};
+          *rec = DisplayModeInfo{};
           rec->width = mode.Width;
           rec->height = mode.Height;
           rec->format = mode.Format;
@@ -447,8 +451,8 @@ void CzetCanvas::RestoreDevice() {
   device->SetTransform(D3DTS_VIEW, &view);
   device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
   device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
-  projection = PerspectiveFovLH(0.785398f, static_cast<float>(chosenWidth) / static_cast<float>(chosenHeight), 0.1f,
-                                256.0f);
+  projection =
+      PerspectiveFovLH(0.785398f, static_cast<float>(chosenWidth) / static_cast<float>(chosenHeight), 0.1f, 256.0f);
   device->SetTransform(D3DTS_PROJECTION, &projection);
   UpdatePixelScale();
   device->SetRenderState(D3DRS_NORMALIZENORMALS, 1);
@@ -482,8 +486,8 @@ void CzetCanvas::BeginFrame() {
 }
 
 HRESULT CzetCanvas::EndFrame() {
-  projection = PerspectiveFovLH(0.785398f, static_cast<float>(chosenWidth) / static_cast<float>(chosenHeight), 0.1f,
-                                512.0f);
+  projection =
+      PerspectiveFovLH(0.785398f, static_cast<float>(chosenWidth) / static_cast<float>(chosenHeight), 0.1f, 512.0f);
   device->SetTransform(D3DTS_PROJECTION, &projection);
   const D3DMATRIX view = IdentityMatrix();
   device->SetTransform(D3DTS_VIEW, &view);

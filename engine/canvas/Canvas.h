@@ -16,18 +16,18 @@ struct DisplayModeInfo {
   uint32_t width = 0;
   uint32_t height = 0;
   plat::D3DFORMAT format = plat::D3DFMT_UNKNOWN;
-  std::array<uint32_t, 32> refreshRates {};
+  std::array<uint32_t, 32> refreshRates{};
   int32_t refreshCount = 0;
   int32_t bitDepth = 0;
 };
 
 struct AdapterInfo {
-  plat::D3DADAPTER_IDENTIFIER9 identifier {};
+  plat::D3DADAPTER_IDENTIFIER9 identifier{};
   int32_t modeCount = 0;
-  std::array<DisplayModeInfo, 128> modes {};
+  std::array<DisplayModeInfo, 128> modes{};
   int32_t formatCount = 0;
-  std::array<plat::D3DFORMAT, 64> formats {};
-  plat::D3DCAPS9 caps {};
+  std::array<plat::D3DFORMAT, 64> formats{};
+  plat::D3DCAPS9 caps{};
   int32_t windowDrawing = 0;
   int32_t hal = 0;
   int32_t hardwareTnL = 0;
@@ -79,12 +79,12 @@ class CzetCanvas {
   uint32_t bitDepth = 32;
   uint32_t refreshRate = 0;
   plat::D3DFORMAT displayFormat = plat::D3DFMT_UNKNOWN;
-  plat::D3DPRESENT_PARAMETERS presentParameters {};
-  plat::D3DDISPLAYMODE desktopMode {};
+  plat::D3DPRESENT_PARAMETERS presentParameters{};
+  plat::D3DDISPLAYMODE desktopMode{};
   uint32_t behaviourFlags = 0;
   uint32_t deviceAdapter = 0;
-  plat::D3DMATRIX projection {};
-  plat::D3DVIEWPORT9 viewport {};
+  plat::D3DMATRIX projection{};
+  plat::D3DVIEWPORT9 viewport{};
   float pixelScaleX = 0.0f, pixelScaleY = 0.0f;
   uint8_t tripleBuffer = 1;
   float zoomBlur = 1.0f;

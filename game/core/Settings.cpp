@@ -56,10 +56,10 @@ int32_t gSystemSettings[kSystemSettingCount] = {800, 600, 1, 0, 0, 0, 0, 1, 100,
 int32_t gKeyMapping[kKeyMappingCount] = {0, 1, 2, 0, 7, 1};
 
 const char* const kSystemSettingKeys[kSystemSettingCount] = {
-    "SCREEN_WIDTH", "SCREEN_HEIGHT", "BIT_DEPTH",     "AUTO_FREAM_SKIP", "FULL_SCREEN", "WAIT_TYPE",
-    "ANTI_ALIAS",   "TRIPLE_BUFFER", "BGM_VOL",       "SE_VOL",          "EFFECT_SIMPLE", "DEMO_CAMERA_CANCEL"};
-const char* const kKeyMappingKeys[kKeyMappingCount] = {"FIGHTER", "ARMER", "SP_ATK", "SP_SYNC", "PAUSE",
-                                                       "BLADE_MOTION_STOP"};
+    "SCREEN_WIDTH", "SCREEN_HEIGHT", "BIT_DEPTH", "AUTO_FREAM_SKIP", "FULL_SCREEN",   "WAIT_TYPE",
+    "ANTI_ALIAS",   "TRIPLE_BUFFER", "BGM_VOL",   "SE_VOL",          "EFFECT_SIMPLE", "DEMO_CAMERA_CANCEL"};
+const char* const kKeyMappingKeys[kKeyMappingCount] = {"FIGHTER", "ARMER", "SP_ATK",
+                                                       "SP_SYNC", "PAUSE", "BLADE_MOTION_STOP"};
 
 void ResetSettings() {
   std::memcpy(gSystemSettings, kSystemDefaults, sizeof gSystemSettings);

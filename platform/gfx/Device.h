@@ -106,10 +106,10 @@ void SetDirect3DFactory(std::function<Direct3DPtr()> factory);
 // Results the OpenGL device cannot produce on its own (it never loses its
 // context), queued by tests to drive the engine's recovery paths.
 struct DeviceFaults {
-  int failCreateDevice = 0;            // the next n CreateDevice calls fail
-  int failReset = 0;                   // the next n Reset calls fail
-  std::deque<HRESULT> cooperative;     // results of the next TestCooperativeLevel calls
-  std::deque<HRESULT> present;         // results of the next Present calls
+  int failCreateDevice = 0;               // the next n CreateDevice calls fail
+  int failReset = 0;                      // the next n Reset calls fail
+  std::deque<HRESULT> cooperative;        // results of the next TestCooperativeLevel calls
+  std::deque<HRESULT> present;            // results of the next Present calls
   bool failRenderTargetTextures = false;  // render-target textures cannot be created
 };
 DeviceFaults& InjectedDeviceFaults();

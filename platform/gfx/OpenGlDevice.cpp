@@ -47,7 +47,9 @@ struct GlName {
 };
 
 bool IsDepthFormat(D3DFORMAT f) { return f == D3DFMT_D24S8; }
-bool HasNoAlpha(D3DFORMAT f) { return f == D3DFMT_X8R8G8B8 || f == D3DFMT_R8G8B8 || f == D3DFMT_R5G6B5 || f == D3DFMT_X1R5G5B5; }
+bool HasNoAlpha(D3DFORMAT f) {
+  return f == D3DFMT_X8R8G8B8 || f == D3DFMT_R8G8B8 || f == D3DFMT_R5G6B5 || f == D3DFMT_X1R5G5B5;
+}
 
 class GlSurface final : public IDirect3DSurface9 {
  public:
@@ -96,7 +98,7 @@ std::shared_ptr<GlSurface> MakeColourSurface(const std::shared_ptr<Context>& ctx
   // A target without alpha reads alpha 1 when sampled.
   if (HasNoAlpha(format)) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
   glBindTexture(GL_TEXTURE_2D, 0);
-  D3DSURFACE_DESC desc {format, usage, w, h};
+  D3DSURFACE_DESC desc{format, usage, w, h};
   return std::make_shared<GlSurface>(name, desc);
 }
 
@@ -108,7 +110,7 @@ std::shared_ptr<GlSurface> MakeDepthSurface(const std::shared_ptr<Context>& ctx,
   glBindRenderbuffer(GL_RENDERBUFFER, name->id);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, static_cast<GLsizei>(w), static_cast<GLsizei>(h));
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
-  D3DSURFACE_DESC desc {D3DFMT_D24S8, D3DUSAGE_DEPTHSTENCIL, w, h};
+  D3DSURFACE_DESC desc{D3DFMT_D24S8, D3DUSAGE_DEPTHSTENCIL, w, h};
   return std::make_shared<GlSurface>(name, desc);
 }
 
@@ -141,8 +143,8 @@ class GlDevice final : public IDirect3DDevice9 {
     SDL_GL_SetSwapInterval(pp.PresentationInterval == D3DPRESENT_INTERVAL_ONE ? 1 : 0);
     const D3DFORMAT format = pp.BackBufferFormat == D3DFMT_UNKNOWN ? D3DFMT_X8R8G8B8 : pp.BackBufferFormat;
     backBuffer_ = MakeColourSurface(ctx_, pp.BackBufferWidth, pp.BackBufferHeight, format, D3DUSAGE_RENDERTARGET);
-    autoDepth_ = pp.EnableAutoDepthStencil != 0 ? MakeDepthSurface(ctx_, pp.BackBufferWidth, pp.BackBufferHeight)
-                                                : nullptr;
+    autoDepth_ =
+        pp.EnableAutoDepthStencil != 0 ? MakeDepthSurface(ctx_, pp.BackBufferWidth, pp.BackBufferHeight) : nullptr;
     renderTarget_ = backBuffer_;
     depthStencil_ = autoDepth_;
     textures_ = {};
@@ -321,10 +323,10 @@ class GlDevice final : public IDirect3DDevice9 {
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d->id(), 0);
     glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, static_cast<GLint>(s->desc().Width), static_cast<GLint>(s->desc().Height), 0, 0,
-                      static_cast<GLint>(d->desc().Width), static_cast<GLint>(d->desc().Height), GL_COLOR_BUFFER_BIT,
-                      s->desc().Width == d->desc().Width && s->desc().Height == d->desc().Height ? GL_NEAREST
-                                                                                                 : GL_LINEAR);
+    glBlitFramebuffer(
+        0, 0, static_cast<GLint>(s->desc().Width), static_cast<GLint>(s->desc().Height), 0, 0,
+        static_cast<GLint>(d->desc().Width), static_cast<GLint>(d->desc().Height), GL_COLOR_BUFFER_BIT,
+        s->desc().Width == d->desc().Width && s->desc().Height == d->desc().Height ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     boundTarget_ = boundDepth_ = ~0u;  // the draw framebuffer's attachments changed
     return D3D_OK;
@@ -452,11 +454,11 @@ class GlDevice final : public IDirect3DDevice9 {
 
   HWND window_;
   std::shared_ptr<Context> ctx_;
-  D3DPRESENT_PARAMETERS pp_ {};
+  D3DPRESENT_PARAMETERS pp_{};
   DeviceStates states_;
-  D3DVIEWPORT9 viewport_ {};
+  D3DVIEWPORT9 viewport_{};
   std::shared_ptr<GlSurface> backBuffer_, autoDepth_, renderTarget_, depthStencil_;
-  std::array<TexturePtr, kSamplerCount> textures_ {};
+  std::array<TexturePtr, kSamplerCount> textures_{};
   GLuint drawFbo_ = 0, readFbo_ = 0;
   GLuint boundTarget_ = ~0u, boundDepth_ = ~0u;
   bool inScene_ = false;
@@ -464,26 +466,26 @@ class GlDevice final : public IDirect3DDevice9 {
 };
 
 // The sizes offered besides the desktop's: the usual 4:3 and 16:9 ones.
-constexpr std::array<std::pair<uint32_t, uint32_t>, 15> kCommonSizes {{{640, 480},
-                                                                       {800, 600},
-                                                                       {1024, 768},
-                                                                       {1152, 864},
-                                                                       {1280, 960},
-                                                                       {1400, 1050},
-                                                                       {1600, 1200},
-                                                                       {1920, 1440},
-                                                                       {1280, 720},
-                                                                       {1366, 768},
-                                                                       {1600, 900},
-                                                                       {1920, 1080},
-                                                                       {2560, 1440},
-                                                                       {3200, 1800},
-                                                                       {3840, 2160}}};
+constexpr std::array<std::pair<uint32_t, uint32_t>, 15> kCommonSizes{{{640, 480},
+                                                                      {800, 600},
+                                                                      {1024, 768},
+                                                                      {1152, 864},
+                                                                      {1280, 960},
+                                                                      {1400, 1050},
+                                                                      {1600, 1200},
+                                                                      {1920, 1440},
+                                                                      {1280, 720},
+                                                                      {1366, 768},
+                                                                      {1600, 900},
+                                                                      {1920, 1080},
+                                                                      {2560, 1440},
+                                                                      {3200, 1800},
+                                                                      {3840, 2160}}};
 
 class GlDirect3D final : public IDirect3D9 {
  public:
   GlDirect3D() {
-    SDL_DisplayMode desktop {};
+    SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
       desktopW_ = static_cast<uint32_t>(desktop.w);
       desktopH_ = static_cast<uint32_t>(desktop.h);
@@ -592,14 +594,13 @@ bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels,
   glFinish();
   std::vector<uint32_t> raw(static_cast<size_t>(width) * height);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_BGRA,
-               GL_UNSIGNED_INT_8_8_8_8_REV, raw.data());
+  glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+               raw.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &fbo);
   pixels.resize(raw.size());
   for (uint32_t y = 0; y < height; ++y) {
-    std::memcpy(&pixels[static_cast<size_t>(y) * width], &raw[static_cast<size_t>(height - 1 - y) * width],
-                width * 4u);
+    std::memcpy(&pixels[static_cast<size_t>(y) * width], &raw[static_cast<size_t>(height - 1 - y) * width], width * 4u);
   }
   return glGetError() == GL_NO_ERROR;
 }

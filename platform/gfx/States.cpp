@@ -47,27 +47,27 @@ void DeviceStates::SetDefaults(bool autoDepthStencil) {
   rs(D3DRS_SPECULARMATERIALSOURCE, D3DMCS_COLOR2);
   rs(D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_MATERIAL);
   rs(D3DRS_EMISSIVEMATERIALSOURCE, D3DMCS_MATERIAL);
-  rs(154, FloatBits(1.0f));  // point size
-  rs(155, FloatBits(1.0f));  // point size min
-  rs(158, FloatBits(1.0f));  // point scale A
-  rs(161, 1);                // multisample antialias
-  rs(162, 0xFFFFFFFFu);      // multisample mask
+  rs(154, FloatBits(1.0f));   // point size
+  rs(155, FloatBits(1.0f));   // point size min
+  rs(158, FloatBits(1.0f));   // point scale A
+  rs(161, 1);                 // multisample antialias
+  rs(162, 0xFFFFFFFFu);       // multisample mask
   rs(166, FloatBits(64.0f));  // point size max
   rs(D3DRS_COLORWRITEENABLE, 0xF);
   rs(D3DRS_BLENDOP, D3DBLENDOP_ADD);
-  rs(172, 3);  // position degree: cubic
-  rs(173, 1);  // normal degree: linear
+  rs(172, 3);                // position degree: cubic
+  rs(173, 1);                // normal degree: linear
   rs(178, FloatBits(1.0f));  // min tessellation level
   rs(179, FloatBits(1.0f));  // max tessellation level
   rs(182, FloatBits(1.0f));  // adaptive tessellation z
-  rs(186, 1);  // ccw stencil fail: keep
-  rs(187, 1);  // ccw stencil z fail: keep
-  rs(188, 1);  // ccw stencil pass: keep
+  rs(186, 1);                // ccw stencil fail: keep
+  rs(187, 1);                // ccw stencil z fail: keep
+  rs(188, 1);                // ccw stencil pass: keep
   rs(189, D3DCMP_ALWAYS);
   rs(190, 0xF);  // colour write enable 1-3
   rs(191, 0xF);
   rs(192, 0xF);
-  rs(193, 0xFFFFFFFFu);  // blend factor
+  rs(193, 0xFFFFFFFFu);    // blend factor
   rs(207, D3DBLEND_ONE);   // source blend alpha
   rs(208, D3DBLEND_ZERO);  // destination blend alpha
   rs(209, D3DBLENDOP_ADD);

@@ -106,13 +106,13 @@ inline constexpr size_t kSamplerCount = 16;
 inline constexpr size_t kSamplerStateCount = 14;
 
 struct DeviceStates {
-  std::array<DWORD, kRenderStateCount> render {};
-  std::array<std::array<DWORD, kStageStateCount>, kTextureStageCount> stage {};
-  std::array<std::array<DWORD, kSamplerStateCount>, kSamplerCount> sampler {};
+  std::array<DWORD, kRenderStateCount> render{};
+  std::array<std::array<DWORD, kStageStateCount>, kTextureStageCount> stage{};
+  std::array<std::array<DWORD, kSamplerStateCount>, kSamplerCount> sampler{};
   std::map<uint32_t, D3DMATRIX> transforms;  // slots never set read as identity
   std::map<uint32_t, D3DLIGHT9> lights;
   std::map<uint32_t, bool> lightEnabled;
-  D3DMATERIAL9 material {};
+  D3DMATERIAL9 material{};
   DWORD fvf = 0;
 
   // The start values of a device, whether just created or reset;

@@ -10,7 +10,7 @@ class MonotonicClock final : public Clock {
  public:
   int64_t QueryPerformanceFrequency() override { return 10'000'000; }
   int64_t QueryPerformanceCounter() override {
-    timespec ts {};
+    timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 10'000'000 + ts.tv_nsec / 100;
   }
@@ -19,7 +19,7 @@ class MonotonicClock final : public Clock {
       sched_yield();
       return;
     }
-    timespec ts {static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1'000'000};
+    timespec ts{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1'000'000};
     while (nanosleep(&ts, &ts) != 0) {
     }
   }

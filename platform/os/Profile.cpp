@@ -64,8 +64,8 @@ std::string Cut(const std::string& s, size_t bufferSize) {
 
 }  // namespace
 
-std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, size_t bufferSize, const std::string& path) {
+std::string GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                                    size_t bufferSize, const std::string& path) {
   bool exists = false;
   const std::vector<std::string> lines = ReadLines(path, exists);
   bool inSection = false;

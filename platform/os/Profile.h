@@ -9,8 +9,8 @@ namespace plat {
 
 // The value of key in section, cut to bufferSize - 1 characters; the default
 // (cut the same way) when the file, the section or the key is missing.
-std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, size_t bufferSize, const std::string& path);
+std::string GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                                    size_t bufferSize, const std::string& path);
 
 // Sets key in section, creating the file and the section when missing.
 // False when the file cannot be written.

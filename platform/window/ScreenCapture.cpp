@@ -19,7 +19,8 @@ bool CaptureScreen(int x, int y, int width, int height, std::vector<uint32_t>& p
         const uint32_t r = static_cast<uint32_t>((p & image->red_mask) >> 16) & 0xFF;
         const uint32_t g = static_cast<uint32_t>((p & image->green_mask) >> 8) & 0xFF;
         const uint32_t b = static_cast<uint32_t>(p & image->blue_mask) & 0xFF;
-        pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] = (r << 16) | (g << 8) | b;
+        pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] =
+            (r << 16) | (g << 8) | b;
       }
     }
     XDestroyImage(image);

@@ -23,23 +23,37 @@ WPARAM VirtualKey(const SDL_Keysym& key) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + static_cast<WPARAM>(k - SDLK_F1);
   switch (k) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_PAUSE: return VK_PAUSE;
+    case SDLK_KP_ENTER:
+      return VK_RETURN;
+    case SDLK_ESCAPE:
+      return VK_ESCAPE;
+    case SDLK_BACKSPACE:
+      return VK_BACK;
+    case SDLK_TAB:
+      return VK_TAB;
+    case SDLK_SPACE:
+      return VK_SPACE;
+    case SDLK_PAUSE:
+      return VK_PAUSE;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_RCTRL:
+      return VK_CONTROL;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_RSHIFT:
+      return VK_SHIFT;
     case SDLK_LALT:
-    case SDLK_RALT: return VK_MENU;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_DOWN: return VK_DOWN;
-    default: return 0;
+    case SDLK_RALT:
+      return VK_MENU;
+    case SDLK_LEFT:
+      return VK_LEFT;
+    case SDLK_UP:
+      return VK_UP;
+    case SDLK_RIGHT:
+      return VK_RIGHT;
+    case SDLK_DOWN:
+      return VK_DOWN;
+    default:
+      return 0;
   }
 }
 
@@ -71,12 +85,16 @@ void PostClose(Window* w) {
 
 void TranslateEvent(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: PostClose(AnyWindow()); break;
+    case SDL_QUIT:
+      PostClose(AnyWindow());
+      break;
     case SDL_WINDOWEVENT: {
       Window* w = FindWindow(e.window.windowID);
       if (w == nullptr) break;
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: PostClose(w); break;
+        case SDL_WINDOWEVENT_CLOSE:
+          PostClose(w);
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           w->focused = w->focusedOnce = true;
           Post(w, WM_ACTIVATEAPP, 1);
@@ -97,8 +115,11 @@ void TranslateEvent(const SDL_Event& e) {
           w->minimized = false;
           Post(w, WM_SIZE, SIZE_RESTORED);
           break;
-        case SDL_WINDOWEVENT_EXPOSED: Post(w, WM_PAINT); break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          Post(w, WM_PAINT);
+          break;
+        default:
+          break;
       }
       break;
     }
@@ -112,12 +133,12 @@ void TranslateEvent(const SDL_Event& e) {
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
       const bool system = alt || vk == VK_F10 || vk == VK_MENU;
       LPARAM lParam = 1 | (static_cast<LPARAM>(e.key.keysym.scancode & 0xFF) << 16);
-      if (alt) lParam |= LPARAM {1} << 29;
-      if (e.key.repeat) lParam |= LPARAM {1} << 30;
+      if (alt) lParam |= LPARAM{1} << 29;
+      if (e.key.repeat) lParam |= LPARAM{1} << 30;
       if (e.type == SDL_KEYDOWN) {
         Post(w, system ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lParam);
       } else {
-        Post(w, system ? WM_SYSKEYUP : WM_KEYUP, vk, lParam | (LPARAM {3} << 30));
+        Post(w, system ? WM_SYSKEYUP : WM_KEYUP, vk, lParam | (LPARAM{3} << 30));
       }
       break;
     }
@@ -126,7 +147,8 @@ void TranslateEvent(const SDL_Event& e) {
       Post(w, WM_MOUSEMOVE, 0, MAKELPARAM(e.motion.x, e.motion.y));
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -163,8 +185,8 @@ bool RegisterClassEx(const WNDCLASSEX& windowClass) {
   return true;
 }
 
-HWND CreateWindowEx(uint32_t, const std::string& className, const std::string& title, uint32_t, int x, int y,
-                    int width, int height) {
+HWND CreateWindowEx(uint32_t, const std::string& className, const std::string& title, uint32_t, int x, int y, int width,
+                    int height) {
   const auto found = gClasses.find(className);
   if (found == gClasses.end() || !EnsureSdlVideo()) return nullptr;
   SDL_Window* sdl = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -195,7 +217,7 @@ bool AdjustWindowRect(RECT*, uint32_t, bool) { return true; }
 int GetSystemMetrics(int index) {
   if (index != SM_CXSCREEN && index != SM_CYSCREEN) return 0;
   if (!EnsureSdlVideo()) return 0;
-  SDL_DisplayMode mode {};
+  SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 0;
   return index == SM_CXSCREEN ? mode.w : mode.h;
 }
@@ -290,13 +312,26 @@ void PostQuitMessage(int exitCode) { gQueue.push_back({nullptr, WM_QUIT, static_
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) PostClose(window);
       return 0;
-    case WM_QUERYENDSESSION: return 1;
-    default: return 0;
+    case WM_QUERYENDSESSION:
+      return 1;
+    default:
+      return 0;
   }
+}
+
+bool RequestClose(HWND window) {
+  if (!IsWindow(window)) return false;
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  e.window.windowID = SDL_GetWindowID(window->sdl);
+  return SDL_PushEvent(&e) == 1;
 }
 
 bool IsForeground(HWND window) {

@@ -70,6 +70,10 @@ bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Asks the window to close the way its close box does: a WM_CLOSE arrives
+// through the pump.
+bool RequestClose(HWND window);
+
 // The window counts as in the foreground unless it is minimised, or lost the
 // focus after having had it: with no window manager (a test display) it may
 // never get the focus at all, and must still run.

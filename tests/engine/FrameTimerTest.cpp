@@ -18,8 +18,8 @@ class FakeClock : public plat::Clock {
     now += ms == 0 ? 10 : ms * 10'000 + overSleep;
   }
   int64_t now = 1'000'000;
-  int64_t queryStep = 20;     // 2 microseconds per look at the counter
-  int64_t overSleep = 600;    // a 1 ms sleep takes 1.06 ms
+  int64_t queryStep = 20;   // 2 microseconds per look at the counter
+  int64_t overSleep = 600;  // a 1 ms sleep takes 1.06 ms
   int sleeps[2] = {0, 0};
 };
 
@@ -81,8 +81,8 @@ TEST(FrameTimer, ThreeHundredFramesOnlyWhileFastForwardingAReplayOrCamera) {
     int rate;
   };
   const Case cases[] = {
-      {0, 0, 0, 60},  {1, 0, 0, 60},  {0, 1, 0, 60},  {1, 1, 0, 300}, {0, 0, 1, 60},  {1, 0, 1, 300},
-      {1, 1, 1, 300}, {1, 0, 3, 60},  {1, 1, 3, 300}, {0, 1, 3, 60},
+      {0, 0, 0, 60},  {1, 0, 0, 60},  {0, 1, 0, 60}, {1, 1, 0, 300}, {0, 0, 1, 60},
+      {1, 0, 1, 300}, {1, 1, 1, 300}, {1, 0, 3, 60}, {1, 1, 3, 300}, {0, 1, 3, 60},
   };
   for (const Case& c : cases) {
     zet::gFastForward = c.ctrl;
@@ -103,8 +103,8 @@ TEST(FrameTimer, FrameDividerFromTheSetting) {
     int divider;
   };
   const Case cases[] = {
-      {0, false, 60, 1}, {1, false, 60, 2}, {2, false, 60, 3}, {0, true, 300, 5},
-      {1, true, 300, 10}, {0, true, 60, 1}, {-1, false, 60, 1}, {-7, true, 300, 5},
+      {0, false, 60, 1},  {1, false, 60, 2}, {2, false, 60, 3},  {0, true, 300, 5},
+      {1, true, 300, 10}, {0, true, 60, 1},  {-1, false, 60, 1}, {-7, true, 300, 5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(zet::FrameDivider(c.skip, c.fastForward, c.rate), c.divider) << c.skip << c.fastForward << c.rate;

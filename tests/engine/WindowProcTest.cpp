@@ -33,14 +33,9 @@ TEST_F(WindowProcTest, MessagesSetTheGameRequests) {
   };
   // Each row runs after the ones before it.
   const Step steps[] = {
-      {WM_KEYDOWN, VK_CONTROL, 0, 1, 0, 0},
-      {WM_KEYUP, 'A', 0, 0, 0, 0},  // any key's release ends fast-forward
-      {WM_KEYDOWN, VK_CONTROL, 0, 1, 0, 0},
-      {WM_QUERYENDSESSION, 0, 0, 0, 0, 0},
-      {WM_KEYDOWN, VK_F3, 0, 0, 1, 0},
-      {WM_KEYDOWN, VK_F3, 0, 0, 0, 0},
-      {WM_SIZE, SIZE_RESTORED, 0, 0, 0, 1},
-      {WM_KEYDOWN, VK_ESCAPE, 1, 0, 0, 1},
+      {WM_KEYDOWN, VK_CONTROL, 0, 1, 0, 0}, {WM_KEYUP, 'A', 0, 0, 0, 0},  // any key's release ends fast-forward
+      {WM_KEYDOWN, VK_CONTROL, 0, 1, 0, 0}, {WM_QUERYENDSESSION, 0, 0, 0, 0, 0},  {WM_KEYDOWN, VK_F3, 0, 0, 1, 0},
+      {WM_KEYDOWN, VK_F3, 0, 0, 0, 0},      {WM_SIZE, SIZE_RESTORED, 0, 0, 0, 1}, {WM_KEYDOWN, VK_ESCAPE, 1, 0, 0, 1},
   };
   for (const Step& s : steps) {
     zet::WindowProc(nullptr, s.message, s.wParam, 0);
@@ -58,9 +53,9 @@ TEST_F(WindowProcTest, MinimisingFocusLossAndMenusRaiseThePauseRequest) {
     uint8_t pause;
   };
   const Case cases[] = {
-      {WM_SIZE, SIZE_MINIMIZED, 1}, {WM_SIZE, SIZE_MAXHIDE, 1},  {WM_SIZE, SIZE_RESTORED, 0},
-      {WM_ACTIVATEAPP, 0, 1},       {WM_ACTIVATEAPP, 1, 0},      {WM_ENTERMENULOOP, 0, 1},
-      {WM_KEYDOWN, 'Z', 0},         {WM_SYSKEYDOWN, VK_F4, 0},   {WM_SETFOCUS, 0, 0},
+      {WM_SIZE, SIZE_MINIMIZED, 1}, {WM_SIZE, SIZE_MAXHIDE, 1}, {WM_SIZE, SIZE_RESTORED, 0},
+      {WM_ACTIVATEAPP, 0, 1},       {WM_ACTIVATEAPP, 1, 0},     {WM_ENTERMENULOOP, 0, 1},
+      {WM_KEYDOWN, 'Z', 0},         {WM_SYSKEYDOWN, VK_F4, 0},  {WM_SETFOCUS, 0, 0},
   };
   for (const Case& c : cases) {
     zet::gPauseRequest = 0;

@@ -1,7 +1,6 @@
-#include "game/core/Settings.h"
-
 #include <gtest/gtest.h>
 
+#include "game/core/Settings.h"
 #include "platform/os/Profile.h"
 #include "support/TempDir.h"
 

@@ -1,12 +1,11 @@
-#include "platform/os/InstanceLock.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/os/InstanceLock.h"
 #include "platform/os/Termination.h"
 #include "support/ProgramFolder.h"
 

@@ -1,7 +1,6 @@
-#include "platform/os/Profile.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/os/Profile.h"
 #include "support/TempDir.h"
 
 using plat::GetPrivateProfileString;
@@ -32,13 +31,13 @@ TEST(Profile, ReadsLikeTheWindowsProfileFunctions) {
     const char* expected;
   };
   const Case cases[] = {
-      {"[system]\nse_vol=50\n", "SYSTEM", "SE_VOL", "50"},                   // names without case
-      {"[SYSTEM]\n  SE_VOL  =   42  \r\n", "SYSTEM", "SE_VOL", "42"},       // trimmed, CRLF
-      {"[SYSTEM]\nSE_VOL=1\nSE_VOL=2\n", "SYSTEM", "SE_VOL", "1"},          // first occurrence wins
+      {"[system]\nse_vol=50\n", "SYSTEM", "SE_VOL", "50"},                                 // names without case
+      {"[SYSTEM]\n  SE_VOL  =   42  \r\n", "SYSTEM", "SE_VOL", "42"},                      // trimmed, CRLF
+      {"[SYSTEM]\nSE_VOL=1\nSE_VOL=2\n", "SYSTEM", "SE_VOL", "1"},                         // first occurrence wins
       {"[SYSTEM]\nSE_VOL=12345678901234567890\n", "SYSTEM", "SE_VOL", "123456789012345"},  // cut to 15
-      {"[SYSTEM]\n;SE_VOL=3\nSE_VOL=4\n", "SYSTEM", "SE_VOL", "4"},         // comment skipped
-      {"[SYSTEM]\nSE_VOL=\"9\"\n", "SYSTEM", "SE_VOL", "9"},                // quotes dropped
-      {"[SYSTEM]\nSE_VOL=\n", "SYSTEM", "SE_VOL", ""},                       // present but empty
+      {"[SYSTEM]\n;SE_VOL=3\nSE_VOL=4\n", "SYSTEM", "SE_VOL", "4"},                        // comment skipped
+      {"[SYSTEM]\nSE_VOL=\"9\"\n", "SYSTEM", "SE_VOL", "9"},                               // quotes dropped
+      {"[SYSTEM]\nSE_VOL=\n", "SYSTEM", "SE_VOL", ""},                                     // present but empty
   };
   for (const Case& c : cases) {
     TempDir dir;

@@ -57,12 +57,18 @@ TEST_F(ShellTest, CreatedAndResetDevicesReadBackTheirStartStates) {
       uint32_t state;
       DWORD value;
     };
-    const RS renderStates[] = {{D3DRS_ZENABLE, 1},         {D3DRS_ZFUNC, D3DCMP_LESSEQUAL},
-                               {D3DRS_AMBIENT, 0},         {D3DRS_LOCALVIEWER, 1},
-                               {D3DRS_COLORVERTEX, 1},     {D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1},
-                               {D3DRS_RANGEFOGENABLE, 0},  {D3DRS_FOGEND, FloatBits(1.0f)},
-                               {D3DRS_LIGHTING, 1},        {D3DRS_CULLMODE, D3DCULL_CCW},
-                               {D3DRS_TEXTUREFACTOR, 0xFFFFFFFFu}, {D3DRS_ALPHABLENDENABLE, 0}};
+    const RS renderStates[] = {{D3DRS_ZENABLE, 1},
+                               {D3DRS_ZFUNC, D3DCMP_LESSEQUAL},
+                               {D3DRS_AMBIENT, 0},
+                               {D3DRS_LOCALVIEWER, 1},
+                               {D3DRS_COLORVERTEX, 1},
+                               {D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1},
+                               {D3DRS_RANGEFOGENABLE, 0},
+                               {D3DRS_FOGEND, FloatBits(1.0f)},
+                               {D3DRS_LIGHTING, 1},
+                               {D3DRS_CULLMODE, D3DCULL_CCW},
+                               {D3DRS_TEXTUREFACTOR, 0xFFFFFFFFu},
+                               {D3DRS_ALPHABLENDENABLE, 0}};
     for (const RS& rs : renderStates) {
       DWORD v = 12345;
       EXPECT_EQ(device->GetRenderState(rs.state, &v), D3D_OK);

@@ -97,6 +97,19 @@ TEST_F(ShellTest, CloseRequestEndsTheLoopWithExitCodeZero) {
   EXPECT_FALSE(IsWindow(window));
 }
 
+TEST_F(ShellTest, CloseBoxEndsTheLoopWithExitCodeZero) {
+  zet::CzetApplication& app = Start();
+  ASSERT_EQ(app.ready, 1);
+  HWND window = app.window->handle;
+  ASSERT_TRUE(RequestClose(window));
+  ASSERT_TRUE(RequestClose(window));  // a second click while closing changes nothing
+  app.Run();
+  EXPECT_EQ(app.message.message, WM_QUIT);
+  EXPECT_EQ(app.message.wParam, 0u);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(PeekMessage(nullptr, nullptr, 0, 0, PM_NOREMOVE));
+}
+
 TEST_F(ShellTest, UpdateReturningZeroEndsTheLoop) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);

@@ -24,7 +24,7 @@ TEST_F(ShellTest, F4AndAltEnterSwitchToFullScreenAndBackToACentredWindow) {
     UINT message;
     WPARAM key;
   };
-  for (const Key& k : {Key {WM_KEYDOWN, VK_F4}, Key {WM_SYSKEYDOWN, VK_RETURN}}) {
+  for (const Key& k : {Key{WM_KEYDOWN, VK_F4}, Key{WM_SYSKEYDOWN, VK_RETURN}}) {
     SendMessage(window, k.message, k.key, 0);
     EXPECT_EQ(app.fullScreen, 1);
     EXPECT_EQ(app.canvas->presentParameters.Windowed, 0);
