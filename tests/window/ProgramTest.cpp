@@ -40,12 +40,12 @@ pid_t Launch(const fs::path& program, const fs::path& home) {
 // The exit status, or -1 when the process is still running after the time.
 int WaitFor(pid_t pid, std::chrono::seconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
+  for (;;) {
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (std::chrono::steady_clock::now() >= end) return -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return -1;
 }
 
 void SavePpm(const std::string& path, const std::vector<uint32_t>& pixels, int w, int h) {

@@ -43,6 +43,9 @@ TEST_F(ShellTest, F4AndAltEnterSwitchToFullScreenAndBackToACentredWindow) {
     EXPECT_EQ(app.Frame(), 1);
   }
   EXPECT_EQ(OpenGlDeviceCounters().sceneErrors, 0);
+  // One reset per switch: activation messages in full screen do not start a
+  // chain of further resets.
+  EXPECT_LE(OpenGlDeviceCounters().resets, 4 + 2);
 }
 
 TEST_F(ShellTest, FailedSwitchKeepsTheOldParameters) {
