@@ -1,7 +1,10 @@
 // KORVANTH Second.
-#include "engine/files/Log.h"
+#include "engine/app/Application.h"
+#include "game/core/Settings.h"
 
 int main() {
-  zet::StartLog();
-  return 0;
+  BindSettingsToEngine();
+  // The entry takes the single-instance lock before anything else touches
+  // the disk; the log starts after it.
+  return zet::WinMain(nullptr, nullptr, "", plat::SW_SHOWDEFAULT);
 }

@@ -1,0 +1,188 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/Globals.h"
+#include "engine/app/Vsync.h"
+#include "engine/app/Window.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/files/Paths.h"
+#include "engine/input/DxInput.h"
+#include "engine/sound/Sound.h"
+#include "platform/os/InstanceLock.h"
+#include "platform/os/Termination.h"
+
+namespace zet {
+
+using namespace plat;
+
+CzetApplication* gApplication = nullptr;
+void* gDwmLibrary = nullptr;
+float gVirtualWidth = 800.0f;
+float gVirtualOffsetX = 0.0f;
+
+void ComputeVirtualScreen(int width, int height, float& virtualWidth, float& offsetX) {
+  virtualWidth = static_cast<float>(static_cast<double>(width) * 600.0 * 800.0 / (static_cast<double>(height) * 800.0));
+  offsetX = (virtualWidth - 800.0f) * 0.5f;
+}
+
+CzetApplication::CzetApplication(Clock& clock) : clock_(clock) {
+  windowState = 0;
+  ready = 0;
+  timeBeginPeriod(1);
+}
+
+CzetApplication::~CzetApplication() {
+  frameTimer.reset();
+  input.reset();
+  window.reset();
+  userApplication.reset();
+  canvas.reset();
+}
+
+void CzetApplication::Init(HINSTANCE inst, int showCommand) {
+  CreateAppDataFolder("ORBAL VENTE\\");
+  CreateAppDataFolder("ORBAL VENTE\\KORVANTH Second\\");
+  CreateAppDataFolder("ORBAL VENTE\\KORVANTH Second\\replay");
+  CreateAppDataFolder("ORBAL VENTE\\KORVANTH Second\\replay\\ver103");
+
+  std::string settingsPath;
+  if (MakeAppDataPath("KorvanthSecond.ini", settingsPath, "ORBAL VENTE\\KORVANTH Second\\") != 0) {
+    ReadSettings(settingsPath);
+    WriteSettings(settingsPath);
+  }
+
+  SetMusicVolume(GetSetting("SYSTEM", 8) / 100.0);
+  SetSoundEffectVolume(GetSetting("SYSTEM", 9) / 100.0);
+
+  frameTimer.reset(new CZetVsync(clock_));
+  instance = inst;
+  canvas.reset(new CzetCanvas());
+
+  // Any non-zero "WAIT_TYPE" starts in full screen.
+  fullScreen = GetSetting("SYSTEM", 5) != 0 ? 1 : 0;
+
+  int width = GetSetting("SYSTEM", 0), height = GetSetting("SYSTEM", 1);
+  if (width <= 0 || height <= 0) width = 800, height = 600;
+  ComputeVirtualScreen(width, height, gVirtualWidth, gVirtualOffsetX);
+
+  // A size the adapter does not list still gives a usable window of that size.
+  canvas->chosenWidth = static_cast<uint32_t>(width);
+  canvas->chosenHeight = static_cast<uint32_t>(height);
+  int depthIndex = GetSetting("SYSTEM", 2);
+  depthIndex = depthIndex < 0 ? 0 : (depthIndex > 1 ? 1 : depthIndex);
+  static constexpr uint32_t kBitDepths[2] = {16, 32};
+  canvas->ChooseDisplayMode(kBitDepths[depthIndex], static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+
+  window.reset(new CzetWindow());
+  if (!window->Create(instance, "KORVANTH Second ver1.03", width, height)) return;
+
+  if (gDwmLibrary != nullptr) window->SetComposition();
+
+  ShowWindow(window->handle, showCommand);
+  UpdateWindow(window->handle);
+  SendMessage(window->handle, WM_ZET_INITDEVICE, 0, 0);
+}
+
+int CzetApplication::InitDevice() {
+  if (canvas->CreateDevice(window->handle, fullScreen) == 0) {
+    ready = 0;
+    return 0;
+  }
+  ready = 1;
+  canvas->SetupDevice();
+  if (fullScreen == 1) {
+    fullScreen = 0;
+    ToggleScreenMode();
+  }
+  input.reset(new CzetDxInput());
+  ready = input->CreateDevices(window->handle, input.get(), instance);
+  if (!pollInput) {
+    pollInput = [this](HWND w) { return input ? input->Poll(w) : 0; };
+  }
+  InitDirectSound(window->handle);
+  // The debug-text font ("system\system_font.png", 128 cells of 16 x 16) and
+  // its 2D object, and the billboard object, are made here once the drawing
+  // code has them.
+  return 1;
+}
+
+std::shared_ptr<CzetUserApplicationBase> CzetApplication::GetUserApplication() {
+  if (!userApplicationMade_) {
+    userApplicationMade_ = true;
+    if (GetGameHooks().createUserApplication) userApplication = GetGameHooks().createUserApplication();
+  }
+  return userApplication;
+}
+
+void CzetApplication::ToggleScreenMode() {
+  if (fullScreen == 0) {
+    if (canvas->SetScreenMode(1) == 1) fullScreen = 1;
+  } else if (fullScreen == 1) {
+    if (canvas->SetScreenMode(0) == 1) {
+      fullScreen = 0;
+      SetWindowPos(window->handle, false, 0, 0, 0, 0, false, false);
+      const unsigned frameX = static_cast<unsigned>(GetSystemMetrics(SM_CXFIXEDFRAME));
+      const unsigned frameY = static_cast<unsigned>(GetSystemMetrics(SM_CYFIXEDFRAME));
+      const unsigned caption = static_cast<unsigned>(GetSystemMetrics(SM_CYCAPTION));
+      const unsigned screenW = static_cast<unsigned>(GetSystemMetrics(SM_CXSCREEN));
+      const unsigned screenH = static_cast<unsigned>(GetSystemMetrics(SM_CYSCREEN));
+      const unsigned w = canvas->presentParameters.BackBufferWidth, h = canvas->presentParameters.BackBufferHeight;
+      MoveWindow(window->handle, static_cast<int>((frameX + screenW - w) / 2),
+                 static_cast<int>((frameY + screenH - h) / 2), static_cast<int>(w + 2 * frameX),
+                 static_cast<int>(h + caption + 2 * frameY), true);
+    }
+  }
+}
+
+void CzetApplication::Run() {
+  int running = 1;
+  while (running != 0) {
+    if (PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (GetMessage(&message, nullptr, 0, 0) == 0) break;
+      TranslateMessage(&message);
+      DispatchMessage(&message);
+      continue;
+    }
+    frameTimer->rate = FrameRate();
+    frameTimer->Wait();
+    if (canvas->CheckDevice() == 1) running = Frame();
+  }
+}
+
+int CzetApplication::Frame() {
+  std::shared_ptr<CzetUserApplicationBase> user = GetUserApplication();
+  if (!pollInput || pollInput(window ? window->handle : nullptr) == 0) return 1;
+  if (gSkipDraw == 0) canvas->BeginFrame();
+  const int result = user ? user->Update() : 1;
+  if (gSkipDraw == 0) {
+    if (FAILED(canvas->EndFrame())) canvas->ResetAfterFailedPresent();
+  }
+  canvas->UpdateFades();
+  return result;
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE, const char*, int showCommand) {
+  // Before anything touches the disk: a second copy leaves no trace.
+  if (!AcquireInstanceLock("ZETW-0003")) return 0;
+  InstallTerminationHandler();
+
+  gApplication = new CzetApplication();
+  gApplication->Init(instance, showCommand);
+  if (gApplication->ready == 1) gApplication->Run();
+  const int exitCode = static_cast<int>(gApplication->message.wParam);
+  delete gApplication;
+  gApplication = nullptr;
+  return exitCode;
+}
+
+CzetCanvas* GetCanvas() {
+  if (gApplication == nullptr) return nullptr;
+  boost::shared_ptr<CzetCanvas> copy = gApplication->canvas;
+  return copy.get();
+}
+
+IDirect3DDevice9* GetDevice() {
+  CzetCanvas* canvas = GetCanvas();
+  return canvas != nullptr ? canvas->device.get() : nullptr;
+}
+
+}  // namespace zet

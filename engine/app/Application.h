@@ -1,0 +1,79 @@
+#pragma once
+// The program's one application object and its entry function. The entry
+// keeps a second copy from running, builds the application, runs the frame
+// loop until the window closes and tears down in a fixed order.
+#include <boost/shared_ptr.hpp>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/app/GameHooks.h"
+#include "platform/os/Clock.h"
+#include "platform/window/Messages.h"
+
+namespace plat {
+class IDirect3DDevice9;
+}
+
+namespace zet {
+
+class CzetCanvas;
+class CzetWindow;
+class CzetDxInput;
+class CZetVsync;
+
+class CzetApplication {
+ public:
+  // Frames are paced by clock; tests pass a fake one.
+  explicit CzetApplication(plat::Clock& clock = plat::SystemClock());
+  ~CzetApplication();
+  CzetApplication(const CzetApplication&) = delete;
+  CzetApplication& operator=(const CzetApplication&) = delete;
+
+  void Init(HINSTANCE instance, int showCommand);
+  // On WM_USER+1: 1 when the device was created.
+  int InitDevice();
+  std::shared_ptr<CzetUserApplicationBase> GetUserApplication();
+  void ToggleScreenMode();
+  // The message loop; returns when WM_QUIT arrives or an update returns 0.
+  void Run();
+  int Frame();
+
+  boost::shared_ptr<CzetCanvas> canvas;
+  std::shared_ptr<CzetUserApplicationBase> userApplication;
+  boost::shared_ptr<CzetWindow> window;
+  boost::shared_ptr<CzetDxInput> input;
+  boost::shared_ptr<CZetVsync> frameTimer;
+  int32_t windowState = 0;
+  int32_t fullScreen = 0;
+  int32_t ready = 0;
+  plat::MSG message{};
+  HINSTANCE instance = nullptr;
+  // The debug-text font, its 2D object and the billboard object join here
+  // with the drawing code.
+
+  // The frame's input read; tests stand in a failing one.
+  std::function<int(HWND)> pollInput;
+
+ private:
+  plat::Clock& clock_;
+  bool userApplicationMade_ = false;
+};
+
+extern CzetApplication* gApplication;
+extern void* gDwmLibrary;  // no composition library on this system: always null
+
+// 2D layout happens on a virtual screen 600 units high this wide.
+extern float gVirtualWidth;
+extern float gVirtualOffsetX;
+
+// The entry function: the process's exit code.
+int WinMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
+
+CzetCanvas* GetCanvas();
+plat::IDirect3DDevice9* GetDevice();
+
+// The virtual screen for a display size.
+void ComputeVirtualScreen(int width, int height, float& virtualWidth, float& offsetX);
+
+}  // namespace zet

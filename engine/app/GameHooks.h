@@ -1,0 +1,33 @@
+#pragma once
+// What the engine needs of the game, plugged in by the program's main: the
+// settings (read at start, written back, read by the device code) and the
+// user application run by every frame. With nothing bound the engine still
+// runs: no user application, and every setting reads 0.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zet {
+
+// The game's side of the frame: one update per frame; 1 keeps the loop going.
+class CzetUserApplicationBase {
+ public:
+  virtual ~CzetUserApplicationBase() = default;
+  virtual int Update() = 0;
+};
+
+struct GameHooks {
+  std::function<std::shared_ptr<CzetUserApplicationBase>()> createUserApplication;
+  void (*readSettings)(const std::string& path) = nullptr;
+  void (*writeSettings)(const std::string& path) = nullptr;
+  int (*getSetting)(const char* section, int index) = nullptr;
+};
+
+GameHooks& GetGameHooks();
+
+// The engine's way to the game's settings.
+int GetSetting(const char* section, int index);
+void ReadSettings(const std::string& path);
+void WriteSettings(const std::string& path);
+
+}  // namespace zet

@@ -1,0 +1,34 @@
+#include "engine/app/Globals.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/GameHooks.h"
+#include "engine/app/Vsync.h"
+
+namespace zet {
+
+uint8_t gPauseRequest = 0;
+uint8_t gFastForward = 0;
+uint8_t gPauseMenuHidden = 0;
+uint8_t gCameraScriptRunning = 0;
+int32_t gGameMode = 0;
+int32_t gSkipDraw = 0;
+
+int FrameRate() {
+  if (gFastForward != 0 && (gCameraScriptRunning != 0 || gGameMode == 1)) return 300;
+  return 60;
+}
+
+int FrameDivider(int autoFrameSkip, bool fastForward, int rate) {
+  // A negative setting would make the divider 0 or less.
+  const int base = (autoFrameSkip < 0 ? 0 : autoFrameSkip) + 1;
+  return fastForward && rate == 300 ? 5 * base : base;
+}
+
+void AdvanceSkipDraw() {
+  int rate = 60;
+  if (gApplication != nullptr && gApplication->frameTimer) rate = gApplication->frameTimer->rate;
+  const int divider = FrameDivider(GetSetting("SYSTEM", 3), gFastForward != 0, rate);
+  gSkipDraw = (gSkipDraw + 1) % divider;
+}
+
+}  // namespace zet

@@ -1,0 +1,519 @@
+#include "engine/canvas/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/app/GameHooks.h"
+#include "engine/app/Globals.h"
+#include "engine/files/Log.h"
+#include "engine/files/Paths.h"
+#include "platform/os/Debug.h"
+
+namespace zet {
+
+using namespace plat;
+
+namespace {
+
+int32_t BitDepthOf(D3DFORMAT f) {
+  switch (f) {
+    case D3DFMT_R8G8B8:
+      return 24;
+    case D3DFMT_A8R8G8B8:
+    case D3DFMT_X8R8G8B8:
+      return 32;
+    case D3DFMT_R5G6B5:
+    case D3DFMT_X1R5G5B5:
+    case D3DFMT_A1R5G5B5:
+    case D3DFMT_A4R4G4B4:
+      return 16;
+    default:
+      return 0;
+  }
+}
+
+// Pieces of one log line written as they are, so that a mode record with all
+// its refresh rates stands on one line.
+void WriteLogRaw(const std::string& text) {
+  OutputDebugString(text);
+  std::string path;
+  MakeProgramPath(path, "zetlog.txt");
+  if (std::FILE* f = std::fopen(path.c_str(), "a")) {
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+}
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+  char buffer[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
+// The settings' screen size as the device code uses it: a size that is not
+// positive falls back to 800 x 600.
+void SettingSize(uint32_t& width, uint32_t& height) {
+  const int w = GetSetting("SYSTEM", 0), h = GetSetting("SYSTEM", 1);
+  if (w <= 0 || h <= 0) {
+    width = 800;
+    height = 600;
+  } else {
+    width = static_cast<uint32_t>(w);
+    height = static_cast<uint32_t>(h);
+  }
+}
+
+bool IsLostOrNotReset(HRESULT hr) { return hr == D3DERR_DEVICELOST || hr == D3DERR_DEVICENOTRESET; }
+
+}  // namespace
+
+D3DMATRIX PerspectiveFovLH(float fovY, float aspect, float zNear, float zFar) {
+  D3DMATRIX m;
+  const float yScale = 1.0f / std::tan(fovY / 2.0f);
+  const float xScale = yScale / aspect;
+  m.m[0][0] = xScale;
+  m.m[1][1] = yScale;
+  m.m[2][2] = zFar / (zFar - zNear);
+  m.m[2][3] = 1.0f;
+  m.m[3][2] = -zNear * zFar / (zFar - zNear);
+  return m;
+}
+
+CzetCanvas::CzetCanvas() : adapters(std::make_unique<std::array<AdapterInfo, 16>>()) {
+  StartLog();
+  direct3D = Direct3DCreate9(32);
+  if (!direct3D) {
+    WriteLog("Direct3DCreate9\tFailed;");
+    std::exit(1);
+  }
+  LogAdapters();
+  zoomBlur = 1.0f;
+  holdFades = 0;
+  afterimage = 0.0f;
+  crossFade = 0.0f;
+}
+
+CzetCanvas::~CzetCanvas() {
+  crossFadeSurface.reset();
+  crossFadeTexture.reset();
+  frameDepthSurface.reset();
+  frameSurface.reset();
+  frameTexture.reset();
+  depthSurface.reset();
+  backBufferSurface.reset();
+  device.reset();
+  direct3D.reset();
+}
+
+bool CzetCanvas::CompareDisplayModes(const DisplayModeInfo& a, const DisplayModeInfo& b) {
+  if (a.bitDepth != b.bitDepth) return a.bitDepth < b.bitDepth;
+  if (a.width != b.width) return a.width < b.width;
+  return a.height < b.height;
+}
+
+void CzetCanvas::LogAdapters() {
+  modeListAdapter = 0;
+  adapterCount = std::min<uint32_t>(direct3D->GetAdapterCount(), static_cast<uint32_t>(adapters->size()));
+  if (adapterCount == 0) return;
+  for (uint32_t a = 0; a < adapterCount; ++a) {
+    AdapterInfo& info = (*adapters)[a];
+    direct3D->GetAdapterIdentifier(a, 0, &info.identifier);
+    info.modeCount = 0;
+    info.formatCount = 0;
+    for (auto& m : info.modes) m.refreshCount = 0;
+  }
+  const D3DFORMAT kFormats[] = {D3DFMT_X8R8G8B8, D3DFMT_R5G6B5, D3DFMT_X1R5G5B5, D3DFMT_A1R5G5B5, D3DFMT_A4R4G4B4};
+  for (D3DFORMAT format : kFormats) {
+    for (uint32_t a = 0; a < adapterCount; ++a) {
+      AdapterInfo& info = (*adapters)[a];
+      const uint32_t count = direct3D->GetAdapterModeCount(a, format);
+      for (uint32_t j = 0; j < count; ++j) {
+        D3DDISPLAYMODE mode;
+        if (FAILED(direct3D->EnumAdapterModes(a, format, j, &mode))) continue;
+        if (mode.Width < 640 || mode.Height < 480) continue;
+        auto* end = info.modes.begin() + info.modeCount;
+        auto* rec = std::find_if(info.modes.begin(), end, [&](const DisplayModeInfo& m) {
+          return m.width == mode.Width && m.height == mode.Height && m.format == mode.Format;
+        });
+        if (rec == end) {
+          // Records beyond the table's room are dropped.
+          if (info.modeCount >= static_cast<int32_t>(info.modes.size())) continue;
+          *rec = DisplayModeInfo{};
+          rec->width = mode.Width;
+          rec->height = mode.Height;
+          rec->format = mode.Format;
+          rec->bitDepth = BitDepthOf(mode.Format);
+          ++info.modeCount;
+        }
+        if (rec->refreshCount < static_cast<int32_t>(rec->refreshRates.size())) {
+          rec->refreshRates[static_cast<size_t>(rec->refreshCount++)] = mode.RefreshRate;
+        }
+        auto* fend = info.formats.begin() + info.formatCount;
+        if (std::find(info.formats.begin(), fend, mode.Format) == fend &&
+            info.formatCount < static_cast<int32_t>(info.formats.size())) {
+          info.formats[static_cast<size_t>(info.formatCount++)] = mode.Format;
+        }
+      }
+      std::stable_sort(info.modes.begin(), info.modes.begin() + info.modeCount, CompareDisplayModes);
+    }
+  }
+  for (uint32_t a = 0; a < adapterCount; ++a) {
+    AdapterInfo& info = (*adapters)[a];
+    direct3D->GetDeviceCaps(a, D3DDEVTYPE_HAL, &info.caps);
+    info.windowDrawing = 1;
+    info.hal = (info.caps.DevCaps & D3DDEVCAPS_HWRASTERIZATION) != 0;
+    info.hardwareTnL = (info.caps.DevCaps & D3DDEVCAPS_HWTRANSFORMANDLIGHT) != 0;
+    info.pureDevice = (info.caps.DevCaps & D3DDEVCAPS_PUREDEVICE) != 0;
+    info.tweening = (info.caps.VertexProcessingCaps & D3DVTXPCAPS_TWEENING) != 0;
+    info.maxLights = static_cast<int32_t>(info.caps.MaxActiveLights);
+  }
+
+  WriteLogF("使用可能なアダプタ数は　%d　個", adapterCount);
+  for (uint32_t a = 0; a < adapterCount; ++a) {
+    const AdapterInfo& info = (*adapters)[a];
+    WriteLogF("アダプタ %d 番は%s\n", a, info.identifier.Description);
+    for (int32_t i = 0; i < info.modeCount; ++i) {
+      const DisplayModeInfo& m = info.modes[static_cast<size_t>(i)];
+      std::string line = Format("%3d  : %4d x %4d  : %2d   ", i, m.width, m.height, m.bitDepth);
+      for (int32_t r = 0; r < m.refreshCount; ++r) line += Format(" %3d ", m.refreshRates[static_cast<size_t>(r)]);
+      line += "\n";
+      WriteLogRaw(line);
+    }
+    WriteLogF("フォーマット数   %d種類", info.formatCount);
+    for (int32_t f = 0; f < info.formatCount; ++f) WriteLogF("%d", info.formats[static_cast<size_t>(f)]);
+    WriteLogF("HALのサポート              %d", info.hal);
+    WriteLogF("ウインドウモードでの描画   %d", info.windowDrawing);
+    WriteLogF("HARDWARE T&Lのサポート     %d", info.hardwareTnL);
+    WriteLogF("HARDWARE T,L&Sのサポート   %d", info.pureDevice);
+    WriteLogF("頂点トゥイーニングのｻﾎﾟｰﾄ  %d", info.tweening);
+    WriteLogF("サポートするライトの数\t\t%d", info.maxLights);
+  }
+}
+
+int CzetCanvas::ChooseDisplayMode(uint32_t b, uint32_t w, uint32_t h) {
+  WriteLogF("要求する画面モード width:%d height:%d bitdepth:%d refresh:%d", w, h, b, 60);
+  if (modeListAdapter >= adapterCount) {
+    WriteLog("Error\t要求した画面モードは設定不可能");
+    return 0;
+  }
+  const AdapterInfo& info = (*adapters)[modeListAdapter];
+  displayFormat = D3DFMT_UNKNOWN;
+  for (int32_t i = 0; i < info.formatCount; ++i) {
+    const D3DFORMAT f = info.formats[static_cast<size_t>(i)];
+    const bool fits = b <= 16 ? (f >= D3DFMT_R5G6B5 && f <= D3DFMT_A4R4G4B4)
+                              : (b <= 32 && f >= D3DFMT_R8G8B8 && f <= D3DFMT_X8R8G8B8);
+    if (fits) {
+      displayFormat = f;
+      break;
+    }
+    displayFormat = D3DFMT_UNKNOWN;
+  }
+  const DisplayModeInfo* found = nullptr;
+  for (int32_t i = 0; i < info.modeCount && found == nullptr; ++i) {
+    const DisplayModeInfo& m = info.modes[static_cast<size_t>(i)];
+    if (m.width == w && m.height == h && m.bitDepth == static_cast<int32_t>(b)) found = &m;
+  }
+  if (found == nullptr) {
+    WriteLog("Error\t要求した画面モードは設定不可能");
+    return 0;
+  }
+  chosenWidth = w;
+  chosenHeight = h;
+  bitDepth = b;
+  const auto* rates = found->refreshRates.data();
+  const auto* ratesEnd = rates + found->refreshCount;
+  if (std::find(rates, ratesEnd, 60u) != ratesEnd) {
+    refreshRate = GetSetting("SYSTEM", 6) != 0 ? 60 : 0;
+    WriteLog("一致する画面モードを発見");
+    return 1;
+  }
+  for (uint32_t r = 60; r >= 1; --r) {
+    if (std::find(rates, ratesEnd, r) != ratesEnd) {
+      WriteLogF("近時する周波数を取得 refresh:%d", r);
+      refreshRate = r;
+      return 1;
+    }
+  }
+  WriteLog("周波数の変更は不可能");
+  refreshRate = 0;
+  return 1;
+}
+
+D3DPRESENT_PARAMETERS CzetCanvas::BuildPresentParameters(int mode) const {
+  D3DPRESENT_PARAMETERS pp = presentParameters;
+  pp.BackBufferWidth = chosenWidth;
+  pp.BackBufferHeight = chosenHeight;
+  pp.BackBufferCount = 1;
+  pp.EnableAutoDepthStencil = 1;
+  pp.AutoDepthStencilFormat = D3DFMT_D24S8;
+  if (mode == 1) {
+    pp.BackBufferFormat = displayFormat;
+    pp.SwapEffect = D3DSWAPEFFECT_FLIP;
+    pp.Windowed = 0;
+    pp.FullScreen_RefreshRateInHz = refreshRate;
+    pp.PresentationInterval = refreshRate != 0 ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
+  } else {
+    pp.BackBufferFormat = desktopMode.Format;
+    pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    pp.Windowed = 1;
+    pp.FullScreen_RefreshRateInHz = 0;
+    pp.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+  }
+  return pp;
+}
+
+int CzetCanvas::CreateDevice(HWND window, int fullScreen) {
+  direct3D->GetAdapterDisplayMode(deviceAdapter, &desktopMode);
+  WriteLogF("現在の画面モードFORMAT：%d", desktopMode.Format);
+  presentParameters = BuildPresentParameters(fullScreen);
+
+  struct Attempt {
+    D3DDEVTYPE type;
+    DWORD behaviour;
+    const char* line;
+  };
+  static constexpr Attempt kAttempts[] = {
+      {D3DDEVTYPE_HAL, D3DCREATE_HARDWARE_VERTEXPROCESSING, "Direct3D Device作成\tHAL HARDWARE T&L"},
+      {D3DDEVTYPE_HAL, D3DCREATE_SOFTWARE_VERTEXPROCESSING, "Direct3D Device作成\tHAL SOFTWARE T&L"},
+      {D3DDEVTYPE_REF, D3DCREATE_SOFTWARE_VERTEXPROCESSING, "Direct3D Device作成\tREF"},
+  };
+  const Attempt* made = nullptr;
+  DevicePtr created;
+  for (const Attempt& attempt : kAttempts) {
+    behaviourFlags = attempt.behaviour;
+    if (SUCCEEDED(direct3D->CreateDevice(deviceAdapter, attempt.type, window, attempt.behaviour, &presentParameters,
+                                         &created))) {
+      made = &attempt;
+      break;
+    }
+  }
+  if (made == nullptr) {
+    WriteLog("Direct3Dの初期化に失敗");
+    return 0;
+  }
+  WriteLog(made->line);
+  ReleaseRenderTargets();
+  device = created;
+  tripleBufferFailed_ = false;
+  device->GetViewport(&viewport);
+  WriteLog("Direct3Dの初期化に成功");
+
+  device->BeginScene();
+  device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0x00000000, 0.0f, 0);
+  device->EndScene();
+  device->Present();
+
+  CreateRenderTargets();
+  return 1;
+}
+
+int CzetCanvas::SetupDevice() {
+  // The render manager and the state cache's defaults join here with the
+  // drawing code; until then the device keeps its own start states.
+  return 1;
+}
+
+int CzetCanvas::CreateRenderTargets() {
+  device->GetRenderTarget(0, &backBufferSurface);
+  device->GetDepthStencilSurface(&depthSurface);
+  SettingSize(settingWidth, settingHeight);
+  tripleBuffer = GetSetting("SYSTEM", 7) == 1 && !tripleBufferFailed_ ? 1 : 0;
+  if (tripleBuffer == 0) return 1;
+
+  D3DSURFACE_DESC desc;
+  SurfacePtr back;
+  if (FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || FAILED(back->GetDesc(&desc))) return 0;
+  back.reset();
+
+  frameTexture.reset();
+  frameSurface.reset();
+  if (SUCCEEDED(device->CreateTexture(settingWidth, settingHeight, 1, D3DUSAGE_RENDERTARGET, desc.Format,
+                                      D3DPOOL_DEFAULT, &frameTexture))) {
+    WriteLog("トリプルバッファ用テクスチャ作成成功。");
+    frameTexture->GetSurfaceLevel(0, &frameSurface);
+  } else {
+    WriteLog("トリプルバッファ用テクスチャ作成失敗。");
+    frameTexture.reset();
+  }
+  frameDepthSurface.reset();
+  if (SUCCEEDED(device->CreateDepthStencilSurface(settingWidth, settingHeight, D3DFMT_D24S8, D3DMULTISAMPLE_NONE, 0,
+                                                  false, &frameDepthSurface))) {
+    WriteLog("トリプルバッファ用Zバッファ作成成功。");
+  } else {
+    WriteLog("トリプルバッファ用Zバッファ作成失敗。");
+    frameDepthSurface.reset();
+  }
+  if (frameSurface) device->SetRenderTarget(0, frameSurface);
+  if (frameDepthSurface) device->SetDepthStencilSurface(frameDepthSurface);
+  device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+
+  if (FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || FAILED(back->GetDesc(&desc))) return 0;
+  back.reset();
+  crossFadeTexture.reset();
+  crossFadeSurface.reset();
+  if (SUCCEEDED(device->CreateTexture(settingWidth, settingHeight, 1, D3DUSAGE_RENDERTARGET, desc.Format,
+                                      D3DPOOL_DEFAULT, &crossFadeTexture))) {
+    WriteLog("クロスフェード用テクスチャ作成成功。");
+    crossFadeTexture->GetSurfaceLevel(0, &crossFadeSurface);
+  } else {
+    WriteLog("クロスフェード用テクスチャ作成失敗。");
+    crossFadeTexture.reset();
+  }
+
+  if (!frameSurface || !frameDepthSurface || !crossFadeSurface) {
+    // Without its off-screen targets the frame is drawn straight into the
+    // back buffer for the rest of this device's life.
+    ReleaseRenderTargets();
+    tripleBufferFailed_ = true;
+    tripleBuffer = 0;
+    device->GetRenderTarget(0, &backBufferSurface);
+    device->GetDepthStencilSurface(&depthSurface);
+  }
+  return 1;
+}
+
+void CzetCanvas::ReleaseRenderTargets() {
+  if (device) {
+    // Put the device's own targets back before letting go of ours.
+    if (backBufferSurface) device->SetRenderTarget(0, backBufferSurface);
+    if (depthSurface) device->SetDepthStencilSurface(depthSurface);
+  }
+  backBufferSurface.reset();
+  depthSurface.reset();
+  frameDepthSurface.reset();
+  frameSurface.reset();
+  frameTexture.reset();
+  crossFadeSurface.reset();
+  crossFadeTexture.reset();
+}
+
+int CzetCanvas::SetScreenMode(int mode) {
+  D3DPRESENT_PARAMETERS pp = BuildPresentParameters(mode);
+  OutputDebugString("リセット前");
+  ReleaseRenderTargets();
+  if (FAILED(device->Reset(&pp))) {
+    OutputDebugString("１\n");
+    const HRESULT hr = device->TestCooperativeLevel();
+    if (IsLostOrNotReset(hr)) {
+      if (FAILED(device->Reset(&pp))) {
+        OutputDebugString(hr == D3DERR_DEVICELOST ? "4\n" : "5\n");
+        // The switch failed: the stored parameters stay, and the next
+        // device check resets back to them.
+        return 0;
+      }
+    } else {
+      OutputDebugString("6\n");
+    }
+  }
+  CreateRenderTargets();
+  RestoreDevice();
+  presentParameters = pp;
+  return 1;
+}
+
+int CzetCanvas::CheckDevice() {
+  if (!device) return 0;
+  const HRESULT hr = device->TestCooperativeLevel();
+  if (SUCCEEDED(hr)) return 1;
+  if (IsLostOrNotReset(hr)) {
+    ReleaseRenderTargets();
+    if (SUCCEEDED(device->Reset(&presentParameters))) {
+      CreateRenderTargets();
+      RestoreDevice();
+    }
+  }
+  return 0;
+}
+
+void CzetCanvas::ResetAfterFailedPresent() {
+  ReleaseRenderTargets();
+  if (SUCCEEDED(device->Reset(&presentParameters))) {
+    CreateRenderTargets();
+    RestoreDevice();
+  }
+}
+
+void CzetCanvas::RestoreDevice() {
+  // The state cache re-sends fog, lights and the view transform here once it
+  // exists; its camera view is the identity until a camera sets one.
+  device->SetRenderState(D3DRS_ALPHAREF, 1);
+  device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
+  device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+  const D3DMATRIX view = IdentityMatrix();
+  device->SetTransform(D3DTS_VIEW, &view);
+  device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+  device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
+  projection =
+      PerspectiveFovLH(0.785398f, static_cast<float>(chosenWidth) / static_cast<float>(chosenHeight), 0.1f, 256.0f);
+  device->SetTransform(D3DTS_PROJECTION, &projection);
+  UpdatePixelScale();
+  device->SetRenderState(D3DRS_NORMALIZENORMALS, 1);
+}
+
+void CzetCanvas::UpdatePixelScale() {
+  // (1, 1, 1, 1) times the projection.
+  float v[4] = {};
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 4; ++r) v[c] += projection.m[r][c];
+  }
+  pixelScaleX = v[0] * static_cast<float>(settingWidth) * 0.5f;
+  pixelScaleY = v[1] * static_cast<float>(settingHeight) * 0.5f;
+}
+
+void CzetCanvas::BeginFrame() {
+  device->BeginScene();
+  if (tripleBuffer != 0 && frameSurface) {
+    device->SetRenderTarget(0, frameSurface);
+    device->SetDepthStencilSurface(frameDepthSurface);
+  } else {
+    device->SetRenderTarget(0, backBufferSurface);
+    device->SetDepthStencilSurface(depthSurface);
+  }
+  if (gSkipDraw == 0) {
+    // Only depth: the scene covers the whole screen.
+    device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+    device->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
+  }
+  device->GetViewport(&viewport);
+}
+
+HRESULT CzetCanvas::EndFrame() {
+  projection =
+      PerspectiveFovLH(0.785398f, static_cast<float>(chosenWidth) / static_cast<float>(chosenHeight), 0.1f, 512.0f);
+  device->SetTransform(D3DTS_PROJECTION, &projection);
+  const D3DMATRIX view = IdentityMatrix();
+  device->SetTransform(D3DTS_VIEW, &view);
+  UpdatePixelScale();
+  // The queued draw requests are flushed and cleared here once the render
+  // manager exists.
+  ComposeFrame();
+  device->EndScene();
+  return device->Present();
+}
+
+void CzetCanvas::ComposeFrame() {
+  // The frame reaches the back buffer as it stands; the screen effects join
+  // with the composition of the drawing code.
+  device->SetRenderTarget(0, backBufferSurface);
+  device->SetDepthStencilSurface(depthSurface);
+  if (tripleBuffer != 0 && frameSurface) device->StretchRect(frameSurface, backBufferSurface);
+}
+
+void CzetCanvas::UpdateFades() {
+  if (holdFades == 0) {
+    zoomBlur -= 0.01f;
+    crossFade -= 0.0333f;
+  }
+  if (zoomBlur <= 1.0f) zoomBlur = 1.0f;
+  if (crossFade <= 0.0f) crossFade = 0.0f;
+}
+
+}  // namespace zet

@@ -1,0 +1,108 @@
+#pragma once
+// The one device object: lists adapters and display modes into the log,
+// chooses the display mode from the settings, creates the device with its
+// fallback chain, switches between window and full screen with a reset,
+// recovers a lost device and frames every drawing frame.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/gfx/Device.h"
+#include "platform/window/Handle.h"
+
+namespace zet {
+
+struct DisplayModeInfo {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  plat::D3DFORMAT format = plat::D3DFMT_UNKNOWN;
+  std::array<uint32_t, 32> refreshRates{};
+  int32_t refreshCount = 0;
+  int32_t bitDepth = 0;
+};
+
+struct AdapterInfo {
+  plat::D3DADAPTER_IDENTIFIER9 identifier{};
+  int32_t modeCount = 0;
+  std::array<DisplayModeInfo, 128> modes{};
+  int32_t formatCount = 0;
+  std::array<plat::D3DFORMAT, 64> formats{};
+  plat::D3DCAPS9 caps{};
+  int32_t windowDrawing = 0;
+  int32_t hal = 0;
+  int32_t hardwareTnL = 0;
+  int32_t pureDevice = 0;
+  int32_t tweening = 0;
+  int32_t maxLights = 0;
+};
+
+class CzetCanvas {
+ public:
+  CzetCanvas();
+  ~CzetCanvas();
+  CzetCanvas(const CzetCanvas&) = delete;
+  CzetCanvas& operator=(const CzetCanvas&) = delete;
+
+  // 1 when the adapter lists the mode, else 0 (the chosen size then stays).
+  int ChooseDisplayMode(uint32_t bitDepth, uint32_t width, uint32_t height);
+  int CreateDevice(HWND window, int fullScreen);
+  int SetupDevice();
+  // 1 when the device runs with the new parameters, 0 when the switch failed
+  // and the old parameters stay.
+  int SetScreenMode(int mode);
+  int CheckDevice();
+  void BeginFrame();
+  plat::HRESULT EndFrame();
+  // After a failed present: reset with the stored parameters and rebuild.
+  void ResetAfterFailedPresent();
+  void UpdateFades();
+  void ComposeFrame();
+
+  static bool CompareDisplayModes(const DisplayModeInfo& a, const DisplayModeInfo& b);
+  plat::D3DPRESENT_PARAMETERS BuildPresentParameters(int mode) const;
+  int CreateRenderTargets();
+  void ReleaseRenderTargets();
+  void RestoreDevice();
+  void UpdatePixelScale();
+
+  plat::Direct3DPtr direct3D;
+  plat::DevicePtr device;
+  plat::SurfacePtr backBufferSurface;
+  plat::SurfacePtr depthSurface;
+  plat::TexturePtr frameTexture;
+  plat::SurfacePtr frameSurface;
+  plat::SurfacePtr frameDepthSurface;
+  plat::TexturePtr crossFadeTexture;
+  plat::SurfacePtr crossFadeSurface;
+  uint32_t chosenWidth = 800, chosenHeight = 600;
+  uint32_t settingWidth = 800, settingHeight = 600;
+  uint32_t bitDepth = 32;
+  uint32_t refreshRate = 0;
+  plat::D3DFORMAT displayFormat = plat::D3DFMT_UNKNOWN;
+  plat::D3DPRESENT_PARAMETERS presentParameters{};
+  plat::D3DDISPLAYMODE desktopMode{};
+  uint32_t behaviourFlags = 0;
+  uint32_t deviceAdapter = 0;
+  plat::D3DMATRIX projection{};
+  plat::D3DVIEWPORT9 viewport{};
+  float pixelScaleX = 0.0f, pixelScaleY = 0.0f;
+  uint8_t tripleBuffer = 1;
+  float zoomBlur = 1.0f;
+  float afterimage = 0.0f;
+  float crossFade = 0.0f;
+  int32_t holdFades = 0;
+  uint32_t modeListAdapter = 0;
+  uint32_t adapterCount = 0;
+  std::unique_ptr<std::array<AdapterInfo, 16>> adapters;
+
+ private:
+  void LogAdapters();
+  // Off-screen targets that failed once stay off until the device is made
+  // again: composing from a missing frame texture would paint the screen.
+  bool tripleBufferFailed_ = false;
+};
+
+// Perspective projection, left-handed, row vectors.
+plat::D3DMATRIX PerspectiveFovLH(float fovY, float aspect, float zNear, float zFar);
+
+}  // namespace zet

@@ -1,0 +1,29 @@
+#pragma once
+// "KorvanthSecond.ini": two sections of integer settings, held in two tables
+// in key order. Built-in defaults are in the tables before main runs; the
+// application reads the file over them at start and writes it straight back,
+// so a first start leaves a complete file.
+#include <cstdint>
+#include <string>
+
+inline constexpr int kSystemSettingCount = 12;
+inline constexpr int kKeyMappingCount = 6;
+
+extern int32_t gSystemSettings[kSystemSettingCount];
+extern int32_t gKeyMapping[kKeyMappingCount];
+
+// Key names, in table order.
+extern const char* const kSystemSettingKeys[kSystemSettingCount];
+extern const char* const kKeyMappingKeys[kKeyMappingCount];
+
+void ResetSettings();
+void ReadSettings(const std::string& path);
+void WriteSettings(const std::string& path);
+
+// The value at index of "SYSTEM" or "KEY_MAPPING"; 0 for any other section
+// name or an index outside the section.
+int GetSetting(const char* section, int index);
+void SetSetting(int value, const char* section, int index);
+
+// Lets the engine read and write the settings through its hooks.
+void BindSettingsToEngine();

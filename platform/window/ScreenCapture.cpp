@@ -1,0 +1,45 @@
+#include "platform/window/ScreenCapture.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace plat {
+
+bool CaptureScreen(int x, int y, int width, int height, std::vector<uint32_t>& pixels) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  bool ok = false;
+  if (image != nullptr) {
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int row = 0; row < height; ++row) {
+      for (int col = 0; col < width; ++col) {
+        const unsigned long p = XGetPixel(image, col, row);
+        const uint32_t r = static_cast<uint32_t>((p & image->red_mask) >> 16) & 0xFF;
+        const uint32_t g = static_cast<uint32_t>((p & image->green_mask) >> 8) & 0xFF;
+        const uint32_t b = static_cast<uint32_t>(p & image->blue_mask) & 0xFF;
+        pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] =
+            (r << 16) | (g << 8) | b;
+      }
+    }
+    XDestroyImage(image);
+    ok = true;
+  }
+  XCloseDisplay(display);
+  return ok;
+}
+
+bool FillScreenBackground(uint32_t rgb) {
+  // Stays connected: a test server resets the screen when its last client
+  // leaves.
+  static Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  const Window root = DefaultRootWindow(display);
+  XSetWindowBackground(display, root, rgb);
+  XClearWindow(display, root);
+  XSync(display, False);
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,17 @@
+#pragma once
+// What the display shows, for tests that check a running program from the
+// outside.
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+// The screen rectangle as 0x00RRGGBB, top row first. False when there is no
+// display or the rectangle lies outside it.
+bool CaptureScreen(int x, int y, int width, int height, std::vector<uint32_t>& pixels);
+
+// Paints the screen's background one colour, so that a window shows against
+// a known backdrop.
+bool FillScreenBackground(uint32_t rgb);
+
+}  // namespace plat

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/canvas/Canvas.h"
+#include "game/core/Settings.h"
+#include "support/ProgramFolder.h"
+#include "support/TempDir.h"
+
+using namespace plat;
+
+namespace {
+
+// An adapter with a mode list of the test's choosing; it cannot make devices.
+class FakeDirect3D : public IDirect3D9 {
+ public:
+  explicit FakeDirect3D(std::vector<D3DDISPLAYMODE> modes) : modes_(std::move(modes)) {}
+  uint32_t GetAdapterCount() override { return 1; }
+  HRESULT GetAdapterIdentifier(uint32_t, DWORD, D3DADAPTER_IDENTIFIER9* id) override {
+    *id = {};
+    std::snprintf(id->Description, sizeof id->Description, "Fake Adapter");
+    return D3D_OK;
+  }
+  uint32_t GetAdapterModeCount(uint32_t, D3DFORMAT format) override { return static_cast<uint32_t>(Of(format).size()); }
+  HRESULT EnumAdapterModes(uint32_t, D3DFORMAT format, uint32_t j, D3DDISPLAYMODE* out) override {
+    const auto list = Of(format);
+    if (j >= list.size()) return D3DERR_INVALIDCALL;
+    *out = list[j];
+    return D3D_OK;
+  }
+  HRESULT GetAdapterDisplayMode(uint32_t, D3DDISPLAYMODE* mode) override {
+    *mode = {1280, 1024, 60, D3DFMT_X8R8G8B8};
+    return D3D_OK;
+  }
+  HRESULT GetDeviceCaps(uint32_t, D3DDEVTYPE, D3DCAPS9* caps) override {
+    *caps = {};
+    caps->DevCaps = 0x400 | 0x100000;
+    caps->VertexProcessingCaps = 0x40;
+    caps->MaxActiveLights = 4;
+    return D3D_OK;
+  }
+  HRESULT CreateDevice(uint32_t, D3DDEVTYPE, HWND, DWORD, D3DPRESENT_PARAMETERS*, DevicePtr*) override {
+    ++createAttempts;
+    return D3DERR_NOTAVAILABLE;
+  }
+  int createAttempts = 0;
+
+ private:
+  std::vector<D3DDISPLAYMODE> Of(D3DFORMAT f) const {
+    std::vector<D3DDISPLAYMODE> out;
+    for (const auto& m : modes_) {
+      if (m.Format == f) out.push_back(m);
+    }
+    return out;
+  }
+  std::vector<D3DDISPLAYMODE> modes_;
+};
+
+class CanvasModes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    BindSettingsToEngine();
+  }
+  void TearDown() override {
+    SetDirect3DFactory({});
+    ResetSettings();
+  }
+  std::unique_ptr<zet::CzetCanvas> Make(std::vector<D3DDISPLAYMODE> modes) {
+    fake_ = std::make_shared<FakeDirect3D>(std::move(modes));
+    SetDirect3DFactory([this] { return fake_; });
+    return std::make_unique<zet::CzetCanvas>();
+  }
+  std::string Log() { return testing_support::ReadText(folder_.program() + "zetlog.txt"); }
+
+  testing_support::ScopedProgramFolder folder_;
+  std::shared_ptr<FakeDirect3D> fake_;
+};
+
+TEST_F(CanvasModes, ListingDropsSmallModesSortsAndLogsOneLinePerRecord) {
+  auto canvas = Make({{1024, 768, 60, D3DFMT_X8R8G8B8},
+                      {800, 600, 60, D3DFMT_X8R8G8B8},
+                      {800, 600, 75, D3DFMT_X8R8G8B8},
+                      {320, 240, 60, D3DFMT_X8R8G8B8},
+                      {640, 400, 60, D3DFMT_X8R8G8B8},
+                      {800, 600, 60, D3DFMT_R5G6B5},
+                      {640, 480, 60, D3DFMT_R5G6B5}});
+  const zet::AdapterInfo& a = (*canvas->adapters)[0];
+  ASSERT_EQ(a.modeCount, 4);
+  EXPECT_EQ(a.modes[0].bitDepth, 16);
+  EXPECT_EQ(a.modes[0].width, 640u);
+  EXPECT_EQ(a.modes[1].width, 800u);
+  EXPECT_EQ(a.modes[2].width, 800u);
+  EXPECT_EQ(a.modes[2].bitDepth, 32);
+  EXPECT_EQ(a.modes[2].refreshCount, 2);
+  EXPECT_EQ(a.modes[3].width, 1024u);
+  ASSERT_EQ(a.formatCount, 2);
+  EXPECT_EQ(a.formats[0], D3DFMT_X8R8G8B8);
+  EXPECT_EQ(a.hal, 1);
+  EXPECT_EQ(a.pureDevice, 1);
+  EXPECT_EQ(a.tweening, 1);
+  EXPECT_EQ(a.maxLights, 4);
+
+  const std::string log = Log();
+  EXPECT_NE(log.find("使用可能なアダプタ数は　1　個\nアダプタ 0 番はFake Adapter\n\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("  2  :  800 x  600  : 32     60   75 \n"), std::string::npos) << log;
+  EXPECT_NE(log.find("フォーマット数   2種類\n22\n23\nHALのサポート              1\n"), std::string::npos);
+  EXPECT_NE(log.find("サポートするライトの数\t\t4\n"), std::string::npos);
+  EXPECT_EQ(log.find(" 320 x"), std::string::npos);
+  EXPECT_EQ(log.find(" 400  :"), std::string::npos);
+}
+
+TEST_F(CanvasModes, RecordsStopAtTheirRoom) {
+  std::vector<D3DDISPLAYMODE> modes;
+  for (uint32_t i = 0; i < 200; ++i) modes.push_back({640 + i, 480, 60, D3DFMT_X8R8G8B8});
+  for (uint32_t r = 0; r < 40; ++r) modes.push_back({640, 480, 50 + r, D3DFMT_X8R8G8B8});
+  auto canvas = Make(modes);
+  const zet::AdapterInfo& a = (*canvas->adapters)[0];
+  EXPECT_EQ(a.modeCount, 128);
+  EXPECT_EQ(a.modes[0].refreshCount, 32);
+}
+
+TEST_F(CanvasModes, ChooseDisplayModeRefreshAndLogLines) {
+  struct Case {
+    std::vector<uint32_t> rates;
+    int antiAlias;
+    uint32_t refresh;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{60}, 0, 0, "一致する画面モードを発見"},
+      {{60}, 1, 60, "一致する画面モードを発見"},
+      {{75, 85}, 1, 0, "周波数の変更は不可能"},
+      {{85, 50, 56}, 0, 56, "近時する周波数を取得 refresh:56"},
+  };
+  for (const Case& c : cases) {
+    std::vector<D3DDISPLAYMODE> modes;
+    for (uint32_t r : c.rates) modes.push_back({800, 600, r, D3DFMT_X8R8G8B8});
+    SetSetting(c.antiAlias, "SYSTEM", 6);
+    auto canvas = Make(modes);
+    EXPECT_EQ(canvas->ChooseDisplayMode(32, 800, 600), 1);
+    EXPECT_EQ(canvas->refreshRate, c.refresh) << c.line;
+    EXPECT_EQ(canvas->displayFormat, D3DFMT_X8R8G8B8);
+    const std::string log = Log();
+    EXPECT_NE(log.find(std::string("要求する画面モード width:800 height:600 bitdepth:32 refresh:60\n") + c.line + "\n"),
+              std::string::npos)
+        << log;
+  }
+}
+
+TEST_F(CanvasModes, MissingModeKeepsTheChosenSize) {
+  auto canvas = Make({{800, 600, 60, D3DFMT_X8R8G8B8}});
+  canvas->chosenWidth = 1280;
+  canvas->chosenHeight = 720;
+  EXPECT_EQ(canvas->ChooseDisplayMode(16, 800, 600), 0);  // no 16-bit record
+  EXPECT_EQ(canvas->ChooseDisplayMode(32, 1280, 720), 0);
+  EXPECT_EQ(canvas->chosenWidth, 1280u);
+  EXPECT_EQ(canvas->chosenHeight, 720u);
+  EXPECT_EQ(canvas->displayFormat, D3DFMT_X8R8G8B8);
+  EXPECT_NE(Log().find("Error\t要求した画面モードは設定不可能\n"), std::string::npos);
+}
+
+TEST_F(CanvasModes, PresentationParameters) {
+  struct Case {
+    int mode;
+    uint32_t refresh;
+    D3DFORMAT format;
+    DWORD swap;
+    int windowed;
+    uint32_t rate;
+    DWORD interval;
+  };
+  const Case cases[] = {
+      {0, 60, D3DFMT_X8R8G8B8, D3DSWAPEFFECT_DISCARD, 1, 0, D3DPRESENT_INTERVAL_IMMEDIATE},
+      {1, 0, D3DFMT_R5G6B5, D3DSWAPEFFECT_FLIP, 0, 0, D3DPRESENT_INTERVAL_IMMEDIATE},
+      {1, 60, D3DFMT_R5G6B5, D3DSWAPEFFECT_FLIP, 0, 60, D3DPRESENT_INTERVAL_ONE},
+      {2, 60, D3DFMT_X8R8G8B8, D3DSWAPEFFECT_DISCARD, 1, 0, D3DPRESENT_INTERVAL_IMMEDIATE},
+  };
+  auto canvas = Make({{800, 600, 60, D3DFMT_X8R8G8B8}});
+  canvas->desktopMode = {1280, 1024, 60, D3DFMT_X8R8G8B8};
+  canvas->displayFormat = D3DFMT_R5G6B5;
+  canvas->chosenWidth = 1024;
+  canvas->chosenHeight = 768;
+  canvas->presentParameters.MultiSampleType = 3;  // kept from the stored parameters
+  for (const Case& c : cases) {
+    canvas->refreshRate = c.refresh;
+    const D3DPRESENT_PARAMETERS pp = canvas->BuildPresentParameters(c.mode);
+    EXPECT_EQ(pp.BackBufferWidth, 1024u);
+    EXPECT_EQ(pp.BackBufferHeight, 768u);
+    EXPECT_EQ(pp.BackBufferCount, 1u);
+    EXPECT_EQ(pp.EnableAutoDepthStencil, 1);
+    EXPECT_EQ(pp.AutoDepthStencilFormat, D3DFMT_D24S8);
+    EXPECT_EQ(pp.MultiSampleType, 3u);
+    EXPECT_EQ(pp.BackBufferFormat, c.format) << c.mode;
+    EXPECT_EQ(pp.SwapEffect, c.swap) << c.mode;
+    EXPECT_EQ(pp.Windowed, c.windowed) << c.mode;
+    EXPECT_EQ(pp.FullScreen_RefreshRateInHz, c.rate) << c.mode;
+    EXPECT_EQ(pp.PresentationInterval, c.interval) << c.mode;
+  }
+}
+
+TEST_F(CanvasModes, DeviceThatCannotBeMadeAtAllIsReported) {
+  auto canvas = Make({{800, 600, 60, D3DFMT_X8R8G8B8}});
+  EXPECT_EQ(canvas->CreateDevice(nullptr, 0), 0);
+  EXPECT_EQ(fake_->createAttempts, 3);
+  EXPECT_FALSE(canvas->device);
+  const std::string log = Log();
+  EXPECT_NE(log.find("現在の画面モードFORMAT：22\nDirect3Dの初期化に失敗\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Device作成"), std::string::npos);
+}
+
+TEST(VirtualScreen, WidthAndOffsetFollowTheAspect) {
+  struct Case {
+    int w, h;
+    float width, offset;
+  };
+  const Case cases[] = {{800, 600, 800.0f, 0.0f}, {1280, 720, 1066.6667f, 133.33333f}, {1024, 768, 800.0f, 0.0f}};
+  for (const Case& c : cases) {
+    float width = 0, offset = 0;
+    zet::ComputeVirtualScreen(c.w, c.h, width, offset);
+    EXPECT_NEAR(width, c.width, 0.001f);
+    EXPECT_NEAR(offset, c.offset, 0.001f);
+  }
+}
+
+}  // namespace

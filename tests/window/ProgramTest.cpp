@@ -1,0 +1,139 @@
+// The built program as a player starts it: its own folder, a fresh home, the
+// test display. It runs some frames, shows its window, refuses a second copy
+// and ends cleanly on a termination signal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/os/Profile.h"
+#include "platform/window/ScreenCapture.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using testing_support::ReadText;
+using testing_support::TempDir;
+
+namespace {
+
+fs::path BuiltProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin"; }
+
+pid_t Launch(const fs::path& program, const fs::path& home) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
+    if (std::FILE* err = std::freopen((home / "stderr.txt").c_str(), "a", stderr)) (void)err;
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// The exit status, or -1 when the process is still running after the time.
+int WaitFor(pid_t pid, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (std::chrono::steady_clock::now() >= end) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void SavePpm(const std::string& path, const std::vector<uint32_t>& pixels, int w, int h) {
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << w << " " << h << "\n255\n";
+  for (uint32_t p : pixels) {
+    const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
+    out.write(rgb, 3);
+  }
+}
+
+int64_t ModifiedNs(const fs::path& p) {
+  struct stat st {};
+  if (stat(p.c_str(), &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
+  TempDir folder, home;
+  fs::copy(BuiltProgramFolder(), folder.path(), fs::copy_options::recursive);
+  const fs::path program = folder.path() / "korvanth";
+  const fs::path log = folder.path() / "zetlog.txt";
+  const fs::path data = home.path() / "share" / "ORBAL VENTE" / "KORVANTH Second";
+  const fs::path ini = data / "KorvanthSecond.ini";
+  fs::remove(log);
+
+  // A grey backdrop: the window must cover it with its own frame.
+  ASSERT_TRUE(plat::FillScreenBackground(0x808080));
+  const pid_t pid = Launch(program, home.path());
+  ASSERT_GT(pid, 0);
+  bool started = false;
+  for (int i = 0; i < 1500 && !started; ++i) {
+    started = ReadText(log.string()).find("クロスフェード用テクスチャ作成成功。") != std::string::npos;
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(started) << ReadText(log.string()) << ReadText((home.path() / "stderr.txt").string());
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));  // some frames
+  ASSERT_EQ(WaitFor(pid, std::chrono::seconds(0)), -1) << "the program ended on its own";
+
+  // The window is centred on the 1280 x 1024 test screen and shows the frame:
+  // black, the colour of the off-screen frame before anything is drawn.
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(plat::CaptureScreen(240, 212, 800, 600, pixels));
+  SavePpm(folder.file("screenshot.ppm"), pixels, 800, 600);
+  std::vector<uint32_t> outside;
+  ASSERT_TRUE(plat::CaptureScreen(0, 0, 200, 200, outside));
+  EXPECT_EQ(outside[0], 0x808080u);
+  size_t black = 0;
+  for (uint32_t p : pixels) black += p == 0 ? 1 : 0;
+  EXPECT_EQ(black, pixels.size()) << "screenshot in " << folder.file("screenshot.ppm");
+
+  // A second copy returns 0 at once and touches nothing.
+  const std::string logBefore = ReadText(log.string());
+  const std::string iniBefore = ReadText(ini.string());
+  const int64_t logTime = ModifiedNs(log), iniTime = ModifiedNs(ini);
+  const pid_t second = Launch(program, home.path());
+  EXPECT_EQ(WaitFor(second, std::chrono::seconds(20)), 0);
+  EXPECT_EQ(ReadText(log.string()), logBefore);
+  EXPECT_EQ(ReadText(ini.string()), iniBefore);
+  EXPECT_EQ(ModifiedNs(log), logTime);
+  EXPECT_EQ(ModifiedNs(ini), iniTime);
+
+  // A termination signal closes the window; the process ends normally.
+  kill(pid, SIGTERM);
+  const int status = WaitFor(pid, std::chrono::seconds(20));
+  if (status == -1) kill(pid, SIGKILL);
+  EXPECT_EQ(status, 0);
+
+  const std::string text = ReadText(log.string());
+  for (const char* line : {"ORBAL VENTE Direct3D GameLibrary Start ", "使用可能なアダプタ数は　1　個\nアダプタ 0 番は",
+                           "  1  :  800 x  600  : 16     60 \n", "フォーマット数   2種類\n22\n23\n",
+                           "要求する画面モード width:800 height:600 bitdepth:32 refresh:60\n一致する画面モードを発見\n",
+                           "CreateWindow\tWindowSize;\t800 x 600\n", "現在の画面モードFORMAT：22\n",
+                           "Direct3D Device作成\tHAL HARDWARE T&L\nDirect3Dの初期化に成功\n",
+                           "トリプルバッファ用テクスチャ作成成功。\nトリプルバッファ用Zバッファ作成成功。\n"
+                           "クロスフェード用テクスチャ作成成功。\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
+  }
+
+  EXPECT_TRUE(fs::is_directory(data / "replay" / "ver103"));
+  const char* keys[] = {"SCREEN_WIDTH", "SCREEN_HEIGHT", "BIT_DEPTH",     "AUTO_FREAM_SKIP",
+                        "FULL_SCREEN",  "WAIT_TYPE",     "ANTI_ALIAS",    "TRIPLE_BUFFER",
+                        "BGM_VOL",      "SE_VOL",        "EFFECT_SIMPLE", "DEMO_CAMERA_CANCEL"};
+  for (const char* key : keys)
+    EXPECT_NE(plat::GetPrivateProfileString("SYSTEM", key, "-", 16, ini.string()), "-") << key;
+  for (const char* key : {"FIGHTER", "ARMER", "SP_ATK", "SP_SYNC", "PAUSE", "BLADE_MOTION_STOP"}) {
+    EXPECT_NE(plat::GetPrivateProfileString("KEY_MAPPING", key, "-", 16, ini.string()), "-") << key;
+  }
+}
+
+}  // namespace

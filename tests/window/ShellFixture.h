@@ -1,0 +1,93 @@
+#pragma once
+// A real application on the test display: settings bound, private program and
+// data folders, no injected device faults left behind.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/app/Globals.h"
+#include "engine/app/Vsync.h"
+#include "engine/app/Window.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/files/Log.h"
+#include "game/core/Settings.h"
+#include "platform/gfx/Device.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Profile.h"
+#include "platform/window/Window.h"
+#include "support/ProgramFolder.h"
+#include "support/TempDir.h"
+
+namespace shell_test {
+
+// Time runs as fast as the frames come: no test waits a real 1/60 s.
+class QuickClock : public plat::Clock {
+ public:
+  int64_t QueryPerformanceFrequency() override { return 10'000'000; }
+  int64_t QueryPerformanceCounter() override { return now += 5'000; }
+  void Sleep(uint32_t ms) override { now += ms * 10'000; }
+  int64_t now = 0;
+};
+
+// Counts updates; optionally advances the frame divider as the game does and
+// clears the frame to a colour.
+class CountingUserApplication : public zet::CzetUserApplicationBase {
+ public:
+  int Update() override {
+    ++updates;
+    if (advanceDivider) zet::AdvanceSkipDraw();
+    if (clearColour != 0 && zet::GetDevice() != nullptr) {
+      zet::GetDevice()->Clear(0, nullptr, plat::D3DCLEAR_TARGET, clearColour, 1.0f, 0);
+    }
+    return 1;
+  }
+  int updates = 0;
+  bool advanceDivider = false;
+  plat::D3DCOLOR clearColour = 0;
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    BindSettingsToEngine();
+    plat::InjectedDeviceFaults() = {};
+    plat::OpenGlDeviceCounters() = {};
+    plat::ClearMessageQueueForTest();
+    zet::gSkipDraw = 0;
+    zet::gFastForward = zet::gPauseRequest = zet::gCameraScriptRunning = 0;
+    zet::gGameMode = 0;
+    user_ = std::make_shared<CountingUserApplication>();
+    zet::GetGameHooks().createUserApplication = [this] { return user_; };
+  }
+
+  void TearDown() override {
+    if (zet::gApplication == app_.get()) zet::gApplication = nullptr;
+    app_.reset();
+    plat::InjectedDeviceFaults() = {};
+    plat::ClearMessageQueueForTest();
+    zet::GetGameHooks().createUserApplication = nullptr;
+    zet::gSkipDraw = 0;
+    zet::gFastForward = 0;
+    zet::gGameMode = 0;
+    ResetSettings();
+  }
+
+  // Builds and initialises the application as the entry function does.
+  zet::CzetApplication& Start() {
+    app_ = std::make_unique<zet::CzetApplication>(clock_);
+    zet::gApplication = app_.get();
+    app_->Init(nullptr, plat::SW_SHOWNORMAL);
+    return *app_;
+  }
+
+  std::string Log() { return testing_support::ReadText(folder_.program() + "zetlog.txt"); }
+
+  testing_support::ScopedProgramFolder folder_;
+  QuickClock clock_;
+  std::shared_ptr<CountingUserApplication> user_;
+  std::unique_ptr<zet::CzetApplication> app_;
+};
+
+}  // namespace shell_test
