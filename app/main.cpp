@@ -1,10 +1,10 @@
 // KORVANTH Second.
 #include "engine/app/Application.h"
-#include "game/core/Settings.h"
+#include "game/core/GameBinding.h"
 
 int main() {
-  BindSettingsToEngine();
+  BindGameToEngine();
   // The entry takes the single-instance lock before anything else touches
-  // the disk; the log starts after it.
+  // the disk; the log and the save file come after it.
   return zet::WinMain(nullptr, nullptr, "", plat::SW_SHOWDEFAULT);
 }

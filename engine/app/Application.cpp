@@ -4,6 +4,7 @@
 #include "engine/app/Vsync.h"
 #include "engine/app/Window.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/input/DxInput.h"
 #include "engine/sound/Sound.h"
@@ -164,6 +165,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char*, int showCommand) {
   // Before anything touches the disk: a second copy leaves no trace.
   if (!AcquireInstanceLock("ZETW-0003")) return 0;
   InstallTerminationHandler();
+  // The log first, so that a line about a damaged save file is kept.
+  StartLog();
+  if (GetGameHooks().loadSaveData != nullptr) GetGameHooks().loadSaveData();
 
   gApplication = new CzetApplication();
   gApplication->Init(instance, showCommand);
@@ -171,6 +175,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char*, int showCommand) {
   const int exitCode = static_cast<int>(gApplication->message.wParam);
   delete gApplication;
   gApplication = nullptr;
+  ReleaseDirectSound();
+  // Closing the window, the quit request and a termination signal all end here.
+  if (GetGameHooks().writeSaveData != nullptr) GetGameHooks().writeSaveData();
   return exitCode;
 }
 

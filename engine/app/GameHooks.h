@@ -21,6 +21,10 @@ struct GameHooks {
   void (*readSettings)(const std::string& path) = nullptr;
   void (*writeSettings)(const std::string& path) = nullptr;
   int (*getSetting)(const char* section, int index) = nullptr;
+  // The save file: loaded once the single-instance lock is held, written at
+  // every normal end of the process.
+  void (*loadSaveData)() = nullptr;
+  bool (*writeSaveData)() = nullptr;
 };
 
 GameHooks& GetGameHooks();

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/SoundDevice.h"
+#include "platform/input/InputDevice.h"
 #include "platform/os/Termination.h"
 #include "platform/window/WindowImpl.h"
 
@@ -83,6 +85,14 @@ void PostClose(Window* w) {
   Post(w, WM_CLOSE);
 }
 
+// Input acquisition and sound follow the window's foreground state, as the
+// devices of the original platform did.
+void FollowForeground(Window* w) {
+  const bool foreground = IsForeground(w);
+  SetInputForeground(foreground);
+  SetSoundForeground(foreground);
+}
+
 void TranslateEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -100,20 +110,24 @@ void TranslateEvent(const SDL_Event& e) {
           Post(w, WM_ACTIVATEAPP, 1);
           Post(w, WM_ACTIVATE, WA_ACTIVE);
           Post(w, WM_SETFOCUS);
+          FollowForeground(w);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           w->focused = false;
           Post(w, WM_ACTIVATE, WA_INACTIVE);
           Post(w, WM_ACTIVATEAPP, 0);
           Post(w, WM_KILLFOCUS);
+          FollowForeground(w);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
           w->minimized = true;
           Post(w, WM_SIZE, SIZE_MINIMIZED);
+          FollowForeground(w);
           break;
         case SDL_WINDOWEVENT_RESTORED:
           w->minimized = false;
           Post(w, WM_SIZE, SIZE_RESTORED);
+          FollowForeground(w);
           break;
         case SDL_WINDOWEVENT_EXPOSED:
           Post(w, WM_PAINT);

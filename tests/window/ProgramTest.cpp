@@ -101,18 +101,26 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   const std::string logBefore = ReadText(log.string());
   const std::string iniBefore = ReadText(ini.string());
   const int64_t logTime = ModifiedNs(log), iniTime = ModifiedNs(ini);
+  const fs::path save = data / "KorvanthSecond.sav";
+  EXPECT_FALSE(fs::exists(save)) << "the save file is written when the game ends";
   const pid_t second = Launch(program, home.path());
   EXPECT_EQ(WaitFor(second, std::chrono::seconds(20)), 0);
   EXPECT_EQ(ReadText(log.string()), logBefore);
   EXPECT_EQ(ReadText(ini.string()), iniBefore);
   EXPECT_EQ(ModifiedNs(log), logTime);
   EXPECT_EQ(ModifiedNs(ini), iniTime);
+  EXPECT_FALSE(fs::exists(save));
 
   // A termination signal closes the window; the process ends normally.
   kill(pid, SIGTERM);
   const int status = WaitFor(pid, std::chrono::seconds(20));
   if (status == -1) kill(pid, SIGKILL);
   EXPECT_EQ(status, 0);
+
+  // Ending on a signal still writes the save file, whole.
+  ASSERT_TRUE(fs::exists(save));
+  EXPECT_EQ(fs::file_size(save), 345956u);
+  EXPECT_EQ(ReadText(save.string()).substr(1, 19), "ORBAL VENTE ver1.03");
 
   const std::string text = ReadText(log.string());
   for (const char* line : {"ORBAL VENTE Direct3D GameLibrary Start ", "使用可能なアダプタ数は　1　個\nアダプタ 0 番は",
