@@ -27,6 +27,11 @@ class IDirect3DTexture9 {
   virtual ~IDirect3DTexture9() = default;
   virtual HRESULT GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) = 0;
   virtual HRESULT GetSurfaceLevel(uint32_t level, SurfacePtr* surface) = 0;
+  virtual uint32_t GetLevelCount() = 0;
+  // A managed texture's level as 32-bit 0xAARRGGBB texels; the upload happens
+  // on unlock. Render targets cannot be locked.
+  virtual HRESULT LockRect(uint32_t level, D3DLOCKED_RECT* locked, DWORD flags) = 0;
+  virtual HRESULT UnlockRect(uint32_t level) = 0;
 };
 using TexturePtr = std::shared_ptr<IDirect3DTexture9>;
 
@@ -80,6 +85,13 @@ class IDirect3DDevice9 {
   virtual HRESULT GetTexture(uint32_t stage, TexturePtr* texture) = 0;
   virtual HRESULT SetFVF(DWORD fvf) = 0;
   virtual HRESULT GetFVF(DWORD* fvf) = 0;
+
+  // Drawing from user memory with the current FVF and states.
+  virtual HRESULT DrawIndexedPrimitiveUP(DWORD primitiveType, uint32_t minVertexIndex, uint32_t numVertices,
+                                         uint32_t primitiveCount, const void* indexData, D3DFORMAT indexFormat,
+                                         const void* vertexData, uint32_t vertexStride) = 0;
+  virtual HRESULT DrawPrimitiveUP(DWORD primitiveType, uint32_t primitiveCount, const void* vertexData,
+                                  uint32_t vertexStride) = 0;
 };
 using DevicePtr = std::shared_ptr<IDirect3DDevice9>;
 

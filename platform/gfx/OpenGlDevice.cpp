@@ -79,6 +79,10 @@ class GlTexture final : public IDirect3DTexture9 {
     *surface = level0_;
     return D3D_OK;
   }
+  uint32_t GetLevelCount() override { return 1; }
+  // Filled in with the drawing pipeline.
+  HRESULT LockRect(uint32_t, D3DLOCKED_RECT*, DWORD) override { return D3DERR_INVALIDCALL; }
+  HRESULT UnlockRect(uint32_t) override { return D3DERR_INVALIDCALL; }
 
  private:
   std::shared_ptr<GlSurface> level0_;
@@ -415,6 +419,12 @@ class GlDevice final : public IDirect3DDevice9 {
     *fvf = states_.fvf;
     return D3D_OK;
   }
+  // Filled in with the drawing pipeline.
+  HRESULT DrawIndexedPrimitiveUP(DWORD, uint32_t, uint32_t, uint32_t, const void*, D3DFORMAT, const void*,
+                                 uint32_t) override {
+    return D3DERR_INVALIDCALL;
+  }
+  HRESULT DrawPrimitiveUP(DWORD, uint32_t, const void*, uint32_t) override { return D3DERR_INVALIDCALL; }
 
  private:
   static HRESULT Ok(bool ok) { return ok ? D3D_OK : D3DERR_INVALIDCALL; }

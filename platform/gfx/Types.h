@@ -153,4 +153,28 @@ inline constexpr uint32_t D3DTS_PROJECTION = 3;
 inline constexpr uint32_t D3DTS_TEXTURE0 = 16;
 inline constexpr uint32_t D3DTS_WORLD = 256;
 
+// Vertex layouts used by the game.
+inline constexpr DWORD D3DFVF_XYZ = 0x002;
+inline constexpr DWORD D3DFVF_XYZRHW = 0x004;
+inline constexpr DWORD D3DFVF_NORMAL = 0x010;
+inline constexpr DWORD D3DFVF_DIFFUSE = 0x040;
+inline constexpr DWORD D3DFVF_SPECULAR = 0x080;
+inline constexpr DWORD D3DFVF_TEX1 = 0x100;
+
+// Primitive types and index formats for drawing from user memory.
+inline constexpr DWORD D3DPT_LINELIST = 2;
+inline constexpr DWORD D3DPT_TRIANGLELIST = 4;
+inline constexpr DWORD D3DPT_TRIANGLESTRIP = 5;
+inline constexpr D3DFORMAT D3DFMT_INDEX16 = 101;
+
+// Texture locks.
+inline constexpr DWORD D3DLOCK_READONLY = 0x10;
+inline constexpr DWORD D3DLOCK_NOSYSLOCK = 0x800;
+inline constexpr DWORD D3DLOCK_DISCARD = 0x2000;
+
+struct D3DLOCKED_RECT {
+  int32_t Pitch = 0;    // bytes from one row to the next
+  void* pBits = nullptr;
+};
+
 }  // namespace plat
