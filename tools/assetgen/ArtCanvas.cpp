@@ -90,7 +90,20 @@ float Fbm(float x, float y, uint32_t seed, int octaves, int periodX, int periodY
 }
 
 Canvas::Canvas(int width, int height, uint32_t fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
+    : width_(width),
+      height_(height),
+      clipX1_(width),
+      clipY1_(height),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
+
+void Canvas::Clip(int x, int y, int w, int h) {
+  clipX0_ = std::max(x, 0);
+  clipY0_ = std::max(y, 0);
+  clipX1_ = std::min(x + w, width_);
+  clipY1_ = std::min(y + h, height_);
+}
+
+void Canvas::ClearClip() { Clip(0, 0, width_, height_); }
 
 void Canvas::Set(int x, int y, uint32_t argb) {
   if (Inside(x, y)) pixels_[static_cast<size_t>(y) * width_ + x] = argb;
@@ -254,11 +267,27 @@ bool Canvas::Text(const TextRaster& font, int x, int y, int w, int h, std::strin
 
 bool Canvas::OutlinedText(const TextRaster& font, int x, int y, int w, int h, std::string_view text, uint32_t colour,
                           uint32_t outline, int pixelSize, int margin) {
-  bool ok = true;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0) ok = Text(font, x + dx, y + dy, w, h, text, outline, pixelSize, margin) && ok;
-  return Text(font, x, y, w, h, text, colour, pixelSize, margin) && ok;
+  // The text is laid out once in a scratch image; the rim is the largest
+  // coverage among each pixel's neighbours, so rim and letters always match.
+  if (w <= 0 || h <= 0) return false;
+  Canvas scratch(w, h);
+  if (!scratch.Text(font, 0, 0, w, h, text, 0xFFFFFFFFu, pixelSize, std::max(margin, 1))) return false;
+  const Rgba ink = FromArgb(colour), rim = FromArgb(outline);
+  for (int yy = 0; yy < h; ++yy)
+    for (int xx = 0; xx < w; ++xx) {
+      float around = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int sx = xx + dx, sy = yy + dy;
+          if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+          around = std::max(around, static_cast<float>(scratch.Get(sx, sy) >> 24) / 255.0f);
+        }
+      if (around <= 0) continue;
+      Blend(x + xx, y + yy, rim, around);
+      const float own = static_cast<float>(scratch.Get(xx, yy) >> 24) / 255.0f;
+      if (own > 0) Blend(x + xx, y + yy, ink, own);
+    }
+  return true;
 }
 
 }  // namespace assetgen

@@ -44,6 +44,11 @@ class Canvas {
   uint32_t Get(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   void Set(int x, int y, uint32_t argb);
 
+  // Drawing outside this rectangle is dropped (for shapes that would spill
+  // into the next cell); ClearClip restores the whole canvas.
+  void Clip(int x, int y, int w, int h);
+  void ClearClip();
+
   // Source-over blend of one pixel (coverage 0..1 scales the colour's alpha).
   void Blend(int x, int y, const Rgba& c, float coverage = 1.0f);
   // Adds light: colour channels grow by c x coverage, alpha by the largest
@@ -76,9 +81,10 @@ class Canvas {
                     uint32_t outline, int pixelSize, int margin = 2);
 
  private:
-  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool Inside(int x, int y) const { return x >= clipX0_ && y >= clipY0_ && x < clipX1_ && y < clipY1_; }
   int width_;
   int height_;
+  int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;
   std::vector<uint32_t> pixels_;
 };
 

@@ -101,11 +101,11 @@ void PaintPlanetMap(Canvas& c, uint32_t seed, int kind) {
       const float u = F(x) / F(w) * 8, v = F(y) / F(h) * 4;
       const float lat = std::fabs(F(y) + 0.5f - F(h) / 2) / (F(h) / 2);
       Rgba col;
-      if (kind == 0) {  // earth: oceans, land, ice caps, clouds
+      if (kind == 0 || kind == 3) {  // earth: oceans, land, ice caps (not on the flat map), clouds
         const float land = Fbm(u, v, seed, 5, 8, 0);
         col = land > 0.55f ? Mix(Rgba{0.25f, 0.45f, 0.15f, 1}, Rgba{0.6f, 0.5f, 0.3f, 1}, (land - 0.55f) * 4)
                            : Mix(Rgba{0.02f, 0.12f, 0.4f, 1}, Rgba{0.05f, 0.3f, 0.6f, 1}, land / 0.55f);
-        if (lat > 0.82f) col = Rgba{0.92f, 0.95f, 1.0f, 1};
+        if (kind == 0 && lat > 0.82f) col = Rgba{0.92f, 0.95f, 1.0f, 1};
         const float cloud = Fbm(u * 1.5f + 5, v * 1.5f, seed + 3, 4, 12, 0);
         col = Mix(col, Rgba{1, 1, 1, 1}, std::fmax(0.0f, cloud - 0.55f) * 2.2f);
       } else if (kind == 1) {  // gas giant: bands
@@ -121,6 +121,7 @@ void PaintPlanetMap(Canvas& c, uint32_t seed, int kind) {
 }
 
 void PaintEarthMap(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintPlanetMap(c, Seed(t), 0); }
+void PaintEarthSurface(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintPlanetMap(c, Seed(t), 3); }
 void PaintGasGiant(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintPlanetMap(c, Seed(t), 1); }
 void PaintRedPlanet(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintPlanetMap(c, Seed(t), 2); }
 
@@ -258,7 +259,7 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "item")) return Rgba{0.95f, 0.8f, 0.2f, 1};
   if (Has(name, "a_ring")) return Rgba{0.3f, 0.85f, 1.0f, 1};
   if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "a04mb") || Has(name, "mboss"))
-    return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.55f, 0.75f);
+    return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.35f, 0.7f);
   if (Has(name, "me0") || Has(name, "me1") || Has(name, "_me")) return Rgba{0.75f, 0.45f, 0.2f, 1};
   if (Has(name, "se0") || Has(name, "_se") || Has(name, "se1")) return Rgba{0.5f, 0.55f, 0.35f, 1};
   if (Has(name, "zol")) return Rgba{0.5f, 0.4f, 0.6f, 1};
@@ -477,7 +478,7 @@ const Rule kRules[] = {
     {"jupiter", PaintGasGiant},
     {"mars", PaintRedPlanet},
     {"earth_boll", PaintEarthMap},
-    {"earth\\earth.png", PaintEarthMap},
+    {"earth\\earth.png", PaintEarthSurface},
     {"stratospheredome", PaintSky},
     {"domesky", PaintSky},
     {"tubesky", PaintSky},

@@ -212,8 +212,10 @@ void PaintReplayFont(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
     const TextureCell cell = CellOf(t, 512, 64, i);
     if (i == 3) {
       // The short flash at a game's start: a bright streak.
+      c.Clip(cell.x, cell.y, cell.width, cell.height);
       HighlightBar(c, cell, 480, 10, Rgba{1, 1, 1, 1});
-      c.Glow(static_cast<float>(cell.x) + 256, static_cast<float>(cell.y) + 32, 40, Rgba{1, 1, 1, 0.8f});
+      c.Glow(static_cast<float>(cell.x) + 256, static_cast<float>(cell.y) + 32, 30, Rgba{1, 1, 1, 0.8f});
+      c.ClearClip();
     } else if (lines[i][0]) {
       CellText(c, f.sans, cell, lines[i], 34);
     } else {
@@ -294,8 +296,10 @@ void PaintBossTitle(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   // title index 1 of the fifth area, in cells 2 and 3.
   CellText(c, f.sans, CellOf(t, 512, 64, 0), Format("AREA %d  GUARDIAN", area), 40, 0xFFFFD0C0u);
   CellText(c, f.sans, CellOf(t, 512, 64, 1), area >= 1 && area <= 5 ? kBossName[area] : "BOSS", 52);
-  CellText(c, f.sans, CellOf(t, 512, 64, 2), "FINAL GUARDIAN", 40, 0xFFFFD0C0u);
-  CellText(c, f.sans, CellOf(t, 512, 64, 3), area == 5 ? "GS-KV" : "GS-UNKNOWN", 52);
+  if (area == 5) {
+    CellText(c, f.sans, CellOf(t, 512, 64, 2), "FINAL GUARDIAN", 40, 0xFFFFD0C0u);
+    CellText(c, f.sans, CellOf(t, 512, 64, 3), "GS-KV", 52);
+  }
 }
 
 void PaintWarning(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
@@ -317,14 +321,56 @@ void PaintWarning(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 
 // Story screens -------------------------------------------------------------------
 
-void PaintTextLines(const TextureAsset& t, Canvas& c, const ArtFonts& f, const std::string& prefix, int lines) {
-  for (int i = 0; i < lines; ++i)
-    CellText(c, f.sans, CellOf(t, 1024, 32, i), Format((prefix + "  -  LINE %02d").c_str(), i), 24);
-}
+// The explanation lines of the three tutorial sections, four to a screen
+// (sections show 32, 17 and 29 lines).
+const char* const kTutorialLines[3][32] = {
+    {"SECTION 1  -  FLYING AND SHOOTING", "Move the ship with the stick or the arrow keys.",
+     "The screen scrolls on by itself; keep clear of the edges.", "Enemies come in waves from the top of the screen.",
+     "Press FIGHTER to fire your shots.", "Hold it down for a steady stream of fire.",
+     "Shots fly straight ahead of the ship.", "Small enemies fall to a few hits.",
+     "The fighter also locks on with homing lasers.", "Sweep the sight over enemies to lock them on.",
+     "Release to send the lasers after every target.", "Homing lasers never miss a locked enemy.",
+     "Destroying enemies one after another builds a chain.", "Each link of the chain is worth more points.",
+     "The chain step shows where the enemy was destroyed.", "A pause in the killing ends the chain.",
+     "Enemy bullets glow; touching one costs a hit.", "Your ship takes two hits before it is lost.",
+     "The ARMOR display shows how many hits are left.", "A lost ship comes back after a short while.",
+     "Spare ships are shown at the top right.", "Extra ships are given at fixed scores.",
+     "Watch the score at the top of the screen.", "Every enemy adds its points to the score.",
+     "Larger enemies take longer and are worth more.", "Some of them carry pick-up items.",
+     "Fly into an item to collect it.", "Items raise the gauge and the score.",
+     "Keep moving and keep shooting.", "That is all for the basics.",
+     "Next: the armoured form.", "END OF SECTION 1"},
+    {"SECTION 2  -  THE ARMOURED FORM", "Press ARMER to change into the armoured form.",
+     "Press it again to change back into the fighter.", "The armoured form is slower but hits much harder.",
+     "FIGHTER swings the beam saber in this form.", "The saber cuts through enemies close to you.",
+     "It also wipes out the bullets it touches.", "The gauge at the bottom left fills as you fight.",
+     "Each full bar raises the power level by one.", "The buster rifle spends the gauge on a heavy beam.",
+     "A higher power level makes a stronger beam.", "Kills by saber or rifle raise the multiplier.",
+     "The multiplier is shown at the top left.", "It slowly falls back while you do not score.",
+     "Switch forms to suit the enemies around you.", "Next: scoring.", "END OF SECTION 2"},
+    {"SECTION 3  -  SCORING", "Two things raise your score: chains and the multiplier.",
+     "Chains come from the fighter's shots and lasers.", "The multiplier comes from the armoured form.",
+     "A multiplier kill shows the points and the sign x.", "The points are multiplied by its whole part.",
+     "The multiplier can climb as high as sixteen.", "The bar beside it shows the part to the next step.",
+     "Taking a hit stops the multiplier from climbing.", "Bullet-clearing spheres turn bullets into points.",
+     "Destroy the sphere and the bullets near it vanish.", "Bosses end each area with a big reward.",
+     "Bosses have several parts; break them one by one.", "A warning appears before every boss.",
+     "Destroy the boss to clear the area.", "Clearing an area leads on to the next one.",
+     "There are five areas in all.", "Areas you reach can be chosen from the area select.",
+     "Your best scores go into the ranking.", "Each rules type and difficulty has its own table.",
+     "Replays of your games can be saved and watched.", "Unlocks are shown on the appendix page.",
+     "Try the APPENDIX rules once they are open.", "The return shot option makes it harder still.",
+     "Good luck, pilot.", "Practice makes perfect.", "See you on the front line.", "That is the end of the tutorial.",
+     "END OF SECTION 3"},
+};
 
 void PaintTutorialText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  const int section = BaseName(t.file).back() - '0';
-  PaintTextLines(t, c, f, Format("TUTORIAL SECTION %d", section), 32);
+  const int section = BaseName(t.file).back() - '1';
+  if (section < 0 || section > 2) return;
+  for (int i = 0; i < 32; ++i) {
+    const char* line = kTutorialLines[section][i];
+    if (line && line[0]) CellText(c, f.sans, CellOf(t, 1024, 32, i), line, 24, i == 0 ? 0xFFA8D8FFu : kWhite);
+  }
 }
 
 void PaintEndingCredits(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
@@ -439,11 +485,13 @@ void PaintTitleDecoration(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   // The logo, and its variant with the return-shot option on.
   for (int k : {3, 4}) {
     const TextureCell cell = CellOf(t, 1024, 128, k);
+    c.Clip(cell.x, cell.y, cell.width, cell.height);
     c.Glow(static_cast<float>(cell.x) + 512, static_cast<float>(cell.y) + 64, 300,
            k == 3 ? Rgba{0.2f, 0.45f, 1.0f, 0.6f} : Rgba{1.0f, 0.35f, 0.2f, 0.6f}, 2.0f, false);
     c.OutlinedText(f.sans, cell.x, cell.y + 4, 700, 96, "KORVANTH", kWhite, 0xFF102040u, 88);
     c.OutlinedText(f.sans, cell.x + 620, cell.y + 50, 380, 70, "Second", 0xFFA8D8FFu, 0xFF102040u, 56);
     if (k == 4) CellText(c, f.sans, Box(cell.x + 640, cell.y, 380, 48), "RETURN SHOT", 30, 0xFFFF9070u);
+    c.ClearClip();
   }
 }
 
