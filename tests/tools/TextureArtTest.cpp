@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,4 +138,16 @@ TEST(TextureArtEncoding, SameTextureGivesTheSameBytes) {
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
   }
+}
+
+TEST_F(TextureArt, ContactSheetsShowTheBlocksThatLoadTextures) {
+  ASSERT_TRUE(written_);
+  TempDir sheets;
+  ASSERT_TRUE(WriteContactSheets(dir_->str(), sheets.str()));
+  const std::vector<uint8_t> bytes = ReadBytes(sheets.file("scene0.png"));
+  plat::DecodedImage decoded;
+  ASSERT_TRUE(plat::DecodeImage(bytes.data(), bytes.size(), decoded));
+  EXPECT_GT(decoded.image.width, 1000u);
+  // Block 6 loads no textures, so it gets no sheet.
+  EXPECT_FALSE(std::filesystem::exists(sheets.file("scene6.png")));
 }

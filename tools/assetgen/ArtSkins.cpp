@@ -457,6 +457,16 @@ void PaintTechStructure(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
     c.Line(0, 16.0f + F(k) * 32.0f, F(t.width), 16.0f + F(k) * 32.0f, 1.0f, Rgba{0.3f, 0.8f, 1.0f, 0.9f}, true);
 }
 
+void PaintEnergy(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // Glowing energy in bands, bright at their middle: the ship's ring.
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const float v = std::fabs(std::sin(F(y) / F(t.height) * kPi * 4));
+      const float u = 0.85f + 0.15f * std::sin(F(x) / F(t.width) * kPi * 8);
+      c.Set(x, y, ToArgb(Mix(Rgba{0.05f, 0.3f, 0.6f, 1}, Rgba{0.75f, 1.0f, 1.0f, 1}, v * u)));
+    }
+}
+
 void PaintBlack(const TextureAsset&, Canvas& c, const ArtFonts&) { c.Fill(ToArgb(Rgba{0.02f, 0.02f, 0.03f, 1})); }
 
 struct Rule {
@@ -470,6 +480,7 @@ const Rule kRules[] = {
     {"opening\\earth.bmp", PaintOpeningEarth},
     {"title_areaselect", PaintAreaSelect},
     {"machinesil", PaintMachineSilhouette},
+    {"player\\a_ring", PaintEnergy},
     {"domestar", PaintStarField},
     {"tubestar", PaintStarField},
     {"domenebula", PaintNebula},
