@@ -411,13 +411,25 @@ void PaintEndingImage(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 }
 
 void PaintOpeningText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  // Caption lines 1-10 lie above the caption blocks 4-8 (1024 x 96), so the
-  // two cuts of the same sheet never share pixels that are used.
-  for (int i = 1; i <= 11; ++i)
-    CellText(c, f.sans, CellOf(t, 1024, 32, i), Format("OPENING CAPTION LINE %d", i), 24);
-  const char* const blocks[10] = {"", "", "", "", "A WAR AT THE EDGE OF THE SYSTEM", "THE FLEET RISES",
-                                  "ONE MACHINE REMAINS", "KORVANTH", "Second", "OPENING BLOCK 9"};
-  for (int i = 4; i <= 9; ++i) CellText(c, f.sans, CellOf(t, 1024, 96, i), blocks[i], 60);
+  // Caption lines 1-10 (1024 x 32) lie above the caption blocks 4-8
+  // (1024 x 96), so the two cuts of the sheet never share used pixels. The
+  // timeline shows blocks 5, 6, lines 1-4 (the machine), block 7, lines 5-7
+  // (the city), block 8, lines 8-10 and last block 4 over the closing picture.
+  const char* const lines[11] = {"",
+                                 "An unknown armada crossed the orbit of the giant planet.",
+                                 "At the last shipyard one machine was finished.",
+                                 "A fighter that becomes armour.",
+                                 "Its name: KORVANTH.",
+                                 "Below, the cities wait under a darkened sky.",
+                                 "The remaining fleet gathers over the sea.",
+                                 "One pilot is given the machine.",
+                                 "Break through the five areas.",
+                                 "Reach the heart of the enemy.",
+                                 "And bring back the sky."};
+  for (int i = 1; i <= 10; ++i) CellText(c, f.sans, CellOf(t, 1024, 32, i), lines[i], 24);
+  const char* const blocks[9] = {"", "", "", "", "KORVANTH Second", "THE OUTER SYSTEM",
+                                 "THE FLEETS FALL SILENT", "THE LAST LINE OF DEFENCE", "THE COUNTERATTACK BEGINS"};
+  for (int i = 4; i <= 8; ++i) CellText(c, f.sans, CellOf(t, 1024, 96, i), blocks[i], 50);
 }
 
 // Title and menus ------------------------------------------------------------------
