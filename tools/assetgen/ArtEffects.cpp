@@ -117,7 +117,19 @@ void PaintLaserRows(const TextureAsset& t, Canvas& c, int rowHeight, float hueSt
 
 void PaintLaser01(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 32, 0.55f, 0.02f); }
 void PaintLaser02(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 16, 0.5f, 0.03f); }
-void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 32, 0.95f, 0.015f); }
+void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // Eight colours across (the laser's colour picks the column); row 1 is the
+  // body, row 0 the head and rows 2-7 the tail, each fainter and thinner.
+  const float hues[8] = {0.97f, 0.6f, 0.3f, 0.13f, 0.8f, 0.5f, 0.05f, 0.7f};
+  for (int i = 0; i < 64; ++i) {
+    const TextureCell cell = CellOf(t, 32, 32, i);
+    const int row = i / 8, column = i % 8;
+    const Rgba colour = Hsv(hues[column], 0.75f, 1.0f);
+    const float fade = row < 2 ? 1.0f : 1.0f - 0.13f * F(row - 1);
+    const float half = row == 0 ? 14.0f : (row == 1 ? 12.0f : 12.0f - 1.2f * F(row - 1));
+    Strip(c, cell.x, cell.y, cell.width, cell.height, colour, half, fade);
+  }
+}
 
 void PaintBeamStrips(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // Beam segments, brightness rising and falling over the cells.
@@ -262,24 +274,38 @@ void PaintFlash(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   c.Line(cx, cy - 30, cx, cy + 30, 1.0f, Rgba{1, 1, 1, 0.8f}, true);
 }
 
+void HexGhost(Canvas& c, float cx, float cy, float r, const Rgba& colour) {
+  for (int k = 0; k < 6; ++k) {
+    const float a0 = F(k) * kPi / 3, a1 = F(k + 1) * kPi / 3;
+    c.Line(cx + std::cos(a0) * r, cy + std::sin(a0) * r, cx + std::cos(a1) * r, cy + std::sin(a1) * r, 2.5f, colour, true);
+  }
+  c.Glow(cx, cy, r, Scale(colour, 0.5f), 0.6f);
+}
+
 void PaintLensFlare(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // The flare sprites use cell 0 at the source (drawn nearly five times its
+  // size, so it is soft to its edge), 1 a halo, 5, 6 and 7 the ghosts along
+  // the line through the centre, and 8-10 the glare of the sun's flare.
   for (int i = 0; i < 16; ++i) {
     const TextureCell cell = CellOf(t, 128, 128, i);
     const float cx = CentreX(cell), cy = CentreY(cell);
     const Rgba colour = Hsv(F(i) / 16.0f + 0.5f, 0.45f, 0.9f);
-    switch (i % 4) {
-      case 0: c.Glow(cx, cy, 60, colour, 2.0f); break;
-      case 1: c.Ring(cx, cy, 40, 5, colour); break;
-      case 2:
-        // A hexagonal aperture ghost.
-        for (int k = 0; k < 6; ++k) {
-          const float a0 = F(k) * kPi / 3, a1 = F(k + 1) * kPi / 3;
-          c.Line(cx + std::cos(a0) * 40, cy + std::sin(a0) * 40, cx + std::cos(a1) * 40, cy + std::sin(a1) * 40, 3,
-                 colour, true);
-        }
-        c.Glow(cx, cy, 38, Scale(colour, 0.5f), 0.6f);
+    switch (i) {
+      case 0:
+        c.Glow(cx, cy, 63, Rgba{1.0f, 0.95f, 0.85f, 0.9f}, 3.0f);
+        c.Line(cx - 60, cy, cx + 60, cy, 1.5f, Rgba{0.7f, 0.8f, 1.0f, 0.35f}, true);
         break;
-      default: c.Disc(cx, cy, 24, Rgba{colour.r, colour.g, colour.b, 0.6f}); break;
+      case 1: c.Ring(cx, cy, 44, 6, Rgba{0.6f, 0.75f, 1.0f, 0.7f}); break;
+      case 5: c.Disc(cx, cy, 22, Rgba{1.0f, 0.7f, 0.4f, 0.5f}); break;
+      case 6: HexGhost(c, cx, cy, 36, Rgba{0.5f, 1.0f, 0.6f, 0.8f}); break;
+      case 7: c.Ring(cx, cy, 54, 4, Rgba{0.9f, 0.5f, 1.0f, 0.5f}); break;
+      case 8: c.Glow(cx, cy, 60, Rgba{1.0f, 0.8f, 0.5f, 0.9f}, 2.0f); break;
+      case 9: c.Glow(cx, cy, 60, Rgba{1.0f, 0.6f, 0.3f, 0.7f}, 2.5f); break;
+      case 10: c.Ring(cx, cy, 40, 10, Rgba{1.0f, 0.55f, 0.25f, 0.6f}); break;
+      default:
+        if (i % 2) c.Ring(cx, cy, 40, 5, colour);
+        else HexGhost(c, cx, cy, 40, colour);
+        break;
     }
   }
 }
