@@ -142,9 +142,19 @@ void PaintBeamStrips(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 }
 
 void PaintPlayerEffects(const TextureAsset& t, Canvas& c, const ArtFonts&) {
-  // Eight rows of sixteen-frame animations: glows, rings, flares, smoke.
+  // Rows 0-3: sixteen-frame animations (glows, rings, flares, puffs).
+  // Cells 64 and up: eight-frame pops, one colour per eight cells (an
+  // effect shows cell 64 + 8 x colour row + frame / 2).
   for (int i = 0; i < CellCount(t, 32, 32); ++i) {
     const TextureCell cell = CellOf(t, 32, 32, i);
+    if (i >= 64) {
+      const int colourRow = (i - 64) / 8, frame = (i - 64) % 8;
+      const float k = F(frame) / 7.0f;
+      const Rgba colour = Hsv(F(colourRow) / 8.0f, 0.6f, 1.0f, 1.0f - 0.85f * k);
+      c.Ring(CentreX(cell), CentreY(cell), 3 + 11 * k, 1.5f + 1.5f * (1 - k), colour);
+      c.Glow(CentreX(cell), CentreY(cell), 8 * (1 - k) + 2, Rgba{1, 1, 1, 1 - k}, 1.5f);
+      continue;
+    }
     const int row = i / 16;
     const float k = F(i % 16) / 15.0f;
     const float cx = CentreX(cell), cy = CentreY(cell);

@@ -146,12 +146,13 @@ void PaintStatus(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
               lit ? Rgba{0.1f, 0.7f, 0.3f, 1} : Rgba{0.05f, 0.1f, 0.08f, 0.6f}, Rgba{0.8f, 1.0f, 0.9f, 1});
     }
   }
-  // The multiplier's label and its bar.
+  // The multiplier's frame (centred at x 80, its left quarter off the
+  // screen) and its bar, drawn from x 10 over the frame and scaled by the
+  // fractional part; the whole part is drawn at x 186.
   cell = CellOf(t, 240, 40, 16);
   StatusFrame(c, cell);
-  c.Text(f.sans, cell.x + 8, cell.y, 120, cell.height, "MULTIPLIER", 0xFFFFD080u, 15);
   cell = CellOf(t, 240, 40, 17);
-  for (int y = 14; y < 26; ++y)
+  for (int y = 15; y < 25; ++y)
     for (int x = 2; x < 236; ++x)
       c.Blend(cell.x + x, cell.y + y, Mix(Rgba{1.0f, 0.5f, 0.1f, 1}, Rgba{1.0f, 0.95f, 0.4f, 1}, static_cast<float>(x) / 236.0f),
               0.9f);
