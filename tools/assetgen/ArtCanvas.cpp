@@ -182,7 +182,8 @@ void Canvas::Panel(int x, int y, int w, int h, int radius, const Rgba& top, cons
       const float inside = Clamp01(0.5f - dist);
       if (inside <= 0) continue;
       Blend(x + xx, y + yy, fill, inside);
-      const float edge = Clamp01(borderWidth + 0.5f - std::fabs(dist + borderWidth * 0.5f) * 2.0f / 1.0f);
+      // The border is the band of the given width just inside the outline.
+      const float edge = Clamp01(borderWidth * 0.5f + 0.5f - std::fabs(dist + borderWidth * 0.5f));
       if (edge > 0) Blend(x + xx, y + yy, border, edge * inside);
     }
   }
