@@ -1,0 +1,425 @@
+// Effect textures: shots, lasers and beams, explosion sheets whose frames
+// grow and fade across the cells, particles, shock waves, lens flares, lock-on
+// sights and the screen masks. BMP effects are light on black (the game adds
+// them); PNG effects carry alpha.
+#include <cmath>
+
+#include "tools/assetgen/ArtPainters.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+float F(int v) { return static_cast<float>(v); }
+
+float CentreX(const TextureCell& c) { return F(c.x) + F(c.width) * 0.5f; }
+float CentreY(const TextureCell& c) { return F(c.y) + F(c.height) * 0.5f; }
+
+int CellCount(const TextureAsset& t, int cw, int ch) {
+  for (const TextureCut& cut : t.cuts)
+    if (cut.cellWidth == cw && cut.cellHeight == ch) return cut.count;
+  return 0;
+}
+
+// A strip of light along x across the whole rectangle, brightest on its
+// centre line: laser and beam segments.
+void Strip(Canvas& c, int x, int y, int w, int h, const Rgba& colour, float halfHeight, float intensity = 1.0f) {
+  const float mid = F(y) + F(h) * 0.5f;
+  for (int yy = y; yy < y + h; ++yy) {
+    const float d = std::fabs(F(yy) + 0.5f - mid) / halfHeight;
+    if (d >= 1.0f) continue;
+    const float k = (1.0f - d) * (1.0f - d) * intensity;
+    const Rgba core = Mix(colour, Rgba{1, 1, 1, colour.a}, std::fmax(0.0f, 1.0f - d * 3.0f));
+    for (int xx = x; xx < x + w; ++xx) c.Add(xx, yy, core, k);
+  }
+}
+
+// One explosion frame at time t (0 start, 1 gone): a fireball that grows,
+// cools from white through orange to smoke and fades; its edge is lumpy.
+void Explosion(Canvas& c, const TextureCell& cell, float t, uint32_t seed, bool rock) {
+  const float cx = CentreX(cell), cy = CentreY(cell);
+  const float maxR = F(std::min(cell.width, cell.height)) * 0.47f;
+  const float radius = maxR * (0.25f + 0.75f * std::sqrt(t));
+  const float fade = t < 0.15f ? 1.0f : std::fmax(0.0f, 1.0f - (t - 0.15f) / 0.85f);
+  for (int y = cell.y; y < cell.y + cell.height; ++y)
+    for (int x = cell.x; x < cell.x + cell.width; ++x) {
+      const float dx = F(x) + 0.5f - cx, dy = F(y) + 0.5f - cy;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      const float angle = std::atan2(dy, dx);
+      const float lump = Fbm((angle / (2 * kPi) + 0.5f) * 8.0f, t * 3.0f, seed, 3, 8, 0);
+      const float edge = radius * (0.75f + 0.45f * lump);
+      if (d >= edge) continue;
+      const float r = d / edge;
+      const float body = Fbm(F(x - cell.x) * 0.09f, F(y - cell.y) * 0.09f + t * 2.0f, seed + 7, 3);
+      const float heat = std::fmax(0.0f, (1.0f - t * 1.2f) * (1.0f - r * 0.7f) + (body - 0.5f) * 0.5f);
+      Rgba col;
+      if (rock)
+        col = Mix(Rgba{0.35f, 0.3f, 0.25f, 1}, Rgba{1.0f, 0.75f, 0.4f, 1}, std::fmin(1.0f, heat * 1.2f));
+      else if (heat > 0.66f)
+        col = Mix(Rgba{1.0f, 0.85f, 0.4f, 1}, Rgba{1, 1, 0.9f, 1}, (heat - 0.66f) * 3.0f);
+      else if (heat > 0.3f)
+        col = Mix(Rgba{0.9f, 0.3f, 0.05f, 1}, Rgba{1.0f, 0.85f, 0.4f, 1}, (heat - 0.3f) / 0.36f);
+      else
+        col = Mix(Rgba{0.25f, 0.22f, 0.2f, 1}, Rgba{0.9f, 0.3f, 0.05f, 1}, heat / 0.3f);
+      const float soft = std::fmin(1.0f, (1.0f - r) * 4.0f);
+      c.Add(x, y, col, soft * fade * (0.55f + 0.45f * body));
+    }
+  // Rock bursts throw chunks outwards.
+  if (rock) {
+    for (int k = 0; k < 10; ++k) {
+      const uint32_t h = Hash(seed, static_cast<uint32_t>(k));
+      const float a = F(static_cast<int>(h % 628)) / 100.0f;
+      const float dist = maxR * (0.2f + 0.8f * t) * (0.6f + F(static_cast<int>((h >> 10) % 40)) / 100.0f);
+      const float size = 2.0f + F(static_cast<int>((h >> 20) % 4));
+      c.Disc(cx + std::cos(a) * dist, cy + std::sin(a) * dist, size * (1.0f - 0.5f * t),
+             Rgba{0.55f, 0.45f, 0.35f, fade});
+    }
+  }
+}
+
+void PaintExplosionSheet(const TextureAsset& t, Canvas& c, int cellSize, bool rock) {
+  const int count = CellCount(t, cellSize, cellSize);
+  for (int i = 0; i < count; ++i) {
+    const TextureCell cell = CellOf(t, cellSize, cellSize, i);
+    Explosion(c, cell, count > 1 ? F(i) / F(count - 1) * 0.95f : 0.3f, HashText(t.file), rock);
+  }
+}
+
+void PaintExprode001(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintExplosionSheet(t, c, 64, false); }
+void PaintExprode002(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintExplosionSheet(t, c, 128, false); }
+void PaintRockBurst(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintExplosionSheet(t, c, 128, true); }
+void PaintFarExplosion(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintExplosionSheet(t, c, 32, false); }
+
+void PaintShots(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // Rows of bolts, a colour per row, their length pulsing across the row.
+  for (int i = 0; i < CellCount(t, 32, 128); ++i) {
+    const TextureCell cell = CellOf(t, 32, 128, i);
+    const int row = i / 16, column = i % 16;
+    const Rgba colour = Hsv(0.58f - 0.12f * F(row), 0.6f, 1.0f);
+    const float len = 44.0f + 12.0f * std::sin(F(column) / 16.0f * 2 * kPi);
+    const float cx = CentreX(cell), cy = CentreY(cell);
+    c.Line(cx, cy - len, cx, cy + len, 7.0f, Scale(colour, 0.5f), true);
+    c.Line(cx, cy - len + 6, cx, cy + len - 6, 3.5f, colour, true);
+    c.Line(cx, cy - len + 10, cx, cy + len - 10, 1.5f, Rgba{1, 1, 1, 1}, true);
+  }
+}
+
+void PaintLaserRows(const TextureAsset& t, Canvas& c, int rowHeight, float hueStart, float hueStep) {
+  // One beam per row band, continuous across the whole width, so any cut
+  // of the image gives strips of light.
+  for (int row = 0; row * rowHeight < t.height; ++row) {
+    const Rgba colour = Hsv(hueStart + hueStep * F(row % 8), 0.7f, 1.0f);
+    Strip(c, 0, row * rowHeight, t.width, rowHeight, colour, F(rowHeight) * 0.45f);
+  }
+}
+
+void PaintLaser01(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 32, 0.55f, 0.02f); }
+void PaintLaser02(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 16, 0.5f, 0.03f); }
+void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // Eight colours across (the laser's colour picks the column); row 1 is the
+  // body, row 0 the head and rows 2-7 the tail, each fainter and thinner.
+  const float hues[8] = {0.97f, 0.6f, 0.3f, 0.13f, 0.8f, 0.5f, 0.05f, 0.7f};
+  for (int i = 0; i < 64; ++i) {
+    const TextureCell cell = CellOf(t, 32, 32, i);
+    const int row = i / 8, column = i % 8;
+    const Rgba colour = Hsv(hues[column], 0.75f, 1.0f);
+    const float fade = row < 2 ? 1.0f : 1.0f - 0.13f * F(row - 1);
+    const float half = row == 0 ? 14.0f : (row == 1 ? 12.0f : 12.0f - 1.2f * F(row - 1));
+    Strip(c, cell.x, cell.y, cell.width, cell.height, colour, half, fade);
+  }
+}
+
+void PaintBeamStrips(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // Beam segments, brightness rising and falling over the cells.
+  const TextureCut& cut = t.cuts.front();
+  const std::vector<TextureCell> cells = CutCells(cut, t.width, t.height);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const float phase = 0.6f + 0.4f * std::sin(F(static_cast<int>(i)) * 0.7f);
+    Strip(c, cells[i].x, cells[i].y, cells[i].width, cells[i].height, Rgba{0.5f, 0.8f, 1.0f, 1}, 4.0f, phase);
+  }
+}
+
+void PaintPlayerEffects(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // Rows 0-3: sixteen-frame animations (glows, rings, flares, puffs).
+  // Cells 64 and up: eight-frame pops, one colour per eight cells (an
+  // effect shows cell 64 + 8 x colour row + frame / 2).
+  for (int i = 0; i < CellCount(t, 32, 32); ++i) {
+    const TextureCell cell = CellOf(t, 32, 32, i);
+    if (i >= 64) {
+      const int colourRow = (i - 64) / 8, frame = (i - 64) % 8;
+      const float k = F(frame) / 7.0f;
+      const Rgba colour = Hsv(F(colourRow) / 8.0f, 0.6f, 1.0f, 1.0f - 0.85f * k);
+      c.Ring(CentreX(cell), CentreY(cell), 3 + 11 * k, 1.5f + 1.5f * (1 - k), colour);
+      c.Glow(CentreX(cell), CentreY(cell), 8 * (1 - k) + 2, Rgba{1, 1, 1, 1 - k}, 1.5f);
+      continue;
+    }
+    const int row = i / 16;
+    const float k = F(i % 16) / 15.0f;
+    const float cx = CentreX(cell), cy = CentreY(cell);
+    const Rgba colour = Hsv(0.08f * F(row) + 0.5f, row == 3 ? 0.0f : 0.6f, row == 3 ? 0.6f : 1.0f, 1.0f - k * 0.8f);
+    switch (row % 4) {
+      case 0: c.Glow(cx, cy, 4 + 11 * k, colour, 1.6f); break;
+      case 1: c.Ring(cx, cy, 2 + 12 * k, 2.0f, colour); break;
+      case 2:
+        c.Glow(cx, cy, 6, colour, 1.5f);
+        c.Line(cx - 14 * (1 - k * 0.5f), cy, cx + 14 * (1 - k * 0.5f), cy, 1.0f, colour, true);
+        c.Line(cx, cy - 14 * (1 - k * 0.5f), cx, cy + 14 * (1 - k * 0.5f), 1.0f, colour, true);
+        break;
+      default: c.Glow(cx, cy, 5 + 9 * k, colour, 1.0f); break;
+    }
+  }
+}
+
+void PaintBeamEffect(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  for (int i = 0; i < CellCount(t, 128, 128); ++i) {
+    const TextureCell cell = CellOf(t, 128, 128, i);
+    const float k = F(i) / 7.0f;
+    const float cx = CentreX(cell), cy = CentreY(cell);
+    c.Glow(cx, cy, 30 + 30 * k, Rgba{0.4f, 0.7f, 1.0f, 1.0f - 0.6f * k}, 1.8f);
+    c.Glow(cx, cy, 14 + 8 * k, Rgba{1, 1, 1, 1.0f - 0.5f * k}, 1.5f);
+    for (int ray = 0; ray < 6; ++ray) {
+      const float a = F(ray) * kPi / 3.0f + k * 0.5f;
+      c.Line(cx, cy, cx + std::cos(a) * (40 + 20 * k), cy + std::sin(a) * (40 + 20 * k), 1.2f,
+             Rgba{0.6f, 0.85f, 1.0f, 0.8f - 0.5f * k}, true);
+    }
+  }
+}
+
+void PaintSaberSlash(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // A crescent of light along the cell's height.
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const float v = (F(y) + 0.5f) / F(t.height) * 2 - 1;
+      const float arc = F(t.width) * (0.3f + 0.35f * (1 - v * v));
+      const float d = std::fabs(F(x) + 0.5f - arc) / (6.0f + 10.0f * (1 - v * v));
+      if (d >= 1) continue;
+      const Rgba col = Mix(Rgba{0.3f, 0.6f, 1.0f, 1}, Rgba{1, 1, 1, 1}, 1 - d);
+      c.Add(x, y, col, (1 - d) * (1 - v * v));
+    }
+}
+
+void Reticle(Canvas& c, float cx, float cy, float r, float turn, const Rgba& colour) {
+  c.Ring(cx, cy, r, 2.5f, colour, false);
+  c.Ring(cx, cy, r * 0.45f, 1.5f, colour, false);
+  for (int k = 0; k < 4; ++k) {
+    const float a = turn + F(k) * kPi / 2;
+    const float ca = std::cos(a), sa = std::sin(a);
+    c.Line(cx + ca * r * 0.7f, cy + sa * r * 0.7f, cx + ca * r * 1.15f, cy + sa * r * 1.15f, 3.0f, colour);
+    // Corner brackets between the ticks.
+    const float b = a + kPi / 4;
+    const float bx = cx + std::cos(b) * r * 0.85f, by = cy + std::sin(b) * r * 0.85f;
+    c.Line(bx, by, bx - std::cos(b - kPi / 4) * r * 0.2f, by - std::sin(b - kPi / 4) * r * 0.2f, 2.0f, colour);
+    c.Line(bx, by, bx - std::cos(b + kPi / 4) * r * 0.2f, by - std::sin(b + kPi / 4) * r * 0.2f, 2.0f, colour);
+  }
+}
+
+void PaintLaserLock(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  for (int i = 0; i < CellCount(t, 256, 256); ++i) {
+    const TextureCell cell = CellOf(t, 256, 256, i);
+    Reticle(c, CentreX(cell), CentreY(cell), 80, F(i) * kPi / 8, Rgba{0.4f, 1.0f, 0.6f, 0.95f});
+  }
+}
+
+void PaintArmerLock(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  const TextureCell cell = CellOf(t, 256, 256, 0);
+  Reticle(c, CentreX(cell), CentreY(cell), 100, kPi / 4, Rgba{1.0f, 0.45f, 0.3f, 0.95f});
+}
+
+void PaintShockwave(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  for (int i = 0; i < 4; ++i) {
+    const TextureCell cell = CellOf(t, 128, 128, i);
+    const float r = 20 + 13 * F(i);
+    c.Ring(CentreX(cell), CentreY(cell), r, 6 + 2 * F(i), Rgba{0.7f, 0.85f, 1.0f, 1.0f - 0.15f * F(i)});
+    c.Ring(CentreX(cell), CentreY(cell), r, 2, Rgba{1, 1, 1, 0.8f});
+  }
+}
+
+void PaintParticles(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // Rows 0-3: soft discs of several sizes and colours. Rows 4-7: enemy
+  // bullets in groups of four animation frames (the last row stretched along
+  // the bullet's heading).
+  for (int i = 0; i < 64; ++i) {
+    const TextureCell cell = CellOf(t, 64, 64, i);
+    const float cx = CentreX(cell), cy = CentreY(cell);
+    if (i < 32) {
+      const Rgba colour = i % 8 < 2 ? Rgba{1, 1, 1, 1} : Hsv(F(i % 8) / 8.0f, 0.55f, 1.0f);
+      c.Glow(cx, cy, 10 + F(i / 8) * 6 + F(i % 3) * 2, colour, 1.6f);
+      continue;
+    }
+    const int group = (i - 32) / 4, frame = (i - 32) % 4;
+    const float hues[8] = {0.97f, 0.9f, 0.6f, 0.55f, 0.15f, 0.3f, 0.8f, 0.75f};
+    const Rgba colour = Hsv(hues[group], 0.75f, 1.0f);
+    const float pulse = 1.0f + 0.12f * std::sin(F(frame) * kPi / 2);
+    if (group >= 6) {
+      c.Line(cx - 16 * pulse, cy, cx + 16 * pulse, cy, 9, Scale(colour, 0.6f), true);
+      c.Line(cx - 12 * pulse, cy, cx + 12 * pulse, cy, 4, Rgba{1, 1, 1, 1}, true);
+    } else {
+      c.Glow(cx, cy, 20 * pulse, colour, 1.2f);
+      c.Disc(cx, cy, 8 * pulse, Mix(colour, Rgba{1, 1, 1, 1}, 0.7f));
+      c.Ring(cx, cy, 11 * pulse, 1.5f, colour);
+    }
+  }
+}
+
+void PaintSun(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  const float cx = F(t.width) / 2, cy = F(t.height) / 2;
+  c.Glow(cx, cy, 64, Rgba{1.0f, 0.6f, 0.2f, 1}, 2.5f);
+  c.Glow(cx, cy, 30, Rgba{1.0f, 0.95f, 0.7f, 1}, 1.2f);
+  for (int k = 0; k < 8; ++k) {
+    const float a = F(k) * kPi / 4;
+    c.Line(cx, cy, cx + std::cos(a) * 60, cy + std::sin(a) * 60, 1.0f, Rgba{1.0f, 0.8f, 0.5f, 0.6f}, true);
+  }
+}
+
+void PaintSoftLight(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  c.Glow(F(t.width) / 2, F(t.height) / 2, F(t.width) / 2, Rgba{1, 1, 1, 1}, 2.0f);
+}
+
+void PaintFlash(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  const float cx = F(t.width) / 2, cy = F(t.height) / 2;
+  c.Glow(cx, cy, 32, Rgba{1, 1, 1, 1}, 1.5f);
+  c.Line(cx - 30, cy, cx + 30, cy, 1.0f, Rgba{1, 1, 1, 0.8f}, true);
+  c.Line(cx, cy - 30, cx, cy + 30, 1.0f, Rgba{1, 1, 1, 0.8f}, true);
+}
+
+void HexGhost(Canvas& c, float cx, float cy, float r, const Rgba& colour) {
+  for (int k = 0; k < 6; ++k) {
+    const float a0 = F(k) * kPi / 3, a1 = F(k + 1) * kPi / 3;
+    c.Line(cx + std::cos(a0) * r, cy + std::sin(a0) * r, cx + std::cos(a1) * r, cy + std::sin(a1) * r, 2.5f, colour, true);
+  }
+  c.Glow(cx, cy, r, Scale(colour, 0.5f), 0.6f);
+}
+
+void PaintLensFlare(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // The flare sprites use cell 0 at the source (drawn nearly five times its
+  // size, so it is soft to its edge), 1 a halo, 5, 6 and 7 the ghosts along
+  // the line through the centre, and 8-10 the glare of the sun's flare.
+  for (int i = 0; i < 16; ++i) {
+    const TextureCell cell = CellOf(t, 128, 128, i);
+    const float cx = CentreX(cell), cy = CentreY(cell);
+    const Rgba colour = Hsv(F(i) / 16.0f + 0.5f, 0.45f, 0.9f);
+    switch (i) {
+      case 0:
+        c.Glow(cx, cy, 63, Rgba{1.0f, 0.95f, 0.85f, 0.9f}, 3.0f);
+        c.Line(cx - 60, cy, cx + 60, cy, 1.5f, Rgba{0.7f, 0.8f, 1.0f, 0.35f}, true);
+        break;
+      case 1: c.Ring(cx, cy, 44, 6, Rgba{0.6f, 0.75f, 1.0f, 0.7f}); break;
+      case 5: c.Disc(cx, cy, 22, Rgba{1.0f, 0.7f, 0.4f, 0.5f}); break;
+      case 6: HexGhost(c, cx, cy, 36, Rgba{0.5f, 1.0f, 0.6f, 0.8f}); break;
+      case 7: c.Ring(cx, cy, 54, 4, Rgba{0.9f, 0.5f, 1.0f, 0.5f}); break;
+      case 8: c.Glow(cx, cy, 60, Rgba{1.0f, 0.8f, 0.5f, 0.9f}, 2.0f); break;
+      case 9: c.Glow(cx, cy, 60, Rgba{1.0f, 0.6f, 0.3f, 0.7f}, 2.5f); break;
+      case 10: c.Ring(cx, cy, 40, 10, Rgba{1.0f, 0.55f, 0.25f, 0.6f}); break;
+      default:
+        if (i % 2) c.Ring(cx, cy, 40, 5, colour);
+        else HexGhost(c, cx, cy, 40, colour);
+        break;
+    }
+  }
+}
+
+void PaintFadeMask(const TextureAsset&, Canvas& c, const ArtFonts&) {
+  // Solid white: the sprite's colour makes it black, white or anything between.
+  c.Fill(0xFFFFFFFFu);
+}
+
+void PaintCinemaMask(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // Cell 0 the top bar, cell 1 the bottom bar: black, solid on the outer
+  // side and fading over the inner quarter.
+  for (int k = 0; k < 2; ++k) {
+    const TextureCell cell = CellOf(t, 64, 64, k);
+    for (int y = 0; y < cell.height; ++y) {
+      const int inner = k == 0 ? y : cell.height - 1 - y;  // distance from the outer edge
+      const float a = inner < 48 ? 1.0f : 1.0f - F(inner - 47) / 17.0f;
+      for (int x = 0; x < cell.width; ++x) c.Set(cell.x + x, cell.y + y, ToArgb(Rgba{0, 0, 0, a}));
+    }
+  }
+}
+
+void PaintDummy(const TextureAsset&, Canvas& c, const ArtFonts&) {
+  // Every texel the colour key: a keyed load makes it fully transparent.
+  c.Fill(kColourKey);
+}
+
+void PaintScrollPanel(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // A vertical run of machine panels that tiles top to bottom.
+  const uint32_t seed = HashText(t.file);
+  const Rgba base = t.file.find("panel2") != std::string::npos ? Rgba{0.35f, 0.3f, 0.42f, 1} : Rgba{0.3f, 0.36f, 0.4f, 1};
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const int py = y / 32, px = x / 64;
+      const float v = 0.85f + 0.2f * F(static_cast<int>(Hash(static_cast<uint32_t>(px), static_cast<uint32_t>(py), seed) % 100)) / 100.0f;
+      Rgba col = Scale(base, v);
+      if (y % 32 == 0 || x % 64 == 0) col = Scale(base, 0.45f);
+      if (y % 32 == 1 || x % 64 == 1) col = Scale(base, 1.35f);
+      if ((y % 32) == 16 && (x % 64) > 8 && (x % 64) < 56 && (px + py) % 3 == 0) col = Rgba{0.3f, 0.9f, 1.0f, 1};
+      c.Set(x, y, ToArgb(col));
+    }
+}
+
+void PaintMoon(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  const float cx = F(t.width) / 2, cy = F(t.height) / 2, r = F(t.width) * 0.46f;
+  const uint32_t seed = HashText(t.file);
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const float dx = (F(x) + 0.5f - cx) / r, dy = (F(y) + 0.5f - cy) / r;
+      const float d2 = dx * dx + dy * dy;
+      if (d2 >= 1.0f) continue;
+      const float light = std::fmax(0.15f, -dx * 0.5f - dy * 0.4f + std::sqrt(1 - d2) * 0.75f);
+      const float grey = 0.55f + 0.3f * Fbm(F(x) * 0.03f, F(y) * 0.03f, seed, 4);
+      const float edge = std::fmin(1.0f, (1.0f - std::sqrt(d2)) * r);
+      c.Blend(x, y, Scale(Rgba{grey, grey, grey * 1.02f, 1}, light), edge);
+    }
+  for (int k = 0; k < 14; ++k) {
+    const uint32_t h = Hash(seed, static_cast<uint32_t>(k));
+    const float a = F(static_cast<int>(h % 628)) / 100.0f, d = r * 0.8f * F(static_cast<int>((h >> 9) % 100)) / 100.0f;
+    c.Ring(cx + std::cos(a) * d, cy + std::sin(a) * d, 3.0f + F(static_cast<int>((h >> 17) % 10)), 1.5f,
+           Rgba{0.25f, 0.25f, 0.28f, 0.5f}, false);
+  }
+}
+
+struct Entry {
+  const char* file;
+  Painter painter;
+};
+
+const Entry kPainters[] = {
+    {"texture\\player\\player_shot01.bmp", PaintShots},
+    {"texture\\player\\player_laser01.bmp", PaintLaser01},
+    {"texture\\player\\player_laser02.bmp", PaintLaser02},
+    {"texture\\player\\player_effect01.bmp", PaintPlayerEffects},
+    {"texture\\player\\player_br_beam01.bmp", PaintBeamStrips},
+    {"texture\\player\\br_beamEffect01.bmp", PaintBeamEffect},
+    {"texture\\player\\player_severEffect.bmp", PaintSaberSlash},
+    {"texture\\player\\laser_lock.png", PaintLaserLock},
+    {"texture\\player\\armer_lock.png", PaintArmerLock},
+    {"texture\\common\\exprode001.bmp", PaintExprode001},
+    {"texture\\common\\exprode002.png", PaintExprode002},
+    {"texture\\common\\exproder_rock.bmp", PaintRockBurst},
+    {"texture\\area01\\bg\\a01_bgExplode01.bmp", PaintFarExplosion},
+    {"texture\\common\\E_AttackHLaser01.png", PaintEnemyLaser},
+    {"texture\\common\\shockwave01.bmp", PaintShockwave},
+    {"texture\\common\\common_particle01.png", PaintParticles},
+    {"texture\\common\\sun.bmp", PaintSun},
+    {"texture\\common\\light_ef.bmp", PaintSoftLight},
+    {"texture\\common\\system_font_flush.bmp", PaintFlash},
+    {"texture\\common\\lens_flare.bmp", PaintLensFlare},
+    {"texture\\system\\fade_mask.bmp", PaintFadeMask},
+    {"texture\\system\\cinema_mask.png", PaintCinemaMask},
+    {"texture\\system\\dummy.bmp", PaintDummy},
+    {"texture\\area05\\gs_as_panel.bmp", PaintScrollPanel},
+    {"texture\\area05\\gs_as_panel2.bmp", PaintScrollPanel},
+    {"texture\\area02\\earth\\moon.png", PaintMoon},
+};
+
+}  // namespace
+
+Painter FindEffectPainter(std::string_view file) {
+  for (const Entry& e : kPainters)
+    if (file == e.file) return e.painter;
+  return nullptr;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,42 @@
+#pragma once
+// The painters behind TextureArt: one per texture that shows something of
+// its own (fonts, captions, menus, effects), and the general painters for
+// model skins, backgrounds and cells nobody describes.
+#include <string_view>
+
+#include "tools/assetgen/ArtCanvas.h"
+#include "tools/assetgen/AssetManifest.h"
+
+namespace assetgen {
+
+using Painter = void (*)(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
+
+// The painter written for this file (a game name such as
+// "texture\system\status01.png"), or null.
+Painter FindTextPainter(std::string_view file);
+Painter FindEffectPainter(std::string_view file);
+Painter FindBackgroundPainter(std::string_view file);
+
+// A hull skin: plated panels in the colour of the model's family.
+void PaintModelSkin(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
+// Every cell of every cut as a framed panel with its cell number, for images
+// whose cells no Part describes.
+void PaintLabelledCells(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
+
+// The pixel rectangle of one cell of the cut with these cell sizes (the
+// first such cut); an empty cell when the texture has no such cut or cell.
+TextureCell CellOf(const TextureAsset& texture, int cellWidth, int cellHeight, int index);
+// The base name without folders and extension: "status01".
+std::string_view BaseName(std::string_view file);
+
+// Shared drawing helpers.
+inline constexpr uint32_t kWhite = 0xFFFFFFFFu;
+inline constexpr uint32_t kShadow = 0xD0000000u;
+// White text with a dark rim, centred in the cell.
+void CellText(Canvas& canvas, const TextRaster& font, const TextureCell& cell, std::string_view text, int pixelSize,
+              uint32_t colour = kWhite);
+// A neat panel filling the cell with a label in it.
+void LabelledPanel(Canvas& canvas, const ArtFonts& fonts, const TextureCell& cell, std::string_view label,
+                   float hue);
+
+}  // namespace assetgen

@@ -1,0 +1,82 @@
+// Model skins: plated hull panels in a colour per model family, with trim
+// stripes, seams, rivets and a few lights.
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "tools/assetgen/ArtPainters.h"
+
+namespace assetgen {
+
+namespace {
+
+float F(int v) { return static_cast<float>(v); }
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The family colour of a model texture, from its folder and name.
+Rgba FamilyColour(const std::string& name, uint32_t seed) {
+  if (Has(name, "player")) return Has(name, "ver2r") ? Rgba{0.85f, 0.82f, 0.8f, 1} : Rgba{0.8f, 0.85f, 0.92f, 1};
+  if (Has(name, "ally")) return Rgba{0.45f, 0.6f, 0.5f, 1};
+  if (Has(name, "battleship") || Has(name, "enemy_ship")) return Rgba{0.42f, 0.38f, 0.4f, 1};
+  if (Has(name, "missile")) return Rgba{0.85f, 0.85f, 0.82f, 1};
+  if (Has(name, "item")) return Rgba{0.95f, 0.8f, 0.2f, 1};
+  if (Has(name, "a_ring")) return Rgba{0.3f, 0.85f, 1.0f, 1};
+  if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "a04mb") || Has(name, "mboss"))
+    return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.35f, 0.7f);
+  if (Has(name, "me0") || Has(name, "me1") || Has(name, "_me")) return Rgba{0.75f, 0.45f, 0.2f, 1};
+  if (Has(name, "se0") || Has(name, "_se") || Has(name, "se1")) return Rgba{0.5f, 0.55f, 0.35f, 1};
+  if (Has(name, "zol")) return Rgba{0.5f, 0.4f, 0.6f, 1};
+  if (Has(name, "tnk") || Has(name, "tank")) return Rgba{0.45f, 0.5f, 0.3f, 1};
+  if (Has(name, "splinter")) return Rgba{0.55f, 0.55f, 0.58f, 1};
+  return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.3f, 0.6f);
+}
+
+void PaintHatchLights(Canvas& c, uint32_t seed, const Rgba& light) {
+  for (int k = 0; k < 6; ++k) {
+    const uint32_t h = Hash(seed, static_cast<uint32_t>(k), 99);
+    const float x = F(static_cast<int>(h % 120)) + 4, y = F(static_cast<int>((h >> 8) % 120)) + 4;
+    c.Glow(x, y, 4, light, 1.2f);
+  }
+}
+
+}  // namespace
+
+void PaintModelSkin(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  const std::string name = Lower(t.file);
+  const uint32_t seed = HashText(t.file);
+  const Rgba base = FamilyColour(name, seed);
+  const Rgba trim = Has(name, "ver2r") ? Rgba{0.85f, 0.15f, 0.12f, 1}
+                                        : Hsv(F(static_cast<int>((seed >> 9) % 360)) / 360.0f, 0.7f, 0.85f);
+  // Panels: split into blocks of 16 or 32 pixels with a slight shade each.
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const int big = (Hash(seed, static_cast<uint32_t>(x / 32), static_cast<uint32_t>(y / 32)) & 1) != 0;
+      const int size = big ? 32 : 16;
+      const uint32_t cell = Hash(seed, static_cast<uint32_t>(x / size), static_cast<uint32_t>(y / size) + 1000u);
+      float shade = 0.82f + 0.22f * F(static_cast<int>(cell % 16)) / 15.0f;
+      const int px = x % size, py = y % size;
+      if (px == 0 || py == 0) shade = 0.5f;                            // seam
+      else if (px == 1 || py == 1) shade *= 1.18f;                     // lit edge
+      else if (px == size - 1 || py == size - 1) shade *= 0.8f;        // shadowed edge
+      Rgba col = Scale(base, shade);
+      if ((px == 3 || px == size - 4) && (py == 3 || py == size - 4)) col = Scale(base, 0.55f);  // rivets
+      c.Set(x, y, ToArgb(col));
+    }
+  // Accent stripes in the trim colour.
+  const int stripeY = 40 + static_cast<int>(seed % 48);
+  c.FillRect(0, stripeY, t.width, 5, ToArgb(trim));
+  c.FillRect(0, stripeY + 7, t.width, 2, ToArgb(Scale(trim, 0.7f)));
+  const int stripeX = 8 + static_cast<int>((seed >> 5) % 100);
+  c.FillRect(stripeX, 0, 3, t.height, ToArgb(Scale(trim, 0.9f)));
+  PaintHatchLights(c, seed, Has(name, "player") || Has(name, "ally") ? Rgba{0.4f, 0.8f, 1.0f, 1} : Rgba{1.0f, 0.4f, 0.2f, 1});
+}
+
+
+}  // namespace assetgen
