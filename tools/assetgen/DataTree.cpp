@@ -7,6 +7,7 @@
 
 #include "platform/os/Paths.h"
 #include "tools/assetgen/MapWriter.h"
+#include "tools/assetgen/ModelArt.h"
 
 namespace assetgen {
 
@@ -49,6 +50,7 @@ bool GenerateDataTree(const std::string& root) {
     }
   }
   ok = WriteEnemyMaps(root) && ok;
+  ok = WriteModels(root) && ok;
   return ok;
 }
 
