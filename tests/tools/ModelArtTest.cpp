@@ -21,8 +21,8 @@ namespace {
 struct Extent {
   plat::XVector3 min{0, 0, 0}, max{0, 0, 0};
   float Reach() const {
-    return std::max({std::fabs(min.x), std::fabs(min.y), std::fabs(min.z), std::fabs(max.x), std::fabs(max.y),
-                     std::fabs(max.z)});
+    return std::max(
+        {std::fabs(min.x), std::fabs(min.y), std::fabs(min.z), std::fabs(max.x), std::fabs(max.y), std::fabs(max.z)});
   }
 };
 
@@ -103,29 +103,39 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
   };
   const Case cases[] = {
       {"player\\01body.x", ModelFamily::PlayerPart, 0.8f, 1.3f},
-      {"player\\03l_arm.x", ModelFamily::PlayerPart, 2.0f, 2.5f},
+      {"player\\03l_arm.x", ModelFamily::PlayerPart, 0.8f, 1.3f},
       {"player\\a_ring.x", ModelFamily::Ring, 0.4f, 0.7f},
       {"common\\splinter_a.x", ModelFamily::Rock, 0.15f, 0.5f},
       {"common\\item01.x", ModelFamily::Crystal, 0.5f, 1.0f},
       {"common\\missile01.x", ModelFamily::Missile, 0.3f, 0.7f},
-      {"area01\\a01_se002.x", ModelFamily::Fighter, 0.7f, 1.5f},
-      {"area04\\a04me04.x", ModelFamily::Gunship, 1.0f, 3.0f},
-      {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.5f, 1.2f},
-      {"area04\\a04tnk_base.x", ModelFamily::Tank, 1.0f, 2.0f},
-      {"area01\\a01_bgEnemyBattleship001.x", ModelFamily::Battleship, 4.0f, 8.0f},
-      {"area01\\gs_icerya\\gs_Icerya_Body.x", ModelFamily::BossHull, 2.5f, 6.0f},
-      {"area01\\gs_icerya\\gs_Icerya_Arm_L.x", ModelFamily::Limb, 1.0f, 3.0f},
-      {"area05\\gs_as\\as_wingr.x", ModelFamily::Wing, 1.0f, 2.5f},
-      {"area02\\gs_healio\\gs_healio_hatch_l.x", ModelFamily::Hatch, 0.8f, 2.0f},
-      {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::Shield, 1.0f, 2.0f},
+      // Small craft at scale 1 to 1.8 with hit boxes of 0.7.
+      {"area01\\a01_se002.x", ModelFamily::Fighter, 0.5f, 1.0f},
+      // Medium craft at scale 2.8 to 3.5 with hit boxes of 0.5 to 1.6.
+      {"area04\\a04me04.x", ModelFamily::Gunship, 0.3f, 0.8f},
+      {"area01\\a01_me002.x", ModelFamily::Gunship, 0.3f, 0.8f},
+      // The carrier at scale 5, its hit boxes spanning z -2.9 to 2.8.
+      {"area01\\enemy_ship\\enemyShip01.x", ModelFamily::Battleship, 0.4f, 0.8f},
+      // Fortress batteries on a drum of radius 3 inside a holder at scale 4.
+      {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.2f, 0.5f},
+      {"area04\\a04tnk_base.x", ModelFamily::Tank, 0.5f, 1.0f},
+      // Bosses at scale 2.5 to 8.
+      {"area01\\mboss01\\m_boss01Body.x", ModelFamily::BossHull, 0.5f, 1.2f},
+      {"area03\\gs_ilyas\\gs_ilyas_fnd_body.x", ModelFamily::BossHull, 0.5f, 1.0f},
+      {"area04\\mboss04\\a04mbLarm.x", ModelFamily::Limb, 1.0f, 2.0f},
+      {"area05\\gs_as\\as_wingr.x", ModelFamily::Wing, 0.4f, 1.0f},
+      {"area02\\gs_healio\\gs_healio_hatch_l.x", ModelFamily::Hatch, 0.3f, 0.8f},
+      {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::Shield, 0.4f, 1.0f},
+      // Skies at scales 36 to 64 stay inside the far plane (512).
       {"area01\\bg\\a01_bgDomeStar.x", ModelFamily::Dome, 2.0f, 7.0f},
       {"area03\\bg\\a03bg_domesky.x", ModelFamily::Dome, 2.0f, 7.0f},
       {"area05\\bg\\a05_pipe01.x", ModelFamily::Tube, 3.0f, 12.0f},
       {"area02\\earth\\earth.x", ModelFamily::Planet, 0.9f, 1.1f},
+      // Tiles at scale 15 laid 120 apart.
       {"area04\\bg\\a04bg_city01.x", ModelFamily::Terrain, 3.9f, 4.5f},
       {"area02\\zol\\zolBase001.x", ModelFamily::HullSegment, 2.5f, 3.5f},
       {"area03\\bg\\a03bg_water.x", ModelFamily::Plate, 5.0f, 12.0f},
   };
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(DescribeModel(c.file).family, c.family);
@@ -144,6 +154,7 @@ TEST(ModelArt, LeftAndRightPartsReachToTheirSides) {
       {"player\\05l_indirect.x", "player\\06r_indeirect.x"},
       {"area05\\gs_as\\as_wingl.x", "area05\\gs_as\\as_wingr.x"},
       {"area02\\a02me02\\a02me02_lwing.x", "area02\\a02me02\\a02me02_rwing.x"},
+      {"area01\\me003\\me003_l1.x", "area01\\me003\\me003_r1.x"},
   };
   for (const auto& p : pairs) {
     SCOPED_TRACE(p[0]);
@@ -154,10 +165,10 @@ TEST(ModelArt, LeftAndRightPartsReachToTheirSides) {
     ASSERT_TRUE(Load(ModelBytes(p[0]), left, why)) << why;
     ASSERT_TRUE(Load(ModelBytes(p[1]), right, why)) << why;
     const Extent l = ExtentOf(left), r = ExtentOf(right);
-    EXPECT_LT(l.min.x, -0.5f);
-    EXPECT_LT(l.max.x, 0.2f);
-    EXPECT_GT(r.max.x, 0.5f);
-    EXPECT_GT(r.min.x, -0.2f);
+    EXPECT_LT(l.min.x, -0.3f);
+    EXPECT_GT(-l.min.x, 3.0f * std::max(l.max.x, 0.0f));
+    EXPECT_NEAR(l.min.x, -r.max.x, 1e-4f);
+    EXPECT_NEAR(l.max.x, -r.min.x, 1e-4f);
   }
 }
 
@@ -195,7 +206,8 @@ TEST(ModelArt, GenerationIsDeterministic) {
   ASSERT_TRUE(WriteModels(a.str()));
   ASSERT_TRUE(WriteModels(b.str()));
   for (const MeshAsset& asset : GameAssetManifest().meshes) {
-    EXPECT_EQ(ReadBytes(plat::JoinNative(a.str() + "/", asset.file)), ReadBytes(plat::JoinNative(b.str() + "/", asset.file)))
+    EXPECT_EQ(ReadBytes(plat::JoinNative(a.str() + "/", asset.file)),
+              ReadBytes(plat::JoinNative(b.str() + "/", asset.file)))
         << asset.file;
   }
 }

@@ -38,7 +38,8 @@ bool Has(const std::string& s, const char* part) { return s.find(part) != std::s
 // "lwing", "armL", "scissors1L", "LArm" and the like.
 int SideOf(const std::string& stem) {
   static const std::regex left(
-      "(^|[_0-9])l($|[_0-9])|(^|[_0-9])l(wing|wng|bdy|hatch|_arm|_leg|_indirect|_hatch)|lm?arm|(arm|wing|scissors[0-9])l$");
+      "(^|[_0-9])l($|[_0-9])|(^|[_0-9])l(wing|wng|bdy|hatch|_arm|_leg|_indirect|_hatch)|lm?arm|(arm|wing|scissors[0-9])"
+      "l$");
   static const std::regex right(
       "(^|[_0-9])r($|[_0-9])|(^|[_0-9])r(wing|wng|bdy|hatch|_arm|_leg|_indeirect|_indirect|_hatch)|rm?arm|(arm|wing|"
       "scissors[0-9])r$");
@@ -68,6 +69,10 @@ struct Rule {
   float size;
 };
 
+// Sizes are in mesh units, before the object's own scale and its parent's:
+// most craft are drawn at scale 1 to 3.5 and bosses at 2.5 to 8, so a world
+// size of a few units needs a mesh of about one unit; parts hang in their
+// parent's (already scaled) frame at offsets of a fraction of a unit.
 // First match wins, so the specific names come before the general ones.
 constexpr Rule kRules[] = {
     {"system\\dummy.x", ModelFamily::Empty, 0.0f},
@@ -76,7 +81,7 @@ constexpr Rule kRules[] = {
     {"player\\a_ring", ModelFamily::Ring, 0.55f},
     {"title\\circle", ModelFamily::Ring, 1.6f},
     {"player\\0", ModelFamily::PlayerPart, 1.2f},
-    // Skies and tunnels, seen from inside.
+    // Skies and tunnels, seen from inside (scales 16 to 64).
     {"dome", ModelFamily::Dome, 4.0f},
     {"tubesky", ModelFamily::Plate, 1.0f},
     {"bgtubecol", ModelFamily::Tube, 3.5f},
@@ -92,13 +97,13 @@ constexpr Rule kRules[] = {
     {"groundcloud", ModelFamily::Plate, 1.0f},
     {"ground02", ModelFamily::Plate, 2.0f},
     {"burnmark", ModelFamily::Plate, 0.6f},
-    {"_shadow", ModelFamily::Plate, 2.5f},
+    {"_shadow", ModelFamily::Plate, 0.9f},
     {"blackwhirlpool", ModelFamily::Plate, 1.0f},
     {"a01_bg002", ModelFamily::Plate, 2.0f},
     {"base02onsea", ModelFamily::Ring, 2.6f},
     {"stardust", ModelFamily::Streak, 1.0f},
     {"tutorial\\grid", ModelFamily::Streak, 10.0f},
-    // Ground tiles and scenery structures.
+    // Ground tiles (scale 15, laid 120 apart) and scenery structures.
     {"city01", ModelFamily::Terrain, 4.0f},
     {"areab0", ModelFamily::Terrain, 4.0f},
     {"tnlent", ModelFamily::Terrain, 4.0f},
@@ -109,93 +114,117 @@ constexpr Rule kRules[] = {
     {"bg\\a04bg_hatch", ModelFamily::Hatch, 3.0f},
     {"zolbase001", ModelFamily::HullSegment, 3.2f},
     {"bigrock", ModelFamily::Rock, 2.0f},
-    {"bgrrock", ModelFamily::Rock, 1.0f},
+    {"bgrrock", ModelFamily::Rock, 1.27f},
     // Ships.
     {"fleet", ModelFamily::Formation, 4.0f},
     {"formation", ModelFamily::Formation, 3.0f},
     {"seform", ModelFamily::Formation, 2.5f},
-    {"battleshipbat", ModelFamily::Turret, 1.0f},
-    {"battleship", ModelFamily::Battleship, 6.0f},
-    {"enemyship01", ModelFamily::Battleship, 5.0f},
-    {"bship", ModelFamily::Battleship, 5.0f},
-    {"mobbtsp", ModelFamily::Battleship, 4.0f},
-    {"allyship02_body", ModelFamily::Battleship, 7.0f},
-    {"allyship02_hatch", ModelFamily::Hatch, 1.5f},
-    {"allyship02_arm", ModelFamily::Limb, 2.0f},
-    {"allyship01", ModelFamily::Fighter, 1.2f},
+    {"battleshipbat", ModelFamily::Turret, 0.3f},
+    {"battleshipmain", ModelFamily::Battleship, 4.0f},
+    {"bgenemybattleship", ModelFamily::Battleship, 2.0f},
+    {"enemyship01", ModelFamily::Battleship, 0.6f},
+    {"bship", ModelFamily::Battleship, 1.0f},
+    {"mobbtsp", ModelFamily::Battleship, 0.8f},
+    {"allyship02_body", ModelFamily::Battleship, 5.0f},
+    {"allyship02_hatch", ModelFamily::Hatch, 1.0f},
+    {"allyship02_arm", ModelFamily::Limb, 1.5f},
+    {"allyship01", ModelFamily::Fighter, 1.0f},
     // Small things.
     {"missile0", ModelFamily::Missile, 0.5f},
     {"splinter_rock", ModelFamily::Rock, 0.4f},
     {"splinter", ModelFamily::Rock, 0.3f},
     {"debris", ModelFamily::Rock, 0.5f},
     {"item01", ModelFamily::Crystal, 0.7f},
+    {"gs_bit", ModelFamily::Crystal, 1.0f},
+    {"as_bit", ModelFamily::Crystal, 0.3f},
     {"bit.x", ModelFamily::Crystal, 0.45f},
-    {"kv_core", ModelFamily::Crystal, 1.2f},
-    {"zolcoretop", ModelFamily::Crystal, 2.0f},
-    {"zolcorebottom", ModelFamily::Crystal, 2.0f},
+    {"kv_core", ModelFamily::Crystal, 0.5f},
+    {"zolcoretop", ModelFamily::Crystal, 0.6f},
+    {"zolcorebottom", ModelFamily::Crystal, 0.6f},
     // Ground vehicles and guns.
-    {"caterpillar", ModelFamily::Tank, 1.5f},
-    {"tnk_base", ModelFamily::Tank, 1.5f},
-    {"tankm", ModelFamily::Tank, 1.5f},
-    {"tnk_bat", ModelFamily::Turret, 0.8f},
-    {"minibattery", ModelFamily::Turret, 0.8f},
-    {"missilehatch", ModelFamily::Hatch, 1.0f},
-    {"coverlid", ModelFamily::Hatch, 0.8f},
-    {"coverbottom", ModelFamily::Hatch, 0.8f},
-    {"corecover", ModelFamily::Hatch, 2.2f},
-    {"zol", ModelFamily::Turret, 0.8f},
+    {"caterpillar", ModelFamily::Tank, 0.5f},
+    {"tnk_base", ModelFamily::Tank, 0.7f},
+    {"tankm", ModelFamily::Tank, 0.8f},
+    {"tnk_bat", ModelFamily::Turret, 0.5f},
+    {"minibattery", ModelFamily::Turret, 0.25f},
+    {"missilehatch", ModelFamily::Hatch, 0.3f},
+    {"coverlid", ModelFamily::Hatch, 0.3f},
+    {"coverbottom", ModelFamily::Hatch, 0.3f},
+    {"corecover", ModelFamily::Hatch, 0.6f},
+    {"healio_zol", ModelFamily::Turret, 0.4f},
+    {"zol", ModelFamily::Turret, 0.3f},
     {"rollbat", ModelFamily::Turret, 0.8f},
     {"a01_se011", ModelFamily::Turret, 0.8f},
-    {"hidebattery", ModelFamily::Turret, 1.0f},
-    {"missile_battery", ModelFamily::Turret, 1.2f},
-    {"bat_", ModelFamily::Turret, 1.2f},
-    {"_sbat", ModelFamily::Turret, 0.8f},
-    {"btry", ModelFamily::Turret, 0.7f},
-    {"_bat.x", ModelFamily::Turret, 0.8f},
+    {"hidebattery", ModelFamily::Turret, 0.3f},
+    {"missile_battery", ModelFamily::Turret, 0.4f},
+    {"bat_", ModelFamily::Turret, 0.4f},
+    {"_sbat", ModelFamily::Turret, 0.25f},
+    {"a02me02_btry", ModelFamily::Turret, 0.15f},
+    {"btry", ModelFamily::Turret, 0.3f},
+    {"me03_bat", ModelFamily::Turret, 0.2f},
+    {"bladebat", ModelFamily::Turret, 0.3f},
     // Parts of bosses and medium craft.
-    {"hatch", ModelFamily::Hatch, 1.0f},
-    {"mishat", ModelFamily::Hatch, 1.0f},
-    {"_hat_", ModelFamily::Hatch, 1.0f},
-    {"_front", ModelFamily::Hatch, 1.5f},
-    {"mirror", ModelFamily::Hatch, 2.0f},
-    {"sheld", ModelFamily::Shield, 1.5f},
-    {"shield", ModelFamily::Shield, 1.2f},
-    {"_sld_", ModelFamily::Shield, 1.5f},
-    {"wing", ModelFamily::Wing, 1.5f},
-    {"wng", ModelFamily::Wing, 1.5f},
-    {"_lbdy", ModelFamily::Wing, 2.0f},
-    {"_rbdy", ModelFamily::Wing, 2.0f},
-    {"_body_l", ModelFamily::Wing, 2.0f},
-    {"_body_r", ModelFamily::Wing, 2.0f},
-    {"_bnr_", ModelFamily::Limb, 1.2f},
-    {"me003_l", ModelFamily::Limb, 1.0f},
-    {"me003_r", ModelFamily::Limb, 1.0f},
-    {"a01_me001_001_001", ModelFamily::Crystal, 0.5f},
-    {"a01_me001_001", ModelFamily::Limb, 0.8f},
-    {"a02me03_joint", ModelFamily::Crystal, 0.4f},
-    {"a02me03", ModelFamily::Gunship, 0.7f},
-    {"blade", ModelFamily::Limb, 2.0f},
-    {"claw", ModelFamily::Limb, 2.0f},
-    {"_clw", ModelFamily::Limb, 2.0f},
-    {"anchor", ModelFamily::Limb, 1.5f},
-    {"scissors", ModelFamily::Limb, 1.5f},
-    {"tail", ModelFamily::Limb, 1.8f},
-    {"pipe", ModelFamily::Limb, 2.0f},
-    {"indirect", ModelFamily::Limb, 1.5f},
-    {"_hnd_", ModelFamily::Limb, 1.2f},
-    {"_leg", ModelFamily::Limb, 1.5f},
-    {"arm", ModelFamily::Limb, 2.0f},
-    {"_waist", ModelFamily::BossHull, 2.0f},
-    {"_head", ModelFamily::BossHull, 1.5f},
-    {"so_rear", ModelFamily::BossHull, 2.5f},
-    {"centerframe", ModelFamily::BossHull, 2.5f},
-    {"satellite_main", ModelFamily::BossHull, 3.0f},
-    {"gs_", ModelFamily::BossHull, 4.0f},
-    {"kv_main", ModelFamily::BossHull, 4.0f},
-    {"mboss", ModelFamily::BossHull, 3.0f},
+    {"_l_hatch", ModelFamily::Hatch, 0.35f},
+    {"_r_hatch", ModelFamily::Hatch, 0.35f},
+    {"a04me02_hatch", ModelFamily::Hatch, 0.35f},
+    {"hatch", ModelFamily::Hatch, 0.5f},
+    {"mishat", ModelFamily::Hatch, 0.4f},
+    {"_hat_", ModelFamily::Hatch, 0.4f},
+    {"_front", ModelFamily::Hatch, 0.6f},
+    {"mirror", ModelFamily::Hatch, 0.8f},
+    {"oh_shield", ModelFamily::Shield, 0.8f},
+    {"sheld", ModelFamily::Shield, 0.6f},
+    {"shield", ModelFamily::Shield, 0.5f},
+    {"_sld_", ModelFamily::Shield, 0.6f},
+    {"me02_lwing", ModelFamily::Wing, 0.5f},
+    {"me02_rwing", ModelFamily::Wing, 0.5f},
+    {"wing", ModelFamily::Wing, 0.6f},
+    {"wng", ModelFamily::Wing, 0.6f},
+    {"_lbdy", ModelFamily::Wing, 0.75f},
+    {"_rbdy", ModelFamily::Wing, 0.75f},
+    {"_body_l", ModelFamily::Wing, 0.75f},
+    {"_body_r", ModelFamily::Wing, 0.75f},
+    {"_bnr_", ModelFamily::Limb, 0.5f},
+    {"me003_l", ModelFamily::Limb, 1.1f},
+    {"me003_r", ModelFamily::Limb, 1.1f},
+    {"a01_me001_001_001", ModelFamily::Crystal, 0.15f},
+    {"a01_me001_001", ModelFamily::Turret, 0.3f},
+    {"a02me03_joint", ModelFamily::Crystal, 0.25f},
+    {"a02me03_head", ModelFamily::Gunship, 0.5f},
+    {"a02me03", ModelFamily::Gunship, 0.45f},
+    {"a04mblm", ModelFamily::Limb, 0.7f},
+    {"a04mbrm", ModelFamily::Limb, 0.7f},
+    {"a04mbl", ModelFamily::Limb, 1.4f},
+    {"a04mbr", ModelFamily::Limb, 1.4f},
+    {"blade", ModelFamily::Limb, 1.0f},
+    {"claw", ModelFamily::Limb, 0.8f},
+    {"_clw", ModelFamily::Limb, 0.8f},
+    {"anchor", ModelFamily::Limb, 0.7f},
+    {"scissors", ModelFamily::Limb, 0.7f},
+    {"tail", ModelFamily::Limb, 0.8f},
+    {"pipe", ModelFamily::Limb, 1.0f},
+    {"indirect", ModelFamily::Limb, 0.6f},
+    {"_hnd_", ModelFamily::Limb, 0.3f},
+    {"as_arm", ModelFamily::Limb, 0.3f},
+    {"_leg", ModelFamily::Limb, 0.8f},
+    {"arm", ModelFamily::Limb, 0.8f},
+    {"_waist", ModelFamily::BossHull, 0.8f},
+    {"_head", ModelFamily::BossHull, 0.5f},
+    {"so_rear", ModelFamily::BossHull, 0.6f},
+    {"centerframe", ModelFamily::BossHull, 0.6f},
+    {"satellite_main", ModelFamily::BossHull, 1.0f},
+    {"gs_ilyas", ModelFamily::BossHull, 0.7f},
+    {"oh_body", ModelFamily::BossHull, 2.0f},
+    {"gs_kvr\\kv_main", ModelFamily::BossHull, 2.5f},
+    {"opening\\kv_main", ModelFamily::BossHull, 1.0f},
+    {"gs_", ModelFamily::BossHull, 1.2f},
+    {"mboss", ModelFamily::BossHull, 0.8f},
     // Craft, medium before small.
-    {"me0", ModelFamily::Gunship, 1.6f},
-    {"se0", ModelFamily::Fighter, 1.0f},
+    {"me003_body", ModelFamily::Gunship, 1.0f},
+    {"a01_me004", ModelFamily::Gunship, 1.2f},
+    {"a04me01_body", ModelFamily::Gunship, 0.7f},
+    {"me0", ModelFamily::Gunship, 0.55f},
+    {"se0", ModelFamily::Fighter, 0.8f},
 };
 
 // ---------------------------------------------------------------------------
@@ -208,15 +237,16 @@ void Place(Shaper& s, float size, float noseZ, const XVector3& offset = {0, 0, 0
   s.SetPlacement({size, size, size * noseZ}, offset);
 }
 
-void Fighter(Shaper& s, uint32_t seed) {
+// Simple craft leave out the canopy and the nozzles (for flights of many).
+void Fighter(Shaper& s, uint32_t seed, bool simple = false) {
   const float span = Pick(seed, 1, 0.75f, 0.95f);
   const float sweep = Pick(seed, 2, 0.1f, 0.35f);
   s.Taper(0, 0, -0.85f, 0.35f, 0.2f, 0.14f, 0.14f, 0.11f);
   s.Taper(0, 0, 0.35f, 1.0f, 0.14f, 0.11f, 0.02f, 0.02f, -0.03f);
-  s.Ellipsoid({0, 0.13f, 0.2f}, {0.08f, 0.07f, 0.2f}, 8, 4);
+  if (!simple) s.Ellipsoid({0, 0.13f, 0.2f}, {0.08f, 0.07f, 0.2f}, 8, 4);
   for (float side : {-1.0f, 1.0f}) {
     s.Wing(0, side * 0.12f, -0.6f, 0.2f, side * span, -0.6f - sweep, -0.4f - sweep, 0.06f);
-    s.Frustum({side * 0.1f, 0, -0.85f}, {side * 0.1f, 0, -1.0f}, 0.08f, 0.06f, 8, true);
+    if (!simple) s.Frustum({side * 0.1f, 0, -0.85f}, {side * 0.1f, 0, -1.0f}, 0.08f, 0.06f, 8, true);
   }
   s.Box({0, 0.2f, -0.68f}, {0.02f, 0.12f, 0.15f});
 }
@@ -281,7 +311,7 @@ void Formation(Shaper& s, float size, uint32_t seed) {
   const XVector3 at[5] = {{0, 0, 0.6f}, {-0.45f, 0, 0.15f}, {0.45f, 0, 0.15f}, {-0.8f, 0, -0.35f}, {0.8f, 0, -0.35f}};
   for (int i = 0; i < 5; ++i) {
     Place(s, size * 0.22f, -1.0f, at[i] * size);
-    Fighter(s, seed + static_cast<uint32_t>(i));
+    Fighter(s, seed + static_cast<uint32_t>(i), true);
   }
 }
 
@@ -311,6 +341,15 @@ void Limb(Shaper& s, const std::string& stem) {
   }
   // Claw or hand: two fingers.
   for (float side : {-1.0f, 1.0f}) s.Taper(side * 0.08f, 0, 0.7f, 1.0f, 0.04f, 0.07f, 0.02f, 0.03f);
+}
+
+// A jointed arm reaching out sideways from the body, to x = side.
+void SideLimb(Shaper& s, int side) {
+  const float dir = side < 0 ? -1.0f : 1.0f;
+  s.Ellipsoid({0, 0, 0}, {0.2f, 0.2f, 0.2f}, 8, 4);
+  s.Frustum({0, 0, 0}, {dir * 0.65f, 0, 0}, 0.15f, 0.12f, 8, true);
+  s.Ellipsoid({dir * 0.68f, 0, 0}, {0.14f, 0.14f, 0.14f}, 8, 4);
+  s.Frustum({dir * 0.68f, 0, 0}, {dir * 1.0f, 0, 0}, 0.12f, 0.05f, 8, true);
 }
 
 // A wing from the origin out to x = side (both sides when centred).
@@ -386,8 +425,8 @@ void PlayerLeg(Shaper& s, int side) {
   const float x = 0.03f * static_cast<float>(side);
   s.Taper(x, -0.12f, 0.1f, -0.72f, 0.08f, 0.1f, 0.11f, 0.12f);
   s.Frustum({x, -0.12f, -0.72f}, {x, -0.12f, -0.85f}, 0.09f, 0.07f, 8, true);
-  s.Wing(-0.12f, x + 0.08f * static_cast<float>(side), -0.6f, -0.2f, x + 0.25f * static_cast<float>(side), -0.7f,
-         -0.5f, 0.04f);
+  s.Wing(-0.12f, x + 0.08f * static_cast<float>(side), -0.6f, -0.2f, x + 0.25f * static_cast<float>(side), -0.7f, -0.5f,
+         0.04f);
 }
 
 // Shoulders join the body to the arms, which hang 0.65 out to the side.
@@ -397,10 +436,11 @@ void PlayerShoulder(Shaper& s, int side) {
   s.Ellipsoid({dir * 0.65f, 0, 0}, {0.12f, 0.12f, 0.14f}, 8, 4);
 }
 
-// The arm runs forward along its line of 32 glow dots (0 to 2.3).
+// The arm is a gun pod pointing forward; its line of 32 glow dots (0 to 2.3
+// along z) runs on past the muzzle as the blade lit in the armoured form.
 void PlayerArm(Shaper& s) {
-  s.Taper(0, 0, -0.35f, 1.6f, 0.1f, 0.1f, 0.07f, 0.08f);
-  s.Taper(0, 0, 1.6f, 2.35f, 0.05f, 0.05f, 0.035f, 0.035f);
+  s.Taper(0, 0, -0.35f, 0.7f, 0.1f, 0.1f, 0.07f, 0.08f);
+  s.Taper(0, 0, 0.7f, 1.05f, 0.05f, 0.05f, 0.035f, 0.035f);
   s.Frustum({0, -0.1f, -0.3f}, {0, -0.1f, 0.4f}, 0.07f, 0.07f, 8, true);
 }
 
@@ -420,7 +460,7 @@ void PlayerPart(Shaper& s, const std::string& stem, int side) {
 
 // The whole machine in its fighter pose, parts where the pose tables put them.
 void Silhouette(Shaper& s, float size) {
-  const float k = size / 2.4f;
+  const float k = size / 1.2f;
   auto at = [&](float x, float y, float z) { s.SetPlacement({k, k, k}, {x * k, y * k, z * k}); };
   at(0, 0, 0);
   PlayerBody(s);
@@ -439,8 +479,14 @@ void Silhouette(Shaper& s, float size) {
 void Ring(Shaper& s, const std::string& stem, float size) {
   if (Has(stem, "arrow")) {
     // An arrowhead just outside the ring, pointing along +z.
-    s.Hull({{{-0.12f, -0.01f, 0.6f}, {0.12f, -0.01f, 0.6f}, {-0.12f, 0.01f, 0.6f}, {0.12f, 0.01f, 0.6f},
-             {-0.005f, -0.01f, 0.85f}, {0.005f, -0.01f, 0.85f}, {-0.005f, 0.01f, 0.85f}, {0.005f, 0.01f, 0.85f}}});
+    s.Hull({{{-0.12f, -0.01f, 0.6f},
+             {0.12f, -0.01f, 0.6f},
+             {-0.12f, 0.01f, 0.6f},
+             {0.12f, 0.01f, 0.6f},
+             {-0.005f, -0.01f, 0.85f},
+             {0.005f, -0.01f, 0.85f},
+             {-0.005f, 0.01f, 0.85f},
+             {0.005f, 0.01f, 0.85f}}});
     return;
   }
   if (Has(stem, "circle")) {
@@ -487,8 +533,8 @@ void Terrain(Shaper& s, const std::string& stem, float size, uint32_t seed) {
     s.Box({0, 0.5f, 0}, {size * 0.8f, 0.15f, size * 0.8f});
     for (float x : {-1.0f, 1.0f})
       for (float z : {-1.0f, 1.0f})
-        s.Frustum({x * size * 0.6f, 0.4f, z * size * 0.6f}, {x * size * 0.6f, -1.0f, z * size * 0.6f}, 0.18f, 0.22f,
-                  8, true);
+        s.Frustum({x * size * 0.6f, 0.4f, z * size * 0.6f}, {x * size * 0.6f, -1.0f, z * size * 0.6f}, 0.18f, 0.22f, 8,
+                  true);
     s.Box({-0.6f, 1.1f, 0.3f}, {0.5f, 0.45f, 0.6f});
     s.Ellipsoid({0.9f, 0.65f, -0.6f}, {0.6f, 0.5f, 0.6f}, 12, 6);
     return;
@@ -498,7 +544,8 @@ void Terrain(Shaper& s, const std::string& stem, float size, uint32_t seed) {
   if (Has(stem, "city")) {
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
-        const float x = (static_cast<float>(i) - 1.0f) * size * 0.62f, z = (static_cast<float>(j) - 1.0f) * size * 0.62f;
+        const float x = (static_cast<float>(i) - 1.0f) * size * 0.62f,
+                    z = (static_cast<float>(j) - 1.0f) * size * 0.62f;
         const float h = Pick(seed, static_cast<uint32_t>(20 + i * 3 + j), 0.3f, 1.4f);
         s.Box({x, h, z}, {size * 0.22f, h, size * 0.22f});
       }
@@ -612,6 +659,11 @@ std::vector<uint8_t> Build(const std::string& key) {
       BossHull(s, seed);
       break;
     case ModelFamily::Limb:
+      if (Has(stem, "me003_")) {
+        Place(s, size, 1.0f);
+        SideLimb(s, spec.side);
+        break;
+      }
       s.SetPlacement({size * (spec.side < 0 ? -1.0f : 1.0f), size, -size}, {0, 0, 0});
       Limb(s, stem);
       break;
@@ -696,7 +748,8 @@ std::vector<uint8_t> ModelBytes(std::string_view meshFile) { return Build(Key(me
 
 bool WriteModels(const std::string& root) {
   bool ok = true;
-  for (const MeshAsset& mesh : GameAssetManifest().meshes) ok = WriteAsset(root, mesh.file, ModelBytes(mesh.file)) && ok;
+  for (const MeshAsset& mesh : GameAssetManifest().meshes)
+    ok = WriteAsset(root, mesh.file, ModelBytes(mesh.file)) && ok;
   return ok;
 }
 

@@ -169,8 +169,8 @@ void Shaper::Ellipsoid(const XVector3& c, const XVector3& r, uint32_t slices, ui
   for (uint32_t i = 0; i <= stacks; ++i) {
     for (uint32_t j = 0; j <= slices; ++j) {
       // Poles get one vertex per slice so each column keeps its own texture u.
-      const float u = uRepeat * (static_cast<float>(j) + ((i == 0 || i == stacks) ? 0.5f : 0.0f)) /
-                      static_cast<float>(slices);
+      const float u =
+          uRepeat * (static_cast<float>(j) + ((i == 0 || i == stacks) ? 0.5f : 0.0f)) / static_cast<float>(slices);
       rows[i].push_back(
           writer_.AddVertexAt(point(i, j), {u, vRepeat * static_cast<float>(i) / static_cast<float>(stacks)}));
     }
