@@ -113,8 +113,8 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       // Medium craft at scale 2.8 to 3.5 with hit boxes of 0.5 to 1.6.
       {"area04\\a04me04.x", ModelFamily::Gunship, 0.3f, 0.8f},
       {"area01\\a01_me002.x", ModelFamily::Gunship, 0.3f, 0.8f},
-      // The carrier at scale 5, its hit boxes spanning z -2.9 to 2.8.
-      {"area01\\enemy_ship\\enemyShip01.x", ModelFamily::Battleship, 0.4f, 0.8f},
+      // The carrier at scale 5, its hit boxes placed from z -2.6 to 2.4 in its frame.
+      {"area01\\enemy_ship\\enemyShip01.x", ModelFamily::Battleship, 2.4f, 3.0f},
       // Fortress batteries on a drum of radius 3 inside a holder at scale 4.
       {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.2f, 0.5f},
       {"area04\\a04tnk_base.x", ModelFamily::Tank, 0.5f, 1.0f},

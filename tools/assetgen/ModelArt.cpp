@@ -73,6 +73,8 @@ struct Rule {
 // most craft are drawn at scale 1 to 3.5 and bosses at 2.5 to 8, so a world
 // size of a few units needs a mesh of about one unit; parts hang in their
 // parent's (already scaled) frame at offsets of a fraction of a unit.
+// The area-5 machine hangs in a group at scale 16 (the shaft's own), and the
+// opening shows it at 16 as well.
 // First match wins, so the specific names come before the general ones.
 constexpr Rule kRules[] = {
     {"system\\dummy.x", ModelFamily::Empty, 0.0f},
@@ -116,13 +118,13 @@ constexpr Rule kRules[] = {
     {"bigrock", ModelFamily::Rock, 2.0f},
     {"bgrrock", ModelFamily::Rock, 1.27f},
     // Ships.
-    {"fleet", ModelFamily::Formation, 4.0f},
+    {"fleet", ModelFamily::Formation, 2.0f},
     {"formation", ModelFamily::Formation, 3.0f},
     {"seform", ModelFamily::Formation, 2.5f},
     {"battleshipbat", ModelFamily::Turret, 0.3f},
     {"battleshipmain", ModelFamily::Battleship, 4.0f},
     {"bgenemybattleship", ModelFamily::Battleship, 2.0f},
-    {"enemyship01", ModelFamily::Battleship, 0.6f},
+    {"enemyship01", ModelFamily::Battleship, 2.6f},
     {"bship", ModelFamily::Battleship, 1.0f},
     {"mobbtsp", ModelFamily::Battleship, 0.8f},
     {"allyship02_body", ModelFamily::Battleship, 5.0f},
@@ -138,7 +140,7 @@ constexpr Rule kRules[] = {
     {"gs_bit", ModelFamily::Crystal, 1.0f},
     {"as_bit", ModelFamily::Crystal, 0.3f},
     {"bit.x", ModelFamily::Crystal, 0.45f},
-    {"kv_core", ModelFamily::Crystal, 0.5f},
+    {"kv_core", ModelFamily::Crystal, 0.15f},
     {"zolcoretop", ModelFamily::Crystal, 0.6f},
     {"zolcorebottom", ModelFamily::Crystal, 0.6f},
     // Ground vehicles and guns.
@@ -151,7 +153,7 @@ constexpr Rule kRules[] = {
     {"coverlid", ModelFamily::Hatch, 0.3f},
     {"coverbottom", ModelFamily::Hatch, 0.3f},
     {"corecover", ModelFamily::Hatch, 0.6f},
-    {"healio_zol", ModelFamily::Turret, 0.4f},
+    {"healio_zol", ModelFamily::Limb, 0.8f},
     {"zol", ModelFamily::Turret, 0.3f},
     {"rollbat", ModelFamily::Turret, 0.8f},
     {"a01_se011", ModelFamily::Turret, 0.8f},
@@ -172,7 +174,12 @@ constexpr Rule kRules[] = {
     {"_hat_", ModelFamily::Hatch, 0.4f},
     {"_front", ModelFamily::Hatch, 0.6f},
     {"mirror", ModelFamily::Hatch, 0.8f},
-    {"oh_shield", ModelFamily::Shield, 0.8f},
+    {"oh_shield", ModelFamily::Shield, 0.6f},
+    {"kv_headshield", ModelFamily::Shield, 0.25f},
+    {"kv_head", ModelFamily::BossHull, 0.2f},
+    {"kv_leg", ModelFamily::Limb, 0.4f},
+    {"kv_pipe", ModelFamily::Limb, 0.5f},
+    {"oh_waist", ModelFamily::BossHull, 0.6f},
     {"sheld", ModelFamily::Shield, 0.6f},
     {"shield", ModelFamily::Shield, 0.5f},
     {"_sld_", ModelFamily::Shield, 0.6f},
@@ -214,10 +221,9 @@ constexpr Rule kRules[] = {
     {"centerframe", ModelFamily::BossHull, 0.6f},
     {"satellite_main", ModelFamily::BossHull, 1.0f},
     {"gs_ilyas", ModelFamily::BossHull, 0.7f},
-    {"oh_body", ModelFamily::BossHull, 2.0f},
-    {"gs_kvr\\kv_main", ModelFamily::BossHull, 2.5f},
-    {"opening\\kv_main", ModelFamily::BossHull, 1.0f},
-    {"gs_", ModelFamily::BossHull, 1.2f},
+    {"oh_body", ModelFamily::BossHull, 0.8f},
+    {"kv_main", ModelFamily::BossHull, 0.6f},
+    {"gs_", ModelFamily::BossHull, 0.8f},
     {"mboss", ModelFamily::BossHull, 0.8f},
     // Craft, medium before small.
     {"me003_body", ModelFamily::Gunship, 1.0f},
@@ -698,8 +704,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       s.Ellipsoid({0, 0, 0}, {size, size, size}, 24, 12, true, 0.0f, 0, 2.0f, 1.0f);
       break;
     case ModelFamily::Tube: {
-      // Shafts stand upright; the other tubes run along the flight path.
-      const bool upright = Has(stem, "pipe03") || Has(stem, "shaft");
+      // Shafts (and the machine's backdrop, cut from the shaft) stand upright; the
+      // other tubes run along the flight path.
+      const bool upright = Has(stem, "pipe03") || Has(stem, "shaft") || Has(stem, "kv_bg");
       const float half = Has(stem, "tubecol") ? 7.6f : Has(stem, "tnl") ? 4.0f : 8.0f;
       const XVector3 a = upright ? XVector3{0, -half, 0} : XVector3{0, 0, -half};
       const XVector3 b = upright ? XVector3{0, half, 0} : XVector3{0, 0, half};
