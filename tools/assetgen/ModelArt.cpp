@@ -545,8 +545,9 @@ void Terrain(Shaper& s, const std::string& stem, float size, uint32_t seed) {
     s.Ellipsoid({0.9f, 0.65f, -0.6f}, {0.6f, 0.5f, 0.6f}, 12, 6);
     return;
   }
-  // Tiles: a ground plate, size x size, laid at y = 0.
-  s.Box({0, -0.1f, 0}, {size, 0.1f, size});
+  // Tiles: a ground plate, size x size, laid at y = 0 (round the shaft's
+  // opening, where the tile has one).
+  if (!Has(stem, "hole")) s.Box({0, -0.1f, 0}, {size, 0.1f, size});
   if (Has(stem, "city")) {
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
