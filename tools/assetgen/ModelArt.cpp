@@ -122,7 +122,7 @@ constexpr Rule kRules[] = {
     {"formation", ModelFamily::Formation, 3.0f},
     {"seform", ModelFamily::Formation, 2.5f},
     {"battleshipbat", ModelFamily::Turret, 0.3f},
-    {"battleshipmain", ModelFamily::Battleship, 4.0f},
+    {"battleshipmain", ModelFamily::Battleship, 1.9f},
     {"bgenemybattleship", ModelFamily::Battleship, 2.0f},
     {"enemyship01", ModelFamily::Battleship, 2.6f},
     {"bship", ModelFamily::Battleship, 1.0f},
@@ -159,7 +159,7 @@ constexpr Rule kRules[] = {
     {"a01_se011", ModelFamily::Turret, 0.8f},
     {"hidebattery", ModelFamily::Turret, 0.3f},
     {"missile_battery", ModelFamily::Turret, 0.4f},
-    {"bat_", ModelFamily::Turret, 0.4f},
+    {"bat_", ModelFamily::Turret, 0.3f},
     {"_sbat", ModelFamily::Turret, 0.25f},
     {"a02me02_btry", ModelFamily::Turret, 0.15f},
     {"btry", ModelFamily::Turret, 0.3f},
@@ -180,7 +180,7 @@ constexpr Rule kRules[] = {
     {"kv_leg", ModelFamily::Limb, 0.4f},
     {"kv_pipe", ModelFamily::Limb, 0.5f},
     {"oh_waist", ModelFamily::BossHull, 0.6f},
-    {"sheld", ModelFamily::Shield, 0.6f},
+    {"sheld", ModelFamily::Shield, 0.8f},
     {"shield", ModelFamily::Shield, 0.5f},
     {"_sld_", ModelFamily::Shield, 0.6f},
     {"me02_lwing", ModelFamily::Wing, 0.5f},
@@ -297,8 +297,10 @@ void Tank(Shaper& s, const std::string& stem) {
   s.Frustum({0, 0.18f, 0.35f}, {0, 0.18f, 1.0f}, 0.06f, 0.05f, 8, true);
 }
 
+// The beam is a fraction of the length: wide enough for the batteries that
+// ride on the deck edges (at 0.68 of a 1.9 hull) and the carriers' side boxes.
 void Battleship(Shaper& s, uint32_t seed) {
-  const float beam = Pick(seed, 5, 0.16f, 0.24f);
+  const float beam = Pick(seed, 5, 0.26f, 0.32f);
   s.Taper(0, 0, -1.0f, 0.55f, beam, 0.12f, beam, 0.12f);
   s.Taper(0, 0, 0.55f, 1.0f, beam, 0.12f, 0.02f, 0.08f, 0.02f);
   s.Box({0, 0.14f, -0.15f}, {beam * 0.7f, 0.03f, 0.55f});
