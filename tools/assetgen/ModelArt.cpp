@@ -591,7 +591,7 @@ void HullSegment(Shaper& s, float size) {
 }
 
 std::vector<uint8_t> Build(const std::string& key) {
-  const ModelSpec spec = DescribeModel(key);
+  const ModelForm form = DescribeModel(key);
   const std::string stem = Stem(key);
   const uint32_t seed = Seed(key);
   XWriter w;
@@ -599,7 +599,7 @@ std::vector<uint8_t> Build(const std::string& key) {
   look.diffuse = {0.9f, 0.9f, 0.9f, 1.0f};
   look.specular = {0.3f, 0.3f, 0.3f};
   look.power = 12.0f;
-  switch (spec.family) {
+  switch (form.family) {
     case ModelFamily::Dome:
     case ModelFamily::Tube:
     case ModelFamily::Plate:
@@ -617,8 +617,8 @@ std::vector<uint8_t> Build(const std::string& key) {
   const uint32_t material = w.AddMaterial(look);
   w.BeginMesh("Body");
   Shaper s(w, material);
-  const float size = spec.size;
-  switch (spec.family) {
+  const float size = form.size;
+  switch (form.family) {
     case ModelFamily::Empty: {
       // One triangle without area: a model that draws nothing at all.
       const uint32_t a = w.AddVertexAt({0, 0, 0}, {0, 0});
@@ -628,7 +628,7 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     }
     case ModelFamily::PlayerPart:
-      PlayerPart(s, stem, spec.side);
+      PlayerPart(s, stem, form.side);
       break;
     case ModelFamily::Silhouette:
       Silhouette(s, size);
@@ -670,23 +670,23 @@ std::vector<uint8_t> Build(const std::string& key) {
     case ModelFamily::Limb:
       if (Has(stem, "me003_")) {
         Place(s, size, 1.0f);
-        SideLimb(s, spec.side);
+        SideLimb(s, form.side);
         break;
       }
-      s.SetPlacement({size * (spec.side < 0 ? -1.0f : 1.0f), size, -size}, {0, 0, 0});
+      s.SetPlacement({size * (form.side < 0 ? -1.0f : 1.0f), size, -size}, {0, 0, 0});
       Limb(s, stem);
       break;
     case ModelFamily::Wing:
       Place(s, size, -1.0f);
-      WingForm(s, spec.side);
+      WingForm(s, form.side);
       break;
     case ModelFamily::Hatch:
       Place(s, size, 1.0f);
-      Hatch(s, spec.side);
+      Hatch(s, form.side);
       break;
     case ModelFamily::Shield:
       Place(s, size, 1.0f);
-      Shield(s, spec.side);
+      Shield(s, form.side);
       break;
     case ModelFamily::Missile:
       Place(s, size, 1.0f);
@@ -737,21 +737,21 @@ std::vector<uint8_t> Build(const std::string& key) {
 
 }  // namespace
 
-ModelSpec DescribeModel(std::string_view meshFile) {
+ModelForm DescribeModel(std::string_view meshFile) {
   const std::string key = Key(meshFile);
   const std::string stem = Stem(key);
-  ModelSpec spec;
-  spec.family = ModelFamily::Gunship;  // anything unforeseen still gets a craft
-  spec.size = 1.5f;
+  ModelForm form;
+  form.family = ModelFamily::Gunship;  // anything unforeseen still gets a craft
+  form.size = 1.5f;
   for (const Rule& r : kRules) {
     if (Has(key, r.part)) {
-      spec.family = r.family;
-      spec.size = r.size;
+      form.family = r.family;
+      form.size = r.size;
       break;
     }
   }
-  spec.side = SideOf(stem);
-  return spec;
+  form.side = SideOf(stem);
+  return form;
 }
 
 std::vector<uint8_t> ModelBytes(std::string_view meshFile) { return Build(Key(meshFile)); }

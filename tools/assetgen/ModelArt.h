@@ -39,14 +39,14 @@ enum class ModelFamily {
   HullSegment,  // the fortress drum
 };
 
-struct ModelSpec {
+struct ModelForm {
   ModelFamily family = ModelFamily::Empty;
   float size = 1.0f;  // the form's reach: its largest half extent, about
   int side = 0;       // -1 left (reaches to -x), +1 right, 0 centred
 };
 
 // How the stand-in for a mesh ("mesh\..." or the table's own name) is made.
-ModelSpec DescribeModel(std::string_view meshFile);
+ModelForm DescribeModel(std::string_view meshFile);
 
 // The text ".x" for a mesh name.
 std::vector<uint8_t> ModelBytes(std::string_view meshFile);
