@@ -8,6 +8,7 @@
 #include "platform/os/Paths.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/TextureArt.h"
+#include "tools/assetgen/ModelArt.h"
 
 namespace assetgen {
 
@@ -51,6 +52,7 @@ bool GenerateDataTree(const std::string& root) {
   }
   ok = WriteEnemyMaps(root) && ok;
   ok = WriteTextureArt(root) && ok;
+  ok = WriteModels(root) && ok;
   return ok;
 }
 

@@ -87,6 +87,15 @@ void XWriter::AddFace(std::vector<uint32_t> corners, const XVector3& inside, uin
   m.faceMaterials.push_back(material);
 }
 
+void XWriter::AddFaceFacing(std::vector<uint32_t> corners, const XVector3& facing, uint32_t material) {
+  Mesh& m = Current();
+  const XVector3& p0 = m.positions[corners[0]];
+  const XVector3 normal = Cross(Sub(m.positions[corners[1]], p0), Sub(m.positions[corners[2]], p0));
+  if (Dot(normal, facing) < 0.0f) std::reverse(corners.begin() + 1, corners.end());
+  m.faces.push_back(std::move(corners));
+  m.faceMaterials.push_back(material);
+}
+
 void XWriter::AddBox(const XVector3& c, const XVector3& size, uint32_t material) {
   const float hx = size.x / 2, hy = size.y / 2, hz = size.z / 2;
   // Each face: four corners around it, with texture corners in the same order.

@@ -44,6 +44,12 @@ class XWriter {
   // UV sphere: slices around the y axis (>= 3), stacks from pole to pole (>= 2).
   void AddSphere(const plat::XVector3& center, float radius, uint32_t slices, uint32_t stacks, uint32_t material);
 
+  // Free-form geometry for shapes the helpers above do not cover: a vertex of
+  // the current mesh, and a face whose front side looks along `facing` (it is
+  // turned round when its corners run the other way).
+  uint32_t AddVertexAt(const plat::XVector3& p, const plat::XTexCoord& t) { return AddVertex(p, t); }
+  void AddFaceFacing(std::vector<uint32_t> corners, const plat::XVector3& facing, uint32_t material);
+
   // Material lists reference top-level named materials ("{ Name }") unless
   // this is set, in which case each list carries its own Material blocks.
   void SetInlineMaterials(bool inlineMaterials) { inlineMaterials_ = inlineMaterials; }

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/MeshData.h"
+#include "platform/os/Paths.h"
+#include "tests/support/TempDir.h"
+#include "tools/assetgen/AssetManifest.h"
+#include "tools/assetgen/ModelArt.h"
+
+using namespace assetgen;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+
+namespace {
+
+struct Extent {
+  plat::XVector3 min{0, 0, 0}, max{0, 0, 0};
+  float Reach() const {
+    return std::max(
+        {std::fabs(min.x), std::fabs(min.y), std::fabs(min.z), std::fabs(max.x), std::fabs(max.y), std::fabs(max.z)});
+  }
+};
+
+bool Load(const std::vector<uint8_t>& bytes, plat::MeshData& mesh, std::string& why) {
+  return mesh.LoadFromMemory(bytes.data(), bytes.size(), &why);
+}
+
+Extent ExtentOf(const plat::MeshData& mesh) {
+  Extent e;
+  plat::ComputeMeshBoundingBox(mesh.Vertices(), e.min, e.max);
+  return e;
+}
+
+// Twice the area of every triangle, summed.
+float Area(const plat::MeshData& mesh) {
+  float total = 0.0f;
+  const auto& v = mesh.Vertices();
+  const auto& idx = mesh.Indices();
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const auto& a = v[idx[i]];
+    const auto& b = v[idx[i + 1]];
+    const auto& c = v[idx[i + 2]];
+    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+    const float cx = uy * wz - uz * wy, cy = uz * wx - ux * wz, cz = ux * wy - uy * wx;
+    total += std::sqrt(cx * cx + cy * cy + cz * cz);
+  }
+  return total;
+}
+
+}  // namespace
+
+// Every mesh the tables load is written, reads back through the game's mesh
+// reader with faces, stays within the vertex budget and is not the empty
+// placeholder unless it is the placeholder.
+TEST(ModelArt, EveryManifestMeshIsWrittenAndReadsBack) {
+  TempDir dir;
+  ASSERT_TRUE(WriteModels(dir.str()));
+  const AssetManifest& manifest = GameAssetManifest();
+  ASSERT_FALSE(manifest.meshes.empty());
+  for (const MeshAsset& asset : manifest.meshes) {
+    SCOPED_TRACE(asset.file);
+    const std::string path = plat::JoinNative(dir.str() + "/", asset.file);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    plat::MeshData mesh;
+    std::string why;
+    ASSERT_TRUE(mesh.LoadFromFile(path, &why)) << why;
+    EXPECT_GE(mesh.FaceCount(), 1u);
+    EXPECT_LE(mesh.FaceCount(), 1200u);
+    if (asset.file == "mesh\\system\\dummy.x") continue;
+    EXPECT_GT(Area(mesh), 0.0f);
+    EXPECT_NE(DescribeModel(asset.file).family, ModelFamily::Empty);
+  }
+}
+
+// The shared placeholder carries faces but covers no area: it can never put a
+// pixel on screen however it is placed.
+TEST(ModelArt, PlaceholderDrawsNothing) {
+  plat::MeshData mesh;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\system\\dummy.x"), mesh, why)) << why;
+  EXPECT_GE(mesh.FaceCount(), 1u);
+  EXPECT_EQ(Area(mesh), 0.0f);
+  const Extent e = ExtentOf(mesh);
+  EXPECT_EQ(e.Reach(), 0.0f);
+}
+
+// Each family's reach (largest distance of the bounding box from the origin
+// along an axis) for representative members, against the sizes the scenes
+// need: enemies of one to three units, bosses up to a dozen, skies that
+// surround the camera at their scales (36 to 64) without passing the far
+// plane (512), tiles that meet 120 apart at scale 15.
+TEST(ModelArt, FormsFitTheirSizeClass) {
+  struct Case {
+    const char* file;
+    ModelFamily family;
+    float minReach, maxReach;
+  };
+  const Case cases[] = {
+      {"player\\01body.x", ModelFamily::PlayerPart, 0.8f, 1.3f},
+      {"player\\03l_arm.x", ModelFamily::PlayerPart, 0.8f, 1.3f},
+      {"player\\a_ring.x", ModelFamily::Ring, 0.4f, 0.7f},
+      {"common\\splinter_a.x", ModelFamily::Rock, 0.15f, 0.5f},
+      {"common\\item01.x", ModelFamily::Crystal, 0.5f, 1.0f},
+      {"common\\missile01.x", ModelFamily::Missile, 0.3f, 0.7f},
+      // Small craft at scale 1 to 1.8 with hit boxes of 0.7.
+      {"area01\\a01_se002.x", ModelFamily::Fighter, 0.5f, 1.0f},
+      // Medium craft at scale 2.8 to 3.5 with hit boxes of 0.5 to 1.6.
+      {"area04\\a04me04.x", ModelFamily::Gunship, 0.3f, 0.8f},
+      {"area01\\a01_me002.x", ModelFamily::Gunship, 0.3f, 0.8f},
+      // The carrier at scale 5, its hit boxes placed from z -2.6 to 2.4 in its frame.
+      {"area01\\enemy_ship\\enemyShip01.x", ModelFamily::Battleship, 2.4f, 3.0f},
+      // Fortress batteries on a drum of radius 3 inside a holder at scale 4.
+      {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.2f, 0.5f},
+      {"area04\\a04tnk_base.x", ModelFamily::Tank, 0.5f, 1.0f},
+      // Bosses at scale 2.5 to 8.
+      {"area01\\mboss01\\m_boss01Body.x", ModelFamily::BossHull, 0.5f, 1.2f},
+      {"area03\\gs_ilyas\\gs_ilyas_fnd_body.x", ModelFamily::BossHull, 0.5f, 1.0f},
+      {"area04\\mboss04\\a04mbLarm.x", ModelFamily::Limb, 1.0f, 2.0f},
+      {"area05\\gs_as\\as_wingr.x", ModelFamily::Wing, 0.4f, 1.0f},
+      {"area02\\gs_healio\\gs_healio_hatch_l.x", ModelFamily::Hatch, 0.3f, 0.8f},
+      {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::Shield, 0.4f, 1.0f},
+      // Skies at scales 36 to 64 stay inside the far plane (512).
+      {"area01\\bg\\a01_bgDomeStar.x", ModelFamily::Dome, 2.0f, 7.0f},
+      {"area03\\bg\\a03bg_domesky.x", ModelFamily::Dome, 2.0f, 7.0f},
+      {"area05\\bg\\a05_pipe01.x", ModelFamily::Tube, 3.0f, 12.0f},
+      {"area02\\earth\\earth.x", ModelFamily::Planet, 0.9f, 1.1f},
+      // Tiles at scale 15 laid 120 apart.
+      {"area04\\bg\\a04bg_city01.x", ModelFamily::Terrain, 3.9f, 4.5f},
+      {"area02\\zol\\zolBase001.x", ModelFamily::HullSegment, 2.5f, 3.5f},
+      {"area03\\bg\\a03bg_water.x", ModelFamily::Plate, 5.0f, 12.0f},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(DescribeModel(c.file).family, c.family);
+    plat::MeshData mesh;
+    std::string why;
+    ASSERT_TRUE(Load(ModelBytes(c.file), mesh, why)) << why;
+    const float reach = ExtentOf(mesh).Reach();
+    EXPECT_GE(reach, c.minReach);
+    EXPECT_LE(reach, c.maxReach);
+  }
+}
+
+// Left and right parts mirror each other.
+TEST(ModelArt, LeftAndRightPartsReachToTheirSides) {
+  const char* pairs[][2] = {
+      {"player\\05l_indirect.x", "player\\06r_indeirect.x"},
+      {"area05\\gs_as\\as_wingl.x", "area05\\gs_as\\as_wingr.x"},
+      {"area02\\a02me02\\a02me02_lwing.x", "area02\\a02me02\\a02me02_rwing.x"},
+      {"area01\\me003\\me003_l1.x", "area01\\me003\\me003_r1.x"},
+  };
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p[0]);
+    EXPECT_EQ(DescribeModel(p[0]).side, -1);
+    EXPECT_EQ(DescribeModel(p[1]).side, 1);
+    plat::MeshData left, right;
+    std::string why;
+    ASSERT_TRUE(Load(ModelBytes(p[0]), left, why)) << why;
+    ASSERT_TRUE(Load(ModelBytes(p[1]), right, why)) << why;
+    const Extent l = ExtentOf(left), r = ExtentOf(right);
+    EXPECT_LT(l.min.x, -0.3f);
+    EXPECT_GT(-l.min.x, 3.0f * std::max(l.max.x, 0.0f));
+    EXPECT_NEAR(l.min.x, -r.max.x, 1e-4f);
+    EXPECT_NEAR(l.max.x, -r.min.x, 1e-4f);
+  }
+}
+
+// Skies and tunnels are seen from inside: their faces turn towards the axis
+// or centre, so the camera within them sees front faces.
+TEST(ModelArt, SkiesFaceInwards) {
+  for (const char* file : {"area01\\bg\\a01_bgDomeStar.x", "area05\\bg\\a05_pipe01.x", "area05\\bg\\a05_pipe03.x"}) {
+    SCOPED_TRACE(file);
+    plat::MeshData mesh;
+    std::string why;
+    ASSERT_TRUE(Load(ModelBytes(file), mesh, why)) << why;
+    const auto& v = mesh.Vertices();
+    const bool upright = std::string(file).find("pipe03") != std::string::npos;
+    const bool dome = std::string(file).find("Dome") != std::string::npos;
+    int inward = 0, total = 0;
+    for (const auto& p : v) {
+      if (p.nx == 0 && p.ny == 0 && p.nz == 0) continue;
+      // Direction from the centre (or the axis) to the vertex.
+      float dx = p.x, dy = dome || !upright ? p.y : 0.0f, dz = dome || upright ? p.z : 0.0f;
+      if (!dome && !upright) dz = 0.0f;
+      ++total;
+      if (dx * p.nx + dy * p.ny + dz * p.nz < 0.0f) ++inward;
+    }
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(inward, total);
+  }
+}
+
+// The same bytes every run, and rewriting an unchanged tree leaves it alone.
+TEST(ModelArt, GenerationIsDeterministic) {
+  for (const MeshAsset& asset : GameAssetManifest().meshes) {
+    ASSERT_EQ(ModelBytes(asset.file), ModelBytes(asset.file)) << asset.file;
+  }
+  TempDir a, b;
+  ASSERT_TRUE(WriteModels(a.str()));
+  ASSERT_TRUE(WriteModels(b.str()));
+  for (const MeshAsset& asset : GameAssetManifest().meshes) {
+    EXPECT_EQ(ReadBytes(plat::JoinNative(a.str() + "/", asset.file)),
+              ReadBytes(plat::JoinNative(b.str() + "/", asset.file)))
+        << asset.file;
+  }
+}

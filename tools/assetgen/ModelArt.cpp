@@ -1,0 +1,766 @@
+#include "tools/assetgen/ModelArt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+#include "tools/assetgen/AssetManifest.h"
+#include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/ModelShapes.h"
+
+namespace assetgen {
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The table's name without the "mesh\" folder, lower case.
+std::string Key(std::string_view meshFile) {
+  std::string key = Lower(meshFile);
+  if (key.rfind("mesh\\", 0) == 0) key.erase(0, 5);
+  return key;
+}
+
+// The file name without folders and extension.
+std::string Stem(const std::string& key) {
+  const size_t slash = key.find_last_of('\\');
+  std::string stem = slash == std::string::npos ? key : key.substr(slash + 1);
+  if (stem.size() > 2 && stem.compare(stem.size() - 2, 2, ".x") == 0) stem.resize(stem.size() - 2);
+  return stem;
+}
+
+bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// Left and right parts are told apart by their names: "_l", "l_arm",
+// "lwing", "armL", "scissors1L", "LArm" and the like.
+int SideOf(const std::string& stem) {
+  static const std::regex left(
+      "(^|[_0-9])l($|[_0-9])|(^|[_0-9])l(wing|wng|bdy|hatch|_arm|_leg|_indirect|_hatch)|lm?arm|(arm|wing|scissors[0-9])"
+      "l$");
+  static const std::regex right(
+      "(^|[_0-9])r($|[_0-9])|(^|[_0-9])r(wing|wng|bdy|hatch|_arm|_leg|_indeirect|_indirect|_hatch)|rm?arm|(arm|wing|"
+      "scissors[0-9])r$");
+  if (std::regex_search(stem, left)) return -1;
+  if (std::regex_search(stem, right)) return 1;
+  return 0;
+}
+
+uint32_t Seed(const std::string& key) {
+  uint32_t h = 2166136261u;
+  for (char c : key) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  return h;
+}
+
+// A value in [lo, hi] fixed by the seed and a salt.
+float Pick(uint32_t seed, uint32_t salt, float lo, float hi) {
+  uint32_t h = seed ^ (salt * 0x9E3779B9u);
+  h ^= h >> 16;
+  h *= 0x7FEB352Du;
+  h ^= h >> 15;
+  return lo + (hi - lo) * static_cast<float>(h & 0xFFFFu) / 65535.0f;
+}
+
+struct Rule {
+  const char* part;  // a piece of the lower-case name
+  ModelFamily family;
+  float size;
+};
+
+// Sizes are in mesh units, before the object's own scale and its parent's:
+// most craft are drawn at scale 1 to 3.5 and bosses at 2.5 to 8, so a world
+// size of a few units needs a mesh of about one unit; parts hang in their
+// parent's (already scaled) frame at offsets of a fraction of a unit.
+// The area-5 machine hangs in a group at scale 16 (the shaft's own), and the
+// opening shows it at 16 as well.
+// First match wins, so the specific names come before the general ones.
+constexpr Rule kRules[] = {
+    {"system\\dummy.x", ModelFamily::Empty, 0.0f},
+    {"player\\npc_body", ModelFamily::Silhouette, 1.2f},
+    {"title\\machinesil", ModelFamily::Silhouette, 2.0f},
+    {"player\\a_ring", ModelFamily::Ring, 0.55f},
+    {"title\\circle", ModelFamily::Ring, 1.6f},
+    {"player\\0", ModelFamily::PlayerPart, 1.2f},
+    // Skies and tunnels, seen from inside (scales 16 to 64).
+    {"dome", ModelFamily::Dome, 4.0f},
+    {"tubesky", ModelFamily::Plate, 1.0f},
+    {"bgtubecol", ModelFamily::Tube, 3.5f},
+    {"bgtubestar", ModelFamily::Tube, 4.0f},
+    {"bg\\a05_pipe", ModelFamily::Tube, 3.5f},
+    {"verticalshaft", ModelFamily::Tube, 4.0f},
+    {"opening\\kv_bg", ModelFamily::Tube, 4.0f},
+    {"tnlinside", ModelFamily::Tube, 4.0f},
+    {"earth_plane", ModelFamily::Plate, 4.0f},
+    {"earth\\earth", ModelFamily::Planet, 1.0f},
+    // Flat pieces.
+    {"a03bg_water", ModelFamily::Plate, 9.0f},
+    {"groundcloud", ModelFamily::Plate, 1.0f},
+    {"ground02", ModelFamily::Plate, 2.0f},
+    {"burnmark", ModelFamily::Plate, 0.6f},
+    {"_shadow", ModelFamily::Plate, 0.9f},
+    {"blackwhirlpool", ModelFamily::Plate, 1.0f},
+    {"a01_bg002", ModelFamily::Plate, 2.0f},
+    {"base02onsea", ModelFamily::Ring, 2.6f},
+    {"stardust", ModelFamily::Streak, 1.0f},
+    {"tutorial\\grid", ModelFamily::Streak, 10.0f},
+    // Ground tiles (scale 15, laid 120 apart) and scenery structures.
+    {"city01", ModelFamily::Terrain, 4.0f},
+    {"areab0", ModelFamily::Terrain, 4.0f},
+    {"tnlent", ModelFamily::Terrain, 4.0f},
+    {"tnlext", ModelFamily::Terrain, 4.0f},
+    {"a04bg_wall", ModelFamily::Terrain, 2.0f},
+    {"cliff", ModelFamily::Terrain, 4.0f},
+    {"base01onsea", ModelFamily::Terrain, 2.5f},
+    {"bg\\a04bg_hatch", ModelFamily::Hatch, 3.0f},
+    {"zolbase001", ModelFamily::HullSegment, 3.2f},
+    {"bigrock", ModelFamily::Rock, 2.0f},
+    {"bgrrock", ModelFamily::Rock, 1.27f},
+    // Ships.
+    {"fleet", ModelFamily::Formation, 2.0f},
+    {"formation", ModelFamily::Formation, 3.0f},
+    {"seform", ModelFamily::Formation, 2.5f},
+    {"battleshipbat", ModelFamily::Turret, 0.3f},
+    {"battleshipmain", ModelFamily::Battleship, 1.9f},
+    {"bgenemybattleship", ModelFamily::Battleship, 2.0f},
+    {"enemyship01", ModelFamily::Battleship, 2.6f},
+    {"bship", ModelFamily::Battleship, 1.0f},
+    {"mobbtsp", ModelFamily::Battleship, 0.8f},
+    {"allyship02_body", ModelFamily::Battleship, 5.0f},
+    {"allyship02_hatch", ModelFamily::Hatch, 1.0f},
+    {"allyship02_arm", ModelFamily::Limb, 1.5f},
+    {"allyship01", ModelFamily::Fighter, 1.0f},
+    // Small things.
+    {"missile0", ModelFamily::Missile, 0.5f},
+    {"splinter_rock", ModelFamily::Rock, 0.4f},
+    {"splinter", ModelFamily::Rock, 0.3f},
+    {"debris", ModelFamily::Rock, 0.5f},
+    {"item01", ModelFamily::Crystal, 0.7f},
+    {"gs_bit", ModelFamily::Crystal, 1.0f},
+    {"as_bit", ModelFamily::Crystal, 0.3f},
+    {"bit.x", ModelFamily::Crystal, 0.45f},
+    {"kv_core", ModelFamily::Crystal, 0.15f},
+    {"zolcoretop", ModelFamily::Crystal, 0.6f},
+    {"zolcorebottom", ModelFamily::Crystal, 0.6f},
+    // Ground vehicles and guns.
+    {"caterpillar", ModelFamily::Tank, 0.5f},
+    {"tnk_base", ModelFamily::Tank, 0.7f},
+    {"tankm", ModelFamily::Tank, 0.8f},
+    {"tnk_bat", ModelFamily::Turret, 0.5f},
+    {"minibattery", ModelFamily::Turret, 0.25f},
+    {"missilehatch", ModelFamily::Hatch, 0.3f},
+    {"coverlid", ModelFamily::Hatch, 0.3f},
+    {"coverbottom", ModelFamily::Hatch, 0.3f},
+    {"corecover", ModelFamily::Hatch, 0.6f},
+    {"healio_zol", ModelFamily::Limb, 0.8f},
+    {"zol", ModelFamily::Turret, 0.3f},
+    {"rollbat", ModelFamily::Turret, 0.8f},
+    {"a01_se011", ModelFamily::Turret, 0.8f},
+    {"hidebattery", ModelFamily::Turret, 0.3f},
+    {"missile_battery", ModelFamily::Turret, 0.4f},
+    {"bat_", ModelFamily::Turret, 0.3f},
+    {"_sbat", ModelFamily::Turret, 0.25f},
+    {"a02me02_btry", ModelFamily::Turret, 0.15f},
+    {"btry", ModelFamily::Turret, 0.3f},
+    {"me03_bat", ModelFamily::Turret, 0.2f},
+    {"bladebat", ModelFamily::Turret, 0.3f},
+    // Parts of bosses and medium craft.
+    {"_l_hatch", ModelFamily::Hatch, 0.35f},
+    {"_r_hatch", ModelFamily::Hatch, 0.35f},
+    {"a04me02_hatch", ModelFamily::Hatch, 0.35f},
+    {"hatch", ModelFamily::Hatch, 0.5f},
+    {"mishat", ModelFamily::Hatch, 0.4f},
+    {"_hat_", ModelFamily::Hatch, 0.4f},
+    {"_front", ModelFamily::Hatch, 0.6f},
+    {"mirror", ModelFamily::Hatch, 0.8f},
+    {"oh_shield", ModelFamily::Shield, 0.6f},
+    {"kv_headshield", ModelFamily::Shield, 0.25f},
+    {"kv_head", ModelFamily::BossHull, 0.2f},
+    {"kv_leg", ModelFamily::Limb, 0.4f},
+    {"kv_pipe", ModelFamily::Limb, 0.5f},
+    {"oh_waist", ModelFamily::BossHull, 0.6f},
+    {"sheld", ModelFamily::Shield, 0.8f},
+    {"shield", ModelFamily::Shield, 0.5f},
+    {"_sld_", ModelFamily::Shield, 0.6f},
+    {"me02_lwing", ModelFamily::Wing, 0.5f},
+    {"me02_rwing", ModelFamily::Wing, 0.5f},
+    {"wing", ModelFamily::Wing, 0.6f},
+    {"wng", ModelFamily::Wing, 0.6f},
+    {"_lbdy", ModelFamily::Wing, 0.75f},
+    {"_rbdy", ModelFamily::Wing, 0.75f},
+    {"_body_l", ModelFamily::Wing, 0.75f},
+    {"_body_r", ModelFamily::Wing, 0.75f},
+    {"_bnr_", ModelFamily::Limb, 0.5f},
+    {"me003_l", ModelFamily::Limb, 1.1f},
+    {"me003_r", ModelFamily::Limb, 1.1f},
+    {"a01_me001_001_001", ModelFamily::Crystal, 0.15f},
+    {"a01_me001_001", ModelFamily::Turret, 0.3f},
+    {"a02me03_joint", ModelFamily::Crystal, 0.25f},
+    {"a02me03_head", ModelFamily::Gunship, 0.5f},
+    {"a02me03", ModelFamily::Gunship, 0.45f},
+    {"a04mblm", ModelFamily::Limb, 0.7f},
+    {"a04mbrm", ModelFamily::Limb, 0.7f},
+    {"a04mbl", ModelFamily::Limb, 1.4f},
+    {"a04mbr", ModelFamily::Limb, 1.4f},
+    {"blade", ModelFamily::Limb, 1.0f},
+    {"claw", ModelFamily::Limb, 0.8f},
+    {"_clw", ModelFamily::Limb, 0.8f},
+    {"anchor", ModelFamily::Limb, 0.7f},
+    {"scissors", ModelFamily::Limb, 0.7f},
+    {"tail", ModelFamily::Limb, 0.8f},
+    {"pipe", ModelFamily::Limb, 1.0f},
+    {"indirect", ModelFamily::Limb, 0.6f},
+    {"_hnd_", ModelFamily::Limb, 0.3f},
+    {"as_arm", ModelFamily::Limb, 0.3f},
+    {"_leg", ModelFamily::Limb, 0.8f},
+    {"arm", ModelFamily::Limb, 0.8f},
+    {"_waist", ModelFamily::BossHull, 0.8f},
+    {"_head", ModelFamily::BossHull, 0.5f},
+    {"so_rear", ModelFamily::BossHull, 0.6f},
+    {"centerframe", ModelFamily::BossHull, 0.6f},
+    {"satellite_main", ModelFamily::BossHull, 1.0f},
+    {"gs_ilyas", ModelFamily::BossHull, 0.7f},
+    {"oh_body", ModelFamily::BossHull, 0.8f},
+    {"kv_main", ModelFamily::BossHull, 0.6f},
+    {"gs_", ModelFamily::BossHull, 0.8f},
+    {"mboss", ModelFamily::BossHull, 0.8f},
+    // Craft, medium before small.
+    {"me003_body", ModelFamily::Gunship, 1.0f},
+    {"a01_me004", ModelFamily::Gunship, 1.2f},
+    {"a04me01_body", ModelFamily::Gunship, 0.7f},
+    {"me0", ModelFamily::Gunship, 0.55f},
+    {"se0", ModelFamily::Fighter, 0.8f},
+};
+
+// ---------------------------------------------------------------------------
+// Forms. Each is built at unit size around the origin and placed by the
+// shaper; craft point their nose along +z before placement.
+
+// Shapes along z are placed with this sign: enemies come down the screen, so
+// their noses point to -z; the player and its allies fly up, to +z.
+void Place(Shaper& s, float size, float noseZ, const XVector3& offset = {0, 0, 0}) {
+  s.SetPlacement({size, size, size * noseZ}, offset);
+}
+
+// Simple craft leave out the canopy and the nozzles (for flights of many).
+void Fighter(Shaper& s, uint32_t seed, bool simple = false) {
+  const float span = Pick(seed, 1, 0.75f, 0.95f);
+  const float sweep = Pick(seed, 2, 0.1f, 0.35f);
+  s.Taper(0, 0, -0.85f, 0.35f, 0.2f, 0.14f, 0.14f, 0.11f);
+  s.Taper(0, 0, 0.35f, 1.0f, 0.14f, 0.11f, 0.02f, 0.02f, -0.03f);
+  if (!simple) s.Ellipsoid({0, 0.13f, 0.2f}, {0.08f, 0.07f, 0.2f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Wing(0, side * 0.12f, -0.6f, 0.2f, side * span, -0.6f - sweep, -0.4f - sweep, 0.06f);
+    if (!simple) s.Frustum({side * 0.1f, 0, -0.85f}, {side * 0.1f, 0, -1.0f}, 0.08f, 0.06f, 8, true);
+  }
+  s.Box({0, 0.2f, -0.68f}, {0.02f, 0.12f, 0.15f});
+}
+
+void Gunship(Shaper& s, uint32_t seed) {
+  const float pod = Pick(seed, 3, 0.55f, 0.75f);
+  s.Taper(0, 0, -0.8f, 0.5f, 0.35f, 0.25f, 0.25f, 0.18f);
+  s.Taper(0, 0, 0.5f, 1.0f, 0.25f, 0.18f, 0.08f, 0.06f, -0.04f);
+  s.Ellipsoid({0, 0.26f, 0.05f}, {0.2f, 0.12f, 0.3f}, 10, 5);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Box({side * pod * 0.6f, 0, -0.15f}, {pod * 0.35f, 0.05f, 0.25f});
+    s.Frustum({side * pod, 0, -0.75f}, {side * pod, 0, 0.55f}, 0.2f, 0.2f, 10, true);
+    s.Frustum({side * pod, 0, 0.55f}, {side * pod, 0, 0.85f}, 0.2f, 0.0f, 10, false);
+  }
+}
+
+// A gun mount with its barrels along +z.
+void Turret(Shaper& s, uint32_t seed) {
+  const int barrels = Pick(seed, 4, 0.0f, 1.0f) < 0.5f ? 1 : 2;
+  s.Frustum({0, -0.5f, 0}, {0, -0.15f, 0}, 0.9f, 0.75f, 12, true);
+  s.Ellipsoid({0, -0.15f, 0}, {0.6f, 0.45f, 0.6f}, 12, 6);
+  for (int b = 0; b < barrels; ++b) {
+    const float x = barrels == 1 ? 0.0f : (b == 0 ? -0.16f : 0.16f);
+    s.Frustum({x, 0.05f, 0.3f}, {x, 0.05f, 1.0f}, 0.08f, 0.06f, 8, true);
+  }
+}
+
+void Tracks(Shaper& s, float x) {
+  s.Box({x, -0.25f, 0}, {0.15f, 0.2f, 0.8f});
+  for (float z : {-0.8f, 0.8f}) s.Frustum({x - 0.15f, -0.25f, z}, {x + 0.15f, -0.25f, z}, 0.2f, 0.2f, 8, true);
+}
+
+void Tank(Shaper& s, const std::string& stem) {
+  if (Has(stem, "caterpillar")) {
+    Tracks(s, 0);
+    return;
+  }
+  s.Taper(0, -0.1f, -0.85f, 0.85f, 0.5f, 0.2f, 0.45f, 0.15f, -0.03f);
+  for (float x : {-0.65f, 0.65f}) Tracks(s, x);
+  if (Has(stem, "base")) return;  // the gun is a separate model
+  s.Ellipsoid({0, 0.15f, 0.1f}, {0.35f, 0.18f, 0.4f}, 10, 5);
+  s.Frustum({0, 0.18f, 0.35f}, {0, 0.18f, 1.0f}, 0.06f, 0.05f, 8, true);
+}
+
+// The beam is a fraction of the length: wide enough for the batteries that
+// ride on the deck edges (at 0.68 of a 1.9 hull) and the carriers' side boxes.
+void Battleship(Shaper& s, uint32_t seed) {
+  const float beam = Pick(seed, 5, 0.26f, 0.32f);
+  s.Taper(0, 0, -1.0f, 0.55f, beam, 0.12f, beam, 0.12f);
+  s.Taper(0, 0, 0.55f, 1.0f, beam, 0.12f, 0.02f, 0.08f, 0.02f);
+  s.Box({0, 0.14f, -0.15f}, {beam * 0.7f, 0.03f, 0.55f});
+  s.Taper(0, 0.24f, -0.45f, -0.15f, 0.08f, 0.08f, 0.06f, 0.06f, 0.02f);
+  s.Box({0, 0.36f, -0.35f}, {0.01f, 0.06f, 0.01f});
+  for (float z : {0.15f, 0.4f, -0.65f}) {
+    s.Frustum({0, 0.17f, z}, {0, 0.23f, z}, 0.07f, 0.06f, 8, true);
+    const float dir = z < 0 ? -1.0f : 1.0f;
+    s.Frustum({0, 0.2f, z + dir * 0.05f}, {0, 0.2f, z + dir * 0.2f}, 0.015f, 0.015f, 6, true);
+  }
+  for (float x : {-0.1f, 0.0f, 0.1f}) s.Frustum({x, 0, -1.0f}, {x, 0, -1.05f}, 0.05f, 0.04f, 8, true);
+}
+
+void Formation(Shaper& s, float size, uint32_t seed) {
+  // A loose V of five craft, the leader ahead.
+  const XVector3 at[5] = {{0, 0, 0.6f}, {-0.45f, 0, 0.15f}, {0.45f, 0, 0.15f}, {-0.8f, 0, -0.35f}, {0.8f, 0, -0.35f}};
+  for (int i = 0; i < 5; ++i) {
+    Place(s, size * 0.22f, -1.0f, at[i] * size);
+    Fighter(s, seed + static_cast<uint32_t>(i), true);
+  }
+}
+
+void BossHull(Shaper& s, uint32_t seed) {
+  const float wide = Pick(seed, 6, 0.6f, 0.8f);
+  s.Ellipsoid({0, 0, 0}, {0.55f, 0.35f, 0.8f}, 14, 7);
+  s.Taper(0, 0.22f, -0.7f, 0.6f, 0.35f, 0.1f, 0.2f, 0.08f);
+  s.Taper(0, 0, 0.6f, 1.0f, 0.3f, 0.2f, 0.05f, 0.05f, -0.05f);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Box({side * wide, 0, -0.15f}, {0.25f, 0.22f, 0.55f});
+    s.Frustum({side * wide, 0, -0.7f}, {side * wide, 0, -0.95f}, 0.15f, 0.12f, 10, true);
+  }
+  s.Frustum({0, 0, -0.8f}, {0, 0, -1.0f}, 0.22f, 0.18f, 12, true);
+}
+
+// An arm or leg hanging from its joint at the origin and reaching along +z.
+void Limb(Shaper& s, const std::string& stem) {
+  s.Ellipsoid({0, 0, 0}, {0.2f, 0.2f, 0.2f}, 8, 4);
+  s.Taper(0, 0, 0.0f, 0.7f, 0.14f, 0.14f, 0.1f, 0.11f);
+  if (Has(stem, "pipe") || Has(stem, "tail") || Has(stem, "leg") || Has(stem, "indirect") || Has(stem, "bnr")) {
+    s.Frustum({0, 0, 0.7f}, {0, 0, 1.0f}, 0.12f, 0.08f, 8, true);
+    return;
+  }
+  if (Has(stem, "blade")) {
+    s.Taper(0, 0, 0.7f, 1.0f, 0.03f, 0.12f, 0.01f, 0.02f);
+    return;
+  }
+  // Claw or hand: two fingers.
+  for (float side : {-1.0f, 1.0f}) s.Taper(side * 0.08f, 0, 0.7f, 1.0f, 0.04f, 0.07f, 0.02f, 0.03f);
+}
+
+// A jointed arm reaching out sideways from the body, to x = side.
+void SideLimb(Shaper& s, int side) {
+  const float dir = side < 0 ? -1.0f : 1.0f;
+  s.Ellipsoid({0, 0, 0}, {0.2f, 0.2f, 0.2f}, 8, 4);
+  s.Frustum({0, 0, 0}, {dir * 0.65f, 0, 0}, 0.15f, 0.12f, 8, true);
+  s.Ellipsoid({dir * 0.68f, 0, 0}, {0.14f, 0.14f, 0.14f}, 8, 4);
+  s.Frustum({dir * 0.68f, 0, 0}, {dir * 1.0f, 0, 0}, 0.12f, 0.05f, 8, true);
+}
+
+// A wing from the origin out to x = side (both sides when centred).
+void WingForm(Shaper& s, int side) {
+  for (float dir : {-1.0f, 1.0f}) {
+    if (side != 0 && dir != static_cast<float>(side)) continue;
+    s.Wing(0, 0, -0.4f, 0.5f, dir * 1.0f, -0.75f, -0.35f, 0.14f);
+    s.Frustum({dir * 0.55f, -0.06f, -0.35f}, {dir * 0.55f, -0.06f, 0.35f}, 0.07f, 0.05f, 8, true);
+  }
+}
+
+// A plate hinged at the origin, lying out to its side.
+void Hatch(Shaper& s, int side) {
+  const float x = 0.35f * static_cast<float>(side);
+  s.Taper(x, 0, -1.0f, 1.0f, 0.65f, 0.07f, 0.55f, 0.05f);
+  s.Box({x, 0.08f, 0}, {0.08f, 0.03f, 0.8f});
+}
+
+void Shield(Shaper& s, int side) {
+  const float x = 0.3f * static_cast<float>(side);
+  const float out = side == 0 ? 1.0f : static_cast<float>(side);
+  s.Box({x, 0, 0}, {0.08f, 0.65f, 0.55f});
+  for (float z : {-1.0f, 1.0f})
+    s.Hull({{{x - 0.08f - (z < 0 ? 0.0f : 0.15f) * out, -0.55f, z * 0.55f},
+             {x + 0.08f - (z < 0 ? 0.0f : 0.15f) * out, -0.55f, z * 0.55f},
+             {x - 0.08f - (z < 0 ? 0.0f : 0.15f) * out, 0.55f, z * 0.55f},
+             {x + 0.08f - (z < 0 ? 0.0f : 0.15f) * out, 0.55f, z * 0.55f},
+             {x - 0.08f - (z < 0 ? 0.15f : 0.0f) * out, -0.55f, z * 1.0f},
+             {x + 0.08f - (z < 0 ? 0.15f : 0.0f) * out, -0.55f, z * 1.0f},
+             {x - 0.08f - (z < 0 ? 0.15f : 0.0f) * out, 0.55f, z * 1.0f},
+             {x + 0.08f - (z < 0 ? 0.15f : 0.0f) * out, 0.55f, z * 1.0f}}});
+}
+
+void Missile(Shaper& s) {
+  s.Frustum({0, 0, -0.8f}, {0, 0, 0.5f}, 0.13f, 0.13f, 8, true);
+  s.Frustum({0, 0, 0.5f}, {0, 0, 1.0f}, 0.13f, 0.0f, 8, false);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Wing(0, side * 0.1f, -0.8f, -0.45f, side * 0.35f, -0.85f, -0.7f, 0.03f);
+    s.Box({0, side * 0.2f, -0.65f}, {0.015f, 0.1f, 0.15f});
+  }
+}
+
+void Crystal(Shaper& s, const std::string& stem) {
+  // Four slices and two stacks make an octahedron.
+  s.Ellipsoid({0, 0, 0}, {0.7f, 1.0f, 0.7f}, 4, 2);
+  if (Has(stem, "item")) {
+    s.Frustum({0, -0.05f, 0}, {0, 0.05f, 0}, 0.95f, 0.95f, 16, false);
+    s.Frustum({0, 0.05f, 0}, {0, -0.05f, 0}, 0.8f, 0.8f, 16, false, true);
+  } else if (Has(stem, "bit")) {
+    for (float side : {-1.0f, 1.0f}) {
+      s.Frustum({side * 0.4f, 0, 0}, {side * 1.0f, 0, 0}, 0.15f, 0.0f, 6, false);
+      s.Frustum({0, 0, side * 0.4f}, {0, 0, side * 1.0f}, 0.15f, 0.0f, 6, false);
+    }
+  }
+}
+
+// --- The player machine: parts in the attach frame of their parent part.
+
+void PlayerBody(Shaper& s) {
+  s.Taper(0, 0, -0.8f, 0.45f, 0.24f, 0.17f, 0.18f, 0.13f);
+  s.Taper(0, 0, 0.45f, 1.1f, 0.18f, 0.13f, 0.03f, 0.03f, -0.04f);
+  s.Ellipsoid({0, 0.15f, 0.3f}, {0.11f, 0.08f, 0.26f}, 8, 4);
+  s.Frustum({0, 0, -0.8f}, {0, 0, -0.95f}, 0.13f, 0.1f, 10, true);
+}
+
+void PlayerWaist(Shaper& s) {
+  s.Box({0, -0.15f, -0.35f}, {0.18f, 0.08f, 0.22f});
+  s.Box({0, -0.15f, -0.15f}, {0.36f, 0.05f, 0.07f});
+}
+
+// The legs hang under the waist at x = +-0.3 and end in the engine glow 0.8 back.
+void PlayerLeg(Shaper& s, int side) {
+  const float x = 0.03f * static_cast<float>(side);
+  s.Taper(x, -0.12f, 0.1f, -0.72f, 0.08f, 0.1f, 0.11f, 0.12f);
+  s.Frustum({x, -0.12f, -0.72f}, {x, -0.12f, -0.85f}, 0.09f, 0.07f, 8, true);
+  s.Wing(-0.12f, x + 0.08f * static_cast<float>(side), -0.6f, -0.2f, x + 0.25f * static_cast<float>(side), -0.7f, -0.5f,
+         0.04f);
+}
+
+// Shoulders join the body to the arms, which hang 0.65 out to the side.
+void PlayerShoulder(Shaper& s, int side) {
+  const float dir = static_cast<float>(side);
+  s.Wing(0, dir * 0.15f, -0.45f, 0.25f, dir * 0.6f, -0.5f, -0.1f, 0.06f);
+  s.Ellipsoid({dir * 0.65f, 0, 0}, {0.12f, 0.12f, 0.14f}, 8, 4);
+}
+
+// The arm is a gun pod pointing forward; its line of 32 glow dots (0 to 2.3
+// along z) runs on past the muzzle as the blade lit in the armoured form.
+void PlayerArm(Shaper& s) {
+  s.Taper(0, 0, -0.35f, 0.7f, 0.1f, 0.1f, 0.07f, 0.08f);
+  s.Taper(0, 0, 0.7f, 1.05f, 0.05f, 0.05f, 0.035f, 0.035f);
+  s.Frustum({0, -0.1f, -0.3f}, {0, -0.1f, 0.4f}, 0.07f, 0.07f, 8, true);
+}
+
+void PlayerPart(Shaper& s, const std::string& stem, int side) {
+  if (Has(stem, "body")) {
+    PlayerBody(s);
+  } else if (Has(stem, "waist")) {
+    PlayerWaist(s);
+  } else if (Has(stem, "arm")) {
+    PlayerArm(s);
+  } else if (Has(stem, "ind")) {
+    PlayerShoulder(s, side);
+  } else {
+    PlayerLeg(s, side);
+  }
+}
+
+// The whole machine in its fighter pose, parts where the pose tables put them.
+void Silhouette(Shaper& s, float size) {
+  const float k = size / 1.2f;
+  auto at = [&](float x, float y, float z) { s.SetPlacement({k, k, k}, {x * k, y * k, z * k}); };
+  at(0, 0, 0);
+  PlayerBody(s);
+  PlayerWaist(s);
+  for (int side : {-1, 1}) {
+    const float dir = static_cast<float>(side);
+    at(0, 0, 0);
+    PlayerShoulder(s, side);
+    at(dir * 0.65f, 0, 0);
+    PlayerArm(s);
+    at(dir * 0.3f, 0, -0.125f);
+    PlayerLeg(s, side);
+  }
+}
+
+void Ring(Shaper& s, const std::string& stem, float size) {
+  if (Has(stem, "arrow")) {
+    // An arrowhead just outside the ring, pointing along +z.
+    s.Hull({{{-0.12f, -0.01f, 0.6f},
+             {0.12f, -0.01f, 0.6f},
+             {-0.12f, 0.01f, 0.6f},
+             {0.12f, 0.01f, 0.6f},
+             {-0.005f, -0.01f, 0.85f},
+             {0.005f, -0.01f, 0.85f},
+             {-0.005f, 0.01f, 0.85f},
+             {0.005f, 0.01f, 0.85f}}});
+    return;
+  }
+  if (Has(stem, "circle")) {
+    // Upright, so that turning it in pitch and yaw shows it from all sides.
+    s.Annulus({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, size * 0.85f, size, 48, true);
+    return;
+  }
+  s.Annulus({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, size * 0.82f, size, 32, true);
+}
+
+void Plate(Shaper& s, const std::string& stem, float size) {
+  if (Has(stem, "whirlpool")) {
+    // Lies in the xy plane; its object pitches it flat.
+    s.Annulus({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0.0f, size, 32, true);
+    return;
+  }
+  const bool twoSided = Has(stem, "cloud") || Has(stem, "tubesky") || Has(stem, "bg002");
+  const float repeat = size >= 4.0f ? size / 2.0f : 1.0f;
+  const float y = Has(stem, "burnmark") || Has(stem, "shadow") ? 0.02f : 0.0f;
+  s.Quad({0, y, 0}, {size, 0, 0}, {0, 0, size}, {0, 1, 0}, twoSided, repeat, repeat);
+}
+
+void Streak(Shaper& s, float size) {
+  const float w = size >= 5.0f ? 0.04f : 0.03f;
+  s.Quad({0, 0, 0}, {w, 0, 0}, {0, 0, size}, {0, 1, 0}, true);
+  s.Quad({0, 0, 0}, {0, w, 0}, {0, 0, size}, {1, 0, 0}, true);
+}
+
+void Terrain(Shaper& s, const std::string& stem, float size, uint32_t seed) {
+  if (Has(stem, "wall")) {
+    s.Box({0, 0, 0}, {size, size * 0.75f, size * 0.15f});
+    for (float x : {-0.6f, 0.0f, 0.6f}) s.Box({x * size, 0, -size * 0.2f}, {size * 0.12f, size * 0.7f, size * 0.06f});
+    return;
+  }
+  if (Has(stem, "cliff")) {
+    for (int i = 0; i < 3; ++i) {
+      const float z = (static_cast<float>(i) - 1.0f) * size * 0.6f;
+      s.Ellipsoid({0, 0, z}, {size * 0.45f, size * Pick(seed, 10 + i, 0.5f, 0.8f), size * 0.4f}, 7, 5, false, 0.25f,
+                  seed + static_cast<uint32_t>(i));
+    }
+    return;
+  }
+  if (Has(stem, "base01onsea")) {
+    s.Box({0, 0.5f, 0}, {size * 0.8f, 0.15f, size * 0.8f});
+    for (float x : {-1.0f, 1.0f})
+      for (float z : {-1.0f, 1.0f})
+        s.Frustum({x * size * 0.6f, 0.4f, z * size * 0.6f}, {x * size * 0.6f, -1.0f, z * size * 0.6f}, 0.18f, 0.22f, 8,
+                  true);
+    s.Box({-0.6f, 1.1f, 0.3f}, {0.5f, 0.45f, 0.6f});
+    s.Ellipsoid({0.9f, 0.65f, -0.6f}, {0.6f, 0.5f, 0.6f}, 12, 6);
+    return;
+  }
+  // Tiles: a ground plate, size x size, laid at y = 0 (round the shaft's
+  // opening, where the tile has one).
+  if (!Has(stem, "hole")) s.Box({0, -0.1f, 0}, {size, 0.1f, size});
+  if (Has(stem, "city")) {
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        const float x = (static_cast<float>(i) - 1.0f) * size * 0.62f,
+                    z = (static_cast<float>(j) - 1.0f) * size * 0.62f;
+        const float h = Pick(seed, static_cast<uint32_t>(20 + i * 3 + j), 0.3f, 1.4f);
+        s.Box({x, h, z}, {size * 0.22f, h, size * 0.22f});
+      }
+    }
+    return;
+  }
+  if (Has(stem, "tnl")) {
+    // The tunnel mouth: an arch over the tile, open on both ends.
+    s.Frustum({0, 0, -size}, {0, 0, size}, size * 0.75f, size * 0.75f, 16, false, true, 2.0f, 2.0f);
+    s.Frustum({0, 0, -size * 0.2f}, {0, 0, size * 0.2f}, size * 0.85f, size * 0.85f, 16, false, false);
+    return;
+  }
+  if (Has(stem, "hole")) {
+    // A frame around the open shaft.
+    for (float d : {-1.0f, 1.0f}) {
+      s.Box({d * size * 0.7f, 0.2f, 0}, {size * 0.3f, 0.2f, size});
+      s.Box({0, 0.2f, d * size * 0.7f}, {size * 0.4f, 0.2f, size * 0.3f});
+    }
+    return;
+  }
+  // Inner area: raised panels and a pipe run.
+  for (int i = 0; i < 4; ++i) {
+    const float x = (i % 2 == 0 ? -0.5f : 0.5f) * size, z = (i < 2 ? -0.5f : 0.5f) * size;
+    const float h = Pick(seed, static_cast<uint32_t>(30 + i), 0.1f, 0.5f);
+    s.Box({x, h, z}, {size * 0.4f, h, size * 0.4f});
+  }
+  s.Frustum({0, 0.3f, -size}, {0, 0.3f, size}, 0.3f, 0.3f, 8, false);
+}
+
+void HullSegment(Shaper& s, float size) {
+  // An octagonal drum with a band at each rim.
+  s.Frustum({0, -size * 0.9f, 0}, {0, size * 0.9f, 0}, size * 0.93f, size * 0.93f, 8, true);
+  for (float y : {-0.8f, 0.8f}) s.Frustum({0, (y - 0.08f) * size, 0}, {0, (y + 0.08f) * size, 0}, size, size, 8, true);
+}
+
+std::vector<uint8_t> Build(const std::string& key) {
+  const ModelForm form = DescribeModel(key);
+  const std::string stem = Stem(key);
+  const uint32_t seed = Seed(key);
+  XWriter w;
+  XWriterMaterial look;
+  look.diffuse = {0.9f, 0.9f, 0.9f, 1.0f};
+  look.specular = {0.3f, 0.3f, 0.3f};
+  look.power = 12.0f;
+  switch (form.family) {
+    case ModelFamily::Dome:
+    case ModelFamily::Tube:
+    case ModelFamily::Plate:
+    case ModelFamily::Streak:
+    case ModelFamily::Planet:
+      // Backdrops light themselves so the sky reads whichever way the light falls.
+      look.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+      look.specular = {0, 0, 0};
+      look.power = 0.0f;
+      look.emissive = {0.5f, 0.5f, 0.5f};
+      break;
+    default:
+      break;
+  }
+  const uint32_t material = w.AddMaterial(look);
+  w.BeginMesh("Body");
+  Shaper s(w, material);
+  const float size = form.size;
+  switch (form.family) {
+    case ModelFamily::Empty: {
+      // One triangle without area: a model that draws nothing at all.
+      const uint32_t a = w.AddVertexAt({0, 0, 0}, {0, 0});
+      const uint32_t b = w.AddVertexAt({0, 0, 0}, {0, 0});
+      const uint32_t c = w.AddVertexAt({0, 0, 0}, {0, 0});
+      w.AddFaceFacing({a, b, c}, {0, 1, 0}, material);
+      break;
+    }
+    case ModelFamily::PlayerPart:
+      PlayerPart(s, stem, form.side);
+      break;
+    case ModelFamily::Silhouette:
+      Silhouette(s, size);
+      break;
+    case ModelFamily::Ring:
+      if (Has(stem, "base02")) {
+        s.Annulus({0, 0.7f, 0}, {1, 0, 0}, {0, 0, 1}, size * 0.7f, size, 32, true);
+      } else {
+        Ring(s, stem, size);
+      }
+      break;
+    case ModelFamily::Fighter:
+      Place(s, size, Has(key, "ally") ? 1.0f : -1.0f);
+      Fighter(s, seed);
+      break;
+    case ModelFamily::Gunship:
+      Place(s, size, -1.0f);
+      Gunship(s, seed);
+      break;
+    case ModelFamily::Turret:
+      Place(s, size, -1.0f);
+      Turret(s, seed);
+      break;
+    case ModelFamily::Tank:
+      Place(s, size, -1.0f);
+      Tank(s, stem);
+      break;
+    case ModelFamily::Battleship:
+      Place(s, size, Has(key, "ally") ? 1.0f : -1.0f);
+      Battleship(s, seed);
+      break;
+    case ModelFamily::Formation:
+      Formation(s, size, seed);
+      break;
+    case ModelFamily::BossHull:
+      Place(s, size, -1.0f);
+      BossHull(s, seed);
+      break;
+    case ModelFamily::Limb:
+      if (Has(stem, "me003_")) {
+        Place(s, size, 1.0f);
+        SideLimb(s, form.side);
+        break;
+      }
+      s.SetPlacement({size * (form.side < 0 ? -1.0f : 1.0f), size, -size}, {0, 0, 0});
+      Limb(s, stem);
+      break;
+    case ModelFamily::Wing:
+      Place(s, size, -1.0f);
+      WingForm(s, form.side);
+      break;
+    case ModelFamily::Hatch:
+      Place(s, size, 1.0f);
+      Hatch(s, form.side);
+      break;
+    case ModelFamily::Shield:
+      Place(s, size, 1.0f);
+      Shield(s, form.side);
+      break;
+    case ModelFamily::Missile:
+      Place(s, size, 1.0f);
+      Missile(s);
+      break;
+    case ModelFamily::Rock:
+      if (Has(stem, "splinter") && !Has(stem, "rock")) {
+        s.Ellipsoid({0, 0, 0}, {size, size * 0.3f, size * 0.6f}, 5, 3, false, 0.35f, seed);
+      } else {
+        s.Ellipsoid({0, 0, 0}, {size * 0.9f, size * 0.75f, size * 0.85f}, 7, 5, false, 0.15f, seed);
+      }
+      break;
+    case ModelFamily::Crystal:
+      Place(s, size, 1.0f);
+      Crystal(s, stem);
+      break;
+    case ModelFamily::Dome:
+      s.Ellipsoid({0, 0, 0}, {size, size, size}, 24, 12, true, 0.0f, 0, 2.0f, 1.0f);
+      break;
+    case ModelFamily::Tube: {
+      // Shafts (and the machine's backdrop, cut from the shaft) stand upright; the
+      // other tubes run along the flight path.
+      const bool upright = Has(stem, "pipe03") || Has(stem, "shaft") || Has(stem, "kv_bg");
+      const float half = Has(stem, "tubecol") ? 7.6f : Has(stem, "tnl") ? 4.0f : 8.0f;
+      const XVector3 a = upright ? XVector3{0, -half, 0} : XVector3{0, 0, -half};
+      const XVector3 b = upright ? XVector3{0, half, 0} : XVector3{0, 0, half};
+      s.Frustum(a, b, size, size, 24, false, true, 2.0f, half / size * 2.0f);
+      break;
+    }
+    case ModelFamily::Planet:
+      s.Ellipsoid({0, 0, 0}, {size, size, size}, 24, 12);
+      break;
+    case ModelFamily::Plate:
+      Plate(s, stem, size);
+      break;
+    case ModelFamily::Streak:
+      Streak(s, size);
+      break;
+    case ModelFamily::Terrain:
+      Terrain(s, stem, size, seed);
+      break;
+    case ModelFamily::HullSegment:
+      HullSegment(s, size);
+      break;
+  }
+  return w.Bytes();
+}
+
+}  // namespace
+
+ModelForm DescribeModel(std::string_view meshFile) {
+  const std::string key = Key(meshFile);
+  const std::string stem = Stem(key);
+  ModelForm form;
+  form.family = ModelFamily::Gunship;  // anything unforeseen still gets a craft
+  form.size = 1.5f;
+  for (const Rule& r : kRules) {
+    if (Has(key, r.part)) {
+      form.family = r.family;
+      form.size = r.size;
+      break;
+    }
+  }
+  form.side = SideOf(stem);
+  return form;
+}
+
+std::vector<uint8_t> ModelBytes(std::string_view meshFile) { return Build(Key(meshFile)); }
+
+bool WriteModels(const std::string& root) {
+  bool ok = true;
+  for (const MeshAsset& mesh : GameAssetManifest().meshes)
+    ok = WriteAsset(root, mesh.file, ModelBytes(mesh.file)) && ok;
+  return ok;
+}
+
+}  // namespace assetgen

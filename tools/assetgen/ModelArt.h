@@ -1,0 +1,57 @@
+#pragma once
+// Stand-in meshes: every ".x" the model tables name, as a simple recognisable
+// form (fighter, turret, tank, battleship, boss hull, arm, hatch, shield,
+// rock, sky dome, tunnel, ground plate ...) sized for the way the game places
+// and scales it. The form follows from the file name; the sizes are in mesh
+// units before the object's own scale.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assetgen {
+
+enum class ModelFamily {
+  Empty,        // the shared placeholder: one triangle without area
+  PlayerPart,   // the player's body, waist, shoulders, arms and legs
+  Silhouette,   // the whole player machine in one mesh (title, allies)
+  Ring,         // flat rings and the ring arrow
+  Fighter,      // small craft
+  Gunship,      // medium craft
+  Turret,       // batteries and gun mounts
+  Tank,         // tracked ground vehicles and tracks
+  Battleship,   // long warships and carriers
+  Formation,    // a flight of small craft in one mesh
+  BossHull,     // boss and mid-boss main bodies
+  Limb,         // arms, legs, claws, tails, pipes, joints
+  Wing,         // wings and side bodies
+  Hatch,        // hatches, lids, covers, mirrors
+  Shield,       // shields
+  Missile,      // missiles
+  Rock,         // splinters, debris, rocks
+  Crystal,      // pick-ups, free bits, cores
+  Dome,         // skies seen from inside
+  Tube,         // tunnels and shafts seen from inside
+  Planet,       // spheres seen from outside
+  Plate,        // flat ground, water, clouds, decals
+  Streak,       // thin lines: dust, lattice lines
+  Terrain,      // ground tiles with structures: city, bases, walls, cliffs
+  HullSegment,  // the fortress drum
+};
+
+struct ModelForm {
+  ModelFamily family = ModelFamily::Empty;
+  float size = 1.0f;  // the form's reach: its largest half extent, about
+  int side = 0;       // -1 left (reaches to -x), +1 right, 0 centred
+};
+
+// How the stand-in for a mesh ("mesh\..." or the table's own name) is made.
+ModelForm DescribeModel(std::string_view meshFile);
+
+// The text ".x" for a mesh name.
+std::vector<uint8_t> ModelBytes(std::string_view meshFile);
+
+// Writes every mesh of the asset manifest below root; false when any write fails.
+bool WriteModels(const std::string& root);
+
+}  // namespace assetgen
