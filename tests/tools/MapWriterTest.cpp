@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/DataTree.h"
 #include "support/TempDir.h"
 #include "tools/assetgen/DataTree.h"
 #include "tools/assetgen/MapWriter.h"
@@ -62,18 +63,16 @@ TEST(EnemyMapFile, PlaceholderWavesStayInTheSpawnedPartOfTheMap) {
 }
 
 TEST(EnemyMapFile, DataTreeHoldsEveryEnemyMapTheGameLoads) {
-  TempDir dir;
-  ASSERT_TRUE(GenerateDataTree(dir.str()));
+  const std::string tree = testing_support::GeneratedDataTree();
   for (const char* name : {"map/enemy01.dat", "map/enemy02.dat", "map/enemy03.dat", "map/enemy04.dat",
                            "map/enemy05.dat", "map/section1.dat", "map/section2.dat", "map/section3.dat"}) {
     SCOPED_TRACE(name);
-    const auto bytes = ReadBytes(dir.file(name));
+    const auto bytes = ReadBytes(tree + name);
     ASSERT_EQ(bytes.size(), kEnemyMapFileSize);
     for (int column = 0; column < kEnemyMapColumns; ++column) EXPECT_EQ(CellAt(bytes, 0, column), 0);
   }
   // Same bytes on every run.
-  const auto first = ReadBytes(dir.file("map/enemy03.dat"));
   TempDir again;
-  ASSERT_TRUE(GenerateDataTree(again.str()));
-  EXPECT_EQ(ReadBytes(again.file("map/enemy03.dat")), first);
+  ASSERT_TRUE(WriteEnemyMaps(again.str()));
+  EXPECT_EQ(ReadBytes(again.file("map/enemy03.dat")), ReadBytes(tree + "map/enemy03.dat"));
 }

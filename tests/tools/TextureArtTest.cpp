@@ -8,6 +8,7 @@
 #include "engine/texture/PatternCells.h"
 #include "platform/gfx/ImageDecode.h"
 #include "platform/os/Paths.h"
+#include "support/DataTree.h"
 #include "support/TempDir.h"
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/TextureArt.h"
@@ -18,17 +19,11 @@ using testing_support::TempDir;
 
 namespace {
 
-// The whole texture set, written once for every test here.
+// The texture set as the build generated it beside the program.
 class TextureArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = std::make_unique<TempDir>();
-    written_ = WriteTextureArt(dir_->str());
-  }
-  static void TearDownTestSuite() { dir_.reset(); }
-
   static bool Load(const std::string& gameName, plat::ArgbImage& image, uint32_t colourKey = 0) {
-    const std::vector<uint8_t> bytes = ReadBytes((dir_->path() / plat::NativeName(gameName)).string());
+    const std::vector<uint8_t> bytes = ReadBytes(testing_support::GeneratedDataTree() + plat::NativeName(gameName));
     plat::DecodedImage decoded;
     if (!plat::DecodeImage(bytes.data(), bytes.size(), decoded)) return false;
     image = std::move(decoded.image);
@@ -42,12 +37,7 @@ class TextureArt : public ::testing::Test {
     return *t;
   }
 
-  static std::unique_ptr<TempDir> dir_;
-  static bool written_;
 };
-
-std::unique_ptr<TempDir> TextureArt::dir_;
-bool TextureArt::written_ = false;
 
 // Pixels with any alpha inside one cell.
 int Ink(const plat::ArgbImage& image, const TextureCell& cell) {
@@ -60,7 +50,6 @@ int Ink(const plat::ArgbImage& image, const TextureCell& cell) {
 }  // namespace
 
 TEST_F(TextureArt, EveryTextureDecodesAtItsSizeAndEveryCutYieldsAllItsCells) {
-  ASSERT_TRUE(written_);
   for (const TextureAsset& t : GameAssetManifest().textures) {
     SCOPED_TRACE(t.file);
     plat::ArgbImage image;
@@ -80,7 +69,6 @@ TEST_F(TextureArt, EveryTextureDecodesAtItsSizeAndEveryCutYieldsAllItsCells) {
 }
 
 TEST_F(TextureArt, FontSheetsHaveInkForPrintableCharactersAndNoneForTheSpace) {
-  ASSERT_TRUE(written_);
   struct Sheet {
     const char* file;
     int cell;
@@ -106,7 +94,6 @@ TEST_F(TextureArt, FontSheetsHaveInkForPrintableCharactersAndNoneForTheSpace) {
 }
 
 TEST_F(TextureArt, ColourKeyedTexturesCarryTheKeyAndTheDummyVanishes) {
-  ASSERT_TRUE(written_);
   plat::ArgbImage dummy;
   ASSERT_TRUE(Load("texture\\system\\dummy.bmp", dummy, kColourKey));
   for (uint32_t p : dummy.pixels) ASSERT_EQ(p, 0u);
@@ -141,9 +128,8 @@ TEST(TextureArtEncoding, SameTextureGivesTheSameBytes) {
 }
 
 TEST_F(TextureArt, ContactSheetsShowTheBlocksThatLoadTextures) {
-  ASSERT_TRUE(written_);
   TempDir sheets;
-  ASSERT_TRUE(WriteContactSheets(dir_->str(), sheets.str()));
+  ASSERT_TRUE(WriteContactSheets(testing_support::GeneratedDataTree(), sheets.str()));
   const std::vector<uint8_t> bytes = ReadBytes(sheets.file("scene0.png"));
   plat::DecodedImage decoded;
   ASSERT_TRUE(plat::DecodeImage(bytes.data(), bytes.size(), decoded));
