@@ -7,6 +7,8 @@
 
 #include "platform/os/Paths.h"
 #include "tools/assetgen/MapWriter.h"
+#include "tools/assetgen/MusicArt.h"
+#include "tools/assetgen/SoundArt.h"
 
 namespace assetgen {
 
@@ -49,6 +51,10 @@ bool GenerateDataTree(const std::string& root) {
     }
   }
   ok = WriteEnemyMaps(root) && ok;
+  ok = WriteSoundEffects(root) && ok;
+  MusicWriteReport music;
+  ok = WriteMusic(root, &music) && ok;
+  std::printf("assetgen: music: %d encoded, %d unchanged\n", music.encoded, music.cached);
   return ok;
 }
 
