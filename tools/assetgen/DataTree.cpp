@@ -8,6 +8,7 @@
 #include "platform/os/Paths.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/MusicArt.h"
+#include "tools/assetgen/ReplayWriter.h"
 #include "tools/assetgen/SoundArt.h"
 
 namespace assetgen {
@@ -52,6 +53,7 @@ bool GenerateDataTree(const std::string& root) {
   }
   ok = WriteEnemyMaps(root) && ok;
   ok = WriteSoundEffects(root) && ok;
+  ok = WriteTutorialRecordings(root) && ok;
   MusicWriteReport music;
   ok = WriteMusic(root, &music) && ok;
   std::printf("assetgen: music: %d encoded, %d unchanged\n", music.encoded, music.cached);
