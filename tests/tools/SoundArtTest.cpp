@@ -35,8 +35,8 @@ TEST(StandInSounds, EveryTableEffectIsAShortWaveTheGameLoads) {
     const uint8_t *data = nullptr, *format = nullptr;
     uint32_t length = 0;
     ASSERT_TRUE(zet::ParseWave(image.data(), image.size(), &data, &format, &length));
-    EXPECT_EQ(U16(format), 1);       // PCM
-    EXPECT_EQ(U16(format + 2), 1);   // mono: the mixer pans it
+    EXPECT_EQ(U16(format), 1);      // PCM
+    EXPECT_EQ(U16(format + 2), 1);  // mono: the mixer pans it
     EXPECT_EQ(U32(format + 4), static_cast<uint32_t>(kSoundEffectRate));
     EXPECT_EQ(U16(format + 14), 16);
     const double seconds = length / 2.0 / kSoundEffectRate;

@@ -66,6 +66,8 @@ struct Style {
   double seconds;  // length of a track that does not loop
 };
 
+// One row per track; kept as a table.
+// clang-format off
 const Style kStyles[] = {
     {"music\\area01a.sec", 138, 45, {{{0, true}, {8, false}, {3, false}, {10, false}}},
      {{{8, false}, {10, false}, {7, true}, {0, true}}}, kMinor, Wave::Square, Wave::Triangle, 0, 0, 0, 101, 0},
@@ -96,6 +98,7 @@ const Style kStyles[] = {
     {"music\\nameentry.sec", 108, 41, {{{0, false}, {9, true}, {5, false}, {7, false}}},
      {{{2, true}, {7, false}, {5, false}, {7, false}}}, kMajor, Wave::Pulse25, Wave::Triangle, 2, 1, 2, 114, 40},
 };
+// clang-format on
 constexpr int kStyleCount = static_cast<int>(std::size(kStyles));
 
 uint64_t Fnv1a(const void* data, size_t size, uint64_t h = 1469598103934665603ull) {
@@ -237,8 +240,7 @@ class Ensemble {
     ForEachBlock(frames, [&](size_t begin, size_t n, const double* block) {
       for (size_t i = 0; i < n; ++i) {
         const size_t f = begin + i;
-        const double edge =
-            std::min({1.0, static_cast<double>(f) / fade, static_cast<double>(frames - 1 - f) / fade});
+        const double edge = std::min({1.0, static_cast<double>(f) / fade, static_cast<double>(frames - 1 - f) / fade});
         for (int c = 0; c < 2; ++c) {
           const double v = std::clamp(block[2 * i + static_cast<size_t>(c)] * gain * edge, -32767.0, 32767.0);
           pcm.samples.push_back(static_cast<int16_t>(std::lrint(v)));
@@ -355,8 +357,8 @@ constexpr DrumPattern kDrums[] = {
 constexpr int kBass[4][8] = {
     {1, 1, 2, 1, 1, 1, 2, 1}, {1, 2, 1, 2, 1, 2, 1, 2}, {1, 0, 1, 2, 0, 1, 3, 1}, {1, 0, 0, 0, 3, 0, 0, 0}};
 
-const NoteSpec kBassSpec{.voice = 0, .wave = Wave::Saw, .amp = 0.32, .decay = 0.6, .filterOpen = 1400.0,
-                         .filterClose = 380.0};
+const NoteSpec kBassSpec{
+    .voice = 0, .wave = Wave::Saw, .amp = 0.32, .decay = 0.6, .filterOpen = 1400.0, .filterClose = 380.0};
 
 void Drums(Ensemble& e, const MusicPlan& plan, const Style& style, double start, const BarRole& role, bool half) {
   const double step = plan.barFrames / 16.0;
@@ -407,8 +409,8 @@ void Arpeggio(Ensemble& e, const MusicPlan& plan, const Style& style, double sta
 
 // The lead: a melody drawn from the style's seed, the phrase bar and the
 // section, so that a repeated section repeats its tune.
-void Lead(Ensemble& e, const MusicPlan& plan, const Style& style, double start, const Chord& chord,
-          const BarRole& role, int& previous) {
+void Lead(Ensemble& e, const MusicPlan& plan, const Style& style, double start, const Chord& chord, const BarRole& role,
+          int& previous) {
   struct Step {
     int at, length;  // sixteenths
   };
@@ -547,7 +549,9 @@ Pcm RenderMusic(const MusicPlan& plan) {
   return e.Mixdown(static_cast<size_t>(plan.frames), 0.85);
 }
 
-std::vector<uint8_t> MakeMusicContainer(const Pcm& pcm) { return MakeSec(MakeOggVorbis(pcm, kVorbisQuality, kVorbisLowpassKHz), 2, false); }
+std::vector<uint8_t> MakeMusicContainer(const Pcm& pcm) {
+  return MakeSec(MakeOggVorbis(pcm, kVorbisQuality, kVorbisLowpassKHz), 2, false);
+}
 
 namespace {
 
@@ -568,10 +572,10 @@ std::string SourceKey(const MusicPlan& plan) {
   key << "encoder " << vorbis_version_string() << " quality " << kVorbisQuality << " lowpass " << kVorbisLowpassKHz
       << "\n";
   key << "track " << plan.file << " frames " << plan.frames << " loop " << plan.loopStart << " " << plan.loopEnd
-      << " bars " << plan.introBars << "+" << plan.loopBars << " bar " << plan.barFrames << " first "
-      << plan.firstBar << "\n";
-  key << "style " << plan.style << " key " << style.key << " seed " << style.seed << " patterns "
-      << style.bassPattern << style.drumPattern << style.arpPattern << " waves " << static_cast<int>(style.arpWave)
+      << " bars " << plan.introBars << "+" << plan.loopBars << " bar " << plan.barFrames << " first " << plan.firstBar
+      << "\n";
+  key << "style " << plan.style << " key " << style.key << " seed " << style.seed << " patterns " << style.bassPattern
+      << style.drumPattern << style.arpPattern << " waves " << static_cast<int>(style.arpWave)
       << static_cast<int>(style.leadWave) << " chords";
   for (const auto* progression : {&style.a, &style.b})
     for (const Chord& c : *progression) key << " " << c.root << (c.minor ? "m" : "");

@@ -107,28 +107,65 @@ void Add(MixBuffer& m, const Hiss& h) {
 // One blast: a falling low-passed roar, a sub thump and a scatter of crackles.
 // size 0..1 scales length and weight.
 void Explosion(MixBuffer& m, double start, double length, double size, uint32_t seed) {
-  Add(m, Hiss{.start = start, .length = length, .seed = seed, .band = Band::Low, .c0 = 4000.0 - 2000.0 * size,
-              .c1 = 90.0 + 60.0 * (1.0 - size), .q = 0.9, .amp = 1.0, .attack = 0.003, .decay = length * 0.3});
-  Add(m, Hiss{.start = start, .length = length * 0.6, .seed = seed + 1, .band = Band::Mid, .c0 = 1100.0,
-              .c1 = 220.0, .q = 1.3, .amp = 0.7, .decay = length * 0.15});
-  Add(m, Tone{.start = start, .length = std::min(length, 0.7), .wave = Wave::Sine, .f0 = 95.0 - 25.0 * size,
-              .f1 = 32.0, .amp = 0.9 + 0.4 * size, .attack = 0.004, .decay = 0.08 + 0.15 * size});
+  Add(m, Hiss{.start = start,
+              .length = length,
+              .seed = seed,
+              .band = Band::Low,
+              .c0 = 4000.0 - 2000.0 * size,
+              .c1 = 90.0 + 60.0 * (1.0 - size),
+              .q = 0.9,
+              .amp = 1.0,
+              .attack = 0.003,
+              .decay = length * 0.3});
+  Add(m, Hiss{.start = start,
+              .length = length * 0.6,
+              .seed = seed + 1,
+              .band = Band::Mid,
+              .c0 = 1100.0,
+              .c1 = 220.0,
+              .q = 1.3,
+              .amp = 0.7,
+              .decay = length * 0.15});
+  Add(m, Tone{.start = start,
+              .length = std::min(length, 0.7),
+              .wave = Wave::Sine,
+              .f0 = 95.0 - 25.0 * size,
+              .f1 = 32.0,
+              .amp = 0.9 + 0.4 * size,
+              .attack = 0.004,
+              .decay = 0.08 + 0.15 * size});
   Noise pick(seed * 7u + 3u);
   const int crackles = 4 + static_cast<int>(size * 14.0);
   for (int i = 0; i < crackles; ++i) {
     const double at = start + length * 0.6 * pick.Below(1000) / 1000.0;
-    Add(m, Hiss{.start = at, .length = 0.02 + 0.03 * pick.Below(100) / 100.0, .seed = seed + 10u + static_cast<uint32_t>(i),
-                .band = Band::High, .c0 = 2500.0, .q = 0.8, .amp = 0.25 + 0.35 * pick.Below(100) / 100.0,
+    Add(m, Hiss{.start = at,
+                .length = 0.02 + 0.03 * pick.Below(100) / 100.0,
+                .seed = seed + 10u + static_cast<uint32_t>(i),
+                .band = Band::High,
+                .c0 = 2500.0,
+                .q = 0.8,
+                .amp = 0.25 + 0.35 * pick.Below(100) / 100.0,
                 .decay = 0.01});
   }
 }
 
 // A metallic knock: a falling sine and a ringing band of noise.
 void Clunk(MixBuffer& m, double start, double pitch, double amp, uint32_t seed) {
-  Add(m, Tone{.start = start, .length = 0.12, .wave = Wave::Sine, .f0 = pitch, .f1 = pitch * 0.5, .amp = amp,
+  Add(m, Tone{.start = start,
+              .length = 0.12,
+              .wave = Wave::Sine,
+              .f0 = pitch,
+              .f1 = pitch * 0.5,
+              .amp = amp,
               .decay = 0.04});
-  Add(m, Hiss{.start = start, .length = 0.06, .seed = seed, .band = Band::Mid, .c0 = pitch * 10.0, .q = 3.0,
-              .amp = amp * 0.8, .decay = 0.02});
+  Add(m, Hiss{.start = start,
+              .length = 0.06,
+              .seed = seed,
+              .band = Band::Mid,
+              .c0 = pitch * 10.0,
+              .q = 3.0,
+              .amp = amp * 0.8,
+              .decay = 0.02});
 }
 
 // Notes of a jingle: start, length and MIDI note each, in a soft pulse lead
@@ -142,10 +179,22 @@ struct Note {
 void Jingle(MixBuffer& m, std::initializer_list<Note> notes, double decay, double vibrato = 0.0) {
   for (const Note& n : notes) {
     const double f = synth::NoteFrequency(n.note);
-    Add(m, Tone{.start = n.start, .length = n.length, .wave = Wave::Pulse25, .f0 = f, .amp = 0.45, .attack = 0.004,
-                .decay = decay, .vibratoHz = 6.0, .vibrato = vibrato});
-    Add(m, Tone{.start = n.start, .length = n.length, .wave = Wave::Triangle, .f0 = f * 0.5, .amp = 0.55,
-                .attack = 0.004, .decay = decay});
+    Add(m, Tone{.start = n.start,
+                .length = n.length,
+                .wave = Wave::Pulse25,
+                .f0 = f,
+                .amp = 0.45,
+                .attack = 0.004,
+                .decay = decay,
+                .vibratoHz = 6.0,
+                .vibrato = vibrato});
+    Add(m, Tone{.start = n.start,
+                .length = n.length,
+                .wave = Wave::Triangle,
+                .f0 = f * 0.5,
+                .amp = 0.55,
+                .attack = 0.004,
+                .decay = decay});
   }
 }
 
@@ -200,7 +249,9 @@ const Recipe kRecipes[] = {
          Add(m, Tone{.length = 0.8, .wave = Wave::Sine, .f0 = f, .f1 = f * 0.93, .amp = 0.18, .decay = 0.25});
      }},
     {"sound\\item_01.wav", 0.32, 0.60,
-     [](MixBuffer& m) { Jingle(m, {{0.0, 0.05, 76}, {0.05, 0.05, 80}, {0.10, 0.05, 83}, {0.15, 0.17, 88}}, 0.12); }},
+     [](MixBuffer& m) {
+       Jingle(m, {{0.0, 0.05, 76}, {0.05, 0.05, 80}, {0.10, 0.05, 83}, {0.15, 0.17, 88}}, 0.12);
+     }},
     {"sound\\arert.wav", 1.6, 0.70,
      [](MixBuffer& m) {
        for (int k = 0; k < 4; ++k) {
@@ -218,7 +269,13 @@ const Recipe kRecipes[] = {
     {"sound\\cannon02.wav", 0.4, 0.75,
      [](MixBuffer& m) {
        Add(m, Tone{.length = 0.4, .wave = Wave::Sine, .f0 = 120.0, .f1 = 38.0, .decay = 0.1});
-       Add(m, Hiss{.length = 0.35, .seed = 22, .band = Band::Mid, .c0 = 1200.0, .c1 = 200.0, .q = 1.2, .amp = 0.9,
+       Add(m, Hiss{.length = 0.35,
+                   .seed = 22,
+                   .band = Band::Mid,
+                   .c0 = 1200.0,
+                   .c1 = 200.0,
+                   .q = 1.2,
+                   .amp = 0.9,
                    .decay = 0.07});
      }},
     {"sound\\cannon03.wav", 0.6, 0.85,
@@ -240,23 +297,50 @@ const Recipe kRecipes[] = {
     {"sound\\hatchi01.wav", 0.45, 0.65,
      [](MixBuffer& m) {
        Clunk(m, 0.0, 180.0, 0.9, 31);
-       Add(m, Hiss{.start = 0.05, .length = 0.22, .seed = 32, .band = Band::High, .c0 = 5000.0, .amp = 0.3,
-                   .attack = 0.02, .decay = 0.08});
+       Add(m, Hiss{.start = 0.05,
+                   .length = 0.22,
+                   .seed = 32,
+                   .band = Band::High,
+                   .c0 = 5000.0,
+                   .amp = 0.3,
+                   .attack = 0.02,
+                   .decay = 0.08});
        Clunk(m, 0.3, 240.0, 0.6, 33);
      }},
     {"sound\\macine_01.wav", 0.8, 0.60,
      [](MixBuffer& m) {
-       Add(m, Tone{.length = 0.8, .wave = Wave::Saw, .f0 = 70.0, .f1 = 140.0, .amp = 0.5, .attack = 0.05,
-                   .vibratoHz = 30.0, .vibrato = 0.3});
-       Add(m, Hiss{.length = 0.8, .seed = 34, .band = Band::Mid, .c0 = 600.0, .c1 = 1200.0, .q = 2.0, .amp = 0.5,
-                   .attack = 0.05, .pulseHz = 25.0, .pulseDepth = 0.6});
+       Add(m, Tone{.length = 0.8,
+                   .wave = Wave::Saw,
+                   .f0 = 70.0,
+                   .f1 = 140.0,
+                   .amp = 0.5,
+                   .attack = 0.05,
+                   .vibratoHz = 30.0,
+                   .vibrato = 0.3});
+       Add(m, Hiss{.length = 0.8,
+                   .seed = 34,
+                   .band = Band::Mid,
+                   .c0 = 600.0,
+                   .c1 = 1200.0,
+                   .q = 2.0,
+                   .amp = 0.5,
+                   .attack = 0.05,
+                   .pulseHz = 25.0,
+                   .pulseDepth = 0.6});
      }},
     {"sound\\macine_02.wav", 0.6, 0.60,
      [](MixBuffer& m) {
-       Add(m, Tone{.length = 0.5, .wave = Wave::Saw, .f0 = 150.0, .f1 = 60.0, .amp = 0.5, .attack = 0.02,
-                   .decay = 0.5});
-       Add(m, Hiss{.length = 0.45, .seed = 35, .band = Band::Mid, .c0 = 1400.0, .c1 = 500.0, .q = 2.0, .amp = 0.4,
-                   .pulseHz = 20.0, .pulseDepth = 0.5});
+       Add(m,
+           Tone{.length = 0.5, .wave = Wave::Saw, .f0 = 150.0, .f1 = 60.0, .amp = 0.5, .attack = 0.02, .decay = 0.5});
+       Add(m, Hiss{.length = 0.45,
+                   .seed = 35,
+                   .band = Band::Mid,
+                   .c0 = 1400.0,
+                   .c1 = 500.0,
+                   .q = 2.0,
+                   .amp = 0.4,
+                   .pulseHz = 20.0,
+                   .pulseDepth = 0.5});
        Clunk(m, 0.45, 150.0, 0.8, 36);
      }},
     {"sound\\shot_hit_01.wav", 0.08, 0.50,
@@ -278,36 +362,74 @@ const Recipe kRecipes[] = {
      }},
     {"sound\\p_laser.wav", 0.35, 0.50,
      [](MixBuffer& m) {
-       Add(m, Tone{.length = 0.35, .wave = Wave::Saw, .f0 = 2600.0, .f1 = 900.0, .amp = 0.6, .decay = 0.12,
-                   .vibratoHz = 40.0, .vibrato = 0.4});
+       Add(m, Tone{.length = 0.35,
+                   .wave = Wave::Saw,
+                   .f0 = 2600.0,
+                   .f1 = 900.0,
+                   .amp = 0.6,
+                   .decay = 0.12,
+                   .vibratoHz = 40.0,
+                   .vibrato = 0.4});
        Add(m, Tone{.length = 0.35, .wave = Wave::Square, .f0 = 1300.0, .f1 = 450.0, .amp = 0.3, .decay = 0.12});
      }},
     {"sound\\missile01.wav", 0.6, 0.60,
      [](MixBuffer& m) {
        Add(m, Hiss{.length = 0.05, .seed = 44, .c0 = 2000.0, .amp = 0.8, .decay = 0.015});
-       Add(m, Hiss{.length = 0.6, .seed = 45, .band = Band::Mid, .c0 = 800.0, .c1 = 3000.0, .q = 1.5, .amp = 0.8,
-                   .attack = 0.04, .decay = 0.3});
+       Add(m, Hiss{.length = 0.6,
+                   .seed = 45,
+                   .band = Band::Mid,
+                   .c0 = 800.0,
+                   .c1 = 3000.0,
+                   .q = 1.5,
+                   .amp = 0.8,
+                   .attack = 0.04,
+                   .decay = 0.3});
        Add(m, Tone{.length = 0.5, .wave = Wave::Saw, .f0 = 200.0, .f1 = 500.0, .amp = 0.2, .decay = 0.2});
      }},
     {"sound\\e_laser01.wav", 0.5, 0.55,
      [](MixBuffer& m) {
-       Add(m, Tone{.length = 0.5, .wave = Wave::Square, .f0 = 700.0, .f1 = 350.0, .amp = 0.6, .decay = 0.25,
-                   .vibratoHz = 25.0, .vibrato = 0.3});
+       Add(m, Tone{.length = 0.5,
+                   .wave = Wave::Square,
+                   .f0 = 700.0,
+                   .f1 = 350.0,
+                   .amp = 0.6,
+                   .decay = 0.25,
+                   .vibratoHz = 25.0,
+                   .vibrato = 0.3});
        Add(m, Tone{.length = 0.5, .wave = Wave::Saw, .f0 = 350.0, .f1 = 175.0, .amp = 0.3, .decay = 0.25});
      }},
     {"sound\\e_laser02.wav", 1.1, 0.65,
      [](MixBuffer& m) {
        Add(m, Tone{.length = 0.5, .wave = Wave::Sine, .f0 = 200.0, .f1 = 1400.0, .amp = 0.5, .attack = 0.4});
-       Add(m, Tone{.start = 0.5, .length = 0.6, .wave = Wave::Saw, .f0 = 500.0, .amp = 0.6, .decay = 0.3,
-                   .vibratoHz = 30.0, .vibrato = 0.5});
-       Add(m, Hiss{.start = 0.5, .length = 0.6, .seed = 46, .band = Band::Mid, .c0 = 1500.0, .q = 2.0, .amp = 0.6,
+       Add(m, Tone{.start = 0.5,
+                   .length = 0.6,
+                   .wave = Wave::Saw,
+                   .f0 = 500.0,
+                   .amp = 0.6,
+                   .decay = 0.3,
+                   .vibratoHz = 30.0,
+                   .vibrato = 0.5});
+       Add(m, Hiss{.start = 0.5,
+                   .length = 0.6,
+                   .seed = 46,
+                   .band = Band::Mid,
+                   .c0 = 1500.0,
+                   .q = 2.0,
+                   .amp = 0.6,
                    .decay = 0.3});
      }},
     {"sound\\burner01.wav", 1.5, 0.70,
      [](MixBuffer& m) {
        Add(m, Hiss{.length = 1.5, .seed = 47, .c0 = 300.0, .c1 = 500.0, .amp = 1.0, .attack = 0.25, .decay = 0.9});
-       Add(m, Hiss{.length = 1.5, .seed = 48, .band = Band::Mid, .c0 = 1200.0, .amp = 0.3, .attack = 0.25,
-                   .decay = 0.9, .pulseHz = 18.0, .pulseDepth = 0.3});
+       Add(m, Hiss{.length = 1.5,
+                   .seed = 48,
+                   .band = Band::Mid,
+                   .c0 = 1200.0,
+                   .amp = 0.3,
+                   .attack = 0.25,
+                   .decay = 0.9,
+                   .pulseHz = 18.0,
+                   .pulseDepth = 0.3});
        Add(m, Tone{.length = 1.5, .wave = Wave::Saw, .f0 = 55.0, .amp = 0.25, .attack = 0.2, .decay = 0.8});
      }},
     {"sound\\p_transform.wav", 0.7, 0.60,
@@ -319,7 +441,13 @@ const Recipe kRecipes[] = {
      }},
     {"sound\\p_blade.wav", 0.28, 0.60,
      [](MixBuffer& m) {
-       Add(m, Hiss{.length = 0.28, .seed = 52, .band = Band::Mid, .c0 = 700.0, .c1 = 4500.0, .q = 3.0, .amp = 1.0,
+       Add(m, Hiss{.length = 0.28,
+                   .seed = 52,
+                   .band = Band::Mid,
+                   .c0 = 700.0,
+                   .c1 = 4500.0,
+                   .q = 3.0,
+                   .amp = 1.0,
                    .arc = true});
        Add(m, Tone{.length = 0.28, .wave = Wave::Sine, .f0 = 900.0, .f1 = 2200.0, .amp = 0.15, .arc = true});
      }},
@@ -327,17 +455,28 @@ const Recipe kRecipes[] = {
      [](MixBuffer& m) {
        Add(m, Tone{.length = 0.35, .wave = Wave::Saw, .f0 = 100.0, .f1 = 700.0, .amp = 0.4, .attack = 0.3});
        Add(m, Hiss{.start = 0.35, .length = 0.55, .seed = 53, .c0 = 6000.0, .c1 = 400.0, .amp = 1.0, .decay = 0.2});
-       Add(m, Tone{.start = 0.35, .length = 0.55, .wave = Wave::Saw, .f0 = 220.0, .f1 = 110.0, .amp = 0.5,
-                   .decay = 0.25, .vibratoHz = 20.0, .vibrato = 0.3});
+       Add(m, Tone{.start = 0.35,
+                   .length = 0.55,
+                   .wave = Wave::Saw,
+                   .f0 = 220.0,
+                   .f1 = 110.0,
+                   .amp = 0.5,
+                   .decay = 0.25,
+                   .vibratoHz = 20.0,
+                   .vibrato = 0.3});
      }},
     // Requested every eighth frame while the beam is at full power: it must
     // end within 8 frames so the repeats join into one steady roar.
     {"sound\\p_bst_rp.wav", 0.13, 0.55,
      [](MixBuffer& m) {
-       Add(m, Tone{.length = 0.13, .wave = Wave::Saw, .f0 = 240.0, .amp = 0.5, .attack = 0.005, .vibratoHz = 60.0,
+       Add(m, Tone{.length = 0.13,
+                   .wave = Wave::Saw,
+                   .f0 = 240.0,
+                   .amp = 0.5,
+                   .attack = 0.005,
+                   .vibratoHz = 60.0,
                    .vibrato = 0.5});
-       Add(m, Hiss{.length = 0.13, .seed = 54, .band = Band::Mid, .c0 = 1800.0, .q = 1.5, .amp = 0.5,
-                   .attack = 0.005});
+       Add(m, Hiss{.length = 0.13, .seed = 54, .band = Band::Mid, .c0 = 1800.0, .q = 1.5, .amp = 0.5, .attack = 0.005});
      }},
     {"music\\gameover.wav", 3.2, 0.60,
      [](MixBuffer& m) {
@@ -346,15 +485,22 @@ const Recipe kRecipes[] = {
      }},
     {"sound\\splash.wav", 0.8, 0.65,
      [](MixBuffer& m) {
-       Add(m, Hiss{.length = 0.8, .seed = 61, .band = Band::Mid, .c0 = 2500.0, .c1 = 600.0, .q = 1.0, .amp = 1.0,
-                   .attack = 0.005, .decay = 0.2});
+       Add(m, Hiss{.length = 0.8,
+                   .seed = 61,
+                   .band = Band::Mid,
+                   .c0 = 2500.0,
+                   .c1 = 600.0,
+                   .q = 1.0,
+                   .amp = 1.0,
+                   .attack = 0.005,
+                   .decay = 0.2});
        Add(m, Hiss{.length = 0.4, .seed = 62, .c0 = 1000.0, .amp = 0.6, .decay = 0.1});
        Noise pick(63);
        for (int i = 0; i < 7; ++i) {
          const double at = 0.15 + 0.45 * pick.Below(1000) / 1000.0;
          const double f = 350.0 + pick.Below(400);
-         Add(m, Tone{.start = at, .length = 0.04, .wave = Wave::Sine, .f0 = f, .f1 = f * 2.2, .amp = 0.2,
-                     .decay = 0.02});
+         Add(m,
+             Tone{.start = at, .length = 0.04, .wave = Wave::Sine, .f0 = f, .f1 = f * 2.2, .amp = 0.2, .decay = 0.02});
        }
      }},
     {"sound\\explode_06.wav", 2.0, 0.95,
@@ -393,22 +539,27 @@ const Recipe kRecipes[] = {
        }
      }},
     {"sound\\extend.wav", 0.9, 0.60,
-     [](MixBuffer& m) { Jingle(m, {{0.0, 0.08, 72}, {0.08, 0.08, 76}, {0.16, 0.08, 79}, {0.24, 0.66, 84}}, 0.4, 0.2); }},
+     [](MixBuffer& m) {
+       Jingle(m, {{0.0, 0.08, 72}, {0.08, 0.08, 76}, {0.16, 0.08, 79}, {0.24, 0.66, 84}}, 0.4, 0.2);
+     }},
     {"sound\\piko-n.wav", 0.7, 0.55,
      [](MixBuffer& m) {
        // Two bell strokes: a sine and its inharmonic partial.
        for (const auto& [at, note, decay] : {std::tuple{0.0, 83, 0.15}, std::tuple{0.12, 88, 0.35}}) {
          const double f = synth::NoteFrequency(note);
          Add(m, Tone{.start = at, .length = 0.7 - at, .wave = Wave::Sine, .f0 = f, .amp = 0.7, .decay = decay});
-         Add(m, Tone{.start = at, .length = 0.7 - at, .wave = Wave::Sine, .f0 = f * 2.76, .amp = 0.2,
+         Add(m, Tone{.start = at,
+                     .length = 0.7 - at,
+                     .wave = Wave::Sine,
+                     .f0 = f * 2.76,
+                     .amp = 0.2,
                      .decay = decay * 0.5});
        }
      }},
     {"sound\\zerowing.wav", 0.9, 0.55,
      [](MixBuffer& m) {
        static constexpr int kChord[] = {0, 4, 7, 12, 16, 19, 24, 28};
-       for (int i = 0; i < 8; ++i)
-         Jingle(m, {{i * 0.035, 0.05, 67 + kChord[i]}}, 0.05);
+       for (int i = 0; i < 8; ++i) Jingle(m, {{i * 0.035, 0.05, 67 + kChord[i]}}, 0.05);
        Jingle(m, {{0.28, 0.62, 67 + 24}}, 0.3, 0.25);
      }},
     {"sound\\e_bullet_s.wav", 0.08, 0.35,
@@ -431,37 +582,69 @@ const Recipe kRecipes[] = {
        for (int k = 0; k < 14; ++k) {
          const double amp = (k % 2) ? 0.35 : 0.5;
          Add(m, Tone{.start = k / 14.0, .length = 0.03, .wave = Wave::Sine, .f0 = 300.0, .amp = amp, .decay = 0.01});
-         Add(m, Hiss{.start = k / 14.0, .length = 0.03, .seed = 70u + static_cast<uint32_t>(k), .band = Band::Mid,
-                     .c0 = 1800.0, .q = 4.0, .amp = amp, .decay = 0.008});
+         Add(m, Hiss{.start = k / 14.0,
+                     .length = 0.03,
+                     .seed = 70u + static_cast<uint32_t>(k),
+                     .band = Band::Mid,
+                     .c0 = 1800.0,
+                     .q = 4.0,
+                     .amp = amp,
+                     .decay = 0.008});
        }
        Add(m, Hiss{.length = 1.0, .seed = 67, .c0 = 180.0, .amp = 0.6, .attack = 0.1});
        Add(m, Tone{.length = 1.0, .wave = Wave::Saw, .f0 = 45.0, .amp = 0.2, .attack = 0.1});
      }},
     {"sound\\a4_hatch_move.wav", 1.3, 0.65,
      [](MixBuffer& m) {
-       Add(m, Hiss{.length = 1.05, .seed = 68, .band = Band::Mid, .c0 = 400.0, .q = 2.0, .amp = 0.7, .attack = 0.1,
-                   .pulseHz = 11.0, .pulseDepth = 0.5});
+       Add(m, Hiss{.length = 1.05,
+                   .seed = 68,
+                   .band = Band::Mid,
+                   .c0 = 400.0,
+                   .q = 2.0,
+                   .amp = 0.7,
+                   .attack = 0.1,
+                   .pulseHz = 11.0,
+                   .pulseDepth = 0.5});
        Add(m, Tone{.length = 1.05, .wave = Wave::Saw, .f0 = 60.0, .f1 = 75.0, .amp = 0.25, .attack = 0.1});
        Clunk(m, 1.05, 120.0, 1.0, 69);
      }},
     {"sound\\a4_arm.wav", 0.55, 0.55,
      [](MixBuffer& m) {
-       Add(m, Tone{.length = 0.4, .wave = Wave::Saw, .f0 = 160.0, .f1 = 320.0, .amp = 0.4, .attack = 0.03,
-                   .vibratoHz = 35.0, .vibrato = 0.2});
+       Add(m, Tone{.length = 0.4,
+                   .wave = Wave::Saw,
+                   .f0 = 160.0,
+                   .f1 = 320.0,
+                   .amp = 0.4,
+                   .attack = 0.03,
+                   .vibratoHz = 35.0,
+                   .vibrato = 0.2});
        Add(m, Hiss{.length = 0.4, .seed = 71, .band = Band::Mid, .c0 = 2000.0, .q = 2.0, .amp = 0.2, .attack = 0.03});
        Add(m, Tone{.start = 0.42, .length = 0.03, .wave = Wave::Sine, .f0 = 900.0, .amp = 0.5, .decay = 0.01});
      }},
     {"sound\\a1_hatch_move.wav", 0.95, 0.60,
      [](MixBuffer& m) {
        Add(m, Hiss{.length = 0.3, .seed = 72, .band = Band::High, .c0 = 5000.0, .amp = 0.3, .decay = 0.1});
-       Add(m, Hiss{.length = 0.75, .seed = 73, .band = Band::Mid, .c0 = 600.0, .q = 2.0, .amp = 0.6, .attack = 0.05,
-                   .pulseHz = 16.0, .pulseDepth = 0.5});
+       Add(m, Hiss{.length = 0.75,
+                   .seed = 73,
+                   .band = Band::Mid,
+                   .c0 = 600.0,
+                   .q = 2.0,
+                   .amp = 0.6,
+                   .attack = 0.05,
+                   .pulseHz = 16.0,
+                   .pulseDepth = 0.5});
        Add(m, Tone{.length = 0.75, .wave = Wave::Saw, .f0 = 90.0, .f1 = 100.0, .amp = 0.2, .attack = 0.05});
        Clunk(m, 0.75, 160.0, 0.9, 74);
      }},
     {"sound\\pass_over.wav", 1.6, 0.65,
      [](MixBuffer& m) {
-       Add(m, Hiss{.length = 1.6, .seed = 75, .band = Band::Mid, .c0 = 500.0, .c1 = 2500.0, .q = 1.2, .amp = 1.0,
+       Add(m, Hiss{.length = 1.6,
+                   .seed = 75,
+                   .band = Band::Mid,
+                   .c0 = 500.0,
+                   .c1 = 2500.0,
+                   .q = 1.2,
+                   .amp = 1.0,
                    .arc = true});
        Add(m, Tone{.length = 1.6, .wave = Wave::Saw, .f0 = 240.0, .f1 = 160.0, .amp = 0.2, .arc = true});
      }},

@@ -72,7 +72,8 @@ double Sweep(double a, double b, double t) { return a * std::pow(b / a, std::cla
 MixBuffer::MixBuffer(int r, int c, double seconds)
     : rate(r), channels(c), samples(static_cast<size_t>(seconds * r) * static_cast<size_t>(c), 0.0) {}
 
-MixBuffer::MixBuffer(int r, int c, size_t frames) : rate(r), channels(c), samples(frames * static_cast<size_t>(c), 0.0) {}
+MixBuffer::MixBuffer(int r, int c, size_t frames)
+    : rate(r), channels(c), samples(frames * static_cast<size_t>(c), 0.0) {}
 
 Pcm ToPcmWithGain(const MixBuffer& mix, double gain) {
   Pcm pcm;
@@ -82,8 +83,7 @@ Pcm ToPcmWithGain(const MixBuffer& mix, double gain) {
   const size_t frames = mix.Frames();
   const double fade = std::min<double>(mix.rate * 0.003, frames / 4.0);  // 3 ms: no click at either end
   for (size_t i = 0; i < frames; ++i) {
-    const double edge =
-        std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(frames - 1 - i) / fade});
+    const double edge = std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(frames - 1 - i) / fade});
     for (int c = 0; c < mix.channels; ++c) {
       const size_t at = i * static_cast<size_t>(mix.channels) + static_cast<size_t>(c);
       const double v = std::clamp(mix.samples[at] * gain * edge * 32767.0, -32767.0, 32767.0);
