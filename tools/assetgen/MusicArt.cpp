@@ -123,8 +123,8 @@ size_t Frame(double at) { return at <= 0.0 ? 0 : static_cast<size_t>(std::lrint(
 
 // A pitched note: oscillator, optional low-pass that closes after the attack,
 // attack / decay envelope, vibrato after the first moments, short release.
-// Notes are cached by voice, pitch and length, so voice names one spec.
-struct NoteSpec {
+// Notes are cached by voice, pitch and length, so voice names one timbre.
+struct Timbre {
   int voice = 0;
   Wave wave = Wave::Square;
   double amp = 0.2;
@@ -135,22 +135,22 @@ struct NoteSpec {
   double pan = 0.0;
 };
 
-std::vector<double> RenderNote(size_t frames, int note, const NoteSpec& spec) {
+std::vector<double> RenderNote(size_t frames, int note, const Timbre& timbre) {
   std::vector<double> out(frames);
-  Oscillator osc(spec.wave, kMusicRate);
+  Oscillator osc(timbre.wave, kMusicRate);
   synth::LowPass filter(kMusicRate);
   const double f = synth::NoteFrequency(note);
   const double length = static_cast<double>(frames) / kMusicRate;
-  const double fall = spec.decay > 0.0 ? std::exp(-1.0 / (spec.decay * kMusicRate)) : 1.0;
+  const double fall = timbre.decay > 0.0 ? std::exp(-1.0 / (timbre.decay * kMusicRate)) : 1.0;
   double decay = 1.0;
   for (size_t i = 0; i < frames; ++i) {
     const double s = static_cast<double>(i) / kMusicRate;
     double freq = f;
-    if (spec.vibrato > 0.0 && s > 0.15)
-      freq *= std::pow(2.0, spec.vibrato / 12.0 * std::sin(synth::kTwoPi * 5.5 * (s - 0.15)));
+    if (timbre.vibrato > 0.0 && s > 0.15)
+      freq *= std::pow(2.0, timbre.vibrato / 12.0 * std::sin(synth::kTwoPi * 5.5 * (s - 0.15)));
     double v = osc.Next(freq);
-    if (spec.filterOpen > 0.0)
-      v = filter.Next(v, spec.filterClose + (spec.filterOpen - spec.filterClose) * std::exp(-s / 0.06));
+    if (timbre.filterOpen > 0.0)
+      v = filter.Next(v, timbre.filterClose + (timbre.filterOpen - timbre.filterClose) * std::exp(-s / 0.06));
     out[i] = v * decay * std::min(1.0, s / 0.004) * std::clamp((length - s) / 0.012, 0.0, 1.0);
     decay *= fall;
   }
@@ -215,12 +215,12 @@ class Ensemble {
   void Hat(double at, double amp, bool open) { Play(open ? openHat_ : hat_, at, amp, 0.15); }
   void Crash(double at, double amp) { Play(crash_, at, amp, 0.0); }
 
-  void Note(double at, double lengthFrames, int note, const NoteSpec& spec) {
+  void Note(double at, double lengthFrames, int note, const Timbre& timbre) {
     const auto frames = static_cast<size_t>(std::max(0.0, lengthFrames));
-    const auto key = std::make_tuple(spec.voice, note, frames);
+    const auto key = std::make_tuple(timbre.voice, note, frames);
     auto it = notes_.find(key);
-    if (it == notes_.end()) it = notes_.emplace(key, RenderNote(frames, note, spec)).first;
-    Play(it->second, at, spec.amp, spec.pan);
+    if (it == notes_.end()) it = notes_.emplace(key, RenderNote(frames, note, timbre)).first;
+    Play(it->second, at, timbre.amp, timbre.pan);
   }
 
   // Stereo 16-bit, the loudest moment at peak of full scale, faded over the
@@ -357,7 +357,7 @@ constexpr DrumPattern kDrums[] = {
 constexpr int kBass[4][8] = {
     {1, 1, 2, 1, 1, 1, 2, 1}, {1, 2, 1, 2, 1, 2, 1, 2}, {1, 0, 1, 2, 0, 1, 3, 1}, {1, 0, 0, 0, 3, 0, 0, 0}};
 
-const NoteSpec kBassSpec{
+const Timbre kBassTimbre{
     .voice = 0, .wave = Wave::Saw, .amp = 0.32, .decay = 0.6, .filterOpen = 1400.0, .filterClose = 380.0};
 
 void Drums(Ensemble& e, const MusicPlan& plan, const Style& style, double start, const BarRole& role, bool half) {
@@ -384,7 +384,7 @@ void Bass(Ensemble& e, const MusicPlan& plan, const Style& style, double start, 
     int length = 1;
     while (s + length < 8 && pattern[s + length] == 0) ++length;
     const int offset = pattern[s] == 2 ? 12 : pattern[s] == 3 ? 7 : 0;
-    e.Note(start + s * eighth, eighth * length * 0.92, style.key + chord.root + offset, kBassSpec);
+    e.Note(start + s * eighth, eighth * length * 0.92, style.key + chord.root + offset, kBassTimbre);
   }
 }
 
@@ -395,8 +395,8 @@ void Arpeggio(Ensemble& e, const MusicPlan& plan, const Style& style, double sta
                                         {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5},
                                         {0, 2, 1, 3, 2, 4, 3, 5, 0, 2, 1, 3, 2, 4, 3, 5}};
   const double step = plan.barFrames / 16.0;
-  const NoteSpec dry{.voice = 1, .wave = style.arpWave, .amp = 0.13, .decay = 0.09, .pan = -0.25};
-  NoteSpec echo = dry;
+  const Timbre dry{.voice = 1, .wave = style.arpWave, .amp = 0.13, .decay = 0.09, .pan = -0.25};
+  Timbre echo = dry;
   echo.amp *= 0.35;
   echo.pan = 0.25;
   for (int s = 0; s < 16; ++s) {
@@ -434,7 +434,7 @@ void Lead(Ensemble& e, const MusicPlan& plan, const Style& style, double start, 
   };
   const double sixteenth = plan.barFrames / 16.0;
   const bool soft = style.leadWave == Wave::Triangle;
-  const NoteSpec spec{.voice = 2,
+  const Timbre timbre{.voice = 2,
                       .wave = style.leadWave,
                       .amp = soft ? 0.26 : 0.15,
                       .decay = 1.5,
@@ -465,18 +465,18 @@ void Lead(Ensemble& e, const MusicPlan& plan, const Style& style, double start, 
       note = std::clamp(note, low, high);
     }
     previous = note;
-    e.Note(start + st.at * sixteenth, st.length * sixteenth * 0.9, note, spec);
+    e.Note(start + st.at * sixteenth, st.length * sixteenth * 0.9, note, timbre);
   }
 }
 
 void FinalChord(Ensemble& e, const Style& style, double start, const Chord& chord) {
   const double length = 3.0 * kMusicRate;
-  NoteSpec bass = kBassSpec;
+  Timbre bass = kBassTimbre;
   bass.voice = 3;
   bass.decay = 1.2;
   e.Note(start, length, style.key + chord.root, bass);
   for (int t : ChordNotes(chord))
-    e.Note(start, length, style.key + 24 + t, NoteSpec{.voice = 4, .wave = style.arpWave, .amp = 0.1, .decay = 1.0});
+    e.Note(start, length, style.key + 24 + t, Timbre{.voice = 4, .wave = style.arpWave, .amp = 0.1, .decay = 1.0});
   e.Kick(start, 0.8);
   e.Crash(start, 0.3);
 }
