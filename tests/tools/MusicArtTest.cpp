@@ -18,6 +18,35 @@ using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
+namespace {
+
+// Half a second of the decoded stream from a sample position.
+std::vector<int16_t> HalfSecondAt(zet::CwsDecoderOggVorbis& decoder, int64_t at) {
+  std::vector<int16_t> pcm(static_cast<size_t>(kMusicRate));  // stereo: kMusicRate / 2 frames
+  EXPECT_FALSE(decoder.Seek(at));
+  const auto bytes = static_cast<uint32_t>(pcm.size() * 2);
+  uint32_t total = 0;
+  while (total < bytes) {
+    uint32_t got = 0;
+    decoder.Decode(reinterpret_cast<uint8_t*>(pcm.data()) + total, bytes - total, &got);
+    if (got == 0) break;
+    total += got;
+  }
+  return pcm;
+}
+
+double Correlation(const std::vector<int16_t>& a, const std::vector<int16_t>& b) {
+  double ab = 0, aa = 0, bb = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    ab += a[i] * static_cast<double>(b[i]);
+    aa += a[i] * static_cast<double>(a[i]);
+    bb += b[i] * static_cast<double>(b[i]);
+  }
+  return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0.0;
+}
+
+}  // namespace
+
 TEST(StandInMusic, LoopPointsFallOnBarLinesAtAPlayableTempo) {
   for (const MusicAsset& track : GameAssetManifest().music) {
     SCOPED_TRACE(track.file);
@@ -63,9 +92,15 @@ TEST(StandInMusic, EveryTrackStreamsAsStereoVorbisPastItsLoopEndAndIsCached) {
       const int64_t frames = decoder.GetSize() / 4;
       EXPECT_GT(frames, track.loopEnd);
       EXPECT_LT(frames, 165 * kMusicRate);
-      // The loop start is a place the stream can seek to.
-      EXPECT_FALSE(decoder.Seek(track.loopStart));
-      EXPECT_EQ(decoder.Tell(), track.loopStart);
+      if (track.loop) {
+        // What follows the loop end is what follows the loop start, to the
+        // sample: the jump back lands on the same beat of the same bar.
+        const auto afterStart = HalfSecondAt(decoder, track.loopStart);
+        const auto afterEnd = HalfSecondAt(decoder, track.loopEnd);
+        EXPECT_GT(Correlation(afterStart, afterEnd), 0.9);
+        EXPECT_LT(std::abs(Correlation(afterStart, HalfSecondAt(decoder, track.loopStart - kMusicRate / 2))), 0.5)
+            << "the stretch before the loop start is different music";
+      }
     } catch (int) {
       ADD_FAILURE() << "refused by the streaming reader";
     }

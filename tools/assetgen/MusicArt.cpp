@@ -31,7 +31,7 @@ using synth::Wave;
 // Raise whenever the music would come out different (instruments, arrangement,
 // container): the cache compares it, not the samples, so that an unchanged
 // track costs nothing on a rebuild.
-constexpr int kMusicFormatVersion = 1;
+constexpr int kMusicFormatVersion = 2;
 // The lowest quality, and nothing above 6 kHz: the whole set stays at a few
 // MB, and simple synth parts survive it well enough for stand-ins.
 constexpr float kVorbisQuality = -0.1f;
@@ -522,6 +522,9 @@ Pcm RenderMusic(const MusicPlan& plan) {
   int lead = style.key + 28;
   for (int b = 0; plan.BarStart(b) < static_cast<double>(plan.frames); ++b) {
     const BarRole role = RoleOf(plan, b);
+    // Each phrase starts its tune from the same note, so a section that comes
+    // round again plays the same melody.
+    if (role.phraseBar == 0) lead = style.key + 28;
     const double start = plan.BarStart(b);
     const auto& progression = role.section >= 2 ? style.b : style.a;
     const Chord& chord = progression[static_cast<size_t>(role.phraseBar / 2)];
