@@ -9,6 +9,9 @@
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/TextureArt.h"
 #include "tools/assetgen/ModelArt.h"
+#include "tools/assetgen/MusicArt.h"
+#include "tools/assetgen/ReplayWriter.h"
+#include "tools/assetgen/SoundArt.h"
 
 namespace assetgen {
 
@@ -53,6 +56,11 @@ bool GenerateDataTree(const std::string& root) {
   ok = WriteEnemyMaps(root) && ok;
   ok = WriteTextureArt(root) && ok;
   ok = WriteModels(root) && ok;
+  ok = WriteSoundEffects(root) && ok;
+  ok = WriteTutorialRecordings(root) && ok;
+  MusicWriteReport music;
+  ok = WriteMusic(root, &music) && ok;
+  std::printf("assetgen: music: %d encoded, %d unchanged\n", music.encoded, music.cached);
   return ok;
 }
 

@@ -97,11 +97,14 @@ std::vector<uint8_t> MakeWave(const Pcm& pcm) {
   return v;
 }
 
-std::vector<uint8_t> MakeOggVorbis(const Pcm& pcm, float quality) {
+std::vector<uint8_t> MakeOggVorbis(const Pcm& pcm, float quality, double lowpassKHz) {
   std::vector<uint8_t> out;
   vorbis_info info;
   vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, pcm.channels, pcm.rate, quality) != 0) {
+  bool failed = vorbis_encode_setup_vbr(&info, pcm.channels, pcm.rate, quality) != 0;
+  if (!failed && lowpassKHz > 0.0) failed = vorbis_encode_ctl(&info, OV_ECTL_LOWPASS_SET, &lowpassKHz) != 0;
+  if (!failed) failed = vorbis_encode_setup_init(&info) != 0;
+  if (failed) {
     vorbis_info_clear(&info);
     return out;
   }

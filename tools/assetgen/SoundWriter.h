@@ -27,7 +27,9 @@ Pcm SynthNoise(double seconds, int rate, int channels, double amplitude, uint32_
 std::vector<uint8_t> MakeWave(const Pcm& pcm);
 
 // Ogg Vorbis at the given VBR quality (-0.1 .. 1.0). The stream serial number
-// is fixed so the generator writes the same bytes on every run.
-std::vector<uint8_t> MakeOggVorbis(const Pcm& pcm, float quality = 0.4f);
+// is fixed so the generator writes the same bytes on every run. A lowpass
+// (kHz) below the quality's own drops the top of the spectrum, which saves
+// a good part of the size at low qualities; 0 keeps the encoder's choice.
+std::vector<uint8_t> MakeOggVorbis(const Pcm& pcm, float quality = 0.4f, double lowpassKHz = 0.0);
 
 }  // namespace assetgen
