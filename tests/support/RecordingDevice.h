@@ -63,6 +63,7 @@ class RecordingTexture : public plat::IDirect3DTexture9 {
   plat::DWORD usage() const { return usage_; }
   plat::D3DFORMAT format() const { return format_; }
   plat::DWORD pool() const { return pool_; }
+  uint32_t Levels() const { return static_cast<uint32_t>(levels_.size()); }
   uint32_t Width(uint32_t level = 0) const;
   uint32_t Height(uint32_t level = 0) const;
   // A level's texels as 0xAARRGGBB, top row first, as last unlocked.
