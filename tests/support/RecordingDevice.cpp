@@ -54,11 +54,22 @@ RecordingTexture::RecordingTexture(std::shared_ptr<CallLog> log, uint64_t serial
   // Zero levels asks for the whole chain down to 1 x 1.
   uint32_t w = std::max(width, 1u), h = std::max(height, 1u);
   for (uint32_t i = 0; levels == 0 || i < levels; ++i) {
-    levels_.push_back({w, h, std::vector<uint32_t>(size_t{w} * h, 0u), false});
+    levels_.push_back({w, h, std::vector<uint32_t>(size_t{w + kRowPadding} * h, 0u), false});
     if (w == 1 && h == 1) break;
     w = std::max(w / 2, 1u);
     h = std::max(h / 2, 1u);
   }
+}
+
+std::vector<uint32_t> RecordingTexture::Texels(uint32_t level) const {
+  const Level& l = levels_.at(level);
+  std::vector<uint32_t> out;
+  out.reserve(size_t{l.width} * l.height);
+  for (uint32_t y = 0; y < l.height; ++y) {
+    const auto row = l.texels.begin() + static_cast<std::ptrdiff_t>(size_t{y} * (l.width + kRowPadding));
+    out.insert(out.end(), row, row + l.width);
+  }
+  return out;
 }
 
 uint32_t RecordingTexture::Width(uint32_t level) const { return levels_.at(level).width; }
@@ -83,7 +94,7 @@ HRESULT RecordingTexture::LockRect(uint32_t level, D3DLOCKED_RECT* locked, DWORD
   }
   Level& l = levels_[level];
   l.locked = true;
-  locked->Pitch = static_cast<int32_t>(l.width * 4);
+  locked->Pitch = static_cast<int32_t>((l.width + kRowPadding) * 4);
   locked->pBits = l.texels.data();
   return D3D_OK;
 }

@@ -66,8 +66,11 @@ class RecordingTexture : public plat::IDirect3DTexture9 {
   uint32_t Levels() const { return static_cast<uint32_t>(levels_.size()); }
   uint32_t Width(uint32_t level = 0) const;
   uint32_t Height(uint32_t level = 0) const;
-  // A level's texels as 0xAARRGGBB, top row first, as last unlocked.
-  const std::vector<uint32_t>& Texels(uint32_t level = 0) const { return levels_.at(level).texels; }
+  // A level's texels as 0xAARRGGBB, top row first, as last unlocked. Rows
+  // are stored with a few texels of padding (the lock's pitch says so), so a
+  // writer that ignores the pitch shows up here as sheared rows.
+  std::vector<uint32_t> Texels(uint32_t level = 0) const;
+  static constexpr uint32_t kRowPadding = 3;
   bool Locked(uint32_t level) const { return levels_.at(level).locked; }
 
  private:
