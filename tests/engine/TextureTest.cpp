@@ -136,6 +136,14 @@ TEST_F(Textures, LogShowsTheContainerMissThenThePlainLoadThenFreeAndRelease) {
       << log;
 }
 
+TEST_F(Textures, ANameWithoutAnExtensionTriesAnEmptyContainerNameFirst) {
+  WriteAsset("plainname", assetgen::WritePng(4, 4, Picture(4, 4), assetgen::PngKind::Rgba));
+  zet::CzetTexture t;
+  ASSERT_EQ(t.Load("plainname", 0, 1), 1);
+  EXPECT_NE(rc_.Log().find("LoadTexture\tFailed;\tFILENAME: \nLoadTexture\tSuccessful;\tFILENAME: plainname\n"),
+            std::string::npos);
+}
+
 TEST_F(Textures, AFailedReloadKeepsTheOldTextureUnloadedAndWithoutCells) {
   WritePng("a.png", 16, 16);
   WriteAsset("broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
