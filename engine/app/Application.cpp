@@ -8,6 +8,7 @@
 #include "engine/files/Paths.h"
 #include "engine/input/DxInput.h"
 #include "engine/sound/Sound.h"
+#include "engine/texture/Texture.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/Termination.h"
 
@@ -32,6 +33,7 @@ CzetApplication::CzetApplication(Clock& clock) : clock_(clock) {
 }
 
 CzetApplication::~CzetApplication() {
+  fontTexture.reset();
   frameTimer.reset();
   input.reset();
   window.reset();
@@ -100,9 +102,11 @@ int CzetApplication::InitDevice() {
     pollInput = [this](HWND w) { return input ? input->Poll(w) : 0; };
   }
   InitDirectSound(window->handle);
-  // The debug-text font ("system\system_font.png", 128 cells of 16 x 16) and
-  // its 2D object, and the billboard object, are made here once the drawing
-  // code has them.
+  // The debug-text 2D object and the billboard object are made here once the
+  // drawing code has them; the font waits for them.
+  fontTexture = std::make_unique<CzetTexture>();
+  fontTexture->Load("system\\system_font.png", 0, 102);
+  fontTexture->SplitPattern(16, 16, 128);
   return 1;
 }
 
@@ -178,6 +182,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char*, int showCommand) {
   ReleaseDirectSound();
   // Closing the window, the quit request and a termination signal all end here.
   if (GetGameHooks().writeSaveData != nullptr) GetGameHooks().writeSaveData();
+  // The texture slots last, as at process end: one release line per named
+  // texture closes the log.
+  ReleaseTextureSlots();
   return exitCode;
 }
 

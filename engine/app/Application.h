@@ -21,6 +21,7 @@ class CzetCanvas;
 class CzetWindow;
 class CzetDxInput;
 class CZetVsync;
+class CzetTexture;
 
 class CzetApplication {
  public:
@@ -49,8 +50,9 @@ class CzetApplication {
   int32_t ready = 0;
   plat::MSG message{};
   HINSTANCE instance = nullptr;
-  // The debug-text font, its 2D object and the billboard object join here
+  // The debug-text font; its 2D object and the billboard object join here
   // with the drawing code.
+  std::unique_ptr<CzetTexture> fontTexture;
 
   // The frame's input read; tests stand in a failing one.
   std::function<int(HWND)> pollInput;

@@ -11,6 +11,7 @@
 #include "engine/app/Globals.h"
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
+#include "engine/render/RenderStateCache.h"
 #include "platform/os/Debug.h"
 
 namespace zet {
@@ -109,6 +110,7 @@ CzetCanvas::~CzetCanvas() {
   frameTexture.reset();
   depthSurface.reset();
   backBufferSurface.reset();
+  renderManager.reset();
   device.reset();
   direct3D.reset();
 }
@@ -316,8 +318,31 @@ int CzetCanvas::CreateDevice(HWND window, int fullScreen) {
 }
 
 int CzetCanvas::SetupDevice() {
-  // The render manager and the state cache's defaults join here with the
-  // drawing code; until then the device keeps its own start states.
+  renderManager.reset();
+  if (!device) return 1;
+  renderManager = std::make_unique<CzetRenderManager>(device.get());
+  RenderStateCache& cache = renderManager->cache;
+  cache.ReadFromDevice();
+  cache.SetCullMode(D3DCULL_CCW);
+  cache.SetShadeMode(D3DSHADE_GOURAUD);
+  cache.SetZEnable(1);
+  cache.SetZWriteEnable(1);
+  cache.SetLighting(1);
+  cache.SetSpecularEnable(1);
+  cache.SetNormalizeNormals(1);
+  cache.SetAlphaBlendEnable(0);
+  cache.SetBlendOp(D3DBLENDOP_ADD);
+  cache.SetSrcBlend(5);   // source alpha
+  cache.SetDestBlend(6);  // inverse source alpha
+  for (uint32_t s = 0; s < RenderStateCache::kStageCount; ++s) {
+    cache.SetColorOp(s, D3DTOP_DISABLE);
+    cache.SetAlphaOp(s, D3DTOP_DISABLE);
+    cache.UnbindTexture(s);
+  }
+  cache.SetColorOp(0, D3DTOP_MODULATE);
+  cache.SetAlphaOp(0, D3DTOP_MODULATE);
+  cache.SetColorOp(1, D3DTOP_DISABLE);
+  cache.SetAlphaOp(1, D3DTOP_DISABLE);
   return 1;
 }
 
@@ -442,20 +467,41 @@ void CzetCanvas::ResetAfterFailedPresent() {
 }
 
 void CzetCanvas::RestoreDevice() {
-  // The state cache re-sends fog, lights and the view transform here once it
-  // exists; its camera view is the identity until a camera sets one.
-  device->SetRenderState(D3DRS_ALPHAREF, 1);
-  device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
-  device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
-  const D3DMATRIX view = IdentityMatrix();
-  device->SetTransform(D3DTS_VIEW, &view);
-  device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-  device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
+  RenderStateCache* cache = Cache();
+  if (cache != nullptr) {
+    cache->Resync();
+    cache->SetAlphaRef(1);
+    cache->SetAlphaTestEnable(1);
+    cache->SetAlphaFunc(D3DCMP_GREATEREQUAL);
+    cache->SendView();
+    cache->SetColorArg1(0, D3DTA_TEXTURE);
+    cache->SetColorArg2(0, D3DTA_CURRENT);
+  } else {
+    // The first device, before SetupDevice has made the cache: the camera
+    // view is the identity until a camera sets one.
+    device->SetRenderState(D3DRS_ALPHAREF, 1);
+    device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
+    device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+    const D3DMATRIX view = IdentityMatrix();
+    device->SetTransform(D3DTS_VIEW, &view);
+    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_CURRENT);
+  }
   projection =
       PerspectiveFovLH(0.785398f, static_cast<float>(chosenWidth) / static_cast<float>(chosenHeight), 0.1f, 256.0f);
   device->SetTransform(D3DTS_PROJECTION, &projection);
   UpdatePixelScale();
-  device->SetRenderState(D3DRS_NORMALIZENORMALS, 1);
+  if (cache != nullptr) {
+    cache->SetNormalizeNormals(1);
+  } else {
+    device->SetRenderState(D3DRS_NORMALIZENORMALS, 1);
+  }
+}
+
+RenderStateCache* CzetCanvas::Cache() {
+  // A manager left from an earlier device must not be used with this one.
+  if (!renderManager || renderManager->cache.device() != device.get()) return nullptr;
+  return &renderManager->cache;
 }
 
 void CzetCanvas::UpdatePixelScale() {
@@ -480,7 +526,11 @@ void CzetCanvas::BeginFrame() {
   if (gSkipDraw == 0) {
     // Only depth: the scene covers the whole screen.
     device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
-    device->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
+    if (RenderStateCache* cache = Cache()) {
+      cache->SetZEnable(D3DZB_TRUE);
+    } else {
+      device->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
+    }
   }
   device->GetViewport(&viewport);
 }
@@ -489,11 +539,17 @@ HRESULT CzetCanvas::EndFrame() {
   projection =
       PerspectiveFovLH(0.785398f, static_cast<float>(chosenWidth) / static_cast<float>(chosenHeight), 0.1f, 512.0f);
   device->SetTransform(D3DTS_PROJECTION, &projection);
-  const D3DMATRIX view = IdentityMatrix();
-  device->SetTransform(D3DTS_VIEW, &view);
+  RenderStateCache* cache = Cache();
+  if (cache != nullptr) {
+    cache->SendView();
+    cache->ReadFromDevice();
+  } else {
+    const D3DMATRIX view = IdentityMatrix();
+    device->SetTransform(D3DTS_VIEW, &view);
+  }
   UpdatePixelScale();
   // The queued draw requests are flushed and cleared here once the render
-  // manager exists.
+  // manager has its queues.
   ComposeFrame();
   device->EndScene();
   return device->Present();

@@ -12,6 +12,9 @@
 
 namespace zet {
 
+class CzetRenderManager;
+class RenderStateCache;
+
 struct DisplayModeInfo {
   uint32_t width = 0;
   uint32_t height = 0;
@@ -64,6 +67,9 @@ class CzetCanvas {
   void ReleaseRenderTargets();
   void RestoreDevice();
   void UpdatePixelScale();
+  // The state cache of this device's render manager, or null before
+  // SetupDevice has made it.
+  RenderStateCache* Cache();
 
   plat::Direct3DPtr direct3D;
   plat::DevicePtr device;
@@ -74,6 +80,8 @@ class CzetCanvas {
   plat::SurfacePtr frameDepthSurface;
   plat::TexturePtr crossFadeTexture;
   plat::SurfacePtr crossFadeSurface;
+  // Made by SetupDevice for the device; null before.
+  std::unique_ptr<CzetRenderManager> renderManager;
   uint32_t chosenWidth = 800, chosenHeight = 600;
   uint32_t settingWidth = 800, settingHeight = 600;
   uint32_t bitDepth = 32;

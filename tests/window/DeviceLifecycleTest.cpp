@@ -52,7 +52,10 @@ TEST_F(ShellTest, CreatedAndResetDevicesReadBackTheirStartStates) {
   ASSERT_EQ(app.ready, 1);
   IDirect3DDevice9* device = app.canvas->device.get();
 
-  auto expectDefaults = [device](const char* when) {
+  // The start states, except what the state cache sets when the device is set
+  // up (stage 0 modulates alpha) and what it sends again after every reset
+  // (its fog and its eight lights, none of them enabled).
+  auto expectDefaults = [device](const char* when, DWORD stage0AlphaOp) {
     struct RS {
       uint32_t state;
       DWORD value;
@@ -64,7 +67,7 @@ TEST_F(ShellTest, CreatedAndResetDevicesReadBackTheirStartStates) {
                                {D3DRS_COLORVERTEX, 1},
                                {D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1},
                                {D3DRS_RANGEFOGENABLE, 0},
-                               {D3DRS_FOGEND, FloatBits(1.0f)},
+                               {D3DRS_FOGEND, FloatBits(0.8f)},
                                {D3DRS_LIGHTING, 1},
                                {D3DRS_CULLMODE, D3DCULL_CCW},
                                {D3DRS_TEXTUREFACTOR, 0xFFFFFFFFu},
@@ -78,7 +81,7 @@ TEST_F(ShellTest, CreatedAndResetDevicesReadBackTheirStartStates) {
     device->GetTextureStageState(0, D3DTSS_COLOROP, &v);
     EXPECT_EQ(v, D3DTOP_MODULATE) << when;
     device->GetTextureStageState(0, D3DTSS_ALPHAOP, &v);
-    EXPECT_EQ(v, D3DTOP_SELECTARG1) << when;
+    EXPECT_EQ(v, stage0AlphaOp) << when;
     device->GetTextureStageState(1, D3DTSS_COLOROP, &v);
     EXPECT_EQ(v, D3DTOP_DISABLE) << when;
     device->GetTextureStageState(3, D3DTSS_TEXCOORDINDEX, &v);
@@ -89,14 +92,15 @@ TEST_F(ShellTest, CreatedAndResetDevicesReadBackTheirStartStates) {
     device->GetTransform(D3DTS_WORLD, &world);
     const D3DMATRIX identity = IdentityMatrix();
     EXPECT_EQ(std::memcmp(&world, &identity, sizeof world), 0) << when;
-    D3DLIGHT9 light;
-    EXPECT_NE(device->GetLight(0, &light), D3D_OK) << when;
+    bool enabled = true;
+    EXPECT_EQ(device->GetLightEnable(0, &enabled), D3D_OK) << when;
+    EXPECT_FALSE(enabled) << when;
     D3DVIEWPORT9 vp;
     device->GetViewport(&vp);
     EXPECT_EQ(vp.MinZ, 0.0f);
     EXPECT_EQ(vp.MaxZ, 1.0f);
   };
-  expectDefaults("after creation");
+  expectDefaults("after creation", D3DTOP_MODULATE);
 
   device->SetRenderState(D3DRS_ZFUNC, D3DCMP_ALWAYS);
   device->SetRenderState(D3DRS_AMBIENT, 0x202020);
@@ -112,7 +116,7 @@ TEST_F(ShellTest, CreatedAndResetDevicesReadBackTheirStartStates) {
   InjectedDeviceFaults().cooperative = {D3DERR_DEVICELOST};
   EXPECT_EQ(app.canvas->CheckDevice(), 0);
   EXPECT_EQ(OpenGlDeviceCounters().resets, 1);
-  expectDefaults("after a reset");
+  expectDefaults("after a reset", D3DTOP_SELECTARG1);
   // What the canvas restores on top of the defaults.
   DWORD v = 0;
   device->GetRenderState(D3DRS_ALPHATESTENABLE, &v);

@@ -1,0 +1,191 @@
+#include "engine/render/RenderStateCache.h"
+
+#include <cstring>
+
+#include "engine/app/Application.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/texture/Texture.h"
+#include "platform/gfx/States.h"
+
+namespace zet {
+
+using namespace plat;
+
+D3DMATRIX ToDeviceMatrix(const Matrix& m) {
+  D3DMATRIX out;
+  static_assert(sizeof out.m == sizeof m.m);
+  std::memcpy(out.m, m.m, sizeof out.m);
+  return out;
+}
+
+RenderStateCache::RenderStateCache(IDirect3DDevice9* device)
+    : fog(&ownFog), lights(&ownLights), camera(&ownCamera), device_(device) {
+  renderStates_.fill(kUnknownState);
+  ownCamera.Reset();
+  ownFog.Reset();
+  ownLights.Reset();
+}
+
+void RenderStateCache::ReadFromDevice() {
+  if (device_ == nullptr) return;
+  for (size_t i = 0; i < kRenderStates.size(); ++i) device_->GetRenderState(kRenderStates[i], &renderStates_[i]);
+  for (uint32_t s = 0; s < kStageCount; ++s) {
+    Stage& st = stages_[s];
+    device_->GetTextureStageState(s, D3DTSS_COLOROP, &st.colorOp);
+    device_->GetTextureStageState(s, D3DTSS_ALPHAOP, &st.alphaOp);
+    device_->GetTextureStageState(s, D3DTSS_COLORARG1, &st.colorArg1);
+    device_->GetTextureStageState(s, D3DTSS_COLORARG2, &st.colorArg2);
+    device_->GetTextureStageState(s, D3DTSS_ALPHAARG1, &st.alphaArg1);
+    device_->GetTextureStageState(s, D3DTSS_ALPHAARG2, &st.alphaArg2);
+  }
+  device_->GetFVF(&fvf_);
+}
+
+void RenderStateCache::Resync() {
+  if (device_ == nullptr) return;
+  ReadFromDevice();
+  for (Stage& st : stages_) {
+    st.texture = nullptr;
+    st.textureKnown = false;
+    st.minFilter = st.magFilter = st.mipFilter = kUnknownState;
+  }
+  // The reset brought the identity back, but nothing relies on it.
+  identityWorld_ = 0;
+  fog->Apply();
+  lights->Apply();
+  SendView();
+}
+
+void RenderStateCache::SetFilter(uint32_t stage, DWORD Stage::*field, uint32_t type, DWORD value) {
+  Stage& st = stages_[stage];
+  if (st.*field != value) device_->SetSamplerState(stage, type, value);
+  st.*field = value;
+}
+
+void RenderStateCache::BindTexture(uint32_t stage, const CzetTexture* texture) {
+  if (stage >= kStageCount || device_ == nullptr) return;
+  Stage& st = stages_[stage];
+  if (st.textureKnown && st.texture == texture) return;
+  st.texture = texture;
+  st.textureKnown = true;
+  device_->SetTexture(stage, texture != nullptr ? texture->texture : TexturePtr());
+  // A null texture keeps the filters as they are.
+  if (texture == nullptr) return;
+  SetFilter(stage, &Stage::magFilter, D3DSAMP_MAGFILTER, static_cast<DWORD>(texture->magFilter));
+  SetFilter(stage, &Stage::minFilter, D3DSAMP_MINFILTER, static_cast<DWORD>(texture->minFilter));
+  SetFilter(stage, &Stage::mipFilter, D3DSAMP_MIPFILTER, static_cast<DWORD>(texture->mipFilter));
+}
+
+void RenderStateCache::UnbindTexture(uint32_t stage) {
+  if (stage >= kStageCount || device_ == nullptr) return;
+  Stage& st = stages_[stage];
+  if (st.texture != nullptr || !st.textureKnown) {
+    SetFilter(stage, &Stage::magFilter, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+    SetFilter(stage, &Stage::minFilter, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+    SetFilter(stage, &Stage::mipFilter, D3DSAMP_MIPFILTER, D3DTEXF_POINT);
+  }
+  st.texture = nullptr;
+  st.textureKnown = true;
+  device_->SetTexture(stage, TexturePtr());
+}
+
+void RenderStateCache::SetState(size_t index, DWORD value) {
+  if (device_ == nullptr) return;
+  if (renderStates_[index] != value) device_->SetRenderState(kRenderStates[index], value);
+  renderStates_[index] = value;
+}
+
+void RenderStateCache::SetStageState(uint32_t stage, DWORD Stage::*field, uint32_t type, DWORD value) {
+  if (stage >= kStageCount || device_ == nullptr) return;
+  Stage& st = stages_[stage];
+  if (st.*field != value) device_->SetTextureStageState(stage, type, value);
+  st.*field = value;
+}
+
+void RenderStateCache::SetColorOp(uint32_t stage, DWORD v) { SetStageState(stage, &Stage::colorOp, D3DTSS_COLOROP, v); }
+void RenderStateCache::SetAlphaOp(uint32_t stage, DWORD v) { SetStageState(stage, &Stage::alphaOp, D3DTSS_ALPHAOP, v); }
+void RenderStateCache::SetColorArg1(uint32_t stage, DWORD v) {
+  SetStageState(stage, &Stage::colorArg1, D3DTSS_COLORARG1, v);
+}
+void RenderStateCache::SetColorArg2(uint32_t stage, DWORD v) {
+  SetStageState(stage, &Stage::colorArg2, D3DTSS_COLORARG2, v);
+}
+void RenderStateCache::SetAlphaArg1(uint32_t stage, DWORD v) {
+  SetStageState(stage, &Stage::alphaArg1, D3DTSS_ALPHAARG1, v);
+}
+void RenderStateCache::SetAlphaArg2(uint32_t stage, DWORD v) {
+  SetStageState(stage, &Stage::alphaArg2, D3DTSS_ALPHAARG2, v);
+}
+
+void RenderStateCache::SetFVF(DWORD fvf) {
+  if (device_ == nullptr) return;
+  if (fvf_ != fvf) device_->SetFVF(fvf);
+  fvf_ = fvf;
+}
+
+void RenderStateCache::SetIdentityWorld() {
+  if (device_ == nullptr || identityWorld_ != 0) return;
+  const D3DMATRIX identity = IdentityMatrix();
+  device_->SetTransform(D3DTS_WORLD, &identity);
+  identityWorld_ = 1;
+}
+
+void RenderStateCache::SendView() {
+  if (device_ == nullptr) return;
+  const D3DMATRIX view = ToDeviceMatrix(camera->view);
+  device_->SetTransform(D3DTS_VIEW, &view);
+}
+
+DWORD RenderStateCache::RenderState(uint32_t state) const {
+  for (size_t i = 0; i < kRenderStates.size(); ++i) {
+    if (kRenderStates[i] == state) return renderStates_[i];
+  }
+  return kUnknownState;
+}
+
+// --- the camera and the canvas's projections ---
+
+CzetRenderManager* GetRenderManager() {
+  CzetCanvas* canvas = GetCanvas();
+  return canvas != nullptr ? canvas->renderManager.get() : nullptr;
+}
+
+void SetCamera(CameraView* camera, float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX,
+               float upY, float upZ) {
+  if (camera == nullptr) return;
+  camera->Look({eyeX, eyeY, eyeZ}, {atX, atY, atZ}, {upX, upY, upZ});
+  CzetRenderManager* manager = GetRenderManager();
+  if (manager != nullptr && manager->cache.camera == camera) manager->cache.SendView();
+}
+
+void SetCamera(float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX, float upY, float upZ) {
+  CzetRenderManager* manager = GetRenderManager();
+  if (manager == nullptr) return;
+  SetCamera(manager->cache.camera, eyeX, eyeY, eyeZ, atX, atY, atZ, upX, upY, upZ);
+}
+
+ScreenProjection CurrentScreenProjection() {
+  ScreenProjection p;
+  MatrixIdentity(&p.view);
+  p.virtualWidth = gVirtualWidth;
+  p.virtualOffsetX = gVirtualOffsetX;
+  CzetCanvas* canvas = GetCanvas();
+  if (canvas == nullptr) return p;
+  if (canvas->renderManager) p.view = canvas->renderManager->cache.camera->view;
+  const bool haveViewport = canvas->viewport.Width != 0 && canvas->viewport.Height != 0;
+  p.viewportWidth = static_cast<float>(haveViewport ? canvas->viewport.Width : canvas->settingWidth);
+  p.viewportHeight = static_cast<float>(haveViewport ? canvas->viewport.Height : canvas->settingHeight);
+  p.pixelScaleX = canvas->pixelScaleX;
+  p.pixelScaleY = canvas->pixelScaleY;
+  return p;
+}
+
+int ComputeSoundPan(Vector3 point) { return ComputeSoundPan(point, CurrentScreenProjection()); }
+
+void ProjectToScreen(Vector3 point, int* x, int* y) { ProjectToScreen(point, CurrentScreenProjection(), x, y); }
+
+void ProjectToVirtualScreen(Vector3 point, int* x, int* y) {
+  ProjectToVirtualScreen(point, CurrentScreenProjection(), x, y);
+}
+
+}  // namespace zet

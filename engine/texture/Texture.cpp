@@ -1,0 +1,135 @@
+#include "engine/texture/Texture.h"
+
+#include "engine/app/Application.h"
+#include "engine/files/Log.h"
+#include "engine/files/Paths.h"
+#include "engine/files/Sec.h"
+#include "engine/texture/TextureLoadMode.h"
+
+namespace zet {
+
+using namespace plat;
+
+TextureSlots gSpriteTextures;
+TextureSlots gModelTextures;
+TextureSlots gPatternTextures;
+TextureSlots gSpareTextures;
+
+namespace {
+
+// Nothing reads these before the first cut; they cover the whole texture.
+PatternCell WholeTextureCell() { return {0, 0, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 0}; }
+
+}  // namespace
+
+CzetTexture::CzetTexture() : cells(16, WholeTextureCell()) {}
+
+CzetTexture::~CzetTexture() {
+  if (Free() == 1) WriteLogF("Release Texture\tSuccessful;\tFILENAME: %s", name.c_str());
+  texture.reset();
+}
+
+int CzetTexture::Load(const std::string& fileName, int colourKeyFlag, int filterKind) {
+  std::string secName;
+  MakeSecPath(fileName, secName);
+  if (LoadFrom(secName, kFromSec, colourKeyFlag, filterKind) == 1) return 1;
+  return LoadFrom(fileName, kFromFile, colourKeyFlag, filterKind);
+}
+
+int CzetTexture::LoadFrom(const std::string& fileName, int source, int colourKeyFlag, int requestedKind) {
+  name = fileName.substr(0, kTextureNameMax);
+  const TextureLoadMode mode = TextureLoadModeFor(requestedKind);
+  if (texture) Free();
+  const D3DCOLOR colourKey = TextureColourKeyFor(colourKeyFlag);
+  std::string path;
+  MakeProgramPath(path, fileName);
+
+  IDirect3DDevice9* device = GetDevice();
+  TexturePtr made;
+  D3DXIMAGE_INFO info;
+  HRESULT hr = D3DERR_INVALIDCALL;
+  const auto levels = static_cast<uint32_t>(mode.mipLevels);
+  if (device == nullptr) {
+    hr = D3DERR_INVALIDCALL;
+  } else if (source == kFromFile) {
+    hr = D3DXCreateTextureFromFileExA(device, path, D3DX_DEFAULT, D3DX_DEFAULT, levels, 0, D3DFMT_A8R8G8B8,
+                                      D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_FILTER_LINEAR, colourKey, &info, nullptr,
+                                      &made);
+  } else if (source == kFromSec) {
+    SecOutput extracted;
+    if (ReadSecArchive(path, extracted)) {
+      hr = D3DXCreateTextureFromFileInMemoryEx(device, extracted.data.data(), extracted.size, D3DX_DEFAULT,
+                                               D3DX_DEFAULT, levels, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
+                                               D3DX_FILTER_NONE, D3DX_FILTER_LINEAR, colourKey, &info, nullptr, &made);
+    }
+  }
+  if (FAILED(hr) || !made) {
+    loaded = 0;
+    WriteLogF("LoadTexture\tFailed;\tFILENAME: %s", name.c_str());
+    return 0;
+  }
+  texture = std::move(made);
+  imageInfo = info;
+  filterKind = mode.filterKind;
+  loaded = 1;
+  if (filterKind >= 0 && filterKind <= 2) magFilter = minFilter = mipFilter = filterKind;
+  format = static_cast<int32_t>(D3DFMT_A8R8G8B8);
+  WriteLogF("LoadTexture\tSuccessful;\tFILENAME: %s", name.c_str());
+  return 1;
+}
+
+int CzetTexture::Create(uint32_t width, uint32_t height, D3DFORMAT textureFormat) {
+  TexturePtr made;
+  IDirect3DDevice9* device = GetDevice();
+  if (device == nullptr || FAILED(D3DXCreateTexture(device, width, height, 1, D3DUSAGE_RENDERTARGET, textureFormat,
+                                                    D3DPOOL_DEFAULT, &made))) {
+    loaded = 0;
+    WriteLog("CreateTexture\tFailed;");
+    return 0;
+  }
+  texture = std::move(made);
+  return 1;
+}
+
+int CzetTexture::Free() {
+  cells.clear();
+  loaded = 0;
+  if (name.empty()) return 0;
+  WriteLogF("FreeTexture and Pattern\tTRUE\tFILENAME: %s", name.c_str());
+  return 1;
+}
+
+int CzetTexture::SplitPattern(int cellWidth, int cellHeight, int count) {
+  if (!texture) return 0;
+  return CutPatternGrid(imageInfo.Width, imageInfo.Height, cellWidth, cellHeight, count, cells) ? 1 : 0;
+}
+
+int CzetTexture::SplitPatternStepped(int cellWidth, int cellHeight, int stepX, int stepY, int count) {
+  if (!texture) return 0;
+  return CutPatternStepped(imageInfo.Width, imageInfo.Height, cellWidth, cellHeight, stepX, stepY, count, cells) ? 1
+                                                                                                                 : 0;
+}
+
+// --- slot arrays ---
+
+TextureSlots::~TextureSlots() {
+  if (!slots_) return;
+  for (CzetTexture& t : *slots_) t.name.clear();
+  slots_.reset();
+}
+
+CzetTexture& TextureSlots::operator[](size_t slot) {
+  if (!slots_) slots_ = std::make_unique<std::array<CzetTexture, kCount>>();
+  return (*slots_)[slot];
+}
+
+void TextureSlots::Release() { slots_.reset(); }
+
+void ReleaseTextureSlots() {
+  gSpriteTextures.Release();
+  gModelTextures.Release();
+  gPatternTextures.Release();
+  gSpareTextures.Release();
+}
+
+}  // namespace zet
