@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -9,6 +10,7 @@
 #include "engine/files/Sec.h"
 #include "engine/sound/Music.h"
 #include "platform/os/Paths.h"
+#include "support/DataTree.h"
 #include "support/TempDir.h"
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/MusicArt.h"
@@ -65,21 +67,15 @@ TEST(StandInMusic, LoopPointsFallOnBarLinesAtAPlayableTempo) {
   }
 }
 
-// One generation for the whole test: encoding every track is the slow part.
-TEST(StandInMusic, EveryTrackStreamsAsStereoVorbisPastItsLoopEndAndIsCached) {
-  TempDir root;
-  MusicWriteReport cold;
-  ASSERT_TRUE(WriteMusic(root.str(), &cold));
+// The tracks as the build generated them beside the program.
+TEST(StandInMusic, EveryTrackStreamsAsStereoVorbisPastItsLoopEnd) {
+  const std::string root = testing_support::GeneratedDataTree();
   const auto& tracks = GameAssetManifest().music;
-  EXPECT_EQ(cold.encoded, static_cast<int>(tracks.size()));
-
-  std::map<std::string, std::vector<uint8_t>> made;
   uintmax_t total = 0;
   for (const MusicAsset& track : tracks) {
     SCOPED_TRACE(track.file);
-    const std::string path = root.str() + "/" + plat::NativeName(track.file);
-    made[track.file] = ReadBytes(path);
-    total += made[track.file].size();
+    const std::string path = root + plat::NativeName(track.file);
+    total += ReadBytes(path).size();
     // The game's own streaming reader and decoder; either throws on refusal.
     try {
       zet::fileInterfaceSecFI reader(new zet::fileInterfaceFP(path));
@@ -106,18 +102,35 @@ TEST(StandInMusic, EveryTrackStreamsAsStereoVorbisPastItsLoopEndAndIsCached) {
     }
   }
   EXPECT_LT(total, 8u * 1024 * 1024);
+}
 
-  // Unchanged: nothing is encoded again.
+// A copy of the generated tracks and their cache: nothing is encoded again
+// while nothing changed, and a missing or damaged container is made again,
+// byte for byte the same.
+TEST(StandInMusic, UnchangedTracksComeFromTheCache) {
+  namespace fs = std::filesystem;
+  const std::string generated = testing_support::GeneratedDataTree();
+  TempDir root;
+  fs::copy(generated + "music", root.str() + "/music", fs::copy_options::recursive);
+  fs::create_directories(root.str() + "/.assetgen-cache");
+  fs::copy(generated + ".assetgen-cache/music", root.str() + "/.assetgen-cache/music", fs::copy_options::recursive);
+
   MusicWriteReport warm;
   ASSERT_TRUE(WriteMusic(root.str(), &warm));
   EXPECT_EQ(warm.encoded, 0);
-  // A missing and a damaged container are made again, byte for byte the same.
-  const std::string first = tracks.front().file, last = tracks.back().file;
-  std::filesystem::remove(root.str() + "/" + plat::NativeName(first));
-  WriteBytes(root.str() + "/" + plat::NativeName(last), {1, 2, 3});
+
+  // The two shortest tracks keep the re-encoding quick.
+  std::vector<MusicAsset> tracks = GameAssetManifest().music;
+  std::sort(tracks.begin(), tracks.end(),
+            [](const MusicAsset& a, const MusicAsset& b) { return a.MinimumSamples() < b.MinimumSamples(); });
+  const std::string first = tracks[0].file, second = tracks[1].file;
+  const auto firstBytes = ReadBytes(generated + plat::NativeName(first));
+  const auto secondBytes = ReadBytes(generated + plat::NativeName(second));
+  fs::remove(root.str() + "/" + plat::NativeName(first));
+  WriteBytes(root.str() + "/" + plat::NativeName(second), {1, 2, 3});
   MusicWriteReport repair;
   ASSERT_TRUE(WriteMusic(root.str(), &repair));
   EXPECT_EQ(repair.encoded, 2);
-  EXPECT_EQ(ReadBytes(root.str() + "/" + plat::NativeName(first)), made[first]);
-  EXPECT_EQ(ReadBytes(root.str() + "/" + plat::NativeName(last)), made[last]);
+  EXPECT_EQ(ReadBytes(root.str() + "/" + plat::NativeName(first)), firstBytes);
+  EXPECT_EQ(ReadBytes(root.str() + "/" + plat::NativeName(second)), secondBytes);
 }
