@@ -1,5 +1,7 @@
 #include "engine/mesh/Mesh.h"
 
+#include "engine/render/RenderStateCache.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,6 +10,7 @@
 #include "engine/files/Paths.h"
 #include "engine/files/Sec.h"
 #include "engine/render/DrawRequests.h"
+#include "engine/render/RenderStateCache.h"
 #include "platform/gfx/Device.h"
 
 namespace zet {
@@ -28,14 +31,14 @@ D3DMATERIAL9 ToDeviceMaterial(const MeshMaterial& m) {
   return out;
 }
 
-// The mesh's own world transform. The render-state cache's identity-world
-// flag has to be cleared here once the cache exists: after a mesh the world
-// is no longer the identity the batched draws rely on.
+// The mesh's own world transform. After it the world is no longer the
+// identity the batched draws rely on, so the cache must send it again.
 void SetWorld(IDirect3DDevice9& device, const Matrix& world) {
   static_assert(sizeof(D3DMATRIX) == sizeof(Matrix));
   D3DMATRIX m;
   std::memcpy(m.m, world.m, sizeof m.m);
   device.SetTransform(D3DTS_WORLD, &m);
+  if (CzetRenderManager* manager = GetRenderManager()) manager->cache.ForgetWorld();
 }
 
 }  // namespace
