@@ -42,10 +42,11 @@ class GameFrame : public ::testing::Test {
     app_ = std::make_unique<CzetUserApplication>();
   }
   void TearDown() override {
+    // The tests' own sounds are not the game system's to delete.
+    for (zet::CzetSound*& slot : zet::gSoundEffects) slot = nullptr;
     app_.reset();
     SetSceneLoading(previousLoading_);
     GetSceneMakers() = savedMakers_;
-    for (zet::CzetSound*& slot : zet::gSoundEffects) slot = nullptr;
     for (SoundEffectRequest& r : gSoundEffectRequests) r = SoundEffectRequest{};
     gSceneRequest = -1;
     gCurrentScene = 0;

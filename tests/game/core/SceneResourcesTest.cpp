@@ -69,5 +69,19 @@ TEST_F(SceneResources, MissingSoundEffectsLeaveRequestableSilentSlots) {
   EXPECT_EQ(gSoundEffectRequests[46].playRequest, 1);
 }
 
+TEST_F(SceneResources, GameSystemTakesTheSlotsWithIt) {
+  int deletions = 0;
+  auto* system = new CEnemySystem;
+  zet::gMusic[0] = new MarkedTrack(&deletions);
+  zet::gMusic[1] = &zet::gSilentMusic;
+  zet::gMusic[15] = new MarkedTrack(&deletions);
+  zet::gSoundEffects[0] = &zet::gSilentSound;
+  zet::gSoundEffects[63] = &zet::gSilentSound;
+  delete system;
+  EXPECT_EQ(deletions, 2);
+  for (zet::CzetMusic* track : zet::gMusic) EXPECT_EQ(track, nullptr);
+  for (zet::CzetSound* sound : zet::gSoundEffects) EXPECT_EQ(sound, nullptr);
+}
+
 }  // namespace
 }  // namespace core_test
