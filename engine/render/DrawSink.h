@@ -30,6 +30,8 @@ class DrawSink {
   // The model resource slots live with the render side; game code asks for
   // one by number.
   virtual CzetRender3DObject* ModelSlot(int /*slot*/) { return nullptr; }
+  // The same for the sprite slots.
+  virtual CzetRender2DObject* SpriteSlot(int /*slot*/) { return nullptr; }
 };
 
 // The installed sink; never null.

@@ -1,5 +1,7 @@
 #include "game/core/EnemySystem.h"
 
+#include "engine/sound/Music.h"
+#include "engine/sound/Sound.h"
 #include "game/core/GameGlobals.h"
 
 CEnemySystem::CEnemySystem() {
@@ -13,6 +15,15 @@ CEnemySystem::CEnemySystem() {
 CEnemySystem::~CEnemySystem() {
   delete gGameState;
   gGameState = nullptr;
+  // The scenes filled these; the shared silent ones belong to the sound code.
+  for (zet::CzetMusic*& track : zet::gMusic) {
+    if (track != &zet::gSilentMusic) delete track;
+    track = nullptr;
+  }
+  for (zet::CzetSound*& sound : zet::gSoundEffects) {
+    if (sound != &zet::gSilentSound) delete sound;
+    sound = nullptr;
+  }
   HitList().swap(hitters);
   HitList().swap(targets);
   if (gEnemySystemInstance == this) gEnemySystemInstance = nullptr;

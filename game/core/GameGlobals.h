@@ -3,6 +3,7 @@
 // frame unless noted.
 #include <cstdint>
 
+#include "engine/app/Globals.h"
 #include "platform/gfx/D3dxMath.h"
 
 namespace zet {
@@ -30,7 +31,6 @@ extern int32_t gPause;         // 0 running, 1 pause menu, 2 continue screen
 extern int32_t gHitStop;       // frames left; counted down by the object pass
 extern int32_t gFrameCounter;  // modulo 256
 extern int32_t gPadBits;       // bit 0 right, 1 left, 2 down, 3 up, 4-12 buttons 0-8
-extern int32_t gGameMode;      // 0 normal play, 1 replay playback, 3 tutorial
 // The live player ship or null.
 extern CEnemyGlobal* gPlayer;
 extern int32_t gStagePhase;
@@ -50,13 +50,17 @@ extern uint8_t gClearAllObjects;
 extern uint8_t gMapScrollEnabled;
 extern int32_t gDebugMenuCreated;
 extern zet::CzetApplication* gApplicationRef;
-extern uint8_t gFastForward;
-extern uint8_t gPauseRequest;
-// Toggled by F3; also met as gF3HideFlag.
-extern uint8_t gPauseMenuHidden;
-// 1 while a scripted camera sequence runs; also met as gCameraSequence.
-extern uint8_t gCameraScriptRunning;
-extern int32_t gSkipDraw;
+// The window procedure and the frame loop share these with the game, so they
+// live with the engine: the pause request, Ctrl's fast-forward, the F3 flag
+// (also met as gF3HideFlag), the scripted-camera flag (also met as
+// gCameraSequence), the game mode (0 normal play, 1 replay playback, 3
+// tutorial) and the frame-divider counter.
+using zet::gCameraScriptRunning;
+using zet::gFastForward;
+using zet::gGameMode;
+using zet::gPauseMenuHidden;
+using zet::gPauseRequest;
+using zet::gSkipDraw;
 // Debris falls and slows while 1; also met as gDebrisDrag.
 extern uint8_t gDebrisFallFlag;
 // Ribbon and glow effects pulse while 1; also met as gEffectPulse and gEffectGlowPulse.

@@ -1,0 +1,114 @@
+#include "game/areas/StandInArea.h"
+
+#include <algorithm>
+
+#include "engine/files/Log.h"
+#include "engine/sound/Music.h"
+#include "game/core/EnemySystem.h"
+#include "game/core/GameGlobals.h"
+#include "game/core/Helpers.h"
+#include "game/core/SaveData.h"
+#include "game/core/Scenes.h"
+
+namespace {
+
+// One enemy model of each area's resources (scenes 1-5).
+constexpr int kPlaceholderModel[6] = {0, 202, 206, 122, 144, 142};
+
+void ForEachTrack(void (zet::CzetMusic::*operation)()) {
+  for (zet::CzetMusic* track : zet::gMusic)
+    if (track != nullptr) (track->*operation)();
+}
+
+}  // namespace
+
+CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
+  ResetStagePhase();
+  // The flags each area's stage controller sets first.
+  switch (scene) {
+    case 3:
+    case 4:
+      gDebrisFallFlag = 1;
+      gRibbonPulseFlag = 1;
+      break;
+    case 5:
+      gRibbonPulseFlag = 0;
+      break;
+    default:
+      gDebrisFallFlag = 0;
+      gRibbonPulseFlag = 0;
+      break;
+  }
+  runWhilePaused = 1;
+  if (scene >= 21) {
+    zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
+  } else {
+    zet::WriteLogF("AREA %d (stand-in): enemies from the map; Esc pauses; X ends the area", scene);
+  }
+}
+
+void CStandInAreaCtrl::Move() {
+  UpdateButtonCheck(buttons, gPadBits);
+  // Stands in for the pause menu: a pause request or the pause button opens
+  // it; a request while open (another focus loss) changes nothing.
+  const bool request = gPauseRequest != 0;
+  gPauseRequest = 0;
+  if (gPause == 0 && (request || buttons.pausePressed != 0)) {
+    gPause = 1;
+    ForEachTrack(&zet::CzetMusic::Pause);
+    zet::WriteLog("Paused (stand-in): Z or the pause button resumes");
+    return;
+  }
+  if (gPause == 1) {
+    if (buttons.fighterPressed != 0 || buttons.pausePressed != 0) {
+      gPause = 0;
+      ForEachTrack(&zet::CzetMusic::Resume);
+      zet::WriteLog("Resumed");
+    }
+    return;
+  }
+  if (gPause != 0) return;
+  ++frames;
+  if (frames >= kLength || buttons.armerPressed != 0) HandOver();
+}
+
+void CStandInAreaCtrl::HandOver() {
+  int32_t next = kSceneTitle;
+  if (scene >= 1 && scene <= 5) {
+    const bool fullGame = gGameState != nullptr && gGameState->startArea == 0;
+    if (!fullGame) {
+      // A game of one area ends with the game-over caption, then the after-game flow.
+      next = kSceneAfterGame;
+    } else if (scene < 5) {
+      if (scene >= 2) gSaveHeader.highestArea = std::max(gSaveHeader.highestArea, scene - 1);
+      next = scene + 1;
+    } else if (gGameMode == 0) {
+      gSaveHeader.highestArea = std::max(gSaveHeader.highestArea, 4);
+      next = kSceneEnding;
+    } else {
+      next = kSceneAfterGame;
+    }
+  }
+  ForEachTrack(&zet::CzetMusic::Stop);
+  gClearAllObjects = 1;
+  gSceneRequest = next;
+  KillObject(this);
+}
+
+CPlaceholderEnemy::CPlaceholderEnemy(int32_t /*typeId*/, int32_t column) : CEnemyClipBySec3D(0) {
+  const int scene = gCurrentScene >= 1 && gCurrentScene <= 5 ? gCurrentScene : 1;
+  SetModel(this, kPlaceholderModel[scene]);
+  modelBlock.x = static_cast<float>(column - 15);
+  modelBlock.z = 15.0f;
+  velocityZ = -0.08f;
+}
+
+CEnemyGlobal* PlaceholderEnemyFactory::CreateEnemy(int32_t typeId, int32_t column) {
+  if (typeId < 1 || typeId > 1023) return nullptr;
+  if (typeId >= 50 && gExtraWave != 1) return nullptr;
+  return new CPlaceholderEnemy(typeId, column);
+}
+
+void MakeAreaStandIn(int32_t scene) { new CStandInAreaCtrl(scene); }
+
+EnemyFactory* MakePlaceholderFactory() { return new PlaceholderEnemyFactory; }

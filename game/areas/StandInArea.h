@@ -1,0 +1,45 @@
+#pragma once
+// Stand-ins for the area stage controllers, the tutorial backdrop and the
+// areas' enemy factories until those are built: enough to play the flow
+// through. Each real controller or factory replaces its entry in the scene
+// makers and this file loses what it no longer serves.
+#include <cstdint>
+
+#include "game/core/ButtonCheck.h"
+#include "game/core/EnemyClipBySec.h"
+#include "game/core/EnemyMap.h"
+
+// Areas 1-5 and tutorial sections 21-23: announces itself in the log, lets
+// the map's enemies arrive, stands in for the pause menu, and after a while
+// (or on the ARMER button) hands over to the next scene as the real one will.
+class CStandInAreaCtrl : public CEnemyRender2D {
+ public:
+  static constexpr int32_t kLength = 1800;  // frames of play before it hands over
+
+  explicit CStandInAreaCtrl(int32_t scene);
+  void Move() override;
+
+  int32_t scene;  // 1-5, or 21-23 for a tutorial section
+  int32_t frames = 0;
+  GButtonCheck buttons;
+
+ private:
+  void HandOver();
+};
+
+// A plain model that flies down the field from the map's column and leaves
+// once it has been off the field for two seconds.
+class CPlaceholderEnemy : public CEnemyClipBySec3D {
+ public:
+  CPlaceholderEnemy(int32_t typeId, int32_t column);
+  void Move() override {}
+};
+
+class PlaceholderEnemyFactory : public EnemyFactory {
+ public:
+  // Ids 1-1023 make a placeholder enemy (50 and up only in the extra wave).
+  CEnemyGlobal* CreateEnemy(int32_t typeId, int32_t column) override;
+};
+
+void MakeAreaStandIn(int32_t scene);
+EnemyFactory* MakePlaceholderFactory();

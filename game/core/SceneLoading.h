@@ -1,0 +1,44 @@
+#pragma once
+// What the scene switch needs of loading: a scene's resources from the load
+// tables, the sound effects once, and the way out when a scene cannot be
+// built. The default does all of it; tests put a recording one in its place.
+//
+// Slots 0-100 are loaded by scene 0 and shared for the whole run; slots
+// 101-1023 are released and refilled by every scene that loads resources.
+
+class SceneLoading {
+ public:
+  virtual ~SceneLoading() = default;
+  // Scene index 0-9: release slots 101-1023, then the block's models,
+  // pattern and sprite textures, its music and its enemy map. 1 on success,
+  // 0 when a texture or mesh failed (after the loader's log line). A missing
+  // enemy map ends the process from here.
+  virtual int LoadSceneResources(int scene) = 0;
+  // Fills the sound-effect slots from the sound-effect table.
+  virtual void LoadSoundEffects() = 0;
+  // Ends the process after a scene failed to load, as a normal exit with
+  // code 0: the save file is written first, and no device object is touched
+  // on the way out (the scene may be half built). Only a test's version
+  // returns.
+  virtual void EndAfterLoadFailure() = 0;
+};
+
+// The installed loading; never null.
+SceneLoading& GetSceneLoading();
+// Null puts the default back. Returns the previous one.
+SceneLoading* SetSceneLoading(SceneLoading* loading);
+
+// The names the game calls, through the installed loading.
+int LoadSceneResources(int scene);
+void LoadSoundEffects();
+
+// Fills music slots 0, 1, 2 ... from one block of the music table (a slot
+// whose track cannot be loaded gets a silent one); slots after the block's
+// last entry keep their tracks. The tracks are not started.
+void LoadSceneMusic(int block);
+
+// The textures and meshes of one scene (release slots 101-1023, then the
+// block's models, pattern textures and sprite textures). 1 on success, 0 at
+// the first texture or mesh that fails, after its log line. The default
+// loading calls it first, then the music and the enemy map.
+int LoadSceneGraphics(int scene);
