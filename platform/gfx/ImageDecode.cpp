@@ -157,6 +157,13 @@ bool ReadBmp(const uint8_t* data, size_t size, ArgbImage& out, std::string* erro
     masks[2] = U32(data + 62);
     if (headerSize >= 56) masks[3] = U32(data + 66);
     if (headerSize == 40) paletteOffset += 12;
+    // A mask in more than one run of bits would spill a channel into its
+    // neighbours; nothing that writes BMPs makes one.
+    for (uint32_t m : masks) {
+      if (m != 0 && ((m >> std::countr_zero(m)) & ((m >> std::countr_zero(m)) + 1)) != 0) {
+        return Fail(error, "bad BMP bit fields");
+      }
+    }
   }
   const BitField red(masks[0]), green(masks[1]), blue(masks[2]), alpha(masks[3]);
 
