@@ -251,6 +251,14 @@ bool DecodePng(const uint8_t* data, size_t size, ArgbImage& out, std::string* er
   }
   png_set_read_fn(png, &source, PngReadBytes);
   png_set_user_limits(png, kMaxImageDimension, kMaxImageDimension);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // Fuzz builds only: mutated files would almost never keep their chunk and
+  // stream checksums right, and the decoding behind them would go untested.
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+#endif
   const bool ok = ReadPngGuarded(png, info, &out);
   png_destroy_read_struct(&png, &info, nullptr);
   if (!ok) {
