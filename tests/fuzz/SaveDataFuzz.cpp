@@ -21,9 +21,10 @@ namespace fs = std::filesystem;
 // The harness is instrumented too and must not cost more than the reader it
 // runs: plain reads into one buffer that keeps its memory between runs.
 bool SameBytes(const fs::path& path, const uint8_t* data, size_t size) {
-  static std::vector<uint8_t> bytes(kSaveFileSize + 2);
+  static std::vector<uint8_t> bytes;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
+  bytes.resize(size + 1);  // one more, to see a longer file
   const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
   return got == size && (size == 0 || std::memcmp(bytes.data(), data, size) == 0);

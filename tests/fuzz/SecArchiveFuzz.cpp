@@ -22,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool ok = zet::ReadSecArchive(path, out);
   // The caller trusts the size to describe the buffer, also after a failure.
   FUZZ_CHECK(out.data.size() == out.size);
+  // Nothing is allocated beyond what the file could hold: the payload itself,
+  // or the most a zlib stream of its length can expand to.
+  const uint64_t payload = size > zet::kSecHeaderSize ? size - zet::kSecHeaderSize : 0;
+  FUZZ_CHECK(out.data.size() <= payload * 1032);
   if (ok) {
     FUZZ_CHECK(size >= zet::kSecHeaderSize);
     FUZZ_CHECK(out.size == U32(data + zet::kSecOffsetExtractedSize));
