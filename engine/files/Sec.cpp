@@ -14,6 +14,9 @@ uint32_t ReadU32(const uint8_t* p) {
 
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
+// Deflate's best case: a 258-byte match costs at least two bits.
+constexpr uint64_t kZlibMaxExpansion = 1032;
+
 // The signature field compares as NUL-terminated text: bytes after the NUL
 // do not matter.
 bool SignatureMatches(const uint8_t* field) {
@@ -108,6 +111,12 @@ int CSec::ReadHeader(const uint8_t* image, size_t imageLength) {
   const uint32_t payloadLength = stored - static_cast<uint32_t>(kSecHeaderSize);
   // Without compression the payload is copied straight into the output.
   if (header_[kSecOffsetCompression] != 1 && extracted != payloadLength) return -12;
+  // A zlib stream never expands by more than 1032 to 1: a header claiming
+  // more is damaged, and believing it would allocate up to the output limit
+  // for a file of a few bytes.
+  if (header_[kSecOffsetCompression] == 1 && extracted > static_cast<uint64_t>(payloadLength) * kZlibMaxExpansion) {
+    return -12;
+  }
   payload_ = image + kSecHeaderSize;
   payloadLength_ = payloadLength;
   outputSize_ = extracted;

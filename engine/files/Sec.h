@@ -43,7 +43,8 @@ class CSec {
   virtual ~CSec() = default;
 
   // 0 accepted, -11 wrong signature, -13 reserved byte set, 1 no image.
-  // Anything shorter than a header, or whose sizes do not fit the image, is
+  // Anything shorter than a header, or whose sizes do not fit the image (also
+  // an extracted size no zlib stream of the payload's length could give), is
   // refused with -12.
   int ReadHeader(const uint8_t* image, size_t imageLength);
   // Output buffer of the extracted size; call after ReadHeader.

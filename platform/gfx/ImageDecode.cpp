@@ -157,6 +157,13 @@ bool ReadBmp(const uint8_t* data, size_t size, ArgbImage& out, std::string* erro
     masks[2] = U32(data + 62);
     if (headerSize >= 56) masks[3] = U32(data + 66);
     if (headerSize == 40) paletteOffset += 12;
+    // A mask in more than one run of bits would spill a channel into its
+    // neighbours; nothing that writes BMPs makes one.
+    for (uint32_t m : masks) {
+      if (m != 0 && ((m >> std::countr_zero(m)) & ((m >> std::countr_zero(m)) + 1)) != 0) {
+        return Fail(error, "bad BMP bit fields");
+      }
+    }
   }
   const BitField red(masks[0]), green(masks[1]), blue(masks[2]), alpha(masks[3]);
 
@@ -244,6 +251,14 @@ bool DecodePng(const uint8_t* data, size_t size, ArgbImage& out, std::string* er
   }
   png_set_read_fn(png, &source, PngReadBytes);
   png_set_user_limits(png, kMaxImageDimension, kMaxImageDimension);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // Fuzz builds only: mutated files would almost never keep their chunk and
+  // stream checksums right, and the decoding behind them would go untested.
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+#endif
   const bool ok = ReadPngGuarded(png, info, &out);
   png_destroy_read_struct(&png, &info, nullptr);
   if (!ok) {

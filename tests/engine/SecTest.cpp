@@ -122,6 +122,21 @@ TEST(SecExtract, HeaderResults) {
   EXPECT_EQ(CSec().ReadHeader(reserved.data(), reserved.size()), -13);
 }
 
+// A few bytes of payload claiming hundreds of megabytes were believed up to
+// the output limit and the whole output allocated before inflating.
+TEST(SecExtract, CompressedSizeBeyondWhatZlibCanGiveIsRefusedFromTheHeader) {
+  auto v = assetgen::MakeSec(SampleData(64), 2, true);
+  const uint32_t payload = static_cast<uint32_t>(v.size() - 32);
+  PutU32(v, 28, payload * 1032);
+  EXPECT_EQ(CSec().ReadHeader(v.data(), v.size()), 0);
+  PutU32(v, 28, payload * 1032 + 1);
+  EXPECT_EQ(CSec().ReadHeader(v.data(), v.size()), -12);
+  PutU32(v, 28, 200u * 1024 * 1024);
+  CSec sec;
+  EXPECT_EQ(sec.ReadHeader(v.data(), v.size()), -12);
+  EXPECT_EQ(sec.ExtractedSize(), 0u);
+}
+
 // Every way a file can be wrong ends in false, never in an over-read, an
 // overflow or a huge allocation.
 TEST(SecExtract, RefusedFiles) {

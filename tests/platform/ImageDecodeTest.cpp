@@ -233,6 +233,9 @@ TEST(ImageDecode, MalformedFilesAreRefused) {
   bad.push_back({"BMP run-length coded", patched(30, 1)});
   bad.push_back({"BMP odd header size", patched(14, 41)});
   bad.push_back({"BMP pixels past the end", patched(10, 0xFFFFFF00u)});
+  auto split = assetgen::WriteBmp(kW, kH, Translucent(), BmpOptions{32, false, true});
+  PutU32(split, 54, 0x00F0F000u);  // read as red, green leaked into the red byte
+  bad.push_back({"BMP colour mask in two runs", split});
   auto pal = assetgen::WriteBmp(kW, kH, Opaque(), BmpOptions{8, false, false});
   PutU32(pal, 46, 300);
   bad.push_back({"BMP palette of 300", pal});

@@ -1,0 +1,90 @@
+#include "tools/assetgen/FuzzCorpus.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/files/Sec.h"
+#include "game/core/SaveData.h"
+#include "platform/gfx/ImageDecode.h"
+#include "support/ProgramFolder.h"
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool Valid(const assetgen::FuzzSeed& seed) { return StartsWith(seed.name, "ok-"); }
+
+}  // namespace
+
+// A seed that its reader refuses would quietly leave the regression and the
+// fuzzer without a path into the reader: every "ok-" seed must be accepted,
+// and every corpus needs at least one.
+TEST(FuzzCorpus, ValidSeedsAreAcceptedByTheirReaders) {
+  TempDir dir;
+  int secArchive = 0, secStream = 0, texture = 0;
+  for (const auto& seed : assetgen::SecArchiveSeeds()) {
+    if (!Valid(seed)) continue;
+    WriteBytes(dir.file("a.sec"), seed.bytes);
+    zet::SecOutput out;
+    EXPECT_TRUE(zet::ReadSecArchive(dir.file("a.sec"), out)) << seed.name;
+    ++secArchive;
+  }
+  for (const auto& seed : assetgen::SecStreamSeeds()) {
+    if (!Valid(seed)) continue;
+    WriteBytes(dir.file("s.sec"), seed.bytes);
+    EXPECT_NO_THROW(zet::fileInterfaceSecFI(new zet::fileInterfaceFP(dir.file("s.sec")))) << seed.name;
+    ++secStream;
+  }
+  for (const auto& seed : assetgen::TextureImageSeeds()) {
+    if (!Valid(seed)) continue;
+    plat::TextureImage image;
+    std::string error;
+    EXPECT_TRUE(plat::LoadTextureImage(seed.bytes.data(), seed.bytes.size(), 8, 0x10000000u, image, &error))
+        << seed.name << ": " << error;
+    ++texture;
+  }
+  EXPECT_GT(secArchive, 0);
+  EXPECT_GT(secStream, 0);
+  EXPECT_GT(texture, 0);
+}
+
+TEST(FuzzCorpus, ValidSaveSeedsLoadAndDamagedOnesAreMovedAside) {
+  testing_support::ScopedProgramFolder folder;
+  const std::string dir = folder.appData() + "/ORBAL VENTE/KORVANTH Second";
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/KorvanthSecond.sav";
+  int valid = 0;
+  for (const auto& seed : assetgen::SaveDataSeeds()) {
+    std::filesystem::remove(path + ".bad");
+    WriteBytes(path, seed.bytes);
+    InitSaveData();
+    const bool movedAside = std::filesystem::exists(path + ".bad");
+    // Flipped bits keep the size, which is all the loader can judge a file by.
+    EXPECT_EQ(movedAside, StartsWith(seed.name, "cut-") || StartsWith(seed.name, "bad-")) << seed.name;
+    valid += Valid(seed) ? 1 : 0;
+  }
+  EXPECT_GT(valid, 0);
+}
+
+TEST(FuzzCorpus, SameBytesOnEveryRunAndOneFolderPerTarget) {
+  TempDir a, b;
+  ASSERT_TRUE(assetgen::WriteFuzzCorpora(a.str()));
+  ASSERT_TRUE(assetgen::WriteFuzzCorpora(b.str()));
+  std::set<std::string> targets;
+  for (const auto& corpus : assetgen::FuzzCorpora()) {
+    EXPECT_TRUE(targets.insert(corpus.target).second) << corpus.target;
+    std::set<std::string> names;
+    for (const auto& seed : corpus.seeds()) {
+      EXPECT_TRUE(names.insert(seed.name).second) << corpus.target << "/" << seed.name;
+      const std::string rel = std::string(corpus.target) + "/" + seed.name;
+      EXPECT_EQ(ReadBytes(a.file(rel)), seed.bytes) << rel;
+      EXPECT_EQ(ReadBytes(b.file(rel)), seed.bytes) << rel;
+    }
+  }
+}
