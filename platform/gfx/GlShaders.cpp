@@ -253,16 +253,16 @@ const char* PipelineVertexShader() {
 
 std::string PipelineFragmentShader() {
   std::string s = std::string("#version 450 core\n") + kFogFunction + kFragmentHead;
-  // The stages unrolled, so that each samples its own texture unit.
+  // Each unit is sampled in its own line (sampler arrays want constant
+  // indices); the stages then run in a loop whose length is a uniform, so the
+  // combining code exists once and the driver's per-state recompiles stay small.
+  s += "  vec4 tex[8];\n";
   for (int i = 0; i < static_cast<int>(kTextureStageCount); ++i) {
     const std::string n = std::to_string(i);
-    s += "  if (uStageCount > " + n + ") {\n";
-    s += "    vec4 tex = vec4(1.0);\n";
-    s += "    if (uTexMap[" + n + "].z > 0.5) tex = texture(uTex" + n + ", vec2(vTex.x, uTexMap[" + n + "].x + uTexMap[" +
-         n + "].y * vTex.y));\n";
-    s += "    cur = Stage(" + n + ", cur, tex, dif, spe);\n";
-    s += "  }\n";
+    s += "  tex[" + n + "] = uTexMap[" + n + "].z > 0.5 ? texture(uTex" + n + ", vec2(vTex.x, uTexMap[" + n +
+         "].x + uTexMap[" + n + "].y * vTex.y)) : vec4(1.0);\n";
   }
+  s += "  for (int i = 0; i < uStageCount; ++i) cur = Stage(i, cur, tex[i], dif, spe);\n";
   return s + kFragmentTail;
 }
 
