@@ -23,7 +23,7 @@ enum UniformId { KV_UNIFORMS(KV_ID) kUniformCount };
 constexpr const char* kUniformNames[] = {KV_UNIFORMS(KV_NAME)};
 #undef KV_NAME
 
-constexpr size_t kInitialBuffer = 4u << 20;
+constexpr size_t kInitialBuffer = 1u << 20;
 
 // Attribute locations of the program.
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kDiffuse = 2, kSpecular = 3, kTexCoord = 4 };
@@ -645,8 +645,8 @@ GLuint GlPipeline::VertexArrayFor(DWORD fvf) {
   return vao;
 }
 
-void* GlPipeline::Reserve(size_t bytes, GLintptr* offset) {
-  size_t head = (bufferHead_ + 15) / 16 * 16;
+void* GlPipeline::Reserve(size_t bytes, size_t align, GLintptr* offset) {
+  size_t head = (bufferHead_ + align - 1) / align * align;
   GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
   if (bytes > bufferSize_) {
     // Grows only for a draw larger than any before.
@@ -711,15 +711,21 @@ bool GlPipeline::Draw(const DrawContext& c, const DrawCall& call) {
     glBindVertexArray(vao);
     boundVertexArray_ = vao;
   }
+  // The buffer stays bound at offset 0 (moving the binding costs a software
+  // rasteriser more than the draw itself); vertices start on a multiple of
+  // the stride and the draw addresses them by number.
+  if (vertexArrayStrides_[vao] != call.stride) {
+    glVertexArrayVertexBuffer(vao, 0, buffer_, 0, static_cast<GLsizei>(call.stride));
+    vertexArrayStrides_[vao] = call.stride;
+  }
   GLintptr offset = 0;
   if (call.indices == nullptr) {
     const size_t bytes = static_cast<size_t>(count) * call.stride;
-    void* p = Reserve(bytes, &offset);
+    void* p = Reserve(bytes, call.stride, &offset);
     if (p == nullptr) return false;
     std::memcpy(p, call.vertices, bytes);
     glUnmapNamedBuffer(buffer_);
-    glVertexArrayVertexBuffer(vao, 0, buffer_, offset, static_cast<GLsizei>(call.stride));
-    glDrawArrays(mode, 0, static_cast<GLsizei>(count));
+    glDrawArrays(mode, static_cast<GLint>(offset / call.stride), static_cast<GLsizei>(count));
     return true;
   }
   if (call.vertexCount == 0) return true;
@@ -727,16 +733,15 @@ bool GlPipeline::Draw(const DrawContext& c, const DrawCall& call) {
   const size_t vertexBytes = static_cast<size_t>(call.vertexCount) * call.stride;
   const size_t indexStart = (vertexBytes + 3) / 4 * 4;
   const size_t indexBytes = static_cast<size_t>(count) * (call.indices32 ? 4 : 2);
-  auto* p = static_cast<unsigned char*>(Reserve(indexStart + indexBytes, &offset));
+  auto* p = static_cast<unsigned char*>(Reserve(indexStart + indexBytes, call.stride, &offset));
   if (p == nullptr) return false;
   std::memcpy(p, static_cast<const unsigned char*>(call.vertices) + static_cast<size_t>(call.firstVertex) * call.stride,
               vertexBytes);
   std::memcpy(p + indexStart, call.indices, indexBytes);
   glUnmapNamedBuffer(buffer_);
-  glVertexArrayVertexBuffer(vao, 0, buffer_, offset, static_cast<GLsizei>(call.stride));
+  const GLint base = static_cast<GLint>(offset / call.stride) - static_cast<GLint>(call.firstVertex);
   glDrawElementsBaseVertex(mode, static_cast<GLsizei>(count), call.indices32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>(offset + static_cast<GLintptr>(indexStart)),
-                           -static_cast<GLint>(call.firstVertex));
+                           reinterpret_cast<const void*>(offset + static_cast<GLintptr>(indexStart)), base);
   return true;
 }
 

@@ -119,7 +119,7 @@ class GlPipeline {
   void ApplyFvfStates(const DeviceStates& s);
   GLuint VertexArrayFor(DWORD fvf);
   // Room for one draw's data in the stream, mapped; the caller unmaps.
-  void* Reserve(size_t bytes, GLintptr* offset);
+  void* Reserve(size_t bytes, size_t align, GLintptr* offset);
 
   GlStateCache gl_;
   GLuint program_ = 0;
@@ -127,6 +127,7 @@ class GlPipeline {
   size_t bufferSize_ = 0;
   size_t bufferHead_ = 0;
   std::map<DWORD, GLuint> vertexArrays_;
+  std::map<GLuint, uint32_t> vertexArrayStrides_;
   GLuint boundVertexArray_ = 0;
   std::array<GLuint, kTextureStageCount> samplers_{};
   std::array<std::shared_ptr<GlName>, kTextureStageCount> boundTextures_{};

@@ -256,11 +256,14 @@ std::string PipelineFragmentShader() {
   // Each unit is sampled in its own line (sampler arrays want constant
   // indices); the stages then run in a loop whose length is a uniform, so the
   // combining code exists once and the driver's per-state recompiles stay small.
+  // Real branches, not selects: an unsampled unit must cost nothing.
   s += "  vec4 tex[8];\n";
   for (int i = 0; i < static_cast<int>(kTextureStageCount); ++i) {
     const std::string n = std::to_string(i);
-    s += "  tex[" + n + "] = uTexMap[" + n + "].z > 0.5 ? texture(uTex" + n + ", vec2(vTex.x, uTexMap[" + n +
-         "].x + uTexMap[" + n + "].y * vTex.y)) : vec4(1.0);\n";
+    s += "  tex[" + n + "] = vec4(1.0);\n";
+    s += "  if (uStageCount > " + n + " && uTexMap[" + n + "].z > 0.5) {\n";
+    s += "    tex[" + n + "] = texture(uTex" + n + ", vec2(vTex.x, uTexMap[" + n + "].x + uTexMap[" + n +
+         "].y * vTex.y));\n  }\n";
   }
   s += "  for (int i = 0; i < uStageCount; ++i) cur = Stage(i, cur, tex[i], dif, spe);\n";
   return s + kFragmentTail;

@@ -212,6 +212,7 @@ class GlDevice final : public IDirect3DDevice9 {
     if (dh > h) dh = h, dw = bw * h / std::max(bh, 1);
     const int dx = (w - dw) / 2, dy = (h - dh) / 2;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    drawFboBound_ = false;
     gl().Enable(GL_SCISSOR_TEST, false);
     gl().ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     pipeline_->MarkDirty(kDirtyRender);
@@ -283,6 +284,7 @@ class GlDevice final : public IDirect3DDevice9 {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->id(),
                            static_cast<GLint>(s->level()));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo_);
+    drawFboBound_ = true;
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d->id(),
                            static_cast<GLint>(d->level()));
     glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
@@ -457,26 +459,31 @@ class GlDevice final : public IDirect3DDevice9 {
   }
 
   bool BindTargets() {
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    // Rebinding, even the same framebuffer, makes a software rasteriser finish
+    // what it has queued; bind only when something else was bound.
+    if (!drawFboBound_) {
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo_);
+      drawFboBound_ = true;
+    }
     // The records hold the names, so that a name cannot be deleted and reused
     // while it still looks attached.
     const std::shared_ptr<GlName> colour = renderTarget_ ? renderTarget_->name() : nullptr;
     const std::shared_ptr<GlName> depth = depthStencil_ ? depthStencil_->name() : nullptr;
     bool changed = false;
     if (!boundTargetSet_ || colour != boundTarget_ || (renderTarget_ && renderTarget_->level() != boundLevel_)) {
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour ? colour->id : 0,
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour ? colour->id : 0,
                              renderTarget_ ? static_cast<GLint>(renderTarget_->level()) : 0);
       boundTarget_ = colour;
       boundLevel_ = renderTarget_ ? renderTarget_->level() : 0;
       changed = true;
     }
     if (!boundTargetSet_ || depth != boundDepth_) {
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth ? depth->id : 0);
+      glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth ? depth->id : 0);
       boundDepth_ = depth;
       changed = true;
     }
     boundTargetSet_ = true;
-    if (changed) framebufferComplete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (changed) framebufferComplete_ = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     return framebufferComplete_;
   }
 
@@ -491,6 +498,7 @@ class GlDevice final : public IDirect3DDevice9 {
   std::shared_ptr<GlName> boundTarget_, boundDepth_;
   uint32_t boundLevel_ = 0;
   bool boundTargetSet_ = false;
+  bool drawFboBound_ = false;
   bool framebufferComplete_ = false;
   std::unique_ptr<GlPipeline> pipeline_;
   bool inScene_ = false;

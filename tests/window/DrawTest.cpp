@@ -238,6 +238,23 @@ TEST_F(DrawTest, StripsFromUserMemoryAndLines) {
   EXPECT_NE(dev->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip, sizeof(ScreenVertex)), D3D_OK);
 }
 
+TEST_F(DrawTest, TheVertexStreamWrapsWithoutLosingDraws) {
+  Clear(0xFF000000);
+  // Far more data than the stream holds at once, in draws of both kinds.
+  for (int i = 0; i < 12000; ++i) {
+    ASSERT_EQ(DrawRect(static_cast<float>(i % 100), 0, static_cast<float>(i % 100 + 2), 2, 0xFF000000 | i), D3D_OK);
+  }
+  ASSERT_EQ(DrawRect(20, 20, 60, 60, 0xFF00FF00), D3D_OK);
+  const ScreenVertex strip[4] = {{69.5f, 19.5f, 0, 1, 0xFFFF0000, 0, 0, 0},
+                                 {109.5f, 19.5f, 0, 1, 0xFFFF0000, 0, 1, 0},
+                                 {69.5f, 59.5f, 0, 1, 0xFFFF0000, 0, 0, 1},
+                                 {109.5f, 59.5f, 0, 1, 0xFFFF0000, 0, 1, 1}};
+  ASSERT_EQ(dev->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip, sizeof(ScreenVertex)), D3D_OK);
+  const auto p = Read();
+  EXPECT_TRUE(Near(p[40 * kWidth + 40], 0xFF00FF00));
+  EXPECT_TRUE(Near(p[40 * kWidth + 90], 0xFFFF0000));
+}
+
 class Scene3D : public DrawTest {
  protected:
   void SetUp() override {
