@@ -4,8 +4,9 @@
 
 namespace plat {
 
-GlTexture::GlTexture(std::shared_ptr<GlSurface> level0) : name_(level0->name()), renderTarget_(true) {
-  levels_.push_back({level0->desc(), {}, false});
+GlTexture::GlTexture(std::shared_ptr<GlSurface> level0)
+    : name_(level0->name()), level0_(std::move(level0)), renderTarget_(true) {
+  levels_.push_back({level0_->desc(), {}, false});
 }
 
 GlTexture::GlTexture(const std::shared_ptr<void>& context, uint32_t width, uint32_t height, uint32_t levels,
@@ -35,6 +36,10 @@ HRESULT GlTexture::GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) {
 
 HRESULT GlTexture::GetSurfaceLevel(uint32_t level, SurfacePtr* surface) {
   if (surface == nullptr || level >= levels_.size()) return D3DERR_INVALIDCALL;
+  if (level0_) {
+    *surface = level0_;
+    return D3D_OK;
+  }
   *surface = std::make_shared<GlSurface>(name_, levels_[level].desc, level);
   return D3D_OK;
 }

@@ -83,6 +83,7 @@ class GlTexture final : public IDirect3DTexture9 {
   };
   std::shared_ptr<GlName> name_;
   std::vector<Level> levels_;
+  std::shared_ptr<GlSurface> level0_;  // render targets hand out the same surface each time
   bool renderTarget_ = false;
 };
 
