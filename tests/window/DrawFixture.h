@@ -137,9 +137,8 @@ class DrawTest : public ::testing::Test {
     return t;
   }
 
-  static plat::IDirect3DDevice9* Device() { return device_.get(); }
-
   plat::IDirect3DDevice9* dev = nullptr;
+  plat::TexturePtr kept;  // a texture a case keeps alive while it draws
   uint32_t width_ = 0;
   static inline HWND window_ = nullptr;
   static inline plat::Direct3DPtr d3d_;

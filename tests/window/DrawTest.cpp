@@ -39,9 +39,8 @@ TEST_F(DrawTest, StatesGiveTheColoursOfTheFixedFunctionDevice) {
        0xFF808040},
       {"modulate texture by diffuse",
        [](DrawTest& t, IDirect3DDevice9* d) {
-         static TexturePtr tex;
-         tex = t.SolidTexture(4, {0xFF80FF40});
-         d->SetTexture(0, tex);
+         t.kept = t.SolidTexture(4, {0xFF80FF40});
+         d->SetTexture(0, t.kept);
          d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
        },
        0xFF8080FF, 0, Rgb(0.5 * 0.5, 0.5, 0.25)},
