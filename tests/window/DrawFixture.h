@@ -3,7 +3,10 @@
 // states before every test, with helpers to draw flat areas and read them back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
