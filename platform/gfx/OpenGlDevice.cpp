@@ -2,9 +2,6 @@
 // of our own: later effects need the previous frame, and tests read it back.
 // Present blits it to the window, scaled with its aspect kept when the window
 // is larger (full screen is a desktop-sized window, never a mode switch).
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
-#include <GL/glext.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +11,8 @@
 #include <vector>
 
 #include "platform/gfx/Device.h"
+#include "platform/gfx/GlPipeline.h"
+#include "platform/gfx/GlResources.h"
 #include "platform/window/WindowImpl.h"
 
 namespace plat {
@@ -32,76 +31,18 @@ struct Context {
   }
 };
 
-struct GlName {
-  GLuint id = 0;
-  bool renderbuffer = false;
-  std::weak_ptr<Context> context;
-  ~GlName() {
-    if (id == 0 || context.expired()) return;
-    if (renderbuffer) {
-      glDeleteRenderbuffers(1, &id);
-    } else {
-      glDeleteTextures(1, &id);
-    }
-  }
-};
-
 bool IsDepthFormat(D3DFORMAT f) { return f == D3DFMT_D24S8; }
-bool HasNoAlpha(D3DFORMAT f) {
-  return f == D3DFMT_X8R8G8B8 || f == D3DFMT_R8G8B8 || f == D3DFMT_R5G6B5 || f == D3DFMT_X1R5G5B5;
-}
-
-class GlSurface final : public IDirect3DSurface9 {
- public:
-  GlSurface(std::shared_ptr<GlName> name, const D3DSURFACE_DESC& desc) : name_(std::move(name)), desc_(desc) {}
-  HRESULT GetDesc(D3DSURFACE_DESC* desc) override {
-    if (desc == nullptr) return D3DERR_INVALIDCALL;
-    *desc = desc_;
-    return D3D_OK;
-  }
-  GLuint id() const { return name_->id; }
-  bool depth() const { return name_->renderbuffer; }
-  const D3DSURFACE_DESC& desc() const { return desc_; }
-
- private:
-  std::shared_ptr<GlName> name_;
-  D3DSURFACE_DESC desc_;
-};
-
-class GlTexture final : public IDirect3DTexture9 {
- public:
-  explicit GlTexture(std::shared_ptr<GlSurface> level0) : level0_(std::move(level0)) {}
-  HRESULT GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) override {
-    return level == 0 ? level0_->GetDesc(desc) : D3DERR_INVALIDCALL;
-  }
-  HRESULT GetSurfaceLevel(uint32_t level, SurfacePtr* surface) override {
-    if (level != 0 || surface == nullptr) return D3DERR_INVALIDCALL;
-    *surface = level0_;
-    return D3D_OK;
-  }
-  uint32_t GetLevelCount() override { return 1; }
-  // Filled in with the drawing pipeline.
-  HRESULT LockRect(uint32_t, D3DLOCKED_RECT*, DWORD) override { return D3DERR_INVALIDCALL; }
-  HRESULT UnlockRect(uint32_t) override { return D3DERR_INVALIDCALL; }
-
- private:
-  std::shared_ptr<GlSurface> level0_;
-};
 
 std::shared_ptr<GlSurface> MakeColourSurface(const std::shared_ptr<Context>& ctx, uint32_t w, uint32_t h,
                                              D3DFORMAT format, DWORD usage) {
   auto name = std::make_shared<GlName>();
   name->context = ctx;
-  glGenTextures(1, &name->id);
-  glBindTexture(GL_TEXTURE_2D, name->id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0, GL_BGRA,
-               GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Made without binding, so the pipeline's texture units stay as it left them.
+  glCreateTextures(GL_TEXTURE_2D, 1, &name->id);
+  glTextureStorage2D(name->id, 1, GL_RGBA8, static_cast<GLsizei>(w), static_cast<GLsizei>(h));
+  glTextureParameteri(name->id, GL_TEXTURE_MAX_LEVEL, 0);
   // A target without alpha reads alpha 1 when sampled.
-  if (HasNoAlpha(format)) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-  glBindTexture(GL_TEXTURE_2D, 0);
+  if (HasNoAlpha(format)) glTextureParameteri(name->id, GL_TEXTURE_SWIZZLE_A, GL_ONE);
   D3DSURFACE_DESC desc{format, usage, w, h};
   return std::make_shared<GlSurface>(name, desc);
 }
@@ -125,7 +66,15 @@ class GlDevice final : public IDirect3DDevice9 {
     glGenFramebuffers(1, &readFbo_);
   }
 
+  bool StartPipeline() {
+    pipeline_ = std::make_unique<GlPipeline>();
+    return pipeline_->Init();
+  }
+
   ~GlDevice() override {
+    pipeline_.reset();  // while the context is still current
+    boundTarget_.reset();
+    boundDepth_.reset();
     renderTarget_.reset();
     depthStencil_.reset();
     backBuffer_.reset();
@@ -154,6 +103,7 @@ class GlDevice final : public IDirect3DDevice9 {
     textures_ = {};
     states_.SetDefaults(pp.EnableAutoDepthStencil != 0);
     ViewportToTarget();
+    if (pipeline_) pipeline_->MarkDirty(kDirtyAll);
     inScene_ = false;
     needsReset_ = false;
     return true;
@@ -174,6 +124,7 @@ class GlDevice final : public IDirect3DDevice9 {
     renderTarget_.reset();
     depthStencil_.reset();
     textures_ = {};
+    pipeline_->MarkDirty(kDirtyTextures);
     // Resources of the default pool must all be released before a reset.
     const bool held = backBuffer_.use_count() > 1 || (autoDepth_ && autoDepth_.use_count() > 1);
     if (held || gFaults.failReset > 0) {
@@ -218,27 +169,28 @@ class GlDevice final : public IDirect3DDevice9 {
     if ((flags & D3DCLEAR_TARGET) != 0 && renderTarget_) {
       glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
                    ((color >> 24) & 0xFF) / 255.0f);
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      gl().ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
       mask |= GL_COLOR_BUFFER_BIT;
     }
     if ((flags & D3DCLEAR_ZBUFFER) != 0 && depthStencil_) {
       glClearDepth(z);
-      glDepthMask(GL_TRUE);
+      gl().DepthMask(GL_TRUE);
       mask |= GL_DEPTH_BUFFER_BIT;
     }
     if ((flags & D3DCLEAR_STENCIL) != 0 && depthStencil_) {
       glClearStencil(static_cast<GLint>(stencil));
-      glStencilMask(0xFF);
+      gl().StencilMask(0xFF);
       mask |= GL_STENCIL_BUFFER_BIT;
     }
     // Clears cover the viewport, as the game expects.
-    glEnable(GL_SCISSOR_TEST);
+    gl().Enable(GL_SCISSOR_TEST, true);
     const D3DSURFACE_DESC& d = TargetDesc();
-    glScissor(static_cast<GLint>(viewport_.X),
-              static_cast<GLint>(d.Height) - static_cast<GLint>(viewport_.Y + viewport_.Height),
-              static_cast<GLsizei>(viewport_.Width), static_cast<GLsizei>(viewport_.Height));
+    gl().Scissor(static_cast<GLint>(viewport_.X),
+                 static_cast<GLint>(d.Height) - static_cast<GLint>(viewport_.Y + viewport_.Height),
+                 static_cast<GLsizei>(viewport_.Width), static_cast<GLsizei>(viewport_.Height));
     if (mask != 0) glClear(mask);
-    glDisable(GL_SCISSOR_TEST);
+    // The masks the draws want come back at the next draw.
+    pipeline_->MarkDirty(kDirtyRender);
     return D3D_OK;
   }
 
@@ -260,8 +212,10 @@ class GlDevice final : public IDirect3DDevice9 {
     if (dh > h) dh = h, dw = bw * h / std::max(bh, 1);
     const int dx = (w - dw) / 2, dy = (h - dh) / 2;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    drawFboBound_ = false;
+    gl().Enable(GL_SCISSOR_TEST, false);
+    gl().ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    pipeline_->MarkDirty(kDirtyRender);
     if (dw != w || dh != h) {
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
@@ -310,11 +264,16 @@ class GlDevice final : public IDirect3DDevice9 {
     *surface = MakeDepthSurface(ctx_, width, height);
     return D3D_OK;
   }
-  HRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t, DWORD usage, D3DFORMAT format, DWORD,
+  HRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, DWORD usage, D3DFORMAT format, DWORD,
                         TexturePtr* texture) override {
     if (texture == nullptr || width == 0 || height == 0 || IsDepthFormat(format)) return D3DERR_INVALIDCALL;
-    if ((usage & D3DUSAGE_RENDERTARGET) != 0 && gFaults.failRenderTargetTextures) return D3DERR_OUTOFVIDEOMEMORY;
-    *texture = std::make_shared<GlTexture>(MakeColourSurface(ctx_, width, height, format, usage));
+    if ((usage & D3DUSAGE_RENDERTARGET) != 0) {
+      if (gFaults.failRenderTargetTextures) return D3DERR_OUTOFVIDEOMEMORY;
+      *texture = std::make_shared<GlTexture>(MakeColourSurface(ctx_, width, height, format, usage));
+      return D3D_OK;
+    }
+    // Every other texture keeps a system copy of its levels, as the managed pool does.
+    *texture = std::make_shared<GlTexture>(std::static_pointer_cast<void>(ctx_), width, height, levels, format);
     return D3D_OK;
   }
   HRESULT StretchRect(const SurfacePtr& source, const SurfacePtr& destination) override {
@@ -322,17 +281,23 @@ class GlDevice final : public IDirect3DDevice9 {
     auto d = std::dynamic_pointer_cast<GlSurface>(destination);
     if (!s || !d || s->depth() || d->depth()) return D3DERR_INVALIDCALL;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->id(), 0);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->id(),
+                           static_cast<GLint>(s->level()));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo_);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d->id(), 0);
+    drawFboBound_ = true;
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d->id(),
+                           static_cast<GLint>(d->level()));
     glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
+    gl().Enable(GL_SCISSOR_TEST, false);
     glBlitFramebuffer(
         0, 0, static_cast<GLint>(s->desc().Width), static_cast<GLint>(s->desc().Height), 0, 0,
         static_cast<GLint>(d->desc().Width), static_cast<GLint>(d->desc().Height), GL_COLOR_BUFFER_BIT,
         s->desc().Width == d->desc().Width && s->desc().Height == d->desc().Height ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    boundTarget_ = boundDepth_ = ~0u;  // the draw framebuffer's attachments changed
+    // The draw framebuffer's attachments changed.
+    boundTarget_.reset();
+    boundDepth_.reset();
+    boundTargetSet_ = false;
     return D3D_OK;
   }
 
@@ -344,22 +309,26 @@ class GlDevice final : public IDirect3DDevice9 {
   HRESULT SetViewport(const D3DVIEWPORT9* viewport) override {
     if (viewport == nullptr) return D3DERR_INVALIDCALL;
     viewport_ = *viewport;
+    pipeline_->MarkDirty(kDirtyViewport);
     return D3D_OK;
   }
 
-  HRESULT SetRenderState(uint32_t s, DWORD v) override { return Ok(states_.SetRenderState(s, v)); }
+  HRESULT SetRenderState(uint32_t s, DWORD v) override { return Dirty(states_.SetRenderState(s, v), kDirtyRender); }
   HRESULT GetRenderState(uint32_t s, DWORD* v) override { return Ok(states_.GetRenderState(s, v)); }
   HRESULT SetTextureStageState(uint32_t st, uint32_t t, DWORD v) override {
-    return Ok(states_.SetTextureStageState(st, t, v));
+    return Dirty(states_.SetTextureStageState(st, t, v), kDirtyStages);
   }
   HRESULT GetTextureStageState(uint32_t st, uint32_t t, DWORD* v) override {
     return Ok(states_.GetTextureStageState(st, t, v));
   }
-  HRESULT SetSamplerState(uint32_t s, uint32_t t, DWORD v) override { return Ok(states_.SetSamplerState(s, t, v)); }
+  HRESULT SetSamplerState(uint32_t s, uint32_t t, DWORD v) override {
+    return Dirty(states_.SetSamplerState(s, t, v), kDirtySamplers);
+  }
   HRESULT GetSamplerState(uint32_t s, uint32_t t, DWORD* v) override { return Ok(states_.GetSamplerState(s, t, v)); }
   HRESULT SetTransform(uint32_t slot, const D3DMATRIX* m) override {
     if (m == nullptr) return D3DERR_INVALIDCALL;
     states_.SetTransform(slot, *m);
+    pipeline_->MarkDirty(kDirtyTransforms);
     return D3D_OK;
   }
   HRESULT GetTransform(uint32_t slot, D3DMATRIX* m) override {
@@ -370,6 +339,7 @@ class GlDevice final : public IDirect3DDevice9 {
   HRESULT SetLight(uint32_t i, const D3DLIGHT9* light) override {
     if (light == nullptr) return D3DERR_INVALIDCALL;
     states_.lights[i] = *light;
+    pipeline_->MarkDirty(kDirtyLights);
     return D3D_OK;
   }
   HRESULT GetLight(uint32_t i, D3DLIGHT9* light) override {
@@ -383,6 +353,7 @@ class GlDevice final : public IDirect3DDevice9 {
     // device did.
     if (enable && states_.lights.count(i) == 0) states_.lights[i] = DefaultLight();
     states_.lightEnabled[i] = enable;
+    pipeline_->MarkDirty(kDirtyLights);
     return D3D_OK;
   }
   HRESULT GetLightEnable(uint32_t i, bool* enable) override {
@@ -393,6 +364,7 @@ class GlDevice final : public IDirect3DDevice9 {
   HRESULT SetMaterial(const D3DMATERIAL9* material) override {
     if (material == nullptr) return D3DERR_INVALIDCALL;
     states_.material = *material;
+    pipeline_->MarkDirty(kDirtyLights);
     return D3D_OK;
   }
   HRESULT GetMaterial(D3DMATERIAL9* material) override {
@@ -401,8 +373,11 @@ class GlDevice final : public IDirect3DDevice9 {
     return D3D_OK;
   }
   HRESULT SetTexture(uint32_t stage, const TexturePtr& texture) override {
-    if (stage >= textures_.size()) return D3DERR_INVALIDCALL;
+    if (stage >= textures_.size() || (texture && !std::dynamic_pointer_cast<GlTexture>(texture))) {
+      return D3DERR_INVALIDCALL;
+    }
     textures_[stage] = texture;
+    pipeline_->MarkDirty(kDirtyTextures);
     return D3D_OK;
   }
   HRESULT GetTexture(uint32_t stage, TexturePtr* texture) override {
@@ -419,15 +394,50 @@ class GlDevice final : public IDirect3DDevice9 {
     *fvf = states_.fvf;
     return D3D_OK;
   }
-  // Filled in with the drawing pipeline.
-  HRESULT DrawIndexedPrimitiveUP(DWORD, uint32_t, uint32_t, uint32_t, const void*, D3DFORMAT, const void*,
-                                 uint32_t) override {
-    return D3DERR_INVALIDCALL;
+  HRESULT DrawIndexedPrimitiveUP(DWORD primitiveType, uint32_t minVertexIndex, uint32_t numVertices,
+                                 uint32_t primitiveCount, const void* indexData, D3DFORMAT indexFormat,
+                                 const void* vertexData, uint32_t vertexStride) override {
+    if (indexData == nullptr || (indexFormat != D3DFMT_INDEX16 && indexFormat != kIndex32)) return D3DERR_INVALIDCALL;
+    DrawCall call;
+    call.primitiveType = primitiveType;
+    call.primitiveCount = primitiveCount;
+    call.vertices = vertexData;
+    call.stride = vertexStride;
+    call.firstVertex = minVertexIndex;
+    call.vertexCount = numVertices;
+    call.indices = indexData;
+    call.indices32 = indexFormat == kIndex32;
+    return Draw(call);
   }
-  HRESULT DrawPrimitiveUP(DWORD, uint32_t, const void*, uint32_t) override { return D3DERR_INVALIDCALL; }
+  HRESULT DrawPrimitiveUP(DWORD primitiveType, uint32_t primitiveCount, const void* vertexData,
+                          uint32_t vertexStride) override {
+    DrawCall call;
+    call.primitiveType = primitiveType;
+    call.primitiveCount = primitiveCount;
+    call.vertices = vertexData;
+    call.stride = vertexStride;
+    return Draw(call);
+  }
 
  private:
+  static constexpr D3DFORMAT kIndex32 = 102;
+
   static HRESULT Ok(bool ok) { return ok ? D3D_OK : D3DERR_INVALIDCALL; }
+  HRESULT Dirty(bool ok, uint32_t bits) {
+    if (ok) pipeline_->MarkDirty(bits);
+    return Ok(ok);
+  }
+  GlStateCache& gl() { return pipeline_->gl(); }
+
+  HRESULT Draw(const DrawCall& call) {
+    if (needsReset_ || !BindTargets()) return D3DERR_INVALIDCALL;
+    DrawContext context;
+    context.states = &states_;
+    context.textures = &textures_;
+    context.viewport = viewport_;
+    context.targetHeight = TargetDesc().Height;
+    return pipeline_->Draw(context, call) ? D3D_OK : D3DERR_INVALIDCALL;
+  }
 
   static D3DLIGHT9 DefaultLight() {
     D3DLIGHT9 l;
@@ -445,21 +455,36 @@ class GlDevice final : public IDirect3DDevice9 {
   void ViewportToTarget() {
     const D3DSURFACE_DESC& d = TargetDesc();
     viewport_ = {0, 0, d.Width, d.Height, 0.0f, 1.0f};
+    if (pipeline_) pipeline_->MarkDirty(kDirtyViewport);
   }
 
   bool BindTargets() {
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-    const GLuint colour = renderTarget_ ? renderTarget_->id() : 0;
-    const GLuint depth = depthStencil_ ? depthStencil_->id() : 0;
-    if (colour != boundTarget_) {
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    // Rebinding, even the same framebuffer, makes a software rasteriser finish
+    // what it has queued; bind only when something else was bound.
+    if (!drawFboBound_) {
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo_);
+      drawFboBound_ = true;
+    }
+    // The records hold the names, so that a name cannot be deleted and reused
+    // while it still looks attached.
+    const std::shared_ptr<GlName> colour = renderTarget_ ? renderTarget_->name() : nullptr;
+    const std::shared_ptr<GlName> depth = depthStencil_ ? depthStencil_->name() : nullptr;
+    bool changed = false;
+    if (!boundTargetSet_ || colour != boundTarget_ || (renderTarget_ && renderTarget_->level() != boundLevel_)) {
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour ? colour->id : 0,
+                             renderTarget_ ? static_cast<GLint>(renderTarget_->level()) : 0);
       boundTarget_ = colour;
+      boundLevel_ = renderTarget_ ? renderTarget_->level() : 0;
+      changed = true;
     }
-    if (depth != boundDepth_) {
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (!boundTargetSet_ || depth != boundDepth_) {
+      glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth ? depth->id : 0);
       boundDepth_ = depth;
+      changed = true;
     }
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    boundTargetSet_ = true;
+    if (changed) framebufferComplete_ = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    return framebufferComplete_;
   }
 
   HWND window_;
@@ -470,7 +495,12 @@ class GlDevice final : public IDirect3DDevice9 {
   std::shared_ptr<GlSurface> backBuffer_, autoDepth_, renderTarget_, depthStencil_;
   std::array<TexturePtr, kSamplerCount> textures_{};
   GLuint drawFbo_ = 0, readFbo_ = 0;
-  GLuint boundTarget_ = ~0u, boundDepth_ = ~0u;
+  std::shared_ptr<GlName> boundTarget_, boundDepth_;
+  uint32_t boundLevel_ = 0;
+  bool boundTargetSet_ = false;
+  bool drawFboBound_ = false;
+  bool framebufferComplete_ = false;
+  std::unique_ptr<GlPipeline> pipeline_;
   bool inScene_ = false;
   bool needsReset_ = false;
 };
@@ -564,6 +594,7 @@ class GlDirect3D final : public IDirect3D9 {
     if (ctx->gl == nullptr) return D3DERR_NOTAVAILABLE;
     SDL_GL_MakeCurrent(window->sdl, ctx->gl);
     auto dev = std::make_shared<GlDevice>(window, ctx);
+    if (!dev->StartPipeline()) return D3DERR_NOTAVAILABLE;
     if (!dev->Configure(*pp)) return D3DERR_INVALIDCALL;
     *device = dev;
     return D3D_OK;
@@ -600,7 +631,8 @@ bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels,
   GLuint fbo = 0;
   glGenFramebuffers(1, &fbo);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->id(), 0);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->id(),
+                         static_cast<GLint>(s->level()));
   glFinish();
   std::vector<uint32_t> raw(static_cast<size_t>(width) * height);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
