@@ -134,6 +134,8 @@ bool DemoCamerasShowing() { return gGameMode == 1 && gReplayLog.plainCamera == 0
 
 CEnemyCamera::CEnemyCamera(int32_t cameraMode, CEnemyGlobal* cameraTarget, int32_t scriptNumber, float x, float y,
                            float z)
+    // List B: cameras move after every object of play, so a followed target
+    // has already moved this frame.
     : CEnemyRender3D(1), mode(cameraMode), script(scriptNumber) {
   modelBlock.x = x;
   modelBlock.y = y;
