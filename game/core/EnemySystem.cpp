@@ -2,17 +2,23 @@
 
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
+#include "engine/math/EngineMath.h"
 #include "game/core/GameGlobals.h"
 
 CEnemySystem::CEnemySystem() {
-  // The camera view, fog and light records and their device side are made
-  // by the render side; until then only the camera's start eye is kept.
+  // The fog and light records and the device side of all three are made by
+  // the render side; the camera view is the game's own record.
+  gCamera = new zet::CameraView;
+  gCamera->Reset();
   gGameState = new GameState;
-  gCameraEye = {0.0f, 18.0f, -2.0f};
+  gCamera->Look({0.0f, 18.0f, -2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+  gCameraEye = gCamera->eye;
   gEnemySystemInstance = this;
 }
 
 CEnemySystem::~CEnemySystem() {
+  delete gCamera;
+  gCamera = nullptr;
   delete gGameState;
   gGameState = nullptr;
   // The scenes filled these; the shared silent ones belong to the sound code.

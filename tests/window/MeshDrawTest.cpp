@@ -1,8 +1,5 @@
 // Generated meshes read through mesh slots and drawn with the real device,
 // checked by reading back the middle of the screen.
-//
-// Disabled until the OpenGL drawing pipeline is on this branch: before it,
-// the device refuses DrawIndexedPrimitiveUP. Enable them when it lands.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -131,7 +128,7 @@ class MeshScreenTest : public shell_test::ShellTest {
 
 // The face toward the camera (normal (0, 0, -1)) under directional light 0 at
 // known angles.
-TEST_F(MeshScreenTest, DISABLED_FaceShowsItsLitColourAtAKnownAngle) {
+TEST_F(MeshScreenTest, FaceShowsItsLitColourAtAKnownAngle) {
   EXPECT_NE(Log().find("LoadMesh\tSuccessful;\tFILENAME: mesh\\test\\cube.x\n"), std::string::npos);
   struct Case {
     const char* what;
@@ -156,7 +153,7 @@ TEST_F(MeshScreenTest, DISABLED_FaceShowsItsLitColourAtAKnownAngle) {
 
 // Linear vertex fog as the game sets it: the front face at the start, middle
 // and end distances shows the fog factor 1, 0.5 and 0.
-TEST_F(MeshScreenTest, DISABLED_LinearFogFollowsTheFaceDistance) {
+TEST_F(MeshScreenTest, LinearFogFollowsTheFaceDistance) {
   const uint32_t fogColour = 0xFF2080F0u;
   device_->SetRenderState(D3DRS_FOGENABLE, 1);
   device_->SetRenderState(D3DRS_FOGTABLEMODE, 0);
@@ -184,7 +181,7 @@ TEST_F(MeshScreenTest, DISABLED_LinearFogFollowsTheFaceDistance) {
 // Seen from inside, the cube's faces are back faces and are culled; a second
 // draw at the same depth passes the LESSEQUAL test; the placeholder draws
 // nothing.
-TEST_F(MeshScreenTest, DISABLED_BackFacesCulledEqualDepthRedrawsPlaceholderInvisible) {
+TEST_F(MeshScreenTest, BackFacesCulledEqualDepthRedrawsPlaceholderInvisible) {
   Look({0.0f, 0.0f, 0.0f});
   Begin();
   cube_.Draw(zet::MeshRequest{});
