@@ -3,6 +3,7 @@
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "engine/math/EngineMath.h"
+#include "engine/render/RenderStateCache.h"
 #include "game/core/GameGlobals.h"
 
 CEnemySystem::CEnemySystem() {
@@ -12,11 +13,16 @@ CEnemySystem::CEnemySystem() {
   gCamera->Reset();
   gGameState = new GameState;
   gCamera->Look({0.0f, 18.0f, -2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+  // The device shows the game's camera from now on.
+  if (zet::CzetRenderManager* manager = zet::GetRenderManager()) manager->cache.camera = gCamera;
   gCameraEye = gCamera->eye;
   gEnemySystemInstance = this;
 }
 
 CEnemySystem::~CEnemySystem() {
+  if (zet::CzetRenderManager* manager = zet::GetRenderManager()) {
+    if (manager->cache.camera == gCamera) manager->cache.camera = &manager->cache.ownCamera;
+  }
   delete gCamera;
   gCamera = nullptr;
   delete gGameState;

@@ -1,9 +1,11 @@
 #include "game/core/GameApplication.h"
 
+
 #include "engine/app/Application.h"
 #include "engine/input/DxInput.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
+#include "game/core/Camera.h"
 #include "game/core/EnemyMap.h"
 #include "game/core/EnemySystem.h"
 #include "game/core/FadeMask.h"
@@ -39,7 +41,7 @@ int CzetUserApplication::Update() {
   // The fog of gFog is set here once the render side has it.
   UpdateObjects();
   DeleteDeadObjects();
-  // The camera shake follows here once the scripted camera exists.
+  UpdateCameraShake();
   zet::UpdateMusic();
   FlushSoundEffectRequests();
   return 1;
