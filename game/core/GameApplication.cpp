@@ -1,6 +1,5 @@
 #include "game/core/GameApplication.h"
 
-
 #include "engine/app/Application.h"
 #include "engine/input/DxInput.h"
 #include "engine/sound/Music.h"
