@@ -228,6 +228,15 @@ class Flow : public ::testing::Test {
   int* Z() { return &app_.input->button[0][0]; }
   int* X() { return &app_.input->button[1][0]; }
   int* Down() { return &app_.input->down[0]; }
+  int* Q() { return &app_.input->button[6][0]; }
+
+  static size_t Count(int32_t kind) {
+    size_t n = 0;
+    for (CEnemyGlobal* o : gObjectListA) {
+      if (auto* s = dynamic_cast<CSystem2dDrawObject*>(o); s != nullptr && s->kind == kind) ++n;
+    }
+    return n;
+  }
 
   std::vector<float> EnemyColumns() {
     std::vector<float> xs;
@@ -260,6 +269,9 @@ TEST_F(Flow, OpeningTitleAreaPauseAndAfterGame) {
   EXPECT_EQ(gEnemySpawnerOn, 1);
   EXPECT_EQ(gMapScrollEnabled, 1);
   ASSERT_NE(zet::gMusic[0], nullptr) << "the area's track, silent without its file";
+  EXPECT_EQ(Count(CSystem2dDrawObject::kAreaTitle), 1u);
+  EXPECT_EQ(Count(CSystem2dDrawObject::kAreaTitleTop), 1u);
+  EXPECT_EQ(Count(CSystem2dDrawObject::kLetterboxTop), 1u) << "the game start's furniture stays";
 
   // The switch frame counts as the first: the last row arrives on the 17th.
   for (int frame = 2; frame <= 16; ++frame) Frame();
@@ -279,6 +291,12 @@ TEST_F(Flow, OpeningTitleAreaPauseAndAfterGame) {
   EXPECT_EQ(gPause, 0);
   for (int frame = 0; frame < 16; ++frame) Frame();
   EXPECT_EQ(EnemyColumns().size(), 3u) << "the next row 16 frames on";
+
+  // Q plays the boss warning, once per press.
+  Frame({Q()});
+  Frame({Q()});
+  EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
+  EXPECT_EQ(Count(CSystem2dDrawObject::kBossBand), 2u);
 
   // X ends the area; a game of one area goes on to the after-game flow.
   Frame({X()});
