@@ -9,8 +9,11 @@
 #include "game/core/Helpers.h"
 #include "game/core/SaveData.h"
 #include "game/core/Scenes.h"
+#include "game/core/System2dDrawObject.h"
 
 namespace {
+
+constexpr int32_t kBossWarningButton = 1 << (4 + 6);
 
 // One enemy model of each area's resources (scenes 1-5).
 constexpr int kPlaceholderModel[6] = {0, 202, 206, 122, 144, 142};
@@ -43,8 +46,12 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
   if (scene >= 21) {
     zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
   } else {
-    zet::WriteLogF("AREA %d (stand-in): enemies from the map; Esc pauses; X ends the area", scene);
+    zet::WriteLogF("AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; X ends the area",
+                   scene);
+    new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
   }
+  // A button held from the scene before is not a fresh press.
+  previousPad = gPadBits;
 }
 
 void CStandInAreaCtrl::Move() {
@@ -68,6 +75,13 @@ void CStandInAreaCtrl::Move() {
     return;
   }
   if (gPause != 0) return;
+  const int32_t fresh = gPadBits & ~previousPad;
+  previousPad = gPadBits;
+  if ((fresh & kBossWarningButton) != 0) {
+    // Both title pictures of the area in turn.
+    new CSystem2dDrawObject(CSystem2dDrawObject::kBossWarning, bossWarnings % 2, 0);
+    ++bossWarnings;
+  }
   ++frames;
   if (frames >= kLength || buttons.armerPressed != 0) HandOver();
 }

@@ -9,9 +9,10 @@
 #include "game/core/EnemyClipBySec.h"
 #include "game/core/EnemyMap.h"
 
-// Areas 1-5 and tutorial sections 21-23: announces itself in the log, lets
-// the map's enemies arrive, stands in for the pause menu, and after a while
-// (or on the ARMER button) hands over to the next scene as the real one will.
+// Areas 1-5 and tutorial sections 21-23: announces itself in the log, shows
+// the area title, lets the map's enemies arrive, stands in for the pause
+// menu, and after a while (or on the ARMER button) hands over to the next
+// scene as the real one will. Button 6 (Q) plays the boss warning.
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
   static constexpr int32_t kLength = 1800;  // frames of play before it hands over
@@ -22,6 +23,8 @@ class CStandInAreaCtrl : public CEnemyRender2D {
   int32_t scene;  // 1-5, or 21-23 for a tutorial section
   int32_t frames = 0;
   GButtonCheck buttons;
+  int32_t previousPad = 0;
+  int32_t bossWarnings = 0;
 
  private:
   void HandOver();

@@ -13,6 +13,7 @@
 #include "game/core/ObjectPass.h"
 #include "game/core/ReplayInputLog.h"
 #include "game/core/Scenes.h"
+#include "game/core/System2dDrawObject.h"
 #include "game/frontend/Achievements.h"
 
 CzetUserApplication::CzetUserApplication() { gEnemySystem = new CEnemySystem; }
@@ -81,8 +82,7 @@ CEnemyDebugMenu::CEnemyDebugMenu(zet::CzetApplication* app) : application(app) {
 
 void CEnemyDebugMenu::Move() {
   new CFadeMask(CFadeMask::kFromBlack, 10, 0.0f, 0);
-  // The replay page's system 2D object (kind 16) joins here with the system
-  // 2D objects.
+  new CSystem2dDrawObject(CSystem2dDrawObject::kFlash, 0, 0);
   gReplayLog.Reset();
   gSceneRequest = kSceneOpening;
   KillObject(this);

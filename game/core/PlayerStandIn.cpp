@@ -1,5 +1,7 @@
 #include "game/core/PlayerStandIn.h"
 
+#include "game/core/GameGlobals.h"
+
 namespace {
 
 uint8_t gStandInSequenceHold = 0;
@@ -21,4 +23,10 @@ BulletClearSphereMaker SetBulletClearSphereMaker(BulletClearSphereMaker maker) {
 
 void CreateBulletClearSphere(int32_t kind, plat::Vector3 at) {
   if (gSphereMaker != nullptr) gSphereMaker(kind, at);
+}
+
+CPlayerStandIn::CPlayerStandIn() : CEnemyRender3D(0) { gPlayer = this; }
+
+CPlayerStandIn::~CPlayerStandIn() {
+  if (gPlayer == this) gPlayer = nullptr;
 }

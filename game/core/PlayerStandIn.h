@@ -5,6 +5,7 @@
 // same calls, so the camera scripts and the letterbox bars stay as they are.
 #include <cstdint>
 
+#include "game/core/EnemyRender.h"
 #include "platform/gfx/D3dxMath.h"
 
 // Set while a scripted sequence runs: no hits on the ship, no multiplier decay.
@@ -21,3 +22,13 @@ using BulletClearSphereMaker = void (*)(int32_t kind, plat::Vector3 at);
 // Returns the previous maker; null removes it.
 BulletClearSphereMaker SetBulletClearSphereMaker(BulletClearSphereMaker maker);
 void CreateBulletClearSphere(int32_t kind, plat::Vector3 at);
+
+// Holds gPlayer for a game until the ship exists: an invisible object at the
+// centre of the field that nothing can hit. The furniture of play that ends
+// with the player (the letterbox bars, the replay mark) lives as long as it.
+class CPlayerStandIn : public CEnemyRender3D {
+ public:
+  CPlayerStandIn();
+  ~CPlayerStandIn() override;
+  void Move() override {}
+};

@@ -4,13 +4,16 @@
 #include "game/core/EnemySystem.h"
 #include "game/core/FadeMask.h"
 #include "game/core/GameGlobals.h"
+#include "game/core/PlayerStandIn.h"
 #include "game/core/ReplayInputLog.h"
 #include "game/core/SaveData.h"
 #include "game/core/Scenes.h"
+#include "game/core/System2dDrawObject.h"
 
-// The game-state side of a start. The play-screen objects, the pause menu,
-// the player, the score display and the play camera join as they are built;
-// replay and tutorial files are read once the replay files exist.
+// The game-state side of a start and the furniture of play. The pause menu,
+// the player, the score display and the play camera join as they are built
+// (a stand-in holds the player's place); replay and tutorial files, and with
+// them the replay captions, come once the replay files exist.
 void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t number, int32_t type) {
   if (mode == kStartReplay) {
     zet::WriteLog("StartGame\tReplay;\treplay files cannot be read yet");
@@ -20,6 +23,7 @@ void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t numb
   state.credits = 0;
   new CFadeMask(CFadeMask::kFromBlack, 10, 0.0f, 0);
   gDemoEyeFloor = -100.0f;
+  new CSystem2dDrawObject(CSystem2dDrawObject::kFlash, 0, 0);
 
   if (mode == kStartNewGame) {
     gGameMode = 0;
@@ -50,7 +54,10 @@ void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t numb
     gSceneRequest = kSceneTutorial1 + number;
   }
 
+  CreatePlayScreenObjects();
+  new CPlayerStandIn;
   state.extendsGiven = 0;
   state.continued = 0;
   gCameraScriptRunning = 0;
+  SetPlayerSequenceHold(0);
 }

@@ -17,6 +17,7 @@ std::map<std::string, WNDCLASSEX> gClasses;
 std::deque<MSG> gQueue;
 std::vector<std::unique_ptr<Window>> gWindows;  // kept until exit so stale handles stay safe
 bool gCursorShown = true;
+bool gKeyDown[256] = {};
 
 WPARAM VirtualKey(const SDL_Keysym& key) {
   const SDL_Keycode k = key.sym;
@@ -114,6 +115,8 @@ void TranslateEvent(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           w->focused = false;
+          // The key-ups go to whoever has the focus now.
+          for (bool& down : gKeyDown) down = false;
           Post(w, WM_ACTIVATE, WA_INACTIVE);
           Post(w, WM_ACTIVATEAPP, 0);
           Post(w, WM_KILLFOCUS);
@@ -143,6 +146,7 @@ void TranslateEvent(const SDL_Event& e) {
       if (w == nullptr) w = AnyWindow();
       const WPARAM vk = VirtualKey(e.key.keysym);
       if (vk == 0) break;
+      gKeyDown[vk & 0xFF] = e.type == SDL_KEYDOWN;
       // Keys pressed with Alt, and F10, are system keys.
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
       const bool system = alt || vk == VK_F10 || vk == VK_MENU;
@@ -355,5 +359,11 @@ bool IsForeground(HWND window) {
 }
 
 void ClearMessageQueueForTest() { gQueue.clear(); }
+
+short GetKeyState(int virtualKey) {
+  return gKeyDown[virtualKey & 0xFF] ? static_cast<short>(-0x8000) : static_cast<short>(0);
+}
+
+void SetKeyStateForTest(int virtualKey, bool down) { gKeyDown[virtualKey & 0xFF] = down; }
 
 }  // namespace plat

@@ -58,6 +58,10 @@ void GetClientSize(HWND window, int& width, int& height);
 int ShowCursor(bool show);
 bool CursorShown();
 
+// Negative while the virtual key is held down, as the pump last saw it; 0
+// otherwise. Losing the focus lets every key go.
+short GetKeyState(int virtualKey);
+
 // Message pump.
 bool PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 // Waits for a message; 0 for WM_QUIT, 1 otherwise.
@@ -81,5 +85,7 @@ bool IsForeground(HWND window);
 
 // Tests only: forget queued messages between windows.
 void ClearMessageQueueForTest();
+// Tests only: hold or release a virtual key without a window.
+void SetKeyStateForTest(int virtualKey, bool down);
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include "game/core/GameApplication.h"
 #include "game/core/ReplayInputLog.h"
 #include "game/core/Settings.h"
+#include "game/core/System2dDrawObject.h"
 #include "tests/game/core/SceneWorld.h"
 
 namespace core_test {
@@ -76,12 +77,17 @@ TEST_F(GameFrame, SharedSceneOnTheFirstFrameOpeningOnTheSecond) {
   EXPECT_EQ(gDebugMenuCreated, 1);
   EXPECT_EQ(gReplayLog.Count(), 0);
   EXPECT_EQ(gReplayLog.playback, 0);
-  // What is left after the first pass: the fade in from black, already drawn once.
-  ASSERT_EQ(gObjectListA.size(), 1u);
+  // What is left after the first pass: the fade in from black and the
+  // flash, each already drawn once.
+  ASSERT_EQ(gObjectListA.size(), 2u);
   auto* fade = dynamic_cast<CFadeMask*>(gObjectListA.front());
   ASSERT_NE(fade, nullptr);
   EXPECT_EQ(fade->kind, CFadeMask::kFromBlack);
   EXPECT_EQ(fade->Alpha(), 255);
+  auto* flash = dynamic_cast<CSystem2dDrawObject*>(gObjectListA.back());
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->kind, CSystem2dDrawObject::kFlash);
+  EXPECT_EQ(flash->Alpha(), 255);
 
   SceneLog().clear();
   app_->Update();
@@ -89,6 +95,7 @@ TEST_F(GameFrame, SharedSceneOnTheFirstFrameOpeningOnTheSecond) {
   EXPECT_EQ(Joined(SceneLog()), "resources 8, controller 8");
   EXPECT_EQ(gDebugMenuCreated, 1) << "one scene starter per run";
   EXPECT_EQ(fade->Alpha(), 229);
+  EXPECT_EQ(flash->Alpha(), 223);
 }
 
 TEST_F(GameFrame, FrameDividerCountsModuloTheSetting) {

@@ -4,20 +4,46 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/input/DxInput.h"
 #include "game/areas/StandInArea.h"
+#include "game/core/FadeMask.h"
 #include "game/core/GameApplication.h"
+#include "game/core/PlayerStandIn.h"
 #include "game/core/ReplayInputLog.h"
 #include "game/core/SaveData.h"
 #include "game/core/Settings.h"
+#include "game/core/System2dDrawObject.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/StartGame.h"
 #include "tests/game/core/SceneWorld.h"
 
 namespace core_test {
 namespace {
+
+// List A by class and kind, in creation order.
+std::string ListA() {
+  std::string out;
+  for (CEnemyGlobal* o : gObjectListA) {
+    if (!out.empty()) out += ", ";
+    if (auto* fade = dynamic_cast<CFadeMask*>(o)) {
+      out += "fade " + std::to_string(fade->kind);
+    } else if (auto* s = dynamic_cast<CSystem2dDrawObject*>(o)) {
+      out += std::to_string(s->kind);
+    } else if (dynamic_cast<CPlayerStandIn*>(o) != nullptr) {
+      out += "player";
+    } else {
+      out += "?";
+    }
+  }
+  return out;
+}
+
+// What every start leaves: the fade in from black, the flash, the furniture
+// of play and the player.
+constexpr const char* kStartObjects = "fade 2, 16, 0, 1, 201, 202, 17, player";
 
 class StandInFlow : public SceneWorld {
  protected:
@@ -82,7 +108,8 @@ TEST_F(StandInFlow, StartGameByMode) {
     EXPECT_EQ(state.continued, 0);
     EXPECT_EQ(state.extendsGiven, 0);
     EXPECT_EQ(state.startArea, c.startArea);
-    ASSERT_EQ(gObjectListA.size(), 1u) << "the fade in from black";
+    EXPECT_EQ(ListA(), kStartObjects);
+    EXPECT_EQ(gPlayer, gObjectListA.back());
   }
 }
 
@@ -101,8 +128,7 @@ TEST_F(StandInFlow, TitleChoosesWithTheKeyboard) {
   UpdateObjects();
   EXPECT_EQ(gSceneRequest, 1);
   EXPECT_EQ(gGameState->startArea, 1);
-  ASSERT_EQ(gObjectListA.size(), 1u) << "the title goes, the new game's fade stays";
-  EXPECT_NE(gObjectListA.front(), title);
+  EXPECT_EQ(ListA(), kStartObjects) << "the title goes, the new game's objects stay";
 }
 
 TEST_F(StandInFlow, TitleRunsTheOpeningAgainWhenIdle) {
@@ -202,6 +228,15 @@ class Flow : public ::testing::Test {
   int* Z() { return &app_.input->button[0][0]; }
   int* X() { return &app_.input->button[1][0]; }
   int* Down() { return &app_.input->down[0]; }
+  int* Q() { return &app_.input->button[6][0]; }
+
+  static size_t Count(int32_t kind) {
+    size_t n = 0;
+    for (CEnemyGlobal* o : gObjectListA) {
+      if (auto* s = dynamic_cast<CSystem2dDrawObject*>(o); s != nullptr && s->kind == kind) ++n;
+    }
+    return n;
+  }
 
   std::vector<float> EnemyColumns() {
     std::vector<float> xs;
@@ -234,6 +269,9 @@ TEST_F(Flow, OpeningTitleAreaPauseAndAfterGame) {
   EXPECT_EQ(gEnemySpawnerOn, 1);
   EXPECT_EQ(gMapScrollEnabled, 1);
   ASSERT_NE(zet::gMusic[0], nullptr) << "the area's track, silent without its file";
+  EXPECT_EQ(Count(CSystem2dDrawObject::kAreaTitle), 1u);
+  EXPECT_EQ(Count(CSystem2dDrawObject::kAreaTitleTop), 1u);
+  EXPECT_EQ(Count(CSystem2dDrawObject::kLetterboxTop), 1u) << "the game start's furniture stays";
 
   // The switch frame counts as the first: the last row arrives on the 17th.
   for (int frame = 2; frame <= 16; ++frame) Frame();
@@ -253,6 +291,12 @@ TEST_F(Flow, OpeningTitleAreaPauseAndAfterGame) {
   EXPECT_EQ(gPause, 0);
   for (int frame = 0; frame < 16; ++frame) Frame();
   EXPECT_EQ(EnemyColumns().size(), 3u) << "the next row 16 frames on";
+
+  // Q plays the boss warning, once per press.
+  Frame({Q()});
+  Frame({Q()});
+  EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
+  EXPECT_EQ(Count(CSystem2dDrawObject::kBossBand), 2u);
 
   // X ends the area; a game of one area goes on to the after-game flow.
   Frame({X()});
