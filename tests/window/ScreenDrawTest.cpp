@@ -75,12 +75,22 @@ class ScreenDraw : public ShellTest {
     b.anchor = anchor;
     slot_.Draw(b);
   }
+  // One frame; the back buffer is read again at the next Pixel.
+  void Frame(zet::CzetApplication& app) {
+    app.Frame();
+    stale_ = true;
+  }
   uint32_t Pixel(int x, int y) {
-    std::vector<uint32_t> pixels;
-    uint32_t w = 0, h = 0;
-    if (!ReadSurfacePixels(app_->canvas->backBufferSurface, pixels, w, h)) return 0xDEADBEEF;
-    if (x < 0 || y < 0 || static_cast<uint32_t>(x) >= w || static_cast<uint32_t>(y) >= h) return 0xDEADBEEF;
-    return pixels[static_cast<size_t>(y) * w + static_cast<size_t>(x)] | 0xFF000000u;
+    if (stale_) {
+      shot_.clear();
+      if (!ReadSurfacePixels(app_->canvas->backBufferSurface, shot_, shotWidth_, shotHeight_)) shot_.clear();
+      stale_ = false;
+    }
+    if (shot_.empty() || x < 0 || y < 0 || static_cast<uint32_t>(x) >= shotWidth_ ||
+        static_cast<uint32_t>(y) >= shotHeight_) {
+      return 0xDEADBEEF;
+    }
+    return shot_[static_cast<size_t>(y) * shotWidth_ + static_cast<size_t>(x)] | 0xFF000000u;
   }
   static int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
   static void ExpectNear(uint32_t actual, uint32_t expected, int tolerance, const std::string& what) {
@@ -93,6 +103,9 @@ class ScreenDraw : public ShellTest {
   std::shared_ptr<DrawingUser> drawing_;
   zet::CzetRender2DObject slot_;
   std::vector<std::unique_ptr<zet::CzetTexture>> textures_;
+  std::vector<uint32_t> shot_;
+  uint32_t shotWidth_ = 0, shotHeight_ = 0;
+  bool stale_ = true;
 };
 
 // Needs the drawing pipeline of the OpenGL device.
@@ -105,7 +118,7 @@ TEST_F(ScreenDraw, DISABLED_DebugTextShowsTheVersion) {
   ASSERT_EQ(app.ready, 1);
   ASSERT_NE(app.debugText, nullptr);
   drawing_->draw = [&app] { zet::DrawDebugText("ver1.03", app.debugText.get(), 48, 552); };
-  app.Frame();
+  Frame(app);
   int lit = 0, stray = 0;
   for (int y = 540; y < 580; ++y) {
     for (int x = 30; x < 160; ++x) {
@@ -134,7 +147,7 @@ TEST_F(ScreenDraw, DISABLED_SpritesLandOnTheLayoutAtBothScreenSizes) {
       Sprite(0, 0, 1);
       Sprite(800 - 16, 600 - 16, 1);
     };
-    app.Frame();
+    Frame(app);
     const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
     ExpectNear(Pixel(c.left + 2, 2), 0xFFFF0000u, 8, what + " top-left inside");
     if (c.left > 0) ExpectNear(Pixel(c.left - 3, 2), 0xFF000000u, 8, what + " left of the layout");
@@ -173,7 +186,7 @@ TEST_F(ScreenDraw, DISABLED_FourBillboardKindsFaceTheCamera) {
       zet::GetDrawSink().DrawBillboard(static_cast<zet::BillboardForm>(form), b);
     }
   };
-  app.Frame();
+  Frame(app);
   int x = 0, y = 0;
   for (float wx : {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f}) {
     zet::ProjectToScreen({wx, 0.0f, 0.0f}, &x, &y);
@@ -194,7 +207,7 @@ TEST_F(ScreenDraw, DISABLED_BlendModesOverAKnownBackground) {
     Sprite(40, 200, 1, 1);
     Sprite(80, 200, 3, 1);
   };
-  app.Frame();
+  Frame(app);
   struct Expect {
     int mode;
     uint32_t colour;
@@ -232,7 +245,7 @@ TEST_F(ScreenDraw, DISABLED_CrossFadeFadesTheCaptureOutOver31Frames) {
   app.canvas->crossFade = 1.0f;
   std::vector<int> levels;
   for (frame = 0; frame < 32; ++frame) {
-    app.Frame();
+    Frame(app);
     levels.push_back(Channel(Pixel(400, 300), 16));
   }
   // Frame 0 shows the capture fully; frame k at the level after k decays.
@@ -247,9 +260,9 @@ TEST_F(ScreenDraw, DISABLED_CrossFadeFadesTheCaptureOutOver31Frames) {
   // Held, the level stays.
   app.canvas->crossFade = 0.5f;
   app.canvas->holdFades = 1;
-  app.Frame();
+  Frame(app);
   const int held = Channel(Pixel(400, 300), 16);
-  for (int i = 0; i < 5; ++i) app.Frame();
+  for (int i = 0; i < 5; ++i) Frame(app);
   EXPECT_EQ(Channel(Pixel(400, 300), 16), held);
   EXPECT_FLOAT_EQ(app.canvas->crossFade, 0.5f);
 }
@@ -262,7 +275,7 @@ TEST_F(ScreenDraw, DISABLED_ZoomBlurLaysTwoEnlargedCopies) {
   SolidTexture(0, 0xFFFFFFFFu, 64, 64, 64);
   drawing_->draw = [this] { Sprite(500, 268, 1); };
   app.canvas->zoomBlur = 3.0f;
-  app.Frame();
+  Frame(app);
   // Just past the block's right edge (x 564): the 1.125 copy reaches 584,
   // the 1.25 copy 605, each at alpha 64.
   const int one = Channel(Pixel(575, 300), 16), two = Channel(Pixel(595, 300), 16), none = Channel(Pixel(620, 300), 16);
@@ -271,7 +284,7 @@ TEST_F(ScreenDraw, DISABLED_ZoomBlurLaysTwoEnlargedCopies) {
   EXPECT_NEAR(none, 0, 2);
   // zoomBlur decays by 0.01 a frame: the alpha stays 64 for 100 frames,
   // while the copies shrink (at 2.01 the larger one ends near x 585).
-  for (int i = 0; i < 99; ++i) app.Frame();
+  for (int i = 0; i < 99; ++i) Frame(app);
   EXPECT_NEAR(Channel(Pixel(578, 300), 16), 64, 8);
 }
 
@@ -283,11 +296,11 @@ TEST_F(ScreenDraw, DISABLED_AfterimageLeavesATrail) {
   float x = 100.0f;
   drawing_->draw = [this, &x] { Sprite(x, 268, 1); };
   app.canvas->afterimage = 3.0f;
-  app.Frame();
+  Frame(app);
   // The new frame lies at alpha 0x60 over what the back buffer held.
   EXPECT_NEAR(Channel(Pixel(132, 300), 16), 0x60, 4);
   x = 300.0f;
-  app.Frame();
+  Frame(app);
   EXPECT_NEAR(Channel(Pixel(132, 300), 16), 0x3C, 4);  // the fading trail
   EXPECT_NEAR(Channel(Pixel(332, 300), 16), 0x60, 4);
 }
@@ -303,7 +316,7 @@ TEST_F(ScreenDraw, WithoutTripleBufferingNoEffectIsDrawn) {
   app.canvas->crossFade = 1.0f;
   app.canvas->zoomBlur = 3.0f;
   app.canvas->afterimage = 3.0f;
-  for (int i = 0; i < 3; ++i) app.Frame();
+  for (int i = 0; i < 3; ++i) Frame(app);
   for (auto [x, y] : {std::pair{0, 0}, std::pair{400, 300}, std::pair{799, 599}}) {
     EXPECT_EQ(Pixel(x, y), 0xFF204060u) << x << ", " << y;
   }
@@ -322,7 +335,7 @@ TEST_F(ScreenDraw, DISABLED_AdditiveSpriteDrawnLastDoesNotChangeTheEffects) {
     Sprite(10, 10, 3, 1);  // far from the centre; additive
   };
   app.canvas->crossFade = 1.0f;
-  for (frame = 0; frame < 16; ++frame) app.Frame();
+  for (frame = 0; frame < 16; ++frame) Frame(app);
   // After 15 decays the capture shows at about half strength.
   EXPECT_NEAR(Channel(Pixel(400, 300), 16), static_cast<int>((1.0f - 15 * 0.0333f) * 255.0f), 6);
 }
