@@ -7,6 +7,9 @@
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/input/DxInput.h"
+#include "engine/render/EngineDrawSink.h"
+#include "engine/render/Render2DObject.h"
+#include "engine/render/RenderBillboard.h"
 #include "engine/sound/Sound.h"
 #include "engine/texture/Texture.h"
 #include "platform/os/InstanceLock.h"
@@ -33,6 +36,8 @@ CzetApplication::CzetApplication(Clock& clock) : clock_(clock) {
 }
 
 CzetApplication::~CzetApplication() {
+  debugText.reset();
+  billboardObject.reset();
   fontTexture.reset();
   frameTimer.reset();
   input.reset();
@@ -102,11 +107,14 @@ int CzetApplication::InitDevice() {
     pollInput = [this](HWND w) { return input ? input->Poll(w) : 0; };
   }
   InitDirectSound(window->handle);
-  // The debug-text 2D object and the billboard object are made here once the
-  // drawing code has them; the font waits for them.
+  debugText = std::make_unique<CzetRender2DObject>();
   fontTexture = std::make_unique<CzetTexture>();
   fontTexture->Load("system\\system_font.png", 0, 102);
   fontTexture->SplitPattern(16, 16, 128);
+  debugText->textures[0] = fontTexture.get();
+  billboardObject = std::make_unique<CzetRenderBillboardObect>();
+  // From here on game objects draw through the render queues.
+  InstallEngineDrawSink();
   return 1;
 }
 

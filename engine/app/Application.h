@@ -22,6 +22,8 @@ class CzetWindow;
 class CzetDxInput;
 class CZetVsync;
 class CzetTexture;
+class CzetRender2DObject;
+class CzetRenderBillboardObect;
 
 class CzetApplication {
  public:
@@ -50,9 +52,11 @@ class CzetApplication {
   int32_t ready = 0;
   plat::MSG message{};
   HINSTANCE instance = nullptr;
-  // The debug-text font; its 2D object and the billboard object join here
-  // with the drawing code.
+  // The debug-text font and the sprite object that draws it (the font in
+  // its texture 0), and the application's billboard object.
   std::unique_ptr<CzetTexture> fontTexture;
+  std::unique_ptr<CzetRender2DObject> debugText;
+  std::unique_ptr<CzetRenderBillboardObect> billboardObject;
 
   // The frame's input read; tests stand in a failing one.
   std::function<int(HWND)> pollInput;

@@ -11,6 +11,7 @@
 #include "engine/app/Globals.h"
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
+#include "engine/render/DrawRequests.h"
 #include "engine/render/RenderStateCache.h"
 #include "platform/os/Debug.h"
 
@@ -548,19 +549,144 @@ HRESULT CzetCanvas::EndFrame() {
     device->SetTransform(D3DTS_VIEW, &view);
   }
   UpdatePixelScale();
-  // The queued draw requests are flushed and cleared here once the render
-  // manager has its queues.
+  if (cache != nullptr) {
+    renderManager->Flush();
+    renderManager->Clear();
+  }
   ComposeFrame();
   device->EndScene();
   return device->Present();
 }
 
+namespace {
+
+constexpr DWORD kFvfScreenQuad = 0x1C4;
+
+void SetQuadDiffuse(SpriteVertex* quad, uint32_t diffuse) {
+  for (int i = 0; i < 4; ++i) quad[i].diffuse = diffuse;
+}
+
+void DrawQuad(IDirect3DDevice9& device, const SpriteVertex* quad) {
+  device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(SpriteVertex));
+}
+
+void SetFilters(IDirect3DDevice9& device, DWORD filter) {
+  device.SetSamplerState(0, D3DSAMP_MAGFILTER, filter);
+  device.SetSamplerState(0, D3DSAMP_MINFILTER, filter);
+}
+
+// Everything a screen quad depends on, so that no state of the frame's last
+// draw (an additive run, a brightened stage 1, fog) leaks into the
+// composition: the texture times the vertex colour, alpha likewise.
+void SetQuadStates(RenderStateCache& cache, IDirect3DDevice9& device, const TexturePtr& texture) {
+  cache.BindDeviceTexture(0, texture);
+  cache.SetFVF(kFvfScreenQuad);
+  cache.SetColorOp(0, D3DTOP_MODULATE);
+  cache.SetColorArg1(0, D3DTA_TEXTURE);
+  cache.SetColorArg2(0, D3DTA_CURRENT);
+  cache.SetAlphaOp(0, D3DTOP_MODULATE);
+  cache.SetAlphaArg1(0, D3DTA_TEXTURE);
+  cache.SetAlphaArg2(0, D3DTA_DIFFUSE);
+  cache.SetColorOp(1, D3DTOP_DISABLE);
+  cache.SetAlphaOp(1, D3DTOP_DISABLE);
+  cache.SetSpecularEnable(0);
+  cache.SetFogEnable(0);
+  cache.SetLighting(0);
+  cache.SetAlphaTestEnable(0);
+  cache.SetCullMode(D3DCULL_NONE);
+  cache.SetZEnable(0);
+  cache.SetZWriteEnable(0);
+  (void)device;
+}
+
+void SetOverBlend(RenderStateCache& cache) {
+  cache.SetBlendOp(D3DBLENDOP_ADD);
+  cache.SetSrcBlend(5);   // SRCALPHA
+  cache.SetDestBlend(6);  // INVSRCALPHA
+}
+
+}  // namespace
+
 void CzetCanvas::ComposeFrame() {
-  // The frame reaches the back buffer as it stands; the screen effects join
-  // with the composition of the drawing code.
+  D3DSURFACE_DESC desc{};
+  desc.Width = settingWidth;
+  desc.Height = settingHeight;
+  if (backBufferSurface) backBufferSurface->GetDesc(&desc);
+  const float w = static_cast<float>(desc.Width), h = static_cast<float>(desc.Height);
+  // A strip: top-left, top-right, bottom-left, bottom-right.
+  SpriteVertex quad[4] = {{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 0.0f, 0.0f},
+                          {w, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 1.0f, 0.0f},
+                          {0.0f, h, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 0.0f, 0.999f},
+                          {w, h, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 0.999f, 0.999f}};
   device->SetRenderTarget(0, backBufferSurface);
   device->SetDepthStencilSurface(depthSurface);
-  if (tripleBuffer != 0 && frameSurface) device->StretchRect(frameSurface, backBufferSurface);
+  RenderStateCache* cache = Cache();
+  if (tripleBuffer == 0 || !frameTexture || cache == nullptr) return;
+
+  device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+  SetQuadStates(*cache, *device, frameTexture);
+  if (afterimage > 0.0f) {
+    cache->SetAlphaBlendEnable(1);
+    SetOverBlend(*cache);
+    SetQuadDiffuse(quad, 0x60FFFFFFu);
+  } else {
+    cache->SetAlphaBlendEnable(0);
+  }
+  SetFilters(*device, D3DTEXF_LINEAR);
+  DrawQuad(*device, quad);
+  SetQuadDiffuse(quad, 0xFFFFFFFFu);
+  DrawCrossFade(quad);
+  DrawZoomBlur(quad);
+}
+
+void CzetCanvas::DrawCrossFade(SpriteVertex* quad) {
+  RenderStateCache* cache = Cache();
+  if (cache == nullptr || !crossFadeTexture) return;
+  if (crossFade >= 1.0f) {
+    device->SetRenderTarget(0, crossFadeSurface);
+    SetQuadStates(*cache, *device, frameTexture);
+    cache->SetAlphaBlendEnable(0);
+    SetFilters(*device, D3DTEXF_POINT);
+    DrawQuad(*device, quad);
+  }
+  if (crossFade > 0.0f) {
+    device->SetRenderTarget(0, backBufferSurface);
+    device->SetDepthStencilSurface(depthSurface);
+    SetQuadStates(*cache, *device, crossFadeTexture);
+    cache->SetAlphaBlendEnable(1);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    SetOverBlend(*cache);
+    const auto level = static_cast<uint32_t>(std::min(crossFade, 1.0f) * 255.0f);
+    SetQuadDiffuse(quad, level << 24 | 0x00FFFFFFu);
+    SetFilters(*device, D3DTEXF_LINEAR);
+    DrawQuad(*device, quad);
+  }
+}
+
+void CzetCanvas::DrawZoomBlur(SpriteVertex* quad) {
+  RenderStateCache* cache = Cache();
+  if (cache == nullptr || !(zoomBlur > 1.0f)) return;
+  SetFilters(*device, D3DTEXF_LINEAR);
+  const int alpha = std::clamp(static_cast<int>((zoomBlur - 1.0f) * 64.0f), 0, 64);
+  SetQuadDiffuse(quad, static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu);
+  cache->SetAlphaBlendEnable(1);
+  device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+  SetOverBlend(*cache);
+  D3DSURFACE_DESC desc{};
+  desc.Width = settingWidth;
+  desc.Height = settingHeight;
+  if (backBufferSurface) backBufferSurface->GetDesc(&desc);
+  const float w = static_cast<float>(desc.Width), h = static_cast<float>(desc.Height);
+  for (int i = 1; i <= 2; ++i) {
+    const float s = (zoomBlur - 1.0f) * 0.0625f * static_cast<float>(i) + 1.0f;
+    const float dx = (w * s - w) * 0.5f, dy = (h * s - h) * 0.5f;
+    const float corners[4][2] = {{-dx, -dy}, {w + dx, -dy}, {-dx, h + dy}, {w + dx, h + dy}};
+    for (int k = 0; k < 4; ++k) {
+      quad[k].x = corners[k][0];
+      quad[k].y = corners[k][1];
+    }
+    DrawQuad(*device, quad);
+  }
 }
 
 void CzetCanvas::UpdateFades() {

@@ -14,6 +14,7 @@ namespace zet {
 
 class CzetRenderManager;
 class RenderStateCache;
+struct SpriteVertex;
 
 struct DisplayModeInfo {
   uint32_t width = 0;
@@ -59,7 +60,11 @@ class CzetCanvas {
   // After a failed present: reset with the stored parameters and rebuild.
   void ResetAfterFailedPresent();
   void UpdateFades();
+  // The frame texture onto the back buffer with the screen effects; the
+  // effects take the composition's four screen-quad vertices.
   void ComposeFrame();
+  void DrawCrossFade(SpriteVertex* quad);
+  void DrawZoomBlur(SpriteVertex* quad);
 
   static bool CompareDisplayModes(const DisplayModeInfo& a, const DisplayModeInfo& b);
   plat::D3DPRESENT_PARAMETERS BuildPresentParameters(int mode) const;

@@ -5,6 +5,7 @@
 // groups requests into runs.
 #include <cstdint>
 
+#include "engine/render/DrawBlocks.h"
 #include "platform/gfx/D3dxMath.h"
 
 namespace zet {
@@ -39,5 +40,58 @@ struct MeshRequest {
   int32_t rotationMode = 0;
   float yaw = 0.0f, pitch = 0.0f, roll = 0.0f;
 };
+
+// Position + diffuse + specular + one texture pair (format 0x1C2, 28 bytes).
+struct BillboardVertex {
+  float x, y, z;
+  uint32_t diffuse, specular;
+  float u, v;
+};
+static_assert(sizeof(BillboardVertex) == 28);
+
+// Pre-transformed: back-buffer pixels, z as depth (format 0x1C4, 32 bytes).
+struct SpriteVertex {
+  float x, y, z, rhw;
+  uint32_t diffuse, specular;
+  float u, v;
+};
+static_assert(sizeof(SpriteVertex) == 32);
+
+// Pre-transformed without texture (format 0xC4, 24 bytes).
+struct ScreenLineVertex {
+  float x, y, z, rhw;
+  uint32_t diffuse, specular;
+};
+static_assert(sizeof(ScreenLineVertex) == 24);
+
+inline constexpr plat::Matrix kIdentityMatrix = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+
+// Kind 2: a textured quad in the scene; corners top-left, top-right,
+// bottom-right, bottom-left.
+struct BillboardRequest {
+  RequestHeader header;
+  BillboardVertex vertices[4] = {};
+  float x = 0.0f, y = 0.0f, z = 0.0f;  // the depth point
+  float rotationX = 0.0f, rotationY = 0.0f, rotationZ = 0.0f;
+  float scaleX = 1.0f, scaleY = 1.0f;
+  uint32_t colour1 = 0, colour2 = 0;
+  int32_t patternCell = 0;
+  float roll = 0.0f;  // half-turns
+  plat::Matrix own = kIdentityMatrix;
+  plat::Matrix world = kIdentityMatrix;  // the flush transforms the vertices by it
+  int32_t givenMatrix = 0;
+  float quadYaw = 0.0f, quadPitch = 0.0f, quadRoll = 0.0f, quadScale = 0.0f;
+};
+
+// Kind 3: a textured quad on the screen, in back-buffer pixels.
+struct SpriteRequest {
+  RequestHeader header;
+  SpriteVertex vertices[4] = {};
+  SpriteDrawBlock block;  // kept with the request, not read by the drawing
+};
+
+// Float colour (0 to 1 each) to ARGB; out-of-range components clamp, NaN
+// counts as 0.
+uint32_t PackColour(float red, float green, float blue, float alpha);
 
 }  // namespace zet

@@ -76,6 +76,14 @@ void RenderStateCache::BindTexture(uint32_t stage, const CzetTexture* texture) {
   SetFilter(stage, &Stage::mipFilter, D3DSAMP_MIPFILTER, static_cast<DWORD>(texture->mipFilter));
 }
 
+void RenderStateCache::BindDeviceTexture(uint32_t stage, const TexturePtr& texture) {
+  if (stage >= kStageCount || device_ == nullptr) return;
+  Stage& st = stages_[stage];
+  st.texture = nullptr;
+  st.textureKnown = false;
+  device_->SetTexture(stage, texture);
+}
+
 void RenderStateCache::UnbindTexture(uint32_t stage) {
   if (stage >= kStageCount || device_ == nullptr) return;
   Stage& st = stages_[stage];

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/math/EngineMath.h"
+#include "engine/render/RenderQueues.h"
 #include "engine/render/SceneLighting.h"
 #include "platform/gfx/Device.h"
 
@@ -56,6 +57,10 @@ class RenderStateCache {
 
   void BindTexture(uint32_t stage, const CzetTexture* texture);
   void UnbindTexture(uint32_t stage);
+  // A device texture with no slot behind it (the canvas's render targets),
+  // bound directly; the record forgets what stage holds, so the next
+  // BindTexture reaches the device.
+  void BindDeviceTexture(uint32_t stage, const plat::TexturePtr& texture);
 
   void SetZEnable(plat::DWORD v) { SetState(0, v); }
   void SetShadeMode(plat::DWORD v) { SetState(1, v); }
@@ -81,6 +86,8 @@ class RenderStateCache {
   void SetAlphaArg1(uint32_t stage, plat::DWORD v);
   void SetAlphaArg2(uint32_t stage, plat::DWORD v);
   void SetFVF(plat::DWORD fvf);
+  // A draw set the format behind the cache's back.
+  void ForgetFvf() { fvf_ = kUnknownState; }
 
   // World = identity unless the cache knows it already is.
   void SetIdentityWorld();
@@ -118,15 +125,33 @@ class RenderStateCache {
 };
 
 // All drawing of a frame passes through this object; the canvas makes one
-// per device. The request pools, queues and batch geometry of the flush join
-// it beside the cache.
+// per device. Draws queue requests during the update; EndFrame flushes and
+// clears them.
 class CzetRenderManager {
  public:
   explicit CzetRenderManager(plat::IDirect3DDevice9* device) : cache(device) {}
   CzetRenderManager(const CzetRenderManager&) = delete;
   CzetRenderManager& operator=(const CzetRenderManager&) = delete;
 
+  // Copies the request (header first member of a MeshRequest,
+  // BillboardRequest or SpriteRequest, by its kind) and routes it.
+  void QueueRequest(const RequestHeader& request);
+  // Four back-buffer points; 1 when the outline was added.
+  int AddBoxOutline(const int points[4][2]);
+  void Flush();
+  void Clear();
+
+  void DrawQueue(std::vector<RequestHeader*>& queue);
+  void ApplyBlendMode(int32_t kind, int32_t blendMode);
+  void DrawMeshRequest(const MeshRequest& request);
+  void AppendBillboard(const BillboardRequest& request);
+  void AppendSprite(const SpriteRequest& request);
+  void FlushBillboardBatch();
+  void FlushSpriteBatch();
+  void DrawOutlines();
+
   RenderStateCache cache;
+  RenderQueues queues;
 };
 
 // The render manager of the canvas, or null without a device.

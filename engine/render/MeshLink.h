@@ -1,0 +1,14 @@
+#pragma once
+// The two things the draw code asks of a mesh slot, kept behind functions
+// so the requests and queues build without the mesh code's header.
+#include "engine/render/DrawRequests.h"
+
+namespace zet {
+
+// A mesh that can be drawn: non-null and loaded.
+bool MeshIsLoaded(const CzetMesh* mesh);
+// Draws the request's mesh (blended toward the second when the request says
+// so) with the request's world matrix.
+void DrawRequestMesh(const MeshRequest& request);
+
+}  // namespace zet

@@ -1,0 +1,43 @@
+#pragma once
+// The render manager's draw queues: pooled copies of the frame's requests,
+// the six queues that order them, and the batch geometry a run collects
+// before its one indexed draw.
+#include <array>
+#include <boost/pool/pool.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawRequests.h"
+
+namespace zet {
+
+struct RenderQueues {
+  RenderQueues();
+
+  // One pool per kind, sized by our records (pointers are 8 bytes here).
+  boost::pool<> meshPool{sizeof(MeshRequest)};
+  boost::pool<> billboardPool{sizeof(BillboardRequest)};
+  boost::pool<> spritePool{sizeof(SpriteRequest)};
+  // Queues 1 to 6 at indices 0 to 5; pointers into the pools.
+  std::array<std::vector<RequestHeader*>, 6> queues;
+
+  std::vector<BillboardVertex> billboardVertices;
+  std::vector<uint16_t> billboardIndices;
+  std::vector<SpriteVertex> spriteVertices;
+  std::vector<uint16_t> spriteIndices;
+  std::vector<ScreenLineVertex> outlineVertices;
+  std::vector<uint16_t> outlineIndices;
+};
+
+// The queue (1 to 6) a request of this kind and blend mode goes to; 0 for a
+// kind that is not queued.
+int RouteRequest(int32_t kind, int32_t blendMode);
+
+// State-key order: texture address, kind, cull, fog, specular, texture
+// factor, blend mode.
+bool StateKeyLess(const RequestHeader& a, const RequestHeader& b);
+bool SameStateKey(const RequestHeader& a, const RequestHeader& b);
+// Far first; NaN depths after every number, equal among themselves.
+bool DepthFarFirst(const RequestHeader& a, const RequestHeader& b);
+
+}  // namespace zet

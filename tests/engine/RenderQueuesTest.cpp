@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/app/GameHooks.h"
+#include "engine/app/Globals.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Render2DObject.h"
+#include "engine/render/RenderBillboard.h"
+#include "engine/render/RenderStateCache.h"
+#include "engine/texture/Texture.h"
+#include "support/RecordingCanvas.h"
+
+using namespace plat;
+using testing_support::RecordedCall;
+using testing_support::RecordingCanvas;
+using testing_support::RecordingDevice;
+
+namespace {
+
+class RenderQueues : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(rc_.canvas().SetupDevice(), 1);
+    manager_ = rc_.canvas().renderManager.get();
+    for (auto& t : textures_) {
+      rc_.device().CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &t.texture);
+      t.cells.assign(1, zet::PatternCell{32, 16, 0, 0, 1, 0, 1, 1, 0, 1, 1});
+    }
+    zet::gSkipDraw = 0;
+    rc_.calls().Clear();
+  }
+  void TearDown() override { manager_->Clear(); }
+
+  // A sprite of texture t at depth z.
+  void Sprite(int t, int blendMode, float z, uint32_t diffuse = 0xFFFFFFFFu) {
+    zet::CzetRender2DObject slot;
+    slot.textures[0] = &textures_[static_cast<size_t>(t)];
+    zet::SpriteDrawBlock b;
+    b.x = 100;
+    b.y = 100;
+    b.z = z;
+    b.blendMode = blendMode;
+    b.diffuse = diffuse;
+    ASSERT_EQ(slot.Draw(b), 1);
+  }
+  // A kind-1 billboard of texture t around (0, 0, z); the camera looks from the origin.
+  void Billboard(int t, int blendMode, float z) {
+    zet::BillboardDrawBlock b;
+    b.texture = &textures_[static_cast<size_t>(t)];
+    b.blendMode = blendMode;
+    const float corners[4][3] = {{-1, 1, z}, {1, 1, z}, {1, -1, z}, {-1, -1, z}};
+    for (int i = 0; i < 4; ++i)
+      for (int k = 0; k < 3; ++k) b.corners[i][k] = corners[i][k];
+    ASSERT_EQ(zet::DrawBillboardRotated(b), 1);
+  }
+  // The textures bound to stage 0 by the flush, as indices into textures_.
+  std::vector<int> BindOrder() {
+    std::vector<int> order;
+    for (const RecordedCall& c : rc_.calls().Named("SetTexture")) {
+      if (c.args[0] != 0) continue;
+      for (size_t i = 0; i < textures_.size(); ++i) {
+        if (c.args[1] == RecordingDevice::SerialOf(textures_[i].texture)) order.push_back(static_cast<int>(i));
+      }
+    }
+    return order;
+  }
+  DWORD Render(uint32_t state) {
+    DWORD v = 0;
+    rc_.device().GetRenderState(state, &v);
+    return v;
+  }
+  DWORD Stage(uint32_t stage, uint32_t type) {
+    DWORD v = 0;
+    rc_.device().GetTextureStageState(stage, type, &v);
+    return v;
+  }
+
+  RecordingCanvas rc_;
+  zet::CzetRenderManager* manager_ = nullptr;
+  std::array<zet::CzetTexture, 6> textures_;
+};
+
+TEST(RenderQueueRouting, KindAndBlendModePickTheQueue) {
+  struct Case {
+    int kind, mode, queue;
+  };
+  const Case cases[] = {
+      {1, 1, 1}, {2, 1, 1},  {3, 1, 3}, {1, 2, 4}, {2, 3, 4},  {2, 18, 4}, {1, 4, 4}, {1, 8, 5},
+      {2, 9, 5}, {2, 13, 5}, {3, 2, 6}, {3, 9, 6}, {3, 13, 6}, {3, 18, 6}, {0, 1, 0}, {4, 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zet::RouteRequest(c.kind, c.mode), c.queue) << c.kind << " x " << c.mode;
+}
+
+TEST_F(RenderQueues, EqualKeySpritesAreOneDraw) {
+  Sprite(0, 1, 0.5f, 0xFFFF0000u);
+  Sprite(0, 1, 0.5f, 0xFF00FF00u);
+  manager_->Flush();
+  const auto draws = rc_.calls().Named("DrawIndexedPrimitiveUP");
+  ASSERT_EQ(draws.size(), 1u);
+  // triangle list, min index 0, 8 vertices, 4 triangles (12 indices), 16-bit, stride 32
+  EXPECT_EQ(draws[0].args, (std::vector<uint64_t>{D3DPT_TRIANGLELIST, 0, 8, 4, D3DFMT_INDEX16, 32}));
+  EXPECT_EQ(rc_.device().states().fvf, 0x1C4u);
+}
+
+TEST_F(RenderQueues, DifferentKeysAreSeparateRunsGroupedByKey) {
+  Sprite(1, 1, 0.5f);
+  Sprite(0, 1, 0.5f);
+  Sprite(1, 1, 0.5f);
+  manager_->Flush();
+  EXPECT_EQ(rc_.calls().Count("DrawIndexedPrimitiveUP"), 2);
+  EXPECT_EQ(BindOrder().size(), 2u);
+}
+
+TEST_F(RenderQueues, BlendedSpritesAreDrawnFarFirstAndStable) {
+  Sprite(0, 2, 0.1f);
+  Sprite(1, 2, 0.9f);
+  Sprite(2, 2, NAN);
+  Sprite(3, 2, 0.5f);
+  Sprite(4, 2, 0.5f);
+  manager_->Flush();
+  EXPECT_EQ(BindOrder(), (std::vector<int>{1, 3, 4, 0, 2}));
+}
+
+TEST_F(RenderQueues, BlendedBillboardsAreDrawnFarFirst) {
+  Billboard(0, 2, 2.0f);
+  Billboard(1, 2, 8.0f);
+  Billboard(2, 2, 4.0f);
+  manager_->Flush();
+  EXPECT_EQ(BindOrder(), (std::vector<int>{1, 2, 0}));
+  // Billboards are drawn in world space with the identity world.
+  EXPECT_EQ(rc_.device().states().fvf, 0x1C2u);
+}
+
+TEST_F(RenderQueues, AdditiveBillboardsKeepSubmissionOrderAfterTheSortedOnes) {
+  Billboard(0, 9, 2.0f);
+  Billboard(1, 9, 8.0f);
+  Billboard(2, 2, 1.0f);
+  Billboard(3, 13, 4.0f);
+  manager_->Flush();
+  EXPECT_EQ(BindOrder(), (std::vector<int>{2, 0, 1, 3}));
+}
+
+TEST_F(RenderQueues, EmptyFrameRunsOnlyTheOutlinePass) {
+  manager_->Flush();
+  EXPECT_EQ(rc_.calls().Count("DrawIndexedPrimitiveUP"), 0);
+  EXPECT_TRUE(manager_->cache.IdentityWorld());
+}
+
+TEST_F(RenderQueues, OutlinesNeedOnePointInsideAndTwoDistinctFirstPoints) {
+  const int outside[4][2] = {{-5, 10}, {-1, 10}, {-3, 20}, {-9, 5}};
+  const int repeated[4][2] = {{5, 5}, {5, 5}, {10, 10}, {20, 20}};
+  const int fine[4][2] = {{-5, 5}, {50, 5}, {50, 50}, {5, 50}};
+  EXPECT_EQ(manager_->AddBoxOutline(outside), 0);
+  EXPECT_EQ(manager_->AddBoxOutline(repeated), 0);
+  EXPECT_EQ(manager_->AddBoxOutline(fine), 1);
+  manager_->Flush();
+  const auto draws = rc_.calls().Named("DrawIndexedPrimitiveUP");
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].args, (std::vector<uint64_t>{D3DPT_LINELIST, 0, 4, 4, D3DFMT_INDEX16, 24}));
+}
+
+TEST_F(RenderQueues, ClearEmptiesEveryQueue) {
+  Sprite(0, 1, 0.5f);
+  Sprite(0, 2, 0.5f);
+  Billboard(0, 9, 1.0f);
+  manager_->Clear();
+  for (const auto& q : manager_->queues.queues) EXPECT_TRUE(q.empty());
+  manager_->Flush();
+  EXPECT_EQ(rc_.calls().Count("DrawIndexedPrimitiveUP"), 0);
+}
+
+TEST(DepthOrder, NaNSortsLastAndIsEquivalentToNaN) {
+  zet::RequestHeader a, b, n;
+  a.depth = 1.0f;
+  b.depth = 2.0f;
+  n.depth = NAN;
+  EXPECT_TRUE(zet::DepthFarFirst(b, a));
+  EXPECT_FALSE(zet::DepthFarFirst(a, b));
+  EXPECT_TRUE(zet::DepthFarFirst(a, n));
+  EXPECT_FALSE(zet::DepthFarFirst(n, a));
+  EXPECT_FALSE(zet::DepthFarFirst(n, n));
+}
+
+// What ApplyBlendMode leaves on the device for one kind and mode.
+struct BlendRow {
+  int kind, mode;
+  DWORD blendOn, blendOp, src, dst;  // blendOp..dst checked only when blending
+  DWORD alphaOp, alphaArg1, alphaArg2;
+  DWORD stage1ColorOp, stage1AlphaOp;
+  DWORD zEnable, zWrite, lighting;
+};
+
+TEST_F(RenderQueues, BlendModesSetTheirStates) {
+  const BlendRow rows[] = {
+      // kind mode blend op src dst  alphaOp arg1 arg2  s1col s1alpha  z zw light
+      {3, 1, 0, 0, 0, 0, 4, 2, 1, 1, 1, 1, 1, 0},  {1, 7, 0, 0, 0, 0, 4, 2, 1, 1, 1, 0, 0, 1},
+      {3, 2, 1, 1, 5, 6, 4, 2, 0, 1, 1, 1, 0, 0},  {1, 8, 1, 1, 5, 6, 4, 2, 3, 1, 1, 0, 0, 1},
+      {2, 3, 1, 1, 5, 2, 2, 2, 1, 1, 1, 1, 0, 0},  {1, 9, 1, 1, 5, 2, 4, 1, 3, 1, 1, 0, 0, 0},
+      {1, 16, 1, 1, 5, 2, 4, 1, 3, 1, 1, 1, 0, 0}, {2, 5, 1, 1, 1, 3, 4, 2, 1, 1, 1, 1, 0, 0},
+      {3, 11, 1, 1, 1, 3, 4, 2, 1, 1, 1, 0, 0, 0}, {2, 6, 0, 0, 0, 0, 4, 2, 1, 7, 2, 1, 1, 0},
+      {1, 17, 0, 0, 0, 0, 4, 2, 1, 7, 2, 1, 1, 1}, {2, 12, 1, 1, 2, 4, 2, 2, 1, 1, 1, 1, 0, 0},
+      {1, 12, 1, 1, 5, 4, 4, 1, 3, 1, 1, 1, 0, 0}, {3, 13, 1, 1, 2, 4, 2, 2, 1, 1, 1, 0, 0, 0},
+      {2, 14, 1, 1, 3, 4, 4, 2, 1, 1, 1, 1, 0, 0}, {2, 15, 1, 1, 3, 4, 4, 2, 1, 1, 1, 0, 0, 0},
+      {2, 18, 1, 3, 1, 4, 2, 2, 1, 1, 1, 1, 0, 0},
+  };
+  for (const BlendRow& r : rows) {
+    // Start from states no row sets, so every row must set its own.
+    manager_->ApplyBlendMode(2, 7);
+    manager_->cache.SetAlphaOp(0, 4);
+    manager_->ApplyBlendMode(r.kind, r.mode);
+    const std::string what = "kind " + std::to_string(r.kind) + " mode " + std::to_string(r.mode);
+    EXPECT_EQ(Render(D3DRS_ALPHATESTENABLE), 1u) << what;
+    EXPECT_EQ(Render(D3DRS_ALPHAFUNC), 5u) << what;
+    EXPECT_EQ(Render(D3DRS_ALPHAREF), 0u) << what;
+    EXPECT_EQ(Render(D3DRS_ALPHABLENDENABLE), r.blendOn) << what;
+    if (r.blendOn != 0) {
+      EXPECT_EQ(Render(D3DRS_BLENDOP), r.blendOp) << what;
+      EXPECT_EQ(Render(D3DRS_SRCBLEND), r.src) << what;
+      EXPECT_EQ(Render(D3DRS_DESTBLEND), r.dst) << what;
+    }
+    EXPECT_EQ(Stage(0, D3DTSS_COLOROP), 4u) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_COLORARG1), 2u) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_COLORARG2), 0u) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), r.alphaOp) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG1), r.alphaArg1) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG2), r.alphaArg2) << what;
+    EXPECT_EQ(Stage(1, D3DTSS_COLOROP), r.stage1ColorOp) << what;
+    EXPECT_EQ(Stage(1, D3DTSS_ALPHAOP), r.stage1AlphaOp) << what;
+    if (r.stage1ColorOp == 7) {
+      EXPECT_EQ(Stage(1, D3DTSS_COLORARG1), 1u) << what;
+      EXPECT_EQ(Stage(1, D3DTSS_COLORARG2), 3u) << what;
+      EXPECT_EQ(Stage(1, D3DTSS_ALPHAARG1), 1u) << what;
+      EXPECT_EQ(Render(D3DRS_TEXTUREFACTOR), 0x808080u) << what;
+    }
+    EXPECT_EQ(Render(D3DRS_ZENABLE), r.zEnable) << what;
+    EXPECT_EQ(Render(D3DRS_ZWRITEENABLE), r.zWrite) << what;
+    EXPECT_EQ(Render(D3DRS_LIGHTING), r.lighting) << what;
+  }
+}
+
+TEST_F(RenderQueues, ModesFourAndTenKeepThePreviousRunsStates) {
+  struct Case {
+    int before, mode;
+    DWORD zEnable;
+  };
+  for (const Case& c : {Case{3, 4, 1}, Case{18, 10, 0}, Case{6, 4, 1}}) {
+    manager_->ApplyBlendMode(2, c.before);
+    const DWORD blend = Render(D3DRS_ALPHABLENDENABLE), op = Render(D3DRS_BLENDOP), src = Render(D3DRS_SRCBLEND),
+                dst = Render(D3DRS_DESTBLEND), colour = Stage(0, D3DTSS_COLOROP), alpha = Stage(0, D3DTSS_ALPHAOP);
+    manager_->ApplyBlendMode(2, c.mode);
+    const std::string what = std::to_string(c.before) + " then " + std::to_string(c.mode);
+    EXPECT_EQ(Render(D3DRS_ALPHABLENDENABLE), blend) << what;
+    EXPECT_EQ(Render(D3DRS_BLENDOP), op) << what;
+    EXPECT_EQ(Render(D3DRS_SRCBLEND), src) << what;
+    EXPECT_EQ(Render(D3DRS_DESTBLEND), dst) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_COLOROP), colour) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), alpha) << what;
+    // Stage 1 is switched off before the row is read, whatever came before.
+    EXPECT_EQ(Stage(1, D3DTSS_COLOROP), 1u) << what;
+    EXPECT_EQ(Render(D3DRS_ZENABLE), c.zEnable) << what;
+    EXPECT_EQ(Render(D3DRS_ZWRITEENABLE), 0u) << what;
+  }
+}
+
+TEST_F(RenderQueues, RunSetsItsKeyStates) {
+  Sprite(0, 1, 0.5f);
+  manager_->Flush();
+  EXPECT_EQ(Render(D3DRS_CULLMODE), 1u);
+  EXPECT_EQ(Render(D3DRS_FOGENABLE), 0u);
+  EXPECT_EQ(Render(D3DRS_SPECULARENABLE), 0u);
+  EXPECT_EQ(Render(D3DRS_TEXTUREFACTOR), 0u);
+}
+
+// With "TRIPLE_BUFFER" 1, so the canvas has its frame and cross-fade textures.
+class Composition : public RenderQueues {
+ protected:
+  void SetUp() override {
+    previous_ = zet::GetGameHooks().getSetting;
+    zet::GetGameHooks().getSetting = [](const char*, int index) { return index == 7 ? 1 : 0; };
+    RenderQueues::SetUp();
+    ASSERT_EQ(rc_.canvas().CreateRenderTargets(), 1);
+    ASSERT_NE(rc_.canvas().frameTexture, nullptr);
+    ASSERT_NE(rc_.canvas().crossFadeTexture, nullptr);
+    rc_.calls().Clear();
+  }
+  void TearDown() override {
+    RenderQueues::TearDown();
+    zet::GetGameHooks().getSetting = previous_;
+  }
+  int (*previous_)(const char*, int) = nullptr;
+};
+
+// The composition must not inherit what the frame's last run left behind.
+TEST_F(Composition, SetsEveryStateItBlendsWith) {
+  zet::CzetCanvas& canvas = rc_.canvas();
+  Sprite(0, 3, 0.5f);  // additive, alpha straight from the texture
+  Sprite(1, 6, 0.5f);  // brightened by stage 1
+  manager_->Flush();
+  manager_->Clear();
+  canvas.crossFade = 0.5f;
+  rc_.calls().Clear();
+  canvas.ComposeFrame();
+  EXPECT_EQ(rc_.calls().Count("DrawPrimitiveUP"), 2);  // frame, cross fade
+  EXPECT_EQ(Render(D3DRS_ALPHABLENDENABLE), 1u);
+  EXPECT_EQ(Render(D3DRS_BLENDOP), 1u);
+  EXPECT_EQ(Render(D3DRS_SRCBLEND), 5u);
+  EXPECT_EQ(Render(D3DRS_DESTBLEND), 6u);
+  EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), 4u);
+  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG1), 2u);
+  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG2), 0u);
+  EXPECT_EQ(Stage(1, D3DTSS_COLOROP), 1u);
+  EXPECT_EQ(Render(D3DRS_FOGENABLE), 0u);
+  EXPECT_EQ(Render(D3DRS_ZENABLE), 0u);
+  EXPECT_EQ(RecordingDevice::SerialOf(rc_.device().BoundTexture(0)),
+            RecordingDevice::SerialOf(canvas.crossFadeTexture));
+}
+
+TEST_F(Composition, DrawsOneQuadPerActiveEffect) {
+  zet::CzetCanvas& canvas = rc_.canvas();
+  struct Case {
+    float crossFade, zoomBlur;
+    int draws;
+  };
+  const Case cases[] = {{0.0f, 1.0f, 1}, {1.0f, 1.0f, 3}, {0.5f, 1.0f, 2}, {0.0f, 3.0f, 3}, {1.0f, 3.0f, 5}};
+  for (const Case& c : cases) {
+    canvas.crossFade = c.crossFade;
+    canvas.zoomBlur = c.zoomBlur;
+    rc_.calls().Clear();
+    canvas.ComposeFrame();
+    EXPECT_EQ(rc_.calls().Count("DrawPrimitiveUP"), c.draws) << c.crossFade << " " << c.zoomBlur;
+  }
+  canvas.tripleBuffer = 0;
+  rc_.calls().Clear();
+  canvas.crossFade = 1.0f;
+  canvas.ComposeFrame();
+  EXPECT_EQ(rc_.calls().Count("DrawPrimitiveUP"), 0);
+}
+
+TEST(FadeDecay, HoldStopsTheDecayAndBothStopAtTheirFloor) {
+  RecordingCanvas rc;
+  zet::CzetCanvas& canvas = rc.canvas();
+  canvas.crossFade = 1.0f;
+  canvas.zoomBlur = 3.0f;
+  canvas.holdFades = 1;
+  canvas.UpdateFades();
+  EXPECT_FLOAT_EQ(canvas.crossFade, 1.0f);
+  EXPECT_FLOAT_EQ(canvas.zoomBlur, 3.0f);
+  canvas.holdFades = 0;
+  int frames = 0;
+  while (canvas.crossFade > 0.0f) {
+    canvas.UpdateFades();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 31);
+  for (int i = 0; i < 300; ++i) canvas.UpdateFades();
+  EXPECT_FLOAT_EQ(canvas.zoomBlur, 1.0f);
+  EXPECT_FLOAT_EQ(canvas.crossFade, 0.0f);
+}
+
+}  // namespace
