@@ -67,20 +67,24 @@ vec4 Source(int s, vec4 material) {
   return s == 1 ? aDiffuse : (s == 2 ? aSpecular : material);
 }
 
+const float kPixelShift = 63.0 / 128.0;
+
 void main() {
   vec3 eye = vec3(0.0);
   if (uRhw != 0) {
     // Screen pixels to clip space; the game's pixel centres sit on integers.
+    // Just under half a pixel, so that a pixel centre on an edge goes to the
+    // quad the game's rasteriser gave it (its left and top edges).
     float w = aPos.w != 0.0 ? 1.0 / aPos.w : 1.0;
-    vec2 ndc = vec2((aPos.x + 0.5 - uViewport.x) * uViewport.z - 1.0,
-                    1.0 - (aPos.y + 0.5 - uViewport.y) * uViewport.w);
+    vec2 ndc = vec2((aPos.x + kPixelShift - uViewport.x) * uViewport.z - 1.0,
+                    1.0 - (aPos.y + kPixelShift - uViewport.y) * uViewport.w);
     gl_Position = vec4(ndc * w, aPos.z * w, w);
   } else {
     vec4 e = uWorldView * vec4(aPos.xyz, 1.0);
     eye = e.xyz;
     vec4 clip = uProj * e;
     // Half a pixel, so that pixel centres land where the game's did.
-    clip.xy += vec2(uViewport.z, -uViewport.w) * (0.5 * clip.w);
+    clip.xy += vec2(uViewport.z, -uViewport.w) * (kPixelShift * clip.w);
     gl_Position = clip;
   }
 

@@ -56,8 +56,8 @@ TEST_F(ShellTest, FailedInputPollSkipsUpdateDrawingAndFades) {
   EXPECT_FLOAT_EQ(app.canvas->crossFade, 1.0f - 0.0333f);
 }
 
-// A textured quad now: needs the drawing pipeline, and with it row 0 is lost to its fill rule.
-TEST_F(ShellTest, DISABLED_FrameReachesTheBackBufferThroughTheOffScreenFrame) {
+// The composition's full-screen quad covers every pixel, the edge rows too.
+TEST_F(ShellTest, FrameReachesTheBackBufferThroughTheOffScreenFrame) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
   ASSERT_EQ(app.canvas->tripleBuffer, 1);

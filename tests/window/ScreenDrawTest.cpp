@@ -109,7 +109,7 @@ class ScreenDraw : public ShellTest {
 };
 
 // Needs the drawing pipeline of the OpenGL device.
-TEST_F(ScreenDraw, DISABLED_DebugTextShowsTheVersion) {
+TEST_F(ScreenDraw, DebugTextShowsTheVersion) {
   const std::string font = "system/system_font.png";
   CreateFolder(folder_.program() + "system");
   testing_support::WriteBytes(folder_.program() + font,
@@ -133,7 +133,7 @@ TEST_F(ScreenDraw, DISABLED_DebugTextShowsTheVersion) {
 }
 
 // Needs the drawing pipeline of the OpenGL device.
-TEST_F(ScreenDraw, DISABLED_SpritesLandOnTheLayoutAtBothScreenSizes) {
+TEST_F(ScreenDraw, SpritesLandOnTheLayoutAtBothScreenSizes) {
   struct Case {
     int width, height;
     int left, right, bottom;  // back-buffer pixels of layout x 0, x 800 and y 600
@@ -161,7 +161,7 @@ TEST_F(ScreenDraw, DISABLED_SpritesLandOnTheLayoutAtBothScreenSizes) {
 }
 
 // Needs the drawing pipeline of the OpenGL device.
-TEST_F(ScreenDraw, DISABLED_FourBillboardKindsFaceTheCamera) {
+TEST_F(ScreenDraw, FourBillboardKindsFaceTheCamera) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
   zet::CzetTexture& green = SolidTexture(0, 0xFF00FF00u, 64, 64, 64);
@@ -196,7 +196,7 @@ TEST_F(ScreenDraw, DISABLED_FourBillboardKindsFaceTheCamera) {
 
 // Every mode over a grey background with a half-transparent orange texture.
 // Needs the drawing pipeline of the OpenGL device.
-TEST_F(ScreenDraw, DISABLED_BlendModesOverAKnownBackground) {
+TEST_F(ScreenDraw, BlendModesOverAKnownBackground) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
   drawing_->background = 0xFF404040u;
@@ -234,7 +234,7 @@ TEST_F(ScreenDraw, DISABLED_BlendModesOverAKnownBackground) {
 // The frame's centre after each of n frames, with a white sprite in the first
 // frame only and black after; crossFade starts at 1.0 in the first frame.
 // Needs the drawing pipeline of the OpenGL device.
-TEST_F(ScreenDraw, DISABLED_CrossFadeFadesTheCaptureOutOver31Frames) {
+TEST_F(ScreenDraw, CrossFadeFadesTheCaptureOutOver31Frames) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
   SolidTexture(0, 0xFFFFFFFFu, 64, 64, 64);
@@ -268,7 +268,7 @@ TEST_F(ScreenDraw, DISABLED_CrossFadeFadesTheCaptureOutOver31Frames) {
 }
 
 // Needs the drawing pipeline of the OpenGL device.
-TEST_F(ScreenDraw, DISABLED_ZoomBlurLaysTwoEnlargedCopies) {
+TEST_F(ScreenDraw, ZoomBlurLaysTwoEnlargedCopies) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
   // A white block right of the centre; the enlarged copies push it outward.
@@ -289,7 +289,7 @@ TEST_F(ScreenDraw, DISABLED_ZoomBlurLaysTwoEnlargedCopies) {
 }
 
 // Needs the drawing pipeline of the OpenGL device.
-TEST_F(ScreenDraw, DISABLED_AfterimageLeavesATrail) {
+TEST_F(ScreenDraw, AfterimageLeavesATrail) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
   SolidTexture(0, 0xFFFFFFFFu, 64, 64, 64);
@@ -324,7 +324,7 @@ TEST_F(ScreenDraw, WithoutTripleBufferingNoEffectIsDrawn) {
 
 // An additive sprite drawn last must not turn the cross fade opaque.
 // Needs the drawing pipeline of the OpenGL device.
-TEST_F(ScreenDraw, DISABLED_AdditiveSpriteDrawnLastDoesNotChangeTheEffects) {
+TEST_F(ScreenDraw, AdditiveSpriteDrawnLastDoesNotChangeTheEffects) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
   SolidTexture(0, 0xFFFFFFFFu, 64, 64, 64);
