@@ -51,6 +51,11 @@ CzetRender3DObject* EngineDrawSink::ModelSlot(int slot) {
   return &gModels[slot];
 }
 
+CzetRender2DObject* EngineDrawSink::SpriteSlot(int slot) {
+  if (slot < 0 || slot >= kRenderSlots) return nullptr;
+  return &gSprites[slot];
+}
+
 void InstallEngineDrawSink() {
   static EngineDrawSink sink;
   SetDrawSink(&sink);

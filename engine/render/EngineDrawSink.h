@@ -12,6 +12,7 @@ class EngineDrawSink : public DrawSink {
   int DrawBillboard(BillboardForm form, BillboardDrawBlock& block) override;
   void DrawCollisionBox(const float min[3], const float max[3]) override;
   CzetRender3DObject* ModelSlot(int slot) override;
+  CzetRender2DObject* SpriteSlot(int slot) override;
 };
 
 // Puts the engine's sink in place (once the device exists).

@@ -1,9 +1,12 @@
 #include "game/frontend/StandIns.h"
 
+#include <cstdio>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
+#include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
 #include "game/core/EnemySystem.h"
 #include "game/core/FadeMask.h"
@@ -28,6 +31,13 @@ void HandOver(CEnemyGlobal* controller, int32_t scene) {
   KillObject(controller);
 }
 
+// The stand-ins show what they offer in the debug font, until the real
+// screens with their own artwork replace them.
+void DrawLine(const char* text, int x, int y) {
+  if (zet::gApplication == nullptr || !zet::gApplication->debugText) return;
+  zet::DrawDebugText(text, zet::gApplication->debugText.get(), x, y);
+}
+
 void StopTrack(int slot) {
   if (zet::gMusic[slot] != nullptr) zet::gMusic[slot]->Stop();
 }
@@ -47,6 +57,11 @@ void COpeningStandIn::Move() {
   if (++frames < kLength && buttons.fighterPressed == 0) return;
   StopTrack(0);
   HandOver(this, kSceneTitle);
+}
+
+void COpeningStandIn::Draw() {
+  DrawLine("KORVANTH Second", 295, 260);
+  DrawLine("OPENING  -  Z: TITLE", 260, 300);
 }
 
 // ---- title ----
@@ -106,6 +121,16 @@ void CTitleStandIn::Choose() {
   }
 }
 
+void CTitleStandIn::Draw() {
+  DrawLine("KORVANTH Second", 295, 140);
+  for (int32_t entry = 0; entry < kEntryCount; ++entry) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%s %s", entry == cursor ? ">" : " ", TitleEntryName(entry));
+    DrawLine(line, 320, 200 + 24 * entry);
+  }
+  DrawLine("UP / DOWN: CHOOSE    Z: START", 200, 460);
+}
+
 // ---- ending ----
 
 CEndingStandIn::CEndingStandIn() {
@@ -121,6 +146,10 @@ CEndingStandIn::CEndingStandIn() {
   if (difficulty >= 1) gSaveHeader.unlock[kUnlockNormalClear] = 1;
   if (difficulty == 2) gSaveHeader.unlock[kUnlockHardClear] = 1;
   if (zet::gMusic[0] != nullptr) zet::gMusic[0]->Play();
+}
+
+void CEndingStandIn::Draw() {
+  DrawLine("ENDING  -  Z: GO ON", 270, 290);
 }
 
 void CEndingStandIn::Move() {
@@ -143,6 +172,10 @@ void AddFullGameCredit() {
 CAfterGameStandIn::CAfterGameStandIn() : CEnemyRender3D(0) {
   SetModel(this, 100);
   zet::WriteLog("AFTER GAME (stand-in): Z goes to the title");
+}
+
+void CAfterGameStandIn::Draw() {
+  DrawLine("GAME OVER  -  Z: TITLE", 250, 290);
 }
 
 void CAfterGameStandIn::Move() {

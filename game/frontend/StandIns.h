@@ -14,6 +14,7 @@ class COpeningStandIn : public CEnemyRender2D {
   static constexpr int32_t kLength = 300;
   COpeningStandIn();
   void Move() override;
+  void Draw() override;
 
   int32_t frames = 0;
   GButtonCheck buttons;
@@ -35,6 +36,7 @@ class CTitleStandIn : public CEnemyRender2D {
 
   CTitleStandIn();
   void Move() override;
+  void Draw() override;
 
   int32_t cursor = kFullGame;
   int32_t idleFrames = 0;
@@ -52,6 +54,7 @@ class CEndingStandIn : public CEnemyRender2D {
   static constexpr int32_t kLength = 300;
   CEndingStandIn();
   void Move() override;
+  void Draw() override;
 
   int32_t frames = 0;
   GButtonCheck buttons;
@@ -63,6 +66,7 @@ class CAfterGameStandIn : public CEnemyRender3D {
   static constexpr int32_t kLength = 120;
   CAfterGameStandIn();
   void Move() override;
+  void Draw() override;
 
   int32_t frames = 0;
   GButtonCheck buttons;

@@ -108,7 +108,6 @@ class ScreenDraw : public ShellTest {
   bool stale_ = true;
 };
 
-// Needs the drawing pipeline of the OpenGL device.
 TEST_F(ScreenDraw, DebugTextShowsTheVersion) {
   const std::string font = "system/system_font.png";
   CreateFolder(folder_.program() + "system");
@@ -132,7 +131,6 @@ TEST_F(ScreenDraw, DebugTextShowsTheVersion) {
   EXPECT_EQ(stray, 0);
 }
 
-// Needs the drawing pipeline of the OpenGL device.
 TEST_F(ScreenDraw, SpritesLandOnTheLayoutAtBothScreenSizes) {
   struct Case {
     int width, height;
@@ -160,7 +158,6 @@ TEST_F(ScreenDraw, SpritesLandOnTheLayoutAtBothScreenSizes) {
   }
 }
 
-// Needs the drawing pipeline of the OpenGL device.
 TEST_F(ScreenDraw, FourBillboardKindsFaceTheCamera) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
@@ -195,7 +192,6 @@ TEST_F(ScreenDraw, FourBillboardKindsFaceTheCamera) {
 }
 
 // Every mode over a grey background with a half-transparent orange texture.
-// Needs the drawing pipeline of the OpenGL device.
 TEST_F(ScreenDraw, BlendModesOverAKnownBackground) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
@@ -233,7 +229,6 @@ TEST_F(ScreenDraw, BlendModesOverAKnownBackground) {
 
 // The frame's centre after each of n frames, with a white sprite in the first
 // frame only and black after; crossFade starts at 1.0 in the first frame.
-// Needs the drawing pipeline of the OpenGL device.
 TEST_F(ScreenDraw, CrossFadeFadesTheCaptureOutOver31Frames) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
@@ -267,7 +262,6 @@ TEST_F(ScreenDraw, CrossFadeFadesTheCaptureOutOver31Frames) {
   EXPECT_FLOAT_EQ(app.canvas->crossFade, 0.5f);
 }
 
-// Needs the drawing pipeline of the OpenGL device.
 TEST_F(ScreenDraw, ZoomBlurLaysTwoEnlargedCopies) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
@@ -288,7 +282,6 @@ TEST_F(ScreenDraw, ZoomBlurLaysTwoEnlargedCopies) {
   EXPECT_NEAR(Channel(Pixel(578, 300), 16), 64, 8);
 }
 
-// Needs the drawing pipeline of the OpenGL device.
 TEST_F(ScreenDraw, AfterimageLeavesATrail) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
@@ -323,7 +316,6 @@ TEST_F(ScreenDraw, WithoutTripleBufferingNoEffectIsDrawn) {
 }
 
 // An additive sprite drawn last must not turn the cross fade opaque.
-// Needs the drawing pipeline of the OpenGL device.
 TEST_F(ScreenDraw, AdditiveSpriteDrawnLastDoesNotChangeTheEffects) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
