@@ -73,8 +73,7 @@ TEST(Profile, WritingKeepsLineEndsAsTheyWere) {
     ASSERT_TRUE(WritePrivateProfileString("SYSTEM", "SE_VOL", "50", path));
     ASSERT_TRUE(WritePrivateProfileString("SYSTEM", "BGM_VOL", "7", path));
     ASSERT_TRUE(WritePrivateProfileString("KEYS", "PAUSE", "3", path));
-    EXPECT_EQ(ReadText(path),
-              "[SYSTEM]\r\nSE_VOL=50\r\nODD=1\r\r\r\nBGM_VOL=7\r\n; note\n[KEYS]\r\nPAUSE=3\r\n");
+    EXPECT_EQ(ReadText(path), "[SYSTEM]\r\nSE_VOL=50\r\nODD=1\r\r\r\nBGM_VOL=7\r\n; note\n[KEYS]\r\nPAUSE=3\r\n");
   }
   EXPECT_EQ(GetPrivateProfileString("SYSTEM", "ODD", "0", 16, path), "1");
 }

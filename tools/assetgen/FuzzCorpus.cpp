@@ -164,7 +164,6 @@ Bytes PlayedSaveFile() {
   return b;
 }
 
-
 // ---- RIFF WAVE chunk by chunk, for the layouts the stand-in writer does not
 // make: 8-bit samples, extra and odd-length chunks, data before fmt.
 
@@ -327,11 +326,12 @@ std::vector<FuzzSeed> WaveSeeds() {
   seeds.push_back({"ok-16bit-mono.wav", mono});
   seeds.push_back({"ok-8bit-mono.wav", WaveFile({WaveFmt(1, 8, 11025), WaveChunk("data", samples8)})});
   seeds.push_back({"ok-8bit-stereo.wav", WaveFile({WaveFmt(2, 8, 22050), WaveChunk("data", Cut(samples8, 300))})});
-  seeds.push_back({"ok-extra-chunks.wav",
-                   WaveFile({WaveChunk("LIST", ToBytes("INFOISFTgenerated")), WaveFmt(2, 16, 44100, true),
-                             WaveChunk("fact", {1, 2, 3}), WaveChunk("data", SampleData(400, 8)),
-                             WaveChunk("cue ", SampleData(24, 9))})});
-  seeds.push_back({"ok-data-before-fmt.wav", WaveFile({WaveChunk("data", SampleData(200, 10)), WaveFmt(1, 16, 22050)})});
+  seeds.push_back(
+      {"ok-extra-chunks.wav", WaveFile({WaveChunk("LIST", ToBytes("INFOISFTgenerated")), WaveFmt(2, 16, 44100, true),
+                                        WaveChunk("fact", {1, 2, 3}), WaveChunk("data", SampleData(400, 8)),
+                                        WaveChunk("cue ", SampleData(24, 9))})});
+  seeds.push_back(
+      {"ok-data-before-fmt.wav", WaveFile({WaveChunk("data", SampleData(200, 10)), WaveFmt(1, 16, 22050)})});
   // An empty data chunk is passed over until the format is known, after it
   // it ends the walk.
   seeds.push_back({"ok-empty-data-first.wav",
@@ -412,9 +412,9 @@ std::vector<FuzzSeed> SettingsSeeds() {
                            "; SE_VOL=0\nSE_VOL=\"55\"\n\n[KEY_MAPPING]\nPAUSE='3'\nJUMP=9\n")});
   seeds.push_back({"ok-duplicates.ini", ToBytes("[SYSTEM]\nSCREEN_WIDTH=1024\nSCREEN_WIDTH=640\n[KEY_MAPPING]\n"
                                                 "FIGHTER=4\n[SYSTEM]\nSCREEN_HEIGHT=768\nSCREEN_WIDTH=320\n")});
-  seeds.push_back({"ok-odd-numbers.ini",
-                   ToBytes("[SYSTEM]\nSCREEN_WIDTH=99999999999999\nSCREEN_HEIGHT=-2147483649\nBGM_VOL=12abc\n"
-                           "SE_VOL=\nBIT_DEPTH=   +7\n[KEY_MAPPING\nFIGHTER=5\n")});
+  seeds.push_back(
+      {"ok-odd-numbers.ini", ToBytes("[SYSTEM]\nSCREEN_WIDTH=99999999999999\nSCREEN_HEIGHT=-2147483649\nBGM_VOL=12abc\n"
+                                     "SE_VOL=\nBIT_DEPTH=   +7\n[KEY_MAPPING\nFIGHTER=5\n")});
   seeds.push_back({"ok-empty.ini", {}});
   seeds.push_back({"cut-defaults.ini", Cut(ToBytes(defaults), 150)});
   seeds.push_back({"flip-defaults.ini", Flip(ToBytes(defaults), 51, 6)});
@@ -440,14 +440,9 @@ std::vector<FuzzSeed> EnemyMapSeeds() {
 
 const std::vector<FuzzCorpus>& FuzzCorpora() {
   static const std::vector<FuzzCorpus> corpora = {
-      {"SecArchive", SecArchiveSeeds},
-      {"SecStream", SecStreamSeeds},
-      {"TextureImage", TextureImageSeeds},
-      {"SaveData", SaveDataSeeds},
-      {"Wave", WaveSeeds},
-      {"XFile", XFileSeeds},
-      {"Settings", SettingsSeeds},
-      {"EnemyMap", EnemyMapSeeds},
+      {"SecArchive", SecArchiveSeeds}, {"SecStream", SecStreamSeeds}, {"TextureImage", TextureImageSeeds},
+      {"SaveData", SaveDataSeeds},     {"Wave", WaveSeeds},           {"XFile", XFileSeeds},
+      {"Settings", SettingsSeeds},     {"EnemyMap", EnemyMapSeeds},
   };
   return corpora;
 }
