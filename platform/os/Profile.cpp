@@ -45,17 +45,19 @@ bool KeyValue(const std::string& line, std::string& key, std::string& value) {
   return true;
 }
 
+// Lines as stored, carriage returns and all: the parsers trim them, and a
+// write must give back every line it does not change byte for byte (taking
+// one carriage return off per write would eat a run of them one by one).
 std::vector<std::string> ReadLines(const std::string& path, bool& exists) {
   std::vector<std::string> lines;
   std::ifstream in(path, std::ios::binary);
   exists = static_cast<bool>(in);
   std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
+  while (std::getline(in, line)) lines.push_back(line);
   return lines;
 }
+
+bool EndsInCarriageReturn(const std::string& line) { return !line.empty() && line.back() == '\r'; }
 
 std::string Cut(const std::string& s, size_t bufferSize) {
   if (bufferSize == 0) return {};
@@ -84,6 +86,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
                                const std::string& path) {
   bool exists = false;
   std::vector<std::string> lines = ReadLines(path, exists);
+  // Lines written here end like the file's first line (CRLF files stay CRLF).
+  const std::string lineEnd = !lines.empty() && EndsInCarriageReturn(lines[0]) ? "\r" : "";
   const std::string entry = key + "=" + value;
 
   // Find the section, the key's first line in it, and the last key line of it
@@ -101,7 +105,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     if (KeyValue(lines[i], k, v)) {
       lastEntry = i;
       if (SameName(k, key)) {
-        lines[i] = entry;
+        lines[i] = entry + (EndsInCarriageReturn(lines[i]) ? "\r" : "");
         found = true;
         break;
       }
@@ -109,10 +113,10 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   }
   if (!found) {
     if (sectionLine == lines.size()) {
-      lines.push_back("[" + section + "]");
-      lines.push_back(entry);
+      lines.push_back("[" + section + "]" + lineEnd);
+      lines.push_back(entry + lineEnd);
     } else {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1, entry);
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1, entry + lineEnd);
     }
   }
 

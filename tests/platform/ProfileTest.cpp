@@ -63,6 +63,21 @@ TEST(Profile, WritingCreatesUpdatesInPlaceAndKeepsEverythingElse) {
   EXPECT_EQ(GetPrivateProfileString("new", "k", "0", 16, path), "-1");
 }
 
+// A CRLF file stays CRLF, and lines the write does not touch come back byte
+// for byte, stray carriage returns included, however often it is written.
+TEST(Profile, WritingKeepsLineEndsAsTheyWere) {
+  TempDir dir;
+  const std::string path = dir.file("a.ini");
+  WriteText(path, "[SYSTEM]\r\nSE_VOL=9\r\nODD=1\r\r\r\n; note\n");
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(WritePrivateProfileString("SYSTEM", "SE_VOL", "50", path));
+    ASSERT_TRUE(WritePrivateProfileString("SYSTEM", "BGM_VOL", "7", path));
+    ASSERT_TRUE(WritePrivateProfileString("KEYS", "PAUSE", "3", path));
+    EXPECT_EQ(ReadText(path), "[SYSTEM]\r\nSE_VOL=50\r\nODD=1\r\r\r\nBGM_VOL=7\r\n; note\n[KEYS]\r\nPAUSE=3\r\n");
+  }
+  EXPECT_EQ(GetPrivateProfileString("SYSTEM", "ODD", "0", 16, path), "1");
+}
+
 TEST(Profile, WriteIntoAnUnwritableFolderFails) {
   EXPECT_FALSE(WritePrivateProfileString("S", "K", "1", "/nonexistent-folder/a.ini"));
 }

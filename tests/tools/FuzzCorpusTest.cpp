@@ -7,8 +7,12 @@
 #include <string>
 
 #include "engine/files/Sec.h"
+#include "engine/sound/Sound.h"
+#include "game/core/EnemyMap.h"
 #include "game/core/SaveData.h"
+#include "game/core/Settings.h"
 #include "platform/gfx/ImageDecode.h"
+#include "platform/gfx/MeshData.h"
 #include "support/ProgramFolder.h"
 
 using testing_support::ReadBytes;
@@ -52,6 +56,83 @@ TEST(FuzzCorpus, ValidSeedsAreAcceptedByTheirReaders) {
   EXPECT_GT(secArchive, 0);
   EXPECT_GT(secStream, 0);
   EXPECT_GT(texture, 0);
+}
+
+// The same for the sounds, meshes and enemy maps; damaged seeds of these
+// readers may still load (a flipped sample is still a sound).
+TEST(FuzzCorpus, ValidSoundMeshAndMapSeedsAreAccepted) {
+  plat::SoundDevice* device = plat::CreateManualSoundDevice();
+  zet::SetDirectSoundForTest(device);
+  int waves = 0;
+  for (const auto& seed : assetgen::WaveSeeds()) {
+    zet::CSound* sound = zet::CSound::LoadWaveMemory(seed.bytes.data(), seed.bytes.size());
+    if (Valid(seed)) {
+      EXPECT_NE(sound, nullptr) << seed.name;
+    } else if (StartsWith(seed.name, "bad-")) {
+      EXPECT_EQ(sound, nullptr) << seed.name;
+    }
+    delete sound;
+    waves += Valid(seed) ? 1 : 0;
+  }
+  zet::SetDirectSoundForTest(nullptr);
+  device->Release();
+
+  int meshes = 0;
+  for (const auto& seed : assetgen::XFileSeeds()) {
+    plat::MeshData mesh;
+    std::string why;
+    const bool loaded = mesh.LoadFromMemory(seed.bytes.data(), seed.bytes.size(), &why);
+    if (Valid(seed)) {
+      EXPECT_TRUE(loaded) << seed.name << ": " << why;
+    } else if (StartsWith(seed.name, "bad-")) {
+      EXPECT_FALSE(loaded) << seed.name;
+    }
+    meshes += Valid(seed) ? 1 : 0;
+  }
+
+  testing_support::ScopedProgramFolder folder;
+  std::filesystem::create_directories(folder.program() + "map");
+  int maps = 0;
+  for (const auto& seed : assetgen::EnemyMapSeeds()) {
+    if (!Valid(seed)) continue;
+    EXPECT_EQ(seed.bytes.size(), 4u + sizeof gEnemyMap) << seed.name;
+    WriteBytes(folder.program() + "map/seed.dat", seed.bytes);
+    EXPECT_EQ(LoadEnemyMap("map\\seed.dat"), 1) << seed.name;
+    ++maps;
+  }
+  ResetEnemyMap();
+  EXPECT_GT(waves, 0);
+  EXPECT_GT(meshes, 0);
+  EXPECT_GT(maps, 0);
+}
+
+// The defaults seed is exactly the file a first start writes, and every valid
+// settings seed comes back from a write and a read unchanged.
+TEST(FuzzCorpus, SettingsSeedsStartFromTheFileAFirstStartWrites) {
+  TempDir dir;
+  const std::string path = dir.file("KorvanthSecond.ini");
+  ResetSettings();
+  WriteSettings(path);
+  const std::vector<uint8_t> firstStart = ReadBytes(path);
+  int valid = 0;
+  for (const auto& seed : assetgen::SettingsSeeds()) {
+    if (seed.name == "ok-defaults.ini") {
+      EXPECT_EQ(seed.bytes, firstStart);
+    }
+    if (!Valid(seed)) continue;
+    WriteBytes(path, seed.bytes);
+    ResetSettings();
+    ReadSettings(path);
+    const int width = GetSetting("SYSTEM", 0), pause = GetSetting("KEY_MAPPING", 4);
+    WriteSettings(path);
+    ResetSettings();
+    ReadSettings(path);
+    EXPECT_EQ(GetSetting("SYSTEM", 0), width) << seed.name;
+    EXPECT_EQ(GetSetting("KEY_MAPPING", 4), pause) << seed.name;
+    ++valid;
+  }
+  ResetSettings();
+  EXPECT_GT(valid, 0);
 }
 
 TEST(FuzzCorpus, ValidSaveSeedsLoadAndDamagedOnesAreMovedAside) {

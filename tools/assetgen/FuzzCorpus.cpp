@@ -10,7 +10,11 @@
 #include "engine/files/SecSignature.h"
 #include "game/core/SaveData.h"
 #include "tools/assetgen/ImageWriter.h"
+#include "tools/assetgen/MapWriter.h"
+#include "tools/assetgen/ModelArt.h"
 #include "tools/assetgen/SecWriter.h"
+#include "tools/assetgen/SoundWriter.h"
+#include "tools/assetgen/XWriter.h"
 
 namespace assetgen {
 namespace {
@@ -160,6 +164,51 @@ Bytes PlayedSaveFile() {
   return b;
 }
 
+// ---- RIFF WAVE chunk by chunk, for the layouts the stand-in writer does not
+// make: 8-bit samples, extra and odd-length chunks, data before fmt.
+
+void PutLE16(Bytes& b, uint16_t v) {
+  b.push_back(static_cast<uint8_t>(v));
+  b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void PutLE32Back(Bytes& b, uint32_t v) {
+  PutLE16(b, static_cast<uint16_t>(v));
+  PutLE16(b, static_cast<uint16_t>(v >> 16));
+}
+
+Bytes WaveChunk(const char* id, const Bytes& body) {
+  Bytes out(id, id + 4);
+  PutLE32Back(out, static_cast<uint32_t>(body.size()));
+  out.insert(out.end(), body.begin(), body.end());
+  if (body.size() & 1) out.push_back(0);  // chunks start on even offsets
+  return out;
+}
+
+Bytes WaveFmt(uint16_t channels, uint16_t bits, uint32_t rate, bool withExtraSize = false) {
+  Bytes body;
+  const uint16_t align = static_cast<uint16_t>(channels * bits / 8);
+  PutLE16(body, 1);
+  PutLE16(body, channels);
+  PutLE32Back(body, rate);
+  PutLE32Back(body, rate * align);
+  PutLE16(body, align);
+  PutLE16(body, bits);
+  if (withExtraSize) PutLE16(body, 0);
+  return WaveChunk("fmt ", body);
+}
+
+Bytes WaveFile(std::initializer_list<Bytes> chunks) {
+  Bytes body = {'W', 'A', 'V', 'E'};
+  for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+  Bytes out = {'R', 'I', 'F', 'F'};
+  PutLE32Back(out, static_cast<uint32_t>(body.size()));
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
 }  // namespace
 
 std::vector<FuzzSeed> SecArchiveSeeds() {
@@ -268,12 +317,132 @@ std::vector<FuzzSeed> SaveDataSeeds() {
   return seeds;
 }
 
+std::vector<FuzzSeed> WaveSeeds() {
+  std::vector<FuzzSeed> seeds;
+  const Bytes stereo = MakeWave(SynthTone(440.0, 0.01, 22050, 2, 0.5));
+  const Bytes mono = MakeWave(SynthNoise(0.01, 11025, 1, 0.5, 3));
+  const Bytes samples8 = SampleData(301, 7);  // odd: the chunk needs its pad byte
+  seeds.push_back({"ok-16bit-stereo.wav", stereo});
+  seeds.push_back({"ok-16bit-mono.wav", mono});
+  seeds.push_back({"ok-8bit-mono.wav", WaveFile({WaveFmt(1, 8, 11025), WaveChunk("data", samples8)})});
+  seeds.push_back({"ok-8bit-stereo.wav", WaveFile({WaveFmt(2, 8, 22050), WaveChunk("data", Cut(samples8, 300))})});
+  seeds.push_back(
+      {"ok-extra-chunks.wav", WaveFile({WaveChunk("LIST", ToBytes("INFOISFTgenerated")), WaveFmt(2, 16, 44100, true),
+                                        WaveChunk("fact", {1, 2, 3}), WaveChunk("data", SampleData(400, 8)),
+                                        WaveChunk("cue ", SampleData(24, 9))})});
+  seeds.push_back(
+      {"ok-data-before-fmt.wav", WaveFile({WaveChunk("data", SampleData(200, 10)), WaveFmt(1, 16, 22050)})});
+  // An empty data chunk is passed over until the format is known, after it
+  // it ends the walk.
+  seeds.push_back({"ok-empty-data-first.wav",
+                   WaveFile({WaveChunk("data", {}), WaveFmt(1, 8, 8000), WaveChunk("data", SampleData(64, 11))})});
+  seeds.push_back({"bad-empty-data-after-fmt.wav",
+                   WaveFile({WaveFmt(1, 8, 8000), WaveChunk("data", {}), WaveChunk("data", SampleData(64, 11))})});
+  seeds.push_back({"cut-header.wav", Cut(stereo, 30)});
+  seeds.push_back({"cut-data.wav", Cut(stereo, stereo.size() / 2)});
+  seeds.push_back({"flip-header.wav", Flip(stereo, 31, 3, 0, 44)});
+  seeds.push_back({"flip-lengths.wav", Flip(mono, 32, 2, 40, 44)});
+  // The walk stops at the real end of the image when the RIFF length says more.
+  Bytes longRiff = mono;
+  PutLE32(longRiff, 4, 0xFFFFFFF0u);
+  seeds.push_back({"ok-riff-length-past-end.wav", longRiff});
+  Bytes shortRiff = mono;
+  PutLE32(shortRiff, 4, 20);
+  seeds.push_back({"bad-riff-length-ends-before-data.wav", shortRiff});
+  seeds.push_back({"bad-no-data.wav", WaveFile({WaveFmt(1, 16, 22050)})});
+  return seeds;
+}
+
+std::vector<FuzzSeed> XFileSeeds() {
+  std::vector<FuzzSeed> seeds;
+  XWriter writer;
+  XWriterMaterial red;
+  red.diffuse = {1.0f, 0.2f, 0.2f, 1.0f};
+  red.textureFileName = "tex\\red.png";
+  const uint32_t a = writer.AddMaterial(red);
+  const uint32_t b = writer.AddMaterial(XWriterMaterial{});
+  writer.BeginMesh("Body");
+  writer.AddBox({0, 0, 0}, {1, 2, 3}, a);
+  writer.AddCylinder({0, 1, 0}, 0.5f, 1.0f, 5, b);
+  writer.BeginMesh("Moved", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 0, 0, 1});
+  writer.AddWedge({0, 0, 0}, {1, 1, 1}, b);
+  const Bytes frames = writer.Bytes();
+  XWriter inlined;
+  inlined.SetInlineMaterials(true);
+  const uint32_t c = inlined.AddMaterial(red);
+  inlined.AddSphere({0, 0, 0}, 1.0f, 6, 4, c);
+  const Bytes sphere = inlined.Bytes();
+  seeds.push_back({"ok-frames.x", frames});
+  seeds.push_back({"ok-inline-materials.x", sphere});
+  seeds.push_back({"ok-dummy.x", ModelBytes("mesh\\system\\dummy.x")});
+  seeds.push_back({"ok-water.x", ModelBytes("area03\\bg\\a03bg_water.x")});
+  seeds.push_back({"ok-hull.x", ModelBytes("area02\\zol\\zolBase001.x")});
+  seeds.push_back({"ok-quads-and-templates.x", ToBytes("xof 0302txt 0064\n"
+                                                       "template Header { <3D82AB43-62DA-11cf-AB39-0020AF71E433>\n"
+                                                       " WORD major; WORD minor; DWORD flags; }\n"
+                                                       "Material Grey { 0.5;0.5;0.5;1.0;; 4.0; 0;0;0;; 0;0;0;; }\n"
+                                                       "Mesh Quad { 5; 0;0;0;, 1;0;0;, 1;1;0;, 0;1;0;, 2;2;2;;\n"
+                                                       " 2; 4;0,1,2,3;, 3;1,4,2;;\n"
+                                                       " MeshMaterialList { 1; 1; 0;; { Grey } }\n"
+                                                       " MeshNormals { 1; 0;0;1;; 1; 3;0,0,0;; }\n"
+                                                       " MeshTextureCoords { 5; 0;0;, 1;0;, 1;1;, 0;1;, 0.5;0.5;; }\n"
+                                                       "}\n")});
+  seeds.push_back({"cut-frames.x", Cut(frames, frames.size() / 2)});
+  seeds.push_back({"cut-header.x", Cut(frames, 10)});
+  seeds.push_back({"flip-counts.x", Flip(frames, 41, 4, 16, 400)});
+  seeds.push_back({"flip-sphere.x", Flip(sphere, 42, 6, 16)});
+  seeds.push_back({"bad-binary.x", ToBytes("xof 0302bin 0032\n\x01\x02\x03")});
+  seeds.push_back({"bad-index.x", ToBytes("xof 0302txt 0032\nMesh M { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,3;; }\n")});
+  return seeds;
+}
+
+std::vector<FuzzSeed> SettingsSeeds() {
+  // The file as a first start writes it.
+  const std::string defaults =
+      "[SYSTEM]\nSCREEN_WIDTH=800\nSCREEN_HEIGHT=600\nBIT_DEPTH=1\nAUTO_FREAM_SKIP=0\nFULL_SCREEN=0\nWAIT_TYPE=0\n"
+      "ANTI_ALIAS=0\nTRIPLE_BUFFER=1\nBGM_VOL=100\nSE_VOL=100\nEFFECT_SIMPLE=0\nDEMO_CAMERA_CANCEL=0\n"
+      "[KEY_MAPPING]\nFIGHTER=0\nARMER=1\nSP_ATK=2\nSP_SYNC=0\nPAUSE=7\nBLADE_MOTION_STOP=1\n";
+  std::string crlf;
+  for (char ch : defaults) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  std::vector<FuzzSeed> seeds;
+  seeds.push_back({"ok-defaults.ini", ToBytes(defaults)});
+  seeds.push_back({"ok-crlf.ini", ToBytes(crlf)});
+  seeds.push_back({"ok-comments-unknown-keys.ini",
+                   ToBytes("; settings\n\n[OTHER]\nSCREEN_WIDTH=1\n[system]\n  bgm_vol = 40 \nCOLOUR=blue\n"
+                           "; SE_VOL=0\nSE_VOL=\"55\"\n\n[KEY_MAPPING]\nPAUSE='3'\nJUMP=9\n")});
+  seeds.push_back({"ok-duplicates.ini", ToBytes("[SYSTEM]\nSCREEN_WIDTH=1024\nSCREEN_WIDTH=640\n[KEY_MAPPING]\n"
+                                                "FIGHTER=4\n[SYSTEM]\nSCREEN_HEIGHT=768\nSCREEN_WIDTH=320\n")});
+  seeds.push_back(
+      {"ok-odd-numbers.ini", ToBytes("[SYSTEM]\nSCREEN_WIDTH=99999999999999\nSCREEN_HEIGHT=-2147483649\nBGM_VOL=12abc\n"
+                                     "SE_VOL=\nBIT_DEPTH=   +7\n[KEY_MAPPING\nFIGHTER=5\n")});
+  seeds.push_back({"ok-empty.ini", {}});
+  seeds.push_back({"cut-defaults.ini", Cut(ToBytes(defaults), 150)});
+  seeds.push_back({"flip-defaults.ini", Flip(ToBytes(defaults), 51, 6)});
+  seeds.push_back({"flip-crlf.ini", Flip(ToBytes(crlf), 52, 6)});
+  return seeds;
+}
+
+std::vector<FuzzSeed> EnemyMapSeeds() {
+  std::vector<FuzzSeed> seeds;
+  const Bytes area = EncodeEnemyMap(PlaceholderEnemyMap(1));
+  const Bytes tutorial = EncodeEnemyMap(PlaceholderEnemyMap(11));
+  seeds.push_back({"ok-area1.dat", area});
+  seeds.push_back({"ok-section1.dat", tutorial});
+  seeds.push_back({"cut-header.dat", Cut(area, 3)});
+  seeds.push_back({"cut-inside-cell.dat", Cut(area, 4 + 2 * 64 * 200 + 1)});
+  Bytes longer = tutorial;
+  longer.insert(longer.end(), 100, 0x7F);
+  seeds.push_back({"bad-longer.dat", longer});
+  seeds.push_back({"flip-cells.dat", Flip(area, 61, 16, 4)});
+  seeds.push_back({"bad-empty.dat", {}});
+  return seeds;
+}
+
 const std::vector<FuzzCorpus>& FuzzCorpora() {
   static const std::vector<FuzzCorpus> corpora = {
-      {"SecArchive", SecArchiveSeeds},
-      {"SecStream", SecStreamSeeds},
-      {"TextureImage", TextureImageSeeds},
-      {"SaveData", SaveDataSeeds},
+      {"SecArchive", SecArchiveSeeds}, {"SecStream", SecStreamSeeds}, {"TextureImage", TextureImageSeeds},
+      {"SaveData", SaveDataSeeds},     {"Wave", WaveSeeds},           {"XFile", XFileSeeds},
+      {"Settings", SettingsSeeds},     {"EnemyMap", EnemyMapSeeds},
   };
   return corpora;
 }

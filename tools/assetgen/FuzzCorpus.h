@@ -25,6 +25,10 @@ std::vector<FuzzSeed> SecArchiveSeeds();
 std::vector<FuzzSeed> SecStreamSeeds();
 std::vector<FuzzSeed> TextureImageSeeds();
 std::vector<FuzzSeed> SaveDataSeeds();
+std::vector<FuzzSeed> WaveSeeds();
+std::vector<FuzzSeed> XFileSeeds();
+std::vector<FuzzSeed> SettingsSeeds();
+std::vector<FuzzSeed> EnemyMapSeeds();
 
 // Every target's corpus, one entry per target.
 const std::vector<FuzzCorpus>& FuzzCorpora();
