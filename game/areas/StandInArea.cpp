@@ -17,6 +17,8 @@ constexpr int32_t kBossWarningButton = 1 << (4 + 6);
 
 // One enemy model of each area's resources (scenes 1-5).
 constexpr int kPlaceholderModel[6] = {0, 202, 206, 122, 144, 142};
+// Each area's sky dome (scenes 1-5).
+constexpr int kBackdropModel[6] = {0, 105, 105, 106, 106, 107};
 
 void ForEachTrack(void (zet::CzetMusic::*operation)()) {
   for (zet::CzetMusic* track : zet::gMusic)
@@ -43,6 +45,7 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   runWhilePaused = 1;
+  new CStandInBackdrop(scene >= 1 && scene <= 5 ? scene : 1);
   if (scene >= 21) {
     zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
   } else {
@@ -108,6 +111,14 @@ void CStandInAreaCtrl::HandOver() {
   gSceneRequest = next;
   KillObject(this);
 }
+
+CStandInBackdrop::CStandInBackdrop(int32_t area) : CEnemyRender3D(1) {
+  SetModel(this, kBackdropModel[area]);
+  modelBlock.scale = 40.0f;
+  modelBlock.fog = 0;
+}
+
+void CStandInBackdrop::Move() { modelBlock.yaw += 0.0005f; }
 
 CPlaceholderEnemy::CPlaceholderEnemy(int32_t /*typeId*/, int32_t column) : CEnemyClipBySec3D(0) {
   const int scene = gCurrentScene >= 1 && gCurrentScene <= 5 ? gCurrentScene : 1;

@@ -30,6 +30,14 @@ class CStandInAreaCtrl : public CEnemyRender2D {
   void HandOver();
 };
 
+// The area's sky dome around the camera, slowly turning: the scene draws over
+// the whole screen, as every area's scenery does.
+class CStandInBackdrop : public CEnemyRender3D {
+ public:
+  explicit CStandInBackdrop(int32_t scene);
+  void Move() override;
+};
+
 // A plain model that flies down the field from the map's column and leaves
 // once it has been off the field for two seconds.
 class CPlaceholderEnemy : public CEnemyClipBySec3D {
