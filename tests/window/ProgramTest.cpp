@@ -85,17 +85,20 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   std::this_thread::sleep_for(std::chrono::milliseconds(700));  // some frames
   ASSERT_EQ(WaitFor(pid, std::chrono::seconds(0)), -1) << "the program ended on its own";
 
-  // The window is centred on the 1280 x 1024 test screen and shows the frame:
-  // black, the colour of the off-screen frame before anything is drawn.
+  // The window is centred on the 1280 x 1024 test screen and covers the
+  // backdrop with its own frame: the opening's text on black.
   std::vector<uint32_t> pixels;
   ASSERT_TRUE(plat::CaptureScreen(240, 212, 800, 600, pixels));
   SavePpm(folder.file("screenshot.ppm"), pixels, 800, 600);
   std::vector<uint32_t> outside;
   ASSERT_TRUE(plat::CaptureScreen(0, 0, 200, 200, outside));
   EXPECT_EQ(outside[0], 0x808080u);
+  for (size_t corner : {size_t {0}, size_t {799}, size_t {599 * 800}, pixels.size() - 1})
+    EXPECT_EQ(pixels[corner], 0u) << "screenshot in " << folder.file("screenshot.ppm");
   size_t black = 0;
   for (uint32_t p : pixels) black += p == 0 ? 1 : 0;
-  EXPECT_EQ(black, pixels.size()) << "screenshot in " << folder.file("screenshot.ppm");
+  EXPECT_GT(black, pixels.size() / 2);
+  EXPECT_LT(black, pixels.size()) << "no text: screenshot in " << folder.file("screenshot.ppm");
 
   // A second copy returns 0 at once and touches nothing.
   const std::string logBefore = ReadText(log.string());
