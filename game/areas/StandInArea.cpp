@@ -4,6 +4,8 @@
 
 #include "engine/files/Log.h"
 #include "engine/sound/Music.h"
+#include "game/core/Camera.h"
+#include "game/core/CameraScripts.h"
 #include "game/core/EnemySystem.h"
 #include "game/core/GameGlobals.h"
 #include "game/core/Helpers.h"
@@ -14,6 +16,12 @@
 namespace {
 
 constexpr int32_t kBossWarningButton = 1 << (4 + 6);
+// Developer keys of the stand-in: C the next play-camera preset, A the next
+// scripted camera (following the area controller), S a camera shake.
+constexpr int32_t kPresetButton = 1 << (4 + 2);
+constexpr int32_t kScriptButton = 1 << (4 + 3);
+constexpr int32_t kShakeButton = 1 << (4 + 4);
+constexpr int32_t kPresetCount = 20;
 
 // One enemy model of each area's resources (scenes 1-5).
 constexpr int kPlaceholderModel[6] = {0, 202, 206, 122, 144, 142};
@@ -85,6 +93,19 @@ void CStandInAreaCtrl::Move() {
     new CSystem2dDrawObject(CSystem2dDrawObject::kBossWarning, bossWarnings % 2, 0);
     ++bossWarnings;
   }
+  if ((fresh & kPresetButton) != 0) {
+    preset = (preset + 1) % kPresetCount;
+    SetCameraMode(kCameraPlay, preset);
+    zet::WriteLogF("Camera preset %d", preset);
+  }
+  if ((fresh & kScriptButton) != 0) {
+    do script = script % 999 + 1;
+    while (!IsCameraScript(script));
+    const zet::CameraView& view = CurrentCameraView();
+    new CEnemyCamera(kCameraScript, this, script, view.eye.x, view.eye.y, view.eye.z);
+    zet::WriteLogF("Camera script %d", script);
+  }
+  if ((fresh & kShakeButton) != 0) gCameraShake = 60;
   ++frames;
   if (frames >= kLength || buttons.armerPressed != 0) HandOver();
 }

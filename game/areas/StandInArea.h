@@ -25,6 +25,8 @@ class CStandInAreaCtrl : public CEnemyRender2D {
   GButtonCheck buttons;
   int32_t previousPad = 0;
   int32_t bossWarnings = 0;
+  int32_t preset = 0;  // the developer keys' camera preset and script
+  int32_t script = 0;
 
  private:
   void HandOver();

@@ -1,6 +1,8 @@
 #include "game/frontend/StartGame.h"
 
 #include "engine/files/Log.h"
+#include "engine/math/EngineMath.h"
+#include "game/core/Camera.h"
 #include "game/core/EnemySystem.h"
 #include "game/core/FadeMask.h"
 #include "game/core/GameGlobals.h"
@@ -55,6 +57,7 @@ void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t numb
   }
 
   CreatePlayScreenObjects();
+  if (gCamera != nullptr) new CEnemyCamera(kCameraPlay, nullptr, 0, gCamera->eye.x, gCamera->eye.y, gCamera->eye.z);
   new CPlayerStandIn;
   state.extendsGiven = 0;
   state.continued = 0;
