@@ -1,13 +1,8 @@
 #include "engine/render/MeshLink.h"
 
-#if __has_include("engine/mesh/Mesh.h")
 #include "engine/mesh/Mesh.h"
-#define KORVANTH_HAVE_MESHES 1
-#endif
 
 namespace zet {
-
-#ifdef KORVANTH_HAVE_MESHES
 
 bool MeshIsLoaded(const CzetMesh* mesh) { return mesh != nullptr && mesh->loaded != 0; }
 
@@ -23,15 +18,5 @@ void DrawRequestMesh(const MeshRequest& request) {
     mesh->Draw(request);
   }
 }
-
-#else
-
-// Without the mesh slots no mesh counts as loaded, so model draws are
-// refused and nothing reaches DrawRequestMesh.
-bool MeshIsLoaded(const CzetMesh* /*mesh*/) { return false; }
-
-void DrawRequestMesh(const MeshRequest& /*request*/) {}
-
-#endif
 
 }  // namespace zet
