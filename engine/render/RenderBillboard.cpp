@@ -82,6 +82,19 @@ int Queue(const BillboardDrawBlock& b, const BillboardRequest& r) {
   return 1;
 }
 
+// Position, rotations, scale and roll, as the block holds them.
+void CopyPlacement(const BillboardDrawBlock& b, BillboardRequest& r) {
+  r.x = b.x;
+  r.y = b.y;
+  r.z = b.z;
+  r.rotationX = b.rotationX;
+  r.rotationY = b.rotationY;
+  r.rotationZ = b.rotationZ;
+  r.scaleX = b.scaleX;
+  r.scaleY = b.scaleY;
+  r.roll = b.roll;
+}
+
 int BuildCornerQuad(BillboardDrawBlock& b, BillboardRequest& r, bool gradient) {
   StartRequest(b, r);
   r.header.specular =
@@ -105,15 +118,7 @@ int BuildCornerQuad(BillboardDrawBlock& b, BillboardRequest& r, bool gradient) {
 int BuildPlacedQuad(BillboardDrawBlock& b, BillboardRequest& r) {
   StartRequest(b, r);
   CornerVertices(b, r);
-  r.x = b.x;
-  r.y = b.y;
-  r.z = b.z;
-  r.rotationX = b.rotationX;
-  r.rotationY = b.rotationY;
-  r.rotationZ = b.rotationZ;
-  r.scaleX = b.scaleX;
-  r.scaleY = b.scaleY;
-  r.roll = b.roll;
+  CopyPlacement(b, r);
   r.quadYaw = b.quadYaw;
   r.quadPitch = b.quadPitch;
   r.quadRoll = b.quadRoll;
@@ -126,15 +131,7 @@ int BuildPlacedQuad(BillboardDrawBlock& b, BillboardRequest& r) {
 
 int BuildFacing(BillboardDrawBlock& b, BillboardRequest& r, bool inParent) {
   StartRequest(b, r);
-  r.x = b.x;
-  r.y = b.y;
-  r.z = b.z;
-  r.rotationX = b.rotationX;
-  r.rotationY = b.rotationY;
-  r.rotationZ = b.rotationZ;
-  r.scaleX = b.scaleX;
-  r.scaleY = b.scaleY;
-  r.roll = b.roll;
+  CopyPlacement(b, r);
   r.givenMatrix = inParent ? 1 : 0;
   if (inParent) r.world = b.world;
   if (BuildFacingBillboard(r) == 0) return 0;
