@@ -7,56 +7,14 @@
 #include "engine/canvas/Canvas.h"
 #include "game/core/Settings.h"
 #include "support/ProgramFolder.h"
+#include "support/FakeDirect3D.h"
 #include "support/TempDir.h"
 
 using namespace plat;
+using testing_support::FakeDirect3D;
 
 namespace {
 
-// An adapter with a mode list of the test's choosing; it cannot make devices.
-class FakeDirect3D : public IDirect3D9 {
- public:
-  explicit FakeDirect3D(std::vector<D3DDISPLAYMODE> modes) : modes_(std::move(modes)) {}
-  uint32_t GetAdapterCount() override { return 1; }
-  HRESULT GetAdapterIdentifier(uint32_t, DWORD, D3DADAPTER_IDENTIFIER9* id) override {
-    *id = {};
-    std::snprintf(id->Description, sizeof id->Description, "Fake Adapter");
-    return D3D_OK;
-  }
-  uint32_t GetAdapterModeCount(uint32_t, D3DFORMAT format) override { return static_cast<uint32_t>(Of(format).size()); }
-  HRESULT EnumAdapterModes(uint32_t, D3DFORMAT format, uint32_t j, D3DDISPLAYMODE* out) override {
-    const auto list = Of(format);
-    if (j >= list.size()) return D3DERR_INVALIDCALL;
-    *out = list[j];
-    return D3D_OK;
-  }
-  HRESULT GetAdapterDisplayMode(uint32_t, D3DDISPLAYMODE* mode) override {
-    *mode = {1280, 1024, 60, D3DFMT_X8R8G8B8};
-    return D3D_OK;
-  }
-  HRESULT GetDeviceCaps(uint32_t, D3DDEVTYPE, D3DCAPS9* caps) override {
-    *caps = {};
-    caps->DevCaps = 0x400 | 0x100000;
-    caps->VertexProcessingCaps = 0x40;
-    caps->MaxActiveLights = 4;
-    return D3D_OK;
-  }
-  HRESULT CreateDevice(uint32_t, D3DDEVTYPE, HWND, DWORD, D3DPRESENT_PARAMETERS*, DevicePtr*) override {
-    ++createAttempts;
-    return D3DERR_NOTAVAILABLE;
-  }
-  int createAttempts = 0;
-
- private:
-  std::vector<D3DDISPLAYMODE> Of(D3DFORMAT f) const {
-    std::vector<D3DDISPLAYMODE> out;
-    for (const auto& m : modes_) {
-      if (m.Format == f) out.push_back(m);
-    }
-    return out;
-  }
-  std::vector<D3DDISPLAYMODE> modes_;
-};
 
 class CanvasModes : public ::testing::Test {
  protected:
@@ -69,7 +27,12 @@ class CanvasModes : public ::testing::Test {
     ResetSettings();
   }
   std::unique_ptr<zet::CzetCanvas> Make(std::vector<D3DDISPLAYMODE> modes) {
-    fake_ = std::make_shared<FakeDirect3D>(std::move(modes));
+    D3DCAPS9 caps{};
+    caps.DevCaps = 0x400 | 0x100000;
+    caps.VertexProcessingCaps = 0x40;
+    caps.MaxActiveLights = 4;
+    fake_ = std::make_shared<FakeDirect3D>("Fake Adapter", std::move(modes),
+                                           D3DDISPLAYMODE {1280, 1024, 60, D3DFMT_X8R8G8B8}, caps);
     SetDirect3DFactory([this] { return fake_; });
     return std::make_unique<zet::CzetCanvas>();
   }
