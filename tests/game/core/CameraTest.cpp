@@ -16,15 +16,6 @@ namespace {
 
 constexpr int kCancelSetting = 11;  // "DEMO_CAMERA_CANCEL"
 
-std::vector<plat::Vector3>& Spheres() {
-  static std::vector<plat::Vector3> spheres;
-  return spheres;
-}
-void RecordSphere(int32_t kind, plat::Vector3 at) {
-  EXPECT_EQ(kind, 2);
-  Spheres().push_back(at);
-}
-
 class CameraWorld : public ObjectWorld {
  protected:
   void SetUp() override {

@@ -25,6 +25,17 @@ inline std::vector<std::string>& Trace() {
   return trace;
 }
 
+// The bullet-clearing spheres the code under test asked for, through the
+// sphere maker's stand-in RecordSphere (only kind 2 is expected).
+inline std::vector<plat::Vector3>& Spheres() {
+  static std::vector<plat::Vector3> spheres;
+  return spheres;
+}
+inline void RecordSphere(int32_t kind, plat::Vector3 at) {
+  EXPECT_EQ(kind, 2);
+  Spheres().push_back(at);
+}
+
 // Stands in for any model slot; the game core never looks inside.
 inline zet::CzetRender3DObject* FakeModel() {
   alignas(16) static unsigned char storage[16];

@@ -38,15 +38,6 @@ class SpriteSink : public zet::DrawSink {
   std::vector<zet::SpriteDrawBlock> drawn;
 };
 
-std::vector<plat::Vector3>& Spheres() {
-  static std::vector<plat::Vector3> spheres;
-  return spheres;
-}
-void RecordSphere(int32_t kind, plat::Vector3 at) {
-  EXPECT_EQ(kind, 2);
-  Spheres().push_back(at);
-}
-
 class System2d : public ObjectWorld {
  protected:
   void SetUp() override {
