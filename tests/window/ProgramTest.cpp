@@ -15,38 +15,17 @@
 
 #include "platform/os/Profile.h"
 #include "platform/window/ScreenCapture.h"
+#include "support/ProgramProcess.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using testing_support::ReadText;
+using testing_support::BuiltProgramFolder;
+using testing_support::LaunchProgram;
 using testing_support::TempDir;
+using testing_support::WaitForProgram;
 
 namespace {
-
-fs::path BuiltProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin"; }
-
-pid_t Launch(const fs::path& program, const fs::path& home) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
-    if (std::FILE* err = std::freopen((home / "stderr.txt").c_str(), "a", stderr)) (void)err;
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-// The exit status, or -1 when the process is still running after the time.
-int WaitFor(pid_t pid, std::chrono::seconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (std::chrono::steady_clock::now() >= end) return -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
 
 void SavePpm(const std::string& path, const std::vector<uint32_t>& pixels, int w, int h) {
   std::ofstream out(path, std::ios::binary);
@@ -74,7 +53,7 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
 
   // A grey backdrop: the window must cover it with its own frame.
   ASSERT_TRUE(plat::FillScreenBackground(0x808080));
-  const pid_t pid = Launch(program, home.path());
+  const pid_t pid = LaunchProgram(program, home.path());
   ASSERT_GT(pid, 0);
   bool started = false;
   for (int i = 0; i < 1500 && !started; ++i) {
@@ -83,7 +62,7 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   }
   ASSERT_TRUE(started) << ReadText(log.string()) << ReadText((home.path() / "stderr.txt").string());
   std::this_thread::sleep_for(std::chrono::milliseconds(700));  // some frames
-  ASSERT_EQ(WaitFor(pid, std::chrono::seconds(0)), -1) << "the program ended on its own";
+  ASSERT_EQ(WaitForProgram(pid, std::chrono::seconds(0)), -1) << "the program ended on its own";
 
   // The window is centred on the 1280 x 1024 test screen and covers the
   // backdrop with its own frame: the opening's text on black.
@@ -106,8 +85,8 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   const int64_t logTime = ModifiedNs(log), iniTime = ModifiedNs(ini);
   const fs::path save = data / "KorvanthSecond.sav";
   EXPECT_FALSE(fs::exists(save)) << "the save file is written when the game ends";
-  const pid_t second = Launch(program, home.path());
-  EXPECT_EQ(WaitFor(second, std::chrono::seconds(20)), 0);
+  const pid_t second = LaunchProgram(program, home.path());
+  EXPECT_EQ(WaitForProgram(second, std::chrono::seconds(20)), 0);
   EXPECT_EQ(ReadText(log.string()), logBefore);
   EXPECT_EQ(ReadText(ini.string()), iniBefore);
   EXPECT_EQ(ModifiedNs(log), logTime);
@@ -116,7 +95,7 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
 
   // A termination signal closes the window; the process ends normally.
   kill(pid, SIGTERM);
-  const int status = WaitFor(pid, std::chrono::seconds(20));
+  const int status = WaitForProgram(pid, std::chrono::seconds(20));
   if (status == -1) kill(pid, SIGKILL);
   EXPECT_EQ(status, 0);
 

@@ -1,46 +1,33 @@
 // A scene that cannot be built ends the program at once, as a normal exit:
 // code 0, the log says what was missing, and the save file is written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
+#include <csignal>
 #include <filesystem>
-#include <thread>
 
+#include "support/ProgramProcess.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
+using testing_support::BuiltProgramFolder;
+using testing_support::LaunchProgram;
 using testing_support::ReadText;
 using testing_support::TempDir;
+using testing_support::WaitForProgram;
 
 namespace {
-
-fs::path BuiltProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin"; }
 
 // The exit status of the program run with its own home, or -1 when it was
 // still running after the time (it is then killed).
 int RunProgram(const fs::path& program, const fs::path& home, std::chrono::seconds limit) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
-    if (std::FILE* err = std::freopen((home / "stderr.txt").c_str(), "a", stderr)) (void)err;
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  const pid_t pid = LaunchProgram(program, home);
+  const int status = WaitForProgram(pid, limit);
+  if (status == -1) {
+    kill(pid, SIGKILL);
+    WaitForProgram(pid, std::chrono::seconds(10));
   }
-  const auto end = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (std::chrono::steady_clock::now() >= end) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  return status;
 }
 
 TEST(SceneLoadFailure, MissingEnemyMapEndsTheProgramWithTheSaveWritten) {
