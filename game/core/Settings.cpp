@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/app/GameHooks.h"
 #include "platform/os/Profile.h"
@@ -45,9 +46,9 @@ void ReadSection(const char* section, const char* const* keys, const int32_t* de
   }
 }
 
-void WriteSection(const char* section, const char* const* keys, const int32_t* table, int count,
-                  const std::string& path) {
-  for (int i = 0; i < count; ++i) plat::WritePrivateProfileString(section, keys[i], std::to_string(table[i]), path);
+void AddSection(const char* section, const char* const* keys, const int32_t* table, int count,
+                std::vector<plat::ProfileEntry>& entries) {
+  for (int i = 0; i < count; ++i) entries.push_back({section, keys[i], std::to_string(table[i])});
 }
 
 }  // namespace
@@ -72,8 +73,11 @@ void ReadSettings(const std::string& path) {
 }
 
 void WriteSettings(const std::string& path) {
-  WriteSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, path);
-  WriteSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, path);
+  // One write for all 18 keys, so the file is never seen half updated.
+  std::vector<plat::ProfileEntry> entries;
+  AddSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, entries);
+  AddSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, entries);
+  plat::WritePrivateProfileStrings(entries, path);
 }
 
 int GetSetting(const char* section, int index) {
