@@ -24,7 +24,20 @@ WPARAM VirtualKey(const SDL_Keysym& key) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<WPARAM>('A' + (k - SDLK_a));
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<WPARAM>('0' + (k - SDLK_0));
   if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + static_cast<WPARAM>(k - SDLK_F1);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return VK_NUMPAD0 + 1 + static_cast<WPARAM>(k - SDLK_KP_1);
   switch (k) {
+    case SDLK_KP_0:
+      return VK_NUMPAD0;
+    case SDLK_KP_MULTIPLY:
+      return VK_MULTIPLY;
+    case SDLK_KP_PLUS:
+      return VK_ADD;
+    case SDLK_KP_MINUS:
+      return VK_SUBTRACT;
+    case SDLK_KP_PERIOD:
+      return VK_DECIMAL;
+    case SDLK_KP_DIVIDE:
+      return VK_DIVIDE;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return VK_RETURN;
@@ -56,7 +69,9 @@ WPARAM VirtualKey(const SDL_Keysym& key) {
     case SDLK_DOWN:
       return VK_DOWN;
     default:
-      return 0;
+      // Every key-up must reach the window procedure: any of them ends
+      // fast-forward.
+      return VK_NO_MAPPING;
   }
 }
 
@@ -145,7 +160,6 @@ void TranslateEvent(const SDL_Event& e) {
       Window* w = FindWindow(e.key.windowID);
       if (w == nullptr) w = AnyWindow();
       const WPARAM vk = VirtualKey(e.key.keysym);
-      if (vk == 0) break;
       gKeyDown[vk & 0xFF] = e.type == SDL_KEYDOWN;
       // Keys pressed with Alt, and F10, are system keys.
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
