@@ -20,7 +20,7 @@
 #include "engine/render/RenderBillboard.h"
 #include "engine/render/RenderStateCache.h"
 #include "engine/texture/Texture.h"
-#include "game/core/Settings.h"
+#include "game/save/Settings.h"
 #include "platform/os/Paths.h"
 #include "platform/window/Messages.h"
 

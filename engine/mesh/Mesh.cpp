@@ -11,7 +11,7 @@
 #include "engine/files/Sec.h"
 #include "engine/render/DrawRequests.h"
 #include "engine/render/RenderStateCache.h"
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/Device.h"
 
 namespace zet {
 

@@ -4,7 +4,7 @@
 // request and writes the world matrix back where noted.
 #include <cstdint>
 
-#include "platform/gfx/D3dxMath.h"
+#include "platform/gfx/d3d/D3dxMath.h"
 
 namespace zet {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/render/DrawBlocks.h"
-#include "platform/gfx/D3dxMath.h"
+#include "platform/gfx/d3d/D3dxMath.h"
 
 namespace zet {
 

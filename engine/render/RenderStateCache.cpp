@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/texture/Texture.h"
-#include "platform/gfx/States.h"
+#include "platform/gfx/d3d/States.h"
 
 namespace zet {
 

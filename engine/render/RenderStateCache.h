@@ -9,7 +9,7 @@
 #include "engine/math/EngineMath.h"
 #include "engine/render/RenderQueues.h"
 #include "engine/render/SceneLighting.h"
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/Device.h"
 
 namespace zet {
 

@@ -4,14 +4,14 @@
 
 #include "engine/files/Log.h"
 #include "engine/sound/Music.h"
-#include "game/core/Camera.h"
-#include "game/core/CameraScripts.h"
-#include "game/core/EnemySystem.h"
-#include "game/core/GameGlobals.h"
-#include "game/core/Helpers.h"
-#include "game/core/SaveData.h"
-#include "game/core/Scenes.h"
-#include "game/core/System2dDrawObject.h"
+#include "game/camera/Camera.h"
+#include "game/camera/CameraScripts.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "game/objects/Helpers.h"
+#include "game/save/SaveData.h"
+#include "game/scenes/Scenes.h"
+#include "game/screen/System2dDrawObject.h"
 
 namespace {
 
