@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/RenderBillboard.h"

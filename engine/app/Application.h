@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/app/GameHooks.h"
+#include "engine/base/GameHooks.h"
 #include "platform/os/Clock.h"
 #include "platform/window/Messages.h"
 

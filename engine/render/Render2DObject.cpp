@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/RenderStateCache.h"
 #include "engine/texture/Texture.h"

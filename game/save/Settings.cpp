@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/app/GameHooks.h"
+#include "engine/base/GameHooks.h"
 #include "platform/os/Profile.h"
 
 namespace {

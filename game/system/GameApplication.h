@@ -3,7 +3,7 @@
 // first game object of a run.
 #include <cstdint>
 
-#include "engine/app/GameHooks.h"
+#include "engine/base/GameHooks.h"
 #include "game/objects/EnemyRender.h"
 
 namespace zet {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/app/GameHooks.h"
+#include "engine/base/GameHooks.h"
 #include "game/system/GameApplication.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"

@@ -3,7 +3,7 @@
 // frame unless noted.
 #include <cstdint>
 
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 namespace zet {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/Render3DObject.h"
 #include "engine/render/RenderBillboard.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/app/GameHooks.h"
-#include "engine/app/Globals.h"
+#include "engine/base/GameHooks.h"
+#include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/RenderBillboard.h"

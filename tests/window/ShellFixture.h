@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/app/Vsync.h"
 #include "engine/app/Window.h"
 #include "engine/canvas/Canvas.h"

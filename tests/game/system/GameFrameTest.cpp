@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/app/GameHooks.h"
+#include "engine/base/GameHooks.h"
 #include "engine/input/DxInput.h"
 #include "game/screen/FadeMask.h"
 #include "game/system/GameApplication.h"

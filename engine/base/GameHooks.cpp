@@ -1,4 +1,4 @@
-#include "engine/app/GameHooks.h"
+#include "engine/base/GameHooks.h"
 
 namespace zet {
 
