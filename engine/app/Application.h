@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/CurrentDevice.h"
 #include "engine/base/GameHooks.h"
 #include "platform/os/Clock.h"
 #include "platform/window/Messages.h"
@@ -69,15 +70,8 @@ class CzetApplication {
 extern CzetApplication* gApplication;
 extern void* gDwmLibrary;  // no composition library on this system: always null
 
-// 2D layout happens on a virtual screen 600 units high this wide.
-extern float gVirtualWidth;
-extern float gVirtualOffsetX;
-
 // The entry function: the process's exit code.
 int WinMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
-
-CzetCanvas* GetCanvas();
-plat::IDirect3DDevice9* GetDevice();
 
 // The virtual screen for a display size.
 void ComputeVirtualScreen(int width, int height, float& virtualWidth, float& offsetX);

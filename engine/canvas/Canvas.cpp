@@ -12,7 +12,7 @@
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/render/DrawRequests.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "platform/os/Debug.h"
 
 namespace zet {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/app/Application.h"
+#include "engine/base/CurrentDevice.h"
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 
 namespace zet {

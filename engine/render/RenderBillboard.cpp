@@ -3,7 +3,7 @@
 #include "engine/base/Globals.h"
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 
 namespace zet {

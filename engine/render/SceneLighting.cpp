@@ -1,6 +1,6 @@
 #include "engine/render/SceneLighting.h"
 
-#include "engine/app/Application.h"
+#include "engine/base/CurrentDevice.h"
 #include "platform/gfx/d3d/Device.h"
 #include "platform/gfx/d3d/States.h"
 

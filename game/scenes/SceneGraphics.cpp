@@ -5,7 +5,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/Render3DObject.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 #include "game/scenes/SceneLoading.h"
 #include "game/scenes/SceneTables.h"

@@ -3,7 +3,7 @@
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "engine/math/EngineMath.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "game/system/GameGlobals.h"
 
 CEnemySystem::CEnemySystem() {
