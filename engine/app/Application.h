@@ -73,6 +73,10 @@ extern void* gDwmLibrary;  // no composition library on this system: always null
 // The entry function: the process's exit code.
 int WinMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
 
+// Ends the frame loop once the frame under way is over, as closing the
+// window does.
+void RequestQuit();
+
 // The virtual screen for a display size.
 void ComputeVirtualScreen(int width, int height, float& virtualWidth, float& offsetX);
 

@@ -9,11 +9,14 @@
 
 namespace zet {
 
-// The game's side of the frame: one update per frame; 1 keeps the loop going.
+class CzetDxInput;
+
+// The game's side of the frame: one update per frame with the frame's input
+// (null without an input device); 1 keeps the loop going.
 class CzetUserApplicationBase {
  public:
   virtual ~CzetUserApplicationBase() = default;
-  virtual int Update() = 0;
+  virtual int Update(const CzetDxInput* input) = 0;
 };
 
 struct GameHooks {

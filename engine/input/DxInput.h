@@ -52,4 +52,8 @@ class CzetDxInput {
   void ReleaseDevices();
 };
 
+// Whether a Ctrl key is held right now, read from the keyboard state rather
+// than from this frame's input sets.
+bool CtrlHeld();
+
 }  // namespace zet

@@ -8,6 +8,7 @@
 #include "game/camera/CameraScripts.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
@@ -15,12 +16,12 @@
 
 namespace {
 
-constexpr int32_t kBossWarningButton = 1 << (4 + 6);
+constexpr int32_t kBossWarningButton = PadButton(6);
 // Developer keys of the stand-in: C the next play-camera preset, A the next
 // scripted camera (following the area controller), S a camera shake.
-constexpr int32_t kPresetButton = 1 << (4 + 2);
-constexpr int32_t kScriptButton = 1 << (4 + 3);
-constexpr int32_t kShakeButton = 1 << (4 + 4);
+constexpr int32_t kPresetButton = PadButton(2);
+constexpr int32_t kScriptButton = PadButton(3);
+constexpr int32_t kShakeButton = PadButton(4);
 constexpr int32_t kPresetCount = 20;
 
 // One enemy model of each area's resources (scenes 1-5).

@@ -11,6 +11,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/screen/FadeMask.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/save/ReplayInputLog.h"
@@ -18,12 +19,8 @@
 #include "game/scenes/Scenes.h"
 #include "game/save/Settings.h"
 #include "game/frontend/StartGame.h"
-#include "platform/window/Window.h"
 
 namespace {
-
-constexpr int32_t kPadDown = 1 << 2;
-constexpr int32_t kPadUp = 1 << 3;
 
 void HandOver(CEnemyGlobal* controller, int32_t scene) {
   gClearAllObjects = 1;
@@ -105,7 +102,7 @@ void CTitleStandIn::Move() {
 void CTitleStandIn::Choose() {
   zet::WriteLogF("TITLE\tStart;\t%s", TitleEntryName(cursor));
   if (cursor == kExit) {
-    plat::PostQuitMessage(0);
+    zet::RequestQuit();
     return;
   }
   // Cleared here rather than through gClearAllObjects: that would also take

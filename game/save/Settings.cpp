@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/base/GameHooks.h"
-#include "platform/os/Profile.h"
+#include "engine/files/UserFiles.h"
 
 namespace {
 
@@ -41,13 +41,13 @@ void ReadSection(const char* section, const char* const* keys, const int32_t* de
                  const std::string& path) {
   for (int i = 0; i < count; ++i) {
     // The default offered is the built-in one, not the value in memory.
-    table[i] = ToInt(plat::GetPrivateProfileString(section, keys[i], std::to_string(defaults[i]), 16, path));
+    table[i] = ToInt(zet::GetPrivateProfileString(section, keys[i], std::to_string(defaults[i]), 16, path));
   }
 }
 
 void WriteSection(const char* section, const char* const* keys, const int32_t* table, int count,
                   const std::string& path) {
-  for (int i = 0; i < count; ++i) plat::WritePrivateProfileString(section, keys[i], std::to_string(table[i]), path);
+  for (int i = 0; i < count; ++i) zet::WritePrivateProfileString(section, keys[i], std::to_string(table[i]), path);
 }
 
 }  // namespace

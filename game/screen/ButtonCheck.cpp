@@ -1,13 +1,9 @@
 #include "game/screen/ButtonCheck.h"
 
 #include "game/save/Settings.h"
+#include "game/system/PadBits.h"
 
 namespace {
-
-// A button number outside 0-8 is never down.
-bool ButtonDown(int32_t padBits, int number) {
-  return number >= 0 && number <= 8 && (padBits >> (4 + number) & 1) != 0;
-}
 
 void Watch(bool down, uint8_t& released, uint8_t& pressed) {
   if (!down) {
@@ -22,9 +18,9 @@ void Watch(bool down, uint8_t& released, uint8_t& pressed) {
 
 void UpdateButtonCheck(GButtonCheck& record, int32_t padBits) {
   record.fighterPressed = record.armerPressed = record.pausePressed = record.armerHeld = 0;
-  const bool fighter = ButtonDown(padBits, GetSetting("KEY_MAPPING", 0));
-  const bool armer = ButtonDown(padBits, GetSetting("KEY_MAPPING", 1));
-  const bool pause = ButtonDown(padBits, GetSetting("KEY_MAPPING", 4));
+  const bool fighter = PadButtonDown(padBits, GetSetting("KEY_MAPPING", 0));
+  const bool armer = PadButtonDown(padBits, GetSetting("KEY_MAPPING", 1));
+  const bool pause = PadButtonDown(padBits, GetSetting("KEY_MAPPING", 4));
   Watch(fighter, record.fighterReleased, record.fighterPressed);
   Watch(armer, record.armerReleased, record.armerPressed);
   Watch(pause, record.pauseReleased, record.pausePressed);

@@ -9,6 +9,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/screen/FadeMask.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/save/ReplayInputLog.h"
@@ -24,11 +25,11 @@ CzetUserApplication::~CzetUserApplication() {
   gEnemySystem = nullptr;
 }
 
-int CzetUserApplication::Update() {
+int CzetUserApplication::Update(const zet::CzetDxInput* input) {
   gFrameCounter = (gFrameCounter + 1) % 256;
   // Always the live input: replay playback swaps in recorded words inside
   // the player's own update.
-  PackPadBits(zet::gApplication != nullptr ? zet::gApplication->input.get() : nullptr);
+  PackPadBits(input);
   zet::AdvanceSkipDraw();
   if (gDebugMenuCreated == 0) {
     new CEnemyDebugMenu(zet::gApplication);
@@ -52,9 +53,10 @@ void PackPadBits(const zet::CzetDxInput* input) {
     gPadBits = 0;
     return;
   }
-  const auto on = [](int held) { return held != 0 ? 1 : 0; };
-  int32_t bits = on(input->right[0]) | on(input->left[0]) << 1 | on(input->down[0]) << 2 | on(input->up[0]) << 3;
-  for (int b = 0; b < 9; ++b) bits |= on(input->button[b][0]) << (4 + b);
+  const auto on = [](int held, int32_t bit) { return held != 0 ? bit : 0; };
+  int32_t bits = on(input->right[0], kPadRight) | on(input->left[0], kPadLeft) | on(input->down[0], kPadDown) |
+                 on(input->up[0], kPadUp);
+  for (int b = 0; b < kPadButtonCount; ++b) bits |= on(input->button[b][0], PadButton(b));
   gPadBits = bits;
 }
 

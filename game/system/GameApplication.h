@@ -21,11 +21,11 @@ class CzetUserApplication : public zet::CzetUserApplicationBase {
   CzetUserApplication& operator=(const CzetUserApplication&) = delete;
 
   // One game frame; returns 1.
-  int Update() override;
+  int Update(const zet::CzetDxInput* input) override;
 };
 
-// gPadBits from input set 0: bit 0 right, 1 left, 2 down, 3 up, 4 + b button
-// b (0-8). No input device gives 0.
+// gPadBits from input set 0 (the layout is in PadBits.h). No input device
+// gives 0.
 void PackPadBits(const zet::CzetDxInput* input);
 
 // Hands this frame's sound-effect requests to the sound slots and plays each

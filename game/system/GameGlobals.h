@@ -30,7 +30,7 @@ extern int32_t gCurrentScene;
 extern int32_t gPause;         // 0 running, 1 pause menu, 2 continue screen
 extern int32_t gHitStop;       // frames left; counted down by the object pass
 extern int32_t gFrameCounter;  // modulo 256
-extern int32_t gPadBits;       // bit 0 right, 1 left, 2 down, 3 up, 4-12 buttons 0-8
+extern int32_t gPadBits;       // the frame's pad word (PadBits.h)
 // The live player ship or null.
 extern CEnemyGlobal* gPlayer;
 extern int32_t gStagePhase;

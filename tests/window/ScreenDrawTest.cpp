@@ -18,7 +18,7 @@ namespace {
 // Runs a draw callback in every update, after clearing the frame.
 class DrawingUser : public zet::CzetUserApplicationBase {
  public:
-  int Update() override {
+  int Update(const zet::CzetDxInput*) override {
     if (zet::GetDevice() != nullptr) zet::GetDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, background, 1.0f, 0);
     if (draw) draw();
     return 1;

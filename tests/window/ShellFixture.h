@@ -34,7 +34,7 @@ class QuickClock : public plat::Clock {
 // clears the frame to a colour.
 class CountingUserApplication : public zet::CzetUserApplicationBase {
  public:
-  int Update() override {
+  int Update(const zet::CzetDxInput*) override {
     ++updates;
     if (advanceDivider) zet::AdvanceSkipDraw();
     if (clearColour != 0 && zet::GetDevice() != nullptr) {

@@ -198,14 +198,8 @@ class Flow : public ::testing::Test {
   void TearDown() override {
     game_.reset();
     zet::gApplication = nullptr;
-    for (zet::CzetMusic*& track : zet::gMusic) {
-      if (track != &zet::gSilentMusic) delete track;
-      track = nullptr;
-    }
-    for (zet::CzetSound*& sound : zet::gSoundEffects) {
-      if (sound != &zet::gSilentSound) delete sound;
-      sound = nullptr;
-    }
+    zet::ReleaseMusicSlots();
+    zet::ReleaseSoundEffectSlots();
     for (SoundEffectRequest& r : gSoundEffectRequests) r = SoundEffectRequest{};
     ResetEnemyMap();
     gSaveHeader = savedHeader_;
@@ -223,7 +217,7 @@ class Flow : public ::testing::Test {
     zet::CzetDxInput& input = *app_.input;
     input.ClearStates();
     for (int* key : held) *key = 1;
-    game_->Update();
+    game_->Update(app_.input.get());
   }
   int* Z() { return &app_.input->button[0][0]; }
   int* X() { return &app_.input->button[1][0]; }

@@ -70,7 +70,7 @@ TEST_F(GameFrame, SharedSceneOnTheFirstFrameOpeningOnTheSecond) {
   gReplayLog.playback = 1;
   EXPECT_NE(gEnemySystem, nullptr);
 
-  app_->Update();
+  app_->Update(nullptr);
   EXPECT_EQ(gCurrentScene, kSceneShared);
   EXPECT_EQ(Joined(SceneLog()), "resources 0, sound effects");
   EXPECT_EQ(gSceneRequest, kSceneOpening) << "the scene starter's request";
@@ -90,7 +90,7 @@ TEST_F(GameFrame, SharedSceneOnTheFirstFrameOpeningOnTheSecond) {
   EXPECT_EQ(flash->Alpha(), 255);
 
   SceneLog().clear();
-  app_->Update();
+  app_->Update(nullptr);
   EXPECT_EQ(gCurrentScene, kSceneOpening);
   EXPECT_EQ(Joined(SceneLog()), "resources 8, controller 8");
   EXPECT_EQ(gDebugMenuCreated, 1) << "one scene starter per run";
@@ -102,12 +102,12 @@ TEST_F(GameFrame, FrameDividerCountsModuloTheSetting) {
   SetSetting(2, "SYSTEM", 3);
   std::vector<int32_t> counters;
   for (int frame = 0; frame < 7; ++frame) {
-    app_->Update();
+    app_->Update(nullptr);
     counters.push_back(gSkipDraw);
   }
   EXPECT_EQ(counters, (std::vector<int32_t>{1, 2, 0, 1, 2, 0, 1}));
   const int32_t before = gFrameCounter;
-  app_->Update();
+  app_->Update(nullptr);
   EXPECT_EQ(gFrameCounter, (before + 1) % 256);
 }
 
@@ -118,9 +118,9 @@ TEST_F(GameFrame, SoundEffectPlaysOncePerFrameWithTheLastPan) {
   gSoundEffectRequests[5].filled = gSoundEffectRequests[6].filled = 1;
   PlaySoundEffect(5, 300);
   PlaySoundEffect(5, -300);
-  app_->Update();
+  app_->Update(nullptr);
   EXPECT_EQ(sound.pans, (std::vector<int>{-300}));
-  app_->Update();
+  app_->Update(nullptr);
   EXPECT_EQ(sound.pans.size(), 1u) << "a request lasts one frame";
   EXPECT_TRUE(quiet.pans.empty());
 }
