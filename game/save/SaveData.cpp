@@ -8,8 +8,8 @@
 
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
-#include "platform/os/AtomicFile.h"
-#include "platform/os/Paths.h"
+#include "engine/files/UserFiles.h"
+#include "platform/formats/LittleEndian.h"
 
 SaveHeader gSaveHeader;
 RankingEntry gRankingTable[kRankingEntryCount];
@@ -62,18 +62,9 @@ bool gKeepFileOnDisk = false;
 //   104     4  int32 area reached
 // ---------------------------------------------------------------------------
 
-void PutI32(uint8_t* out, int32_t value) {
-  const uint32_t v = static_cast<uint32_t>(value);
-  out[0] = static_cast<uint8_t>(v);
-  out[1] = static_cast<uint8_t>(v >> 8);
-  out[2] = static_cast<uint8_t>(v >> 16);
-  out[3] = static_cast<uint8_t>(v >> 24);
-}
+void PutI32(uint8_t* out, int32_t value) { plat::WriteLe32(out, static_cast<uint32_t>(value)); }
 
-int32_t GetI32(const uint8_t* in) {
-  return static_cast<int32_t>(static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 |
-                              static_cast<uint32_t>(in[2]) << 16 | static_cast<uint32_t>(in[3]) << 24);
-}
+int32_t GetI32(const uint8_t* in) { return static_cast<int32_t>(plat::ReadLe32(in)); }
 
 void EncodeHeader(const SaveHeader& h, uint8_t* out) {
   out[0] = h.leadByte;
@@ -171,12 +162,12 @@ std::string SavePath() {
 void MoveAside(const std::string& path, size_t size) {
   for (int n = 1; n <= 99; ++n) {
     const std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-    if (plat::RenameWithoutReplacing(path, aside)) {
+    if (zet::RenameWithoutReplacing(path, aside)) {
       zet::WriteLogF("Load SaveData\tBroken file;\tFILENAME: %s (%zu bytes), moved to %s", path.c_str(), size,
                      aside.c_str());
       return;
     }
-    if (!plat::FileExists(aside)) break;  // not a name clash: renaming itself failed
+    if (!zet::FileExists(aside)) break;  // not a name clash: renaming itself failed
   }
   gKeepFileOnDisk = true;
   zet::WriteLogF("Load SaveData\tBroken file;\tFILENAME: %s (%zu bytes), cannot move it aside: not written this run",
@@ -310,7 +301,7 @@ bool WriteSaveData() {
   for (int i = 0; i < kRankingEntryCount; ++i)
     EncodeEntry(gRankingTable[i], bytes.data() + kSaveHeaderSize + i * kRankingEntrySize);
   std::string error;
-  if (!plat::ReplaceFileAtomically(path, bytes.data(), bytes.size(), path + ".bak", error)) {
+  if (!zet::ReplaceFileAtomically(path, bytes.data(), bytes.size(), path + ".bak", error)) {
     zet::WriteLogF("Write SaveData\tFailed;\tFILENAME: %s (%s)", path.c_str(), error.c_str());
     return false;
   }

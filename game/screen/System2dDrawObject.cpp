@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/DxInput.h"
 #include "engine/render/DrawSink.h"
 #include "game/camera/Camera.h"
 #include "game/system/EnemySystem.h"
@@ -9,8 +10,7 @@
 #include "game/objects/ObjectLink.h"
 #include "game/player/PlayerStandIn.h"
 #include "game/save/ReplayInputLog.h"
-#include "platform/window/Messages.h"
-#include "platform/window/Window.h"
+#include "game/screen/FadeEnvelope.h"
 
 namespace {
 
@@ -27,6 +27,16 @@ constexpr int kReplayFontSlot = 24;
 
 constexpr uint32_t kWhite = 0xFFFFFFu;
 constexpr uint32_t kBlack = 0x000000u;
+
+// How each kind fades in and out: the step up, the step down, the ceiling.
+constexpr FadeEnvelope kSideMaskFade{16, 0, 128};
+constexpr FadeEnvelope kAreaTitleLineFade{2, 16, 255};
+constexpr FadeEnvelope kAreaTitleBaseFade{2, 16, 128};
+constexpr FadeEnvelope kBossWarningFade{4, 4, 128};
+constexpr FadeEnvelope kBossBandFade{4, 4, 192};
+constexpr FadeEnvelope kBossRingFade{4, 4, 64};
+constexpr FadeEnvelope kBossNameFade{4, 16, 255};
+constexpr FadeEnvelope kBossNameShadowFade{1, 8, 64};
 
 using S = CSystem2dDrawObject;
 
@@ -263,7 +273,7 @@ void CSystem2dDrawObject::MoveSideMask() {
     b.x = Clamp(b.x, 880.0f, 1040.0f);
   }
   int32_t& alpha = workInt[kAlpha];
-  alpha = Clamp(alpha + 16, 0, 128);
+  kSideMaskFade.Step(alpha, true);
   b.diffuse = Colour(alpha, kBlack);
   if (PlainFramingForced()) b.x = kind == kSideMaskLeft ? -80.0f : 880.0f;
 }
@@ -314,7 +324,7 @@ void CSystem2dDrawObject::MoveReplayCamera() {
   }
 
   // During playback ARMER fast-forwards like Ctrl; Ctrl wins while held.
-  if (plat::GetKeyState(static_cast<int>(plat::VK_CONTROL)) >= 0) gFastForward = buttons->armerHeld;
+  if (!zet::CtrlHeld()) gFastForward = buttons->armerHeld;
 
   b.diffuse = Colour(alpha, kWhite);
   b.x += (200.0f - b.x) * 0.125f;
@@ -385,7 +395,7 @@ void CSystem2dDrawObject::MoveAreaTitleLine() {
       state = 1;
       break;
     case 1: {
-      alpha += 2;
+      kAreaTitleLineFade.Step(alpha, true);
       const float targetY = kind == kAreaTitleTop ? 420.0f : 460.0f;
       velocity2DX = (400.0f - b.x) / 16.0f;
       velocity2DY = (targetY - b.y) / 16.0f;
@@ -395,16 +405,16 @@ void CSystem2dDrawObject::MoveAreaTitleLine() {
       }
       break;
     }
-    case 2:
-      alpha -= 16;
+    case 2: {
+      const bool faded = kAreaTitleLineFade.Step(alpha, false);
       b.scaleX += 0.05f;
       b.scaleY -= 0.05f;
-      if (b.scaleY <= 0.0f || alpha < 1) KillObject(this);
+      if (b.scaleY <= 0.0f || faded) KillObject(this);
       break;
+    }
     default:
       break;
   }
-  alpha = Clamp(alpha, 0, 255);
   b.diffuse = Colour(alpha, kWhite);
   ++frame;
 }
@@ -419,14 +429,8 @@ void CSystem2dDrawObject::MoveAreaTitleBase() {
   } else {
     velocity2DX = (640.0f - b.x) / 16.0f;
     velocity2DY = (400.0f - b.y) / 16.0f;
-    if (frame <= 300) {
-      alpha += 2;
-    } else {
-      alpha -= 16;
-      if (alpha < 1) KillObject(this);
-    }
+    if (kAreaTitleBaseFade.Step(alpha, frame <= 300)) KillObject(this);
   }
-  alpha = Clamp(alpha, 0, 128);
   b.diffuse = Colour(alpha, kBlack);
   ++frame;
 }
@@ -444,7 +448,7 @@ void CSystem2dDrawObject::MoveBossWarning() {
       // A wide band that opens from nothing.
       b.x = 400.0f;
       b.y = 300.0f;
-      alpha = 255;
+      alpha = kBossWarningFade.peak;
       b.scaleX = 5.0f;
       b.scaleY = 0.0f;
       Make(kBossBand, 0);
@@ -459,20 +463,20 @@ void CSystem2dDrawObject::MoveBossWarning() {
         Make(kBossNameShadow, 1, title);
       }
       if (frame == 140) Make(kBossNameLarge, title);
-      alpha += 4;
+      kBossWarningFade.Step(alpha, true);
       b.scaleY += 0.05f;
       if (frame > 300) state = 2;
       break;
-    case 2:
-      alpha -= 4;
+    case 2: {
+      const bool faded = kBossWarningFade.Step(alpha, false);
       b.scaleY -= 0.05f;
-      if (b.scaleY <= 0.0f || alpha <= 0) KillObject(this);
+      if (b.scaleY <= 0.0f || faded) KillObject(this);
       break;
+    }
     default:
       break;
   }
   b.scaleY = std::min(b.scaleY, 1.0f);
-  alpha = Clamp(alpha, 0, 128);
   b.diffuse = Colour(alpha, kWhite);
   ++frame;
 }
@@ -493,14 +497,8 @@ void CSystem2dDrawObject::MoveBossBand() {
     }
   } else {
     velocity2DX = (400.0f - b.x) * 0.25f;
-    if (frame <= 120) {
-      alpha += 4;
-    } else {
-      alpha -= 4;
-      if (alpha < 1) KillObject(this);
-    }
+    if (kBossBandFade.Step(alpha, frame <= 120)) KillObject(this);
   }
-  alpha = Clamp(alpha, 0, 192);
   b.diffuse = Colour(alpha, kWhite);
   ++frame;
 }
@@ -516,14 +514,8 @@ void CSystem2dDrawObject::MoveBossRing() {
   } else {
     b.scaleX = std::max(b.scaleX - 0.05f, 1.0f);
     b.scaleY = std::max(b.scaleY - 0.05f, 1.0f);
-    if (frame <= 120) {
-      alpha += 4;
-    } else {
-      alpha -= 4;
-      if (alpha < 1) KillObject(this);
-    }
+    if (kBossRingFade.Step(alpha, frame <= 120)) KillObject(this);
   }
-  alpha = Clamp(alpha, 0, 64);
   b.diffuse = Colour(alpha, kWhite);
   ++frame;
 }
@@ -539,16 +531,16 @@ void CSystem2dDrawObject::MoveBossName() {
     b.patternCell = small ? 2 * title : 2 * title + 1;
     b.scaleX = b.scaleY = small ? 0.5f : 1.0f;
     b.y = small ? 268.0f : 320.0f;
-  } else if (frame <= (small ? 180 : 160)) {
-    alpha += 4;
   } else {
-    // Out by stretching flat.
-    alpha -= 16;
-    b.scaleX += 0.05f;
-    b.scaleY -= 0.05f;
-    if (b.scaleY <= 0.0f || alpha < 1) KillObject(this);
+    const bool showing = frame <= (small ? 180 : 160);
+    const bool faded = kBossNameFade.Step(alpha, showing);
+    if (!showing) {
+      // Out by stretching flat.
+      b.scaleX += 0.05f;
+      b.scaleY -= 0.05f;
+      if (b.scaleY <= 0.0f || faded) KillObject(this);
+    }
   }
-  alpha = Clamp(alpha, 0, 255);
   b.diffuse = Colour(alpha, kWhite);
   ++frame;
 }
@@ -573,14 +565,8 @@ void CSystem2dDrawObject::MoveBossNameShadow() {
     }
   } else {
     velocity2DX = b.x < 400.0f ? 0.5f : (b.x > 400.0f ? -0.5f : 0.0f);
-    if (frame <= 180) {
-      alpha += 1;
-    } else {
-      alpha -= 8;
-      if (alpha <= 0) KillObject(this);
-    }
+    if (kBossNameShadowFade.Step(alpha, frame <= 180)) KillObject(this);
   }
-  alpha = Clamp(alpha, 0, 64);
   b.diffuse = Colour(alpha, kWhite);
   ++frame;
 }

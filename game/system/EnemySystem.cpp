@@ -28,14 +28,8 @@ CEnemySystem::~CEnemySystem() {
   delete gGameState;
   gGameState = nullptr;
   // The scenes filled these; the shared silent ones belong to the sound code.
-  for (zet::CzetMusic*& track : zet::gMusic) {
-    if (track != &zet::gSilentMusic) delete track;
-    track = nullptr;
-  }
-  for (zet::CzetSound*& sound : zet::gSoundEffects) {
-    if (sound != &zet::gSilentSound) delete sound;
-    sound = nullptr;
-  }
+  zet::ReleaseMusicSlots();
+  zet::ReleaseSoundEffectSlots();
   HitList().swap(hitters);
   HitList().swap(targets);
   if (gEnemySystemInstance == this) gEnemySystemInstance = nullptr;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/formats/LittleEndian.h"
+
 namespace plat {
 
 // Pixels are written as BGRA bytes and read as 0xAARRGGBB words.
@@ -91,12 +93,6 @@ bool ReadPngGuarded(png_structp png, png_infop info, ArgbImage* out) {
 
 // ---------------------------------------------------------------- BMP
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
-}
-
 // One channel of a bit-field pixel, widened or narrowed to 8 bits.
 struct BitField {
   uint32_t mask = 0;
@@ -127,18 +123,18 @@ struct BitField {
 // The palette (4 bytes each: blue, green, red, unused) follows the header.
 bool ReadBmp(const uint8_t* data, size_t size, ArgbImage& out, std::string* error) {
   if (size < 18 || data[0] != 'B' || data[1] != 'M') return Fail(error, "not a BMP");
-  const uint32_t pixelOffset = U32(data + 10);
-  const uint32_t headerSize = U32(data + 14);
+  const uint32_t pixelOffset = ReadLe32(data + 10);
+  const uint32_t headerSize = ReadLe32(data + 14);
   if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124) {
     return Fail(error, "unsupported BMP header");
   }
   if (size < 14 + static_cast<size_t>(headerSize)) return Fail(error, "truncated BMP header");
-  const int64_t width = static_cast<int32_t>(U32(data + 18));
-  int64_t height = static_cast<int32_t>(U32(data + 22));
-  const uint16_t planes = U16(data + 26);
-  const uint16_t bpp = U16(data + 28);
-  const uint32_t compression = U32(data + 30);
-  const uint32_t paletteUsed = U32(data + 46);
+  const int64_t width = static_cast<int32_t>(ReadLe32(data + 18));
+  int64_t height = static_cast<int32_t>(ReadLe32(data + 22));
+  const uint16_t planes = ReadLe16(data + 26);
+  const uint16_t bpp = ReadLe16(data + 28);
+  const uint32_t compression = ReadLe32(data + 30);
+  const uint32_t paletteUsed = ReadLe32(data + 46);
   const bool topDown = height < 0;
   if (topDown) height = -height;
   if (planes != 1) return Fail(error, "bad BMP planes");
@@ -152,10 +148,10 @@ bool ReadBmp(const uint8_t* data, size_t size, ArgbImage& out, std::string* erro
   size_t paletteOffset = 14 + static_cast<size_t>(headerSize);
   if (compression == 3) {
     if (size < 66) return Fail(error, "truncated BMP masks");
-    masks[0] = U32(data + 54);
-    masks[1] = U32(data + 58);
-    masks[2] = U32(data + 62);
-    if (headerSize >= 56) masks[3] = U32(data + 66);
+    masks[0] = ReadLe32(data + 54);
+    masks[1] = ReadLe32(data + 58);
+    masks[2] = ReadLe32(data + 62);
+    if (headerSize >= 56) masks[3] = ReadLe32(data + 66);
     if (headerSize == 40) paletteOffset += 12;
     // A mask in more than one run of bits would spill a channel into its
     // neighbours; nothing that writes BMPs makes one.
@@ -174,7 +170,7 @@ bool ReadBmp(const uint8_t* data, size_t size, ArgbImage& out, std::string* erro
     if (paletteOffset + static_cast<size_t>(entries) * 4 > size) return Fail(error, "truncated BMP palette");
     // Indices past the used entries read opaque black.
     for (uint32_t i = 0; i < 256; ++i) palette[i] = 0xFF000000u;
-    for (uint32_t i = 0; i < entries; ++i) palette[i] = 0xFF000000u | (U32(data + paletteOffset + i * 4) & 0xFFFFFFu);
+    for (uint32_t i = 0; i < entries; ++i) palette[i] = 0xFF000000u | (ReadLe32(data + paletteOffset + i * 4) & 0xFFFFFFu);
   }
 
   const uint64_t w = static_cast<uint64_t>(width);
@@ -199,7 +195,7 @@ bool ReadBmp(const uint8_t* data, size_t size, ArgbImage& out, std::string* erro
           break;
         }
         default: {
-          const uint32_t v = U32(src + x * 4);
+          const uint32_t v = ReadLe32(src + x * 4);
           const uint32_t a = alpha.mask != 0 ? alpha.Extract(v) : 0xFFu;
           dst[x] = (a << 24) | (red.Extract(v) << 16) | (green.Extract(v) << 8) | blue.Extract(v);
           break;

@@ -25,14 +25,8 @@ class MarkedTrack : public zet::CzetMusic {
 class SceneResources : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (zet::CzetMusic*& track : zet::gMusic) {
-      if (track != &zet::gSilentMusic) delete track;
-      track = nullptr;
-    }
-    for (zet::CzetSound*& sound : zet::gSoundEffects) {
-      if (sound != &zet::gSilentSound) delete sound;
-      sound = nullptr;
-    }
+    zet::ReleaseMusicSlots();
+    zet::ReleaseSoundEffectSlots();
     for (SoundEffectRequest& r : gSoundEffectRequests) r = SoundEffectRequest{};
   }
   testing_support::ScopedProgramFolder folder_;
