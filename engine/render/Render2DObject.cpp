@@ -89,7 +89,7 @@ int DrawDebugText(const char* text, CzetRender2DObject* slot, int x, int y) {
     b.scaleX = b.scaleY = 1.0f;
     b.rotation = 0;
     b.textureIndex = 0;
-    b.blendMode = 2;
+    b.blendMode = kBlendAlpha;
     b.diffuse = 0xFFFFFFFFu;
     b.specular = 0xFF000000u;
     b.anchor = 0;

@@ -47,8 +47,6 @@ void CEnemyGlobal::InheritHitFlash() {
   if (GetRootOwner(this)->hitFlash == 1) hitFlash = 1;
 }
 
-int32_t CEnemyGlobal::SpareHook1() { return 0; }
-int32_t CEnemyGlobal::SpareHook2() { return 0; }
 
 // Weak references: an intrusive list per object, emptied by its destructor.
 

@@ -29,37 +29,35 @@ struct HitFlags {
 class CEnemyGlobal : public CEnemyBase {
  public:
   explicit CEnemyGlobal(uint8_t layer);
-  ~CEnemyGlobal() override;  // slot 0
+  ~CEnemyGlobal() override;
 
-  virtual void CollideWithTargets(HitListEntry& entry, HitList& targets);   // 1
-  virtual void CollideAmongTargets(HitListEntry& entry, HitList& targets);  // 2
-  virtual void DeleteSelf();                                                // 3
-  virtual void ApplyVelocity() = 0;                                         // 4
-  virtual void Move() = 0;                                                  // 5
-  virtual void CheckOffScreen() = 0;                                        // 6
-  virtual float GetX() const;                                               // 7
-  virtual float GetY() const;                                               // 8
-  virtual float GetZ() const;                                               // 9
-  virtual plat::Vector3 GetPosition() const;                                // 10
-  virtual float GetRotationX() const;                                       // 11
-  virtual float GetRotationY() const;                                       // 12
-  virtual float GetRotationZ() const;                                       // 13
-  virtual float GetPitch() const;                                           // 14
-  virtual float GetYaw() const;                                             // 15
-  virtual float GetRoll() const;                                            // 16
-  virtual void SetPitch(float pitch);                                       // 17
-  virtual void SetYaw(float yaw);                                           // 18
-  virtual void SetRoll(float roll);                                         // 19
-  virtual float GetScale() const;                                           // 20
-  virtual plat::Matrix GetWorldMatrix() const;                              // 21
-  virtual void CheckDeath();                                                // 22
-  virtual void PrepareBillboard();                                          // 23
-  virtual void ApplyParentTransform();                                      // 24
-  virtual void Draw() = 0;                                                  // 25
-  virtual void DrawCollisionBox();                                          // 26
-  virtual void InheritHitFlash();                                           // 27
-  virtual int32_t SpareHook1();                                             // 28
-  virtual int32_t SpareHook2();                                             // 29
+  virtual void CollideWithTargets(HitListEntry& entry, HitList& targets);
+  virtual void CollideAmongTargets(HitListEntry& entry, HitList& targets);
+  virtual void DeleteSelf();
+  virtual void ApplyVelocity() = 0;
+  virtual void Move() = 0;
+  virtual void CheckOffScreen() = 0;
+  virtual float GetX() const;
+  virtual float GetY() const;
+  virtual float GetZ() const;
+  virtual plat::Vector3 GetPosition() const;
+  virtual float GetRotationX() const;
+  virtual float GetRotationY() const;
+  virtual float GetRotationZ() const;
+  virtual float GetPitch() const;
+  virtual float GetYaw() const;
+  virtual float GetRoll() const;
+  virtual void SetPitch(float pitch);
+  virtual void SetYaw(float yaw);
+  virtual void SetRoll(float roll);
+  virtual float GetScale() const;
+  virtual plat::Matrix GetWorldMatrix() const;
+  virtual void CheckDeath();
+  virtual void PrepareBillboard();
+  virtual void ApplyParentTransform();
+  virtual void Draw() = 0;
+  virtual void DrawCollisionBox();
+  virtual void InheritHitFlash();
 
   bool IsDead() const { return dead != 0; }
 
@@ -89,7 +87,7 @@ class CEnemyGlobal : public CEnemyBase {
   HitFlags hitFlags;
   int32_t hitFlash = 0;  // 1 draws the object flashed this frame
   // Picks what a dying 3D object spawns; elsewhere also called its explosion kind.
-  int32_t destructionClass = 0;
+  int32_t destructionClass = 0;  // a DestructionClass
   uint8_t homingTarget = 0;
   uint8_t saberTarget = 0;
   uint8_t bladeStop = 0;

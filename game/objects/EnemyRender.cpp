@@ -3,9 +3,11 @@
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
 #include "game/objects/DeathSpawns.h"
+#include "game/objects/DestructionClass.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/SoundEffects.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ float CEnemyRender3D::GetScale() const { return modelBlock.scale; }
 plat::Matrix CEnemyRender3D::GetWorldMatrix() const { return modelBlock.world; }
 
 // What a dying 3D object leaves behind, by destruction class. Every class
-// but 24 (hit-box children, which live on at life 0) is then killed.
+// but kDestroyLivesOn is then killed.
 void CEnemyRender3D::CheckDeath() {
   if (life > 0) return;
   DeathSpawns& spawns = GetDeathSpawns();
@@ -99,22 +101,22 @@ void CEnemyRender3D::CheckDeath() {
   const bool returnShot = gGameState != nullptr && gGameState->returnShot != 0;
 
   switch (destructionClass) {
-    case 1:
-    case 2:
-    case 3:
+    case kDestroyExplosion1:
+    case kDestroyExplosion2:
+    case kDestroyExplosion3:
       spawns.Explosion(destructionClass, *this);
       break;
-    case 5:
+    case kDestroyExplosion6:
       spawns.Explosion(6, *this);
       break;
-    case 11:
-    case 21:
+    case kDestroyExplosion11:
+    case kDestroyExplosion11Alt:
       spawns.Explosion(11, *this);
       break;
-    case 22:
+    case kDestroyExplosion12:
       spawns.Explosion(12, *this);
       break;
-    case 12:
+    case kDestroyWithItem:
       spawns.Explosion(12, *this);
       spawns.GaugeItem(at, 0.0f, 0.2f);
       // Nothing is fired back once the enemy is this close to the bottom edge.
@@ -126,9 +128,9 @@ void CEnemyRender3D::CheckDeath() {
         spawns.EnemyBullet(0, at, heading, 0.1875f);
       }
       break;
-    case 13:
+    case kDestroyWithItemRing:
       spawns.Explosion(13, *this);
-      sound(2);
+      sound(kSeExplode3);
       for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * 0.25f;
         spawns.GaugeItem(at, 0.5f * SinF(a * kPi), 0.2f * CosF(a * kPi));
@@ -139,40 +141,40 @@ void CEnemyRender3D::CheckDeath() {
         for (int i = 0; i <= 16; ++i) spawns.EnemyBullet(1, at, static_cast<float>(i) * 0.125f, 0.125f);
       }
       break;
-    case 14:
+    case kDestroyExplosion14:
       spawns.Explosion(14, *this);
-      sound(2);
+      sound(kSeExplode3);
       break;
-    case 15:
+    case kDestroyExplosion15:
       spawns.Explosion(15, *this);
-      sound(1);
+      sound(kSeExplode2);
       break;
-    case 16:
-    case 17:
+    case kDestroyExplosion16:
+    case kDestroyExplosion17:
       spawns.Explosion(destructionClass, *this);
-      PlaySoundEffect(4, 0);
+      PlaySoundEffect(kSeExplode5, 0);
       break;
-    case 23:
+    case kDestroyExplosion13:
       spawns.Explosion(13, *this);
-      sound(2);
+      sound(kSeExplode3);
       break;
-    case 24:
+    case kDestroyLivesOn:
       return;
-    case 25:
-    case 29:
+    case kDestroyBullet:
+    case kDestroyHomingLaser2:
       spawns.CommonEffect(23, this, at, 2);
       break;
-    case 26:
+    case kDestroyLargeBullet:
       spawns.CommonEffect(23, this, at, 3);
-      sound(33);
+      sound(kSeExplodeBoss);
       break;
-    case 27:
+    case kDestroyHomingLaser0:
       spawns.CommonEffect(23, this, at, 0);
       break;
-    case 28:
+    case kDestroyHomingLaser1:
       spawns.CommonEffect(23, this, at, 1);
       break;
-    case 30:
+    case kDestroyHomingLaser3:
       spawns.CommonEffect(23, this, at, 3);
       break;
     default:
@@ -208,7 +210,7 @@ void CEnemyRender3D::Draw() {
   const float colour[4] = {b.red, b.green, b.blue, b.alpha};
   if (hitFlash == 1) {
     // 128/255 grey added over the model for one frame.
-    b.blendMode = 6;
+    b.blendMode = zet::kBlendBrighten;
     b.red = b.green = b.blue = 0.50196f;
     b.alpha = 1.0f;
   }

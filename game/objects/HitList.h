@@ -12,7 +12,6 @@ struct HitListEntry {
   CEnemyGlobal* rootOwner;  // the object itself when it has no owner
   float minX, minY, minZ;   // position minus the half extents
   float maxX, maxY, maxZ;   // position plus the half extents
-  int32_t reserved;         // always 0
 };
 
 // Cleared, never shrunk, each pass: a steady frame allocates nothing.

@@ -78,8 +78,7 @@ HitListEntry MakeHitListEntry(CEnemyGlobal* object) {
                       p.z - object->halfExtentZ,
                       p.x + object->halfExtentX,
                       p.y + object->halfExtentY,
-                      p.z + object->halfExtentZ,
-                      0};
+                      p.z + object->halfExtentZ};
 }
 
 void AddToHitterList(CEnemyGlobal* object, CEnemySystem* system) {
@@ -93,7 +92,7 @@ void AddToTargetList(CEnemyGlobal* object, CEnemySystem* system) {
 void UpdateObjects() {
   CEnemySystem* system = gEnemySystemInstance;
 
-  // 1. Collision lists from the objects near the play plane.
+  // Collision lists from the objects near the play plane.
   for (CEnemyGlobal* o : gObjectListA) {
     const float y = o->GetY();
     if (system != nullptr && y >= -5.0f && y <= 5.0f) {
@@ -107,8 +106,8 @@ void UpdateObjects() {
     o->rifleHit = 0;
   }
 
-  // 2 and 3. Collision responses. The lists are walked by index: a response
-  // may start a new attack and reread the target list.
+  // Collision responses, hitters first. The lists are walked by index: a
+  // response may start a new attack and reread the target list.
   if (system != nullptr && gPause == 0 && gHitStop == 0) {
     for (size_t i = 0; i < system->hitters.size(); ++i) {
       HitListEntry& entry = system->hitters[i];
@@ -122,23 +121,23 @@ void UpdateObjects() {
     }
   }
 
-  // 4. Update and draw, list A first.
+  // Update and draw, list A first.
   UpdateAndDraw(gObjectListA);
   UpdateAndDraw(gObjectListB);
 
-  // 5.
+  // The lists hold this frame's positions only.
   if (system != nullptr) {
     system->targets.clear();
     system->hitters.clear();
   }
-  // 6 and 7.
+  // A full clear kills everything, then the dead go.
   if (gClearAllObjects != 0) KillAllObjects();
   DeleteDeadObjects();
 
-  // 8. The countdown comes after the frame it froze.
+  // The hit-stop countdown comes after the frame it froze.
   gHitStop = gHitStop - 1 > 0 ? gHitStop - 1 : 0;
 
-  // 9. List B keeps its flash (billboards clear their own when drawn).
+  // List B keeps its flash (billboards clear their own when drawn).
   for (CEnemyGlobal* o : gObjectListA) {
     if (PassesGate(o)) o->hitFlash = 0;
   }

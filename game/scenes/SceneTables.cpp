@@ -1,5 +1,7 @@
 #include "game/scenes/SceneTables.h"
 
+#include "game/objects/SoundEffects.h"
+
 // Transcribed in load order. Within a model block, an entry naming the same
 // texture file and colour key as an earlier one shares that texture, so the
 // order decides which slot owns it.
@@ -549,55 +551,57 @@ const MusicEntry MusicTable[kSceneBlockCount][kMusicBlockCapacity] = {
     },
 };
 
-// File, count. The sound slot is the entry number; every effect is one buffer.
+// File, count. The sound slot is the entry number (SoundEffects.h names
+// them); every effect is one buffer.
+static_assert(kSeCount <= kSoundEffectCapacity);
 const SoundEffectEntry SoundEffectTable[kSoundEffectCapacity] = {
-    {"sound\\explode_01.wav", 1},     // 0
-    {"sound\\explode_02.wav", 1},     // 1
-    {"sound\\explode_03.wav", 1},     // 2
-    {"sound\\explode_04.wav", 1},     // 3
-    {"sound\\explode_05.wav", 1},     // 4
-    {"sound\\item_01.wav", 1},        // 5
-    {"sound\\arert.wav", 1},          // 6
-    {"sound\\cannon01.wav", 1},       // 7
-    {"sound\\cannon02.wav", 1},       // 8
-    {"sound\\cannon03.wav", 1},       // 9
-    {"sound\\cannon04.wav", 1},       // 10
-    {"sound\\cannon05.wav", 1},       // 11
-    {"sound\\hatchi01.wav", 1},       // 12
-    {"sound\\macine_01.wav", 1},      // 13
-    {"sound\\macine_02.wav", 1},      // 14
-    {"sound\\shot_hit_01.wav", 1},    // 15
-    {"sound\\sever.wav", 1},          // 16
-    {"sound\\p_shot.wav", 1},         // 17
-    {"sound\\p_laser.wav", 1},        // 18
-    {"sound\\missile01.wav", 1},      // 19
-    {"sound\\e_laser01.wav", 1},      // 20
-    {"sound\\e_laser02.wav", 1},      // 21
-    {"sound\\burner01.wav", 1},       // 22
-    {"sound\\p_transform.wav", 1},    // 23
-    {"sound\\p_blade.wav", 1},        // 24
-    {"sound\\p_bst_st.wav", 1},       // 25
-    {"sound\\p_bst_rp.wav", 1},       // 26
-    {"music\\gameover.wav", 1},       // 27
-    {"sound\\splash.wav", 1},         // 28
-    {"sound\\explode_06.wav", 1},     // 29
-    {"sound\\c_move.wav", 1},         // 30
-    {"sound\\c_decision.wav", 1},     // 31
-    {"sound\\p_damage.wav", 1},       // 32
-    {"sound\\explode_b.wav", 1},      // 33
-    {"sound\\voice01.wav", 1},        // 34
-    {"sound\\lockon01.wav", 1},       // 35
-    {"sound\\extend.wav", 1},         // 36
-    {"sound\\piko-n.wav", 1},         // 37
-    {"sound\\zerowing.wav", 1},       // 38
-    {"sound\\e_bullet_s.wav", 1},     // 39
-    {"sound\\e_bullet_l.wav", 1},     // 40
-    {"sound\\cannon_ex.wav", 1},      // 41
-    {"sound\\catapira.wav", 1},       // 42
-    {"sound\\a4_hatch_move.wav", 1},  // 43
-    {"sound\\a4_arm.wav", 1},         // 44
-    {"sound\\a1_hatch_move.wav", 1},  // 45
-    {"sound\\pass_over.wav", 1},      // 46
+    {"sound\\explode_01.wav", 1},     // kSeExplode1
+    {"sound\\explode_02.wav", 1},     // kSeExplode2
+    {"sound\\explode_03.wav", 1},     // kSeExplode3
+    {"sound\\explode_04.wav", 1},     // kSeExplode4
+    {"sound\\explode_05.wav", 1},     // kSeExplode5
+    {"sound\\item_01.wav", 1},        // kSeItem
+    {"sound\\arert.wav", 1},          // kSeAlert
+    {"sound\\cannon01.wav", 1},       // kSeCannon1
+    {"sound\\cannon02.wav", 1},       // kSeCannon2
+    {"sound\\cannon03.wav", 1},       // kSeCannon3
+    {"sound\\cannon04.wav", 1},       // kSeCannon4
+    {"sound\\cannon05.wav", 1},       // kSeCannon5
+    {"sound\\hatchi01.wav", 1},       // kSeHatch
+    {"sound\\macine_01.wav", 1},      // kSeMachine1
+    {"sound\\macine_02.wav", 1},      // kSeMachine2
+    {"sound\\shot_hit_01.wav", 1},    // kSeShotHit
+    {"sound\\sever.wav", 1},          // kSeSever
+    {"sound\\p_shot.wav", 1},         // kSePlayerShot
+    {"sound\\p_laser.wav", 1},        // kSePlayerLaser
+    {"sound\\missile01.wav", 1},      // kSeMissile
+    {"sound\\e_laser01.wav", 1},      // kSeEnemyLaser1
+    {"sound\\e_laser02.wav", 1},      // kSeEnemyLaser2
+    {"sound\\burner01.wav", 1},       // kSeBurner
+    {"sound\\p_transform.wav", 1},    // kSeTransform
+    {"sound\\p_blade.wav", 1},        // kSeBlade
+    {"sound\\p_bst_st.wav", 1},       // kSeBoostStart
+    {"sound\\p_bst_rp.wav", 1},       // kSeBoostRepeat
+    {"music\\gameover.wav", 1},       // kSeGameOver
+    {"sound\\splash.wav", 1},         // kSeSplash
+    {"sound\\explode_06.wav", 1},     // kSeExplode6
+    {"sound\\c_move.wav", 1},         // kSeCursorMove
+    {"sound\\c_decision.wav", 1},     // kSeDecide
+    {"sound\\p_damage.wav", 1},       // kSePlayerDamage
+    {"sound\\explode_b.wav", 1},      // kSeExplodeBoss
+    {"sound\\voice01.wav", 1},        // kSeVoice
+    {"sound\\lockon01.wav", 1},       // kSeLockOn
+    {"sound\\extend.wav", 1},         // kSeExtend
+    {"sound\\piko-n.wav", 1},         // kSeChime
+    {"sound\\zerowing.wav", 1},       // kSeZeroWing
+    {"sound\\e_bullet_s.wav", 1},     // kSeEnemyBulletSmall
+    {"sound\\e_bullet_l.wav", 1},     // kSeEnemyBulletLarge
+    {"sound\\cannon_ex.wav", 1},      // kSeCannonBlast
+    {"sound\\catapira.wav", 1},       // kSeCaterpillar
+    {"sound\\a4_hatch_move.wav", 1},  // kSeArea4HatchMove
+    {"sound\\a4_arm.wav", 1},         // kSeArea4Arm
+    {"sound\\a1_hatch_move.wav", 1},  // kSeArea1HatchMove
+    {"sound\\pass_over.wav", 1},      // kSePassOver
 };
 
 namespace {

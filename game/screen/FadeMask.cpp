@@ -27,7 +27,7 @@ CFadeMask::CFadeMask(int32_t fadeKind, int32_t frameCount, float depth, uint8_t 
   // 1280 x 896: more than the screen, wide layouts included.
   spriteBlock.scaleX = 20.0f;
   spriteBlock.scaleY = 14.0f;
-  spriteBlock.blendMode = 2;
+  spriteBlock.blendMode = zet::kBlendAlpha;
   spriteBlock.textureIndex = 0;
   spriteBlock.z = depth + 0.00001f;
   // The grey level joins on the first Move.

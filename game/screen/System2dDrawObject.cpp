@@ -99,19 +99,19 @@ CSystem2dDrawObject::CSystem2dDrawObject(int32_t objectKind, int32_t first, int3
     case kAreaTitleRight:
       sprite = sink.SpriteSlot(kAreaTitleSlot);
       b.patternCell = kind - kAreaTitleTop;
-      b.blendMode = 2;
+      b.blendMode = zet::kBlendAlpha;
       b.z = 0.0002f;
       b.diffuse = Colour(0, kWhite);
       break;
     case kAreaTitleBase:
       sprite = sink.SpriteSlot(kAreaTitleBaseSlot);
-      b.blendMode = 2;
+      b.blendMode = zet::kBlendAlpha;
       b.z = 0.0003f;
       b.diffuse = Colour(0, kBlack);
       break;
     case kBossWarning:
       sprite = sink.SpriteSlot(kBossTitleBaseSlot);
-      b.blendMode = 2;
+      b.blendMode = zet::kBlendAlpha;
       b.z = 0.0005f;
       b.diffuse = Colour(0, kWhite);
       break;
@@ -139,7 +139,7 @@ CSystem2dDrawObject::CSystem2dDrawObject(int32_t objectKind, int32_t first, int3
       break;
     case kReplayCaption:
       sprite = sink.SpriteSlot(kReplayFontSlot);
-      b.blendMode = 2;
+      b.blendMode = zet::kBlendAlpha;
       b.diffuse = Colour(0, kWhite);
       b.x = 200.0f;
       b.y = 64.0f;
@@ -158,7 +158,7 @@ CSystem2dDrawObject::CSystem2dDrawObject(int32_t objectKind, int32_t first, int3
     case kFastForwardCaption:
       sprite = sink.SpriteSlot(kReplayFontSlot);
       b.patternCell = 5;
-      b.blendMode = 2;
+      b.blendMode = zet::kBlendAlpha;
       b.diffuse = Colour(0, kWhite);
       b.x = 256.0f;
       b.y = 640.0f;

@@ -13,7 +13,6 @@ class CEnemySystem : public CEnemyBase {
   CEnemySystem();
   ~CEnemySystem() override;
 
-  void* reserved = nullptr;
   HitList hitters;
   HitList targets;
 };

@@ -146,7 +146,6 @@ TEST_F(ObjectPass, CollisionEntryCarriesBoxAndRootOwner) {
   EXPECT_EQ(e.maxX, 2.5f);
   EXPECT_EQ(e.minY, -0.25f);
   EXPECT_EQ(e.maxY, 0.25f);
-  EXPECT_EQ(e.reserved, 0);
 }
 
 TEST_F(ObjectPass, PauseAndHitStopGates) {

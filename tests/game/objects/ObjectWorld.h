@@ -13,6 +13,7 @@
 #include "game/objects/EnemyRender.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/GameReset.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
@@ -143,12 +144,8 @@ class RecordingSpawns : public DeathSpawns {
 class ObjectWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    DestroyAllObjects();
-    gPause = 0;
-    gHitStop = 0;
-    gClearAllObjects = 0;
+    ResetGameState();
     gMapScrollEnabled = 1;
-    gPlayer = nullptr;
     system_ = new CEnemySystem;
     gEnemySystem = system_;
     previousSink_ = zet::SetDrawSink(&sink);
@@ -157,15 +154,11 @@ class ObjectWorld : public ::testing::Test {
     Trace().clear();
   }
   void TearDown() override {
-    DestroyAllObjects();
+    ResetGameState();
     delete system_;
     gEnemySystem = nullptr;
-    gPlayer = nullptr;
-    gPause = 0;
-    gHitStop = 0;
     zet::SetDrawSink(previousSink_);
     SetDeathSpawns(previousSpawns_);
-    for (SoundEffectRequest& r : gSoundEffectRequests) r = SoundEffectRequest{};
   }
 
   // A hitter or target that collision can reach.
