@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "game/core/EnemyRender.h"
-#include "game/core/EnemySystem.h"
-#include "game/core/GameGlobals.h"
-#include "game/core/ObjectPass.h"
+#include "game/objects/EnemyRender.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "game/objects/ObjectPass.h"
 
 namespace {
 

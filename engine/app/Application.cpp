@@ -1,6 +1,6 @@
 #include "engine/app/Application.h"
 
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/app/Vsync.h"
 #include "engine/app/Window.h"
 #include "engine/canvas/Canvas.h"
@@ -172,7 +172,7 @@ int CzetApplication::Frame() {
   std::shared_ptr<CzetUserApplicationBase> user = GetUserApplication();
   if (!pollInput || pollInput(window ? window->handle : nullptr) == 0) return 1;
   if (gSkipDraw == 0) canvas->BeginFrame();
-  const int result = user ? user->Update() : 1;
+  const int result = user ? user->Update(input.get()) : 1;
   if (gSkipDraw == 0) {
     if (FAILED(canvas->EndFrame())) canvas->ResetAfterFailedPresent();
   }
@@ -218,6 +218,8 @@ CzetCanvas* GetCanvas() {
   boost::shared_ptr<CzetCanvas> copy = gApplication->canvas;
   return copy.get();
 }
+
+void RequestQuit() { PostQuitMessage(0); }
 
 IDirect3DDevice9* GetDevice() {
   CzetCanvas* canvas = GetCanvas();

@@ -1,7 +1,7 @@
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/GameHooks.h"
+#include "engine/base/GameHooks.h"
 #include "engine/app/Vsync.h"
 
 namespace zet {

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/app/GameHooks.h"
-#include "engine/app/Globals.h"
+#include "engine/base/GameHooks.h"
+#include "engine/base/Globals.h"
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/render/DrawRequests.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "platform/os/Debug.h"
 #include "platform/window/Window.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/Device.h"
 #include "platform/window/Handle.h"
 
 namespace zet {

@@ -1,6 +1,8 @@
 #include "engine/input/DxInput.h"
 
 #include "engine/files/Log.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Window.h"
 
 namespace zet {
 
@@ -266,5 +268,7 @@ int CzetDxInput::Poll(HWND window) {
   }
   return 1;
 }
+
+bool CtrlHeld() { return plat::GetKeyState(static_cast<int>(plat::VK_CONTROL)) < 0; }
 
 }  // namespace zet

@@ -63,4 +63,8 @@ class CzetDxInput {
   uint32_t controllerChanges_ = 0;
 };
 
+// Whether a Ctrl key is held right now, read from the keyboard state rather
+// than from this frame's input sets.
+bool CtrlHeld();
+
 }  // namespace zet

@@ -3,7 +3,7 @@
 #include "engine/render/Render2DObject.h"
 #include "engine/render/Render3DObject.h"
 #include "engine/render/RenderBillboard.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 
 namespace zet {
 

@@ -1,9 +1,9 @@
 #include "engine/render/Render3DObject.h"
 
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/math/EngineMath.h"
 #include "engine/render/MeshLink.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 
 namespace zet {
 

@@ -8,22 +8,19 @@
 #include "engine/files/Paths.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
-#include "game/core/EnemySystem.h"
-#include "game/core/FadeMask.h"
-#include "game/core/GameGlobals.h"
-#include "game/core/Helpers.h"
-#include "game/core/ObjectPass.h"
-#include "game/core/ReplayInputLog.h"
-#include "game/core/SaveData.h"
-#include "game/core/Scenes.h"
-#include "game/core/Settings.h"
+#include "game/system/EnemySystem.h"
+#include "game/screen/FadeMask.h"
+#include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
+#include "game/objects/Helpers.h"
+#include "game/objects/ObjectPass.h"
+#include "game/save/ReplayInputLog.h"
+#include "game/save/SaveData.h"
+#include "game/scenes/Scenes.h"
+#include "game/save/Settings.h"
 #include "game/frontend/StartGame.h"
-#include "platform/window/Window.h"
 
 namespace {
-
-constexpr int32_t kPadDown = 1 << 2;
-constexpr int32_t kPadUp = 1 << 3;
 
 void HandOver(CEnemyGlobal* controller, int32_t scene) {
   gClearAllObjects = 1;
@@ -105,7 +102,7 @@ void CTitleStandIn::Move() {
 void CTitleStandIn::Choose() {
   zet::WriteLogF("TITLE\tStart;\t%s", TitleEntryName(cursor));
   if (cursor == kExit) {
-    plat::PostQuitMessage(0);
+    zet::RequestQuit();
     return;
   }
   // Cleared here rather than through gClearAllObjects: that would also take

@@ -5,8 +5,8 @@
 // entries in the scene makers and these go.
 #include <cstdint>
 
-#include "game/core/ButtonCheck.h"
-#include "game/core/EnemyRender.h"
+#include "game/screen/ButtonCheck.h"
+#include "game/objects/EnemyRender.h"
 
 // Scene 8: plays its music a while (or until Z), then the title.
 class COpeningStandIn : public CEnemyRender2D {

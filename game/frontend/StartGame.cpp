@@ -2,15 +2,15 @@
 
 #include "engine/files/Log.h"
 #include "engine/math/EngineMath.h"
-#include "game/core/Camera.h"
-#include "game/core/EnemySystem.h"
-#include "game/core/FadeMask.h"
-#include "game/core/GameGlobals.h"
-#include "game/core/PlayerStandIn.h"
-#include "game/core/ReplayInputLog.h"
-#include "game/core/SaveData.h"
-#include "game/core/Scenes.h"
-#include "game/core/System2dDrawObject.h"
+#include "game/camera/Camera.h"
+#include "game/system/EnemySystem.h"
+#include "game/screen/FadeMask.h"
+#include "game/system/GameGlobals.h"
+#include "game/player/PlayerStandIn.h"
+#include "game/save/ReplayInputLog.h"
+#include "game/save/SaveData.h"
+#include "game/scenes/Scenes.h"
+#include "game/screen/System2dDrawObject.h"
 
 // The game-state side of a start and the furniture of play. The pause menu,
 // the player, the score display and the play camera join as they are built

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/Render3DObject.h"
 #include "engine/render/RenderBillboard.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 #include "support/RecordingCanvas.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/app/Vsync.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/app/GameHooks.h"
-#include "engine/app/Globals.h"
+#include "engine/base/GameHooks.h"
+#include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/RenderBillboard.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 #include "support/RecordingCanvas.h"
 

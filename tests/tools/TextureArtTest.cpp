@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/texture/PatternCells.h"
-#include "platform/gfx/ImageDecode.h"
+#include "platform/formats/ImageDecode.h"
 #include "platform/os/Paths.h"
 #include "support/DataTree.h"
 #include "support/TempDir.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/Device.h"
 #include "platform/window/Window.h"
 
 namespace draw_test {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "DrawFixture.h"
-#include "platform/gfx/D3dxMath.h"
+#include "platform/gfx/d3d/D3dxMath.h"
 
 using namespace plat;
 using namespace draw_test;

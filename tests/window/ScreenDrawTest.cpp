@@ -6,7 +6,7 @@
 #include "ShellFixture.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/RenderBillboard.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 #include "support/DataTree.h"
 
@@ -18,7 +18,7 @@ namespace {
 // Runs a draw callback in every update, after clearing the frame.
 class DrawingUser : public zet::CzetUserApplicationBase {
  public:
-  int Update() override {
+  int Update(const zet::CzetDxInput*) override {
     if (zet::GetDevice() != nullptr) zet::GetDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, background, 1.0f, 0);
     if (draw) draw();
     return 1;

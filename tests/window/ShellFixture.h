@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/app/Vsync.h"
 #include "engine/app/Window.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/files/Log.h"
-#include "game/core/Settings.h"
-#include "platform/gfx/Device.h"
+#include "game/save/Settings.h"
+#include "platform/gfx/d3d/Device.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Profile.h"
 #include "platform/window/Window.h"
@@ -34,7 +34,7 @@ class QuickClock : public plat::Clock {
 // clears the frame to a colour.
 class CountingUserApplication : public zet::CzetUserApplicationBase {
  public:
-  int Update() override {
+  int Update(const zet::CzetDxInput*) override {
     ++updates;
     if (advanceDivider) zet::AdvanceSkipDraw();
     if (clearColour != 0 && zet::GetDevice() != nullptr) {

@@ -9,16 +9,16 @@
 #include "engine/app/Application.h"
 #include "engine/input/DxInput.h"
 #include "game/areas/StandInArea.h"
-#include "game/core/FadeMask.h"
-#include "game/core/GameApplication.h"
-#include "game/core/PlayerStandIn.h"
-#include "game/core/ReplayInputLog.h"
-#include "game/core/SaveData.h"
-#include "game/core/Settings.h"
-#include "game/core/System2dDrawObject.h"
+#include "game/screen/FadeMask.h"
+#include "game/system/GameApplication.h"
+#include "game/player/PlayerStandIn.h"
+#include "game/save/ReplayInputLog.h"
+#include "game/save/SaveData.h"
+#include "game/save/Settings.h"
+#include "game/screen/System2dDrawObject.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/StartGame.h"
-#include "tests/game/core/SceneWorld.h"
+#include "tests/game/scenes/SceneWorld.h"
 
 namespace core_test {
 namespace {
@@ -198,14 +198,8 @@ class Flow : public ::testing::Test {
   void TearDown() override {
     game_.reset();
     zet::gApplication = nullptr;
-    for (zet::CzetMusic*& track : zet::gMusic) {
-      if (track != &zet::gSilentMusic) delete track;
-      track = nullptr;
-    }
-    for (zet::CzetSound*& sound : zet::gSoundEffects) {
-      if (sound != &zet::gSilentSound) delete sound;
-      sound = nullptr;
-    }
+    zet::ReleaseMusicSlots();
+    zet::ReleaseSoundEffectSlots();
     for (SoundEffectRequest& r : gSoundEffectRequests) r = SoundEffectRequest{};
     ResetEnemyMap();
     gSaveHeader = savedHeader_;
@@ -223,7 +217,7 @@ class Flow : public ::testing::Test {
     zet::CzetDxInput& input = *app_.input;
     input.ClearStates();
     for (int* key : held) *key = 1;
-    game_->Update();
+    game_->Update(app_.input.get());
   }
   int* Z() { return &app_.input->button[0][0]; }
   int* X() { return &app_.input->button[1][0]; }
