@@ -131,8 +131,14 @@ struct DeviceCounters {
   int presents = 0;
   int resets = 0;
   int sceneErrors = 0;  // BeginScene inside a scene or EndScene outside one
+  int programsBuilt = 0;  // specialised shader programs compiled and linked
+  int64_t programBuildMicroseconds = 0;
 };
 DeviceCounters& OpenGlDeviceCounters();
+
+// Draws with programs specialised on the states in force (the default), or
+// with the one generic program for every state (tests compare the two).
+void UseSpecialisedShaders(bool on);
 
 // Reads a colour surface of the OpenGL device as 0xAARRGGBB, top row first.
 bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height);
