@@ -377,10 +377,6 @@ bool GlPipeline::Init() {
   return glGetError() == GL_NO_ERROR;
 }
 
-void GlPipeline::Prepare(const std::vector<ShaderKey>& keys) {
-  for (const ShaderKey& key : keys) ProgramFor(key);
-}
-
 GlPipeline::Program* GlPipeline::ProgramFor(const ShaderKey& key) {
   std::string bytes(reinterpret_cast<const char*>(&key), sizeof key);
   const auto found = programs_.find(bytes);
@@ -716,11 +712,14 @@ void GlPipeline::ApplyStages(const DrawContext& c) {
 // The program for the switches in force; the generic one when
 // specialisation is off or the key has no program of its own.
 void GlPipeline::SelectProgram() {
-  specialised_ = gSpecialisedShaders;
   ShaderKey key = key_;
   // Switches that the others make meaningless.
   if (key.lighting == 0) key.litSpecular = 0;
   if (key.vertexFog == 0) key.rangeFog = 0;
+  // Most state changes (a new world matrix, another texture) keep the key.
+  if (specialised_ == gSpecialisedShaders && std::memcmp(&key, &programKey_, sizeof key) == 0) return;
+  specialised_ = gSpecialisedShaders;
+  programKey_ = key;
   Program* program = specialised_ ? ProgramFor(key) : &generic_;
   if (program != program_) {
     glUseProgram(program->id);

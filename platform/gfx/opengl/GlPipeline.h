@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -85,6 +86,7 @@ struct ShaderKey {
   uint8_t stageCount = 0;
   std::array<StageKey, kTextureStageCount> stages{};
 };
+static_assert(std::has_unique_object_representations_v<ShaderKey>, "keys compare as their bytes");
 
 // One draw's view of the device.
 struct DrawContext {
@@ -122,9 +124,6 @@ class GlPipeline {
 
   // Vertices of the FVF, or 0 when the pipeline does not know the format.
   static uint32_t VertexSize(DWORD fvf);
-
-  // Builds the programs of these keys now rather than at their first draw.
-  void Prepare(const std::vector<ShaderKey>& keys);
 
  private:
   enum Type { kInt, kFloat, kMat3, kMat4 };
@@ -168,7 +167,8 @@ class GlPipeline {
   std::unordered_map<std::string, std::unique_ptr<Program>> programs_;  // by key bytes; null when refused
   Program* program_ = nullptr;  // in use
   ShaderKey key_;
-  bool specialised_ = true;
+  ShaderKey programKey_;  // what program_ was chosen for
+  bool specialised_ = false;  // program_ chosen with specialisation on (not yet at the start)
   uint32_t version_ = 0;
   GLuint buffer_ = 0;
   size_t bufferSize_ = 0;
