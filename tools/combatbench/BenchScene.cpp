@@ -75,6 +75,7 @@ void CBenchCtrl::Move() {
 
 void CBenchCtrl::Spawn(const BenchSpawn& row) {
   zet::WriteLogF("Bench\tSpawn;\t%s", row.name.c_str());
+  std::erase_if(spawned, [](const ObjectRef<>& object) { return !object; });
   // New objects go to the ends of the lists.
   const size_t beforeA = gObjectListA.size(), beforeB = gObjectListB.size();
   row.spawn();
