@@ -176,6 +176,11 @@ class Flow : public ::testing::Test {
     DestroyAllObjects();
     ResetSettings();
     BindSettingsToEngine();
+    // Without a device and the data tree the first frame's scene load fails,
+    // and the game's way out ends the process: with code 0 it used to, so
+    // these tests never got past their first frame and still passed. Skipped
+    // until the fixture loads its scenes over the generated data.
+    GTEST_SKIP() << "the first scene load ends the process without a device and data tree";
     std::filesystem::create_directories(folder_.program() + "map");
     // Area 1: two enemies in the last row, one in the row before.
     std::vector<uint8_t> map(131076, 0);
