@@ -215,6 +215,9 @@ COpening3DGraphics::COpening3DGraphics(CEnemyGlobal* parent, int32_t modelKind, 
     : CEnemyRender3D(0), kind(modelKind) {
   SetOwner(parent, this, 1);
   zet::ModelDrawBlock& b = modelBlock;
+  // The scenes' fog presets come with the fog controller; until then the
+  // renderer's default fog would wash every model out to white.
+  b.fog = 0;
   b.x = x;
   b.y = y;
   b.z = z;
