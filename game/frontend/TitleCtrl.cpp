@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "game/camera/Camera.h"
 #include "game/frontend/DifficultyPage.h"
@@ -195,6 +196,7 @@ void CEnemyTitleCtrl::BuildMenu() {
   }
   gPauseRequest = 0;
   State() = kMainMenu;
+  zet::WriteLogF("Title\tMain menu;\tcursor %d", cursor);
 }
 
 void CEnemyTitleCtrl::MainMenu() {
@@ -228,6 +230,7 @@ void CEnemyTitleCtrl::OpenStartPage() {
   Sprite(G::kExplanation, 0, 0, kStartPageOpen);
   Frame() = 0;
   State() = kStartPageOpen;
+  zet::WriteLog("Title\tPage;\tdifficulty");
 }
 
 void CEnemyTitleCtrl::StartChosen() {
