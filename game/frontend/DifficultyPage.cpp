@@ -1,6 +1,7 @@
 #include "game/frontend/DifficultyPage.h"
 
 #include "engine/render/DrawSink.h"
+#include "game/frontend/TitleCtrl.h"
 #include "game/objects/ObjectLink.h"
 #include "game/save/SaveData.h"
 #include "game/system/EnemySystem.h"
@@ -141,7 +142,7 @@ void CSelectDifficultCtrl::Choose() {
   title->workInt[kMenuType] = cursor != kBack ? type : 0;
   if (cursor != kBack && !oneAreaReturn) PlayDecideSound();
   // From the title's area-select item the area comes next.
-  const bool areaSelectPath = title->workInt[kMenuState] >= 20;
+  const bool areaSelectPath = title->workInt[kMenuState] >= CEnemyTitleCtrl::kAreaSelectFirst;
   State() = areaSelectPath && cursor != kBack ? kOpenAreaSelect : kReport;
   Frame() = 0;
 }

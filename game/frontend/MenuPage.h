@@ -58,9 +58,6 @@ class MenuKeys {
   // buttons would.
   void ForceDecide() { buttons_->fighterPressed = buttons_->pausePressed = 1; }
 
-  GButtonCheck& Buttons() { return *buttons_; }
-  int32_t RepeatCounter() const { return repeatCounter_; }
-
  private:
   std::shared_ptr<GButtonCheck> buttons_;
   int32_t repeatCounter_ = 1;

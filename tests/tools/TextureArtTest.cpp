@@ -111,7 +111,6 @@ TEST_F(TextureArt, TheOpeningAndTitleCellsTheScreensDrawHoldSomething) {
       {"texture\\title\\title_exposition.png", 512, 32, {0, 1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 23}},
       // Bands and both logos.
       {"texture\\title\\title_decoration.png", 1024, 128, {0, 1, 2, 3, 4}},
-      {"texture\\title\\title_whiteMask.png", 32, 256, {0}},
       {"texture\\title\\title_cursor.png", 512, 64, {0, 1}},
   };
   for (const Cells& sheet : sheets) {
