@@ -57,9 +57,8 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   ASSERT_GT(pid, 0);
   bool started = false;
   for (int i = 0; i < 1500 && !started; ++i) {
-    // The opening's scene loaded: from here on the frames show its text, and
-    // the log stays still until the opening ends.
-    started = ReadText(log.string()).find("OPENING (stand-in)") != std::string::npos;
+    // The opening's closing picture, the last of its files, is loading.
+    started = ReadText(log.string()).find("FILENAME: texture\\opening\\earth.bmp") != std::string::npos;
     if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_TRUE(started) << ReadText(log.string()) << ReadText((home.path() / "stderr.txt").string());
@@ -67,7 +66,8 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
 
   // The window is centred on the 1280 x 1024 test screen and covers the
   // backdrop with its own frame: the opening's text on black, once its first
-  // caption has faded in (frames come as fast as the machine allows).
+  // caption has faded in (frames come as fast as the machine allows). From
+  // then on the log stays still until the opening ends.
   std::vector<uint32_t> pixels;
   const auto textOnBlack = [&] {
     if (!plat::CaptureScreen(240, 212, 800, 600, pixels)) return false;
