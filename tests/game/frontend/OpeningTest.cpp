@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/frontend/Opening.h"
+#include "game/objects/ObjectRef.h"
 #include "game/screen/FadeMask.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
@@ -106,15 +107,15 @@ TEST_F(Opening, AButtonHeldFromTheSceneBeforeDoesNotSkip) {
 
 TEST_F(Opening, CaptionsFadeInHoldAndFadeOut) {
   auto* opening = new COpeningCtrl;
-  auto* line = new C(opening, C::kCaptionLine, 3, 1, 10, 0);
-  auto* fast = new C(opening, C::kCaptionBlock, 4, 0, 10, 1);
+  // Looked at through references: a caption is deleted once it has gone.
+  const ObjectRef<C> line(new C(opening, C::kCaptionLine, 3, 1, 10, 0));
+  const ObjectRef<C> fast(new C(opening, C::kCaptionBlock, 4, 0, 10, 1));
   EXPECT_EQ(line->spriteBlock.y, 440.0f);
   std::vector<uint32_t> alphas, fastAlphas;
-  for (int f = 0; f < 160; ++f) {
+  for (int f = 0; f < 160 && line; ++f) {
     Frame();
-    if (!line->IsDead()) alphas.push_back(line->spriteBlock.diffuse >> 24);
-    if (!fast->IsDead()) fastAlphas.push_back(fast->spriteBlock.diffuse >> 24);
-    if (line->IsDead()) break;
+    if (line.Live()) alphas.push_back(line->spriteBlock.diffuse >> 24);
+    if (fast.Live()) fastAlphas.push_back(fast->spriteBlock.diffuse >> 24);
   }
   // After the set-up frame: up by 4 to 255 in 64 frames, 10 frames held,
   // down by 4 to 0 in 64 frames.
