@@ -114,12 +114,13 @@ const ClassPool& CENormalAttack::Pool() { return gBulletPool; }
 
 namespace {
 
-// speed x (sin h, 0, cos h) for the heading h; y stays 0.
-void SetVelocity(CENormalAttack& bullet, float speed) {
-  plat::Vector3 v;
-  zet::RotateVector({0.0f, bullet.workFloat[kHeading] * kPi, 0.0f}, &v, {0.0f, 0.0f, speed});
-  bullet.velocityX = v.x;
-  bullet.velocityZ = v.z;
+// (sin h, 0, cos h) for the heading h, as turning (0, 0, 1) by h gives it.
+// Turning (0, 0, speed) gives speed times this to the bit, so the bullets
+// that change speed scale it instead of turning a vector every frame.
+plat::Vector3 HeadingDirection(float heading) {
+  plat::Vector3 direction;
+  zet::RotateVector({0.0f, heading * kPi, 0.0f}, &direction, {0.0f, 0.0f, 1.0f});
+  return direction;
 }
 
 }  // namespace
@@ -177,7 +178,10 @@ CENormalAttack::CENormalAttack(int32_t bulletKind, float x, float z, float angle
 
   SetModel(this, kModelPlaceholder);
   clearWord = 1;
-  SetVelocity(*this, speed);
+  const plat::Vector3 direction = HeadingDirection(angle);
+  directionX_ = direction.x;
+  directionZ_ = direction.z;
+  SetVelocity(speed);
   modelBlock.scale = 1.0f;
 
   // Without a block for its look the bullet flies and hits undrawn.
@@ -189,10 +193,10 @@ void CENormalAttack::Move() {
     float& speed = workFloat[kSpeed];
     if (row->speed == SpeedProfile::kDecelerating) {
       speed = std::max(speed - initialSpeed * 0.03125f, initialSpeed / 2.4f);
-      SetVelocity(*this, speed);
+      SetVelocity(speed);
     } else if (row->speed == SpeedProfile::kAccelerating) {
       speed = speed + initialSpeed * 0.0625f;
-      SetVelocity(*this, speed);
+      SetVelocity(speed);
     }
   }
   if (workInt[kFrame] == 0 && BeyondFiringLines(modelBlock.x, modelBlock.z)) {
@@ -208,6 +212,12 @@ void CENormalAttack::Move() {
 }
 
 bool CENormalAttack::Harmless() const { return workInt[kHarmless] == 1; }
+
+// speed x (sin h, 0, cos h) for the heading h; y stays 0.
+void CENormalAttack::SetVelocity(float speed) {
+  velocityX = speed * directionX_;
+  velocityZ = speed * directionZ_;
+}
 
 // ---- the look ----
 
@@ -237,6 +247,11 @@ CEDispNormalAttack::CEDispNormalAttack(CENormalAttack* bullet) : CEnemyClipBySec
   pattern = zet::GetDrawSink().PatternSlot(kPatternParticles);
   workInt[kBaseCell] = row->baseCell;
   workFloat[kHeading] = bullet->workFloat[kHeading];
+  if (row->look == LookForm::kNeedle) {
+    const plat::Vector3 forward = HeadingDirection(workFloat[kHeading]);
+    forwardX_ = forward.x;
+    forwardZ_ = forward.z;
+  }
   billboardBlock.scaleX = billboardBlock.scaleY = row->scale;
   if (row->look == LookForm::kHeavy) billboardBlock.blendMode = zet::kBlendAdd;
 }
@@ -245,9 +260,8 @@ namespace {
 
 // A quad 2.4 long along the heading and 1.2 wide across it, turned about
 // its length toward the camera.
-void BuildNeedle(zet::BillboardDrawBlock& b, float heading) {
-  plat::Vector3 forward, toEye{gCameraEye.x - b.x, gCameraEye.y - b.y, gCameraEye.z - b.z}, side;
-  zet::RotateVector({0.0f, heading * kPi, 0.0f}, &forward, {0.0f, 0.0f, 1.0f});
+void BuildNeedle(zet::BillboardDrawBlock& b, plat::Vector3 forward) {
+  plat::Vector3 toEye{gCameraEye.x - b.x, gCameraEye.y - b.y, gCameraEye.z - b.z}, side;
   plat::Vec3Normalize(&toEye, &toEye);
   plat::Vec3Normalize(&forward, &forward);
   plat::Vec3Cross(&side, &forward, &toEye);
@@ -270,13 +284,17 @@ void CEDispNormalAttack::Move() {
   workInt[kAnimation] = (workInt[kAnimation] + 1) % 8;
   b.patternCell = workInt[kBaseCell] + workInt[kAnimation] / 2;
 
-  // Two units in front of the bullet as the camera sees it.
+  // Two units in front of the bullet as the camera sees it, placed in the
+  // bullet's world. A bullet never turns or scales, so its world matrix is a
+  // translation and the placement comes down to adding it: the same numbers
+  // as ApplyParentTransform, without its matrix products for every look.
   plat::Vector3 towardEye;
   zet::GetAimVector(gCameraEye, bullet->GetPosition(), &towardEye, 2.0f);
-  b.x = towardEye.x;
-  b.y = towardEye.y;
-  b.z = towardEye.z;
-  ApplyParentTransform();
+  const plat::Matrix bulletWorld = bullet->GetWorldMatrix();
+  b.x = towardEye.x + bulletWorld.m[3][0];
+  b.y = towardEye.y + bulletWorld.m[3][1];
+  b.z = towardEye.z + bulletWorld.m[3][2];
+  plat::MatrixTranslation(&b.world, b.x, b.y, b.z);
 
   const KindRow* row = RowOf(kind);
   switch (row != nullptr ? row->look : LookForm::kNone) {
@@ -284,7 +302,7 @@ void CEDispNormalAttack::Move() {
       b.roll += 0.1f;
       break;
     case LookForm::kNeedle:
-      BuildNeedle(b, workFloat[kHeading]);
+      BuildNeedle(b, {forwardX_, 0.0f, forwardZ_});
       billboardKind = 1;
       break;
     case LookForm::kHeavy:

@@ -38,6 +38,11 @@ class CENormalAttack final : public CEnemyClipBySec3D {
 
   int32_t kind;
   float initialSpeed;  // after the difficulty bonus and the lower bound
+
+ private:
+  void SetVelocity(float speed);
+
+  float directionX_ = 0.0f, directionZ_ = 0.0f;  // of the heading, kept for SetVelocity
 };
 
 class CEDispNormalAttack final : public CEnemyClipBySecBB {
@@ -53,4 +58,7 @@ class CEDispNormalAttack final : public CEnemyClipBySecBB {
 
   int32_t kind;
   int32_t alpha = 255;
+
+ private:
+  float forwardX_ = 0.0f, forwardZ_ = 0.0f;  // a needle's heading, kept for its quad
 };

@@ -62,7 +62,7 @@ TEST_F(NormalAttack, FliesAlongItsHeadingAtItsSpeed) {
 TEST_F(NormalAttack, DeceleratingKindsSlowToTheirFloorOnThe19thMove) {
   for (int32_t kind : {4, 5, 6, 7, 14, 15, 16, 17}) {
     SCOPED_TRACE(kind);
-    auto* bullet = Fire(kind, 0.0f, 0.0f, 1.0f, 0.24f);
+    auto* bullet = Fire(kind, 0.0f, 0.0f, 0.8f, 0.24f);
     for (int move = 1; move <= 25; ++move) {
       UpdateObjects();
       const float speed = bullet->workFloat[1];
@@ -72,7 +72,11 @@ TEST_F(NormalAttack, DeceleratingKindsSlowToTheirFloorOnThe19thMove) {
       } else {
         EXPECT_FLOAT_EQ(speed, 0.1f) << move;
       }
-      EXPECT_NEAR(bullet->velocityZ, -speed, 1e-6f);
+      // Along the heading at the new speed, to the bit as turning (0, 0, speed) gives it.
+      plat::Vector3 v;
+      zet::RotateVector({0.0f, 0.8f * 3.141592f, 0.0f}, &v, {0.0f, 0.0f, speed});
+      EXPECT_EQ(bullet->velocityX, v.x);
+      EXPECT_EQ(bullet->velocityZ, v.z);
     }
     DestroyAllObjects();
   }
@@ -302,6 +306,24 @@ TEST_F(NormalAttack, LookSitsTwoUnitsInFrontOfItsBulletAndCyclesItsCellsOver8Fra
     EXPECT_NEAR(b.x, at.x + 2.0f * toEye.x / length, 1e-5f) << frame;
     EXPECT_NEAR(b.y, at.y + 2.0f * toEye.y / length, 1e-5f) << frame;
     EXPECT_NEAR(b.z, at.z + 2.0f * toEye.z / length, 1e-5f) << frame;
+
+    // To the bit where the general placement in the parent would put it.
+    CEDispNormalAttack* look = LookOf(bullet);
+    const zet::BillboardDrawBlock placed = look->billboardBlock;
+    plat::Vector3 offset;
+    zet::GetAimVector(gCameraEye, at, &offset, 2.0f);
+    look->billboardBlock.x = offset.x;
+    look->billboardBlock.y = offset.y;
+    look->billboardBlock.z = offset.z;
+    look->CEnemyRenderBB::ApplyParentTransform();
+    const zet::BillboardDrawBlock& general = look->billboardBlock;
+    EXPECT_EQ(general.x, placed.x);
+    EXPECT_EQ(general.y, placed.y);
+    EXPECT_EQ(general.z, placed.z);
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(general.world.m[r][c], placed.world.m[r][c]) << r << c;
+    }
+    look->billboardBlock = placed;
   }
 }
 
