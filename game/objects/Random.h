@@ -8,6 +8,10 @@
 
 class LcgRandom {
  public:
+  LcgRandom() = default;
+  // The game itself never reseeds; tests start a generator at a known state.
+  explicit LcgRandom(uint32_t state) : state_(state) {}
+
   // state = state x 214013 + 2531011 (mod 2^32); value = bits 16 to 30.
   int32_t Next() {
     state_ = state_ * 214013u + 2531011u;
@@ -16,7 +20,7 @@ class LcgRandom {
   uint32_t State() const { return state_; }
 
  private:
-  uint32_t state_ = 1;  // never reseeded
+  uint32_t state_ = 1;
 };
 
 extern LcgRandom gGameRandom;
