@@ -12,7 +12,7 @@ void CombatDeathSpawns::CommonEffect(int32_t kind, CEnemyGlobal* parent, plat::V
   new CEnemyEffectCommon(parent, kind, position.x, position.y, position.z, 0.0f, 0.0f, 0.0f, parameter, 0.0f);
 }
 
-void InstallCombatDeathSpawns() {
+DeathSpawns& GetCombatDeathSpawns() {
   static CombatDeathSpawns spawns;
-  SetDeathSpawns(&spawns);
+  return spawns;
 }

@@ -10,5 +10,5 @@ class CombatDeathSpawns : public DeathSpawns {
   void CommonEffect(int32_t kind, CEnemyGlobal* parent, plat::Vector3 position, int32_t parameter) override;
 };
 
-// Puts the combat spawner in place for the whole run.
-void InstallCombatDeathSpawns();
+// The one the game puts in place while it runs (CzetUserApplication).
+DeathSpawns& GetCombatDeathSpawns();

@@ -285,15 +285,17 @@ void CEDispNormalAttack::Move() {
   b.patternCell = workInt[kBaseCell] + workInt[kAnimation] / 2;
 
   // Two units in front of the bullet as the camera sees it, placed in the
-  // bullet's world. A bullet never turns or scales, so its world matrix is a
-  // translation and the placement comes down to adding it: the same numbers
-  // as ApplyParentTransform, without its matrix products for every look.
+  // bullet's world. A bullet never turns or scales, so its world matrix is
+  // the translation to where it was drawn this frame, its position: the
+  // offset plus the position gives the same numbers as ApplyParentTransform,
+  // without its matrix products for every look, and stays right for a bullet
+  // not drawn yet (made by an object of list B) or whose model is missing.
+  const plat::Vector3 at = bullet->GetPosition();
   plat::Vector3 towardEye;
-  zet::GetAimVector(gCameraEye, bullet->GetPosition(), &towardEye, 2.0f);
-  const plat::Matrix bulletWorld = bullet->GetWorldMatrix();
-  b.x = towardEye.x + bulletWorld.m[3][0];
-  b.y = towardEye.y + bulletWorld.m[3][1];
-  b.z = towardEye.z + bulletWorld.m[3][2];
+  zet::GetAimVector(gCameraEye, at, &towardEye, 2.0f);
+  b.x = towardEye.x + at.x;
+  b.y = towardEye.y + at.y;
+  b.z = towardEye.z + at.z;
   plat::MatrixTranslation(&b.world, b.x, b.y, b.z);
 
   const KindRow* row = RowOf(kind);

@@ -5,6 +5,7 @@
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/camera/Camera.h"
+#include "game/combat/CombatSpawns.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/system/EnemySystem.h"
 #include "game/screen/FadeMask.h"
@@ -17,10 +18,15 @@
 #include "game/screen/System2dDrawObject.h"
 #include "game/frontend/Achievements.h"
 
-CzetUserApplication::CzetUserApplication() { gEnemySystem = new CEnemySystem; }
+CzetUserApplication::CzetUserApplication() {
+  gEnemySystem = new CEnemySystem;
+  // While the game runs, dying objects leave real bullets and effects.
+  previousSpawns_ = SetDeathSpawns(&GetCombatDeathSpawns());
+}
 
 CzetUserApplication::~CzetUserApplication() {
   DestroyAllObjects();
+  SetDeathSpawns(previousSpawns_);
   delete gEnemySystem;
   gEnemySystem = nullptr;
 }

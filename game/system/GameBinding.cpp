@@ -3,14 +3,12 @@
 #include <memory>
 
 #include "engine/base/GameHooks.h"
-#include "game/combat/CombatSpawns.h"
 #include "game/system/GameApplication.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"
 
 void BindGameToEngine() {
   BindSettingsToEngine();
-  InstallCombatDeathSpawns();
   zet::GameHooks& hooks = zet::GetGameHooks();
   hooks.loadSaveData = &InitSaveData;
   hooks.writeSaveData = &WriteSaveData;

@@ -87,22 +87,6 @@ class CombatWorld : public ObjectWorld {
     SetPoolChunkGate(nullptr);
   }
 
-  // Live objects of a class in a list.
-  template <class T>
-  static int Count(const ObjectList& list) {
-    int n = 0;
-    for (const CEnemyGlobal* o : list) n += dynamic_cast<const T*>(o) != nullptr && !o->IsDead() ? 1 : 0;
-    return n;
-  }
-  // The first live object of a class in a list, or null.
-  template <class T>
-  static T* First(const ObjectList& list) {
-    for (CEnemyGlobal* o : list) {
-      if (auto* t = dynamic_cast<T*>(o); t != nullptr && !o->IsDead()) return t;
-    }
-    return nullptr;
-  }
-
   CombatSink drawn;
 
  private:

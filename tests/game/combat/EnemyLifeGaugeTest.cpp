@@ -1,6 +1,7 @@
 #include "game/combat/EnemyLifeGauge.h"
 #include "game/objects/DestructionClass.h"
 #include "tests/game/combat/CombatWorld.h"
+#include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
 namespace {
@@ -18,10 +19,8 @@ Probe* Boss(int32_t life) {
 }
 
 CEnemyLifeGauge* BarOf(const CEnemyLifeGauge* frame) {
-  for (CEnemyGlobal* o : gObjectListA) {
-    if (auto* g = dynamic_cast<CEnemyLifeGauge*>(o); g != nullptr && g->kind == kGaugeBar && GetParent(g) == frame) {
-      return g;
-    }
+  for (CEnemyLifeGauge* bar : harness::FindObjects<CEnemyLifeGauge>(kGaugeBar)) {
+    if (GetParent(bar) == frame) return bar;
   }
   return nullptr;
 }
@@ -104,9 +103,9 @@ TEST_F(LifeGauge, GoesInTheFrameItsBossRunsOutOfLife) {
     for (frame = 1; frame <= 5; ++frame) {
       drawn.Clear();
       UpdateObjects();
-      const int gauges = Count<CEnemyLifeGauge>(gObjectListA);
-      EXPECT_EQ(gauges, frame < 5 ? 3 : (c.destructionClass == kDestroyLivesOn ? 1 : 0)) << frame;
-      EXPECT_EQ(drawn.sprites.size(), static_cast<size_t>(gauges)) << frame;
+      const auto gauges = harness::CountObjects<CEnemyLifeGauge>();
+      EXPECT_EQ(gauges, frame < 5 ? 3u : (c.destructionClass == kDestroyLivesOn ? 1u : 0u)) << frame;
+      EXPECT_EQ(drawn.sprites.size(), gauges) << frame;
     }
     DestroyAllObjects();
   }

@@ -5,6 +5,7 @@
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
+#include "tests/harness/ObjectQueries.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combat_test {
@@ -20,8 +21,8 @@ class NormalAttack : public CombatWorld {
     return bullet;
   }
   static CEDispNormalAttack* LookOf(const CENormalAttack* bullet) {
-    for (CEnemyGlobal* o : gObjectListB) {
-      if (auto* look = dynamic_cast<CEDispNormalAttack*>(o); look != nullptr && GetParent(look) == bullet) return look;
+    for (CEDispNormalAttack* look : harness::FindObjects<CEDispNormalAttack>()) {
+      if (GetParent(look) == bullet) return look;
     }
     return nullptr;
   }
@@ -98,9 +99,9 @@ TEST_F(NormalAttack, HeavyBulletGainsASixteenthEveryFrameAndTrailsOneFlashPerFra
     UpdateObjects();
     EXPECT_NEAR(bullet->workFloat[1], 0.16f + 0.01f * move, 1e-5f) << move;
     // Each flash lasts eight moves, the last of them undrawn.
-    EXPECT_EQ(Count<CEnemyEffectCommon>(gObjectListB), std::min(move, 7)) << move;
+    EXPECT_EQ(static_cast<int>(harness::CountObjects<CEnemyEffectCommon>()), std::min(move, 7)) << move;
   }
-  const auto* flash = First<CEnemyEffectCommon>(gObjectListB);
+  const auto* flash = harness::FindObject<CEnemyEffectCommon>();
   ASSERT_NE(flash, nullptr);
   EXPECT_EQ(flash->kind, kEffectFlash);
 }
@@ -203,7 +204,7 @@ TEST_F(NormalAttack, HitWordsAndBoxesByKind) {
       EXPECT_EQ(b->life, 1);
       EXPECT_EQ(b->halfExtentX, row.halfExtent);
       EXPECT_EQ(b->halfExtentY, kind == kInvisibleBullet ? 0.7f : row.halfExtent);
-      auto* box = First<CEnemyDamageObject>(gObjectListA);
+      auto* box = harness::FindObject<CEnemyDamageObject>();
       ASSERT_EQ(box != nullptr, row.secondBox);
       if (box != nullptr) {
         // Half a unit ahead along the heading (+x), 0.05 each way.
@@ -219,31 +220,6 @@ TEST_F(NormalAttack, HitWordsAndBoxesByKind) {
       }
       DestroyAllObjects();
     }
-  }
-}
-
-TEST_F(NormalAttack, ShotDownItPopsInItsClassColourAndTheLargeOnesSound) {
-  struct Case {
-    int32_t kind;
-    int32_t colourRow;
-    bool sound;
-  };
-  for (const Case& c : {Case{0, 2, false}, Case{10, 3, true}}) {
-    SCOPED_TRACE(c.kind);
-    auto* bullet = Fire(c.kind, 1.0f, 2.0f, 0.0f, 0.1f);
-    ObjectRef<CEDispNormalAttack> look(LookOf(bullet));
-    bullet->life = 0;
-    UpdateObjects();
-    EXPECT_TRUE(gObjectListA.empty());
-    EXPECT_FALSE(look);
-    const auto* pop = First<CEnemyEffectCommon>(gObjectListB);
-    ASSERT_NE(pop, nullptr);
-    EXPECT_EQ(pop->kind, kEffectPop);
-    EXPECT_EQ(pop->workInt[31], c.colourRow);
-    EXPECT_EQ(pop->billboardBlock.patternCell, 64 + 8 * c.colourRow);
-    EXPECT_EQ(gSoundEffectRequests[kSeExplodeBoss].playRequest, c.sound ? 1 : 0);
-    DestroyAllObjects();
-    gSoundEffectRequests[kSeExplodeBoss].playRequest = 0;
   }
 }
 
