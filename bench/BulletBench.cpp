@@ -13,15 +13,10 @@
 // flash effect every frame and has a benchmark of its own.
 #include <benchmark/benchmark.h>
 
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/EngineDrawSink.h"
 #include "engine/render/Render3DObject.h"
@@ -39,11 +34,9 @@
 
 namespace {
 
-std::atomic<long> gAllocations{0};
-
 // The class pools take their chunks from malloc; they count as well.
 bool CountPoolChunk(std::size_t) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  CountAllocation();
   return true;
 }
 
@@ -169,12 +162,12 @@ void RunFrames(benchmark::State& state, bool heavy) {
   // bullets to have left the field.
   for (int i = 0; i < 300; ++i) BulletFrame(*field, *renderer.manager);
 
-  const long before = gAllocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) BulletFrame(*field, *renderer.manager);
   const auto perFrame = [&](double total) {
     return benchmark::Counter(total / static_cast<double>(state.iterations()));
   };
-  state.counters["allocs_per_frame"] = perFrame(static_cast<double>(gAllocations.load() - before));
+  state.counters["allocs_per_frame"] = perFrame(static_cast<double>(AllocationCount() - before));
   state.counters["bullets"] = CENormalAttack::Pool().LiveCount();
   state.counters["looks"] = CEDispNormalAttack::Pool().LiveCount();
   state.counters["objects"] = static_cast<double>(gObjectListA.size() + gObjectListB.size());
@@ -201,14 +194,5 @@ void BM_BulletFrameWithHeavyBullets(benchmark::State& state) { RunFrames(state, 
 BENCHMARK(BM_BulletFrameWithHeavyBullets)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts every allocation of the process so the frame can prove it makes none.
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 // null; the classes' operator new is noexcept, so `new` then yields null
 // without running the constructor, and every creator tests the result.
 #include <boost/pool/pool.hpp>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -54,4 +55,24 @@ class ClassPool {
   std::size_t blockSize_;
   Pool* pool_ = nullptr;
   int32_t live_ = 0;
+};
+
+// Gives a final class its own pool:
+//   class CThing final : public CEnemyRender3D, public PooledClass<CThing> { ... };
+// `new CThing(...)` then takes a block of that pool, or yields null (without
+// constructing) when memory runs out; deleting returns the block.
+template <class T>
+class PooledClass {
+ public:
+  static void* operator new(std::size_t size) noexcept {
+    static_assert(alignof(T) <= alignof(void*), "the pools hand out blocks at pointer alignment");
+    assert(size == sizeof(T));
+    static_cast<void>(size);
+    return pool_.Allocate();
+  }
+  static void operator delete(void* block) noexcept { pool_.Release(block); }
+  static const ClassPool& Pool() { return pool_; }
+
+ private:
+  static inline ClassPool pool_{sizeof(T)};
 };

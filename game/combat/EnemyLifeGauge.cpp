@@ -22,8 +22,6 @@ constexpr uint32_t kFrameColour = 0x40000000u;  // dark, mostly clear
 constexpr uint32_t kBarColour = 0xE0FFFFFFu;
 constexpr int32_t kTopLeftAnchor = 0;
 
-void OpenUp(zet::SpriteDrawBlock& b) { b.scaleY = std::min(b.scaleY + kOpenStep, 1.0f); }
-
 }  // namespace
 
 CEnemyLifeGauge::CEnemyLifeGauge(CEnemyGlobal* parent, int32_t gaugeKind, int32_t gaugeRow)
@@ -88,48 +86,46 @@ void CEnemyLifeGauge::Move() {
 // The own life mirrors the parent's, so the default death check removes the
 // gauge in the frame the parent's life runs out.
 void CEnemyLifeGauge::MoveFrame() {
-  const CEnemyGlobal* parent = GetParent(this);
-  if (parent == nullptr) {
-    KillObject(this);
-    return;
-  }
-  life = parent->life;
-  switch (workInt[kState]) {
-    case 0:
-      new CEnemyLifeGauge(this, kGaugeBar, row);
-      workInt[kState] = 1;
-      break;
-    case 1:
-      OpenUp(spriteBlock);
-      if (life <= 0) workInt[kState] = 2;
-      break;
-    default:
-      break;
-  }
+  const CEnemyGlobal* parent = MirrorParent();
+  if (parent == nullptr) return;
+  if (workInt[kState] == 0) new CEnemyLifeGauge(this, kGaugeBar, row);
+  StepState();
 }
 
 void CEnemyLifeGauge::MoveBar() {
-  const CEnemyGlobal* frame = GetParent(this);
-  if (frame == nullptr) {
-    KillObject(this);
-    return;
-  }
-  life = frame->life;
+  const CEnemyGlobal* frame = MirrorParent();
+  if (frame == nullptr) return;
   workInt[kFullLife] = frame->workInt[kFullLife];
-  switch (workInt[kState]) {
-    case 0:
-      workInt[kState] = 1;
-      break;
-    case 1:
-      OpenUp(spriteBlock);
-      if (life <= 0) workInt[kState] = 2;
-      break;
-    default:
-      break;
-  }
+  StepState();
   // In floating point: an integer share would only ever be empty or full.
   // A parent that gains life beyond its start shows a bar longer than the frame.
   const float target = static_cast<float>(life) / static_cast<float>(workInt[kFullLife]) * kFullWidth;
   float& width = spriteBlock.scaleX;
   width = target <= width ? std::max(width - kWidthStep, target) : std::min(width + kWidthStep, target);
+}
+
+const CEnemyGlobal* CEnemyLifeGauge::MirrorParent() {
+  const CEnemyGlobal* parent = GetParent(this);
+  if (parent == nullptr) {
+    KillObject(this);
+    return nullptr;
+  }
+  life = parent->life;
+  return parent;
+}
+
+// Made in state 0; open in state 1, opening to full height, until the life
+// runs out.
+void CEnemyLifeGauge::StepState() {
+  switch (workInt[kState]) {
+    case 0:
+      workInt[kState] = 1;
+      break;
+    case 1:
+      spriteBlock.scaleY = std::min(spriteBlock.scaleY + kOpenStep, 1.0f);
+      if (life <= 0) workInt[kState] = 2;
+      break;
+    default:
+      break;
+  }
 }

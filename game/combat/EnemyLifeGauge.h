@@ -25,4 +25,9 @@ class CEnemyLifeGauge : public CEnemyRender2D {
 
   int32_t kind;
   int32_t row;  // on screen at y = 36 + 16 x row
+
+ private:
+  // The parent after taking over its life, or null after removing itself.
+  const CEnemyGlobal* MirrorParent();
+  void StepState();
 };

@@ -1,11 +1,9 @@
 #include "game/combat/NormalAttack.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
-#include "game/combat/ClassPool.h"
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyEffectCommon.h"
@@ -92,28 +90,6 @@ float DifficultySpeedBonus() {
 // Bullets fired from beyond these lines are dropped on their first move.
 bool BeyondFiringLines(float x, float z) { return x < -12.5f || x > 12.5f || z > 10.0f || z < -8.0f; }
 
-ClassPool gBulletPool(sizeof(CENormalAttack));
-ClassPool gLookPool(sizeof(CEDispNormalAttack));
-
-// The pools hand out blocks at pointer alignment.
-static_assert(alignof(CENormalAttack) <= alignof(void*) && alignof(CEDispNormalAttack) <= alignof(void*));
-
-}  // namespace
-
-// ---- the bullet ----
-
-void* CENormalAttack::operator new(std::size_t size) noexcept {
-  assert(size == sizeof(CENormalAttack));
-  static_cast<void>(size);
-  return gBulletPool.Allocate();
-}
-
-void CENormalAttack::operator delete(void* block) noexcept { gBulletPool.Release(block); }
-
-const ClassPool& CENormalAttack::Pool() { return gBulletPool; }
-
-namespace {
-
 // (sin h, 0, cos h) for the heading h, as turning (0, 0, 1) by h gives it.
 // Turning (0, 0, speed) gives speed times this to the bit, so the bullets
 // that change speed scale it instead of turning a vector every frame.
@@ -124,6 +100,8 @@ plat::Vector3 HeadingDirection(float heading) {
 }
 
 }  // namespace
+
+// ---- the bullet ----
 
 CENormalAttack::CENormalAttack(int32_t bulletKind, float x, float z, float angle, float speed)
     : CEnemyClipBySec3D(0), kind(bulletKind) {
@@ -220,16 +198,6 @@ void CENormalAttack::SetVelocity(float speed) {
 }
 
 // ---- the look ----
-
-void* CEDispNormalAttack::operator new(std::size_t size) noexcept {
-  assert(size == sizeof(CEDispNormalAttack));
-  static_cast<void>(size);
-  return gLookPool.Allocate();
-}
-
-void CEDispNormalAttack::operator delete(void* block) noexcept { gLookPool.Release(block); }
-
-const ClassPool& CEDispNormalAttack::Pool() { return gLookPool; }
 
 CEDispNormalAttack::CEDispNormalAttack(CENormalAttack* bullet) : CEnemyClipBySecBB(1) {
   outside = 0;

@@ -8,12 +8,10 @@
 // operator new is noexcept and yields null when memory runs out, so
 // `new CENormalAttack(...)` may be null and the bullet is then simply not
 // made. The creator never deletes a bullet; the object pass does.
-#include <cstddef>
 #include <cstdint>
 
+#include "game/combat/ClassPool.h"
 #include "game/objects/EnemyClipBySec.h"
-
-class ClassPool;
 
 // Kinds 0 to 17. Kinds 10 to 17 are the shootable twins of 0 to 7; 8 is
 // the heavy bullet (accelerates, trails flashes, resists the small clearing
@@ -22,15 +20,11 @@ inline constexpr int32_t kNormalAttackKinds = 18;
 inline constexpr int32_t kHeavyBullet = 8;
 inline constexpr int32_t kInvisibleBullet = 9;
 
-class CENormalAttack final : public CEnemyClipBySec3D {
+class CENormalAttack final : public CEnemyClipBySec3D, public PooledClass<CENormalAttack> {
  public:
   // At (x, 0, z), heading in half-turns (0 toward +z, 0.5 toward +x), speed
   // in units per frame; makes the look as well.
   CENormalAttack(int32_t kind, float x, float z, float angle, float speed);
-
-  static void* operator new(std::size_t size) noexcept;
-  static void operator delete(void* block) noexcept;
-  static const ClassPool& Pool();
 
   void Move() override;
 
@@ -45,14 +39,10 @@ class CENormalAttack final : public CEnemyClipBySec3D {
   float directionX_ = 0.0f, directionZ_ = 0.0f;  // of the heading, kept for SetVelocity
 };
 
-class CEDispNormalAttack final : public CEnemyClipBySecBB {
+class CEDispNormalAttack final : public CEnemyClipBySecBB, public PooledClass<CEDispNormalAttack> {
  public:
   // Only the bullet's constructor makes one.
   explicit CEDispNormalAttack(CENormalAttack* bullet);
-
-  static void* operator new(std::size_t size) noexcept;
-  static void operator delete(void* block) noexcept;
-  static const ClassPool& Pool();
 
   void Move() override;
 
