@@ -621,11 +621,20 @@ void CzetCanvas::ComposeFrame() {
   device->SetRenderTarget(0, backBufferSurface);
   device->SetDepthStencilSurface(depthSurface);
   RenderStateCache* cache = Cache();
-  if (tripleBuffer == 0 || !frameTexture || cache == nullptr) return;
+  if (tripleBuffer == 0 || !frameTexture || cache == nullptr) {
+    backBufferKept_ = true;
+    return;
+  }
 
-  device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+  // The quads run without depth, so the back buffer's depth is not cleared.
+  // Only the afterimage reads the back buffer of the frame before; without it
+  // the device may compose straight into the window. An afterimage that
+  // starts after such a frame has nothing to lie over and starts opaque.
+  const bool afterimageOn = afterimage > 0.0f && backBufferKept_;
+  backBufferKept_ = afterimage > 0.0f;
+  if (!backBufferKept_) device->DiscardBackBufferAtPresent();
   SetQuadStates(*cache, *device, frameTexture);
-  if (afterimage > 0.0f) {
+  if (afterimageOn) {
     cache->SetAlphaBlendEnable(1);
     SetOverBlend(*cache);
     SetQuadDiffuse(quad, 0x60FFFFFFu);

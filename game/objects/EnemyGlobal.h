@@ -16,6 +16,26 @@
 
 class ObjectRefBase;
 
+// The shot-hit and blast-hit words: what a family of player weapons does to
+// the object.
+enum HitFlagValue : int32_t {
+  kHitNone = 0,
+  kHitTakesDamage = 256,
+  kHitBlocks = 512,  // touched (sparks, stops, bursts) but never damaged
+};
+
+// The player-harm group: what touching the object does to the ship.
+enum PlayerHarmGroup : int32_t {
+  kHarmNone = 0,
+  kHarmAttack = 1,  // an enemy attack
+  kHarmBody = 2,    // an enemy body
+};
+
+// Work words of an enemy that its shot emitters read.
+inline constexpr int kWorkIntFireWord = 16;     // non-zero while the owner wants its emitters to fire
+inline constexpr int kWorkIntStopWord = 10;     // non-zero ends the emitters that fire on their own timer
+inline constexpr int kWorkFloatEmitterAim = 16;  // the emitters' aim angle, half-turns
+
 // Which weapons and harm groups an object answers to; all four 0 keeps it
 // out of the target list.
 struct HitFlags {

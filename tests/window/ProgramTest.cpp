@@ -57,7 +57,9 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   ASSERT_GT(pid, 0);
   bool started = false;
   for (int i = 0; i < 1500 && !started; ++i) {
-    started = ReadText(log.string()).find("クロスフェード用テクスチャ作成成功。") != std::string::npos;
+    // The opening's scene loaded: from here on the frames show its text, and
+    // the log stays still until the opening ends.
+    started = ReadText(log.string()).find("OPENING (stand-in)") != std::string::npos;
     if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_TRUE(started) << ReadText(log.string()) << ReadText((home.path() / "stderr.txt").string());

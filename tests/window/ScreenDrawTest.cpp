@@ -298,6 +298,35 @@ TEST_F(ScreenDraw, AfterimageLeavesATrail) {
   EXPECT_NEAR(Channel(Pixel(332, 300), 16), 0x60, 4);
 }
 
+// Frames without an afterimage are composed straight into the window. An
+// afterimage that starts after them has no kept frame to lie over: its first
+// frame is opaque, and the trail starts from it.
+TEST_F(ScreenDraw, FramesWithoutAfterimageGoStraightToTheWindow) {
+  zet::CzetApplication& app = Start();
+  ASSERT_EQ(app.ready, 1);
+  SolidTexture(0, 0xFFFFFFFFu, 64, 64, 64);
+  float x = 100.0f;
+  drawing_->draw = [this, &x] { Sprite(x, 268, 1); };
+  Frame(app);
+  Frame(app);
+  EXPECT_EQ(OpenGlDeviceCounters().windowFrames, 2);
+  EXPECT_EQ(Channel(Pixel(132, 300), 16), 255);
+  x = 300.0f;
+  app.canvas->afterimage = 3.0f;
+  Frame(app);
+  EXPECT_EQ(OpenGlDeviceCounters().windowFrames, 2);
+  EXPECT_NEAR(Channel(Pixel(132, 300), 16), 0, 2);
+  EXPECT_NEAR(Channel(Pixel(332, 300), 16), 255, 2);
+  x = 500.0f;
+  Frame(app);
+  EXPECT_NEAR(Channel(Pixel(332, 300), 16), 255 - 0x60, 4);
+  EXPECT_NEAR(Channel(Pixel(532, 300), 16), 0x60, 4);
+  app.canvas->afterimage = 0.0f;
+  Frame(app);
+  EXPECT_EQ(OpenGlDeviceCounters().windowFrames, 3);
+  EXPECT_NEAR(Channel(Pixel(332, 300), 16), 0, 2);
+}
+
 // Without the off-screen frame no effect shows: the back buffer holds only
 // what the frame cleared it to.
 TEST_F(ScreenDraw, WithoutTripleBufferingNoEffectIsDrawn) {

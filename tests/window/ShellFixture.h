@@ -55,6 +55,8 @@ class ShellTest : public ::testing::Test {
     plat::InjectedDeviceFaults() = {};
     plat::OpenGlDeviceCounters() = {};
     plat::ClearMessageQueueForTest();
+    // The tests read the back buffer after the frames they run.
+    plat::CaptureFrames(true);
     zet::gSkipDraw = 0;
     zet::gFastForward = zet::gPauseRequest = zet::gCameraScriptRunning = 0;
     zet::gGameMode = 0;
@@ -66,6 +68,7 @@ class ShellTest : public ::testing::Test {
     if (zet::gApplication == app_.get()) zet::gApplication = nullptr;
     app_.reset();
     plat::InjectedDeviceFaults() = {};
+    plat::CaptureFrames(false);
     plat::ClearMessageQueueForTest();
     zet::GetGameHooks().createUserApplication = nullptr;
     zet::gSkipDraw = 0;

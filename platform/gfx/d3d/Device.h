@@ -92,6 +92,12 @@ class IDirect3DDevice9 {
                                          const void* vertexData, uint32_t vertexStride) = 0;
   virtual HRESULT DrawPrimitiveUP(DWORD primitiveType, uint32_t primitiveCount, const void* vertexData,
                                   uint32_t vertexStride) = 0;
+
+  // Not in Direct3D: a promise for the rest of the frame, that the back buffer
+  // is drawn without depth and that nothing reads it, now or after Present.
+  // A device may then draw it straight into the window and present without a
+  // copy. Present ends the promise.
+  virtual void DiscardBackBufferAtPresent() {}
 };
 using DevicePtr = std::shared_ptr<IDirect3DDevice9>;
 
@@ -131,8 +137,20 @@ struct DeviceCounters {
   int presents = 0;
   int resets = 0;
   int sceneErrors = 0;  // BeginScene inside a scene or EndScene outside one
+  int windowFrames = 0;   // presents of frames drawn straight into the window
+  int programsBuilt = 0;  // specialised shader programs compiled and linked
+  int64_t programBuildMicroseconds = 0;
 };
 DeviceCounters& OpenGlDeviceCounters();
+
+// Draws with programs specialised on the states in force (the default), or
+// with the one generic program for every state (tests compare the two).
+void UseSpecialisedShaders(bool on);
+
+// While on, a frame that the OpenGL device drew straight into the window is
+// also copied into the back buffer at Present, so that ReadSurfacePixels
+// sees it (off by default: the copy costs a full-screen pass).
+void CaptureFrames(bool on);
 
 // Reads a colour surface of the OpenGL device as 0xAARRGGBB, top row first.
 bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height);

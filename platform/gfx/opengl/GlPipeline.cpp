@@ -1,9 +1,12 @@
 #include "platform/gfx/opengl/GlPipeline.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/gfx/d3d/Device.h"
 
 namespace plat {
 namespace {
@@ -24,6 +27,15 @@ constexpr const char* kUniformNames[] = {KV_UNIFORMS(KV_NAME)};
 #undef KV_NAME
 
 constexpr size_t kInitialBuffer = 1u << 20;
+
+// Specialised programs kept at most; states beyond them draw with the
+// generic program rather than grow the cache (and the driver's) without end.
+constexpr size_t kMaxPrograms = 128;
+
+// The last stage operation the pipeline knows; higher ones read as unknown.
+constexpr DWORD kLastOperation = 26;
+
+bool gSpecialisedShaders = true;
 
 // Attribute locations of the program.
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kDiffuse = 2, kSpecular = 3, kTexCoord = 4 };
@@ -137,6 +149,36 @@ GLuint Compile(GLenum type, const char* source) {
   }
   return shader;
 }
+
+// A linked program of the two sources, or 0 (with a line on stderr).
+GLuint Link(const std::string& vertex, const std::string& fragment) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex.c_str());
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str());
+  if (vs == 0 || fs == 0) {
+    if (vs != 0) glDeleteShader(vs);
+    if (fs != 0) glDeleteShader(fs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok == 0) {
+    char log[2048] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    std::fprintf(stderr, "OpenGL program refused: %s\n", log);
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+uint8_t Operation(DWORD op) { return static_cast<uint8_t>(std::min(op, kLastOperation + 1)); }
+uint8_t Argument(DWORD arg) { return static_cast<uint8_t>(arg & 0x3F); }
 
 // Which arguments an operation reads: 1 arg1, 2 arg2, 4 arg0.
 int ArgumentsRead(DWORD op) {
@@ -274,39 +316,39 @@ GlPipeline::~GlPipeline() {
   for (auto& [fvf, vao] : vertexArrays_) glDeleteVertexArrays(1, &vao);
   if (samplers_[0] != 0) glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
   if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
-  if (program_ != 0) glDeleteProgram(program_);
+  for (auto& [key, program] : programs_) {
+    if (program) glDeleteProgram(program->id);
+  }
+  if (generic_.id != 0) glDeleteProgram(generic_.id);
+}
+
+bool GlPipeline::Build(Program& program, const ShaderKey* key) {
+  const auto start = std::chrono::steady_clock::now();
+  program.id = Link(PipelineVertexShader(key), PipelineFragmentShader(key));
+  if (program.id == 0) return false;
+  program.locations.resize(kUniformCount);
+  for (int i = 0; i < kUniformCount; ++i) program.locations[i] = glGetUniformLocation(program.id, kUniformNames[i]);
+  program.versions.assign(kUniformCount, 0);
+  program.synced = 0;
+  for (int i = 0; i < static_cast<int>(kTextureStageCount); ++i) {
+    const std::string name = "uTex" + std::to_string(i);
+    const GLint location = glGetUniformLocation(program.id, name.c_str());
+    if (location >= 0) glProgramUniform1i(program.id, location, i);
+  }
+  if (key != nullptr) {
+    DeviceCounters& counters = OpenGlDeviceCounters();
+    ++counters.programsBuilt;
+    counters.programBuildMicroseconds +=
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  }
+  return true;
 }
 
 bool GlPipeline::Init() {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, PipelineVertexShader());
-  const std::string fsSource = PipelineFragmentShader();
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fsSource.c_str());
-  if (vs == 0 || fs == 0) {
-    if (vs != 0) glDeleteShader(vs);
-    if (fs != 0) glDeleteShader(fs);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (ok == 0) {
-    char log[2048] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    std::fprintf(stderr, "OpenGL program refused: %s\n", log);
-    return false;
-  }
-  glUseProgram(program_);
-  uniforms_.assign(kUniformCount, {});
-  for (int i = 0; i < kUniformCount; ++i) uniforms_[i].location = glGetUniformLocation(program_, kUniformNames[i]);
-  for (int i = 0; i < static_cast<int>(kTextureStageCount); ++i) {
-    const std::string name = "uTex" + std::to_string(i);
-    glProgramUniform1i(program_, glGetUniformLocation(program_, name.c_str()), i);
-  }
+  if (!Build(generic_, nullptr)) return false;
+  program_ = &generic_;
+  glUseProgram(generic_.id);
+  values_.assign(kUniformCount, {});
 
   glCreateBuffers(1, &buffer_);
   bufferSize_ = kInitialBuffer;
@@ -335,6 +377,19 @@ bool GlPipeline::Init() {
   return glGetError() == GL_NO_ERROR;
 }
 
+GlPipeline::Program* GlPipeline::ProgramFor(const ShaderKey& key) {
+  std::string bytes(reinterpret_cast<const char*>(&key), sizeof key);
+  const auto found = programs_.find(bytes);
+  if (found != programs_.end()) return found->second ? found->second.get() : &generic_;
+  if (programs_.size() >= kMaxPrograms) return &generic_;
+  auto program = std::make_unique<Program>();
+  // A key the driver refuses is remembered as refused and drawn generically.
+  if (!Build(*program, &key)) program.reset();
+  Program* made = program ? program.get() : &generic_;
+  programs_.emplace(std::move(bytes), std::move(program));
+  return made;
+}
+
 uint32_t GlPipeline::VertexSize(DWORD fvf) {
   uint32_t size = 0;
   switch (fvf & kFvfPositionMask) {
@@ -355,33 +410,53 @@ uint32_t GlPipeline::VertexSize(DWORD fvf) {
 }
 
 void GlPipeline::Set(int id, Type type, int count, const void* data, size_t bytes) {
-  Uniform& u = uniforms_[id];
-  if (u.location < 0) return;
+  UniformValue& u = values_[id];
   const size_t words = bytes / 4;
-  if (u.last.size() == words && std::memcmp(u.last.data(), data, bytes) == 0) return;
-  u.last.assign(static_cast<const uint32_t*>(data), static_cast<const uint32_t*>(data) + words);
-  switch (type) {
-    case kInt: {
-      if (words == 1) {
-        glProgramUniform1i(program_, u.location, *static_cast<const GLint*>(data));
-      } else {
-        glProgramUniform4iv(program_, u.location, count, static_cast<const GLint*>(data));
+  if (u.version != 0 && u.data.size() == words && std::memcmp(u.data.data(), data, bytes) == 0) return;
+  u.type = type;
+  u.count = count;
+  u.data.assign(static_cast<const uint32_t*>(data), static_cast<const uint32_t*>(data) + words);
+  u.version = ++version_;
+}
+
+// Brings the program's uniforms up to the values the draws want.
+void GlPipeline::Upload(Program& p) {
+  if (p.synced == version_) return;
+  p.synced = version_;
+  for (int id = 0; id < kUniformCount; ++id) {
+    const UniformValue& u = values_[id];
+    const GLint location = p.locations[id];
+    if (location < 0 || u.version == 0 || p.versions[id] == u.version) continue;
+    p.versions[id] = u.version;
+    const size_t words = u.data.size();
+    switch (u.type) {
+      case kInt: {
+        const auto* v = reinterpret_cast<const GLint*>(u.data.data());
+        if (words == 1) {
+          glProgramUniform1i(p.id, location, *v);
+        } else {
+          glProgramUniform4iv(p.id, location, u.count, v);
+        }
+        break;
       }
-      break;
-    }
-    case kFloat: {
-      const auto* f = static_cast<const GLfloat*>(data);
-      if (words == 1) {
-        glProgramUniform1f(program_, u.location, *f);
-      } else if (words == 3) {
-        glProgramUniform3fv(program_, u.location, 1, f);
-      } else {
-        glProgramUniform4fv(program_, u.location, count, f);
+      case kFloat: {
+        const auto* f = reinterpret_cast<const GLfloat*>(u.data.data());
+        if (words == 1) {
+          glProgramUniform1f(p.id, location, *f);
+        } else if (words == 3) {
+          glProgramUniform3fv(p.id, location, 1, f);
+        } else {
+          glProgramUniform4fv(p.id, location, u.count, f);
+        }
+        break;
       }
-      break;
+      case kMat3:
+        glProgramUniformMatrix3fv(p.id, location, 1, GL_TRUE, reinterpret_cast<const GLfloat*>(u.data.data()));
+        break;
+      case kMat4:
+        glProgramUniformMatrix4fv(p.id, location, 1, GL_FALSE, reinterpret_cast<const GLfloat*>(u.data.data()));
+        break;
     }
-    case kMat3: glProgramUniformMatrix3fv(program_, u.location, 1, GL_TRUE, static_cast<const GLfloat*>(data)); break;
-    case kMat4: glProgramUniformMatrix4fv(program_, u.location, 1, GL_FALSE, static_cast<const GLfloat*>(data)); break;
   }
 }
 
@@ -426,7 +501,14 @@ void GlPipeline::ApplyRender(const DeviceStates& s) {
   const DWORD fill = r[D3DRS_FILLMODE];
   gl_.PolygonMode(fill == 1 ? GL_POINT : fill == 2 ? GL_LINE : GL_FILL);
 
-  SetInt(k_uAlphaFunc, r[D3DRS_ALPHATESTENABLE] != 0 ? static_cast<int>(r[D3DRS_ALPHAFUNC]) : 8);
+  const DWORD alphaFunc = r[D3DRS_ALPHATESTENABLE] != 0 ? r[D3DRS_ALPHAFUNC] : 8;
+  SetInt(k_uAlphaFunc, static_cast<int>(alphaFunc));
+  // Functions outside NEVER..GREATEREQUAL pass everything, as no test does.
+  key_.alphaFunc = static_cast<uint8_t>(alphaFunc >= 1 && alphaFunc <= 7 ? alphaFunc : 8);
+  key_.flat = r[D3DRS_SHADEMODE] == 1 ? 1 : 0;
+  key_.specularAdd = r[D3DRS_SPECULARENABLE] != 0 ? 1 : 0;
+  key_.litSpecular = key_.specularAdd;
+  key_.rangeFog = r[D3DRS_RANGEFOGENABLE] != 0 ? 1 : 0;
   SetInt(k_uAlphaRef, static_cast<int>(r[D3DRS_ALPHAREF] & 0xFF));
   float tf[4];
   ColourToFloats(r[D3DRS_TEXTUREFACTOR], tf);
@@ -485,7 +567,14 @@ void GlPipeline::ApplyFvfStates(const DeviceStates& s) {
   // Per-pixel fog reads the eye distance under a perspective projection, the
   // depth value otherwise (and always for pre-transformed vertices).
   const D3DMATRIX proj = s.GetTransform(D3DTS_PROJECTION);
-  SetInt(k_uFogUsesW, !rhw && proj.m[3][3] != 1.0f ? 1 : 0);
+  const bool usesW = !rhw && proj.m[3][3] != 1.0f;
+  SetInt(k_uFogUsesW, usesW ? 1 : 0);
+  key_.rhw = rhw ? 1 : 0;
+  key_.lighting = r[D3DRS_LIGHTING] != 0 && !rhw ? 1 : 0;
+  key_.fogKind = static_cast<uint8_t>(kind);
+  key_.vertexFog = static_cast<uint8_t>(vertexFormula);
+  key_.tableFog = static_cast<uint8_t>(tableFormula);
+  key_.fogUsesW = kind == 2 && usesW ? 1 : 0;
 }
 
 void GlPipeline::ApplyTransforms(const DeviceStates& s) {
@@ -561,6 +650,7 @@ void GlPipeline::ApplyStages(const DrawContext& c) {
   int colour[32] = {}, alpha[32] = {};
   float texMap[32] = {};
   int count = 0;
+  key_.stages = {};
   for (uint32_t i = 0; i < kTextureStageCount; ++i) {
     const auto& st = s.stage[i];
     DWORD cop = st[D3DTSS_COLOROP];
@@ -592,13 +682,48 @@ void GlPipeline::ApplyStages(const DrawContext& c) {
       glBindTextureUnit(i, texture->id());
       boundTextures_[i] = texture->name();
     }
+    // Arguments the operations cannot read stay out of the key.
+    StageKey& k = key_.stages[i];
+    const int colourReads = ArgumentsRead(cop);
+    k.colourOp = Operation(cop);
+    k.colourArg1 = (colourReads & 1) != 0 ? Argument(c1) : 0;
+    k.colourArg2 = (colourReads & 2) != 0 ? Argument(c2) : 0;
+    k.colourArg0 = (colourReads & 4) != 0 ? Argument(c0) : 0;
+    k.alphaOp = aop == 0 ? static_cast<uint8_t>(D3DTOP_DISABLE) : Operation(aop);
+    if (k.alphaOp != D3DTOP_DISABLE) {
+      const int alphaReads = ArgumentsRead(aop);
+      k.alphaArg1 = (alphaReads & 1) != 0 ? Argument(a1) : 0;
+      k.alphaArg2 = (alphaReads & 2) != 0 ? Argument(a2) : 0;
+      k.alphaArg0 = (alphaReads & 4) != 0 ? Argument(a0) : 0;
+    }
+    k.sampled = sampled ? 1 : 0;
+    k.flipped = sampled && flip ? 1 : 0;
     ++count;
   }
+  key_.stageCount = static_cast<uint8_t>(count);
   SetInt(k_uStageCount, count);
   if (count > 0) {
     SetIvec4(k_uColourOp, colour, count);
     SetIvec4(k_uAlphaOp, alpha, count);
     SetVec4(k_uTexMap, texMap, count);
+  }
+}
+
+// The program for the switches in force; the generic one when
+// specialisation is off or the key has no program of its own.
+void GlPipeline::SelectProgram() {
+  ShaderKey key = key_;
+  // Switches that the others make meaningless.
+  if (key.lighting == 0) key.litSpecular = 0;
+  if (key.vertexFog == 0) key.rangeFog = 0;
+  // Most state changes (a new world matrix, another texture) keep the key.
+  if (specialised_ == gSpecialisedShaders && std::memcmp(&key, &programKey_, sizeof key) == 0) return;
+  specialised_ = gSpecialisedShaders;
+  programKey_ = key;
+  Program* program = specialised_ ? ProgramFor(key) : &generic_;
+  if (program != program_) {
+    glUseProgram(program->id);
+    program_ = program;
   }
 }
 
@@ -706,6 +831,12 @@ bool GlPipeline::Draw(const DrawContext& c, const DrawCall& call) {
   dirty_ = 0;
   gl_.Enable(GL_SCISSOR_TEST, false);
 
+  if (d & (kDirtyRender | kDirtyFvf | kDirtyTransforms | kDirtyStages | kDirtyTextures) ||
+      specialised_ != gSpecialisedShaders) {
+    SelectProgram();
+  }
+  Upload(*program_);
+
   const GLuint vao = VertexArrayFor(s.fvf);
   if (vao != boundVertexArray_) {
     glBindVertexArray(vao);
@@ -744,5 +875,7 @@ bool GlPipeline::Draw(const DrawContext& c, const DrawCall& call) {
                            reinterpret_cast<const void*>(offset + static_cast<GLintptr>(indexStart)), base);
   return true;
 }
+
+void UseSpecialisedShaders(bool on) { gSpecialisedShaders = on; }
 
 }  // namespace plat

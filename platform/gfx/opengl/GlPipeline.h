@@ -1,13 +1,17 @@
 #pragma once
-// Drawing with OpenGL the way the game's fixed-function device drew: one
-// shader program whose uniforms carry the render, texture-stage, light,
-// material and fog states (no per-state variants: each compile takes tens of
-// milliseconds on a software rasteriser), one streaming vertex buffer, and
-// GL state set only where it changed since the last draw.
+// Drawing with OpenGL the way the game's fixed-function device drew: shader
+// programs specialised on the fixed-function switches in force (stage
+// operations and arguments, textures, fog, alpha test, lighting), built on
+// first use and kept by their key, with one generic program that reads the
+// switches from uniforms for whatever the cache does not hold; one streaming
+// vertex buffer, and GL state set only where it changed since the last draw.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gfx/opengl/GlResources.h"
@@ -60,6 +64,30 @@ class GlStateCache {
   std::array<float, 2> depthRange_{-1.0f, -1.0f};
 };
 
+// The switches of one texture stage as a specialised program bakes them in.
+// Arguments keep their low six bits (source, complement, alpha replicate);
+// operations above the last known one read as unknown.
+struct StageKey {
+  uint8_t colourOp = 0, colourArg1 = 0, colourArg2 = 0, colourArg0 = 0;
+  uint8_t alphaOp = 0, alphaArg1 = 0, alphaArg2 = 0, alphaArg0 = 0;
+  uint8_t sampled = 0;  // the stage reads its texture
+  uint8_t flipped = 0;  // the texture is a render target (rows bottom up)
+};
+
+// Every switch that changes the code of a draw's program. Bytes only, each
+// one normalised (a switch that cannot matter is 0), so that equal keys mean
+// equal programs and the key compares as its bytes.
+struct ShaderKey {
+  // Vertex side.
+  uint8_t rhw = 0, lighting = 0, litSpecular = 0, vertexFog = 0, rangeFog = 0;
+  // Fragment side: fog kind 0 none, 1 per vertex, 2 per pixel; alpha
+  // function 8 when there is no alpha test.
+  uint8_t flat = 0, specularAdd = 0, fogKind = 0, tableFog = 0, fogUsesW = 0, alphaFunc = 8;
+  uint8_t stageCount = 0;
+  std::array<StageKey, kTextureStageCount> stages{};
+};
+static_assert(std::has_unique_object_representations_v<ShaderKey>, "keys compare as their bytes");
+
 // One draw's view of the device.
 struct DrawContext {
   const DeviceStates* states = nullptr;
@@ -98,12 +126,25 @@ class GlPipeline {
   static uint32_t VertexSize(DWORD fvf);
 
  private:
-  struct Uniform {
-    GLint location = -1;
-    std::vector<uint32_t> last;  // what GL holds, bit for bit
-  };
   enum Type { kInt, kFloat, kMat3, kMat4 };
+  // A uniform's value as the draws want it; the version grows with each change.
+  struct UniformValue {
+    Type type = kInt;
+    int count = 1;
+    std::vector<uint32_t> data;
+    uint32_t version = 0;
+  };
+  struct Program {
+    GLuint id = 0;
+    std::vector<GLint> locations;   // by uniform id; -1 where the program has none
+    std::vector<uint32_t> versions;  // of the values GL holds for this program
+    uint32_t synced = 0;             // the last version counter it was brought up to
+  };
 
+  bool Build(Program& program, const ShaderKey* key);
+  Program* ProgramFor(const ShaderKey& key);
+  void SelectProgram();
+  void Upload(Program& program);
   void Set(int id, Type type, int count, const void* data, size_t bytes);
   void SetInt(int id, int v);
   void SetFloat(int id, float v);
@@ -122,7 +163,13 @@ class GlPipeline {
   void* Reserve(size_t bytes, size_t align, GLintptr* offset);
 
   GlStateCache gl_;
-  GLuint program_ = 0;
+  Program generic_;
+  std::unordered_map<std::string, std::unique_ptr<Program>> programs_;  // by key bytes; null when refused
+  Program* program_ = nullptr;  // in use
+  ShaderKey key_;
+  ShaderKey programKey_;  // what program_ was chosen for
+  bool specialised_ = false;  // program_ chosen with specialisation on (not yet at the start)
+  uint32_t version_ = 0;
   GLuint buffer_ = 0;
   size_t bufferSize_ = 0;
   size_t bufferHead_ = 0;
@@ -132,13 +179,13 @@ class GlPipeline {
   std::array<GLuint, kTextureStageCount> samplers_{};
   std::array<std::shared_ptr<GlName>, kTextureStageCount> boundTextures_{};
   std::array<std::array<DWORD, 5>, kTextureStageCount> samplerStates_{};
-  std::vector<Uniform> uniforms_;
+  std::vector<UniformValue> values_;
   uint32_t dirty_ = kDirtyAll;
   DWORD lastFvf_ = ~0u;
 };
 
-// The shader source, kept apart for reading.
-const char* PipelineVertexShader();
-std::string PipelineFragmentShader();
+// The shader sources: the generic program's without a key.
+std::string PipelineVertexShader(const ShaderKey* key);
+std::string PipelineFragmentShader(const ShaderKey* key);
 
 }  // namespace plat

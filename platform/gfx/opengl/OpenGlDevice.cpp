@@ -2,6 +2,8 @@
 // of our own: later effects need the previous frame, and tests read it back.
 // Present blits it to the window, scaled with its aspect kept when the window
 // is larger (full screen is a desktop-sized window, never a mode switch).
+// A frame whose back buffer needs no keeping and that the window shows
+// unscaled is drawn straight into the window instead, and Present only swaps.
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@ namespace {
 
 DeviceFaults gFaults;
 DeviceCounters gCounters;
+bool gCaptureFrames = false;
 std::function<Direct3DPtr()> gFactory;
 
 // Lives as long as the GL context; GL names are deleted only while it does.
@@ -106,6 +109,7 @@ class GlDevice final : public IDirect3DDevice9 {
     if (pipeline_) pipeline_->MarkDirty(kDirtyAll);
     inScene_ = false;
     needsReset_ = false;
+    discardAtPresent_ = backBufferTouched_ = inWindow_ = false;
     return true;
   }
 
@@ -188,6 +192,8 @@ class GlDevice final : public IDirect3DDevice9 {
     gl().Scissor(static_cast<GLint>(viewport_.X),
                  static_cast<GLint>(d.Height) - static_cast<GLint>(viewport_.Y + viewport_.Height),
                  static_cast<GLsizei>(viewport_.Width), static_cast<GLsizei>(viewport_.Height));
+    // The window has no depth of its own.
+    if (boundDraw_ == kWindowBound) mask &= GL_COLOR_BUFFER_BIT;
     if (mask != 0) glClear(mask);
     // The masks the draws want come back at the next draw.
     pipeline_->MarkDirty(kDirtyRender);
@@ -204,6 +210,16 @@ class GlDevice final : public IDirect3DDevice9 {
       }
     }
     if (needsReset_) return D3DERR_DEVICELOST;
+    discardAtPresent_ = false;
+    backBufferTouched_ = false;
+    if (inWindow_) {
+      inWindow_ = false;
+      if (gCaptureFrames) CopyWindowToBackBuffer();
+      SDL_GL_SwapWindow(window_->sdl);
+      ++gCounters.presents;
+      ++gCounters.windowFrames;
+      return D3D_OK;
+    }
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_->sdl, &w, &h);
     const auto bw = static_cast<int>(pp_.BackBufferWidth), bh = static_cast<int>(pp_.BackBufferHeight);
@@ -211,8 +227,7 @@ class GlDevice final : public IDirect3DDevice9 {
     int dw = w, dh = bh * w / std::max(bw, 1);
     if (dh > h) dh = h, dw = bw * h / std::max(bh, 1);
     const int dx = (w - dw) / 2, dy = (h - dh) / 2;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    drawFboBound_ = false;
+    BindDraw(kWindowBound);
     gl().Enable(GL_SCISSOR_TEST, false);
     gl().ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     pipeline_->MarkDirty(kDirtyRender);
@@ -280,14 +295,23 @@ class GlDevice final : public IDirect3DDevice9 {
     auto s = std::dynamic_pointer_cast<GlSurface>(source);
     auto d = std::dynamic_pointer_cast<GlSurface>(destination);
     if (!s || !d || s->depth() || d->depth()) return D3DERR_INVALIDCALL;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->id(),
-                           static_cast<GLint>(s->level()));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo_);
-    drawFboBound_ = true;
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d->id(),
-                           static_cast<GLint>(d->level()));
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    // A back buffer drawn in the window this frame is read and written there.
+    if (inWindow_ && s == backBuffer_) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    } else {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->id(),
+                             static_cast<GLint>(s->level()));
+    }
+    if (inWindow_ && d == backBuffer_) {
+      BindDraw(kWindowBound);
+    } else {
+      if (d == backBuffer_) backBufferTouched_ = true;
+      BindDraw(kFboBound);
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d->id(),
+                             static_cast<GLint>(d->level()));
+      glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
     gl().Enable(GL_SCISSOR_TEST, false);
     glBlitFramebuffer(
         0, 0, static_cast<GLint>(s->desc().Width), static_cast<GLint>(s->desc().Height), 0, 0,
@@ -418,6 +442,7 @@ class GlDevice final : public IDirect3DDevice9 {
     call.stride = vertexStride;
     return Draw(call);
   }
+  void DiscardBackBufferAtPresent() override { discardAtPresent_ = true; }
 
  private:
   static constexpr D3DFORMAT kIndex32 = 102;
@@ -458,13 +483,51 @@ class GlDevice final : public IDirect3DDevice9 {
     if (pipeline_) pipeline_->MarkDirty(kDirtyViewport);
   }
 
+  // Rebinding, even the same framebuffer, makes a software rasteriser finish
+  // what it has queued; bind only when something else was bound.
+  enum DrawBinding { kNothingBound, kFboBound, kWindowBound };
+  void BindDraw(DrawBinding binding) {
+    if (boundDraw_ == binding) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, binding == kWindowBound ? 0 : drawFbo_);
+    boundDraw_ = binding;
+  }
+
+  // Whether the back buffer goes to the window this frame: promised to need
+  // no keeping, not drawn into its texture yet, and shown unscaled.
+  bool BackBufferInWindow() {
+    if (inWindow_) return true;
+    if (!discardAtPresent_ || backBufferTouched_) return false;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_->sdl, &w, &h);
+    inWindow_ = static_cast<uint32_t>(w) == pp_.BackBufferWidth && static_cast<uint32_t>(h) == pp_.BackBufferHeight;
+    return inWindow_;
+  }
+
+  // The frame drawn in the window, kept in the back buffer for readers.
+  void CopyWindowToBackBuffer() {
+    const auto w = static_cast<GLint>(pp_.BackBufferWidth), h = static_cast<GLint>(pp_.BackBufferHeight);
+    BindDraw(kFboBound);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_->id(), 0);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    gl().Enable(GL_SCISSOR_TEST, false);
+    gl().ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    pipeline_->MarkDirty(kDirtyRender);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    boundTarget_.reset();
+    boundDepth_.reset();
+    boundTargetSet_ = false;
+  }
+
   bool BindTargets() {
-    // Rebinding, even the same framebuffer, makes a software rasteriser finish
-    // what it has queued; bind only when something else was bound.
-    if (!drawFboBound_) {
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo_);
-      drawFboBound_ = true;
+    if (renderTarget_ && renderTarget_ == backBuffer_) {
+      if (BackBufferInWindow()) {
+        BindDraw(kWindowBound);
+        return true;
+      }
+      backBufferTouched_ = true;
     }
+    BindDraw(kFboBound);
     // The records hold the names, so that a name cannot be deleted and reused
     // while it still looks attached.
     const std::shared_ptr<GlName> colour = renderTarget_ ? renderTarget_->name() : nullptr;
@@ -498,7 +561,10 @@ class GlDevice final : public IDirect3DDevice9 {
   std::shared_ptr<GlName> boundTarget_, boundDepth_;
   uint32_t boundLevel_ = 0;
   bool boundTargetSet_ = false;
-  bool drawFboBound_ = false;
+  DrawBinding boundDraw_ = kNothingBound;
+  bool discardAtPresent_ = false;   // promised for this frame
+  bool backBufferTouched_ = false;  // its texture drawn into since the last present
+  bool inWindow_ = false;           // this frame's back buffer is the window's
   bool framebufferComplete_ = false;
   std::unique_ptr<GlPipeline> pipeline_;
   bool inScene_ = false;
@@ -621,6 +687,7 @@ void SetDirect3DFactory(std::function<Direct3DPtr()> factory) { gFactory = std::
 
 DeviceFaults& InjectedDeviceFaults() { return gFaults; }
 DeviceCounters& OpenGlDeviceCounters() { return gCounters; }
+void CaptureFrames(bool on) { gCaptureFrames = on; }
 
 bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height) {
   auto s = std::dynamic_pointer_cast<GlSurface>(surface);
