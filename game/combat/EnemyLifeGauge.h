@@ -9,10 +9,10 @@
 #include "game/objects/EnemyRender.h"
 
 enum LifeGaugeKind : int32_t {
-  kGaugeFrame = 0,     // 0 and 1 behave alike
+  kGaugeFrame = 0,  // 0 and 1 behave alike
   kGaugeFrameAlt = 1,
-  kGaugeBar = 2,       // made by the frame, with the frame as its parent
-  kGaugeLabel = 3,     // a plain label sprite; goes with its parent
+  kGaugeBar = 2,    // made by the frame, with the frame as its parent
+  kGaugeLabel = 3,  // a plain label sprite; goes with its parent
 };
 
 class CEnemyLifeGauge : public CEnemyRender2D {

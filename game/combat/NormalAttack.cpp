@@ -78,9 +78,6 @@ const KindRow* RowOf(int32_t kind) { return kind >= 0 && kind < kNormalAttackKin
 
 bool Shootable(int32_t kind) { return kind >= 10 && kind <= 17; }
 
-// The hit word the player's shots, the blasts and the clearing spheres look for.
-constexpr int32_t kEnemyBulletWord = 256;
-
 float DifficultySpeedBonus() {
   if (gGameState == nullptr) return 0.0f;
   const int32_t difficulty = gGameState->rankingCategory % 3;
@@ -114,10 +111,12 @@ CENormalAttack::CENormalAttack(int32_t bulletKind, float x, float z, float angle
   initialSpeed = speed;
   workInt[kKindCopy] = kind;
 
-  hitFlags.shotHit = Shootable(kind) ? kEnemyBulletWord : 0;
-  hitFlags.blastHit = kEnemyBulletWord;
-  hitFlags.third = kEnemyBulletWord;
-  hitFlags.playerHarm = 1;
+  // The player's shots take only the shootable kinds; the blasts and the
+  // clearing spheres take every one.
+  hitFlags.shotHit = Shootable(kind) ? kHitTakesDamage : kHitNone;
+  hitFlags.blastHit = kHitTakesDamage;
+  hitFlags.third = kHitTakesDamage;
+  hitFlags.playerHarm = kHarmAttack;
   chainByte = 0;
   destructionClass = Shootable(kind) ? kDestroyLargeBullet : kDestroyBullet;
   wideClear = 1;
@@ -145,9 +144,9 @@ CENormalAttack::CENormalAttack(int32_t bulletKind, float x, float z, float angle
       }
       case HitBoxStyle::kHeavy:
         halfExtentX = halfExtentY = halfExtentZ = 0.3f;
-        hitFlags.shotHit = 0;
-        hitFlags.blastHit = 0;
-        hitFlags.third = 0;
+        hitFlags.shotHit = kHitNone;
+        hitFlags.blastHit = kHitNone;
+        hitFlags.third = kHitNone;
         break;
       case HitBoxStyle::kNone:
         break;

@@ -20,13 +20,15 @@
 
 CzetUserApplication::CzetUserApplication() {
   gEnemySystem = new CEnemySystem;
-  // While the game runs, dying objects leave real bullets and effects.
-  previousSpawns_ = SetDeathSpawns(&GetCombatDeathSpawns());
+  // While the game runs, dying objects leave real bullets and effects in
+  // place of the object model's markers. A spawner someone else put in
+  // place (a test's recorder) stays.
+  if (DefaultDeathSpawnsInPlace()) SetDeathSpawns(&GetCombatDeathSpawns());
 }
 
 CzetUserApplication::~CzetUserApplication() {
   DestroyAllObjects();
-  SetDeathSpawns(previousSpawns_);
+  if (&GetDeathSpawns() == &GetCombatDeathSpawns()) SetDeathSpawns(nullptr);
   delete gEnemySystem;
   gEnemySystem = nullptr;
 }

@@ -10,7 +10,6 @@ namespace zet {
 class CzetApplication;
 class CzetDxInput;
 }  // namespace zet
-class DeathSpawns;
 
 // Made by the engine on the first frame; holds the game system for the whole
 // run. Update runs once per frame between the start and the end of drawing.
@@ -23,9 +22,6 @@ class CzetUserApplication : public zet::CzetUserApplicationBase {
 
   // One game frame; returns 1.
   int Update(const zet::CzetDxInput* input) override;
-
- private:
-  DeathSpawns* previousSpawns_ = nullptr;
 };
 
 // gPadBits from input set 0 (the layout is in PadBits.h). No input device

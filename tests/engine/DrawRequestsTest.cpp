@@ -203,8 +203,13 @@ TEST_F(DrawRequests, ModelWorldIsScaleTurnThenPlace) {
     float scale;
   };
   const Case cases[] = {
-      {0, {0, 0, 0}, 1.0f}, {0, {0, 0, 0}, -2.5f}, {1, {0, 0, 0}, 0.75f},  // unturned
-      {0, {0.5f, -1.0f, 2.0f}, 1.5f}, {1, {0.5f, -1.0f, 2.0f}, 1.5f},
+      // Unturned.
+      {0, {0, 0, 0}, 1.0f},
+      {0, {0, 0, 0}, -2.5f},
+      {1, {0, 0, 0}, 0.75f},
+      // Turned.
+      {0, {0.5f, -1.0f, 2.0f}, 1.5f},
+      {1, {0.5f, -1.0f, 2.0f}, 1.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.rotationMode << " scale " << c.scale);

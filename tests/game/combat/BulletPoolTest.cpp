@@ -37,8 +37,8 @@ TEST_F(BulletPool, FirstChunkHolds256AndEachNextOneTwiceAsMany) {
   Chunks::Watch();
   EXPECT_FALSE(Bullets().Exists());
   struct Step {
-    int bullets;           // fired so far
-    size_t chunks;         // requested so far, bullets and looks together
+    int bullets;    // fired so far
+    size_t chunks;  // requested so far, bullets and looks together
     size_t nextChunkBlocks;
   };
   const Step steps[] = {{1, 2, 512}, {256, 2, 512}, {257, 4, 1024}, {768, 4, 1024}, {769, 6, 2048}};

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/combat/EnemyDamageObject.h"
+#include "game/objects/DestructionClass.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combat_test {
@@ -43,8 +44,8 @@ TEST_F(HitBoxChild, HurtsTheShipExactlyAsItsParentDidTheFrameBefore) {
   // The ship touches only the box, three units right of the boss.
   auto* boss = new Probe("boss");
   boss->halfExtentX = boss->halfExtentZ = 0.5f;
-  boss->hitFlags.shotHit = 256;
-  boss->hitFlags.playerHarm = 2;
+  boss->hitFlags.shotHit = kHitTakesDamage;
+  boss->hitFlags.playerHarm = kHarmBody;
   auto* box = new CEnemyDamageObject(boss, 3.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.5f);
   auto* ship = new Probe("ship");
   ship->listChoice = 0;
@@ -58,7 +59,7 @@ TEST_F(HitBoxChild, HurtsTheShipExactlyAsItsParentDidTheFrameBefore) {
   };
   int frame = 0;
   boss->onMove = [&](Probe& self) {
-    if (frame == 3) self.hitFlags.playerHarm = 0;  // the boss closes up
+    if (frame == 3) self.hitFlags.playerHarm = kHarmNone;  // the boss closes up
   };
   // Frame 1: the box has not copied anything yet.
   const bool expected[] = {false, true, true, false, false};
@@ -67,10 +68,10 @@ TEST_F(HitBoxChild, HurtsTheShipExactlyAsItsParentDidTheFrameBefore) {
     UpdateObjects();
     EXPECT_EQ(hurt, expected[frame - 1]) << frame;
     EXPECT_EQ(box->hitFlags.playerHarm, boss->hitFlags.playerHarm) << frame;
-    EXPECT_EQ(box->hitFlags.shotHit, 256) << frame;
+    EXPECT_EQ(box->hitFlags.shotHit, kHitTakesDamage) << frame;
   }
   EXPECT_EQ(GetRootOwner(box), boss);
-  EXPECT_EQ(box->destructionClass, 24);
+  EXPECT_EQ(box->destructionClass, kDestroyLivesOn);
 }
 
 }  // namespace

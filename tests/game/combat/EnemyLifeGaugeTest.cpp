@@ -59,13 +59,10 @@ TEST_F(LifeGauge, BarEasesToTheShareOfTheStartingLife) {
     float width;
   };
   const Step steps[] = {
-      {100, 29, 1.5f},   // a full bar grows in 60 frames
-      {100, 30, 3.0f},
-      {100, 5, 3.0f},
-      {50, 10, 2.5f},    // shrinks at the same pace
-      {50, 30, 1.5f},
-      {99, 1, 1.55f},    // a share, not only empty or full
-      {150, 100, 4.5f},  // above its starting life: longer than the frame
+      {100, 29, 1.5f},                                   // a full bar grows in 60 frames
+      {100, 30, 3.0f},  {100, 5, 3.0f}, {50, 10, 2.5f},  // shrinks at the same pace
+      {50, 30, 1.5f},   {99, 1, 1.55f},                  // a share, not only empty or full
+      {150, 100, 4.5f},                                  // above its starting life: longer than the frame
   };
   for (const Step& s : steps) {
     boss->life = s.life;

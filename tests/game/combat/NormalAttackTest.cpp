@@ -5,8 +5,8 @@
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
-#include "tests/harness/ObjectQueries.h"
 #include "tests/game/combat/CombatWorld.h"
+#include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
 namespace {
@@ -41,9 +41,9 @@ TEST_F(NormalAttack, FliesAlongItsHeadingAtItsSpeed) {
     float vx, vz;  // expected velocity
   };
   const Case cases[] = {
-      {0.0f, 0.1f, 0.0f, 0.1f},   // toward +z
-      {0.5f, 0.1f, 0.1f, 0.0f},   // toward +x
-      {1.0f, 0.1f, 0.0f, -0.1f},  // toward -z
+      {0.0f, 0.1f, 0.0f, 0.1f},    // toward +z
+      {0.5f, 0.1f, 0.1f, 0.0f},    // toward +x
+      {1.0f, 0.1f, 0.0f, -0.1f},   // toward -z
       {0.0f, 0.0f, 0.0f, 0.001f},  // never slower than 0.001
       {1.0f, -0.5f, 0.0f, -0.001f},
   };
@@ -112,7 +112,7 @@ TEST_F(NormalAttack, FiredBeyondTheFiringLinesItIsDroppedOnItsFirstMove) {
     bool dropped;
   };
   const Case cases[] = {
-      {0.0f, 10.5f, true}, {0.0f, 10.0f, false},  {12.5f, 0.0f, false}, {12.6f, 0.0f, true},
+      {0.0f, 10.5f, true},   {0.0f, 10.0f, false}, {12.5f, 0.0f, false}, {12.6f, 0.0f, true},
       {-12.5f, 0.0f, false}, {-12.6f, 0.0f, true}, {0.0f, -8.0f, false}, {0.0f, -8.1f, true},
   };
   for (const Case& c : cases) {
@@ -180,14 +180,14 @@ TEST_F(NormalAttack, HitWordsAndBoxesByKind) {
     bool secondBox;
   };
   const Row rows[] = {
-      {{0, 1, 4, 5}, 0, 256, 256, kDestroyBullet, 0.05f, false},
-      {{2, 6}, 0, 256, 256, kDestroyBullet, 0.1f, false},
-      {{3, 7}, 0, 256, 256, kDestroyBullet, 0.05f, true},
-      {{8}, 0, 0, 0, kDestroyBullet, 0.3f, false},
-      {{9}, 0, 256, 256, kDestroyBullet, 0.0f, false},
-      {{10, 11, 14, 15}, 256, 256, 256, kDestroyLargeBullet, 0.05f, false},
-      {{12, 16}, 256, 256, 256, kDestroyLargeBullet, 0.1f, false},
-      {{13, 17}, 256, 256, 256, kDestroyLargeBullet, 0.05f, true},
+      {{0, 1, 4, 5}, kHitNone, kHitTakesDamage, kHitTakesDamage, kDestroyBullet, 0.05f, false},
+      {{2, 6}, kHitNone, kHitTakesDamage, kHitTakesDamage, kDestroyBullet, 0.1f, false},
+      {{3, 7}, kHitNone, kHitTakesDamage, kHitTakesDamage, kDestroyBullet, 0.05f, true},
+      {{8}, kHitNone, kHitNone, kHitNone, kDestroyBullet, 0.3f, false},
+      {{9}, kHitNone, kHitTakesDamage, kHitTakesDamage, kDestroyBullet, 0.0f, false},
+      {{10, 11, 14, 15}, kHitTakesDamage, kHitTakesDamage, kHitTakesDamage, kDestroyLargeBullet, 0.05f, false},
+      {{12, 16}, kHitTakesDamage, kHitTakesDamage, kHitTakesDamage, kDestroyLargeBullet, 0.1f, false},
+      {{13, 17}, kHitTakesDamage, kHitTakesDamage, kHitTakesDamage, kDestroyLargeBullet, 0.05f, true},
   };
   for (const Row& row : rows) {
     for (int32_t kind : row.kinds) {
@@ -196,7 +196,7 @@ TEST_F(NormalAttack, HitWordsAndBoxesByKind) {
       EXPECT_EQ(b->hitFlags.shotHit, row.shotHit);
       EXPECT_EQ(b->hitFlags.blastHit, row.blastHit);
       EXPECT_EQ(b->hitFlags.third, row.third);
-      EXPECT_EQ(b->hitFlags.playerHarm, 1);
+      EXPECT_EQ(b->hitFlags.playerHarm, kHarmAttack);
       EXPECT_EQ(b->destructionClass, row.destructionClass);
       EXPECT_EQ(b->clearWord, 1);
       EXPECT_EQ(b->chainByte, 0);
@@ -215,7 +215,7 @@ TEST_F(NormalAttack, HitWordsAndBoxesByKind) {
         EXPECT_EQ(GetOwner(box), b);
         UpdateObjects();
         EXPECT_NEAR(box->GetX(), b->GetX() + 0.5f, 1e-6f);
-        EXPECT_EQ(box->hitFlags.playerHarm, 1);
+        EXPECT_EQ(box->hitFlags.playerHarm, kHarmAttack);
         EXPECT_EQ(box->hitFlags.shotHit, row.shotHit);
       }
       DestroyAllObjects();
