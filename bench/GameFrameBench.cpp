@@ -40,10 +40,14 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 // Frames the area's start (loading, its title caption) takes before timing.
 constexpr int kAreaLeadIn = 150;
-// The stand-in area hands over after 1800 frames; the title goes back to the
-// opening after 600 frames without a key.
+// The stand-in area hands over after 1800 frames. The title is timed on its
+// main menu, which waits for ever; a key now and then keeps its cursor and
+// explanation line moving.
 constexpr int kAreaFrames = 1700;
 constexpr int kTitleKeyEvery = 400;
+// From the opening's skip to the title's press-start screen taking decide:
+// the fade to white, the logo's zoom and the first 30 frames of the screen.
+constexpr int kTitleLeadIn = 170;
 
 enum class Scene { kNone, kOpening, kTitle, kArea };
 
@@ -127,27 +131,30 @@ class Game {
     for (int i = 0; i < 3; ++i) Frame();
   }
 
-  // The title, from the opening (Z skips it); false once past it.
+  // The title's main menu, from the opening (Z skips it, Z on the
+  // press-start screen opens the menu); false once past it.
   bool EnterTitle() {
     if (scene_ == Scene::kTitle) return true;
     if (scene_ != Scene::kNone) return false;
     for (int i = 0; i < 10; ++i) Frame();  // the opening loads and fades in
     Press("Z");
-    Enter(Scene::kTitle, 40);  // the title's fade from black
+    for (int i = 0; i < kTitleLeadIn; ++i) Frame();
+    Press("Z");
+    Enter(Scene::kTitle, 40);  // the menu slides in
     return true;
   }
 
-  // The first area, chosen on the title.
+  // The first area: Start, then NORMAL on the difficulty page.
   bool EnterArea() {
     if (scene_ == Scene::kArea) return sceneFrames_ < kAreaFrames;
     if (!EnterTitle()) return false;
-    Press("Down");
+    Press("Z");
     Press("Z");
     Enter(Scene::kArea, kAreaLeadIn);
     return true;
   }
 
-  // Keeps the title from going back to the opening when idle.
+  // Moves the menu's cursor away and back now and then.
   void KeepTitle() {
     if (scene_ != Scene::kTitle || ++titleFrames_ < kTitleKeyEvery) return;
     titleFrames_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawSink.h"
 #include "game/objects/EnemyRender.h"
+#include "game/objects/ObjectLink.h"
 #include "game/system/GameGlobals.h"
 
 SoundEffectRequest gSoundEffectRequests[kSoundEffectSlots];
@@ -60,4 +61,14 @@ void GetCameraFacingAxisRotated(plat::Vector3& result, float angleX, float angle
 void GetCameraFacingAxis(plat::Vector3& result, plat::Vector3 direction, plat::Vector3 point) {
   plat::Vec3Normalize(&direction, &direction);
   result = FacingAxis(direction, point);
+}
+
+void FollowParentRotation(CEnemyRender3D* object) {
+  object->modelBlock.x = object->modelBlock.y = object->modelBlock.z = 0.0f;
+  object->ApplyParentTransform();
+  const CEnemyGlobal* parent = GetParent(object);
+  if (parent == nullptr) return;
+  object->SetRoll(parent->GetRoll());
+  object->SetYaw(parent->GetYaw());
+  object->SetPitch(parent->GetPitch());
 }

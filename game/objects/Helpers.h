@@ -47,3 +47,9 @@ zet::CzetRender3DObject* SetModel(CEnemyRender3D* object, int slot);
 void GetCameraFacingAxisYaw(plat::Vector3& result, float yaw, plat::Vector3 point);
 void GetCameraFacingAxisRotated(plat::Vector3& result, float angleX, float angleY, float angleZ, plat::Vector3 point);
 void GetCameraFacingAxis(plat::Vector3& result, plat::Vector3 direction, plat::Vector3 point);
+
+// Scenery that sits on its parent and turns with it: the object goes to the
+// parent's origin, takes the parent's frame, then copies the parent's yaw,
+// pitch and roll, which the next frame's matrix uses. Without a parent it
+// only goes to the origin.
+void FollowParentRotation(CEnemyRender3D* object);

@@ -3,7 +3,9 @@
 // to be built; each replaces its own entries here.
 #include "game/areas/StandInArea.h"
 #include "game/scenes/Scenes.h"
+#include "game/frontend/Opening.h"
 #include "game/frontend/StandIns.h"
+#include "game/frontend/TitleCtrl.h"
 
 SceneMakers& GetSceneMakers() {
   static SceneMakers makers = [] {
@@ -13,8 +15,8 @@ SceneMakers& GetSceneMakers() {
       m.factory[area] = &MakePlaceholderFactory;
     }
     m.controller[kSceneEnding] = &MakeEndingStandIn;
-    m.controller[kSceneOpening] = &MakeOpeningStandIn;
-    m.controller[kSceneTitle] = &MakeTitleStandIn;
+    m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
+    m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };
     for (int section = 0; section < 3; ++section) m.controller[kSceneTutorial1 + section] = &MakeAreaStandIn;
     m.controller[kSceneAfterGame] = &MakeAfterGameStandIn;
     return m;

@@ -57,29 +57,42 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   ASSERT_GT(pid, 0);
   bool started = false;
   for (int i = 0; i < 1500 && !started; ++i) {
-    // The opening's scene loaded: from here on the frames show its text, and
-    // the log stays still until the opening ends.
-    started = ReadText(log.string()).find("OPENING (stand-in)") != std::string::npos;
+    // The opening's closing picture, the last of its files, is loading.
+    started = ReadText(log.string()).find("FILENAME: texture\\opening\\earth.bmp") != std::string::npos;
     if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_TRUE(started) << ReadText(log.string()) << ReadText((home.path() / "stderr.txt").string());
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));  // some frames
   ASSERT_EQ(WaitForProgram(pid, std::chrono::seconds(0)), -1) << "the program ended on its own";
 
   // The window is centred on the 1280 x 1024 test screen and covers the
-  // backdrop with its own frame: the opening's text on black.
+  // backdrop with its own frame: the opening's text on black, once its first
+  // caption has faded in (frames come as fast as the machine allows). From
+  // then on the log stays still until the opening ends.
   std::vector<uint32_t> pixels;
-  ASSERT_TRUE(plat::CaptureScreen(240, 212, 800, 600, pixels));
+  const auto textOnBlack = [&] {
+    if (!plat::CaptureScreen(240, 212, 800, 600, pixels)) return false;
+    for (size_t corner : {size_t {0}, size_t {799}, size_t {599 * 800}, pixels.size() - 1})
+      if (pixels[corner] != 0u) return false;
+    size_t black = 0, white = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      black += pixels[i] == 0 ? 1 : 0;
+      // The caption's middle rows; the start's flash lies lower down.
+      const size_t row = i / 800;
+      white += row >= 236 && row < 300 && pixels[i] == 0xFFFFFFu ? 1 : 0;
+    }
+    return black > pixels.size() / 2 && white > 100;
+  };
+  bool shown = false;
+  for (int i = 0; i < 3000 && !shown; ++i) {
+    shown = textOnBlack();
+    if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   SavePpm(folder.file("screenshot.ppm"), pixels, 800, 600);
+  EXPECT_TRUE(shown) << "no text on black: screenshot in " << folder.file("screenshot.ppm");
+  ASSERT_EQ(WaitForProgram(pid, std::chrono::seconds(0)), -1) << "the program ended on its own";
   std::vector<uint32_t> outside;
   ASSERT_TRUE(plat::CaptureScreen(0, 0, 200, 200, outside));
   EXPECT_EQ(outside[0], 0x808080u);
-  for (size_t corner : {size_t {0}, size_t {799}, size_t {599 * 800}, pixels.size() - 1})
-    EXPECT_EQ(pixels[corner], 0u) << "screenshot in " << folder.file("screenshot.ppm");
-  size_t black = 0;
-  for (uint32_t p : pixels) black += p == 0 ? 1 : 0;
-  EXPECT_GT(black, pixels.size() / 2);
-  EXPECT_LT(black, pixels.size()) << "no text: screenshot in " << folder.file("screenshot.ppm");
 
   // A second copy returns 0 at once and touches nothing.
   const std::string logBefore = ReadText(log.string());
