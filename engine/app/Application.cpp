@@ -214,9 +214,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char*, int showCommand) {
 }
 
 CzetCanvas* GetCanvas() {
-  if (gApplication == nullptr) return nullptr;
-  boost::shared_ptr<CzetCanvas> copy = gApplication->canvas;
-  return copy.get();
+  // No copy of the shared pointer: every draw asks, and a copy's atomic
+  // count showed in the frame's cost while protecting nothing.
+  return gApplication != nullptr ? gApplication->canvas.get() : nullptr;
 }
 
 void RequestQuit() { PostQuitMessage(0); }
