@@ -2,8 +2,6 @@
 // code 0, the log says what was missing, and the save file is written.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 
 #include "support/ProgramProcess.h"
@@ -11,24 +9,11 @@
 
 namespace fs = std::filesystem;
 using testing_support::BuiltProgramFolder;
-using testing_support::LaunchProgram;
+using testing_support::ProgramProcess;
 using testing_support::ReadText;
 using testing_support::TempDir;
-using testing_support::WaitForProgram;
 
 namespace {
-
-// The exit status of the program run with its own home, or -1 when it was
-// still running after the time (it is then killed).
-int RunProgram(const fs::path& program, const fs::path& home, std::chrono::seconds limit) {
-  const pid_t pid = LaunchProgram(program, home);
-  const int status = WaitForProgram(pid, limit);
-  if (status == -1) {
-    kill(pid, SIGKILL);
-    WaitForProgram(pid, std::chrono::seconds(10));
-  }
-  return status;
-}
 
 TEST(SceneLoadFailure, MissingEnemyMapEndsTheProgramWithTheSaveWritten) {
   TempDir folder, home;
@@ -37,8 +22,9 @@ TEST(SceneLoadFailure, MissingEnemyMapEndsTheProgramWithTheSaveWritten) {
   fs::remove(folder.path() / "map" / "enemy01.dat");
   fs::remove(folder.path() / "zetlog.txt");
 
-  EXPECT_EQ(RunProgram(folder.path() / "korvanth", home.path(), std::chrono::seconds(30)), 0)
-      << ReadText((home.path() / "stderr.txt").string());
+  ProgramProcess game(folder.path() / "korvanth", home.path());
+  ASSERT_TRUE(game.Started()) << game.StartError();
+  EXPECT_EQ(game.WaitForExit(), 0) << game.Errors();
 
   const std::string log = ReadText((folder.path() / "zetlog.txt").string());
   EXPECT_NE(log.find("Load Mapdata\tFailed;\t\tFILENAME: map\\enemy01.dat\n"), std::string::npos) << log;
