@@ -2,7 +2,6 @@
 // after-game flow gives back.
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,6 +17,8 @@
 #include "game/core/System2dDrawObject.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/StartGame.h"
+#include "support/DataTree.h"
+#include "support/RecordingCanvas.h"
 #include "tests/game/core/SceneWorld.h"
 
 namespace core_test {
@@ -176,14 +177,16 @@ class Flow : public ::testing::Test {
     DestroyAllObjects();
     ResetSettings();
     BindSettingsToEngine();
-    std::filesystem::create_directories(folder_.program() + "map");
-    // Area 1: two enemies in the last row, one in the row before.
+    // The game's own scene loading over the generated data, except that
+    // area 1 gets a map of ours: two enemies in the last row, one in the row
+    // before.
+    testing_support::LinkGeneratedDataTree(rc_.program(), "map/enemy01.dat");
     std::vector<uint8_t> map(131076, 0);
     const auto put = [&](int row, int column, int id) { map[4 + 2 * (row * 64 + column)] = static_cast<uint8_t>(id); };
     put(1023, 3, 1);
     put(1023, 20, 2);
     put(1022, 7, 1);
-    testing_support::WriteBytes(folder_.program() + "map/enemy01.dat", map);
+    testing_support::WriteBytes(rc_.program() + "map/enemy01.dat", map);
     savedHeader_ = gSaveHeader;
     gDebugMenuCreated = 0;
     gSceneRequest = 0;
@@ -191,13 +194,11 @@ class Flow : public ::testing::Test {
     gPause = gHitStop = 0;
     gGameMode = 0;
     gPauseRequest = 0;
-    app_.input.reset(new zet::CzetDxInput);
-    zet::gApplication = &app_;
+    rc_.application().input.reset(new zet::CzetDxInput);
     game_ = std::make_unique<CzetUserApplication>();
   }
   void TearDown() override {
     game_.reset();
-    zet::gApplication = nullptr;
     for (zet::CzetMusic*& track : zet::gMusic) {
       if (track != &zet::gSilentMusic) delete track;
       track = nullptr;
@@ -220,15 +221,15 @@ class Flow : public ::testing::Test {
 
   // One frame with these keys of input set 0 held.
   void Frame(std::initializer_list<int*> held = {}) {
-    zet::CzetDxInput& input = *app_.input;
+    zet::CzetDxInput& input = *rc_.application().input;
     input.ClearStates();
     for (int* key : held) *key = 1;
     game_->Update();
   }
-  int* Z() { return &app_.input->button[0][0]; }
-  int* X() { return &app_.input->button[1][0]; }
-  int* Down() { return &app_.input->down[0]; }
-  int* Q() { return &app_.input->button[6][0]; }
+  int* Z() { return &rc_.application().input->button[0][0]; }
+  int* X() { return &rc_.application().input->button[1][0]; }
+  int* Down() { return &rc_.application().input->down[0]; }
+  int* Q() { return &rc_.application().input->button[6][0]; }
 
   static size_t Count(int32_t kind) {
     size_t n = 0;
@@ -245,8 +246,7 @@ class Flow : public ::testing::Test {
     return xs;
   }
 
-  testing_support::ScopedProgramFolder folder_;
-  zet::CzetApplication app_;
+  testing_support::RecordingCanvas rc_;
   std::unique_ptr<CzetUserApplication> game_;
   SaveHeader savedHeader_;
 };
