@@ -42,16 +42,19 @@ class DefaultSceneLoading : public SceneLoading {
     }
   }
 
-  void EndAfterLoadFailure() override {
-    WriteSaveData();
-    // Straight out: the usual teardown would release textures and meshes of
-    // a scene that is only partly there, and the device with them.
-    std::_Exit(0);
-  }
+  void EndAfterLoadFailure() override;
 };
 
 DefaultSceneLoading gDefaultLoading;
 SceneLoading* gLoading = &gDefaultLoading;
+LoadFailureExit gLoadFailureExit = std::_Exit;
+
+void DefaultSceneLoading::EndAfterLoadFailure() {
+  WriteSaveData();
+  // Straight out: the usual teardown would release textures and meshes of a
+  // scene that is only partly there, and the device with them.
+  gLoadFailureExit(0);
+}
 
 }  // namespace
 
@@ -60,6 +63,12 @@ SceneLoading& GetSceneLoading() { return *gLoading; }
 SceneLoading* SetSceneLoading(SceneLoading* loading) {
   SceneLoading* previous = gLoading;
   gLoading = loading != nullptr ? loading : &gDefaultLoading;
+  return previous;
+}
+
+LoadFailureExit SetLoadFailureExit(LoadFailureExit exit) {
+  const LoadFailureExit previous = gLoadFailureExit;
+  gLoadFailureExit = exit != nullptr ? exit : std::_Exit;
   return previous;
 }
 

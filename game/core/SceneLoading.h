@@ -18,10 +18,17 @@ class SceneLoading {
   virtual void LoadSoundEffects() = 0;
   // Ends the process after a scene failed to load, as a normal exit with
   // code 0: the save file is written first, and no device object is touched
-  // on the way out (the scene may be half built). Only a test's version
-  // returns.
+  // on the way out (the scene may be half built). The default leaves through
+  // the load-failure exit below; the callers cope with a return.
   virtual void EndAfterLoadFailure() = 0;
 };
+
+// The way out of the default loading's EndAfterLoadFailure once the save is
+// written: std::_Exit in the program. The test programs put one in its place
+// that fails the running test and returns, so no test can end its process.
+// Null puts std::_Exit back. Returns the previous one.
+using LoadFailureExit = void (*)(int exitCode);
+LoadFailureExit SetLoadFailureExit(LoadFailureExit exit);
 
 // The installed loading; never null.
 SceneLoading& GetSceneLoading();

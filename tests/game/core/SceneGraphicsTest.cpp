@@ -1,11 +1,15 @@
 // The scene loader against the generated data tree: every block's models,
-// pattern textures and sprite textures load through the game's own loaders.
+// pattern textures and sprite textures load through the game's own loaders,
+// and a scene that cannot be built takes the way out with the save written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Render3DObject.h"
+#include "engine/sound/Music.h"
 #include "engine/texture/Texture.h"
 #include "game/core/SceneLoading.h"
 #include "support/DataTree.h"
@@ -58,4 +62,32 @@ TEST(SceneGraphics, AMissingModelTextureEndsTheLoadWithItsLine) {
                      "Load Texture Error....  Program End----------------\n"),
             std::string::npos)
       << log;
+}
+
+namespace {
+
+std::vector<int>& ExitCodes() {
+  static std::vector<int> codes;
+  return codes;
+}
+
+}  // namespace
+
+TEST(SceneGraphics, AMissingEnemyMapWritesTheSaveThenLeaves) {
+  RecordingCanvas recording;
+  LinkGeneratedDataTree(recording.program(), "map/enemy01.dat");
+  const std::filesystem::path data = std::filesystem::path(recording.appData()) / "ORBAL VENTE" / "KORVANTH Second";
+  std::filesystem::create_directories(data);
+  ExitCodes().clear();
+  const LoadFailureExit previous = SetLoadFailureExit([](int code) { ExitCodes().push_back(code); });
+  LoadSceneResources(1);
+  SetLoadFailureExit(previous);
+  // The load filled the music slots with silent tracks (no music here).
+  for (zet::CzetMusic*& track : zet::gMusic) {
+    if (track != &zet::gSilentMusic) delete track;
+    track = nullptr;
+  }
+  EXPECT_EQ(ExitCodes(), std::vector<int>{0});
+  EXPECT_TRUE(std::filesystem::exists(data / "KorvanthSecond.sav")) << "written before the way out";
+  EXPECT_NE(recording.Log().find("Load Mapdata\tFailed;\t\tFILENAME: map\\enemy01.dat\n"), std::string::npos);
 }
