@@ -24,9 +24,13 @@ install_missing_packages() {
   fi
 }
 
+# Configures the build the first time, and again whenever cache settings are
+# given (-DNAME=VALUE), then builds.
 build_game() {
   if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANTH_WERROR=ON
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANTH_WERROR=ON "$@"
+  elif [ $# -gt 0 ]; then
+    cmake -S "$ROOT" -B "$BUILD" "$@" > /dev/null
   fi
   cmake --build "$BUILD"
 }
