@@ -13,9 +13,12 @@ namespace zet {
 class CzetTexture;
 class CzetMesh;
 
+// The request kinds.
+inline constexpr int32_t kRequestMesh = 1, kRequestBillboard = 2, kRequestSprite = 3;
+
 struct RequestHeader {
   CzetTexture* texture = nullptr;  // bound to stage 0 for the whole run
-  int32_t kind = 0;                // 1 mesh, 2 billboard, 3 sprite
+  int32_t kind = 0;                // kRequestMesh, kRequestBillboard or kRequestSprite
   int32_t blendMode = 1;           // 1 to 18
   int32_t fog = 0;                 // 1 = fog on
   int32_t cull = 0;                // 1 = counter-clockwise culling, else none

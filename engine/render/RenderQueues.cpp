@@ -16,13 +16,6 @@ using namespace plat;
 
 namespace {
 
-// Device values the tables below name.
-constexpr DWORD kAlphaGreater = 5;
-constexpr DWORD kTopDisable = 1, kTopSelectArg1 = 2, kTopModulate = 4, kTopAdd = 7;
-constexpr DWORD kArgDiffuse = 0, kArgCurrent = 1, kArgTexture = 2, kArgTFactor = 3;
-constexpr DWORD kBlendZero = 1, kBlendOne = 2, kBlendSrcColor = 3, kBlendInvSrcColor = 4, kBlendSrcAlpha = 5,
-                kBlendInvSrcAlpha = 6;
-constexpr DWORD kBlendOpAdd = 1, kBlendOpRevSubtract = 3;
 constexpr DWORD kFvfBillboard = 0x1C2, kFvfSprite = 0x1C4, kFvfMesh = 0x112, kFvfLine = 0xC4;
 
 // One batch may not outgrow its 16-bit indices: a run that would is drawn
@@ -45,13 +38,13 @@ RenderQueues::RenderQueues() {
 }
 
 int RouteRequest(int32_t kind, int32_t blendMode) {
-  if (kind == 1 || kind == 2) {
-    if (blendMode == 1) return 1;
-    if (blendMode == 8 || blendMode == 9 || blendMode == 13) return 5;
-    return 4;
+  if (kind == kRequestMesh || kind == kRequestBillboard) {
+    if (blendMode == 1) return kQueueOpaque3D;
+    if (blendMode == 8 || blendMode == 9 || blendMode == 13) return kQueueInOrder3D;
+    return kQueueBlended3D;
   }
-  if (kind == 3) return blendMode == 1 ? 3 : 6;
-  return 0;
+  if (kind == kRequestSprite) return blendMode == 1 ? kQueueOpaqueSprites : kQueueBlendedSprites;
+  return kQueueNone;
 }
 
 bool StateKeyLess(const RequestHeader& a, const RequestHeader& b) {
@@ -77,7 +70,7 @@ bool DepthFarFirst(const RequestHeader& a, const RequestHeader& b) {
 
 void CzetRenderManager::QueueRequest(const RequestHeader& request) {
   const int queue = RouteRequest(request.kind, request.blendMode);
-  if (queue == 0) return;
+  if (queue == kQueueNone) return;
   RequestHeader* copy = nullptr;
   switch (request.kind) {
     case 1: {
@@ -193,13 +186,13 @@ void CzetRenderManager::DrawQueue(std::vector<RequestHeader*>& queue) {
 
 void CzetRenderManager::ApplyBlendMode(int32_t k, int32_t m) {
   cache.SetAlphaTestEnable(1);
-  cache.SetAlphaFunc(kAlphaGreater);
+  cache.SetAlphaFunc(D3DCMP_GREATER);
   cache.SetAlphaRef(0);
   cache.SetLighting(k == 1 ? 1 : 0);
-  cache.SetColorOp(1, kTopDisable);
-  cache.SetAlphaOp(1, kTopDisable);
-  cache.SetAlphaArg1(0, kArgTexture);
-  cache.SetAlphaArg2(0, kArgCurrent);
+  cache.SetColorOp(1, D3DTOP_DISABLE);
+  cache.SetAlphaOp(1, D3DTOP_DISABLE);
+  cache.SetAlphaArg1(0, D3DTA_TEXTURE);
+  cache.SetAlphaArg2(0, D3DTA_CURRENT);
 
   auto blend = [this](DWORD op, DWORD source, DWORD destination) {
     cache.SetAlphaBlendEnable(1);
@@ -207,24 +200,24 @@ void CzetRenderManager::ApplyBlendMode(int32_t k, int32_t m) {
     cache.SetSrcBlend(source);
     cache.SetDestBlend(destination);
   };
-  // Rows 3, 9, 16 and those that share their alpha: meshes weigh the
+  // Modes 3, 9, 16 and those that share their alpha: meshes weigh the
   // texture's alpha by their colour, the rest take it as it stands.
   auto additiveAlpha = [this, k] {
     if (k == 1) {
-      cache.SetAlphaOp(0, kTopModulate);
-      cache.SetAlphaArg1(0, kArgCurrent);
-      cache.SetAlphaArg2(0, kArgTFactor);
+      cache.SetAlphaOp(0, D3DTOP_MODULATE);
+      cache.SetAlphaArg1(0, D3DTA_CURRENT);
+      cache.SetAlphaArg2(0, D3DTA_TFACTOR);
     } else {
-      cache.SetAlphaOp(0, kTopSelectArg1);
-      cache.SetAlphaArg1(0, kArgTexture);
+      cache.SetAlphaOp(0, D3DTOP_SELECTARG1);
+      cache.SetAlphaArg1(0, D3DTA_TEXTURE);
     }
     cache.SetLighting(0);
   };
 
   if (m != 4 && m != 10) {
-    cache.SetColorOp(0, kTopModulate);
-    cache.SetColorArg1(0, kArgTexture);
-    cache.SetColorArg2(0, kArgDiffuse);
+    cache.SetColorOp(0, D3DTOP_MODULATE);
+    cache.SetColorArg1(0, D3DTA_TEXTURE);
+    cache.SetColorArg2(0, D3DTA_DIFFUSE);
   }
   switch (m) {
     case 1:
@@ -233,43 +226,43 @@ void CzetRenderManager::ApplyBlendMode(int32_t k, int32_t m) {
       break;
     case 2:
     case 8:
-      cache.SetAlphaOp(0, kTopModulate);
-      cache.SetAlphaArg2(0, k == 1 ? kArgTFactor : kArgDiffuse);
-      blend(kBlendOpAdd, kBlendSrcAlpha, kBlendInvSrcAlpha);
+      cache.SetAlphaOp(0, D3DTOP_MODULATE);
+      cache.SetAlphaArg2(0, k == 1 ? D3DTA_TFACTOR : D3DTA_DIFFUSE);
+      blend(D3DBLENDOP_ADD, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
       break;
     case 3:
     case 9:
     case 16:
       additiveAlpha();
-      blend(kBlendOpAdd, kBlendSrcAlpha, kBlendOne);
+      blend(D3DBLENDOP_ADD, D3DBLEND_SRCALPHA, D3DBLEND_ONE);
       break;
     case 5:
     case 11:
-      blend(kBlendOpAdd, kBlendZero, kBlendSrcColor);
+      blend(D3DBLENDOP_ADD, D3DBLEND_ZERO, D3DBLEND_SRCCOLOR);
       break;
     case 6:
     case 17:
       cache.SetTextureFactor(0x808080);
-      cache.SetColorOp(1, kTopAdd);
-      cache.SetColorArg1(1, kArgCurrent);
-      cache.SetColorArg2(1, kArgTFactor);
+      cache.SetColorOp(1, D3DTOP_ADD);
+      cache.SetColorArg1(1, D3DTA_CURRENT);
+      cache.SetColorArg2(1, D3DTA_TFACTOR);
       // Stage 1 adds colour only; its alpha is the previous stage's.
-      cache.SetAlphaOp(1, kTopSelectArg1);
-      cache.SetAlphaArg1(1, kArgCurrent);
+      cache.SetAlphaOp(1, D3DTOP_SELECTARG1);
+      cache.SetAlphaArg1(1, D3DTA_CURRENT);
       cache.SetAlphaBlendEnable(0);
       break;
     case 12:
     case 13:
       additiveAlpha();
-      blend(kBlendOpAdd, k == 1 ? kBlendSrcAlpha : kBlendOne, kBlendInvSrcColor);
+      blend(D3DBLENDOP_ADD, k == 1 ? D3DBLEND_SRCALPHA : D3DBLEND_ONE, D3DBLEND_INVSRCCOLOR);
       break;
     case 14:
     case 15:
-      blend(kBlendOpAdd, kBlendSrcColor, kBlendInvSrcColor);
+      blend(D3DBLENDOP_ADD, D3DBLEND_SRCCOLOR, D3DBLEND_INVSRCCOLOR);
       break;
     case 18:
       additiveAlpha();
-      blend(kBlendOpRevSubtract, kBlendZero, kBlendInvSrcColor);
+      blend(D3DBLENDOP_REVSUBTRACT, D3DBLEND_ZERO, D3DBLEND_INVSRCCOLOR);
       break;
     default:  // 4, 10 and unknown modes keep the previous run's states
       break;

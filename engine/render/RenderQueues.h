@@ -29,7 +29,20 @@ struct RenderQueues {
   std::vector<uint16_t> outlineIndices;
 };
 
-// The queue (1 to 6) a request of this kind and blend mode goes to; 0 for a
+// The queues by number, in drawing order. Opaque requests are sorted by
+// state, blended ones far first; the additive modes 8, 9 and 13 of meshes
+// and billboards keep their submission order. Nothing is routed to queue 2.
+enum : int {
+  kQueueNone = 0,
+  kQueueOpaque3D = 1,
+  kQueueSpare = 2,
+  kQueueOpaqueSprites = 3,
+  kQueueBlended3D = 4,
+  kQueueInOrder3D = 5,
+  kQueueBlendedSprites = 6,
+};
+
+// The queue a request of this kind and blend mode goes to; kQueueNone for a
 // kind that is not queued.
 int RouteRequest(int32_t kind, int32_t blendMode);
 
