@@ -26,7 +26,7 @@ int AreaOf(std::string_view name) {
   return (a - '0') * 10 + (b - '0');
 }
 
-// What each area is, for the captions (no Part names the areas).
+// What each area is, for the captions: stand-in names of our own.
 const char* const kAreaSubtitle[6] = {"", "FLEET IN DEEP SPACE", "ORBITAL FORTRESS", "OCEAN SKY",
                                       "SEA BASE AND CITY", "THE CORE TUNNEL"};
 // The bosses, after their hull textures.
