@@ -1,6 +1,6 @@
 // KORVANTH Second.
 #include "engine/app/Application.h"
-#include "game/core/GameBinding.h"
+#include "game/system/GameBinding.h"
 
 int main() {
   BindGameToEngine();

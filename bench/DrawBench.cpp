@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/gfx/D3dxMath.h"
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/D3dxMath.h"
+#include "platform/gfx/d3d/Device.h"
 #include "platform/window/Window.h"
 
 using namespace plat;

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/RenderBillboard.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
-#include "game/core/Settings.h"
+#include "game/save/Settings.h"
 #include "platform/os/Paths.h"
 #include "platform/window/Messages.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gfx/MeshData.h"
+#include "platform/formats/MeshData.h"
 #include "tools/assetgen/XWriter.h"
 
 namespace {

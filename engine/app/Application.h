@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
-#include "engine/app/GameHooks.h"
+#include "engine/base/CurrentDevice.h"
+#include "engine/base/GameHooks.h"
 #include "platform/os/Clock.h"
 #include "platform/window/Messages.h"
 
@@ -61,6 +63,11 @@ class CzetApplication {
   // The frame's input read; tests stand in a failing one.
   std::function<int(HWND)> pollInput;
 
+  // What kept the application from getting ready, in plain words (empty
+  // while nothing failed): the entry function reports it and ends with a
+  // non-zero exit code.
+  std::string startFailure;
+
  private:
   plat::Clock& clock_;
   bool userApplicationMade_ = false;
@@ -69,15 +76,15 @@ class CzetApplication {
 extern CzetApplication* gApplication;
 extern void* gDwmLibrary;  // no composition library on this system: always null
 
-// 2D layout happens on a virtual screen 600 units high this wide.
-extern float gVirtualWidth;
-extern float gVirtualOffsetX;
+// The exit code of a start that failed (no window, no device, no input).
+constexpr int kStartFailedExitCode = 1;
 
 // The entry function: the process's exit code.
 int WinMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
 
-CzetCanvas* GetCanvas();
-plat::IDirect3DDevice9* GetDevice();
+// Ends the frame loop once the frame under way is over, as closing the
+// window does.
+void RequestQuit();
 
 // The virtual screen for a display size.
 void ComputeVirtualScreen(int width, int height, float& virtualWidth, float& offsetX);

@@ -1,7 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/files/Log.h"
 

@@ -7,13 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/app/GameHooks.h"
-#include "engine/app/Globals.h"
+#include "engine/base/GameHooks.h"
+#include "engine/base/Globals.h"
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/render/DrawRequests.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "platform/os/Debug.h"
+#include "platform/window/Window.h"
 
 namespace zet {
 
@@ -94,6 +95,8 @@ CzetCanvas::CzetCanvas() : adapters(std::make_unique<std::array<AdapterInfo, 16>
   direct3D = Direct3DCreate9(32);
   if (!direct3D) {
     WriteLog("Direct3DCreate9\tFailed;");
+    const std::string& why = plat::VideoSystemError();
+    ReportFailure(why.empty() ? std::string("cannot start the graphics") : why);
     std::exit(1);
   }
   LogAdapters();
@@ -621,11 +624,20 @@ void CzetCanvas::ComposeFrame() {
   device->SetRenderTarget(0, backBufferSurface);
   device->SetDepthStencilSurface(depthSurface);
   RenderStateCache* cache = Cache();
-  if (tripleBuffer == 0 || !frameTexture || cache == nullptr) return;
+  if (tripleBuffer == 0 || !frameTexture || cache == nullptr) {
+    backBufferKept_ = true;
+    return;
+  }
 
-  device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+  // The quads run without depth, so the back buffer's depth is not cleared.
+  // Only the afterimage reads the back buffer of the frame before; without it
+  // the device may compose straight into the window. An afterimage that
+  // starts after such a frame has nothing to lie over and starts opaque.
+  const bool afterimageOn = afterimage > 0.0f && backBufferKept_;
+  backBufferKept_ = afterimage > 0.0f;
+  if (!backBufferKept_) device->DiscardBackBufferAtPresent();
   SetQuadStates(*cache, *device, frameTexture);
-  if (afterimage > 0.0f) {
+  if (afterimageOn) {
     cache->SetAlphaBlendEnable(1);
     SetOverBlend(*cache);
     SetQuadDiffuse(quad, 0x60FFFFFFu);

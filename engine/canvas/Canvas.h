@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/Device.h"
 #include "platform/window/Handle.h"
 
 namespace zet {
@@ -113,6 +113,9 @@ class CzetCanvas {
   // Off-screen targets that failed once stay off until the device is made
   // again: composing from a missing frame texture would paint the screen.
   bool tripleBufferFailed_ = false;
+  // The back buffer still holds the last composed frame (the afterimage
+  // draws over it); false after a frame composed without keeping it.
+  bool backBufferKept_ = true;
 };
 
 // Perspective projection, left-handed, row vectors.

@@ -1,5 +1,7 @@
 #include "engine/files/Paths.h"
 
+#include <cctype>
+
 #include "platform/os/Paths.h"
 
 namespace zet {
@@ -20,6 +22,14 @@ void CreateAppDataFolder(const std::string& subFolder) {
   std::string folder;
   if (!plat::AppDataFolder(folder)) return;
   plat::CreateFolder(plat::JoinNative(folder + "/", subFolder));
+}
+
+bool HasSecExtension(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string ext = name.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == "sec";
 }
 
 std::string& MakeSecPath(const std::string& fileName, std::string& result) {

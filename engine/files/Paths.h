@@ -17,6 +17,10 @@ int MakeAppDataPath(const std::string& fileName, std::string& result, const std:
 // Creates one level below the application-data folder.
 void CreateAppDataFolder(const std::string& subFolder);
 
+// Whether the last extension is ".sec", in any case: such a file is a
+// container to open through the ".sec" reader.
+bool HasSecExtension(const std::string& name);
+
 // The name of the ".sec" container that may stand in for an asset: the last
 // extension replaced by ".sec". Without an extension the result is left as the
 // caller prepared it.

@@ -4,15 +4,10 @@
 
 #include <cstring>
 
+#include "platform/formats/LittleEndian.h"
+
 namespace zet {
 namespace {
-
-uint32_t ReadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
-
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 // Deflate's best case: a 258-byte match costs at least two bits.
 constexpr uint64_t kZlibMaxExpansion = 1032;
@@ -103,8 +98,8 @@ int CSec::ReadHeader(const uint8_t* image, size_t imageLength) {
   std::memcpy(header_, image, kSecHeaderSize);
   if (!SignatureMatches(header_)) return -11;
   if (header_[kSecOffsetReserved] != 0) return -13;
-  const uint32_t stored = ReadU32(header_ + kSecOffsetStoredSize);
-  const uint32_t extracted = ReadU32(header_ + kSecOffsetExtractedSize);
+  const uint32_t stored = plat::ReadLe32(header_ + kSecOffsetStoredSize);
+  const uint32_t extracted = plat::ReadLe32(header_ + kSecOffsetExtractedSize);
   // A header may not claim more than the file holds, nor an output larger than
   // anything the game ships.
   if (stored < kSecHeaderSize || stored > imageLength || extracted > kSecMaxExtractedSize) return -12;
@@ -234,7 +229,7 @@ fileInterfaceSecFI::fileInterfaceSecFI(fileInterface* inner) : inner_(inner) {
     }
     throw -1;
   }
-  payloadOffset_ = ReadU16(header_ + kSecOffsetPayloadOffset);
+  payloadOffset_ = plat::ReadLe16(header_ + kSecOffsetPayloadOffset);
   // The payload begins right after the header however the offset field reads;
   // the field only matters for seeking and telling.
 }
@@ -278,6 +273,6 @@ int fileInterfaceSecFI::Close() { return inner_->Close(); }
 
 int64_t fileInterfaceSecFI::Tell() { return inner_->Tell() - payloadOffset_; }
 
-uint32_t fileInterfaceSecFI::ExtractedSize() const { return ReadU32(header_ + kSecOffsetExtractedSize); }
+uint32_t fileInterfaceSecFI::ExtractedSize() const { return plat::ReadLe32(header_ + kSecOffsetExtractedSize); }
 
 }  // namespace zet

@@ -5,7 +5,7 @@
 //
 // Headings: 0 points along +z, 0.5 along +x, 1 along -z, 1.5 along -x, and a
 // speed s at heading a moves by s * (sin(a * pi), 0, cos(a * pi)).
-#include "platform/gfx/D3dxMath.h"
+#include "platform/gfx/d3d/D3dxMath.h"
 
 namespace zet {
 

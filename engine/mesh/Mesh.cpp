@@ -1,17 +1,17 @@
 #include "engine/mesh/Mesh.h"
 
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/app/Application.h"
+#include "engine/base/CurrentDevice.h"
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/files/Sec.h"
 #include "engine/render/DrawRequests.h"
-#include "engine/render/RenderStateCache.h"
-#include "platform/gfx/Device.h"
+#include "engine/render/RenderManager.h"
+#include "platform/gfx/d3d/Device.h"
 
 namespace zet {
 

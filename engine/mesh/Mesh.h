@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/render/GraphicsManager.h"
-#include "platform/gfx/MeshData.h"
-#include "platform/gfx/Types.h"
+#include "platform/formats/MeshData.h"
+#include "platform/gfx/d3d/Types.h"
 
 namespace plat {
 class IDirect3DDevice9;

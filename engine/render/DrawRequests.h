@@ -6,20 +6,24 @@
 #include <cstdint>
 
 #include "engine/render/DrawBlocks.h"
-#include "platform/gfx/D3dxMath.h"
+#include "platform/gfx/d3d/D3dxMath.h"
 
 namespace zet {
 
 class CzetTexture;
 class CzetMesh;
 
-// The request kinds.
-inline constexpr int32_t kRequestMesh = 1, kRequestBillboard = 2, kRequestSprite = 3;
+// What a request draws; the request record of each kind starts with the header.
+enum DrawKind : int32_t {
+  kDrawMesh = 1,       // MeshRequest
+  kDrawBillboard = 2,  // BillboardRequest
+  kDrawSprite = 3,     // SpriteRequest
+};
 
 struct RequestHeader {
   CzetTexture* texture = nullptr;  // bound to stage 0 for the whole run
-  int32_t kind = 0;                // kRequestMesh, kRequestBillboard or kRequestSprite
-  int32_t blendMode = 1;           // 1 to 18
+  int32_t kind = 0;                // a DrawKind
+  int32_t blendMode = kBlendOpaque;  // a BlendMode
   int32_t fog = 0;                 // 1 = fog on
   int32_t cull = 0;                // 1 = counter-clockwise culling, else none
   int32_t specular = 0;            // non-zero = specular on
@@ -27,7 +31,7 @@ struct RequestHeader {
   float depth = 0.0f;              // distance for the depth-sorted queues
 };
 
-// Kind 1: one mesh of a model slot, or a blend of two of its meshes.
+// kDrawMesh: one mesh of a model slot, or a blend of two of its meshes.
 struct MeshRequest {
   RequestHeader header;
   CzetMesh* const* meshes = nullptr;  // the model slot's eight meshes
@@ -69,7 +73,7 @@ static_assert(sizeof(ScreenLineVertex) == 24);
 
 inline constexpr plat::Matrix kIdentityMatrix = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
 
-// Kind 2: a textured quad in the scene; corners top-left, top-right,
+// kDrawBillboard: a textured quad in the scene; corners top-left, top-right,
 // bottom-right, bottom-left.
 struct BillboardRequest {
   RequestHeader header;
@@ -86,7 +90,7 @@ struct BillboardRequest {
   float quadYaw = 0.0f, quadPitch = 0.0f, quadRoll = 0.0f, quadScale = 0.0f;
 };
 
-// Kind 3: a textured quad on the screen, in back-buffer pixels.
+// kDrawSprite: a textured quad on the screen, in back-buffer pixels.
 struct SpriteRequest {
   RequestHeader header;
   SpriteVertex vertices[4] = {};

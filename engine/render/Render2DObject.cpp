@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/CurrentDevice.h"
+#include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 
 namespace zet {
@@ -89,7 +89,7 @@ int DrawDebugText(const char* text, CzetRender2DObject* slot, int x, int y) {
     b.scaleX = b.scaleY = 1.0f;
     b.rotation = 0;
     b.textureIndex = 0;
-    b.blendMode = 2;
+    b.blendMode = kBlendAlpha;
     b.diffuse = 0xFFFFFFFFu;
     b.specular = 0xFF000000u;
     b.anchor = 0;

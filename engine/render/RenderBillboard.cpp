@@ -1,9 +1,9 @@
 #include "engine/render/RenderBillboard.h"
 
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 
 namespace zet {

@@ -11,6 +11,21 @@
 
 namespace zet {
 
+// The six queues, drawn in this order at the end of the frame. The opaque
+// ones are sorted by state key, the blended ones far first; the no-depth
+// queue keeps the order of the draws.
+enum RenderQueue : int {
+  kQueueNone = 0,            // not queued
+  kQueueOpaque3d = 1,        // meshes and billboards in kBlendOpaque
+  kQueueSpare = 2,           // drawn, but no request goes here
+  kQueueOpaqueSprites = 3,   // sprites in kBlendOpaque
+  kQueueBlended3d = 4,       // meshes and billboards in the other modes
+  kQueueOverlay3d = 5,       // meshes and billboards drawn over everything (kBlendAlphaNoDepth,
+                             // kBlendAddNoDepth, kBlendScreenNoDepth)
+  kQueueBlendedSprites = 6,  // sprites in the other modes
+};
+inline constexpr int kQueueCount = 6;
+
 struct RenderQueues {
   RenderQueues();
 
@@ -18,8 +33,9 @@ struct RenderQueues {
   boost::pool<> meshPool{sizeof(MeshRequest)};
   boost::pool<> billboardPool{sizeof(BillboardRequest)};
   boost::pool<> spritePool{sizeof(SpriteRequest)};
-  // Queues 1 to 6 at indices 0 to 5; pointers into the pools.
-  std::array<std::vector<RequestHeader*>, 6> queues;
+  // Pointers into the pools; queue q at index q - 1 (At gives it).
+  std::array<std::vector<RequestHeader*>, kQueueCount> queues;
+  std::vector<RequestHeader*>& At(RenderQueue queue) { return queues[static_cast<size_t>(queue - 1)]; }
 
   std::vector<BillboardVertex> billboardVertices;
   std::vector<uint16_t> billboardIndices;
@@ -29,22 +45,9 @@ struct RenderQueues {
   std::vector<uint16_t> outlineIndices;
 };
 
-// The queues by number, in drawing order. Opaque requests are sorted by
-// state, blended ones far first; the additive modes 8, 9 and 13 of meshes
-// and billboards keep their submission order. Nothing is routed to queue 2.
-enum : int {
-  kQueueNone = 0,
-  kQueueOpaque3D = 1,
-  kQueueSpare = 2,
-  kQueueOpaqueSprites = 3,
-  kQueueBlended3D = 4,
-  kQueueInOrder3D = 5,
-  kQueueBlendedSprites = 6,
-};
-
 // The queue a request of this kind and blend mode goes to; kQueueNone for a
 // kind that is not queued.
-int RouteRequest(int32_t kind, int32_t blendMode);
+RenderQueue RouteRequest(int32_t kind, int32_t blendMode);
 
 // State-key order: texture address, kind, cull, fog, specular, texture
 // factor, blend mode.

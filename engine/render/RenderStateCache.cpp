@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "engine/app/Application.h"
+#include "engine/base/CurrentDevice.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/texture/Texture.h"
-#include "platform/gfx/States.h"
+#include "platform/gfx/d3d/States.h"
 
 namespace zet {
 
@@ -149,51 +149,6 @@ DWORD RenderStateCache::RenderState(uint32_t state) const {
     if (kRenderStates[i] == state) return renderStates_[i];
   }
   return kUnknownState;
-}
-
-// --- the camera and the canvas's projections ---
-
-CzetRenderManager* GetRenderManager() {
-  CzetCanvas* canvas = GetCanvas();
-  return canvas != nullptr ? canvas->renderManager.get() : nullptr;
-}
-
-void SetCamera(CameraView* camera, float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX,
-               float upY, float upZ) {
-  if (camera == nullptr) return;
-  camera->Look({eyeX, eyeY, eyeZ}, {atX, atY, atZ}, {upX, upY, upZ});
-  CzetRenderManager* manager = GetRenderManager();
-  if (manager != nullptr && manager->cache.camera == camera) manager->cache.SendView();
-}
-
-void SetCamera(float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX, float upY, float upZ) {
-  CzetRenderManager* manager = GetRenderManager();
-  if (manager == nullptr) return;
-  SetCamera(manager->cache.camera, eyeX, eyeY, eyeZ, atX, atY, atZ, upX, upY, upZ);
-}
-
-ScreenProjection CurrentScreenProjection() {
-  ScreenProjection p;
-  MatrixIdentity(&p.view);
-  p.virtualWidth = gVirtualWidth;
-  p.virtualOffsetX = gVirtualOffsetX;
-  CzetCanvas* canvas = GetCanvas();
-  if (canvas == nullptr) return p;
-  if (canvas->renderManager) p.view = canvas->renderManager->cache.camera->view;
-  const bool haveViewport = canvas->viewport.Width != 0 && canvas->viewport.Height != 0;
-  p.viewportWidth = static_cast<float>(haveViewport ? canvas->viewport.Width : canvas->settingWidth);
-  p.viewportHeight = static_cast<float>(haveViewport ? canvas->viewport.Height : canvas->settingHeight);
-  p.pixelScaleX = canvas->pixelScaleX;
-  p.pixelScaleY = canvas->pixelScaleY;
-  return p;
-}
-
-int ComputeSoundPan(Vector3 point) { return ComputeSoundPan(point, CurrentScreenProjection()); }
-
-void ProjectToScreen(Vector3 point, int* x, int* y) { ProjectToScreen(point, CurrentScreenProjection(), x, y); }
-
-void ProjectToVirtualScreen(Vector3 point, int* x, int* y) {
-  ProjectToVirtualScreen(point, CurrentScreenProjection(), x, y);
 }
 
 }  // namespace zet

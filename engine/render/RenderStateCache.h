@@ -1,15 +1,13 @@
 #pragma once
 // The engine's record of the device states it sets, so a state reaches the
-// device only when its value changes, and the render manager that owns it.
-// The cache also points at the camera, fog and lights the device must see
-// again after every reset.
+// device only when its value changes. The cache also points at the camera,
+// fog and lights the device must see again after every reset.
 #include <array>
 #include <cstdint>
 
 #include "engine/math/EngineMath.h"
-#include "engine/render/RenderQueues.h"
 #include "engine/render/SceneLighting.h"
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/Device.h"
 
 namespace zet {
 
@@ -21,9 +19,21 @@ inline constexpr plat::DWORD kUnknownState = 0xFFFFFFFFu;
 class RenderStateCache {
  public:
   // The cached render states, in the order they are kept.
-  static constexpr std::array<uint32_t, 16> kRenderStates = {7,  9,  14, 15, 19, 20,  22,  24,
-                                                             25, 27, 28, 29, 60, 137, 143, 171};
+  static constexpr std::array<uint32_t, 16> kRenderStates = {
+      plat::D3DRS_ZENABLE,         plat::D3DRS_SHADEMODE,        plat::D3DRS_ZWRITEENABLE, plat::D3DRS_ALPHATESTENABLE,
+      plat::D3DRS_SRCBLEND,        plat::D3DRS_DESTBLEND,        plat::D3DRS_CULLMODE,     plat::D3DRS_ALPHAREF,
+      plat::D3DRS_ALPHAFUNC,       plat::D3DRS_ALPHABLENDENABLE, plat::D3DRS_FOGENABLE,    plat::D3DRS_SPECULARENABLE,
+      plat::D3DRS_TEXTUREFACTOR,   plat::D3DRS_LIGHTING,         plat::D3DRS_NORMALIZENORMALS, plat::D3DRS_BLENDOP};
   static constexpr uint32_t kStageCount = 8;
+  // Where a state of kRenderStates is kept; found while compiling.
+  static constexpr size_t IndexOf(uint32_t state) {
+    size_t i = 0;
+    while (i < kRenderStates.size() && kRenderStates[i] != state) ++i;
+    return i;
+  }
+  template <uint32_t State>
+  static constexpr size_t kIndexOf = IndexOf(State);
+
 
   struct Stage {
     const CzetTexture* texture = nullptr;  // not owned; null = nothing bound
@@ -62,22 +72,22 @@ class RenderStateCache {
   // BindTexture reaches the device.
   void BindDeviceTexture(uint32_t stage, const plat::TexturePtr& texture);
 
-  void SetZEnable(plat::DWORD v) { SetState(0, v); }
-  void SetShadeMode(plat::DWORD v) { SetState(1, v); }
-  void SetZWriteEnable(plat::DWORD v) { SetState(2, v); }
-  void SetAlphaTestEnable(plat::DWORD v) { SetState(3, v); }
-  void SetSrcBlend(plat::DWORD v) { SetState(4, v); }
-  void SetDestBlend(plat::DWORD v) { SetState(5, v); }
-  void SetCullMode(plat::DWORD v) { SetState(6, v); }
-  void SetAlphaRef(plat::DWORD v) { SetState(7, v); }
-  void SetAlphaFunc(plat::DWORD v) { SetState(8, v); }
-  void SetAlphaBlendEnable(plat::DWORD v) { SetState(9, v); }
-  void SetFogEnable(plat::DWORD v) { SetState(10, v); }
-  void SetSpecularEnable(plat::DWORD v) { SetState(11, v); }
-  void SetTextureFactor(plat::DWORD v) { SetState(12, v); }
-  void SetLighting(plat::DWORD v) { SetState(13, v); }
-  void SetNormalizeNormals(plat::DWORD v) { SetState(14, v); }
-  void SetBlendOp(plat::DWORD v) { SetState(15, v); }
+  void SetZEnable(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_ZENABLE>, v); }
+  void SetShadeMode(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_SHADEMODE>, v); }
+  void SetZWriteEnable(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_ZWRITEENABLE>, v); }
+  void SetAlphaTestEnable(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_ALPHATESTENABLE>, v); }
+  void SetSrcBlend(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_SRCBLEND>, v); }
+  void SetDestBlend(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_DESTBLEND>, v); }
+  void SetCullMode(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_CULLMODE>, v); }
+  void SetAlphaRef(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_ALPHAREF>, v); }
+  void SetAlphaFunc(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_ALPHAFUNC>, v); }
+  void SetAlphaBlendEnable(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_ALPHABLENDENABLE>, v); }
+  void SetFogEnable(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_FOGENABLE>, v); }
+  void SetSpecularEnable(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_SPECULARENABLE>, v); }
+  void SetTextureFactor(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_TEXTUREFACTOR>, v); }
+  void SetLighting(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_LIGHTING>, v); }
+  void SetNormalizeNormals(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_NORMALIZENORMALS>, v); }
+  void SetBlendOp(plat::DWORD v) { SetState(kIndexOf<plat::D3DRS_BLENDOP>, v); }
 
   void SetColorOp(uint32_t stage, plat::DWORD v);
   void SetAlphaOp(uint32_t stage, plat::DWORD v);
@@ -123,56 +133,9 @@ class RenderStateCache {
   plat::DWORD fvf_ = kUnknownState;
   uint8_t identityWorld_ = 1;
 };
+static_assert(RenderStateCache::kIndexOf<plat::D3DRS_BLENDOP> == 15);
 
-// All drawing of a frame passes through this object; the canvas makes one
-// per device. Draws queue requests during the update; EndFrame flushes and
-// clears them.
-class CzetRenderManager {
- public:
-  explicit CzetRenderManager(plat::IDirect3DDevice9* device) : cache(device) {}
-  CzetRenderManager(const CzetRenderManager&) = delete;
-  CzetRenderManager& operator=(const CzetRenderManager&) = delete;
-
-  // Copies the request (header first member of a MeshRequest,
-  // BillboardRequest or SpriteRequest, by its kind) and routes it.
-  void QueueRequest(const RequestHeader& request);
-  // Four back-buffer points; 1 when the outline was added.
-  int AddBoxOutline(const int points[4][2]);
-  void Flush();
-  void Clear();
-
-  void DrawQueue(std::vector<RequestHeader*>& queue);
-  void ApplyBlendMode(int32_t kind, int32_t blendMode);
-  void DrawMeshRequest(const MeshRequest& request);
-  void AppendBillboard(const BillboardRequest& request);
-  void AppendSprite(const SpriteRequest& request);
-  void FlushBillboardBatch();
-  void FlushSpriteBatch();
-  void DrawOutlines();
-
-  RenderStateCache cache;
-  RenderQueues queues;
-};
-
-// The render manager of the canvas, or null without a device.
-CzetRenderManager* GetRenderManager();
-
-// Moves a camera and rebuilds its matrices (an eye level with its target in z
-// moves 0.001 along z first); when the camera is the one in force and a
-// device exists, the view reaches the device at once.
-void SetCamera(CameraView* camera, float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX,
-               float upY, float upZ);
-// The same on the camera in force (nothing without a render manager).
-void SetCamera(float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX, float upY, float upZ);
-
-// What the screen projections of the canvas need: the camera in force, the
-// viewport (the setting size until the first frame has read it) and the
-// pixel scales. The identity view without a render manager.
-ScreenProjection CurrentScreenProjection();
-int ComputeSoundPan(Vector3 point);
-void ProjectToScreen(Vector3 point, int* x, int* y);
-void ProjectToVirtualScreen(Vector3 point, int* x, int* y);
-
+// Our row-major matrix as the device takes it.
 plat::D3DMATRIX ToDeviceMatrix(const plat::Matrix& m);
 
 }  // namespace zet

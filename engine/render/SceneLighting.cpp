@@ -1,8 +1,8 @@
 #include "engine/render/SceneLighting.h"
 
-#include "engine/app/Application.h"
-#include "platform/gfx/Device.h"
-#include "platform/gfx/States.h"
+#include "engine/base/CurrentDevice.h"
+#include "platform/gfx/d3d/Device.h"
+#include "platform/gfx/d3d/States.h"
 
 namespace zet {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/gfx/Types.h"
+#include "platform/gfx/d3d/Types.h"
 
 namespace zet {
 

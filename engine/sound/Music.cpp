@@ -19,6 +19,13 @@ int gMusicVolume = 2560;
 CzetMusic gSilentMusic;
 CzetMusic* gMusic[kMusicSlots] = {};
 
+void ReleaseMusicSlots() {
+  for (CzetMusic*& track : gMusic) {
+    if (track != &gSilentMusic) delete track;
+    track = nullptr;
+  }
+}
+
 void SetMusicVolume(double factor) {
   factor = std::clamp(factor, 0.0, 1.0);
   gMusicVolume = std::clamp(static_cast<int>(factor * 2560.0), 0, 2560);
@@ -253,18 +260,6 @@ void CWaveStream::SetVolume(int volume) {
 }
 
 // --- Tracks -------------------------------------------------------------------
-
-namespace {
-
-bool HasSecExtension(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return false;
-  std::string ext = name.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == "sec";
-}
-
-}  // namespace
 
 CzetOggMusic::CzetOggMusic(const std::string& path, bool loop) {
   StartLog();

@@ -152,6 +152,10 @@ extern CzetMusic gSilentMusic;
 constexpr int kMusicSlots = 16;
 extern CzetMusic* gMusic[kMusicSlots];
 
+// Deletes every track in the slots (the shared silent one stays) and empties
+// them; the scenes fill them again.
+void ReleaseMusicSlots();
+
 // A track from a file beside the program (".sec" container or plain Ogg
 // Vorbis): null when the file does not exist, a new silent track when it
 // cannot be opened.

@@ -9,6 +9,7 @@
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/files/Sec.h"
+#include "platform/formats/LittleEndian.h"
 #include "platform/os/Paths.h"
 
 namespace zet {
@@ -17,20 +18,6 @@ namespace {
 
 plat::SoundDevice* gDirectSound = nullptr;
 plat::SoundBuffer* gPrimaryBuffer = nullptr;
-
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
-}
-
-bool HasSecExtension(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return false;
-  std::string ext = name.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == "sec";
-}
 
 // Reads a whole reader from its start; empty when it has no length.
 std::vector<uint8_t> ReadAll(fileInterface& reader) {
@@ -48,6 +35,13 @@ std::vector<uint8_t> ReadAll(fileInterface& reader) {
 int gSoundEffectVolume = 2560;
 CzetSound gSilentSound;
 CzetSound* gSoundEffects[kSoundEffectSlots] = {};
+
+void ReleaseSoundEffectSlots() {
+  for (CzetSound*& sound : gSoundEffects) {
+    if (sound != &gSilentSound) delete sound;
+    sound = nullptr;
+  }
+}
 
 int InitDirectSound(HWND window) {
   if (gDirectSound) return 1;
@@ -105,19 +99,19 @@ bool ParseWave(const uint8_t* image, size_t size, const uint8_t** data, const ui
   if (!image || size < 12 || std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) return false;
   // The walk ends at the RIFF length or the real end of the image, whichever
   // comes first; 64-bit offsets cannot overflow on lying lengths.
-  const uint64_t riffEnd = std::min<uint64_t>(8ull + U32(image + 4), size);
+  const uint64_t riffEnd = std::min<uint64_t>(8ull + plat::ReadLe32(image + 4), size);
   bool haveData = false;  // a data chunk with a non-zero length
   uint64_t at = 12;
   while (at < riffEnd) {
     if (at + 8 > size) return false;
     const uint8_t* chunk = image + at;
-    const uint32_t length = U32(chunk + 4);
+    const uint32_t length = plat::ReadLe32(chunk + 4);
     const uint64_t body = at + 8;
     if (body + length > size) return false;  // runs past the end of the file
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (!*format) {
         if (length < 14) return false;
-        if (U16(image + body) == plat::WAVE_FORMAT_PCM && length < 16) return false;
+        if (plat::ReadLe16(image + body) == plat::WAVE_FORMAT_PCM && length < 16) return false;
         *format = image + body;
         if (formatLength) *formatLength = length;
         if (haveData) return true;
@@ -171,13 +165,13 @@ CSound* CSound::LoadWaveMemory(const uint8_t* image, size_t size) {
   uint32_t length = 0, fmtLength = 0;
   if (!ParseWave(image, size, &data, &fmt, &length, &fmtLength)) return nullptr;
   plat::WaveFormat format;
-  format.formatTag = U16(fmt);
-  format.channels = U16(fmt + 2);
-  format.samplesPerSec = U32(fmt + 4);
-  format.avgBytesPerSec = U32(fmt + 8);
-  format.blockAlign = U16(fmt + 12);
-  if (fmtLength >= 16) format.bitsPerSample = U16(fmt + 14);
-  if (fmtLength >= 18) format.cbSize = U16(fmt + 16);
+  format.formatTag = plat::ReadLe16(fmt);
+  format.channels = plat::ReadLe16(fmt + 2);
+  format.samplesPerSec = plat::ReadLe32(fmt + 4);
+  format.avgBytesPerSec = plat::ReadLe32(fmt + 8);
+  format.blockAlign = plat::ReadLe16(fmt + 12);
+  if (fmtLength >= 16) format.bitsPerSample = plat::ReadLe16(fmt + 14);
+  if (fmtLength >= 18) format.cbSize = plat::ReadLe16(fmt + 16);
   plat::SoundBufferDesc desc;
   desc.flags = plat::DSBCAPS_STATIC | plat::DSBCAPS_CTRLFREQUENCY | plat::DSBCAPS_CTRLPAN | plat::DSBCAPS_CTRLVOLUME |
                plat::DSBCAPS_GETCURRENTPOSITION2;

@@ -102,6 +102,10 @@ extern CzetSound gSilentSound;
 constexpr int kSoundEffectSlots = 64;
 extern CzetSound* gSoundEffects[kSoundEffectSlots];
 
+// Deletes every effect in the slots (the shared silent one stays) and
+// empties them; the scenes fill them again.
+void ReleaseSoundEffectSlots();
+
 // The end-of-frame pass: plays every requested slot once and clears its request.
 void PlayRequestedSoundEffects();
 

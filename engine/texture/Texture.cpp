@@ -1,6 +1,6 @@
 #include "engine/texture/Texture.h"
 
-#include "engine/app/Application.h"
+#include "engine/base/CurrentDevice.h"
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/files/Sec.h"

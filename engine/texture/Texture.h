@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/texture/PatternCells.h"
-#include "platform/gfx/D3dxTexture.h"
+#include "platform/gfx/d3d/D3dxTexture.h"
 
 namespace zet {
 

@@ -4,23 +4,24 @@
 
 #include "engine/files/Log.h"
 #include "engine/sound/Music.h"
-#include "game/core/Camera.h"
-#include "game/core/CameraScripts.h"
-#include "game/core/EnemySystem.h"
-#include "game/core/GameGlobals.h"
-#include "game/core/Helpers.h"
-#include "game/core/SaveData.h"
-#include "game/core/Scenes.h"
-#include "game/core/System2dDrawObject.h"
+#include "game/camera/Camera.h"
+#include "game/camera/CameraScripts.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
+#include "game/objects/Helpers.h"
+#include "game/save/SaveData.h"
+#include "game/scenes/Scenes.h"
+#include "game/screen/System2dDrawObject.h"
 
 namespace {
 
-constexpr int32_t kBossWarningButton = 1 << (4 + 6);
+constexpr int32_t kBossWarningButton = PadButton(6);
 // Developer keys of the stand-in: C the next play-camera preset, A the next
 // scripted camera (following the area controller), S a camera shake.
-constexpr int32_t kPresetButton = 1 << (4 + 2);
-constexpr int32_t kScriptButton = 1 << (4 + 3);
-constexpr int32_t kShakeButton = 1 << (4 + 4);
+constexpr int32_t kPresetButton = PadButton(2);
+constexpr int32_t kScriptButton = PadButton(3);
+constexpr int32_t kShakeButton = PadButton(4);
 constexpr int32_t kPresetCount = 20;
 
 // One enemy model of each area's resources (scenes 1-5).

@@ -5,9 +5,9 @@
 // makers and this file loses what it no longer serves.
 #include <cstdint>
 
-#include "game/core/ButtonCheck.h"
-#include "game/core/EnemyClipBySec.h"
-#include "game/core/EnemyMap.h"
+#include "game/screen/ButtonCheck.h"
+#include "game/objects/EnemyClipBySec.h"
+#include "game/scenes/EnemyMap.h"
 
 // Areas 1-5 and tutorial sections 21-23: announces itself in the log, shows
 // the area title, lets the map's enemies arrive, stands in for the pause

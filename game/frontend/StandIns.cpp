@@ -1,29 +1,17 @@
 #include "game/frontend/StandIns.h"
 
-#include <cstdio>
-#include <string>
-
 #include "engine/app/Application.h"
 #include "engine/files/Log.h"
-#include "engine/files/Paths.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
-#include "game/core/EnemySystem.h"
-#include "game/core/FadeMask.h"
-#include "game/core/GameGlobals.h"
-#include "game/core/Helpers.h"
-#include "game/core/ObjectPass.h"
-#include "game/core/ReplayInputLog.h"
-#include "game/core/SaveData.h"
-#include "game/core/Scenes.h"
-#include "game/core/Settings.h"
-#include "game/frontend/StartGame.h"
-#include "platform/window/Window.h"
+#include "game/system/EnemySystem.h"
+#include "game/screen/FadeMask.h"
+#include "game/system/GameGlobals.h"
+#include "game/objects/Helpers.h"
+#include "game/save/SaveData.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
-
-constexpr int32_t kPadDown = 1 << 2;
-constexpr int32_t kPadUp = 1 << 3;
 
 void HandOver(CEnemyGlobal* controller, int32_t scene) {
   gClearAllObjects = 1;
@@ -43,93 +31,6 @@ void StopTrack(int slot) {
 }
 
 }  // namespace
-
-// ---- opening ----
-
-COpeningStandIn::COpeningStandIn() {
-  zet::WriteLog("OPENING (stand-in): Z goes to the title");
-  new CFadeMask(CFadeMask::kFromBlack, 30, 0.0f, 0);
-  if (zet::gMusic[0] != nullptr) zet::gMusic[0]->Play();
-}
-
-void COpeningStandIn::Move() {
-  UpdateButtonCheck(buttons, gPadBits);
-  if (++frames < kLength && buttons.fighterPressed == 0) return;
-  StopTrack(0);
-  HandOver(this, kSceneTitle);
-}
-
-void COpeningStandIn::Draw() {
-  DrawLine("KORVANTH Second", 295, 260);
-  DrawLine("OPENING  -  Z: TITLE", 260, 300);
-}
-
-// ---- title ----
-
-const char* TitleEntryName(int32_t entry) {
-  static const char* const kNames[CTitleStandIn::kEntryCount] = {
-      "FULL GAME", "AREA 1", "AREA 2", "AREA 3", "AREA 4", "AREA 5", "TUTORIAL 1", "TUTORIAL 2", "TUTORIAL 3", "EXIT"};
-  return entry >= 0 && entry < CTitleStandIn::kEntryCount ? kNames[entry] : "";
-}
-
-CTitleStandIn::CTitleStandIn() {
-  // The key configuration may have changed the file since the start.
-  std::string path;
-  if (zet::MakeAppDataPath("KorvanthSecond.ini", path, "ORBAL VENTE\\KORVANTH Second\\") != 0) ReadSettings(path);
-  gPauseRequest = 0;
-  zet::WriteLog("TITLE (stand-in): up and down choose, Z starts");
-  for (int32_t entry = 0; entry < kEntryCount; ++entry) zet::WriteLogF("  %d  %s", entry, TitleEntryName(entry));
-  new CFadeMask(CFadeMask::kFromBlack, 30, 0.0f, 0);
-  // A direction held from the scene before is not a fresh press.
-  previousPad = gPadBits;
-}
-
-void CTitleStandIn::Move() {
-  UpdateButtonCheck(buttons, gPadBits);
-  gPauseRequest = 0;
-  const int32_t fresh = gPadBits & ~previousPad;
-  previousPad = gPadBits;
-  if (gPadBits != 0) idleFrames = 0;
-
-  if ((fresh & (kPadUp | kPadDown)) != 0) {
-    cursor = (cursor + ((fresh & kPadDown) != 0 ? 1 : kEntryCount - 1)) % kEntryCount;
-    zet::WriteLogF("TITLE\tCursor;\t%s", TitleEntryName(cursor));
-  }
-  if (buttons.fighterPressed != 0) {
-    Choose();
-    return;
-  }
-  if (++idleFrames >= kIdleFrames) HandOver(this, kSceneOpening);
-}
-
-void CTitleStandIn::Choose() {
-  zet::WriteLogF("TITLE\tStart;\t%s", TitleEntryName(cursor));
-  if (cursor == kExit) {
-    plat::PostQuitMessage(0);
-    return;
-  }
-  // Cleared here rather than through gClearAllObjects: that would also take
-  // the new game's objects at the end of this pass.
-  KillAllObjects();
-  constexpr int32_t kNormal = 1, kOriginal = 0;
-  if (cursor == kFullGame) {
-    StartGame(kNormal, kStartNewGame, 0, 0, kOriginal);
-  } else if (cursor >= kArea1 && cursor < kTutorial1) {
-    StartGame(kNormal, kStartNewGame, cursor - kArea1 + 1, 0, kOriginal);
-  } else {
-    StartGame(kNormal, kStartTutorial, 0, cursor - kTutorial1, kOriginal);
-  }
-}
-
-void CTitleStandIn::Draw() {
-  DrawLine("KORVANTH Second", 295, 140);
-  for (int32_t entry = 0; entry < kEntryCount; ++entry) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%s %s", entry == cursor ? ">" : " ", TitleEntryName(entry));
-    DrawLine(line, 320, 200 + 24 * entry);
-  }
-  DrawLine("UP / DOWN: CHOOSE    Z: START", 200, 460);
-}
 
 // ---- ending ----
 
@@ -185,7 +86,5 @@ void CAfterGameStandIn::Move() {
   HandOver(this, kSceneTitle);
 }
 
-void MakeOpeningStandIn(int32_t) { new COpeningStandIn; }
-void MakeTitleStandIn(int32_t) { new CTitleStandIn; }
 void MakeEndingStandIn(int32_t) { new CEndingStandIn; }
 void MakeAfterGameStandIn(int32_t) { new CAfterGameStandIn; }

@@ -1,5 +1,7 @@
 #pragma once
-// The start of a game from the title.
+// The start of a game from the title: the game mode, the game state and the
+// replay record, the save data's count of full games, the first scene, and
+// the objects every game needs.
 #include <cstdint>
 
 enum StartMode : int32_t {
@@ -8,8 +10,8 @@ enum StartMode : int32_t {
   kStartTutorial = 3,
 };
 
-// Difficulty 0-2; start area 0 for a full game or 1-5 for one area; number:
-// the replay (0-99) or tutorial section (0-2); rules type 0 ORIGINAL, 1
-// APPENDIX. Sets up the game state and the replay record and requests the
-// first scene.
+// Difficulty 0-2 and rules type 0 ORIGINAL or 1 APPENDIX (a new game only);
+// start area 0 for a full game or 1-5 for one area; number: the replay
+// (0-99) or tutorial section (0-2) to play back. A recording that cannot be
+// read starts nothing and requests the title again.
 void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t number, int32_t type);

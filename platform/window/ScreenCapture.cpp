@@ -3,6 +3,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstring>
+
 namespace plat {
 
 bool CaptureScreen(int x, int y, int width, int height, std::vector<uint32_t>& pixels) {
@@ -40,6 +42,39 @@ bool FillScreenBackground(uint32_t rgb) {
   XClearWindow(display, root);
   XSync(display, False);
   return true;
+}
+
+bool RequestWindowClose(const std::string& title) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  // Without a window manager the program's window is a child of the root.
+  Window root = 0, parent = 0, target = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+    for (unsigned i = 0; i < count && target == 0; ++i) {
+      char* name = nullptr;
+      if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+        if (title == name) target = children[i];
+        XFree(name);
+      }
+    }
+    if (children != nullptr) XFree(children);
+  }
+  if (target != 0) {
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = target;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, target, False, NoEventMask, &event);
+    XSync(display, False);
+  }
+  XCloseDisplay(display);
+  return target != 0;
 }
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 // What the display shows, for tests that check a running program from the
 // outside.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -13,5 +14,9 @@ bool CaptureScreen(int x, int y, int width, int height, std::vector<uint32_t>& p
 // Paints the screen's background one colour, so that a window shows against
 // a known backdrop.
 bool FillScreenBackground(uint32_t rgb);
+
+// Asks the window with this title to close, as a window manager's close
+// button does. False when there is no display or no such window.
+bool RequestWindowClose(const std::string& title);
 
 }  // namespace plat

@@ -5,7 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/canvas/Canvas.h"
-#include "game/core/Settings.h"
+#include "game/save/Settings.h"
 #include "support/ProgramFolder.h"
 #include "support/FakeDirect3D.h"
 #include "support/TempDir.h"

@@ -11,7 +11,7 @@
 #include "engine/files/Log.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/DrawRequests.h"
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/Device.h"
 #include "platform/os/Paths.h"
 #include "support/ProgramFolder.h"
 #include "support/RecordingDevice.h"

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/app/GameHooks.h"
-#include "engine/app/Globals.h"
+#include "engine/base/GameHooks.h"
+#include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/RenderBillboard.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 #include "support/RecordingCanvas.h"
 
@@ -88,22 +89,22 @@ TEST(RenderQueueRouting, KindAndBlendModePickTheQueue) {
     int kind, mode, queue;
   };
   const Case cases[] = {
-      {kRequestMesh, 1, kQueueOpaque3D},
-      {kRequestBillboard, 1, kQueueOpaque3D},
-      {kRequestSprite, 1, kQueueOpaqueSprites},
-      {kRequestMesh, 2, kQueueBlended3D},
-      {kRequestBillboard, 3, kQueueBlended3D},
-      {kRequestBillboard, 18, kQueueBlended3D},
-      {kRequestMesh, 4, kQueueBlended3D},
-      {kRequestMesh, 8, kQueueInOrder3D},
-      {kRequestBillboard, 9, kQueueInOrder3D},
-      {kRequestBillboard, 13, kQueueInOrder3D},
-      {kRequestSprite, 2, kQueueBlendedSprites},
-      {kRequestSprite, 9, kQueueBlendedSprites},
-      {kRequestSprite, 13, kQueueBlendedSprites},
-      {kRequestSprite, 18, kQueueBlendedSprites},
-      {0, 1, kQueueNone},
-      {4, 1, kQueueNone},
+      {kDrawMesh, kBlendOpaque, kQueueOpaque3d},
+      {kDrawBillboard, kBlendOpaque, kQueueOpaque3d},
+      {kDrawSprite, kBlendOpaque, kQueueOpaqueSprites},
+      {kDrawMesh, kBlendAlpha, kQueueBlended3d},
+      {kDrawBillboard, kBlendAdd, kQueueBlended3d},
+      {kDrawBillboard, kBlendSubtract, kQueueBlended3d},
+      {kDrawMesh, kBlendKeep, kQueueBlended3d},
+      {kDrawMesh, kBlendAlphaNoDepth, kQueueOverlay3d},
+      {kDrawBillboard, kBlendAddNoDepth, kQueueOverlay3d},
+      {kDrawBillboard, kBlendScreenNoDepth, kQueueOverlay3d},
+      {kDrawSprite, kBlendAlpha, kQueueBlendedSprites},
+      {kDrawSprite, kBlendAddNoDepth, kQueueBlendedSprites},
+      {kDrawSprite, kBlendScreenNoDepth, kQueueBlendedSprites},
+      {kDrawSprite, kBlendSubtract, kQueueBlendedSprites},
+      {0, kBlendOpaque, kQueueNone},
+      {4, kBlendOpaque, kQueueNone},
   };
   for (const Case& c : cases) EXPECT_EQ(RouteRequest(c.kind, c.mode), c.queue) << c.kind << " x " << c.mode;
 }
@@ -186,6 +187,26 @@ TEST_F(RenderQueues, ClearEmptiesEveryQueue) {
   EXPECT_EQ(rc_.calls().Count("DrawIndexedPrimitiveUP"), 0);
 }
 
+TEST_F(RenderQueues, NextFrameQueuesIntoTheRecordsOfTheLast) {
+  const auto frame = [&] {
+    for (int i = 0; i < 100; ++i) {
+      Sprite(0, 2, 0.5f);
+      Billboard(0, 2, 1.0f);
+    }
+    std::vector<zet::RequestHeader*> records;
+    for (const auto& q : manager_->queues.queues) records.insert(records.end(), q.begin(), q.end());
+    std::sort(records.begin(), records.end());
+    // The pools keep their chunks, and with them the size they grew to.
+    const size_t grown = manager_->queues.billboardPool.get_next_size();
+    manager_->Clear();
+    EXPECT_EQ(manager_->queues.billboardPool.get_next_size(), grown);
+    return records;
+  };
+  const std::vector<zet::RequestHeader*> first = frame();
+  ASSERT_EQ(first.size(), 200u);
+  EXPECT_EQ(frame(), first);
+}
+
 TEST(DepthOrder, NaNSortsLastAndIsEquivalentToNaN) {
   zet::RequestHeader a, b, n;
   a.depth = 1.0f;
@@ -249,29 +270,29 @@ struct BlendRow {
 };
 
 TEST_F(RenderQueues, BlendModesSetTheirStates) {
-  using zet::kRequestBillboard, zet::kRequestMesh, zet::kRequestSprite;
+  using namespace zet;
   const BlendRow rows[] = {
-      {kRequestSprite, 1, kOpaque, kAlphaKept, kStage1Off, kDepthTestAndWrite, kUnlit},
-      {kRequestMesh, 7, kOpaque, kAlphaKept, kStage1Off, kNoDepth, kLit},
-      {kRequestSprite, 2, kAlphaBlended, kAlphaByDiffuse, kStage1Off, kDepthTestOnly, kUnlit},
-      {kRequestMesh, 8, kAlphaBlended, kAlphaByFactor, kStage1Off, kNoDepth, kLit},
-      {kRequestBillboard, 3, kAdditive, kAlphaOfTexture, kStage1Off, kDepthTestOnly, kUnlit},
-      {kRequestMesh, 9, kAdditive, kAlphaCurrentByFactor, kStage1Off, kNoDepth, kUnlit},
-      {kRequestMesh, 16, kAdditive, kAlphaCurrentByFactor, kStage1Off, kDepthTestOnly, kUnlit},
-      {kRequestBillboard, 5, kMultiplied, kAlphaKept, kStage1Off, kDepthTestOnly, kUnlit},
-      {kRequestSprite, 11, kMultiplied, kAlphaKept, kStage1Off, kNoDepth, kUnlit},
-      {kRequestBillboard, 6, kOpaque, kAlphaKept, kStage1AddsFactor, kDepthTestAndWrite, kUnlit},
-      {kRequestMesh, 17, kOpaque, kAlphaKept, kStage1AddsFactor, kDepthTestAndWrite, kLit},
-      {kRequestBillboard, 12, kScreenLike, kAlphaOfTexture, kStage1Off, kDepthTestOnly, kUnlit},
-      {kRequestMesh, 12, kScreenLikeMesh, kAlphaCurrentByFactor, kStage1Off, kDepthTestOnly, kUnlit},
-      {kRequestSprite, 13, kScreenLike, kAlphaOfTexture, kStage1Off, kNoDepth, kUnlit},
-      {kRequestBillboard, 14, kColourWeighted, kAlphaKept, kStage1Off, kDepthTestOnly, kUnlit},
-      {kRequestBillboard, 15, kColourWeighted, kAlphaKept, kStage1Off, kNoDepth, kUnlit},
-      {kRequestBillboard, 18, kDarkened, kAlphaOfTexture, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawSprite, kBlendOpaque, kOpaque, kAlphaKept, kStage1Off, kDepthTestAndWrite, kUnlit},
+      {kDrawMesh, kBlendOpaqueNoDepth, kOpaque, kAlphaKept, kStage1Off, kNoDepth, kLit},
+      {kDrawSprite, kBlendAlpha, kAlphaBlended, kAlphaByDiffuse, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawMesh, kBlendAlphaNoDepth, kAlphaBlended, kAlphaByFactor, kStage1Off, kNoDepth, kLit},
+      {kDrawBillboard, kBlendAdd, kAdditive, kAlphaOfTexture, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawMesh, kBlendAddNoDepth, kAdditive, kAlphaCurrentByFactor, kStage1Off, kNoDepth, kUnlit},
+      {kDrawMesh, kBlendAddAlt, kAdditive, kAlphaCurrentByFactor, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawBillboard, kBlendMultiply, kMultiplied, kAlphaKept, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawSprite, kBlendMultiplyNoDepth, kMultiplied, kAlphaKept, kStage1Off, kNoDepth, kUnlit},
+      {kDrawBillboard, kBlendBrighten, kOpaque, kAlphaKept, kStage1AddsFactor, kDepthTestAndWrite, kUnlit},
+      {kDrawMesh, kBlendBrightenAlt, kOpaque, kAlphaKept, kStage1AddsFactor, kDepthTestAndWrite, kLit},
+      {kDrawBillboard, kBlendScreen, kScreenLike, kAlphaOfTexture, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawMesh, kBlendScreen, kScreenLikeMesh, kAlphaCurrentByFactor, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawSprite, kBlendScreenNoDepth, kScreenLike, kAlphaOfTexture, kStage1Off, kNoDepth, kUnlit},
+      {kDrawBillboard, kBlendColourKey, kColourWeighted, kAlphaKept, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawBillboard, kBlendColourKeyNoDepth, kColourWeighted, kAlphaKept, kStage1Off, kNoDepth, kUnlit},
+      {kDrawBillboard, kBlendSubtract, kDarkened, kAlphaOfTexture, kStage1Off, kDepthTestOnly, kUnlit},
   };
   for (const BlendRow& r : rows) {
     // Start from states no row sets, so every row must set its own.
-    manager_->ApplyBlendMode(kRequestBillboard, 7);
+    manager_->ApplyBlendMode(kDrawBillboard, kBlendOpaqueNoDepth);
     manager_->cache.SetAlphaOp(0, D3DTOP_MODULATE);
     manager_->ApplyBlendMode(r.kind, r.mode);
     const std::string what = "kind " + std::to_string(r.kind) + " mode " + std::to_string(r.mode);
@@ -311,11 +332,13 @@ TEST_F(RenderQueues, ModesFourAndTenKeepThePreviousRunsStates) {
     int before, mode;
     DWORD zEnable;
   };
-  for (const Case& c : {Case{3, 4, D3DZB_TRUE}, Case{18, 10, D3DZB_FALSE}, Case{6, 4, D3DZB_TRUE}}) {
-    manager_->ApplyBlendMode(zet::kRequestBillboard, c.before);
+  using namespace zet;
+  for (const Case& c : {Case{kBlendAdd, kBlendKeep, D3DZB_TRUE}, Case{kBlendSubtract, kBlendKeepNoDepth, D3DZB_FALSE},
+                        Case{kBlendBrighten, kBlendKeep, D3DZB_TRUE}}) {
+    manager_->ApplyBlendMode(kDrawBillboard, c.before);
     const DWORD blend = Render(D3DRS_ALPHABLENDENABLE), op = Render(D3DRS_BLENDOP), src = Render(D3DRS_SRCBLEND),
                 dst = Render(D3DRS_DESTBLEND), colour = Stage(0, D3DTSS_COLOROP), alpha = Stage(0, D3DTSS_ALPHAOP);
-    manager_->ApplyBlendMode(zet::kRequestBillboard, c.mode);
+    manager_->ApplyBlendMode(kDrawBillboard, c.mode);
     const std::string what = std::to_string(c.before) + " then " + std::to_string(c.mode);
     EXPECT_EQ(Render(D3DRS_ALPHABLENDENABLE), blend) << what;
     EXPECT_EQ(Render(D3DRS_BLENDOP), op) << what;

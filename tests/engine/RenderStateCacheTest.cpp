@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 #include "support/RecordingCanvas.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/app/Window.h"
 #include "platform/window/Window.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "game/core/SaveData.h"
+#include "game/save/SaveData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "game/core/Settings.h"
+#include "game/save/Settings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "platform/gfx/MeshData.h"
-#include "platform/gfx/XFileReader.h"
+#include "platform/formats/MeshData.h"
+#include "platform/formats/XFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::XFileMesh file;

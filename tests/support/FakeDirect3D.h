@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/Device.h"
 
 namespace testing_support {
 

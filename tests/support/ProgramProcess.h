@@ -17,12 +17,12 @@ namespace testing_support {
 // build/bin, the program and its data tree as the build made them.
 std::filesystem::path BuiltProgramFolder();
 
+// Changes to the test's own environment: a value sets the variable, nullopt
+// removes it.
+using Environment = std::map<std::string, std::optional<std::string>>;
+
 class ProgramProcess {
  public:
-  // Changes to the test's own environment: a value sets the variable,
-  // nullopt removes it.
-  using Environment = std::map<std::string, std::optional<std::string>>;
-
   // Starts `program` with HOME = home, XDG_DATA_HOME = home/share and then
   // `changes`; its standard output and error go to home/stdout.txt and
   // home/stderr.txt.

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/SceneLoading.h"
+#include "game/scenes/SceneLoading.h"
 
 namespace {
 

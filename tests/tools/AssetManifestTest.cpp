@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "game/core/SceneTables.h"
+#include "game/scenes/SceneTables.h"
 #include "tools/assetgen/AssetManifest.h"
 
 using namespace assetgen;

@@ -8,11 +8,11 @@
 
 #include "engine/files/Sec.h"
 #include "engine/sound/Sound.h"
-#include "game/core/EnemyMap.h"
-#include "game/core/SaveData.h"
-#include "game/core/Settings.h"
-#include "platform/gfx/ImageDecode.h"
-#include "platform/gfx/MeshData.h"
+#include "game/scenes/EnemyMap.h"
+#include "game/save/SaveData.h"
+#include "game/save/Settings.h"
+#include "platform/formats/ImageDecode.h"
+#include "platform/formats/MeshData.h"
 #include "support/ProgramFolder.h"
 
 using testing_support::ReadBytes;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/MeshData.h"
+#include "platform/formats/MeshData.h"
 #include "platform/os/Paths.h"
 #include "tests/support/TempDir.h"
 #include "tools/assetgen/AssetManifest.h"

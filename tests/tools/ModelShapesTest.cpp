@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/MeshData.h"
+#include "platform/formats/MeshData.h"
 #include "tools/assetgen/ModelShapes.h"
 
 using assetgen::Shaper;

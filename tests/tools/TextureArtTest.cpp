@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/texture/PatternCells.h"
-#include "platform/gfx/ImageDecode.h"
+#include "platform/formats/ImageDecode.h"
 #include "platform/os/Paths.h"
 #include "support/DataTree.h"
 #include "support/TempDir.h"
 #include "tools/assetgen/AssetManifest.h"
+#include "tools/assetgen/ArtPainters.h"
 #include "tools/assetgen/TextureArt.h"
 
 using namespace assetgen;
@@ -91,6 +92,43 @@ TEST_F(TextureArt, FontSheetsHaveInkForPrintableCharactersAndNoneForTheSpace) {
   for (int cell = 112; cell <= 122; ++cell) EXPECT_GT(Ink(image, cells[static_cast<size_t>(cell)]), 2) << cell;
   EXPECT_EQ(Ink(image, cells[96]), 0);
   EXPECT_EQ(Ink(image, cells[106]), 0);
+}
+
+TEST_F(TextureArt, TheOpeningAndTitleCellsTheScreensDrawHoldSomething) {
+  struct Cells {
+    const char* file;
+    int width, height;
+    std::vector<int> cells;
+  };
+  const Cells sheets[] = {
+      // Caption lines 1-10 and blocks 4-8, on the same sheet.
+      {"texture\\opening\\op_font01.png", 1024, 32, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"texture\\opening\\op_font01.png", 1024, 96, {4, 5, 6, 7, 8}},
+      {"texture\\opening\\earth.bmp", 1024, 512, {0}},
+      // Menu rows, page titles, the difficulty rows, the type and its options.
+      {"texture\\title\\title_menu.png", 256, 32, {0, 2, 4, 6, 8, 10, 12, 14, 20, 22, 24, 40, 42, 44, 46, 49, 51, 60}},
+      // The main menu's lines and the difficulty page's.
+      {"texture\\title\\title_exposition.png", 512, 32, {0, 1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 23}},
+      // Bands and both logos.
+      {"texture\\title\\title_decoration.png", 1024, 128, {0, 1, 2, 3, 4}},
+      {"texture\\title\\title_cursor.png", 512, 64, {0, 1}},
+  };
+  for (const Cells& sheet : sheets) {
+    SCOPED_TRACE(sheet.file);
+    const TextureAsset& t = Texture(sheet.file);
+    plat::ArgbImage image;
+    ASSERT_TRUE(Load(sheet.file, image));
+    for (int cell : sheet.cells) EXPECT_GT(Ink(image, CellOf(t, sheet.width, sheet.height, cell)), 50) << cell;
+  }
+  // The type and main-menu cursors stand left of what they mark: the bar of
+  // cell 0 lies in the right half of its cell.
+  const TextureAsset& cursor = Texture("texture\\title\\title_cursor.png");
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load(cursor.file, image));
+  TextureCell left = CellOf(cursor, 512, 64, 0), right = left;
+  left.width = right.width = 256;
+  right.x += 256;
+  EXPECT_GT(Ink(image, right), 4 * Ink(image, left));
 }
 
 TEST_F(TextureArt, ColourKeyedTexturesCarryTheKeyAndTheDummyVanishes) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/Device.h"
+#include "platform/gfx/d3d/Device.h"
 #include "platform/window/Window.h"
 
 namespace draw_test {
@@ -43,7 +43,9 @@ inline constexpr plat::DWORD kMeshFvf = 0x112;
 // Clockwise on screen: top-left, top-right, bottom-right, bottom-left.
 inline constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
-class DrawTest : public ::testing::Test {
+// Every case runs twice: with the programs specialised on the states in
+// force, and with the generic program that reads them from uniforms.
+class DrawTest : public ::testing::TestWithParam<bool> {
  public:
   static void SetUpTestSuite() {
     plat::WNDCLASSEX wc;
@@ -59,6 +61,7 @@ class DrawTest : public ::testing::Test {
   }
 
   static void TearDownTestSuite() {
+    plat::UseSpecialisedShaders(true);
     device_.reset();
     d3d_.reset();
     if (window_ != nullptr) plat::DestroyWindow(window_);
@@ -67,6 +70,7 @@ class DrawTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(device_);
+    plat::UseSpecialisedShaders(GetParam());
     auto pp = Parameters();
     ASSERT_EQ(device_->Reset(&pp), plat::D3D_OK);
     dev = device_.get();

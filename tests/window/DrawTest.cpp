@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "DrawFixture.h"
-#include "platform/gfx/D3dxMath.h"
+#include "platform/gfx/d3d/D3dxMath.h"
 
 using namespace plat;
 using namespace draw_test;
@@ -25,7 +26,7 @@ D3DMATRIX ToDevice(const Matrix& m) {
 // Stage operations, alpha test, blending and pre-transformed fog: each case
 // sets states on a reset device, draws one full-screen quad of the diffuse
 // colour over the background and expects one colour in the middle.
-TEST_F(DrawTest, StatesGiveTheColoursOfTheFixedFunctionDevice) {
+TEST_P(DrawTest, StatesGiveTheColoursOfTheFixedFunctionDevice) {
   struct Case {
     const char* name;
     std::function<void(DrawTest&, IDirect3DDevice9*)> setup;
@@ -193,7 +194,30 @@ TEST_F(DrawTest, StatesGiveTheColoursOfTheFixedFunctionDevice) {
   }
 }
 
-TEST_F(DrawTest, PreTransformedVerticesLandOnExactPixels) {
+// A specialised program is built at the first draw of its states and found
+// again when they return after others.
+TEST_P(DrawTest, ProgramsAreBuiltOncePerStateAndFoundAgain) {
+  if (!GetParam()) GTEST_SKIP() << "the generic program serves every state";
+  dev->SetRenderState(D3DRS_TEXTUREFACTOR, 0xFF404040);
+  dev->SetTextureStageState(0, D3DTSS_COLORARG1, 3 | 16);  // complemented texture factor
+  dev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+  auto draw = [this](DWORD op) {
+    dev->SetTextureStageState(0, D3DTSS_COLOROP, op);
+    Clear(0xFF000000);
+    EXPECT_EQ(DrawFull(0xFF808080), D3D_OK);
+    return At(kCx, kCy);
+  };
+  const int before = OpenGlDeviceCounters().programsBuilt;
+  const uint32_t smooth = draw(11), subtract = draw(10);  // a1 + a2 (1 - a1); a1 - a2
+  EXPECT_EQ(OpenGlDeviceCounters().programsBuilt, before + 2);
+  EXPECT_TRUE(Near(smooth, Rgb(0.875, 0.875, 0.875))) << std::hex << smooth;
+  EXPECT_TRUE(Near(subtract, Rgb(0.251, 0.251, 0.251))) << std::hex << subtract;
+  EXPECT_EQ(draw(11), smooth);
+  EXPECT_EQ(draw(10), subtract);
+  EXPECT_EQ(OpenGlDeviceCounters().programsBuilt, before + 2);
+}
+
+TEST_P(DrawTest, PreTransformedVerticesLandOnExactPixels) {
   Clear(0xFF000000);
   ASSERT_EQ(DrawRect(10, 20, 30, 40, 0xFFFFFFFF), D3D_OK);
   const auto p = Read();
@@ -206,7 +230,7 @@ TEST_F(DrawTest, PreTransformedVerticesLandOnExactPixels) {
   EXPECT_EQ(at(29, 40), 0u);
 }
 
-TEST_F(DrawTest, StripsFromUserMemoryAndLines) {
+TEST_P(DrawTest, StripsFromUserMemoryAndLines) {
   Clear(0xFF000000);
   const ScreenVertex strip[4] = {{-0.5f, -0.5f, 0, 1, 0xFF00FF00, 0, 0, 0},
                                  {kWidth - 0.5f, -0.5f, 0, 1, 0xFF00FF00, 0, 1, 0},
@@ -237,7 +261,7 @@ TEST_F(DrawTest, StripsFromUserMemoryAndLines) {
   EXPECT_NE(dev->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip, sizeof(ScreenVertex)), D3D_OK);
 }
 
-TEST_F(DrawTest, TheVertexStreamWrapsWithoutLosingDraws) {
+TEST_P(DrawTest, TheVertexStreamWrapsWithoutLosingDraws) {
   Clear(0xFF000000);
   // Far more data than the stream holds at once, in draws of both kinds.
   for (int i = 0; i < 12000; ++i) {
@@ -279,7 +303,7 @@ class Scene3D : public DrawTest {
   }
 };
 
-TEST_F(Scene3D, FogAtStartMiddleAndEndAsVertexAndTableFog) {
+TEST_P(Scene3D, FogAtStartMiddleAndEndAsVertexAndTableFog) {
   struct Case {
     DWORD table, vertex;
     float distance;
@@ -309,7 +333,7 @@ TEST_F(Scene3D, FogAtStartMiddleAndEndAsVertexAndTableFog) {
   }
 }
 
-TEST_F(Scene3D, FogWithEqualStartAndEndIsClearBeforeAndFoggedBeyond) {
+TEST_P(Scene3D, FogWithEqualStartAndEndIsClearBeforeAndFoggedBeyond) {
   for (float distance : {3.0f, 6.0f}) {
     SetUp();
     dev->SetRenderState(D3DRS_FOGENABLE, 1);
@@ -323,7 +347,7 @@ TEST_F(Scene3D, FogWithEqualStartAndEndIsClearBeforeAndFoggedBeyond) {
   }
 }
 
-TEST_F(Scene3D, BackFacesAreCulledAndDepthPassesOnEqual) {
+TEST_P(Scene3D, BackFacesAreCulledAndDepthPassesOnEqual) {
   Clear(0xFF000000);
   ASSERT_EQ(DrawWall(4.0f, 0xFFFF0000, true), D3D_OK);
   EXPECT_TRUE(Near(At(kCx, kCy), 0xFF000000)) << "counter-clockwise is a back face";
@@ -340,7 +364,7 @@ TEST_F(Scene3D, BackFacesAreCulledAndDepthPassesOnEqual) {
   EXPECT_TRUE(Near(At(kCx, kCy), 0xFF0000FF)) << "nearer passes";
 }
 
-TEST_F(Scene3D, LitFaceAtAKnownAngleWithAndWithoutSpecular) {
+TEST_P(Scene3D, LitFaceAtAKnownAngleWithAndWithoutSpecular) {
   const double angle = 60.0 * 3.14159265358979 / 180.0;
   struct Case {
     bool specular;
@@ -398,7 +422,7 @@ TEST_F(Scene3D, LitFaceAtAKnownAngleWithAndWithoutSpecular) {
   }
 }
 
-TEST_F(DrawTest, TextureLevelsAndFilters) {
+TEST_P(DrawTest, TextureLevelsAndFilters) {
   const TexturePtr t = SolidTexture(8, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF});
   EXPECT_EQ(t->GetLevelCount(), 4u);
   D3DSURFACE_DESC desc;
@@ -449,7 +473,7 @@ TEST_F(DrawTest, TextureLevelsAndFilters) {
   dev->SetTexture(0, nullptr);
 }
 
-TEST_F(DrawTest, RenderTargetTexturesKeepTheirRowsAndReadOpaqueWithoutAlpha) {
+TEST_P(DrawTest, RenderTargetTexturesKeepTheirRowsAndReadOpaqueWithoutAlpha) {
   for (D3DFORMAT format : {D3DFMT_X8R8G8B8, D3DFMT_A8R8G8B8}) {
     SetUp();
     TexturePtr target;
@@ -484,7 +508,7 @@ TEST_F(DrawTest, RenderTargetTexturesKeepTheirRowsAndReadOpaqueWithoutAlpha) {
   }
 }
 
-TEST_F(DrawTest, StatesSurviveOtherOperationsBetweenDraws) {
+TEST_P(DrawTest, StatesSurviveOtherOperationsBetweenDraws) {
   // A clear in between must not leave its masks behind for the draws.
   dev->SetRenderState(D3DRS_COLORWRITEENABLE, 0x4);  // blue only
   Clear(0xFF000000);
@@ -498,5 +522,9 @@ TEST_F(DrawTest, StatesSurviveOtherOperationsBetweenDraws) {
   ASSERT_EQ(DrawFull(0xFFFF00FF), D3D_OK);
   EXPECT_TRUE(Near(At(kCx, kCy), 0xFF0000FF));
 }
+
+std::string ProgramName(const testing::TestParamInfo<bool>& info) { return info.param ? "Specialised" : "Generic"; }
+INSTANTIATE_TEST_SUITE_P(Programs, DrawTest, testing::Bool(), ProgramName);
+INSTANTIATE_TEST_SUITE_P(Programs, Scene3D, testing::Bool(), ProgramName);
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(ShellTest, CloseRequestEndsTheLoopWithExitCodeZero) {
   zet::GetGameHooks().createUserApplication = [this, &frames] {
     struct Stopper : zet::CzetUserApplicationBase {
       int* frames;
-      int Update() override {
+      int Update(const zet::CzetDxInput*) override {
         if (++*frames == 5) plat::RequestTermination();
         return 1;
       }
@@ -116,7 +116,7 @@ TEST_F(ShellTest, UpdateReturningZeroEndsTheLoop) {
   ASSERT_EQ(app.ready, 1);
   zet::GetGameHooks().createUserApplication = [] {
     struct Once : zet::CzetUserApplicationBase {
-      int Update() override { return 0; }
+      int Update(const zet::CzetDxInput*) override { return 0; }
     };
     return std::make_shared<Once>();
   };

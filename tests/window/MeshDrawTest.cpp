@@ -8,7 +8,7 @@
 #include "ShellFixture.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/DrawRequests.h"
-#include "platform/gfx/D3dxMath.h"
+#include "platform/gfx/d3d/D3dxMath.h"
 #include "tools/assetgen/XWriter.h"
 
 using namespace plat;

@@ -4,43 +4,27 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/os/Profile.h"
 #include "platform/window/ScreenCapture.h"
 #include "support/ProgramProcess.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
 
 namespace fs = std::filesystem;
 using testing_support::BuiltProgramFolder;
+using testing_support::FailureScreenshot;
 using testing_support::ProgramProcess;
 using testing_support::ReadText;
+using testing_support::SavePpm;
 using testing_support::TempDir;
 using testing_support::WaitUntil;
 
 namespace {
 
 constexpr uint32_t kBackdrop = 0x808080;
-
-void SavePpm(const fs::path& path, const std::vector<uint32_t>& pixels, int w, int h) {
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << w << " " << h << "\n255\n";
-  for (uint32_t p : pixels) {
-    const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
-    out.write(rgb, 3);
-  }
-}
-
-// Where a failing test leaves what it saw: in the build folder, where it
-// outlives the test's temporary folders.
-fs::path FailureScreenshot() {
-  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  return BuiltProgramFolder().parent_path() / "test-screenshots" /
-         (std::string(test->test_suite_name()) + "." + test->name() + ".ppm");
-}
 
 int64_t ModifiedNs(const fs::path& p) {
   struct stat st {};
@@ -55,8 +39,8 @@ size_t Count(const std::string& text, const std::string& what) {
 }
 
 // What the 800 x 600 window at the centre of the 1280 x 1024 test screen
-// still lacks of the opening's first frames (empty when nothing): its own
-// frame over the grey backdrop, black with the opening's text on it.
+// still lacks of the opening (empty when nothing): its own frame over the
+// grey backdrop, black with the first caption faded in.
 std::string WhatTheScreenLacks(std::vector<uint32_t>& window) {
   std::vector<uint32_t> outside;
   if (!plat::CaptureScreen(0, 0, 200, 200, outside) || !plat::CaptureScreen(240, 212, 800, 600, window))
@@ -65,10 +49,15 @@ std::string WhatTheScreenLacks(std::vector<uint32_t>& window) {
   for (size_t corner : {size_t{0}, size_t{799}, size_t{599 * 800}, window.size() - 1}) {
     if (window[corner] != 0) return "a corner of the window is not black";
   }
-  size_t black = 0;
-  for (uint32_t p : window) black += p == 0 ? 1 : 0;
+  size_t black = 0, white = 0;
+  for (size_t i = 0; i < window.size(); ++i) {
+    black += window[i] == 0 ? 1 : 0;
+    // The caption's middle rows; the start's flash lies lower down.
+    const size_t row = i / 800;
+    white += row >= 236 && row < 300 && window[i] == 0xFFFFFFu ? 1 : 0;
+  }
   if (black <= window.size() / 2) return "less than half the window is black";
-  if (black == window.size()) return "no text";
+  if (white <= 100) return "no caption";
   return "";
 }
 
@@ -90,7 +79,7 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   ASSERT_TRUE(game.Started()) << game.StartError();
 
   // Frames come as fast as the machine allows: watch until the opening's
-  // text is on screen.
+  // first caption is on screen.
   std::vector<uint32_t> window;
   std::string lacking;
   const bool shown = WaitUntil([&] {
@@ -98,10 +87,7 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
     return lacking.empty() || lacking == "the program ended";
   });
   if (!shown || !lacking.empty()) {
-    if (!window.empty()) {
-      fs::create_directories(screenshot.parent_path());
-      SavePpm(screenshot, window, 800, 600);
-    }
+    if (!window.empty()) SavePpm(screenshot, window, 800, 600);
     FAIL() << lacking << "; screenshot in " << screenshot << "\n---\n" << ReadText(log.string()) << game.Errors();
   }
   EXPECT_FALSE(fs::exists(save)) << "the save file is written when the game ends";

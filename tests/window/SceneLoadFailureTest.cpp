@@ -1,9 +1,11 @@
-// A scene that cannot be built ends the program at once, as a normal exit:
-// code 0, the log says what was missing, and the save file is written.
+// A scene that cannot be built ends the program at once: the save file is
+// written, the log says what was missing, standard error names the file, and
+// the exit code says it failed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "game/scenes/SceneLoading.h"
 #include "support/ProgramProcess.h"
 #include "support/TempDir.h"
 
@@ -24,7 +26,10 @@ TEST(SceneLoadFailure, MissingEnemyMapEndsTheProgramWithTheSaveWritten) {
 
   ProgramProcess game(folder.path() / "korvanth", home.path());
   ASSERT_TRUE(game.Started()) << game.StartError();
-  EXPECT_EQ(game.WaitForExit(), 0) << game.Errors();
+  EXPECT_EQ(game.WaitForExit(), kSceneLoadFailedExitCode) << game.Errors();
+  const std::string line =
+      "KORVANTH Second: cannot load " + (folder.path() / "map" / "enemy01.dat").string() + "; the game ends\n";
+  EXPECT_NE(game.Errors().find(line), std::string::npos) << game.Errors();
 
   const std::string log = ReadText((folder.path() / "zetlog.txt").string());
   EXPECT_NE(log.find("Load Mapdata\tFailed;\t\tFILENAME: map\\enemy01.dat\n"), std::string::npos) << log;

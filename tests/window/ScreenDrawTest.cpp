@@ -6,7 +6,7 @@
 #include "ShellFixture.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/RenderBillboard.h"
-#include "engine/render/RenderStateCache.h"
+#include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 #include "support/DataTree.h"
 
@@ -18,7 +18,7 @@ namespace {
 // Runs a draw callback in every update, after clearing the frame.
 class DrawingUser : public zet::CzetUserApplicationBase {
  public:
-  int Update() override {
+  int Update(const zet::CzetDxInput*) override {
     if (zet::GetDevice() != nullptr) zet::GetDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, background, 1.0f, 0);
     if (draw) draw();
     return 1;
@@ -296,6 +296,35 @@ TEST_F(ScreenDraw, AfterimageLeavesATrail) {
   Frame(app);
   EXPECT_NEAR(Channel(Pixel(132, 300), 16), 0x3C, 4);  // the fading trail
   EXPECT_NEAR(Channel(Pixel(332, 300), 16), 0x60, 4);
+}
+
+// Frames without an afterimage are composed straight into the window. An
+// afterimage that starts after them has no kept frame to lie over: its first
+// frame is opaque, and the trail starts from it.
+TEST_F(ScreenDraw, FramesWithoutAfterimageGoStraightToTheWindow) {
+  zet::CzetApplication& app = Start();
+  ASSERT_EQ(app.ready, 1);
+  SolidTexture(0, 0xFFFFFFFFu, 64, 64, 64);
+  float x = 100.0f;
+  drawing_->draw = [this, &x] { Sprite(x, 268, 1); };
+  Frame(app);
+  Frame(app);
+  EXPECT_EQ(OpenGlDeviceCounters().windowFrames, 2);
+  EXPECT_EQ(Channel(Pixel(132, 300), 16), 255);
+  x = 300.0f;
+  app.canvas->afterimage = 3.0f;
+  Frame(app);
+  EXPECT_EQ(OpenGlDeviceCounters().windowFrames, 2);
+  EXPECT_NEAR(Channel(Pixel(132, 300), 16), 0, 2);
+  EXPECT_NEAR(Channel(Pixel(332, 300), 16), 255, 2);
+  x = 500.0f;
+  Frame(app);
+  EXPECT_NEAR(Channel(Pixel(332, 300), 16), 255 - 0x60, 4);
+  EXPECT_NEAR(Channel(Pixel(532, 300), 16), 0x60, 4);
+  app.canvas->afterimage = 0.0f;
+  Frame(app);
+  EXPECT_EQ(OpenGlDeviceCounters().windowFrames, 3);
+  EXPECT_NEAR(Channel(Pixel(332, 300), 16), 0, 2);
 }
 
 // Without the off-screen frame no effect shows: the back buffer holds only

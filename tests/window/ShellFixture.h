@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "engine/app/Application.h"
-#include "engine/app/Globals.h"
+#include "engine/base/Globals.h"
 #include "engine/app/Vsync.h"
 #include "engine/app/Window.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/files/Log.h"
-#include "game/core/Settings.h"
-#include "platform/gfx/Device.h"
+#include "game/save/Settings.h"
+#include "platform/gfx/d3d/Device.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Profile.h"
 #include "platform/window/Window.h"
@@ -34,7 +34,7 @@ class QuickClock : public plat::Clock {
 // clears the frame to a colour.
 class CountingUserApplication : public zet::CzetUserApplicationBase {
  public:
-  int Update() override {
+  int Update(const zet::CzetDxInput*) override {
     ++updates;
     if (advanceDivider) zet::AdvanceSkipDraw();
     if (clearColour != 0 && zet::GetDevice() != nullptr) {
@@ -55,6 +55,8 @@ class ShellTest : public ::testing::Test {
     plat::InjectedDeviceFaults() = {};
     plat::OpenGlDeviceCounters() = {};
     plat::ClearMessageQueueForTest();
+    // The tests read the back buffer after the frames they run.
+    plat::CaptureFrames(true);
     zet::gSkipDraw = 0;
     zet::gFastForward = zet::gPauseRequest = zet::gCameraScriptRunning = 0;
     zet::gGameMode = 0;
@@ -66,6 +68,7 @@ class ShellTest : public ::testing::Test {
     if (zet::gApplication == app_.get()) zet::gApplication = nullptr;
     app_.reset();
     plat::InjectedDeviceFaults() = {};
+    plat::CaptureFrames(false);
     plat::ClearMessageQueueForTest();
     zet::GetGameHooks().createUserApplication = nullptr;
     zet::gSkipDraw = 0;

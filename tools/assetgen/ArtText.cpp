@@ -156,6 +156,15 @@ void PaintStatus(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
     for (int x = 2; x < 236; ++x)
       c.Blend(cell.x + x, cell.y + y, Mix(Rgba{1.0f, 0.5f, 0.1f, 1}, Rgba{1.0f, 0.95f, 0.4f, 1}, static_cast<float>(x) / 236.0f),
               0.9f);
+  // A boss's life gauge (cell 19 of the 240 x 40 cut): one light strip along
+  // the top of the cell, which the gauge tints (a dark frame behind, the bar
+  // in front) and stretches to three times its width; gauges 16 pixels
+  // apart stack without overlapping.
+  cell = CellOf(t, 240, 40, 19);
+  for (int y = 2; y < 14; ++y) {
+    const float shade = 1.0f - 0.25f * std::fabs(static_cast<float>(y) - 7.5f) / 5.5f;
+    for (int x = 0; x < 240; ++x) c.Blend(cell.x + x, cell.y + y, Rgba{shade, shade, shade, 1}, 1.0f);
+  }
   // Hits glow (additive, drawn at twice the size): dim for one hit, bright for two.
   for (int k = 0; k < 2; ++k) {
     cell = CellOf(t, 64, 32, 104 + k);
@@ -198,7 +207,13 @@ void PaintPause(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 
 void PaintTitleCursor(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const Rgba blue{0.45f, 0.75f, 1.0f, 1.0f};
-  HighlightBar(c, CellOf(t, 512, 64, 0), 300, 36, blue);
+  // Cell 0 is drawn left of the row it marks (the type cursor stands 128
+  // left of its option, the main menu's 144 left of its rows at 1.5 times
+  // the size), so its bar lies in the right part of the cell.
+  TextureCell bar = CellOf(t, 512, 64, 0);
+  bar.x += 240;
+  bar.width = 256;
+  HighlightBar(c, bar, 240, 36, blue);
   HighlightBar(c, CellOf(t, 512, 64, 1), 420, 36, blue);
   const TextureCell grid = CellOf(t, 512, 64, 2);
   c.Panel(grid.x + 256 - 28, grid.y + 4, 56, 56, 8, Rgba{0.45f, 0.75f, 1.0f, 0.25f}, Rgba{0.45f, 0.75f, 1.0f, 0.4f},
@@ -481,6 +496,19 @@ void PaintExposition(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
       "Special attack in sync with the partner: on or off.",
       "Button for PAUSE.",
       "Save the settings and go back.",
+      "",
+      "",
+      // The difficulty page (cursor + 20), then the tutorial page (cursor + 26).
+      "A gentler game for a first flight.",
+      "The game as it is meant to be played.",
+      "Denser fire and faster enemies.",
+      "Back to the main menu.",
+      "",
+      "",
+      "Section 1: moving, shooting and items.",
+      "Section 2: the armoured form and its blade.",
+      "Section 3: chains, the multiplier and bosses.",
+      "Back to the main menu.",
   };
   for (int i = 0; i < 32; ++i)
     if (lines[i] && lines[i][0]) CellText(c, f.sans, CellOf(t, 512, 32, i), lines[i], 18);
@@ -495,23 +523,30 @@ void PaintTitleDecoration(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   }
   const TextureCell header = CellOf(t, 1024, 128, 1);
   HighlightBar(c, header, 1000, 56, Rgba{0.1f, 0.25f, 0.5f, 0.8f});
-  // The logo, and its variant with the return-shot option on.
+  // The logo, and its variant with the return-shot option on. The sprite is
+  // centred on the screen's middle, so the cell's middle part is what shows:
+  // the words stay within x 120 to 900 of the cell.
   for (int k : {3, 4}) {
     const TextureCell cell = CellOf(t, 1024, 128, k);
     c.Clip(cell.x, cell.y, cell.width, cell.height);
     c.Glow(static_cast<float>(cell.x) + 512, static_cast<float>(cell.y) + 64, 300,
            k == 3 ? Rgba{0.2f, 0.45f, 1.0f, 0.6f} : Rgba{1.0f, 0.35f, 0.2f, 0.6f}, 2.0f, false);
-    c.OutlinedText(f.sans, cell.x, cell.y + 4, 700, 96, "KORVANTH", kWhite, 0xFF102040u, 88);
-    c.OutlinedText(f.sans, cell.x + 620, cell.y + 50, 380, 70, "Second", 0xFFA8D8FFu, 0xFF102040u, 56);
-    if (k == 4) CellText(c, f.sans, Box(cell.x + 640, cell.y, 380, 48), "RETURN SHOT", 30, 0xFFFF9070u);
+    c.OutlinedText(f.sans, cell.x + 120, cell.y + 4, 520, 96, "KORVANTH", kWhite, 0xFF102040u, 88);
+    c.OutlinedText(f.sans, cell.x + 600, cell.y + 58, 300, 66, "Second", 0xFFA8D8FFu, 0xFF102040u, 56);
+    if (k == 4) CellText(c, f.sans, Box(cell.x + 650, cell.y + 8, 250, 44), "RETURN SHOT", 30, 0xFFFF9070u);
     c.ClearClip();
   }
 }
 
 void PaintWhiteMask(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // Stretched over the whole screen behind the menus: a faint light band
+  // across the rows of the menu pages (screen y 130 to 470, the middle third
+  // of the stretched sheet), clear above and below, so the backdrop still
+  // shows through and the white words stay readable.
   for (int y = 0; y < t.height; ++y) {
     const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(t.height);
-    const float a = 0.75f * std::sin(v * 3.14159265f);
+    const float inside = std::fmin(std::fmax(0.0f, (v - 0.33f) / 0.06f), std::fmax(0.0f, (0.67f - v) / 0.06f));
+    const float a = 0.22f * std::fmin(1.0f, inside);
     for (int x = 0; x < t.width; ++x) c.Set(x, y, ToArgb(Rgba{1, 1, 1, a}));
   }
 }

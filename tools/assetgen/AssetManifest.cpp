@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <tuple>
 
-#include "game/core/SceneTables.h"
+#include "game/scenes/SceneTables.h"
 
 namespace assetgen {
 

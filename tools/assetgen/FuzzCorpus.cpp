@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "engine/files/SecSignature.h"
-#include "game/core/SaveData.h"
+#include "game/save/SaveData.h"
 #include "tools/assetgen/ImageWriter.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/ModelArt.h"

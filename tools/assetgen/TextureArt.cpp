@@ -8,7 +8,7 @@
 #include <iterator>
 #include <map>
 
-#include "platform/gfx/ImageDecode.h"
+#include "platform/formats/ImageDecode.h"
 #include "platform/os/Paths.h"
 #include "tools/assetgen/ArtPainters.h"
 #include "tools/assetgen/DataTree.h"

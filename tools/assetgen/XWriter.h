@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/XFileReader.h"
+#include "platform/formats/XFileReader.h"
 
 namespace assetgen {
 

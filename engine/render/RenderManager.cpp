@@ -1,0 +1,393 @@
+#include "engine/render/RenderManager.h"
+
+#include <algorithm>
+#include <new>
+
+#include "engine/base/CurrentDevice.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/render/MeshLink.h"
+#include "engine/texture/Texture.h"
+#include "platform/gfx/d3d/States.h"
+
+namespace zet {
+
+using namespace plat;
+
+namespace {
+
+// The vertex formats of the batches and of a mesh.
+constexpr DWORD kFvfBillboard = D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_SPECULAR | D3DFVF_TEX1;
+constexpr DWORD kFvfSprite = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_SPECULAR | D3DFVF_TEX1;
+constexpr DWORD kFvfMesh = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1;
+constexpr DWORD kFvfLine = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_SPECULAR;
+static_assert(kFvfBillboard == 0x1C2 && kFvfSprite == 0x1C4 && kFvfMesh == 0x112 && kFvfLine == 0xC4);
+
+// One batch may not outgrow its 16-bit indices: a run that would is drawn
+// in pieces.
+constexpr size_t kMaxBatchVertices = 65536;
+}  // namespace
+
+void CzetRenderManager::QueueRequest(const RequestHeader& request) {
+  const RenderQueue queue = RouteRequest(request.kind, request.blendMode);
+  if (queue == kQueueNone) return;
+  RequestHeader* copy = nullptr;
+  switch (request.kind) {
+    case kDrawMesh: {
+      void* p = queues.meshPool.malloc();
+      if (p == nullptr) throw std::bad_alloc();
+      copy = &(new (p) MeshRequest(reinterpret_cast<const MeshRequest&>(request)))->header;
+      break;
+    }
+    case kDrawBillboard: {
+      void* p = queues.billboardPool.malloc();
+      if (p == nullptr) throw std::bad_alloc();
+      copy = &(new (p) BillboardRequest(reinterpret_cast<const BillboardRequest&>(request)))->header;
+      break;
+    }
+    default: {
+      void* p = queues.spritePool.malloc();
+      if (p == nullptr) throw std::bad_alloc();
+      auto* sprite = new (p) SpriteRequest(reinterpret_cast<const SpriteRequest&>(request));
+      sprite->header.depth = sprite->vertices[0].z;
+      copy = &sprite->header;
+      break;
+    }
+  }
+  queues.At(queue).push_back(copy);
+}
+
+int CzetRenderManager::AddBoxOutline(const int points[4][2]) {
+  const CzetCanvas* canvas = GetCanvas();
+  const int width = canvas != nullptr ? static_cast<int>(canvas->chosenWidth) : 800;
+  const int height = canvas != nullptr ? static_cast<int>(canvas->chosenHeight) : 600;
+  int outside = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int x = points[i][0], y = points[i][1];
+    if (x < 0 || x > width || y < 0 || y > height) ++outside;
+  }
+  if (outside == 4) return 0;
+  if (points[0][0] == points[1][0] && points[0][1] == points[1][1]) return 0;
+  const size_t base = queues.outlineVertices.size();
+  if (base + 4 > kMaxBatchVertices) return 0;
+  for (int i = 0; i < 4; ++i) {
+    queues.outlineVertices.push_back(
+        {static_cast<float>(points[i][0]), static_cast<float>(points[i][1]), 0.0f, 1.0f, 0xFF8080FFu, 0xFF000000u});
+  }
+  const auto b = static_cast<uint16_t>(base);
+  for (uint16_t i : {0, 1, 1, 2, 2, 3, 3, 0}) queues.outlineIndices.push_back(static_cast<uint16_t>(b + i));
+  return 1;
+}
+
+void CzetRenderManager::Flush() {
+  cache.ReadFromDevice();
+  auto byKey = [](const RequestHeader* a, const RequestHeader* b) { return StateKeyLess(*a, *b); };
+  auto byDepth = [](const RequestHeader* a, const RequestHeader* b) { return DepthFarFirst(*a, *b); };
+  for (RenderQueue q : {kQueueOpaque3d, kQueueSpare, kQueueOpaqueSprites}) {
+    std::stable_sort(queues.At(q).begin(), queues.At(q).end(), byKey);
+    DrawQueue(queues.At(q));
+  }
+  std::stable_sort(queues.At(kQueueBlended3d).begin(), queues.At(kQueueBlended3d).end(), byDepth);
+  DrawQueue(queues.At(kQueueBlended3d));
+  DrawQueue(queues.At(kQueueOverlay3d));
+  std::stable_sort(queues.At(kQueueBlendedSprites).begin(), queues.At(kQueueBlendedSprites).end(), byDepth);
+  DrawQueue(queues.At(kQueueBlendedSprites));
+  DrawOutlines();
+}
+
+void CzetRenderManager::Clear() {
+  // Each record goes back to its pool, whose chunks stay for the next frame:
+  // a frame like the last queues without touching the heap.
+  for (auto& q : queues.queues) {
+    for (RequestHeader* r : q) {
+      switch (r->kind) {
+        case kDrawMesh:
+          queues.meshPool.free(r);
+          break;
+        case kDrawBillboard:
+          queues.billboardPool.free(r);
+          break;
+        default:
+          queues.spritePool.free(r);
+          break;
+      }
+    }
+    q.clear();
+  }
+  queues.billboardVertices.clear();
+  queues.billboardIndices.clear();
+  queues.spriteVertices.clear();
+  queues.spriteIndices.clear();
+  queues.outlineVertices.clear();
+  queues.outlineIndices.clear();
+}
+
+void CzetRenderManager::DrawQueue(std::vector<RequestHeader*>& queue) {
+  size_t i = 0;
+  while (i < queue.size()) {
+    const RequestHeader& r = *queue[i];
+    queues.billboardVertices.clear();
+    queues.billboardIndices.clear();
+    ApplyBlendMode(r.kind, r.blendMode);
+    cache.SetCullMode(r.cull == 1 ? D3DCULL_CCW : D3DCULL_NONE);
+    cache.SetFogEnable(r.fog == 1 ? 1 : 0);
+    cache.SetSpecularEnable(r.specular != 0 ? 1 : 0);
+    cache.SetTextureFactor(r.textureFactor);
+    cache.BindTexture(0, r.texture);
+    size_t j = i;
+    for (; j < queue.size() && SameStateKey(*queue[j], r); ++j) {
+      const RequestHeader* q = queue[j];
+      switch (q->kind) {
+        case kDrawMesh:
+          DrawMeshRequest(*reinterpret_cast<const MeshRequest*>(q));
+          break;
+        case kDrawBillboard:
+          AppendBillboard(*reinterpret_cast<const BillboardRequest*>(q));
+          break;
+        case kDrawSprite:
+          AppendSprite(*reinterpret_cast<const SpriteRequest*>(q));
+          break;
+        default:
+          break;
+      }
+    }
+    FlushBillboardBatch();
+    FlushSpriteBatch();
+    i = j;
+  }
+}
+
+void CzetRenderManager::ApplyBlendMode(int32_t k, int32_t m) {
+  const bool mesh = k == kDrawMesh;
+  cache.SetAlphaTestEnable(1);
+  cache.SetAlphaFunc(D3DCMP_GREATER);
+  cache.SetAlphaRef(0);
+  cache.SetLighting(mesh ? 1 : 0);
+  cache.SetColorOp(1, D3DTOP_DISABLE);
+  cache.SetAlphaOp(1, D3DTOP_DISABLE);
+  cache.SetAlphaArg1(0, D3DTA_TEXTURE);
+  cache.SetAlphaArg2(0, D3DTA_CURRENT);
+
+  auto blend = [this](DWORD op, DWORD source, DWORD destination) {
+    cache.SetAlphaBlendEnable(1);
+    cache.SetBlendOp(op);
+    cache.SetSrcBlend(source);
+    cache.SetDestBlend(destination);
+  };
+  // The additive modes and those that share their alpha: meshes weigh the
+  // texture's alpha by their colour, the rest take it as it stands.
+  auto additiveAlpha = [this, mesh] {
+    if (mesh) {
+      cache.SetAlphaOp(0, D3DTOP_MODULATE);
+      cache.SetAlphaArg1(0, D3DTA_CURRENT);
+      cache.SetAlphaArg2(0, D3DTA_TFACTOR);
+    } else {
+      cache.SetAlphaOp(0, D3DTOP_SELECTARG1);
+      cache.SetAlphaArg1(0, D3DTA_TEXTURE);
+    }
+    cache.SetLighting(0);
+  };
+
+  if (m != kBlendKeep && m != kBlendKeepNoDepth) {
+    cache.SetColorOp(0, D3DTOP_MODULATE);
+    cache.SetColorArg1(0, D3DTA_TEXTURE);
+    cache.SetColorArg2(0, D3DTA_DIFFUSE);
+  }
+  switch (m) {
+    case kBlendOpaque:
+    case kBlendOpaqueNoDepth:
+      cache.SetAlphaBlendEnable(0);
+      break;
+    case kBlendAlpha:
+    case kBlendAlphaNoDepth:
+      cache.SetAlphaOp(0, D3DTOP_MODULATE);
+      cache.SetAlphaArg2(0, mesh ? D3DTA_TFACTOR : D3DTA_DIFFUSE);
+      blend(D3DBLENDOP_ADD, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
+      break;
+    case kBlendAdd:
+    case kBlendAddNoDepth:
+    case kBlendAddAlt:
+      additiveAlpha();
+      blend(D3DBLENDOP_ADD, D3DBLEND_SRCALPHA, D3DBLEND_ONE);
+      break;
+    case kBlendMultiply:
+    case kBlendMultiplyNoDepth:
+      blend(D3DBLENDOP_ADD, D3DBLEND_ZERO, D3DBLEND_SRCCOLOR);
+      break;
+    case kBlendBrighten:
+    case kBlendBrightenAlt:
+      cache.SetTextureFactor(0x808080);
+      cache.SetColorOp(1, D3DTOP_ADD);
+      cache.SetColorArg1(1, D3DTA_CURRENT);
+      cache.SetColorArg2(1, D3DTA_TFACTOR);
+      // Stage 1 adds colour only; its alpha is the previous stage's.
+      cache.SetAlphaOp(1, D3DTOP_SELECTARG1);
+      cache.SetAlphaArg1(1, D3DTA_CURRENT);
+      cache.SetAlphaBlendEnable(0);
+      break;
+    case kBlendScreen:
+    case kBlendScreenNoDepth:
+      additiveAlpha();
+      blend(D3DBLENDOP_ADD, mesh ? D3DBLEND_SRCALPHA : D3DBLEND_ONE, D3DBLEND_INVSRCCOLOR);
+      break;
+    case kBlendColourKey:
+    case kBlendColourKeyNoDepth:
+      blend(D3DBLENDOP_ADD, D3DBLEND_SRCCOLOR, D3DBLEND_INVSRCCOLOR);
+      break;
+    case kBlendSubtract:
+      additiveAlpha();
+      blend(D3DBLENDOP_REVSUBTRACT, D3DBLEND_ZERO, D3DBLEND_INVSRCCOLOR);
+      break;
+    default:  // the keep modes and unknown ones leave the previous run's states
+      break;
+  }
+
+  switch (m) {
+    case kBlendOpaque:
+    case kBlendBrighten:
+    case kBlendBrightenAlt:
+      cache.SetZEnable(1);
+      cache.SetZWriteEnable(1);
+      break;
+    case kBlendAlpha:
+    case kBlendAdd:
+    case kBlendKeep:
+    case kBlendMultiply:
+    case kBlendScreen:
+    case kBlendColourKey:
+    case kBlendAddAlt:
+    case kBlendSubtract:
+      cache.SetZEnable(1);
+      cache.SetZWriteEnable(0);
+      break;
+    case kBlendOpaqueNoDepth:
+    case kBlendAlphaNoDepth:
+    case kBlendAddNoDepth:
+    case kBlendKeepNoDepth:
+    case kBlendMultiplyNoDepth:
+    case kBlendScreenNoDepth:
+    case kBlendColourKeyNoDepth:
+      cache.SetZEnable(0);
+      cache.SetZWriteEnable(0);
+      break;
+    default:
+      break;
+  }
+}
+
+void CzetRenderManager::DrawMeshRequest(const MeshRequest& request) {
+  cache.BindTexture(1, request.header.texture);
+  cache.SetFVF(kFvfMesh);
+  DrawRequestMesh(request);
+  // The mesh sets its own world transform (and may set the format).
+  cache.ForgetWorld();
+  cache.ForgetFvf();
+}
+
+void CzetRenderManager::AppendBillboard(const BillboardRequest& r) {
+  if (queues.billboardVertices.size() + 4 > kMaxBatchVertices) FlushBillboardBatch();
+  const auto base = static_cast<uint16_t>(queues.billboardVertices.size());
+  for (const BillboardVertex& v : r.vertices) {
+    BillboardVertex out = v;
+    const Vector3 in{v.x, v.y, v.z};
+    Vector3 p;
+    Vec3TransformCoord(&p, &in, &r.world);
+    out.x = p.x;
+    out.y = p.y;
+    out.z = p.z;
+    queues.billboardVertices.push_back(out);
+  }
+  for (uint16_t i : {0, 1, 2, 0, 2, 3}) queues.billboardIndices.push_back(static_cast<uint16_t>(base + i));
+}
+
+void CzetRenderManager::AppendSprite(const SpriteRequest& r) {
+  if (queues.spriteVertices.size() + 4 > kMaxBatchVertices) FlushSpriteBatch();
+  const auto base = static_cast<uint16_t>(queues.spriteVertices.size());
+  for (const SpriteVertex& v : r.vertices) queues.spriteVertices.push_back(v);
+  for (uint16_t i : {0, 1, 2, 0, 2, 3}) queues.spriteIndices.push_back(static_cast<uint16_t>(base + i));
+}
+
+void CzetRenderManager::FlushBillboardBatch() {
+  if (!queues.billboardIndices.empty() && cache.device() != nullptr) {
+    cache.SetFVF(kFvfBillboard);
+    cache.SetIdentityWorld();
+    cache.device()->DrawIndexedPrimitiveUP(
+        D3DPT_TRIANGLELIST, 0, static_cast<uint32_t>(queues.billboardVertices.size()),
+        static_cast<uint32_t>(queues.billboardIndices.size() / 3), queues.billboardIndices.data(), D3DFMT_INDEX16,
+        queues.billboardVertices.data(), sizeof(BillboardVertex));
+  }
+  queues.billboardVertices.clear();
+  queues.billboardIndices.clear();
+}
+
+void CzetRenderManager::FlushSpriteBatch() {
+  if (!queues.spriteIndices.empty() && cache.device() != nullptr) {
+    cache.SetFVF(kFvfSprite);
+    cache.SetIdentityWorld();
+    cache.device()->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, static_cast<uint32_t>(queues.spriteVertices.size()),
+                                           static_cast<uint32_t>(queues.spriteIndices.size() / 3),
+                                           queues.spriteIndices.data(), D3DFMT_INDEX16, queues.spriteVertices.data(),
+                                           sizeof(SpriteVertex));
+  }
+  queues.spriteVertices.clear();
+  queues.spriteIndices.clear();
+}
+
+void CzetRenderManager::DrawOutlines() {
+  ApplyBlendMode(kDrawSprite, kBlendOpaque);
+  cache.UnbindTexture(0);
+  if (!queues.outlineIndices.empty() && cache.device() != nullptr) {
+    cache.SetFVF(kFvfLine);
+    cache.device()->DrawIndexedPrimitiveUP(D3DPT_LINELIST, 0, static_cast<uint32_t>(queues.outlineVertices.size()),
+                                           static_cast<uint32_t>(queues.outlineIndices.size() / 2),
+                                           queues.outlineIndices.data(), D3DFMT_INDEX16, queues.outlineVertices.data(),
+                                           sizeof(ScreenLineVertex));
+  }
+  cache.SetIdentityWorld();
+}
+
+// --- the camera and the canvas's projections ---
+
+CzetRenderManager* GetRenderManager() {
+  CzetCanvas* canvas = GetCanvas();
+  return canvas != nullptr ? canvas->renderManager.get() : nullptr;
+}
+
+void SetCamera(CameraView* camera, float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX,
+               float upY, float upZ) {
+  if (camera == nullptr) return;
+  camera->Look({eyeX, eyeY, eyeZ}, {atX, atY, atZ}, {upX, upY, upZ});
+  CzetRenderManager* manager = GetRenderManager();
+  if (manager != nullptr && manager->cache.camera == camera) manager->cache.SendView();
+}
+
+void SetCamera(float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX, float upY, float upZ) {
+  CzetRenderManager* manager = GetRenderManager();
+  if (manager == nullptr) return;
+  SetCamera(manager->cache.camera, eyeX, eyeY, eyeZ, atX, atY, atZ, upX, upY, upZ);
+}
+
+ScreenProjection CurrentScreenProjection() {
+  ScreenProjection p;
+  MatrixIdentity(&p.view);
+  p.virtualWidth = gVirtualWidth;
+  p.virtualOffsetX = gVirtualOffsetX;
+  CzetCanvas* canvas = GetCanvas();
+  if (canvas == nullptr) return p;
+  if (canvas->renderManager) p.view = canvas->renderManager->cache.camera->view;
+  const bool haveViewport = canvas->viewport.Width != 0 && canvas->viewport.Height != 0;
+  p.viewportWidth = static_cast<float>(haveViewport ? canvas->viewport.Width : canvas->settingWidth);
+  p.viewportHeight = static_cast<float>(haveViewport ? canvas->viewport.Height : canvas->settingHeight);
+  p.pixelScaleX = canvas->pixelScaleX;
+  p.pixelScaleY = canvas->pixelScaleY;
+  return p;
+}
+
+int ComputeSoundPan(Vector3 point) { return ComputeSoundPan(point, CurrentScreenProjection()); }
+
+void ProjectToScreen(Vector3 point, int* x, int* y) { ProjectToScreen(point, CurrentScreenProjection(), x, y); }
+
+void ProjectToVirtualScreen(Vector3 point, int* x, int* y) {
+  ProjectToVirtualScreen(point, CurrentScreenProjection(), x, y);
+}
+
+}  // namespace zet

@@ -1,0 +1,63 @@
+#pragma once
+// The render manager: every draw of a frame passes through it, queued during
+// the update and drawn in queue order when the frame ends. It also keeps the
+// camera in force, so the screen projections live here.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/EngineMath.h"
+#include "engine/render/RenderQueues.h"
+#include "engine/render/RenderStateCache.h"
+
+namespace zet {
+
+// All drawing of a frame passes through this object; the canvas makes one
+// per device. Draws queue requests during the update; EndFrame flushes and
+// clears them.
+class CzetRenderManager {
+ public:
+  explicit CzetRenderManager(plat::IDirect3DDevice9* device) : cache(device) {}
+  CzetRenderManager(const CzetRenderManager&) = delete;
+  CzetRenderManager& operator=(const CzetRenderManager&) = delete;
+
+  // Copies the request (header first member of a MeshRequest,
+  // BillboardRequest or SpriteRequest, by its kind) and routes it.
+  void QueueRequest(const RequestHeader& request);
+  // Four back-buffer points; 1 when the outline was added.
+  int AddBoxOutline(const int points[4][2]);
+  void Flush();
+  void Clear();
+
+  void DrawQueue(std::vector<RequestHeader*>& queue);
+  void ApplyBlendMode(int32_t kind, int32_t blendMode);
+  void DrawMeshRequest(const MeshRequest& request);
+  void AppendBillboard(const BillboardRequest& request);
+  void AppendSprite(const SpriteRequest& request);
+  void FlushBillboardBatch();
+  void FlushSpriteBatch();
+  void DrawOutlines();
+
+  RenderStateCache cache;
+  RenderQueues queues;
+};
+
+// The render manager of the canvas, or null without a device.
+CzetRenderManager* GetRenderManager();
+
+// Moves a camera and rebuilds its matrices (an eye level with its target in z
+// moves 0.001 along z first); when the camera is the one in force and a
+// device exists, the view reaches the device at once.
+void SetCamera(CameraView* camera, float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX,
+               float upY, float upZ);
+// The same on the camera in force (nothing without a render manager).
+void SetCamera(float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX, float upY, float upZ);
+
+// What the screen projections of the canvas need: the camera in force, the
+// viewport (the setting size until the first frame has read it) and the
+// pixel scales. The identity view without a render manager.
+ScreenProjection CurrentScreenProjection();
+int ComputeSoundPan(Vector3 point);
+void ProjectToScreen(Vector3 point, int* x, int* y);
+void ProjectToVirtualScreen(Vector3 point, int* x, int* y);
+
+}  // namespace zet

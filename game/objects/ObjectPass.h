@@ -1,0 +1,38 @@
+#pragma once
+// The two object lists and the once-per-frame pass over them: collision
+// lists, collision responses, movement, death, drawing and deletion, under
+// the pause and hit-stop rules. Update and draw order is creation order,
+// list A first; replays depend on it.
+#include <boost/pool/pool_alloc.hpp>
+#include <list>
+
+#include "game/objects/HitList.h"
+
+class CEnemyGlobal;
+class CEnemySystem;
+
+// Appending during the pass is safe: a new object is visited in the same
+// pass when its list is not finished yet.
+using ObjectList = std::list<CEnemyGlobal*, boost::fast_pool_allocator<CEnemyGlobal*>>;
+
+extern ObjectList gObjectListA;  // layer 0: everything that collides
+extern ObjectList gObjectListB;  // layer 1: updated and drawn after A, never collides
+
+void UpdateObjects();
+
+void AddToHitterList(CEnemyGlobal* object, CEnemySystem* system);
+// Only with half extent x above 0 and at least one hit word set.
+void AddToTargetList(CEnemyGlobal* object, CEnemySystem* system);
+
+void DeleteDeadObjects();
+void KillAllObjects();
+void DestroyAllObjects();
+void ClearHitMarks();
+
+// Strict on every axis: boxes that only touch do not overlap.
+bool CheckObjectsOverlap(const CEnemyGlobal* a, const CEnemyGlobal* b);
+bool CheckBoxOverlap(const float minA[3], const float maxB[3], const float maxA[3], const float minB[3]);
+bool IsInPlayArea(const CEnemyGlobal* object);
+
+// The entry of one object as the pass records it.
+HitListEntry MakeHitListEntry(CEnemyGlobal* object);

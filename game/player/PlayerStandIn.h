@@ -1,0 +1,34 @@
+#pragma once
+// What the game core asks of the player ship before the ship exists: its
+// sequence-hold and launch-hold flags and its bullet-clearing sphere. Until
+// the ship carries the flags they are held here; the ship will answer these
+// same calls, so the camera scripts and the letterbox bars stay as they are.
+#include <cstdint>
+
+#include "game/objects/EnemyRender.h"
+#include "platform/gfx/d3d/D3dxMath.h"
+
+// Set while a scripted sequence runs: no hits on the ship, no multiplier decay.
+uint8_t GetPlayerSequenceHold();
+void SetPlayerSequenceHold(uint8_t value);
+// Set while the first area's launch carries the ship.
+uint8_t GetPlayerLaunchHold();
+void SetPlayerLaunchHold(uint8_t value);
+
+// A bullet-clearing sphere of the kind at a point (kind 2 has radius 40).
+// The sphere is the player side's object; until it exists the request goes
+// to the installed maker, and nowhere without one.
+using BulletClearSphereMaker = void (*)(int32_t kind, plat::Vector3 at);
+// Returns the previous maker; null removes it.
+BulletClearSphereMaker SetBulletClearSphereMaker(BulletClearSphereMaker maker);
+void CreateBulletClearSphere(int32_t kind, plat::Vector3 at);
+
+// Holds gPlayer for a game until the ship exists: an invisible object at the
+// centre of the field that nothing can hit. The furniture of play that ends
+// with the player (the letterbox bars, the replay mark) lives as long as it.
+class CPlayerStandIn : public CEnemyRender3D {
+ public:
+  CPlayerStandIn();
+  ~CPlayerStandIn() override;
+  void Move() override {}
+};

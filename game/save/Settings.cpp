@@ -1,0 +1,101 @@
+#include "game/save/Settings.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/GameHooks.h"
+#include "engine/files/UserFiles.h"
+
+namespace {
+
+constexpr int32_t kSystemDefaults[kSystemSettingCount] = {800, 600, 1, 0, 0, 0, 0, 1, 100, 100, 0, 0};
+constexpr int32_t kKeyMappingDefaults[kKeyMappingCount] = {0, 1, 2, 0, 7, 1};
+
+constexpr const char* kSystem = "SYSTEM";
+constexpr const char* kKeys = "KEY_MAPPING";
+
+// atoi as the file was always read: leading blanks, a sign, digits; anything
+// else ends the number, and text that is no number is 0.
+int32_t ToInt(const std::string& text) {
+  const long long v = std::strtoll(text.c_str(), nullptr, 10);
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
+int32_t* Table(const char* section, int& count) {
+  if (section != nullptr && std::strcmp(section, kSystem) == 0) {
+    count = kSystemSettingCount;
+    return gSystemSettings;
+  }
+  if (section != nullptr && std::strcmp(section, kKeys) == 0) {
+    count = kKeyMappingCount;
+    return gKeyMapping;
+  }
+  count = 0;
+  return nullptr;
+}
+
+void ReadSection(const char* section, const char* const* keys, const int32_t* defaults, int32_t* table, int count,
+                 const std::string& path) {
+  for (int i = 0; i < count; ++i) {
+    // The default offered is the built-in one, not the value in memory.
+    table[i] = ToInt(zet::GetPrivateProfileString(section, keys[i], std::to_string(defaults[i]), 16, path));
+  }
+}
+
+void AddSection(const char* section, const char* const* keys, const int32_t* table, int count,
+                std::vector<zet::ProfileEntry>& entries) {
+  for (int i = 0; i < count; ++i) entries.push_back({section, keys[i], std::to_string(table[i])});
+}
+
+}  // namespace
+
+int32_t gSystemSettings[kSystemSettingCount] = {800, 600, 1, 0, 0, 0, 0, 1, 100, 100, 0, 0};
+int32_t gKeyMapping[kKeyMappingCount] = {0, 1, 2, 0, 7, 1};
+
+const char* const kSystemSettingKeys[kSystemSettingCount] = {
+    "SCREEN_WIDTH", "SCREEN_HEIGHT", "BIT_DEPTH", "AUTO_FREAM_SKIP", "FULL_SCREEN",   "WAIT_TYPE",
+    "ANTI_ALIAS",   "TRIPLE_BUFFER", "BGM_VOL",   "SE_VOL",          "EFFECT_SIMPLE", "DEMO_CAMERA_CANCEL"};
+const char* const kKeyMappingKeys[kKeyMappingCount] = {"FIGHTER", "ARMER", "SP_ATK",
+                                                       "SP_SYNC", "PAUSE", "BLADE_MOTION_STOP"};
+
+void ResetSettings() {
+  std::memcpy(gSystemSettings, kSystemDefaults, sizeof gSystemSettings);
+  std::memcpy(gKeyMapping, kKeyMappingDefaults, sizeof gKeyMapping);
+}
+
+void ReadSettings(const std::string& path) {
+  ReadSection(kSystem, kSystemSettingKeys, kSystemDefaults, gSystemSettings, kSystemSettingCount, path);
+  ReadSection(kKeys, kKeyMappingKeys, kKeyMappingDefaults, gKeyMapping, kKeyMappingCount, path);
+}
+
+void WriteSettings(const std::string& path) {
+  // One write for all 18 keys, so the file is never seen half updated.
+  std::vector<zet::ProfileEntry> entries;
+  AddSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, entries);
+  AddSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, entries);
+  zet::WritePrivateProfileStrings(entries, path);
+}
+
+int GetSetting(const char* section, int index) {
+  int count = 0;
+  int32_t* table = Table(section, count);
+  if (table == nullptr || index < 0 || index >= count) return 0;
+  return table[index];
+}
+
+void SetSetting(int value, const char* section, int index) {
+  int count = 0;
+  int32_t* table = Table(section, count);
+  if (table != nullptr && index >= 0 && index < count) table[index] = value;
+}
+
+void BindSettingsToEngine() {
+  zet::GameHooks& hooks = zet::GetGameHooks();
+  hooks.readSettings = &ReadSettings;
+  hooks.writeSettings = &WriteSettings;
+  hooks.getSetting = &GetSetting;
+}

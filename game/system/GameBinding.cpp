@@ -1,0 +1,16 @@
+#include "game/system/GameBinding.h"
+
+#include <memory>
+
+#include "engine/base/GameHooks.h"
+#include "game/system/GameApplication.h"
+#include "game/save/SaveData.h"
+#include "game/save/Settings.h"
+
+void BindGameToEngine() {
+  BindSettingsToEngine();
+  zet::GameHooks& hooks = zet::GetGameHooks();
+  hooks.loadSaveData = &InitSaveData;
+  hooks.writeSaveData = &WriteSaveData;
+  hooks.createUserApplication = [] { return std::make_shared<CzetUserApplication>(); };
+}

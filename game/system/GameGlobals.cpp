@@ -1,0 +1,31 @@
+#include "game/system/GameGlobals.h"
+
+#include "game/objects/Random.h"
+
+CEnemySystem* gEnemySystem = nullptr;
+CEnemySystem* gEnemySystemInstance = nullptr;
+GameState* gGameState = nullptr;
+zet::CameraView* gCamera = nullptr;
+zet::FogSettings* gFog = nullptr;
+zet::LightSet* gLights = nullptr;
+plat::Vector3 gCameraEye{0.0f, 18.0f, -2.0f};
+int32_t gSceneRequest = 0;
+int32_t gCurrentScene = 0;
+int32_t gPause = 0;
+int32_t gHitStop = 0;
+int32_t gFrameCounter = 0;
+int32_t gPadBits = 0;
+CEnemyGlobal* gPlayer = nullptr;
+int32_t gStagePhase = 0;
+StageCameraBlock gStageCameraBlock{};
+uint8_t gExtraWave = 0;
+uint8_t gClearAllObjects = 0;
+uint8_t gMapScrollEnabled = 0;
+int32_t gDebugMenuCreated = 0;
+zet::CzetApplication* gApplicationRef = nullptr;
+uint8_t gDebrisFallFlag = 0;
+uint8_t gRibbonPulseFlag = 0;
+float gDemoEyeFloor = 0.0f;
+
+LcgRandom gGameRandom;
+LcgRandom gCosmeticRandom;

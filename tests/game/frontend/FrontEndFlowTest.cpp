@@ -1,0 +1,266 @@
+// The front end's road through the frame update, keys as the input sees
+// them: the opening, the title and its difficulty page, a full game through
+// the stand-in areas, the ending and the after-game flow, and the title
+// again.
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/input/DxInput.h"
+#include "engine/sound/Music.h"
+#include "engine/sound/Sound.h"
+#include "game/areas/StandInArea.h"
+#include "game/frontend/StandIns.h"
+#include "game/frontend/TitleCtrl.h"
+#include "game/objects/Helpers.h"
+#include "game/objects/ObjectPass.h"
+#include "game/save/ReplayInputLog.h"
+#include "game/save/SaveData.h"
+#include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
+#include "game/scenes/SceneLoading.h"
+#include "game/scenes/Scenes.h"
+#include "game/screen/System2dDrawObject.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameApplication.h"
+#include "game/system/GameGlobals.h"
+#include "support/ProgramFolder.h"
+#include "tests/game/scenes/SceneWorld.h"
+
+namespace flow_test {
+namespace {
+
+// The game's own loading without the pictures (there is no device here):
+// the music slots and the enemy maps, so the areas play their maps. A scene
+// that cannot be built fails the test instead of ending the process.
+class LoadingWithoutPictures : public SceneLoading {
+ public:
+  int LoadSceneResources(int scene) override {
+    LoadSceneMusic(scene);
+    // Only area 1 has a map of the test's; the others play empty ones.
+    if (scene == kSceneArea1) {
+      EXPECT_EQ(LoadEnemyMap("map\\enemy01.dat"), 1);
+    }
+    return 1;
+  }
+  void LoadSoundEffects() override {}
+  void EndAfterLoadFailure() override { ADD_FAILURE() << "a scene failed to load"; }
+};
+
+class Flow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DestroyAllObjects();
+    ResetSettings();
+    BindSettingsToEngine();
+    std::filesystem::create_directories(folder_.program() + "map");
+    // Area 1: two enemies in the last row, one in the row before.
+    std::vector<uint8_t> map(131076, 0);
+    const auto put = [&](int row, int column, int id) { map[4 + 2 * (row * 64 + column)] = static_cast<uint8_t>(id); };
+    put(1023, 3, 1);
+    put(1023, 20, 2);
+    put(1022, 7, 1);
+    testing_support::WriteBytes(folder_.program() + "map/enemy01.dat", map);
+    savedHeader_ = gSaveHeader;
+    std::memset(&gSaveHeader, 0, sizeof gSaveHeader);
+    gDebugMenuCreated = 0;
+    gSceneRequest = 0;
+    gCurrentScene = 0;
+    gPause = gHitStop = 0;
+    gGameMode = 0;
+    gPauseRequest = 0;
+    gTitleReturnShot = 0;
+    app_.input.reset(new zet::CzetDxInput);
+    zet::gApplication = &app_;
+    previousLoading_ = SetSceneLoading(&loading_);
+    game_ = std::make_unique<CzetUserApplication>();
+  }
+  void TearDown() override {
+    game_.reset();
+    SetSceneLoading(previousLoading_);
+    zet::gApplication = nullptr;
+    zet::ReleaseMusicSlots();
+    zet::ReleaseSoundEffectSlots();
+    for (SoundEffectRequest& r : gSoundEffectRequests) r = SoundEffectRequest{};
+    ResetEnemyMap();
+    gSaveHeader = savedHeader_;
+    gSceneRequest = -1;
+    gCurrentScene = 0;
+    gDebugMenuCreated = 0;
+    gPause = 0;
+    gPauseRequest = 0;
+    gGameMode = 0;
+    gReplayLog.Reset();
+    ResetSettings();
+  }
+
+  // One frame with these keys of input set 0 held.
+  void Frame(std::initializer_list<int*> held = {}) {
+    zet::CzetDxInput& input = *app_.input;
+    input.ClearStates();
+    for (int* key : held) *key = 1;
+    game_->Update(app_.input.get());
+  }
+  // Frames without keys until the condition holds; false after the limit.
+  bool IdleUntil(const std::function<bool()>& condition, int limit) {
+    for (int frame = 0; frame < limit; ++frame) {
+      if (condition()) return true;
+      Frame();
+    }
+    return condition();
+  }
+  // A press and its release.
+  void Tap(int* key) {
+    Frame({key});
+    Frame();
+  }
+  int* Z() { return &app_.input->button[0][0]; }
+  int* X() { return &app_.input->button[1][0]; }
+  int* Down() { return &app_.input->down[0]; }
+  int* Q() { return &app_.input->button[6][0]; }
+
+  static CEnemyTitleCtrl* Title() {
+    for (CEnemyGlobal* o : gObjectListA)
+      if (auto* title = dynamic_cast<CEnemyTitleCtrl*>(o); title != nullptr && !o->IsDead()) return title;
+    return nullptr;
+  }
+  static size_t Count(int32_t kind) {
+    size_t n = 0;
+    for (CEnemyGlobal* o : gObjectListA) {
+      if (auto* s = dynamic_cast<CSystem2dDrawObject*>(o); s != nullptr && s->kind == kind) ++n;
+    }
+    return n;
+  }
+  std::vector<float> EnemyColumns() {
+    std::vector<float> xs;
+    for (CEnemyGlobal* o : gObjectListA)
+      if (dynamic_cast<CPlaceholderEnemy*>(o) != nullptr) xs.push_back(o->GetX());
+    return xs;
+  }
+  bool InScene(int32_t scene) const { return gCurrentScene == scene; }
+
+  testing_support::ScopedProgramFolder folder_;
+  LoadingWithoutPictures loading_;
+  SceneLoading* previousLoading_ = nullptr;
+  zet::CzetApplication app_;
+  std::unique_ptr<CzetUserApplication> game_;
+  SaveHeader savedHeader_;
+};
+
+TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 5));
+  Frame();
+  Frame({Z()});  // skips the opening
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
+
+  // The logo zooms in; the press-start screen waits 30 frames for decide.
+  ASSERT_TRUE(IdleUntil([&] { return Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
+  ASSERT_TRUE(IdleUntil([&] { return Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+  Tap(Z());
+  ASSERT_EQ(Title()->State(), CEnemyTitleCtrl::kMainMenu);
+  Tap(Z());  // Start
+  ASSERT_EQ(Title()->State(), CEnemyTitleCtrl::kStartPageOpen);
+  Frame();
+  Tap(Z());  // NORMAL
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneArea1); }, 40));
+  EXPECT_EQ(gGameState->startArea, 0);
+  EXPECT_EQ(gGameState->rankingCategory, 1);
+  EXPECT_EQ(gSaveHeader.playCount[1], 1);
+  EXPECT_EQ(gEnemySpawnerOn, 1);
+  EXPECT_EQ(gMapScrollEnabled, 1);
+  ASSERT_NE(zet::gMusic[0], nullptr) << "the area's track, silent without its file";
+  EXPECT_EQ(Count(CSystem2dDrawObject::kAreaTitle), 1u);
+  EXPECT_EQ(Count(CSystem2dDrawObject::kLetterboxTop), 1u) << "the game start's furniture stays";
+  EXPECT_EQ(Title(), nullptr);
+
+  // The switch frame counts as the first: the last row arrives on the 17th.
+  for (int frame = 2; frame <= 16; ++frame) Frame();
+  EXPECT_TRUE(EnemyColumns().empty());
+  Frame();
+  EXPECT_EQ(EnemyColumns(), (std::vector<float>{-12.0f, 5.0f}));
+
+  // A pause request holds the spawner and the enemies.
+  gPauseRequest = 1;
+  Frame();
+  ASSERT_EQ(gPause, 1);
+  const float z = gObjectListA.back()->GetZ();
+  for (int frame = 0; frame < 40; ++frame) Frame();
+  EXPECT_EQ(gEnemyMapRow, 1023);
+  EXPECT_EQ(gObjectListA.back()->GetZ(), z);
+  Frame({Z()});
+  EXPECT_EQ(gPause, 0);
+  for (int frame = 0; frame < 16; ++frame) Frame();
+  EXPECT_EQ(EnemyColumns().size(), 3u) << "the next row 16 frames on";
+
+  // Q plays the boss warning, once per press.
+  Frame({Q()});
+  Frame({Q()});
+  EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
+
+  // X ends each area of the full game; after the fifth comes the ending.
+  for (int32_t area = 1; area <= 5; ++area) {
+    SCOPED_TRACE(area);
+    Frame({X()});
+    Frame();
+    EXPECT_EQ(gCurrentScene, area < 5 ? area + 1 : kSceneEnding);
+    Frame();
+  }
+  EXPECT_TRUE(EnemyColumns().empty()) << "the areas' objects were cleared";
+  EXPECT_EQ(gSaveHeader.gameCleared, 1);
+  Tap(Z());
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneAfterGame); }, 5));
+  Frame();
+  EXPECT_EQ(gSaveHeader.credits, 1) << "a full game earns a credit";
+  Tap(Z());
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 5));
+  Frame();
+  ASSERT_NE(Title(), nullptr);
+  EXPECT_EQ(Title()->State(), CEnemyTitleCtrl::kLogoZooming) << "back from a full game the logo zooms in again";
+}
+
+}  // namespace
+}  // namespace flow_test
+
+namespace core_test {
+namespace {
+
+class AfterGame : public SceneWorld {
+ protected:
+  void SetUp() override {
+    SceneWorld::SetUp();
+    saved_ = gSaveHeader;
+  }
+  void TearDown() override {
+    gSaveHeader = saved_;
+    SceneWorld::TearDown();
+  }
+  SaveHeader saved_;
+};
+
+TEST_F(AfterGame, OnlyAFullGameEarnsOneSavedCredit) {
+  struct Case {
+    int32_t stored, after;
+  };
+  for (const Case& c : {Case{0, 1}, {572, 573}, {573, 573}, {574, 0}, {100000, 0}}) {
+    gSaveHeader.credits = c.stored;
+    AddFullGameCredit();
+    EXPECT_EQ(gSaveHeader.credits, c.after) << c.stored;
+  }
+  gSaveHeader.credits = 5;
+  gGameState->startArea = 2;
+  new CAfterGameStandIn;
+  UpdateObjects();
+  EXPECT_EQ(gSaveHeader.credits, 5);
+  DestroyAllObjects();
+  gGameState->startArea = 0;
+  new CAfterGameStandIn;
+  UpdateObjects();
+  UpdateObjects();
+  EXPECT_EQ(gSaveHeader.credits, 6);
+}
+
+}  // namespace
+}  // namespace core_test

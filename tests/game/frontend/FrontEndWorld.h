@@ -1,0 +1,87 @@
+#pragma once
+// A world for the front end's controllers and pages: the scene world with an
+// empty save header, normal play, no return shot and the built-in key
+// mapping (Z = FIGHTER, X = ARMER, W = PAUSE). Frames run the object pass
+// with a pad word and report the sounds that frame asked for.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "game/frontend/TitleCtrl.h"
+#include "game/objects/Helpers.h"
+#include "game/objects/SoundEffects.h"
+#include "game/save/ReplayInputLog.h"
+#include "game/save/SaveData.h"
+#include "game/save/Settings.h"
+#include "game/system/PadBits.h"
+#include "platform/window/Window.h"
+#include "tests/game/scenes/SceneWorld.h"
+
+namespace core_test {
+
+inline constexpr int32_t kZ = PadButton(0);  // FIGHTER: decide
+inline constexpr int32_t kX = PadButton(1);  // ARMER: cancel
+
+class FrontEndWorld : public SceneWorld {
+ protected:
+  void SetUp() override {
+    SceneWorld::SetUp();
+    savedHeader_ = gSaveHeader;
+    std::memset(&gSaveHeader, 0, sizeof gSaveHeader);
+    ResetSettings();
+    gGameMode = 0;
+    gTitleReturnShot = 0;
+    gGameState->startArea = 0;
+    gGameState->returnShot = 0;
+    gGameState->rankingCategory = 1;
+    gGameState->type = 0;
+    plat::ClearMessageQueueForTest();
+  }
+  void TearDown() override {
+    gSaveHeader = savedHeader_;
+    gGameMode = 0;
+    gTitleReturnShot = 0;
+    gReplayLog.Reset();
+    ResetSettings();
+    plat::ClearMessageQueueForTest();
+    SceneWorld::TearDown();
+  }
+
+  // One object pass with this pad word; the sound slots it requested.
+  std::vector<int> Frame(int32_t pad = 0) {
+    for (SoundEffectRequest& r : gSoundEffectRequests) r.playRequest = 0;
+    gPadBits = pad;
+    UpdateObjects();
+    std::vector<int> sounds;
+    for (int slot = 0; slot < kSoundEffectSlots; ++slot)
+      if (gSoundEffectRequests[slot].playRequest != 0) sounds.push_back(slot);
+    return sounds;
+  }
+  // Frames with nothing pressed.
+  void Idle(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+  // A press on one frame and the release on the next; the sounds of both.
+  std::vector<int> Tap(int32_t pad) {
+    std::vector<int> sounds = Frame(pad);
+    for (int slot : Frame()) sounds.push_back(slot);
+    return sounds;
+  }
+
+  template <class T>
+  static std::vector<T*> All() {
+    std::vector<T*> found;
+    for (CEnemyGlobal* o : gObjectListA)
+      if (auto* t = dynamic_cast<T*>(o); t != nullptr && !o->IsDead()) found.push_back(t);
+    return found;
+  }
+  template <class T>
+  static T* One() {
+    const std::vector<T*> found = All<T>();
+    return found.size() == 1 ? found.front() : nullptr;
+  }
+
+  SaveHeader savedHeader_;
+};
+
+}  // namespace core_test

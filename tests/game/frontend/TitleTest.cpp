@@ -1,0 +1,205 @@
+// The title controller without a window: the logo zoom, the press-start
+// screen, the attract sequence, the main menu, the start of a game and Exit.
+#include <vector>
+
+#include "game/frontend/DifficultyPage.h"
+#include "game/frontend/TitleCtrl.h"
+#include "game/frontend/TitleGraphics.h"
+#include "game/player/PlayerStandIn.h"
+#include "game/screen/FadeMask.h"
+#include "game/screen/ScreenEffects.h"
+#include "tests/game/frontend/FrontEndWorld.h"
+
+namespace core_test {
+namespace {
+
+using T = CEnemyTitleCtrl;
+using G = CEnemyTitle2DGraphics;
+
+class Title : public FrontEndWorld {
+ protected:
+  // A new title, run until its press-start screen has begun (frame 0).
+  T* ToPressStart() {
+    auto* title = new T;
+    for (int frame = 0; frame < 100 && title->State() != T::kPressStart; ++frame) Frame();
+    EXPECT_EQ(title->State(), T::kPressStart);
+    return title;
+  }
+  // Idle until the press-start frame counter shows this value.
+  void IdleUntil(T* title, int32_t frame) {
+    while (title->Frame() < frame) Frame();
+  }
+  T* ToMenu() {
+    T* title = ToPressStart();
+    IdleUntil(title, T::kPressStartGuard + 1);
+    Tap(kZ);
+    EXPECT_EQ(title->State(), T::kMainMenu);
+    return title;
+  }
+  static int32_t LastFadeFrames(int32_t kind) {
+    int32_t frames = -1;
+    for (CFadeMask* fade : All<CFadeMask>())
+      if (fade->kind == kind) frames = fade->workInt[3];
+    return frames;
+  }
+};
+
+TEST_F(Title, ZoomsTheLogoInAndFallsBackToTheOpeningAfter600IdleFrames) {
+  auto* title = new T;
+  Frame();
+  ASSERT_EQ(title->State(), T::kLogoZooming);
+  EXPECT_EQ(ScreenEffects().afterimage, 3.0f) << "the zoom leaves trails";
+  for (int frame = 2; frame <= 58; ++frame) {
+    Frame();
+    ASSERT_EQ(title->State(), T::kLogoZooming) << frame;
+  }
+  Frame();
+  EXPECT_EQ(title->State(), T::kBackdrop) << "the zoom ends on its 58th step";
+  EXPECT_EQ(ScreenEffects().afterimage, 0.0f);
+  EXPECT_TRUE(All<G>().size() == 1 && All<G>()[0]->kind == G::kWhiteSheet);
+  Frame();
+  ASSERT_EQ(title->State(), T::kPressStart);
+
+  for (int frame = 1; frame < 630; ++frame) {
+    Frame();
+    ASSERT_EQ(gSceneRequest, -1) << frame;
+  }
+  EXPECT_EQ(title->State(), T::kToOpening);
+  EXPECT_EQ(LastFadeFrames(CFadeMask::kToBlack), 30);
+  Frame();
+  EXPECT_EQ(gSceneRequest, kSceneOpening);
+  EXPECT_TRUE(All<T>().empty());
+  Frame();
+  EXPECT_TRUE(All<G>().empty()) << "the sprites go with it";
+}
+
+TEST_F(Title, DecideOnThePressStartScreenCountsFromItsFrame31) {
+  for (int32_t pressedOn : {5, 30, 31}) {
+    SCOPED_TRACE(pressedOn);
+    DestroyAllObjects();
+    T* title = ToPressStart();
+    IdleUntil(title, pressedOn - 1);
+    Frame(kZ);
+    if (pressedOn <= T::kPressStartGuard) {
+      EXPECT_EQ(title->State(), T::kPressStart);
+    } else {
+      EXPECT_EQ(title->State(), T::kBuildMenu);
+      EXPECT_EQ(title->cursor, T::kStart);
+    }
+  }
+}
+
+TEST_F(Title, TheReturnShotSwitchNeedsItsUnlock) {
+  T* title = ToPressStart();
+  IdleUntil(title, 40);
+  EXPECT_TRUE(Tap(kPadRight).empty());
+  EXPECT_EQ(gGameState->returnShot, 0) << "locked";
+
+  gSaveHeader.unlock[kUnlockHardClear] = 1;
+  EXPECT_EQ(Frame(kPadRight), std::vector<int>{kSeZeroWing});
+  EXPECT_EQ(gGameState->returnShot, 1);
+  EXPECT_EQ(gTitleReturnShot, 1);
+  EXPECT_EQ(LastFadeFrames(CFadeMask::kFromWhite), 60);
+  Frame();
+  EXPECT_EQ(All<G>().front()->spriteBlock.patternCell, 4) << "the logo shows the option";
+  EXPECT_TRUE(Tap(kPadRight).empty()) << "already on";
+  // The switch restarted the count: decide waits again.
+  Tap(kZ);
+  EXPECT_EQ(title->State(), T::kPressStart);
+
+  EXPECT_TRUE(Frame(kPadLeft).empty());
+  EXPECT_EQ(gGameState->returnShot, 0);
+  EXPECT_EQ(gTitleReturnShot, 0);
+  EXPECT_EQ(LastFadeFrames(CFadeMask::kFromWhite), 20);
+}
+
+TEST_F(Title, EscOpensTheMenuOnExitAndTheMenuWrapsAndCancels) {
+  T* title = ToPressStart();
+  gPauseRequest = 1;
+  Idle(T::kPressStartGuard);
+  EXPECT_EQ(title->State(), T::kPressStart) << "not in the first 30 frames";
+  Idle(2);
+  EXPECT_EQ(title->State(), T::kMainMenu);
+  EXPECT_EQ(title->cursor, T::kExit);
+  EXPECT_EQ(gPauseRequest, 0);
+
+  EXPECT_EQ(Tap(kPadDown), std::vector<int>{kSeCursorMove});
+  EXPECT_EQ(title->cursor, T::kStart) << "down on Exit wraps";
+  Tap(kPadUp);
+  EXPECT_EQ(title->cursor, T::kExit) << "up on Start wraps";
+  gPauseRequest = 1;
+  Tap(kPadDown);
+  EXPECT_EQ(title->cursor, T::kExit) << "Esc in the menu goes to Exit";
+  EXPECT_EQ(gPauseRequest, 0);
+
+  // The pages still to come do nothing yet.
+  for (int32_t item = T::kAreaSelect; item <= T::kAppendix; ++item) {
+    while (title->cursor != item) Tap(kPadDown);
+    EXPECT_TRUE(Tap(kZ).empty()) << item;
+    EXPECT_EQ(title->State(), T::kMainMenu) << item;
+  }
+
+  Tap(kX);
+  EXPECT_EQ(title->State(), T::kPressStart);
+  EXPECT_EQ(title->Frame(), 1) << "the idle count starts again";
+}
+
+TEST_F(Title, ExitFadesToBlackAndEndsTheProgram) {
+  T* title = ToMenu();
+  Tap(kPadUp);
+  EXPECT_EQ(Tap(kZ), std::vector<int>{kSeDecide});
+  EXPECT_EQ(title->State(), T::kExitWait);
+  EXPECT_EQ(LastFadeFrames(CFadeMask::kToBlack), 30);
+  plat::MSG message;
+  for (int frame = 1; frame < 30; ++frame) {
+    Frame();
+    ASSERT_FALSE(plat::PeekMessage(&message, nullptr, 0, 0, plat::PM_NOREMOVE)) << frame;
+  }
+  Frame();
+  ASSERT_TRUE(plat::PeekMessage(&message, nullptr, 0, 0, plat::PM_REMOVE));
+  EXPECT_EQ(message.message, plat::WM_QUIT);
+  EXPECT_EQ(message.wParam, 0u);
+  Idle(5);
+  EXPECT_EQ(One<T>(), title) << "it waits for the end";
+  EXPECT_FALSE(plat::PeekMessage(&message, nullptr, 0, 0, plat::PM_NOREMOVE)) << "asked once";
+}
+
+TEST_F(Title, StartGoesThroughTheDifficultyPageIntoAFullGame) {
+  T* title = ToMenu();
+  EXPECT_EQ(Tap(kZ), std::vector<int>{kSeDecide});
+  ASSERT_EQ(title->State(), T::kStartPageOpen);
+  ASSERT_NE(One<CSelectDifficultCtrl>(), nullptr);
+  Idle(2);  // the page shows its rows
+
+  // Back returns to the menu on Start.
+  Tap(kPadUp);
+  Tap(kPadUp);
+  Tap(kZ);
+  Idle(3);
+  EXPECT_EQ(title->State(), T::kMainMenu);
+  EXPECT_EQ(title->cursor, T::kStart);
+
+  // HARD this time.
+  Tap(kZ);
+  Idle(2);
+  Tap(kPadDown);
+  Tap(kZ);
+  Idle(2);
+  ASSERT_EQ(title->State(), T::kStartFade);
+  for (int frame = 1; frame < 30; ++frame) {
+    Frame();
+    ASSERT_EQ(gSceneRequest, -1) << frame;
+  }
+  Frame();
+  EXPECT_EQ(gSceneRequest, kSceneArea1);
+  EXPECT_TRUE(All<T>().empty());
+  EXPECT_NE(One<CPlayerStandIn>(), nullptr);
+  EXPECT_EQ(gGameState->rankingCategory, 2);
+  EXPECT_EQ(gSaveHeader.playCount[2], 1);
+  Frame();
+  EXPECT_TRUE(All<G>().empty()) << "the title's sprites went with it";
+  EXPECT_NE(One<CPlayerStandIn>(), nullptr) << "the game's objects stay";
+}
+
+}  // namespace
+}  // namespace core_test

@@ -1,0 +1,116 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "game/save/Settings.h"
+#include "platform/os/AtomicFile.h"
+#include "platform/os/Profile.h"
+#include "support/TempDir.h"
+
+using testing_support::TempDir;
+
+namespace {
+
+void WriteText(const std::string& path, const std::string& text) {
+  testing_support::WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetSettings(); }
+  void TearDown() override { ResetSettings(); }
+  TempDir dir_;
+  std::string path_ = dir_.file("KorvanthSecond.ini");
+};
+
+TEST_F(SettingsTest, FirstStartWritesBothSectionsWithAllKeysAtTheirDefaults) {
+  ReadSettings(path_);
+  WriteSettings(path_);
+  EXPECT_EQ(testing_support::ReadText(path_),
+            "[SYSTEM]\nSCREEN_WIDTH=800\nSCREEN_HEIGHT=600\nBIT_DEPTH=1\nAUTO_FREAM_SKIP=0\nFULL_SCREEN=0\n"
+            "WAIT_TYPE=0\nANTI_ALIAS=0\nTRIPLE_BUFFER=1\nBGM_VOL=100\nSE_VOL=100\nEFFECT_SIMPLE=0\n"
+            "DEMO_CAMERA_CANCEL=0\n[KEY_MAPPING]\nFIGHTER=0\nARMER=1\nSP_ATK=2\nSP_SYNC=0\nPAUSE=7\n"
+            "BLADE_MOTION_STOP=1\n");
+}
+
+TEST_F(SettingsTest, ValuesReadAsAtoiAndWriteBackAsIntegers) {
+  WriteText(path_, "[SYSTEM]\nBGM_VOL=abc\nSE_VOL=-1\nSCREEN_WIDTH=1280px\n[KEY_MAPPING]\nPAUSE=  3\n");
+  ReadSettings(path_);
+  EXPECT_EQ(GetSetting("SYSTEM", 8), 0);
+  EXPECT_EQ(GetSetting("SYSTEM", 9), -1);
+  EXPECT_EQ(GetSetting("SYSTEM", 0), 1280);
+  EXPECT_EQ(GetSetting("KEY_MAPPING", 4), 3);
+  WriteSettings(path_);
+  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "BGM_VOL", "x", 16, path_), "0");
+  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "SE_VOL", "x", 16, path_), "-1");
+}
+
+TEST_F(SettingsTest, PartialFileIsCompletedAndForeignLinesKept) {
+  WriteText(path_, "; mine\n[SYSTEM]\nSE_VOL=50\n[EXTRA]\nA=1\n");
+  SetSetting(5, "SYSTEM", 8);  // a value in memory is not the default offered
+  ReadSettings(path_);
+  EXPECT_EQ(GetSetting("SYSTEM", 9), 50);
+  EXPECT_EQ(GetSetting("SYSTEM", 8), 100);
+  WriteSettings(path_);
+  const std::string text = testing_support::ReadText(path_);
+  EXPECT_EQ(text.rfind("; mine\n[SYSTEM]\nSE_VOL=50\nSCREEN_WIDTH=800\n", 0), 0u) << text;
+  EXPECT_NE(text.find("[EXTRA]\nA=1\n"), std::string::npos);
+  for (const char* key : kSystemSettingKeys) EXPECT_NE(text.find(std::string(key) + "="), std::string::npos) << key;
+  for (const char* key : kKeyMappingKeys) EXPECT_NE(text.find(std::string(key) + "="), std::string::npos) << key;
+}
+
+int64_t ModifiedSeconds(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtim.tv_sec) : -1;
+}
+
+// The file is written at every start: a start killed half way through a
+// write must not leave it empty (the next start would quietly go back to the
+// defaults), and a start that changes nothing does not write at all.
+TEST_F(SettingsTest, FileIsReplacedWholeAndOnlyWhenItChanges) {
+  WriteText(path_, "; mine\r\n[SYSTEM]\r\nSE_VOL=50\r\n");
+  ReadSettings(path_);
+  WriteSettings(path_);
+  const std::string written = testing_support::ReadText(path_);
+
+  // An old time stamp shows whether the file was written again.
+  const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path_.c_str(), old, 0), 0);
+  ReadSettings(path_);
+  WriteSettings(path_);
+  EXPECT_EQ(ModifiedSeconds(path_), 1000000000) << "rewritten with the same bytes";
+  EXPECT_EQ(testing_support::ReadText(path_), written);
+
+  // A write that dies half way (a full disk here) leaves the old file whole.
+  static int calls;
+  calls = 0;
+  plat::SetWriteFunctionForTest([](int fd, const void* data, size_t size) -> ssize_t {
+    if (calls++ == 0) return ::write(fd, data, size / 2);
+    return errno = ENOSPC, -1;
+  });
+  SetSetting(7, "SYSTEM", 8);
+  WriteSettings(path_);
+  plat::SetWriteFunctionForTest(nullptr);
+  EXPECT_EQ(testing_support::ReadText(path_), written);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+
+  WriteSettings(path_);
+  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "BGM_VOL", "x", 16, path_), "7");
+  EXPECT_EQ(testing_support::ReadText(path_).rfind("; mine\r\n[SYSTEM]\r\nSE_VOL=50\r\nSCREEN_WIDTH=800\r\n", 0), 0u);
+}
+
+TEST_F(SettingsTest, GetAndSetOnlyKnowTheTwoSections) {
+  SetSetting(9, "KEY_MAPPING", 5);
+  EXPECT_EQ(GetSetting("KEY_MAPPING", 5), 9);
+  SetSetting(1, "system", 0);  // names are exact here
+  EXPECT_EQ(GetSetting("SYSTEM", 0), 800);
+  EXPECT_EQ(GetSetting("OTHER", 0), 0);
+  EXPECT_EQ(GetSetting("SYSTEM", 12), 0);
+  EXPECT_EQ(GetSetting("KEY_MAPPING", -1), 0);
+}
+
+}  // namespace

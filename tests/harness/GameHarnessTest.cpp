@@ -1,0 +1,203 @@
+// The headless harness itself: a game started as the title starts one, the
+// scripted pad reaching the objects, what the frame records, the settings
+// and seams it takes and gives back, and the digests of a recorded run.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "engine/render/DrawSink.h"
+#include "game/camera/Camera.h"
+#include "game/objects/EnemyRender.h"
+#include "game/objects/Helpers.h"
+#include "game/objects/Random.h"
+#include "game/objects/SoundEffects.h"
+#include "game/player/PlayerStandIn.h"
+#include "game/save/Settings.h"
+#include "game/screen/FadeMask.h"
+#include "game/screen/System2dDrawObject.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
+#include "support/TempDir.h"
+#include "tests/harness/GameHarness.h"
+#include "tests/harness/RegressionRun.h"
+
+namespace harness {
+namespace {
+
+// A 3D object whose Move runs the test's lambda.
+class Probe : public CEnemyRender3D {
+ public:
+  explicit Probe(std::function<void(Probe&)> move) : CEnemyRender3D(0), onMove(std::move(move)) {}
+  void Move() override {
+    if (onMove) onMove(*this);
+  }
+  std::function<void(Probe&)> onMove;
+};
+
+TEST(GameHarness, StartsAGameInPlayWithAFixedCamera) {
+  int controllers = 0;
+  static int* made = nullptr;
+  made = &controllers;
+  GameHarness game({.area = 3, .playScene = [](int32_t scene) { *made += scene; }, .gameRandom = 77});
+
+  EXPECT_EQ(game.Frame(), 0);
+  EXPECT_EQ(gCurrentScene, 3);
+  EXPECT_EQ(gGameState->currentArea, 3);
+  EXPECT_EQ(gGameState->startArea, 3);
+  EXPECT_EQ(controllers, 3) << "the test's controller, made once for the area";
+  EXPECT_EQ(game.SceneLog(), (std::vector<std::string>{"resources 0", "sound effects", "resources 3"}));
+  EXPECT_EQ(gGameRandom.State(), 77u);
+  ASSERT_NE(gPlayer, nullptr);
+  EXPECT_NE(dynamic_cast<CPlayerStandIn*>(gPlayer), nullptr);
+  // The furniture of play as StartGame leaves it, without its camera.
+  EXPECT_EQ(CountObjects<CFadeMask>(), 1u);
+  EXPECT_EQ(CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kFlash), 1u);
+  EXPECT_EQ(CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kSideMaskLeft), 1u);
+  EXPECT_EQ(CountObjects<CEnemyCamera>(), 0u);
+  EXPECT_EQ(FindObject<CSystem2dDrawObject>(CSystem2dDrawObject::kLetterboxBottom)->kind,
+            CSystem2dDrawObject::kLetterboxBottom);
+
+  game.Step(200);
+  const zet::CameraView& view = CurrentCameraView();
+  EXPECT_EQ(view.eye.x, 0.0f);
+  EXPECT_EQ(view.eye.y, 18.0f);
+  EXPECT_EQ(view.eye.z, -2.0f);
+  EXPECT_EQ(gFrameCounter, 200);
+  EXPECT_EQ(CountObjects<CFadeMask>(), 0u) << "the fade in from black is over";
+}
+
+TEST(GameHarness, EmptyWorldWithoutAGame) {
+  GameHarness game({.startGame = false});
+  EXPECT_EQ(gCurrentScene, kSceneShared);
+  EXPECT_EQ(gPlayer, nullptr);
+  EXPECT_TRUE(FindObjects().empty());
+  EXPECT_NE(gEnemySystemInstance, nullptr);
+  game.Step(3);
+  EXPECT_TRUE(FindObjects().empty()) << "no scene starter, no opening";
+}
+
+TEST(GameHarness, PadScriptReachesEveryFrameAndRecordsDrawsAndSounds) {
+  GameHarness game({.startGame = false});
+  std::vector<int32_t> pads;
+  auto* probe = new Probe([&](Probe& self) {
+    pads.push_back(gPadBits);
+    // Twice in one frame: one playback, with the second pan.
+    if (pads.size() == 2) {
+      PlaySoundEffect(kSeExplode3, 300);
+      PlaySoundEffect(kSeExplode3, -300);
+    }
+    self.modelBlock.x += 1.0f;
+  });
+  SetModel(probe, 202);
+  game.SetPadScript(PadScript().At(2, kPadUp).At(3, kPadRight | PadButton(0)));
+  game.Step(2);
+  game.HoldPad(PadButton(8));
+  game.Step(2);
+  EXPECT_EQ(pads, (std::vector<int32_t>{0, kPadUp, PadButton(8), PadButton(8)}));
+  EXPECT_EQ(game.Sounds(), (std::vector<SoundRecord>{{2, kSeExplode3, -300}}));
+  EXPECT_EQ(game.SoundCount(kSeExplode3), 1);
+
+  ASSERT_EQ(game.Draws().size(), 1u) << "the last frame only";
+  const DrawRecord& draw = game.Draws()[0];
+  EXPECT_EQ(draw.kind, DrawKind::kModel);
+  EXPECT_EQ(draw.slot, 202);
+  EXPECT_EQ(draw.position.x, 4.0f);
+  EXPECT_EQ(game.TotalDraws(), 4);
+}
+
+TEST(GameHarness, SettingsByKeyAndSeamsArePutBack) {
+  zet::DrawSink* sinkBefore = &zet::GetDrawSink();
+  const SceneControllerMaker titleBefore = GetSceneMakers().controller[kSceneTitle];
+  {
+    GameHarness game({.settings = {{"EFFECT_SIMPLE", 1}, {"FIGHTER", 4}}});
+    EXPECT_EQ(GetSetting("SYSTEM", 10), 1);
+    EXPECT_EQ(GameHarness::MappedButton("FIGHTER"), PadButton(4));
+    game.SetSetting("BLADE_MOTION_STOP", 0);
+    EXPECT_EQ(GetSetting("KEY_MAPPING", 5), 0);
+    EXPECT_THROW(game.SetSetting("NO_SUCH_KEY", 1), std::invalid_argument);
+    EXPECT_THROW(GameHarness::MappedButton("SCREEN_WIDTH"), std::invalid_argument);
+    EXPECT_NE(&zet::GetDrawSink(), sinkBefore);
+  }
+  EXPECT_EQ(GetSetting("SYSTEM", 10), 0);
+  EXPECT_EQ(GetSetting("KEY_MAPPING", 0), 0);
+  EXPECT_EQ(GetSetting("KEY_MAPPING", 5), 1);
+  EXPECT_EQ(&zet::GetDrawSink(), sinkBefore);
+  EXPECT_EQ(GetSceneMakers().controller[kSceneTitle], titleBefore);
+  EXPECT_TRUE(FindObjects(Dead::kInclude).empty());
+  EXPECT_EQ(gEnemySystem, nullptr);
+}
+
+TEST(GameHarness, DigestLineOfAStartedGame) {
+  GameHarness game({.gameRandom = 0x1234});
+  gGameState->score = 1200;
+  game.Step(20);
+  EXPECT_EQ(game.Digest().Line(),
+            "frame 20 score 1200 ships 0 gauge 0 random 0x00001234 player 0 0 0 | CPlayerStandIn 1, "
+            "CSystem2dDrawObject 5");
+}
+
+// The same input gives the same digests; a shake draws from the gameplay
+// generator, so another start state shows at the next checkpoint.
+TEST(GameHarness, RecordedRunsRepeatAndADifferenceIsReported) {
+  const PadScript script = PadScript::Parse(
+      "# frame  pad\n"
+      "1   UP+B0     # held\n"
+      "40  0x0\n");
+  const auto run = [&](uint32_t seed) {
+    GameHarness game({.gameRandom = seed});
+    new Probe([](Probe& self) {
+      if (++self.workInt[0] == 30) gCameraShake = 20;
+    });
+    return RecordDigests(game, script, 90, 30);
+  };
+  const std::vector<std::string> first = run(5);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(run(5), first);
+  EXPECT_NE(run(6)[1], first[1]);
+
+  testing_support::TempDir dir;
+  const std::string path = dir.file("run.digest");
+  EXPECT_NE(CompareWithDigestFile(first, path).find("cannot read"), std::string::npos);
+  setenv("KORVANTH_UPDATE_DIGESTS", "1", 1);
+  EXPECT_EQ(CompareWithDigestFile(first, path), "");
+  unsetenv("KORVANTH_UPDATE_DIGESTS");
+  EXPECT_EQ(CompareWithDigestFile(first, path), "");
+  std::vector<std::string> changed = first;
+  changed[2] += " x";
+  const std::string report = CompareWithDigestFile(changed, path);
+  EXPECT_NE(report.find("line 3 differs"), std::string::npos) << report;
+  changed.pop_back();
+  EXPECT_NE(CompareWithDigestFile(changed, path).find("actual:   (no line)"), std::string::npos);
+}
+
+TEST(PadScript, ParsesChangesAndRefusesBadLines) {
+  const PadScript script = PadScript::Parse(
+      "  # comment only\n"
+      "5 LEFT+B3\n"
+      "\n"
+      "2 17\n"
+      "9 0x0  # release\n"
+      "5 DOWN\n");
+  EXPECT_EQ(script.Changes(), (std::vector<PadScript::Change>{{2, 17}, {5, kPadDown}, {9, 0}}));
+  EXPECT_EQ(script.WordAt(1), 0);
+  EXPECT_EQ(script.WordAt(4), 17);
+  EXPECT_EQ(script.WordAt(8), kPadDown);
+  EXPECT_EQ(script.WordAt(1000), 0);
+  EXPECT_EQ(PadScript::Parse("1 LEFT+B3").WordAt(1), kPadLeft | PadButton(3));
+
+  for (const char* bad : {"0 UP", "x UP", "3", "3 UP 4", "3 UP+B9", "3 up", "3 -1", "3 UP+"}) {
+    SCOPED_TRACE(bad);
+    try {
+      PadScript::Parse(std::string("1 UP\n") + bad + "\n");
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(PadScript::Load("/nonexistent/run.pad"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace harness

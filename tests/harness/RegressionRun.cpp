@@ -1,0 +1,45 @@
+#include "tests/harness/RegressionRun.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace harness {
+
+std::vector<std::string> RecordDigests(GameHarness& game, const PadScript& script, int64_t frames, int64_t every) {
+  game.SetPadScript(script);
+  std::vector<std::string> lines;
+  for (int64_t done = 0; done < frames;) {
+    const int64_t step = every > 0 ? std::min(every, frames - done) : frames - done;
+    game.Step(step);
+    done += step;
+    if (every > 0 && done % every == 0) lines.push_back(game.Digest().Line());
+  }
+  return lines;
+}
+
+std::string CompareWithDigestFile(const std::vector<std::string>& lines, const std::string& path) {
+  const char* update = std::getenv("KORVANTH_UPDATE_DIGESTS");
+  if (update != nullptr && std::strcmp(update, "1") == 0) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) out << line << '\n';
+    return out ? "" : "cannot write " + path;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "cannot read " + path + " (KORVANTH_UPDATE_DIGESTS=1 writes it)";
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(in, line);) expected.push_back(line);
+  for (size_t i = 0; i < lines.size() || i < expected.size(); ++i) {
+    const std::string got = i < lines.size() ? lines[i] : "(no line)";
+    const std::string want = i < expected.size() ? expected[i] : "(no line)";
+    if (got == want) continue;
+    std::ostringstream message;
+    message << path << " line " << i + 1 << " differs\n  expected: " << want << "\n  actual:   " << got;
+    return message.str();
+  }
+  return "";
+}
+
+}  // namespace harness

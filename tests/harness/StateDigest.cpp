@@ -1,0 +1,74 @@
+#include "tests/harness/StateDigest.h"
+
+#include <cxxabi.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "game/objects/Random.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/ObjectQueries.h"
+
+namespace harness {
+
+namespace {
+
+// The ship's gauge, once the ship carries one; until then every run reads 0.
+int32_t ReadGauge() { return 0; }
+
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+}  // namespace
+
+std::string ClassName(const CEnemyGlobal& object) {
+  const char* mangled = typeid(object).name();
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : mangled;
+}
+
+std::string StateDigest::Line() const {
+  char head[160];
+  std::snprintf(head, sizeof head, "frame %" PRId64 " score %d ships %d gauge %d random 0x%08x player ", frame,
+                static_cast<int>(score), static_cast<int>(ships), static_cast<int>(gauge),
+                static_cast<unsigned>(gameRandom));
+  std::string line = head;
+  line += hasPlayer ? Number(playerX) + " " + Number(playerY) + " " + Number(playerZ) : "none";
+  line += " |";
+  const char* separator = " ";
+  for (const auto& [name, count] : objects) {
+    line += separator + name + " " + std::to_string(count);
+    separator = ", ";
+  }
+  return line;
+}
+
+StateDigest TakeStateDigest(int64_t frame) {
+  StateDigest d;
+  d.frame = frame;
+  if (gGameState != nullptr) {
+    d.score = gGameState->score;
+    d.ships = gGameState->ships;
+  }
+  d.gauge = ReadGauge();
+  d.gameRandom = gGameRandom.State();
+  if (gPlayer != nullptr) {
+    d.hasPlayer = true;
+    const plat::Vector3 p = gPlayer->GetPosition();
+    d.playerX = p.x;
+    d.playerY = p.y;
+    d.playerZ = p.z;
+  }
+  for (CEnemyGlobal* o : FindObjects()) ++d.objects[ClassName(*o)];
+  return d;
+}
+
+}  // namespace harness

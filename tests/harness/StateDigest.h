@@ -1,0 +1,34 @@
+#pragma once
+// A short record of a running game at the end of a frame, for the replay
+// regression runs: two runs of the same input must give the same digest at
+// every checkpoint. One text line, stable from build to build:
+//
+//   frame 600 score 1200 ships 3 gauge 0 random 0x2f8a1c3b player 0 0 -6.5 | CFadeMask 1, CPlayerStandIn 1
+//
+// Positions are printed with nine significant digits, enough to tell every
+// float apart, so a drift in the last bit shows.
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace harness {
+
+struct StateDigest {
+  int64_t frame = 0;  // frames run since the start
+  int32_t score = 0;
+  int32_t ships = 0;
+  int32_t gauge = 0;
+  uint32_t gameRandom = 0;  // the gameplay generator's state
+  bool hasPlayer = false;
+  float playerX = 0.0f, playerY = 0.0f, playerZ = 0.0f;
+  std::map<std::string, int> objects;  // count of live objects by class name
+
+  std::string Line() const;
+  bool operator==(const StateDigest&) const = default;
+};
+
+// The digest of the game as it stands; `frame` is the caller's frame count
+// (the game only keeps its own modulo 256).
+StateDigest TakeStateDigest(int64_t frame);
+
+}  // namespace harness

@@ -1,0 +1,172 @@
+// The first road through the front end, played on the built program with
+// real key presses: the opening skipped, the title's press-start screen, the
+// main menu, Start, NORMAL on the difficulty page, the first frames of the
+// game, and the window closed during play. The save file then counts the
+// game.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/window/ScreenCapture.h"
+#include "support/ProgramProcess.h"
+#include "support/Screenshot.h"
+#include "support/TempDir.h"
+#include "support/WaitUntil.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::BuiltProgramFolder;
+using testing_support::FailureScreenshot;
+using testing_support::ProgramProcess;
+using testing_support::ReadBytes;
+using testing_support::ReadText;
+using testing_support::SavePpm;
+using testing_support::TempDir;
+using testing_support::WaitUntil;
+
+namespace {
+
+// The window sits in the middle of the 1280 x 1024 test screen.
+constexpr int kWindowX = 240, kWindowY = 212, kWidth = 800, kHeight = 600;
+constexpr const char* kWindowTitle = "KORVANTH Second ver1.03";
+
+bool Xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
+
+// Words drawn on the screen in a rectangle of the game's screen: white
+// pixels with the dark rim of the lettering three pixels beside them. A
+// white fade or a blurred star has no such rim.
+int LitLetterEdges(int x, int y, int width, int height) {
+  std::vector<uint32_t> pixels;
+  if (!plat::CaptureScreen(kWindowX + x, kWindowY + y, width, height, pixels)) return -1;
+  const auto at = [&](int px, int py) { return pixels[static_cast<size_t>(py) * width + px]; };
+  const auto all = [](uint32_t p, auto test) { return test(p >> 16 & 0xFF) && test(p >> 8 & 0xFF) && test(p & 0xFF); };
+  int edges = 0;
+  for (int py = 0; py < height; ++py) {
+    for (int px = 3; px < width - 3; ++px) {
+      if (!all(at(px, py), [](uint32_t c) { return c >= 200; })) continue;
+      const auto dark = [](uint32_t c) { return c < 90; };
+      if (all(at(px - 3, py), dark) || all(at(px + 3, py), dark)) ++edges;
+    }
+  }
+  return edges;
+}
+
+// Pixels that are not black anywhere on the game's screen.
+int LitPixels() {
+  std::vector<uint32_t> pixels;
+  if (!plat::CaptureScreen(kWindowX, kWindowY, kWidth, kHeight, pixels)) return -1;
+  int lit = 0;
+  for (uint32_t p : pixels) lit += (p >> 16 & 0xFF) >= 40 || (p >> 8 & 0xFF) >= 40 || (p & 0xFF) >= 40;
+  return lit;
+}
+
+void SaveScreen(const fs::path& path) {
+  std::vector<uint32_t> pixels;
+  if (plat::CaptureScreen(kWindowX, kWindowY, kWidth, kHeight, pixels)) SavePpm(path, pixels, kWidth, kHeight);
+}
+
+int32_t Int32At(const std::vector<uint8_t>& bytes, size_t offset) {
+  return static_cast<int32_t>(static_cast<uint32_t>(bytes[offset]) | static_cast<uint32_t>(bytes[offset + 1]) << 8 |
+                              static_cast<uint32_t>(bytes[offset + 2]) << 16 |
+                              static_cast<uint32_t>(bytes[offset + 3]) << 24);
+}
+
+// The program and the keys it was given, put back on every way out of the
+// test: no key stays down on the shared display, no process is left behind.
+class Road {
+ public:
+  Road(const fs::path& program, const fs::path& home) : game_(program, home) {}
+  ~Road() { Xdotool("keyup z"); }
+  ProgramProcess& game() { return game_; }
+
+ private:
+  ProgramProcess game_;
+};
+
+class FrontEndRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(std::system("command -v xdotool > /dev/null"), 0) << "xdotool is needed (scripts/packages.txt)";
+    fs::copy(BuiltProgramFolder(), folder_.path(), fs::copy_options::recursive);
+    fs::remove(log_);
+  }
+
+  bool Logged(const std::string& line) const { return ReadText(log_.string()).find(line) != std::string::npos; }
+
+  // Presses Z and holds it until the condition holds or a few seconds have
+  // passed, then lets go; again and again until the condition holds. A press
+  // the screen was not ready for is simply taken again.
+  bool PressZUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (!Xdotool("keydown z")) return false;
+      const bool done = WaitUntil(condition, 3s);
+      if (!Xdotool("keyup z")) return false;
+      if (done) return true;
+      // The release must reach a frame before the next press.
+      if (WaitUntil(condition, 300ms)) return true;
+    }
+    return condition();
+  }
+
+  // Fails with the log and the screen as they are.
+  std::string Evidence(const std::string& step) const {
+    const fs::path shot = FailureScreenshot(step);
+    SaveScreen(shot);
+    return "\nscreen in " + shot.string() + "\n--- log ---\n" + ReadText(log_.string());
+  }
+
+  TempDir folder_, home_;
+  const fs::path program_ = folder_.path() / "korvanth";
+  const fs::path log_ = folder_.path() / "zetlog.txt";
+  const fs::path save_ = home_.path() / "share" / "ORBAL VENTE" / "KORVANTH Second" / "KorvanthSecond.sav";
+};
+
+TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGameAndTheWindowClosed) {
+  Road road(program_, home_.path());
+  ASSERT_TRUE(road.game().Started()) << road.game().StartError();
+
+  // The opening: its captions' sheet is loaded only by it.
+  ASSERT_TRUE(WaitUntil([&] { return Logged("Successful;\tFILENAME: texture\\opening\\op_font01.png"); }, 120s))
+      << Evidence("opening");
+  EXPECT_TRUE(WaitUntil([] { return LitLetterEdges(150, 236, 500, 64) > 40; }, 60s)) << Evidence("caption");
+  // Z skips to the white fade; the title follows.
+  ASSERT_TRUE(PressZUntil([&] { return Logged("Successful;\tFILENAME: texture\\title\\title_menu.png"); }, 120s))
+      << Evidence("skip");
+
+  // The press-start screen takes decide once the logo has landed; the main
+  // menu then shows, its page title at the top right.
+  ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tMain menu;\tcursor 0"); }, 120s)) << Evidence("menu");
+  EXPECT_TRUE(WaitUntil([] { return LitLetterEdges(500, 46, 216, 28) > 40; }, 60s)) << Evidence("menu-title");
+  // Start opens the difficulty page with NORMAL, the last difficulty, lit.
+  ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tPage;\tdifficulty"); }, 60s)) << Evidence("difficulty");
+  EXPECT_TRUE(WaitUntil([] { return LitLetterEdges(330, 264, 140, 32) > 30; }, 60s)) << Evidence("difficulty-rows");
+  // Decide on NORMAL: the title fades out and the game starts in area 1.
+  ASSERT_TRUE(PressZUntil([&] { return Logged("StartGame\tNew game;\tdifficulty 1, type 0, area 0"); }, 60s))
+      << Evidence("start");
+  ASSERT_TRUE(WaitUntil([&] { return Logged("Successful;\tFILENAME: texture\\common\\stTitle01.png"); }, 120s))
+      << Evidence("area");
+  // Its first frames: the fade from black gives way to the area.
+  EXPECT_TRUE(WaitUntil([] { return LitPixels() > 1000; }, 60s)) << Evidence("play");
+  ASSERT_TRUE(road.game().Running()) << "the program ended on its own" << Evidence("running");
+
+  // Closing the window during play ends the program normally.
+  ASSERT_TRUE(plat::RequestWindowClose(kWindowTitle)) << Evidence("close");
+  EXPECT_EQ(road.game().WaitForExit(60s), 0) << Evidence("exit");
+
+  // The save file counts one full game on NORMAL, ORIGINAL, without the
+  // return shot, and records that a full game was started.
+  const std::vector<uint8_t> save = ReadBytes(save_.string());
+  ASSERT_EQ(save.size(), 345956u);
+  constexpr size_t kPlayCounters = 44, kFullGameStarted = 196;
+  for (int slot = 0; slot < 12; ++slot) EXPECT_EQ(Int32At(save, kPlayCounters + 4 * slot), slot == 1 ? 1 : 0) << slot;
+  EXPECT_EQ(save[kFullGameStarted], 1);
+}
+
+}  // namespace

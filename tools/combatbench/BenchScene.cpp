@@ -1,0 +1,134 @@
+#include "tools/combatbench/BenchScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/app/Application.h"
+#include "engine/files/Log.h"
+#include "engine/render/Render2DObject.h"
+#include "engine/sound/Music.h"
+#include "game/areas/StandInArea.h"
+#include "game/frontend/StartGame.h"
+#include "game/objects/ObjectPass.h"
+#include "game/scenes/EnemyMap.h"
+#include "game/scenes/Scenes.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
+
+namespace {
+
+constexpr int32_t kSpawnButton = PadButton(0);    // Z
+constexpr int32_t kClearButton = PadButton(1);    // X
+constexpr int32_t kRestartButton = PadButton(2);  // C
+constexpr int kMenuRows = 5;
+constexpr int kMenuTop = 474;
+
+void DrawLine(const char* text, int x, int y) {
+  if (zet::gApplication == nullptr || !zet::gApplication->debugText) return;
+  zet::DrawDebugText(text, zet::gApplication->debugText.get(), x, y);
+}
+
+bool InScript(const BenchSpawn& row, int32_t frame) {
+  const BenchOptions& options = GetBenchOptions();
+  return options.script && row.scriptFrame == frame &&
+         (options.only.empty() || row.name.find(options.only) != std::string::npos);
+}
+
+}  // namespace
+
+BenchOptions& GetBenchOptions() {
+  static BenchOptions options;
+  return options;
+}
+
+CBenchCtrl::CBenchCtrl() {
+  ResetStagePhase();
+  // No enemies from the map and no music: the bench shows only its own.
+  gEnemySpawnerOn = 0;
+  for (zet::CzetMusic* track : zet::gMusic)
+    if (track != nullptr) track->Stop();
+  new CStandInBackdrop(kSceneArea1);
+  previousPad = gPadBits;
+  zet::WriteLogF("COMBAT BENCH: %d rows; up/down choose, Z spawns, X clears, C restarts the script",
+                 static_cast<int>(GetBenchSpawns().size()));
+}
+
+void CBenchCtrl::Move() {
+  // Nothing here pauses.
+  gPauseRequest = 0;
+  const std::vector<BenchSpawn>& rows = GetBenchSpawns();
+  const int32_t count = static_cast<int32_t>(rows.size());
+  const int32_t fresh = gPadBits & ~previousPad;
+  previousPad = gPadBits;
+  if (count > 0) {
+    if ((fresh & kPadDown) != 0) cursor = (cursor + 1) % count;
+    if ((fresh & kPadUp) != 0) cursor = (cursor + count - 1) % count;
+    if ((fresh & kSpawnButton) != 0) Spawn(rows[static_cast<size_t>(cursor)]);
+  }
+  if ((fresh & kClearButton) != 0) ClearSpawned();
+  if ((fresh & kRestartButton) != 0) frame = 0;
+  for (const BenchSpawn& row : rows)
+    if (InScript(row, frame)) Spawn(row);
+  ++frame;
+}
+
+void CBenchCtrl::Spawn(const BenchSpawn& row) {
+  zet::WriteLogF("Bench\tSpawn;\t%s", row.name.c_str());
+  std::erase_if(spawned, [](const ObjectRef<>& object) { return !object; });
+  // New objects go to the ends of the lists.
+  const size_t beforeA = gObjectListA.size(), beforeB = gObjectListB.size();
+  row.spawn();
+  for (auto [list, before] : {std::pair{&gObjectListA, beforeA}, std::pair{&gObjectListB, beforeB}}) {
+    for (auto it = std::next(list->begin(), static_cast<std::ptrdiff_t>(before)); it != list->end(); ++it)
+      spawned.emplace_back(*it);
+  }
+}
+
+void CBenchCtrl::ClearSpawned() {
+  for (const ObjectRef<>& object : spawned)
+    if (CEnemyGlobal* o = object.Live()) KillObject(o);
+  spawned.clear();
+}
+
+// The frame, the menu rows around the cursor and the keys, at the bottom
+// left, clear of the turrets and the dummies.
+void CBenchCtrl::Draw() {
+  const std::vector<BenchSpawn>& rows = GetBenchSpawns();
+  const int32_t count = static_cast<int32_t>(rows.size());
+  char line[96];
+  std::snprintf(line, sizeof line, "COMBAT BENCH  frame %d", frame);
+  DrawLine(line, 10, kMenuTop - 24);
+  const int32_t first = std::clamp(cursor - kMenuRows / 2, 0, std::max(0, count - kMenuRows));
+  for (int32_t i = first; i < std::min(count, first + kMenuRows); ++i) {
+    std::snprintf(line, sizeof line, "%s %s", i == cursor ? ">" : " ", rows[static_cast<size_t>(i)].name.c_str());
+    DrawLine(line, 10, kMenuTop + 20 * (i - first));
+  }
+  DrawLine("UP/DOWN  Z SPAWN  X CLEAR  C SCRIPT", 10, 580);
+}
+
+void MakeBenchScene(int32_t) { new CBenchCtrl; }
+
+namespace {
+
+// Starts the game from the object pass, as the title does: the scene switch
+// that made it ends by clearing the scene request.
+class CBenchStarter : public CEnemyRender2D {
+ public:
+  void Move() override {
+    constexpr int32_t kNormal = 1, kOriginal = 0;
+    KillAllObjects();
+    StartGame(kNormal, kStartNewGame, kSceneArea1, 0, kOriginal);
+  }
+};
+
+}  // namespace
+
+void StartBenchGame(int32_t) { new CBenchStarter; }
+
+void InstallBench() {
+  SceneMakers& makers = GetSceneMakers();
+  makers.controller[kSceneOpening] = &StartBenchGame;
+  makers.controller[kSceneArea1] = &MakeBenchScene;
+  makers.factory[kSceneArea1] = nullptr;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The combat bench's scene: in area 1's place (its resources, its music
+// slots) but without its map, its script or its enemies. The controller
+// spawns the bench's rows on a timed script and from a menu:
+//   up / down  choose a row
+//   Z          spawn it
+//   X          remove everything the bench spawned
+//   C          run the script again from its start
+// Every spawn goes to the log ("Bench\tSpawn;\t<name>").
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/objects/EnemyRender.h"
+#include "game/objects/ObjectRef.h"
+#include "tools/combatbench/BenchSpawns.h"
+
+struct BenchOptions {
+  bool script = true;
+  std::string only;  // when set, the script spawns only rows whose name holds it
+};
+BenchOptions& GetBenchOptions();
+
+class CBenchCtrl : public CEnemyRender2D {
+ public:
+  CBenchCtrl();
+  void Move() override;
+  void Draw() override;
+
+  void Spawn(const BenchSpawn& row);
+  void ClearSpawned();
+
+  int32_t frame = 0;  // of the script
+  int32_t cursor = 0;
+  int32_t previousPad = 0;
+  std::vector<ObjectRef<>> spawned;
+};
+
+// The scene maker of the bench's scene.
+void MakeBenchScene(int32_t scene);
+// In the opening's place: starts a game of area 1 as the title does.
+void StartBenchGame(int32_t scene);
+// Puts both into the scene makers, and takes the enemy factory of area 1 out.
+void InstallBench();

@@ -1,0 +1,27 @@
+#pragma once
+// What the combat bench can put on the field: one row per spawn, in menu
+// order. A row with a script frame also spawns by itself that many frames
+// after the bench starts (and again whenever the script is restarted).
+//
+// Each piece of the combat and player work adds its rows in its own group
+// function below, called from MakeBenchSpawns (BenchSpawns.cpp).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct BenchSpawn {
+  std::string name;
+  int32_t scriptFrame = -1;  // -1: from the menu only
+  std::function<void()> spawn;
+};
+
+// Every row, built once.
+const std::vector<BenchSpawn>& GetBenchSpawns();
+
+// The groups.
+void AddDummySpawns(std::vector<BenchSpawn>& rows);
+void AddTurretSpawns(std::vector<BenchSpawn>& rows);
+void AddEmitterOwnerSpawns(std::vector<BenchSpawn>& rows);
+void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows);
+void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows);
