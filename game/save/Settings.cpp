@@ -45,9 +45,12 @@ void ReadSection(const char* section, const char* const* keys, const int32_t* de
   }
 }
 
-void WriteSection(const char* section, const char* const* keys, const int32_t* table, int count,
+bool WriteSection(const char* section, const char* const* keys, const int32_t* table, int count,
                   const std::string& path) {
-  for (int i = 0; i < count; ++i) zet::WritePrivateProfileString(section, keys[i], std::to_string(table[i]), path);
+  bool written = true;
+  for (int i = 0; i < count; ++i)
+    written = zet::WritePrivateProfileString(section, keys[i], std::to_string(table[i]), path) && written;
+  return written;
 }
 
 }  // namespace
@@ -71,9 +74,10 @@ void ReadSettings(const std::string& path) {
   ReadSection(kKeys, kKeyMappingKeys, kKeyMappingDefaults, gKeyMapping, kKeyMappingCount, path);
 }
 
-void WriteSettings(const std::string& path) {
-  WriteSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, path);
-  WriteSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, path);
+bool WriteSettings(const std::string& path) {
+  const bool system = WriteSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, path);
+  const bool keys = WriteSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, path);
+  return system && keys;
 }
 
 int GetSetting(const char* section, int index) {
@@ -92,6 +96,7 @@ void SetSetting(int value, const char* section, int index) {
 void BindSettingsToEngine() {
   zet::GameHooks& hooks = zet::GetGameHooks();
   hooks.readSettings = &ReadSettings;
-  hooks.writeSettings = &WriteSettings;
+  // The engine's write at start has no one to tell of a failure.
+  hooks.writeSettings = [](const std::string& path) { WriteSettings(path); };
   hooks.getSetting = &GetSetting;
 }

@@ -487,7 +487,8 @@ void PaintExposition(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
       "Special attack in sync with the partner: on or off.",
       "Button for PAUSE.",
       "Save the settings and go back.",
-      "",
+      // A settings file that could not be written.
+      "Not saved: these keys hold until you quit.",
       "",
       // The difficulty page (cursor + 20), then the tutorial page (cursor + 26).
       "A gentler game for a first flight.",
@@ -543,12 +544,30 @@ void PaintWhiteMask(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 }
 
 void PaintAppendix(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  const char* const items[16] = {"RECORDS",
-                                 "CREDITS",
-                                 "PLAYED          CLEARED",
-                                 "EASY    NORMAL    HARD",
-                                 "UNLOCKED",
-                                 "A FULL GAME STARTED",
+  // Rows 0-4 are the headings of the counters the page prints beside them
+  // (the row is drawn centred at x 400, so the cell starts at screen x 144):
+  // the credits' digits from x 480 on the first row, the counter lines of
+  // six five-digit fields from x 250 on the fourth and fifth rows, 11.6
+  // apart a character; rows 1 and 2 name the fields above them.
+  const uint32_t heading = 0xFFA8D8FFu;
+  TextureCell cell = CellOf(t, 512, 32, 0);
+  CellText(c, f.sans, Box(cell.x + 120, cell.y, 200, 32), "CREDITS", 22, heading);
+  const auto fieldCentre = [](float field) { return 106.0f + 11.6f * (6.0f * field + 2.0f); };
+  cell = CellOf(t, 512, 32, 1);
+  for (int half = 0; half < 2; ++half) {
+    const int centre = static_cast<int>(fieldCentre(1.0f + 3.0f * static_cast<float>(half)));
+    CellText(c, f.sans, Box(cell.x + centre - 95, cell.y, 190, 32), half == 0 ? "PLAYED" : "CLEARED", 20, heading);
+  }
+  cell = CellOf(t, 512, 32, 2);
+  const char* const difficulty[3] = {"EASY", "NORMAL", "HARD"};
+  for (int field = 0; field < 6; ++field) {
+    const int centre = static_cast<int>(fieldCentre(static_cast<float>(field)));
+    CellText(c, f.sans, Box(cell.x + centre - 34, cell.y, 68, 32), difficulty[field % 3], 13, heading);
+  }
+  CellText(c, f.sans, Box(CellOf(t, 512, 32, 3).x, CellOf(t, 512, 32, 3).y, 96, 32), "ORIGINAL", 16, heading);
+  CellText(c, f.sans, Box(CellOf(t, 512, 32, 4).x, CellOf(t, 512, 32, 4).y, 96, 32), "APPENDIX", 16, heading);
+  // Rows 5-14: what unlocks them; row 15 stands for a row still locked.
+  const char* const items[11] = {"A FULL GAME STARTED",
                                  "A SABRE KILL AT x16",
                                  "CHAIN 18, TEN TIMES IN A GAME",
                                  "THE FORTRESS CORE HELD OUT",
@@ -559,8 +578,7 @@ void PaintAppendix(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "A ONE-CREDIT CLEAR OF APPENDIX",
                                  "A ONE-CREDIT CLEAR WITH RETURN SHOT",
                                  "? ? ? ? ? ? ? ?"};
-  for (int i = 0; i < 16; ++i)
-    CellText(c, f.sans, CellOf(t, 512, 32, i), items[i], 22, i < 5 ? 0xFFA8D8FFu : kWhite);
+  for (int i = 5; i < 16; ++i) CellText(c, f.sans, CellOf(t, 512, 32, i), items[i - 5], 22);
 }
 
 void PaintOverwrite(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
