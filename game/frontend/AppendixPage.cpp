@@ -107,8 +107,7 @@ void CAppendixCtrl::Move() {
       State() = kLeaving;
       break;
     case kLeaving:
-      if (++Frame() == 1) ReportToOpener();
-      if (Frame() == kLingerFrames) KillObject(this);
+      Linger(kLingerFrames);
       break;
     default:
       break;

@@ -75,8 +75,7 @@ void CSelectDifficultCtrl::Move() {
       State() = kLeaving;
       break;
     case kLeaving:
-      if (++Frame() == 1) ReportToOpener();
-      if (Frame() == kLingerFrames) KillObject(this);
+      Linger(kLingerFrames);
       break;
     default:
       break;

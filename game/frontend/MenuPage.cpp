@@ -56,6 +56,11 @@ void CMenuPageCtrl::ReportToOpener() {
   if (CEnemyGlobal* opener = Opener()) opener->workInt[kMenuState] += 1;
 }
 
+void CMenuPageCtrl::Linger(int32_t frames) {
+  if (++Frame() == 1) ReportToOpener();
+  if (Frame() == frames) KillObject(this);
+}
+
 CMenuSprite::CMenuSprite(CEnemyGlobal* controller) {
   SetOwner(controller, this, 1);
   SetParent(this, controller);

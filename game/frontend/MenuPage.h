@@ -103,6 +103,9 @@ class CMenuPageCtrl : public CEnemyRenderBB {
   int32_t& Frame() { return workInt[kMenuFrame]; }
   // The page's answer: the opener's state one on, which ends its wait.
   void ReportToOpener();
+  // The frames after the choice, counted in the frame counter: the answer
+  // in the first while the sprites leave, and the page gone in the last.
+  void Linger(int32_t frames);
 
   MenuKeys keys;
 };

@@ -50,8 +50,7 @@ void CSelectTutorialCtrl::Move() {
       State() = kLeaving;
       break;
     case kLeaving:
-      if (++Frame() == 1) ReportToOpener();
-      if (Frame() == kLingerFrames) KillObject(this);
+      Linger(kLingerFrames);
       break;
     default:
       break;

@@ -40,12 +40,6 @@ class AreaSelectPage : public FrontEndWorld {
     EXPECT_EQ(page->State(), A::kChoosing);
     return page;
   }
-  std::vector<int> Keys(const std::vector<int32_t>& pads) {
-    std::vector<int> sounds;
-    for (int32_t pad : pads)
-      for (int slot : Tap(pad)) sounds.push_back(slot);
-    return sounds;
-  }
   // The high-score line as its glyphs spell it, left to right.
   static std::string Line() {
     std::map<float, char> line;

@@ -29,12 +29,6 @@ class KeyConfigPage : public FrontEndWorld {
     EXPECT_EQ(title->cursor, kRowBladeMotion);
     return title;
   }
-  std::vector<int> Keys(const std::vector<int32_t>& pads) {
-    std::vector<int> sounds;
-    for (int32_t pad : pads)
-      for (int slot : Tap(pad)) sounds.push_back(slot);
-    return sounds;
-  }
   static std::vector<int32_t> KeyMapping() { return {gKeyMapping, gKeyMapping + kKeyMappingCount}; }
   std::string Folder() const { return folder_.appData() + "/ORBAL VENTE/KORVANTH Second"; }
   std::string SettingsFile() const { return Folder() + "/KorvanthSecond.ini"; }

@@ -24,12 +24,6 @@ class Pages : public FrontEndWorld {
     title->workInt[kMenuState] = waitingState;
     return title;
   }
-  std::vector<int> Keys(const std::vector<int32_t>& pads) {
-    std::vector<int> sounds;
-    for (int32_t pad : pads)
-      for (int slot : Tap(pad)) sounds.push_back(slot);
-    return sounds;
-  }
 };
 
 TEST_F(Pages, TheTutorialPageReportsTheSectionOrBack) {
