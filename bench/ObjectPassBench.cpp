@@ -3,21 +3,13 @@
 // The allocs_per_pass counter must stay 0: a steady frame allocates nothing.
 #include <benchmark/benchmark.h>
 
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "game/objects/EnemyRender.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "game/objects/ObjectPass.h"
 
 namespace {
-
-std::atomic<long> gAllocations{0};
 
 class Mover : public CEnemyRender3D {
  public:
@@ -71,9 +63,9 @@ void BM_ObjectPass(benchmark::State& state) {
   auto* system = new CEnemySystem;
   BuildWorld(objects, hitters, targets);
   UpdateObjects();  // the first pass sizes the collision lists
-  const long before = gAllocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) UpdateObjects();
-  const long allocations = gAllocations.load() - before;
+  const long allocations = AllocationCount() - before;
   state.counters["allocs_per_pass"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(state.iterations()) * objects,
@@ -116,14 +108,5 @@ BENCHMARK(BM_CollisionScan)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts every allocation of the process so the pass can prove it makes none.
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

@@ -81,7 +81,11 @@ void CzetApplication::Init(HINSTANCE inst, int showCommand) {
   canvas->ChooseDisplayMode(kBitDepths[depthIndex], static_cast<uint32_t>(width), static_cast<uint32_t>(height));
 
   window.reset(new CzetWindow());
-  if (!window->Create(instance, "KORVANTH Second ver1.03", width, height)) return;
+  if (!window->Create(instance, "KORVANTH Second ver1.03", width, height)) {
+    startFailure = "cannot create a window of " + std::to_string(width) + " x " + std::to_string(height) + ": " +
+                   VideoSystemError();
+    return;
+  }
 
   if (gDwmLibrary != nullptr) window->SetComposition();
 
@@ -93,6 +97,8 @@ void CzetApplication::Init(HINSTANCE inst, int showCommand) {
 int CzetApplication::InitDevice() {
   if (canvas->CreateDevice(window->handle, fullScreen) == 0) {
     ready = 0;
+    startFailure = "cannot create the graphics device for the " + std::to_string(canvas->chosenWidth) + " x " +
+                   std::to_string(canvas->chosenHeight) + " window (OpenGL)";
     return 0;
   }
   ready = 1;
@@ -103,6 +109,7 @@ int CzetApplication::InitDevice() {
   }
   input.reset(new CzetDxInput());
   ready = input->CreateDevices(window->handle, input.get(), instance);
+  if (ready != 1) startFailure = "cannot open the keyboard and mouse";
   if (!pollInput) {
     pollInput = [this](HWND w) { return input ? input->Poll(w) : 0; };
   }
@@ -184,12 +191,22 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char*, int showCommand) {
   gApplication = new CzetApplication();
   gApplication->Init(instance, showCommand);
   if (gApplication->ready == 1) gApplication->Run();
-  const int exitCode = static_cast<int>(gApplication->message.wParam);
+  int exitCode = static_cast<int>(gApplication->message.wParam);
+  std::string failure;
+  if (gApplication->ready != 1) {
+    failure = gApplication->startFailure.empty() ? "the game could not start" : gApplication->startFailure;
+  }
   delete gApplication;
   gApplication = nullptr;
   ReleaseDirectSound();
   // Closing the window, the quit request and a termination signal all end here.
   if (GetGameHooks().writeSaveData != nullptr) GetGameHooks().writeSaveData();
+  // A start that failed is no success: the player is told why, and so is
+  // whatever started the game.
+  if (!failure.empty()) {
+    ReportFailure(failure);
+    exitCode = kStartFailedExitCode;
+  }
   // The texture slots last, as at process end: one release line per named
   // texture closes the log.
   ReleaseTextureSlots();
@@ -197,9 +214,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char*, int showCommand) {
 }
 
 CzetCanvas* GetCanvas() {
-  if (gApplication == nullptr) return nullptr;
-  boost::shared_ptr<CzetCanvas> copy = gApplication->canvas;
-  return copy.get();
+  // No copy of the shared pointer: every draw asks, and a copy's atomic
+  // count showed in the frame's cost while protecting nothing.
+  return gApplication != nullptr ? gApplication->canvas.get() : nullptr;
 }
 
 void RequestQuit() { PostQuitMessage(0); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/base/CurrentDevice.h"
 #include "engine/base/GameHooks.h"
@@ -62,6 +63,11 @@ class CzetApplication {
   // The frame's input read; tests stand in a failing one.
   std::function<int(HWND)> pollInput;
 
+  // What kept the application from getting ready, in plain words (empty
+  // while nothing failed): the entry function reports it and ends with a
+  // non-zero exit code.
+  std::string startFailure;
+
  private:
   plat::Clock& clock_;
   bool userApplicationMade_ = false;
@@ -69,6 +75,9 @@ class CzetApplication {
 
 extern CzetApplication* gApplication;
 extern void* gDwmLibrary;  // no composition library on this system: always null
+
+// The exit code of a start that failed (no window, no device, no input).
+constexpr int kStartFailedExitCode = 1;
 
 // The entry function: the process's exit code.
 int WinMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);

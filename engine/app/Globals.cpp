@@ -19,8 +19,10 @@ int FrameRate() {
 }
 
 int FrameDivider(int autoFrameSkip, bool fastForward, int rate) {
-  // A negative setting would make the divider 0 or less.
-  const int base = (autoFrameSkip < 0 ? 0 : autoFrameSkip) + 1;
+  // A negative setting would make the divider 0 or less; a huge one would
+  // overflow it and never draw again. At least one frame in a second draws.
+  const int skipped = autoFrameSkip < 0 ? 0 : (autoFrameSkip > kMaxAutoFrameSkip ? kMaxAutoFrameSkip : autoFrameSkip);
+  const int base = skipped + 1;
   return fastForward && rate == 300 ? 5 * base : base;
 }
 

@@ -16,8 +16,13 @@ extern int32_t gSkipDraw;             // frame-divider counter; a frame draws wh
 // replay or a scripted camera sequence.
 int FrameRate();
 
+// Most frames "AUTO_FREAM_SKIP" may leave undrawn between two drawn ones:
+// one frame in 60 still draws, once a second at the normal rate.
+constexpr int kMaxAutoFrameSkip = 59;
+
 // The frame divider: "AUTO_FREAM_SKIP" + 1 (a negative setting counts as
-// 0), five times that while fast-forwarding at 300 frames per second.
+// 0, one above kMaxAutoFrameSkip as that), five times that while
+// fast-forwarding at 300 frames per second.
 int FrameDivider(int autoFrameSkip, bool fastForward, int rate);
 
 // Advances gSkipDraw by one frame, modulo the divider of the current

@@ -14,6 +14,7 @@
 #include "engine/render/DrawRequests.h"
 #include "engine/render/RenderManager.h"
 #include "platform/os/Debug.h"
+#include "platform/window/Window.h"
 
 namespace zet {
 
@@ -94,6 +95,8 @@ CzetCanvas::CzetCanvas() : adapters(std::make_unique<std::array<AdapterInfo, 16>
   direct3D = Direct3DCreate9(32);
   if (!direct3D) {
     WriteLog("Direct3DCreate9\tFailed;");
+    const std::string& why = plat::VideoSystemError();
+    ReportFailure(why.empty() ? std::string("cannot start the graphics") : why);
     std::exit(1);
   }
   LogAdapters();

@@ -45,14 +45,30 @@ void StartLog() {
   gLogStarted = 1;
 }
 
-void WriteLog(std::string_view text) {
-  std::string line(CutLine(text));
-  line += '\n';
-  plat::OutputDebugString(line);
+namespace {
+
+void AppendLine(const std::string& line) {
   std::FILE* f = std::fopen(LogPath().c_str(), "a");
   if (f == nullptr) return;
   std::fwrite(line.data(), 1, line.size(), f);
   std::fclose(f);
+}
+
+}  // namespace
+
+void WriteLog(std::string_view text) {
+  std::string line(CutLine(text));
+  line += '\n';
+  plat::OutputDebugString(line);
+  AppendLine(line);
+}
+
+void ReportFailure(std::string_view text) {
+  std::string line = "KORVANTH Second: ";
+  line += text;
+  line = std::string(CutLine(line)) + '\n';
+  plat::OutputError(line);
+  AppendLine(line);
 }
 
 void WriteLogF(const char* format, ...) {

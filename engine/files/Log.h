@@ -16,6 +16,11 @@ void StartLog();
 void WriteLog(std::string_view text);
 void WriteLogF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A failure that ends the program, said in one plain line (after the name
+// of the game) in the log and on standard error, where a player who started
+// the game from a terminal sees it.
+void ReportFailure(std::string_view text);
+
 // Tests only: forget that the log was started, so the next StartLog
 // truncates again.
 void ResetLogForTest();

@@ -11,8 +11,11 @@ namespace zet {
 
 using plat::FileExists;
 using plat::GetPrivateProfileString;
+using plat::LinkWithoutReplacing;
+using plat::ProfileEntry;
 using plat::RenameWithoutReplacing;
 using plat::ReplaceFileAtomically;
 using plat::WritePrivateProfileString;
+using plat::WritePrivateProfileStrings;
 
 }  // namespace zet

@@ -29,6 +29,9 @@ void ReleaseDevice(T*& device) {
 bool EnumJoystickCallback(const plat::DeviceInstance* instance, void*) {
   CzetDxInput* self = gInputForCallbacks;
   if (!self || !gDirectInput || self->joystickCount >= 2) return false;
+  for (int i = 0; i < self->joystickCount; ++i) {
+    if (gJoystick[i] != nullptr && self->joystickInstance_[i] == instance->instanceId) return true;  // open already
+  }
   plat::InputDevice* device = nullptr;
   if (gDirectInput->CreateDevice(plat::DeviceKind::Joystick, instance, &device) < 0 || !device) return true;
   const int n = self->joystickCount;
@@ -38,6 +41,7 @@ bool EnumJoystickCallback(const plat::DeviceInstance* instance, void*) {
     return true;
   }
   gJoystick[n] = device;
+  self->joystickInstance_[n] = instance->instanceId;
   ++self->joystickCount;
   return self->joystickCount < 2;
 }
@@ -61,6 +65,7 @@ void CzetDxInput::ReleaseDevices() {
   joystickCount = 0;
   mouseEnabled = keyboardEnabled = 0;
   joystickEnabled[0] = joystickEnabled[1] = 0;
+  joystickInstance_[0] = joystickInstance_[1] = -1;
 }
 
 int CzetDxInput::CreateDevices(HWND window, CzetDxInput* input, HINSTANCE) {
@@ -87,6 +92,7 @@ int CzetDxInput::CreateDevices(HWND window, CzetDxInput* input, HINSTANCE) {
   WriteLog("CreateDevice\tKeyboard\tSuccessful;");
   keyboardEnabled = 1;
 
+  controllerChanges_ = plat::GameControllerChanges();
   gDirectInput->EnumDevices(plat::DI8DEVCLASS_GAMECTRL, &EnumJoystickCallback, this, plat::DIEDFL_ATTACHEDONLY);
   for (int i = 0; i < joystickCount; ++i) SetupJoystick(i, window);
 
@@ -105,6 +111,40 @@ void CzetDxInput::SetupJoystick(int index, HWND window) {
   if (j->SetAxisRange(-1024, 1024) < 0) return;
   if (j->SetAxisModeAbsolute() < 0) return;
   joystickEnabled[index] = 1;
+}
+
+// A stick that is gone for good: acquiring it again can never succeed, and
+// skipping every frame until it does would freeze the game. The other stick
+// moves up, so that a remaining stick drives play.
+void CzetDxInput::DropJoystick(int index) {
+  WriteLogF("ReleaseDevice\tJoystick %d\tUnplugged;", index + 1);
+  ReleaseDevice(gJoystick[index]);
+  for (int i = index; i + 1 < 2; ++i) {
+    gJoystick[i] = gJoystick[i + 1];
+    joystickEnabled[i] = joystickEnabled[i + 1];
+    joystickCaps[i] = joystickCaps[i + 1];
+    joystickInstance_[i] = joystickInstance_[i + 1];
+  }
+  gJoystick[1] = nullptr;
+  joystickEnabled[1] = 0;
+  joystickCaps[1] = plat::DevCaps{};
+  joystickInstance_[1] = -1;
+  --joystickCount;
+}
+
+// Sticks plugged in since the last look fill the free places.
+void CzetDxInput::OpenNewJoysticks(HWND window) {
+  const uint32_t changes = plat::GameControllerChanges();
+  if (changes == controllerChanges_ || !gDirectInput) return;
+  controllerChanges_ = changes;
+  const int before = joystickCount;
+  if (before >= 2) return;
+  gInputForCallbacks = this;
+  gDirectInput->EnumDevices(plat::DI8DEVCLASS_GAMECTRL, &EnumJoystickCallback, this, plat::DIEDFL_ATTACHEDONLY);
+  for (int i = before; i < joystickCount; ++i) {
+    SetupJoystick(i, window);
+    if (joystickEnabled[i]) gJoystick[i]->Acquire();
+  }
 }
 
 void CzetDxInput::ClearStates() {
@@ -207,19 +247,22 @@ int CzetDxInput::Poll(HWND window) {
     }
   }
 
+  OpenNewJoysticks(window);
   for (int i = 0; i < 2; ++i) {
     if (!joystickEnabled[i] || !gJoystick[i]) continue;
     const int p = gJoystick[i]->Poll();
     if (p == plat::DIERR_INPUTLOST || p == plat::DIERR_NOTACQUIRED) {
-      gJoystick[i]->Acquire();
-      return 0;
+      if (gJoystick[i]->Acquire() != plat::DIERR_UNPLUGGED) return 0;
+      DropJoystick(i--);
+      continue;
     }
     plat::JoyState js;
     const int r = gJoystick[i]->GetDeviceState(sizeof js, &js);
     if (r == plat::DIERR_NOTACQUIRED) continue;
     if (r < 0) {
-      gJoystick[i]->Acquire();
-      return 0;
+      if (gJoystick[i]->Acquire() != plat::DIERR_UNPLUGGED) return 0;
+      DropJoystick(i--);
+      continue;
     }
     ApplyJoystick(js, joystickSet[i]);
   }

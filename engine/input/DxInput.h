@@ -17,7 +17,10 @@ class CzetDxInput {
 
   // 1 when the mouse and keyboard exist (joysticks are optional), else 0.
   int CreateDevices(HWND window, CzetDxInput* input, HINSTANCE instance);
-  // 1 when this frame's input was read, 0 when the frame must be skipped.
+  // 1 when this frame's input was read, 0 when the frame must be skipped. A
+  // joystick found unplugged is dropped (play goes on with the keyboard and
+  // the other stick, which becomes the first); a joystick plugged in while a
+  // place is free is opened.
   int Poll(HWND window);
 
   // A 256-byte key state into input set `set` (a key is held when bit 7 is set;
@@ -50,6 +53,14 @@ class CzetDxInput {
   friend bool EnumJoystickCallback(const plat::DeviceInstance*, void*);
   void SetupJoystick(int index, HWND window);
   void ReleaseDevices();
+  void DropJoystick(int index);
+  void OpenNewJoysticks(HWND window);
+
+  // The controller each open joystick is (its instance number), so that a
+  // new enumeration opens only the ones not open yet.
+  int joystickInstance_[2] = {-1, -1};
+  // Controller changes seen when the sticks were last enumerated.
+  uint32_t controllerChanges_ = 0;
 };
 
 // Whether a Ctrl key is held right now, read from the keyboard state rather

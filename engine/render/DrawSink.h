@@ -32,6 +32,8 @@ class DrawSink {
   virtual CzetRender3DObject* ModelSlot(int /*slot*/) { return nullptr; }
   // The same for the sprite slots.
   virtual CzetRender2DObject* SpriteSlot(int /*slot*/) { return nullptr; }
+  // The same for the pattern textures that billboards draw their cells from.
+  virtual CzetTexture* PatternSlot(int /*slot*/) { return nullptr; }
 };
 
 // The installed sink; never null.

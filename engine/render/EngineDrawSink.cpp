@@ -4,6 +4,7 @@
 #include "engine/render/Render3DObject.h"
 #include "engine/render/RenderBillboard.h"
 #include "engine/render/RenderManager.h"
+#include "engine/texture/Texture.h"
 
 namespace zet {
 
@@ -54,6 +55,11 @@ CzetRender3DObject* EngineDrawSink::ModelSlot(int slot) {
 CzetRender2DObject* EngineDrawSink::SpriteSlot(int slot) {
   if (slot < 0 || slot >= kRenderSlots) return nullptr;
   return &gSprites[slot];
+}
+
+CzetTexture* EngineDrawSink::PatternSlot(int slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= gPatternTextures.size()) return nullptr;
+  return &gPatternTextures[static_cast<size_t>(slot)];
 }
 
 void InstallEngineDrawSink() {

@@ -13,6 +13,7 @@ class EngineDrawSink : public DrawSink {
   void DrawCollisionBox(const float min[3], const float max[3]) override;
   CzetRender3DObject* ModelSlot(int slot) override;
   CzetRender2DObject* SpriteSlot(int slot) override;
+  CzetTexture* PatternSlot(int slot) override;
 };
 
 // Puts the engine's sink in place (once the device exists).

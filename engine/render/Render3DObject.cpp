@@ -23,7 +23,14 @@ Vector3 CameraEye() {
 int BuildModelWorldMatrix(MeshRequest& r, const CzetRender3DObject& slot) {
   if (r.meshIndex < 0 || r.meshIndex > 7) return 0;
   if (!MeshIsLoaded(slot.meshes[static_cast<size_t>(r.meshIndex)]) || r.header.texture == nullptr) return 0;
-  if (r.givenMatrix == 0) {
+  const bool unturned = r.rotationMode == 0 ? r.yaw == 0.0f && r.pitch == 0.0f && r.roll == 0.0f
+                                            : r.rotationX == 0.0f && r.rotationY == 0.0f && r.rotationZ == 0.0f;
+  if (r.givenMatrix == 0 && unturned) {
+    // The rotation is the identity: the products below would only copy the
+    // scale and the position, so for finite values this is the same to the
+    // bit, without the matrix work every bullet's model would cost.
+    r.world = Matrix{{{r.scale, 0, 0, 0}, {0, r.scale, 0, 0}, {0, 0, r.scale, 0}, {r.x, r.y, r.z, 1}}};
+  } else if (r.givenMatrix == 0) {
     Matrix s, t, rotation, step;
     MatrixScaling(&s, r.scale, r.scale, r.scale);
     MatrixTranslation(&t, r.x, r.y, r.z);

@@ -95,17 +95,30 @@ void CzetRenderManager::Flush() {
 }
 
 void CzetRenderManager::Clear() {
-  for (auto& q : queues.queues) q.clear();
+  // Each record goes back to its pool, whose chunks stay for the next frame:
+  // a frame like the last queues without touching the heap.
+  for (auto& q : queues.queues) {
+    for (RequestHeader* r : q) {
+      switch (r->kind) {
+        case kDrawMesh:
+          queues.meshPool.free(r);
+          break;
+        case kDrawBillboard:
+          queues.billboardPool.free(r);
+          break;
+        default:
+          queues.spritePool.free(r);
+          break;
+      }
+    }
+    q.clear();
+  }
   queues.billboardVertices.clear();
   queues.billboardIndices.clear();
   queues.spriteVertices.clear();
   queues.spriteIndices.clear();
   queues.outlineVertices.clear();
   queues.outlineIndices.clear();
-  // The records are plain data: the whole frame goes at once.
-  queues.meshPool.purge_memory();
-  queues.billboardPool.purge_memory();
-  queues.spritePool.purge_memory();
 }
 
 void CzetRenderManager::DrawQueue(std::vector<RequestHeader*>& queue) {

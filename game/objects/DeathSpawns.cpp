@@ -41,3 +41,5 @@ DeathSpawns* SetDeathSpawns(DeathSpawns* spawns) {
   gSpawns = spawns != nullptr ? spawns : &gDefaultSpawns;
   return previous;
 }
+
+bool DefaultDeathSpawnsInPlace() { return gSpawns == &gDefaultSpawns; }

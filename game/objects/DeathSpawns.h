@@ -28,3 +28,5 @@ class DeathSpawns {
 DeathSpawns& GetDeathSpawns();
 // Null puts the default back. Returns the previous spawner.
 DeathSpawns* SetDeathSpawns(DeathSpawns* spawns);
+// True while the default is in place.
+bool DefaultDeathSpawnsInPlace();

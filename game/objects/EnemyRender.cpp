@@ -252,7 +252,14 @@ namespace {
 
 // Rotation X, Y, Z, then the translation to the position.
 plat::Matrix BillboardLocal(const zet::BillboardDrawBlock& b) {
-  plat::Matrix local = RotationXYZ(b.rotationX, b.rotationY, b.rotationZ), step;
+  plat::Matrix local;
+  // Most parts never turn; for them the rotation is the identity and the
+  // translation alone is the same to the bit.
+  if (b.rotationX == 0.0f && b.rotationY == 0.0f && b.rotationZ == 0.0f) {
+    return *plat::MatrixTranslation(&local, b.x, b.y, b.z);
+  }
+  local = RotationXYZ(b.rotationX, b.rotationY, b.rotationZ);
+  plat::Matrix step;
   plat::MatrixMultiply(&local, &local, plat::MatrixTranslation(&step, b.x, b.y, b.z));
   return local;
 }

@@ -159,10 +159,15 @@ std::string SavePath() {
 
 // A broken file is kept for the player (or for us) to look at, under a name
 // the next write will not touch. An earlier broken file is never replaced.
-void MoveAside(const std::string& path, size_t size) {
+// With `leaveInPlace` the broken file also stays where it is (a second name
+// for it), so that the save path never goes missing before the backup's
+// bytes replace it; where no second name can be made it is moved all the
+// same.
+void MoveAside(const std::string& path, size_t size, bool leaveInPlace = false) {
   for (int n = 1; n <= 99; ++n) {
     const std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-    if (zet::RenameWithoutReplacing(path, aside)) {
+    const bool linked = leaveInPlace && zet::LinkWithoutReplacing(path, aside);
+    if (linked || zet::RenameWithoutReplacing(path, aside)) {
       zet::WriteLogF("Load SaveData\tBroken file;\tFILENAME: %s (%zu bytes), moved to %s", path.c_str(), size,
                      aside.c_str());
       return;
@@ -174,58 +179,96 @@ void MoveAside(const std::string& path, size_t size) {
                  path.c_str(), size);
 }
 
-void LoadFrom(const std::string& path) {
+enum class ReadResult { Missing, Failed, Read };
+
+// The file's first bytes, never more than the larger layout plus one byte
+// that tells that the file is too long; `size` is the file's whole size.
+ReadResult ReadSaveFile(const std::string& path, std::vector<uint8_t>& bytes, size_t& size, int& err) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) {
-    if (errno == ENOENT || errno == ENOTDIR) return;  // no file: the defaults stand
-    gKeepFileOnDisk = true;
-    zet::WriteLogF("Load SaveData\tFailed;\tFILENAME: %s (%s), not written this run", path.c_str(),
-                   std::strerror(errno));
-    return;
+    err = errno;
+    return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
   }
-  // Never read more than the larger layout: one byte beyond it tells that the
-  // file is too long.
-  std::vector<uint8_t> bytes(kSaveFileSize + 1);
-  size_t size = std::fread(bytes.data(), 1, bytes.size(), f);
+  bytes.assign(kSaveFileSize + 1, 0);
+  size = std::fread(bytes.data(), 1, bytes.size(), f);
   const bool readError = std::ferror(f) != 0;
-  const int err = errno;
+  err = errno;
   if (!readError && size > kSaveFileSize && std::fseek(f, 0, SEEK_END) == 0) {
     const long end = std::ftell(f);  // only for the log line
     if (end > 0) size = static_cast<size_t>(end);
   }
   std::fclose(f);
-  if (readError) {
-    gKeepFileOnDisk = true;
-    zet::WriteLogF("Load SaveData\tFailed;\tFILENAME: %s (%s), not written this run", path.c_str(), std::strerror(err));
-    return;
-  }
+  return readError ? ReadResult::Failed : ReadResult::Read;
+}
 
-  if (size == kSaveFileSize || size == kOldSaveFileSize) {
-    SaveHeader header;
-    DecodeHeader(bytes.data(), header);
-    TerminateText(header.version);
-    TerminateText(header.lastName);
-    const bool old = std::strcmp(header.version, kVersionOld) == 0;
-    if (size >= (old ? kOldSaveFileSize : kSaveFileSize)) {
-      gSaveHeader = header;
-      const uint8_t* entries = bytes.data() + kSaveHeaderSize;
-      if (old) {
-        // Old index: area slot + 10 x ranking slot (0-15) + 160 x place.
-        // Ranking slots 16-31 keep their defaults.
-        for (int i = 0; i < kOldRankingEntryCount; ++i) {
-          RankingEntry& e = gRankingTable[RankingIndex(i % 10, i / 10 % 16, i / 160)];
-          DecodeEntry(entries + i * kRankingEntrySize, e);
-        }
-      } else {
-        for (int i = 0; i < kRankingEntryCount; ++i) DecodeEntry(entries + i * kRankingEntrySize, gRankingTable[i]);
-      }
-      for (RankingEntry& e : gRankingTable) {
-        TerminateText(e.date);
-        TerminateText(e.name);
-      }
-      return;
+// Takes a whole file's contents over the defaults; false, with nothing
+// taken, when the bytes are not a whole save file of either layout.
+bool TakeSaveBytes(const std::vector<uint8_t>& bytes, size_t size) {
+  if (size != kSaveFileSize && size != kOldSaveFileSize) return false;
+  SaveHeader header;
+  DecodeHeader(bytes.data(), header);
+  TerminateText(header.version);
+  TerminateText(header.lastName);
+  const bool old = std::strcmp(header.version, kVersionOld) == 0;
+  if (size < (old ? kOldSaveFileSize : kSaveFileSize)) return false;
+  gSaveHeader = header;
+  const uint8_t* entries = bytes.data() + kSaveHeaderSize;
+  if (old) {
+    // Old index: area slot + 10 x ranking slot (0-15) + 160 x place.
+    // Ranking slots 16-31 keep their defaults.
+    for (int i = 0; i < kOldRankingEntryCount; ++i) {
+      RankingEntry& e = gRankingTable[RankingIndex(i % 10, i / 10 % 16, i / 160)];
+      DecodeEntry(entries + i * kRankingEntrySize, e);
     }
+  } else {
+    for (int i = 0; i < kRankingEntryCount; ++i) DecodeEntry(entries + i * kRankingEntrySize, gRankingTable[i]);
   }
+  for (RankingEntry& e : gRankingTable) {
+    TerminateText(e.date);
+    TerminateText(e.name);
+  }
+  return true;
+}
+
+// The save file is damaged: the player's progress is in the backup the last
+// good write left, when that one is whole. Its bytes take the save file's
+// place at once, so that the game killed before its exit still finds them,
+// and the exit's write keeps the backup as it is.
+bool LoadFromBackup(const std::string& path, size_t damagedSize) {
+  const std::string backup = path + ".bak";
+  std::vector<uint8_t> bytes;
+  size_t size = 0;
+  int err = 0;
+  if (ReadSaveFile(backup, bytes, size, err) != ReadResult::Read || !TakeSaveBytes(bytes, size)) return false;
+  MoveAside(path, damagedSize, true);
+  zet::WriteLogF("Load SaveData\tFrom backup;\tFILENAME: %s", backup.c_str());
+  if (gKeepFileOnDisk) return true;  // the broken file could not be kept: leave it
+  std::string error;
+  if (!zet::ReplaceFileAtomically(path, bytes.data(), size, "", error)) {
+    // The broken file has its other name; the exit's write makes a new one.
+    std::remove(path.c_str());
+    zet::WriteLogF("Load SaveData\tFailed;\tFILENAME: %s (restoring the backup: %s)", path.c_str(), error.c_str());
+  }
+  return true;
+}
+
+void LoadFrom(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  size_t size = 0;
+  int err = 0;
+  switch (ReadSaveFile(path, bytes, size, err)) {
+    case ReadResult::Missing:
+      return;  // no file: the defaults stand
+    case ReadResult::Failed:
+      gKeepFileOnDisk = true;
+      zet::WriteLogF("Load SaveData\tFailed;\tFILENAME: %s (%s), not written this run", path.c_str(),
+                     std::strerror(err));
+      return;
+    case ReadResult::Read:
+      break;
+  }
+  if (TakeSaveBytes(bytes, size)) return;
+  if (LoadFromBackup(path, size)) return;
   MoveAside(path, size);
 }
 

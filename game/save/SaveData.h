@@ -85,9 +85,10 @@ extern int32_t gAnnounceGap;
 void InitSaveData();
 
 // Reads the save file over the defaults and makes it consistent. A file of
-// the wrong size is moved aside as "KorvanthSecond.sav.bad" and the defaults
-// stay; a file that exists but cannot be read is left alone, and this run
-// will not write over it.
+// the wrong size is moved aside as "KorvanthSecond.sav.bad"; then the backup
+// the last write kept ("KorvanthSecond.sav.bak") is loaded and put in its
+// place when it is whole, else the defaults stay. A file that exists but
+// cannot be read is left alone, and this run will not write over it.
 void LoadSaveData();
 
 // Makes the unlock flags agree with the counters (seven rules, in order).

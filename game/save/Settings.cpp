@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/base/GameHooks.h"
 #include "engine/files/UserFiles.h"
@@ -45,12 +46,9 @@ void ReadSection(const char* section, const char* const* keys, const int32_t* de
   }
 }
 
-bool WriteSection(const char* section, const char* const* keys, const int32_t* table, int count,
-                  const std::string& path) {
-  bool written = true;
-  for (int i = 0; i < count; ++i)
-    written = zet::WritePrivateProfileString(section, keys[i], std::to_string(table[i]), path) && written;
-  return written;
+void AddSection(const char* section, const char* const* keys, const int32_t* table, int count,
+                std::vector<zet::ProfileEntry>& entries) {
+  for (int i = 0; i < count; ++i) entries.push_back({section, keys[i], std::to_string(table[i])});
 }
 
 }  // namespace
@@ -75,9 +73,11 @@ void ReadSettings(const std::string& path) {
 }
 
 bool WriteSettings(const std::string& path) {
-  const bool system = WriteSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, path);
-  const bool keys = WriteSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, path);
-  return system && keys;
+  // One write for all 18 keys, so the file is never seen half updated.
+  std::vector<zet::ProfileEntry> entries;
+  AddSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, entries);
+  AddSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, entries);
+  return zet::WritePrivateProfileStrings(entries, path);
 }
 
 int GetSetting(const char* section, int index) {

@@ -44,14 +44,17 @@ int LoadModels(int scene) {
         break;
       }
     }
-    if (textureSlot == entry.slot &&
-        zet::gModelTextures[static_cast<size_t>(entry.slot)].Load(std::string("texture\\") + entry.textureFile,
-                                                                  entry.colourKey, kModelTextureKind) == 0) {
+    const std::string textureName = std::string("texture\\") + entry.textureFile;
+    if (textureSlot == entry.slot && zet::gModelTextures[static_cast<size_t>(entry.slot)].Load(
+                                         textureName, entry.colourKey, kModelTextureKind) == 0) {
       zet::WriteLog("Load Texture Error....  Program End----------------");
+      NoteSceneLoadFailure(textureName);
       return 0;
     }
-    if (zet::gMeshes[entry.slot].Load(std::string("mesh\\") + entry.meshFile) == 0) {
+    const std::string meshName = std::string("mesh\\") + entry.meshFile;
+    if (zet::gMeshes[entry.slot].Load(meshName) == 0) {
       zet::WriteLog("Load Mesh Error....  Program End----------------");
+      NoteSceneLoadFailure(meshName);
       return 0;
     }
     zet::CzetRender3DObject& model = zet::gModels[entry.slot];
@@ -61,11 +64,20 @@ int LoadModels(int scene) {
   return 1;
 }
 
+// A pattern or sprite texture, without colour key; the loader logs a
+// failure itself.
+bool LoadSceneTexture(zet::CzetTexture& texture, const char* file, int kind) {
+  const std::string name = std::string("texture\\") + file;
+  if (texture.Load(name, 0, kind) != 0) return true;
+  NoteSceneLoadFailure(name);
+  return false;
+}
+
 int LoadPatternTextures(int scene) {
   for (const PatternTextureEntry& entry : PatternTextureBlock(scene)) {
     if (!InSlots(entry.slot)) continue;
     zet::CzetTexture& texture = zet::gPatternTextures[static_cast<size_t>(entry.slot)];
-    if (texture.Load(std::string("texture\\") + entry.file, 0, entry.kind) == 0) return 0;
+    if (!LoadSceneTexture(texture, entry.file, entry.kind)) return 0;
     if (entry.stepX != 0 || entry.stepY != 0) {
       texture.SplitPatternStepped(entry.cellWidth, entry.cellHeight, entry.stepX, entry.stepY, entry.cellCount);
     } else {
@@ -79,7 +91,7 @@ int LoadSpriteTextures(int scene) {
   for (const SpriteTextureEntry& entry : SpriteTextureBlock(scene)) {
     if (!InSlots(entry.slot)) continue;
     zet::CzetTexture& texture = zet::gSpriteTextures[static_cast<size_t>(entry.slot)];
-    if (texture.Load(std::string("texture\\") + entry.file, 0, entry.kind) == 0) return 0;
+    if (!LoadSceneTexture(texture, entry.file, entry.kind)) return 0;
     texture.SplitPattern(entry.cellWidth, entry.cellHeight, entry.cellCount);
     zet::gSprites[entry.slot].textures[0] = &texture;
   }

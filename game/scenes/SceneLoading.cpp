@@ -23,7 +23,10 @@ class DefaultSceneLoading : public SceneLoading {
     LoadSceneMusic(scene);
     char name[32];
     std::snprintf(name, sizeof name, "map\\enemy%02d.dat", scene >= 1 && scene <= 5 ? scene : 1);
-    if (LoadEnemyMap(name) == 0) EndAfterLoadFailure();
+    if (LoadEnemyMap(name) == 0) {
+      NoteSceneLoadFailure(name);
+      EndAfterLoadFailure();
+    }
     return 1;
   }
 
@@ -44,16 +47,24 @@ class DefaultSceneLoading : public SceneLoading {
 
   void EndAfterLoadFailure() override {
     WriteSaveData();
+    std::string path = SceneLoadFailure();
+    if (!path.empty()) zet::MakeProgramPath(path, SceneLoadFailure());
+    zet::ReportFailure(path.empty() ? std::string("a scene could not be loaded; the game ends")
+                                    : "cannot load " + path + "; the game ends");
     // Straight out: the usual teardown would release textures and meshes of
     // a scene that is only partly there, and the device with them.
-    std::_Exit(0);
+    std::_Exit(kSceneLoadFailedExitCode);
   }
 };
 
 DefaultSceneLoading gDefaultLoading;
 SceneLoading* gLoading = &gDefaultLoading;
+std::string gFailedFile;
 
 }  // namespace
+
+void NoteSceneLoadFailure(const std::string& fileName) { gFailedFile = fileName; }
+const std::string& SceneLoadFailure() { return gFailedFile; }
 
 SceneLoading& GetSceneLoading() { return *gLoading; }
 

@@ -5,6 +5,7 @@
 //
 // Slots 0-100 are loaded by scene 0 and shared for the whole run; slots
 // 101-1023 are released and refilled by every scene that loads resources.
+#include <string>
 
 class SceneLoading {
  public:
@@ -16,12 +17,22 @@ class SceneLoading {
   virtual int LoadSceneResources(int scene) = 0;
   // Fills the sound-effect slots from the sound-effect table.
   virtual void LoadSoundEffects() = 0;
-  // Ends the process after a scene failed to load, as a normal exit with
-  // code 0: the save file is written first, and no device object is touched
-  // on the way out (the scene may be half built). Only a test's version
-  // returns.
+  // Ends the process after a scene failed to load: the save file is written
+  // first, the file that failed is named on standard error and in the log,
+  // and the exit code is kSceneLoadFailedExitCode; no device object is
+  // touched on the way out (the scene may be half built). Only a test's
+  // version returns.
   virtual void EndAfterLoadFailure() = 0;
 };
+
+// The exit code of a game ended by a scene that could not be loaded.
+constexpr int kSceneLoadFailedExitCode = 1;
+
+// Names the asset (the game's name, e.g. "map\\enemy01.dat") that kept the
+// scene from loading, for the way out to report.
+void NoteSceneLoadFailure(const std::string& fileName);
+// The asset last named so; empty when none was.
+const std::string& SceneLoadFailure();
 
 // The installed loading; never null.
 SceneLoading& GetSceneLoading();

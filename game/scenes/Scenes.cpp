@@ -76,6 +76,7 @@ void ChangeScene() {
       ResetEnemyMap();
       gEnemySpawnerOn = 1;
       if (LoadEnemyMap(kSectionMaps[scene - 21]) == 0) {
+        NoteSceneLoadFailure(kSectionMaps[scene - 21]);
         GetSceneLoading().EndAfterLoadFailure();
         return;
       }

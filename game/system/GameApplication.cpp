@@ -5,6 +5,7 @@
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/camera/Camera.h"
+#include "game/combat/CombatSpawns.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/system/EnemySystem.h"
 #include "game/screen/FadeMask.h"
@@ -17,10 +18,17 @@
 #include "game/screen/System2dDrawObject.h"
 #include "game/frontend/Achievements.h"
 
-CzetUserApplication::CzetUserApplication() { gEnemySystem = new CEnemySystem; }
+CzetUserApplication::CzetUserApplication() {
+  gEnemySystem = new CEnemySystem;
+  // While the game runs, dying objects leave real bullets and effects in
+  // place of the object model's markers. A spawner someone else put in
+  // place (a test's recorder) stays.
+  if (DefaultDeathSpawnsInPlace()) SetDeathSpawns(&GetCombatDeathSpawns());
+}
 
 CzetUserApplication::~CzetUserApplication() {
   DestroyAllObjects();
+  if (&GetDeathSpawns() == &GetCombatDeathSpawns()) SetDeathSpawns(nullptr);
   delete gEnemySystem;
   gEnemySystem = nullptr;
 }

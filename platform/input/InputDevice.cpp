@@ -19,6 +19,7 @@ uint8_t gKeys[256] = {};
 int32_t gMouseDx = 0, gMouseDy = 0, gMouseDz = 0;
 
 std::atomic<bool> gForeground{true};
+std::atomic<uint32_t> gControllerChanges{0};
 std::atomic<uint32_t> gForegroundEpoch{0};
 
 bool gFailNext[3] = {};
@@ -89,6 +90,10 @@ int SDLCALL WatchEvents(void*, SDL_Event* event) {
       gMouseDz += event->wheel.y * 120;
       break;
     }
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+      gControllerChanges.fetch_add(1);
+      break;
     default:
       break;
   }
@@ -215,6 +220,11 @@ class Joystick final : public DeviceBase {
     return DI_OK;
   }
 
+  int Acquire() override {
+    if (!SDL_JoystickGetAttached(joystick_)) return DIERR_UNPLUGGED;
+    return DeviceBase::Acquire();
+  }
+
   int SetAxisRange(int32_t minimum, int32_t maximum) override {
     if (minimum >= maximum) return DIERR_INVALIDPARAM;
     min_ = minimum;
@@ -322,6 +332,7 @@ class SdlInput final : public DirectInput {
     for (int i = 0; i < count; ++i) {
       DeviceInstance d;
       d.sdlIndex = i;
+      d.instanceId = SDL_JoystickGetDeviceInstanceID(i);
       if (const char* name = SDL_JoystickNameForIndex(i)) std::strncpy(d.name, name, sizeof d.name - 1);
       if (!callback(&d, ref)) break;
     }
@@ -358,6 +369,8 @@ void SetInputForeground(bool foreground) {
 }
 
 bool InputForeground() { return gForeground.load(); }
+
+uint32_t GameControllerChanges() { return gControllerChanges.load(); }
 
 void GetCursorClientPosition(HWND, int& x, int& y) {
   x = y = 0;

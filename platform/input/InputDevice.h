@@ -17,6 +17,7 @@ constexpr int DIERR_NOTACQUIRED = static_cast<int>(0x8007000Cu);
 constexpr int DIERR_OTHERAPPHASPRIO = static_cast<int>(0x80070005u);
 constexpr int DIERR_INVALIDPARAM = static_cast<int>(0x80070057u);
 constexpr int DIERR_DEVICENOTREG = static_cast<int>(0x80040154u);
+constexpr int DIERR_UNPLUGGED = static_cast<int>(0x80040209u);
 constexpr int DIERR_GENERIC = static_cast<int>(0x80004005u);
 
 constexpr uint32_t DISCL_EXCLUSIVE = 1;
@@ -64,9 +65,12 @@ struct DevCaps {
 };
 static_assert(sizeof(DevCaps) == 44);
 
-// One attached game controller, as the enumeration reports it.
+// One attached game controller, as the enumeration reports it. The instance
+// number stays the same while the controller is plugged in; one plugged in
+// again gets a new one.
 struct DeviceInstance {
   int sdlIndex = -1;
+  int instanceId = -1;
   char name[64] = {};
 };
 
@@ -81,6 +85,7 @@ class InputDevice {
   // Range of every absolute axis (the default is 0..65535).
   virtual int SetAxisRange(int32_t minimum, int32_t maximum) = 0;
   virtual int SetAxisModeAbsolute() = 0;
+  // A joystick that has been unplugged cannot be acquired: DIERR_UNPLUGGED.
   virtual int Acquire() = 0;
   virtual int Unacquire() = 0;
   virtual int Poll() = 0;
@@ -106,6 +111,10 @@ int DirectInput8Create(DirectInput** input);
 // to foreground.
 void SetInputForeground(bool foreground);
 bool InputForeground();
+
+// Counts game controllers plugged in or unplugged since the start: a change
+// means the attached controllers are worth enumerating again.
+uint32_t GameControllerChanges();
 
 // Cursor position in the client area of the window that has the mouse.
 void GetCursorClientPosition(HWND window, int& x, int& y);

@@ -132,6 +132,12 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool LinkWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  SyncFolder(to);
+  return true;
+}
+
 void SetWriteFunctionForTest(WriteFunction function) { gWrite = function; }
 
 }  // namespace plat

@@ -21,6 +21,11 @@ bool ReplaceFileAtomically(const std::string& path, const void* data, size_t siz
 // Renames `from` to `to` only when nothing is at `to` yet; never overwrites.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 
+// Gives the file at `from` the second name `to` (a hard link), only when
+// nothing is at `to` yet. False when that name is taken or the filesystem
+// has no hard links; errno says which.
+bool LinkWithoutReplacing(const std::string& from, const std::string& to);
+
 // Tests: every write() of ReplaceFileAtomically goes through this function,
 // so a full disk or an I/O error can be simulated. nullptr restores write().
 using WriteFunction = ssize_t (*)(int fd, const void* data, size_t size);

@@ -13,6 +13,11 @@ void OutputDebugString(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
+void OutputError(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
 void OutputDebugChatter(std::string_view text) {
   if (gChatter) OutputDebugString(text);
 }

@@ -13,6 +13,10 @@ void OutputDebugChatter(std::string_view text);
 void SetDebugChatter(bool enabled);
 bool DebugChatterEnabled();
 
+// A failure the player has to see: written to standard error even while
+// the debugger output is silenced.
+void OutputError(std::string_view text);
+
 // Silences standard error for tests that expect noisy failures.
 void SetDebugOutputEnabled(bool enabled);
 

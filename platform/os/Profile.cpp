@@ -2,10 +2,10 @@
 
 #include <strings.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <vector>
+
+#include "platform/os/AtomicFile.h"
 
 namespace plat {
 namespace {
@@ -48,13 +48,31 @@ bool KeyValue(const std::string& line, std::string& key, std::string& value) {
 // Lines as stored, carriage returns and all: the parsers trim them, and a
 // write must give back every line it does not change byte for byte (taking
 // one carriage return off per write would eat a run of them one by one).
-std::vector<std::string> ReadLines(const std::string& path, bool& exists) {
+std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  exists = static_cast<bool>(in);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
   return lines;
+}
+
+bool ReadWholeText(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::string text;
+  ReadWholeText(path, text);
+  return SplitLines(text);
 }
 
 bool EndsInCarriageReturn(const std::string& line) { return !line.empty() && line.back() == '\r'; }
@@ -64,12 +82,44 @@ std::string Cut(const std::string& s, size_t bufferSize) {
   return s.size() > bufferSize - 1 ? s.substr(0, bufferSize - 1) : s;
 }
 
+// Sets key in section within the file's lines: the key's first line in the
+// section is replaced, or a new line goes after the section's last key line
+// (before any blank lines ending it), or a new section goes at the end.
+void SetEntry(std::vector<std::string>& lines, const std::string& section, const std::string& key,
+              const std::string& value) {
+  // Lines written here end like the file's first line (CRLF files stay CRLF).
+  const std::string lineEnd = !lines.empty() && EndsInCarriageReturn(lines[0]) ? "\r" : "";
+  const std::string entry = key + "=" + value;
+  size_t sectionLine = lines.size(), lastEntry = lines.size();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string name, k, v;
+    if (SectionName(lines[i], name)) {
+      if (sectionLine != lines.size()) break;
+      if (SameName(name, section)) sectionLine = lastEntry = i;
+      continue;
+    }
+    if (sectionLine == lines.size()) continue;
+    if (KeyValue(lines[i], k, v)) {
+      lastEntry = i;
+      if (SameName(k, key)) {
+        lines[i] = entry + (EndsInCarriageReturn(lines[i]) ? "\r" : "");
+        return;
+      }
+    }
+  }
+  if (sectionLine == lines.size()) {
+    lines.push_back("[" + section + "]" + lineEnd);
+    lines.push_back(entry + lineEnd);
+  } else {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1, entry + lineEnd);
+  }
+}
+
 }  // namespace
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
                                     size_t bufferSize, const std::string& path) {
-  bool exists = false;
-  const std::vector<std::string> lines = ReadLines(path, exists);
+  const std::vector<std::string> lines = ReadLines(path);
   bool inSection = false;
   for (const std::string& line : lines) {
     std::string name, k, v;
@@ -84,49 +134,23 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::string& path) {
-  bool exists = false;
-  std::vector<std::string> lines = ReadLines(path, exists);
-  // Lines written here end like the file's first line (CRLF files stay CRLF).
-  const std::string lineEnd = !lines.empty() && EndsInCarriageReturn(lines[0]) ? "\r" : "";
-  const std::string entry = key + "=" + value;
+  return WritePrivateProfileStrings({{section, key, value}}, path);
+}
 
-  // Find the section, the key's first line in it, and the last key line of it
-  // (a new key goes after that, before any blank lines ending the section).
-  size_t sectionLine = lines.size(), lastEntry = lines.size();
-  bool found = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    std::string name, k, v;
-    if (SectionName(lines[i], name)) {
-      if (sectionLine != lines.size()) break;
-      if (SameName(name, section)) sectionLine = lastEntry = i;
-      continue;
-    }
-    if (sectionLine == lines.size()) continue;
-    if (KeyValue(lines[i], k, v)) {
-      lastEntry = i;
-      if (SameName(k, key)) {
-        lines[i] = entry + (EndsInCarriageReturn(lines[i]) ? "\r" : "");
-        found = true;
-        break;
-      }
-    }
-  }
-  if (!found) {
-    if (sectionLine == lines.size()) {
-      lines.push_back("[" + section + "]" + lineEnd);
-      lines.push_back(entry + lineEnd);
-    } else {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1, entry + lineEnd);
-    }
-  }
+bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const std::string& path) {
+  std::string before;
+  const bool exists = ReadWholeText(path, before);
+  std::vector<std::string> lines = SplitLines(before);
+  for (const ProfileEntry& e : entries) SetEntry(lines, e.section, e.key, e.value);
 
-  std::ostringstream text;
-  for (const std::string& line : lines) text << line << '\n';
-  const std::string bytes = text.str();
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + '\n';
+  // A file that already says all this is left alone: nothing to lose.
+  if (exists && bytes == before) return true;
+  // Never truncated and then written: a crash in between would leave an empty
+  // file, and the next start would quietly fall back to the defaults.
+  std::string error;
+  return ReplaceFileAtomically(path, bytes.data(), bytes.size(), "", error);
 }
 
 }  // namespace plat

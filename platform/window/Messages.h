@@ -62,10 +62,20 @@ inline constexpr WPARAM VK_LEFT = 0x25;
 inline constexpr WPARAM VK_UP = 0x26;
 inline constexpr WPARAM VK_RIGHT = 0x27;
 inline constexpr WPARAM VK_DOWN = 0x28;
+inline constexpr WPARAM VK_NUMPAD0 = 0x60;  // to VK_NUMPAD9 = 0x69
+inline constexpr WPARAM VK_MULTIPLY = 0x6A;
+inline constexpr WPARAM VK_ADD = 0x6B;
+inline constexpr WPARAM VK_SUBTRACT = 0x6D;
+inline constexpr WPARAM VK_DECIMAL = 0x6E;
+inline constexpr WPARAM VK_DIVIDE = 0x6F;
 inline constexpr WPARAM VK_F1 = 0x70;
 inline constexpr WPARAM VK_F3 = 0x72;
 inline constexpr WPARAM VK_F4 = 0x73;
 inline constexpr WPARAM VK_F10 = 0x79;
+// A key that has no virtual-key code of its own still sends its key-down and
+// key-up, with this code, as keyboards do whose extra keys Windows does not
+// know.
+inline constexpr WPARAM VK_NO_MAPPING = 0xFF;
 
 // PeekMessage
 inline constexpr UINT PM_NOREMOVE = 0;

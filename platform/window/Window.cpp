@@ -18,13 +18,35 @@ std::deque<MSG> gQueue;
 std::vector<std::unique_ptr<Window>> gWindows;  // kept until exit so stale handles stay safe
 bool gCursorShown = true;
 bool gKeyDown[256] = {};
+std::string gVideoError;
+
+// SDL's video drivers that put nothing on any screen.
+bool ShowsNothing(const char* driver) {
+  for (const char* name : {"offscreen", "dummy", "evdev"}) {
+    if (SDL_strcasecmp(driver, name) == 0) return true;
+  }
+  return false;
+}
 
 WPARAM VirtualKey(const SDL_Keysym& key) {
   const SDL_Keycode k = key.sym;
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<WPARAM>('A' + (k - SDLK_a));
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<WPARAM>('0' + (k - SDLK_0));
   if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + static_cast<WPARAM>(k - SDLK_F1);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return VK_NUMPAD0 + 1 + static_cast<WPARAM>(k - SDLK_KP_1);
   switch (k) {
+    case SDLK_KP_0:
+      return VK_NUMPAD0;
+    case SDLK_KP_MULTIPLY:
+      return VK_MULTIPLY;
+    case SDLK_KP_PLUS:
+      return VK_ADD;
+    case SDLK_KP_MINUS:
+      return VK_SUBTRACT;
+    case SDLK_KP_PERIOD:
+      return VK_DECIMAL;
+    case SDLK_KP_DIVIDE:
+      return VK_DIVIDE;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return VK_RETURN;
@@ -56,7 +78,9 @@ WPARAM VirtualKey(const SDL_Keysym& key) {
     case SDLK_DOWN:
       return VK_DOWN;
     default:
-      return 0;
+      // Every key-up must reach the window procedure: any of them ends
+      // fast-forward.
+      return VK_NO_MAPPING;
   }
 }
 
@@ -145,7 +169,6 @@ void TranslateEvent(const SDL_Event& e) {
       Window* w = FindWindow(e.key.windowID);
       if (w == nullptr) w = AnyWindow();
       const WPARAM vk = VirtualKey(e.key.keysym);
-      if (vk == 0) break;
       gKeyDown[vk & 0xFF] = e.type == SDL_KEYDOWN;
       // Keys pressed with Alt, and F10, are system keys.
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
@@ -194,8 +217,26 @@ bool EnsureSdlVideo() {
   // The game installs its own termination handler, which closes the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    gVideoError = std::string("cannot open the display: ") + SDL_GetError();
+    return false;
+  }
+  // With no display to reach, SDL falls back on a driver that draws into
+  // memory: the game would run unseen for ever, holding the single-instance
+  // lock. Such a driver is used only when asked for by name (tests do).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver != nullptr && ShowsNothing(driver) && (asked == nullptr || *asked == '\0')) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gVideoError = std::string("no display: SDL found none (only its \"") + driver +
+                  "\" video driver, which shows nothing); set DISPLAY or WAYLAND_DISPLAY";
+    return false;
+  }
+  gVideoError.clear();
+  return true;
 }
+
+const std::string& VideoSystemError() { return gVideoError; }
 
 bool RegisterClassEx(const WNDCLASSEX& windowClass) {
   if (windowClass.lpfnWndProc == nullptr || windowClass.lpszClassName.empty()) return false;
@@ -206,9 +247,16 @@ bool RegisterClassEx(const WNDCLASSEX& windowClass) {
 HWND CreateWindowEx(uint32_t, const std::string& className, const std::string& title, uint32_t, int x, int y, int width,
                     int height) {
   const auto found = gClasses.find(className);
-  if (found == gClasses.end() || !EnsureSdlVideo()) return nullptr;
+  if (found == gClasses.end()) {
+    gVideoError = "no window class \"" + className + "\"";
+    return nullptr;
+  }
+  if (!EnsureSdlVideo()) return nullptr;
   SDL_Window* sdl = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (sdl == nullptr) return nullptr;
+  if (sdl == nullptr) {
+    gVideoError = SDL_GetError();
+    return nullptr;
+  }
   auto w = std::make_unique<Window>();
   w->sdl = sdl;
   w->proc = found->second.lpfnWndProc;

@@ -41,9 +41,14 @@ inline constexpr int SM_CYFIXEDFRAME = 8;
 
 bool RegisterClassEx(const WNDCLASSEX& windowClass);
 // A window of the registered class, hidden until ShowWindow; the rectangle is
-// the client area. Null when the window cannot be created.
+// the client area. Null when the window cannot be created (VideoSystemError
+// says why). Without a display that shows it, no window is made: SDL's
+// off-screen drivers are used only when SDL_VIDEODRIVER names them.
 HWND CreateWindowEx(uint32_t exStyle, const std::string& className, const std::string& title, uint32_t style, int x,
                     int y, int width, int height);
+// Why the display or the last window could not be had, in a few plain
+// words; empty when nothing failed.
+const std::string& VideoSystemError();
 // Sends WM_DESTROY and closes the window.
 bool DestroyWindow(HWND window);
 bool IsWindow(HWND window);

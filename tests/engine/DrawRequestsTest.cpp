@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Globals.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/Render3DObject.h"
 #include "engine/render/RenderBillboard.h"
@@ -188,6 +189,54 @@ TEST_F(DrawRequests, ModelWithoutALoadedMeshIsRefused) {
   EXPECT_EQ(model.Draw(b), 0);
   EXPECT_EQ(model.DrawWithMatrix(b), 0);
   EXPECT_TRUE(Queue(1).empty());
+}
+
+TEST_F(DrawRequests, ModelWorldIsScaleTurnThenPlace) {
+  zet::CzetMesh mesh;
+  mesh.loaded = 1;
+  zet::CzetRender3DObject model;
+  model.meshes[0] = &mesh;
+  model.textures[0] = &texture_;
+  struct Case {
+    int32_t rotationMode;
+    float angles[3];  // yaw, pitch, roll or rotation X, Y, Z
+    float scale;
+  };
+  const Case cases[] = {
+      // Unturned.
+      {0, {0, 0, 0}, 1.0f},
+      {0, {0, 0, 0}, -2.5f},
+      {1, {0, 0, 0}, 0.75f},
+      // Turned.
+      {0, {0.5f, -1.0f, 2.0f}, 1.5f},
+      {1, {0.5f, -1.0f, 2.0f}, 1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.rotationMode << " scale " << c.scale);
+    zet::ModelDrawBlock b;
+    b.x = -3.25f;
+    b.y = 0.5f;
+    b.z = 7.0f;
+    b.scale = c.scale;
+    b.rotationMode = c.rotationMode;
+    (c.rotationMode == 0 ? b.yaw : b.rotationX) = c.angles[0];
+    (c.rotationMode == 0 ? b.pitch : b.rotationY) = c.angles[1];
+    (c.rotationMode == 0 ? b.roll : b.rotationZ) = c.angles[2];
+    ASSERT_EQ(model.Draw(b), 1);
+    Matrix rotation, step, expected;
+    if (c.rotationMode == 0) {
+      MatrixRotationYawPitchRoll(&rotation, c.angles[0], c.angles[1], c.angles[2]);
+    } else {
+      MatrixRotationX(&rotation, c.angles[0]);
+      MatrixMultiply(&rotation, &rotation, MatrixRotationY(&step, c.angles[1]));
+      MatrixMultiply(&rotation, &rotation, MatrixRotationZ(&step, c.angles[2]));
+    }
+    MatrixMultiply(&expected, &rotation, MatrixScaling(&step, c.scale, c.scale, c.scale));
+    MatrixMultiply(&expected, &expected, MatrixTranslation(&step, b.x, b.y, b.z));
+    for (int i = 0; i < 4; ++i) {
+      for (int j = 0; j < 4; ++j) EXPECT_EQ(b.world.m[i][j], expected.m[i][j]) << i << j;  // to the bit
+    }
+  }
 }
 
 TEST_F(DrawRequests, FacingBillboardIsSizedByItsCell) {

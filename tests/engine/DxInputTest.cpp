@@ -192,3 +192,60 @@ TEST(InputDevices, TwoVirtualSticksFeedTheTwoInputSets) {
   plat::DetachVirtualJoystick(b);
   plat::DetachVirtualJoystick(a);
 }
+
+// Unplugging a stick used to skip every frame from then on: acquiring it
+// "succeeded", reading it failed again. Now it is dropped after at most one
+// skipped frame, the other stick moves up to drive play, and a stick plugged
+// in again is picked up.
+TEST(InputDevices, AnUnpluggedStickIsDroppedAndPlayGoesOn) {
+  ScopedProgramFolder folder;
+  plat::SetInputForeground(true);
+  const int a = plat::AttachVirtualJoystick();
+  const int b = plat::AttachVirtualJoystick();
+  ASSERT_GE(a, 0);
+  ASSERT_GE(b, 0);
+  int c = -1;
+  {
+    CzetDxInput in;
+    ASSERT_EQ(in.CreateDevices(nullptr, &in, nullptr), 1);
+    ASSERT_EQ(in.joystickCount, 2);
+    ASSERT_EQ(in.Poll(nullptr), 1);
+
+    plat::SetVirtualJoystickButton(b, 3, true);
+    plat::DetachVirtualJoystick(a);
+    int read = 0;
+    for (int frame = 0; frame < 10; ++frame) read += in.Poll(nullptr);
+    EXPECT_GE(read, 9) << "one frame may be skipped, no more";
+    EXPECT_EQ(in.joystickCount, 1);
+    ASSERT_TRUE(plat::InjectKeyEvent("X", true));
+    ASSERT_EQ(in.Poll(nullptr), 1);
+    EXPECT_EQ(Held(in, 0), "13") << "the keyboard and the remaining stick drive play";
+    EXPECT_EQ(Held(in, 1), "");
+    plat::InjectKeyEvent("X", false);
+    const std::string log = ReadText(folder.program() + "zetlog.txt");
+    const std::string line = "ReleaseDevice\tJoystick 1\tUnplugged;\n";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "logged once";
+
+    c = plat::AttachVirtualJoystick();
+    ASSERT_GE(c, 0);
+    plat::SetVirtualJoystickAxis(c, 0, 32767);
+    ASSERT_EQ(in.Poll(nullptr), 1);
+    EXPECT_EQ(in.joystickCount, 2);
+    EXPECT_EQ(in.Poll(nullptr), 1);
+    EXPECT_EQ(Held(in, 0), "3");
+    EXPECT_EQ(Held(in, 1), "R");
+
+    // Both gone: the keyboard alone.
+    plat::DetachVirtualJoystick(b);
+    plat::DetachVirtualJoystick(c);
+    read = 0;
+    for (int frame = 0; frame < 10; ++frame) read += in.Poll(nullptr);
+    EXPECT_GE(read, 8);
+    EXPECT_EQ(in.joystickCount, 0);
+    EXPECT_EQ(in.Poll(nullptr), 1);
+  }
+  plat::DetachVirtualJoystick(c);
+  plat::DetachVirtualJoystick(b);
+  plat::DetachVirtualJoystick(a);
+}

@@ -102,9 +102,22 @@ TEST(FrameTimer, FrameDividerFromTheSetting) {
     int rate;
     int divider;
   };
+  // A huge setting must not overflow the divider: one frame in 60 (in 300
+  // while fast-forwarding) still draws.
   const Case cases[] = {
-      {0, false, 60, 1},  {1, false, 60, 2}, {2, false, 60, 3},  {0, true, 300, 5},
-      {1, true, 300, 10}, {0, true, 60, 1},  {-1, false, 60, 1}, {-7, true, 300, 5},
+      {0, false, 60, 1},
+      {1, false, 60, 2},
+      {2, false, 60, 3},
+      {0, true, 300, 5},
+      {1, true, 300, 10},
+      {0, true, 60, 1},
+      {-1, false, 60, 1},
+      {-7, true, 300, 5},
+      {59, false, 60, 60},
+      {60, false, 60, 60},
+      {2147483647, false, 60, 60},
+      {429496729, true, 300, 300},
+      {2147483647, true, 300, 300},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(zet::FrameDivider(c.skip, c.fastForward, c.rate), c.divider) << c.skip << c.fastForward << c.rate;

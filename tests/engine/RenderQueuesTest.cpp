@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -169,6 +170,26 @@ TEST_F(RenderQueues, ClearEmptiesEveryQueue) {
   for (const auto& q : manager_->queues.queues) EXPECT_TRUE(q.empty());
   manager_->Flush();
   EXPECT_EQ(rc_.calls().Count("DrawIndexedPrimitiveUP"), 0);
+}
+
+TEST_F(RenderQueues, NextFrameQueuesIntoTheRecordsOfTheLast) {
+  const auto frame = [&] {
+    for (int i = 0; i < 100; ++i) {
+      Sprite(0, 2, 0.5f);
+      Billboard(0, 2, 1.0f);
+    }
+    std::vector<zet::RequestHeader*> records;
+    for (const auto& q : manager_->queues.queues) records.insert(records.end(), q.begin(), q.end());
+    std::sort(records.begin(), records.end());
+    // The pools keep their chunks, and with them the size they grew to.
+    const size_t grown = manager_->queues.billboardPool.get_next_size();
+    manager_->Clear();
+    EXPECT_EQ(manager_->queues.billboardPool.get_next_size(), grown);
+    return records;
+  };
+  const std::vector<zet::RequestHeader*> first = frame();
+  ASSERT_EQ(first.size(), 200u);
+  EXPECT_EQ(frame(), first);
 }
 
 TEST(DepthOrder, NaNSortsLastAndIsEquivalentToNaN) {

@@ -83,6 +83,10 @@ class GameHarness::Sink : public zet::DrawSink {
   zet::CzetRender2DObject* SpriteSlot(int slot) override {
     return slot >= 0 && slot < zet::kRenderSlots ? &zet::gSprites[slot] : nullptr;
   }
+  zet::CzetTexture* PatternSlot(int slot) override {
+    return slot >= 0 && static_cast<size_t>(slot) < zet::TextureSlots::kCount ? &zet::gPatternTextures[static_cast<size_t>(slot)]
+                                                                             : nullptr;
+  }
 
  private:
   static constexpr int kModelSlots = static_cast<int>(sizeof zet::gModels / sizeof *zet::gModels);

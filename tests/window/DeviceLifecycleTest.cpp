@@ -37,14 +37,19 @@ TEST_F(ShellTest, DeviceCreationFallsBackAndLogsTheAttemptThatWorked) {
   }
 }
 
-TEST_F(ShellTest, NoDeviceAtAllEndsWithoutALoopAndExitCodeZero) {
+// No device is no success: the program says so and ends with a code that
+// says it failed.
+TEST_F(ShellTest, NoDeviceAtAllEndsWithoutALoopAndReportsTheFailure) {
   InjectedDeviceFaults().failCreateDevice = 3;
-  EXPECT_EQ(zet::WinMain(nullptr, nullptr, "", SW_SHOWNORMAL), 0);
+  EXPECT_EQ(zet::WinMain(nullptr, nullptr, "", SW_SHOWNORMAL), zet::kStartFailedExitCode);
   EXPECT_EQ(user_->updates, 0);
   EXPECT_EQ(OpenGlDeviceCounters().presents, 0);
   const std::string log = Log();
   EXPECT_NE(log.find("Direct3Dの初期化に失敗\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("Device作成"), std::string::npos);
+  EXPECT_NE(log.find("KORVANTH Second: cannot create the graphics device for the 800 x 600 window (OpenGL)\n"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(ShellTest, CreatedAndResetDevicesReadBackTheirStartStates) {

@@ -1,5 +1,6 @@
-// A scene that cannot be built ends the program at once, as a normal exit:
-// code 0, the log says what was missing, and the save file is written.
+// A scene that cannot be built ends the program at once: the save file is
+// written, the log says what was missing, standard error names the file, and
+// the exit code says it failed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -37,8 +38,11 @@ TEST(SceneLoadFailure, MissingEnemyMapEndsTheProgramWithTheSaveWritten) {
   fs::remove(folder.path() / "map" / "enemy01.dat");
   fs::remove(folder.path() / "zetlog.txt");
 
-  EXPECT_EQ(RunProgram(folder.path() / "korvanth", home.path(), std::chrono::seconds(30)), 0)
-      << ReadText((home.path() / "stderr.txt").string());
+  const std::string errors = (home.path() / "stderr.txt").string();
+  EXPECT_EQ(RunProgram(folder.path() / "korvanth", home.path(), std::chrono::seconds(30)), 1) << ReadText(errors);
+  const std::string line =
+      "KORVANTH Second: cannot load " + (folder.path() / "map" / "enemy01.dat").string() + "; the game ends\n";
+  EXPECT_NE(ReadText(errors).find(line), std::string::npos) << ReadText(errors);
 
   const std::string log = ReadText((folder.path() / "zetlog.txt").string());
   EXPECT_NE(log.find("Load Mapdata\tFailed;\t\tFILENAME: map\\enemy01.dat\n"), std::string::npos) << log;

@@ -238,8 +238,9 @@ void PaintShockwave(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 
 void PaintParticles(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // Rows 0-3: soft discs of several sizes and colours. Rows 4-7: enemy
-  // bullets in groups of four animation frames (the last row stretched along
-  // the bullet's heading).
+  // bullets in groups of four animation frames. The last row are needles,
+  // drawn top to bottom: their quad runs the cell's height along the
+  // bullet's heading (its top edge is the front).
   for (int i = 0; i < 64; ++i) {
     const TextureCell cell = CellOf(t, 64, 64, i);
     const float cx = CentreX(cell), cy = CentreY(cell);
@@ -253,8 +254,8 @@ void PaintParticles(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     const Rgba colour = Hsv(hues[group], 0.75f, 1.0f);
     const float pulse = 1.0f + 0.12f * std::sin(F(frame) * kPi / 2);
     if (group >= 6) {
-      c.Line(cx - 16 * pulse, cy, cx + 16 * pulse, cy, 9, Scale(colour, 0.6f), true);
-      c.Line(cx - 12 * pulse, cy, cx + 12 * pulse, cy, 4, Rgba{1, 1, 1, 1}, true);
+      c.Line(cx, cy - 16 * pulse, cx, cy + 16 * pulse, 9, Scale(colour, 0.6f), true);
+      c.Line(cx, cy - 12 * pulse, cx, cy + 12 * pulse, 4, Rgba{1, 1, 1, 1}, true);
     } else {
       c.Glow(cx, cy, 20 * pulse, colour, 1.2f);
       c.Disc(cx, cy, 8 * pulse, Mix(colour, Rgba{1, 1, 1, 1}, 0.7f));

@@ -156,6 +156,15 @@ void PaintStatus(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
     for (int x = 2; x < 236; ++x)
       c.Blend(cell.x + x, cell.y + y, Mix(Rgba{1.0f, 0.5f, 0.1f, 1}, Rgba{1.0f, 0.95f, 0.4f, 1}, static_cast<float>(x) / 236.0f),
               0.9f);
+  // A boss's life gauge (cell 19 of the 240 x 40 cut): one light strip along
+  // the top of the cell, which the gauge tints (a dark frame behind, the bar
+  // in front) and stretches to three times its width; gauges 16 pixels
+  // apart stack without overlapping.
+  cell = CellOf(t, 240, 40, 19);
+  for (int y = 2; y < 14; ++y) {
+    const float shade = 1.0f - 0.25f * std::fabs(static_cast<float>(y) - 7.5f) / 5.5f;
+    for (int x = 0; x < 240; ++x) c.Blend(cell.x + x, cell.y + y, Rgba{shade, shade, shade, 1}, 1.0f);
+  }
   // Hits glow (additive, drawn at twice the size): dim for one hit, bright for two.
   for (int k = 0; k < 2; ++k) {
     cell = CellOf(t, 64, 32, 104 + k);

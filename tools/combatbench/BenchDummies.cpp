@@ -5,7 +5,9 @@
 
 #include "engine/math/EngineMath.h"
 #include "game/objects/DeathSpawns.h"
+#include "game/combat/NormalAttack.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/ObjectPass.h"
 
 namespace {
 
@@ -139,4 +141,35 @@ void CBenchEmitterOwner::Move() {
     if (aim < 0.0f) aim += 2.0f;
   }
   if (script.stopAfter >= 0 && frame >= script.stopAfter) workInt[kWorkIntStopWord] = 1;
+}
+
+CBenchTurret::FireHook RingFire(int32_t count) {
+  return [count](CBenchTurret& turret) {
+    const plat::Vector3 at = turret.GetPosition();
+    for (int32_t i = 0; i < count; ++i) {
+      const float heading = 2.0f * static_cast<float>(i) / static_cast<float>(count);
+      // Null when the bullet pool is out of memory: that bullet is not fired.
+      static_cast<void>(new CENormalAttack(turret.bulletKind, at.x, at.z, heading, turret.bulletSpeed));
+    }
+  };
+}
+
+CBenchBoss::CBenchBoss(const DummySpec& dummySpec, int32_t everyFrames)
+    : CBenchDummy(dummySpec), drainEvery(everyFrames) {}
+
+void CBenchBoss::Move() {
+  CBenchDummy::Move();
+  if (drainEvery > 0 && Frame() % drainEvery == 0) --life;
+}
+
+CBenchBoxOutlines::CBenchBoxOutlines(CEnemyGlobal* owner) : CEnemyRenderBB(1) { SetOwner(owner, this, 1); }
+
+// In list B, so every box is drawn where this frame put it.
+void CBenchBoxOutlines::Draw() {
+  CEnemyGlobal* owner = GetOwner(this);
+  if (owner == nullptr) return;
+  owner->DrawCollisionBox();
+  for (CEnemyGlobal* o : gObjectListA) {
+    if (!o->IsDead() && GetOwner(o) == owner) o->DrawCollisionBox();
+  }
 }

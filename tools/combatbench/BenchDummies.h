@@ -98,3 +98,26 @@ class CBenchEmitterOwner : public CBenchDummy {
 
   OwnerScript script;
 };
+
+// A turret's fire hook: a ring of `count` bullets of its kind and speed,
+// evenly spread from heading 0.
+CBenchTurret::FireHook RingFire(int32_t count);
+
+// A dummy boss whose life runs down by one every `drainEvery` frames, for
+// its life gauge to follow; at 0 it dies by its destruction class.
+class CBenchBoss : public CBenchDummy {
+ public:
+  CBenchBoss(const DummySpec& spec, int32_t drainEvery);
+  void Move() override;
+
+  int32_t drainEvery;
+};
+
+// Draws the collision boxes of an object and of everything it owns, as
+// outlines over the frame; goes with the object.
+class CBenchBoxOutlines : public CEnemyRenderBB {
+ public:
+  explicit CBenchBoxOutlines(CEnemyGlobal* owner);
+  void Move() override {}
+  void Draw() override;
+};

@@ -1,5 +1,8 @@
 #include "tools/combatbench/BenchSpawns.h"
 
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyLifeGauge.h"
+#include "game/combat/NormalAttack.h"
 #include "tools/combatbench/BenchDummies.h"
 
 namespace {
@@ -19,6 +22,8 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddDummySpawns(rows);
   AddTurretSpawns(rows);
   AddEmitterOwnerSpawns(rows);
+  AddEnemyBulletSpawns(rows);
+  AddHitBoxAndGaugeSpawns(rows);
   return rows;
 }
 
@@ -101,5 +106,62 @@ void AddEmitterOwnerSpawns(std::vector<BenchSpawn>& rows) {
     script.aimTurn = 0.01f;
     script.stopAfter = 300;
     new CBenchEmitterOwner(At(7.0f, 1.0f), script);
+  });
+}
+
+// Ring turrets, one per enemy bullet kind, in six columns and three rows
+// over the field, each firing a slow ring of twelve every second and a half:
+// the animated cells, the spinning kinds, the needles along their heading,
+// the heavy bullet speeding up with its trail, the invisible kind 9. And a
+// fan that flies off the right of the field, where the bullets turn
+// harmless and fade out.
+void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows) {
+  Add(rows, "bullets: rings of every kind", 330, [] {
+    for (int32_t kind = 0; kind < kNormalAttackKinds; ++kind) {
+      DummySpec s = At(-8.75f + 3.5f * static_cast<float>(kind % 6), 5.5f - 4.5f * static_cast<float>(kind / 6));
+      s.scale = 0.4f;
+      s.halfExtent = 0.4f;
+      new CBenchTurret(s, kind, 0.04f, 90, RingFire(12));
+    }
+  });
+  Add(rows, "bullets: fan off the field", 340, [] {
+    DummySpec s = At(10.0f, -2.0f);
+    s.scale = 0.5f;
+    s.halfExtent = 0.5f;
+    new CBenchTurret(s, 12, 0.25f, 45, [](CBenchTurret& turret) {
+      const plat::Vector3 at = turret.GetPosition();
+      for (int i = -3; i <= 3; ++i) {
+        static_cast<void>(new CENormalAttack(turret.bulletKind, at.x, at.z, 0.5f + 0.05f * static_cast<float>(i),
+                                             turret.bulletSpeed));
+      }
+    });
+  });
+}
+
+// Two dummy bosses losing life, each with its gauge (rows 0 and 1, stacked
+// at y 36 and 52) and the first with the label; and a turning dummy with
+// four hit-box children, every box drawn as an outline.
+void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows) {
+  Add(rows, "boss gauges: two stacked", 350, [] {
+    DummySpec s = At(-4.0f, 2.5f);
+    s.scale = 1.5f;
+    s.halfExtent = 1.5f;
+    s.life = 300;
+    auto* first = new CBenchBoss(s, 2);
+    new CEnemyLifeGauge(first, kGaugeFrame, 0);
+    new CEnemyLifeGauge(first, kGaugeLabel, 0);
+    s.position.x = 4.0f;
+    s.life = 200;
+    new CEnemyLifeGauge(new CBenchBoss(s, 5), kGaugeFrame, 1);
+  });
+  Add(rows, "hit boxes: turning parent", 360, [] {
+    DummySpec s = At(0.0f, -3.5f);
+    s.scale = 1.2f;
+    s.halfExtent = 1.2f;
+    auto* parent = new CBenchDummy(s);
+    parent->yawVelocity = 0.02f;
+    for (const auto& [x, z] : {std::pair{2.5f, 0.0f}, {-2.5f, 0.0f}, {0.0f, 2.5f}, {0.0f, -2.5f}})
+      new CEnemyDamageObject(parent, x, 0.0f, z, 0.5f, 0.5f, 0.5f);
+    new CBenchBoxOutlines(parent);
   });
 }

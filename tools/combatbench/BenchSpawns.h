@@ -23,3 +23,5 @@ const std::vector<BenchSpawn>& GetBenchSpawns();
 void AddDummySpawns(std::vector<BenchSpawn>& rows);
 void AddTurretSpawns(std::vector<BenchSpawn>& rows);
 void AddEmitterOwnerSpawns(std::vector<BenchSpawn>& rows);
+void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows);
+void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows);

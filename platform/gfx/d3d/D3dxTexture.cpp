@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/formats/ImageDecode.h"
@@ -69,10 +68,15 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const std::string
                                      uint32_t mipLevels, DWORD usage, D3DFORMAT format, DWORD pool, DWORD filter,
                                      DWORD mipFilter, D3DCOLOR colourKey, D3DXIMAGE_INFO* info, void* palette,
                                      TexturePtr* texture) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return D3DERR_NOTAVAILABLE;
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return D3DERR_NOTAVAILABLE;
+  // The size first: a file larger than any image we accept is refused
+  // without reading it into memory.
+  const std::streamoff length = in.tellg();
+  if (length < 0 || !in.seekg(0)) return D3DERR_NOTAVAILABLE;
+  if (static_cast<uint64_t>(length) > kMaxTextureFileSize) return D3DXERR_INVALIDDATA;
+  std::vector<uint8_t> bytes(static_cast<size_t>(length));
+  if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), length)) return D3DERR_NOTAVAILABLE;
   // An empty file still needs a valid pointer to be refused as bad data.
   static const uint8_t kNothing = 0;
   return D3DXCreateTextureFromFileInMemoryEx(device, bytes.empty() ? &kNothing : bytes.data(),

@@ -43,7 +43,13 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
                                             uint32_t height, uint32_t mipLevels, DWORD usage, D3DFORMAT format,
                                             DWORD pool, DWORD filter, DWORD mipFilter, D3DCOLOR colourKey,
                                             D3DXIMAGE_INFO* info, void* palette, TexturePtr* texture);
-// The same from a native path; a file that cannot be read is D3DERR_NOTAVAILABLE.
+// The largest image file read from a path: as large as the largest ".sec"
+// container may unpack to, far beyond any image the decoder accepts.
+inline constexpr uint64_t kMaxTextureFileSize = 256u * 1024u * 1024u;
+
+// The same from a native path; a file that cannot be read is
+// D3DERR_NOTAVAILABLE, one larger than kMaxTextureFileSize
+// D3DXERR_INVALIDDATA (it is not read).
 HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const std::string& path, uint32_t width, uint32_t height,
                                      uint32_t mipLevels, DWORD usage, D3DFORMAT format, DWORD pool, DWORD filter,
                                      DWORD mipFilter, D3DCOLOR colourKey, D3DXIMAGE_INFO* info, void* palette,

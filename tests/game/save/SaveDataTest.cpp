@@ -302,6 +302,47 @@ TEST_F(SaveDataTest, AnEarlierBrokenFileIsNeverReplaced) {
   EXPECT_EQ(ReadBytes(SavePath() + ".bad2"), second);
 }
 
+// A damaged save file must not cost the player the progress the last good
+// write kept in the backup: not at this start, not at the next one, and not
+// when this run is killed before it writes.
+TEST_F(SaveDataTest, ADamagedFileFallsBackToAWholeBackup) {
+  const Bytes good = PatternFile(kSaveFileSize, "ORBAL VENTE ver1.03");
+  for (size_t damaged : {size_t{0}, size_t{100}, kSaveFileSize - 1}) {
+    SCOPED_TRACE(damaged);
+    for (const char* suffix : {"", ".bak", ".bad"}) std::filesystem::remove(SavePath() + suffix);
+    WriteBytes(SavePath() + ".bak", good);
+    const Bytes broken(damaged, 0x5A);
+    WriteBytes(SavePath(), broken);
+
+    InitSaveData();
+    EXPECT_EQ(gSaveHeader.credits, 9);
+    EXPECT_NE(Log().find("Load SaveData\tFrom backup;\tFILENAME: " + SavePath() + ".bak\n"), std::string::npos)
+        << Log();
+    EXPECT_EQ(ReadBytes(SavePath() + ".bad"), broken);
+    EXPECT_EQ(ReadBytes(SavePath()), good) << "in place before the game ends";
+
+    InitSaveData();  // the run above killed before its write
+    EXPECT_EQ(gSaveHeader.credits, 9);
+
+    gSaveHeader.credits = 10;
+    ASSERT_TRUE(WriteSaveData());
+    EXPECT_EQ(ReadBytes(SavePath() + ".bak"), good);
+    InitSaveData();
+    EXPECT_EQ(gSaveHeader.credits, 10);
+    ASSERT_TRUE(WriteSaveData());
+    EXPECT_EQ(GetLE(ReadBytes(SavePath() + ".bak"), 36, 4), 10u);
+  }
+
+  // A backup that is damaged too gives the defaults, and stays for a look.
+  for (const char* suffix : {"", ".bak", ".bad"}) std::filesystem::remove(SavePath() + suffix);
+  WriteBytes(SavePath() + ".bak", Bytes(kSaveFileSize + 3, 1));
+  WriteBytes(SavePath(), Bytes(5, 2));
+  InitSaveData();
+  ExpectDefaults();
+  EXPECT_EQ(ReadBytes(SavePath() + ".bak"), Bytes(kSaveFileSize + 3, 1));
+  EXPECT_EQ(ReadBytes(SavePath() + ".bad"), Bytes(5, 2));
+}
+
 TEST_F(SaveDataTest, GarbageOfTheRightSizeLoadsBoundedAndConsistent) {
   // No terminator anywhere: every text field must be cut inside its size.
   Bytes b(kSaveFileSize);

@@ -1,6 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 
 #include "game/save/Settings.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Profile.h"
 #include "support/TempDir.h"
 
@@ -54,6 +61,46 @@ TEST_F(SettingsTest, PartialFileIsCompletedAndForeignLinesKept) {
   EXPECT_NE(text.find("[EXTRA]\nA=1\n"), std::string::npos);
   for (const char* key : kSystemSettingKeys) EXPECT_NE(text.find(std::string(key) + "="), std::string::npos) << key;
   for (const char* key : kKeyMappingKeys) EXPECT_NE(text.find(std::string(key) + "="), std::string::npos) << key;
+}
+
+int64_t ModifiedSeconds(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtim.tv_sec) : -1;
+}
+
+// The file is written at every start: a start killed half way through a
+// write must not leave it empty (the next start would quietly go back to the
+// defaults), and a start that changes nothing does not write at all.
+TEST_F(SettingsTest, FileIsReplacedWholeAndOnlyWhenItChanges) {
+  WriteText(path_, "; mine\r\n[SYSTEM]\r\nSE_VOL=50\r\n");
+  ReadSettings(path_);
+  WriteSettings(path_);
+  const std::string written = testing_support::ReadText(path_);
+
+  // An old time stamp shows whether the file was written again.
+  const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path_.c_str(), old, 0), 0);
+  ReadSettings(path_);
+  WriteSettings(path_);
+  EXPECT_EQ(ModifiedSeconds(path_), 1000000000) << "rewritten with the same bytes";
+  EXPECT_EQ(testing_support::ReadText(path_), written);
+
+  // A write that dies half way (a full disk here) leaves the old file whole.
+  static int calls;
+  calls = 0;
+  plat::SetWriteFunctionForTest([](int fd, const void* data, size_t size) -> ssize_t {
+    if (calls++ == 0) return ::write(fd, data, size / 2);
+    return errno = ENOSPC, -1;
+  });
+  SetSetting(7, "SYSTEM", 8);
+  WriteSettings(path_);
+  plat::SetWriteFunctionForTest(nullptr);
+  EXPECT_EQ(testing_support::ReadText(path_), written);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+
+  WriteSettings(path_);
+  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "BGM_VOL", "x", 16, path_), "7");
+  EXPECT_EQ(testing_support::ReadText(path_).rfind("; mine\r\n[SYSTEM]\r\nSE_VOL=50\r\nSCREEN_WIDTH=800\r\n", 0), 0u);
 }
 
 TEST_F(SettingsTest, GetAndSetOnlyKnowTheTwoSections) {

@@ -74,4 +74,6 @@ TEST(SceneGraphics, AMissingModelTextureEndsTheLoadWithItsLine) {
                      "Load Texture Error....  Program End----------------\n"),
             std::string::npos)
       << log;
+  // The way out names it to the player.
+  EXPECT_EQ(SceneLoadFailure(), "texture\\title\\machineSil.bmp");
 }

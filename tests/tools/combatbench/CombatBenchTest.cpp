@@ -36,9 +36,10 @@ class CombatBench : public ::testing::Test {
   DeathSpawns* previousSpawns_ = nullptr;
 };
 
-int ScriptedRows() {
+// Rows the script spawns before the frame.
+int ScriptedRowsBefore(int32_t frame) {
   int rows = 0;
-  for (const BenchSpawn& row : GetBenchSpawns()) rows += row.scriptFrame >= 0 ? 1 : 0;
+  for (const BenchSpawn& row : GetBenchSpawns()) rows += row.scriptFrame >= 0 && row.scriptFrame < frame ? 1 : 0;
   return rows;
 }
 
@@ -46,7 +47,7 @@ TEST_F(CombatBench, ScriptPutsEveryScriptedRowOnTheField) {
   GameHarness game({.playScene = &MakeBenchScene});
   game.Step(300);
   const auto dummies = FindObjects<CBenchDummy>();
-  EXPECT_EQ(static_cast<int>(dummies.size()), ScriptedRows());
+  EXPECT_EQ(static_cast<int>(dummies.size()), ScriptedRowsBefore(300));
   EXPECT_EQ(CountObjects<CBenchTurret>(), 18u);
   EXPECT_EQ(CountObjects<CBenchEmitterOwner>(), 2u);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/gfx/d3d/D3dxTexture.h"
 #include "support/RecordingDevice.h"
 #include "support/TempDir.h"
@@ -77,6 +79,37 @@ TEST(D3dxTexture, RefusesWhatItCannotMake) {
                                          D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_FILTER_LINEAR, 0,
                                          nullptr, nullptr, &texture),
             D3DERR_NOTAVAILABLE);
+}
+
+// A plain image file is read whole, so its size is checked first, as a
+// container's is: a huge file is refused, not read into memory.
+TEST(D3dxTexture, AFileLargerThanTheCapIsRefusedUnread) {
+  testing_support::TempDir dir;
+  const auto png = assetgen::WritePng(4, 4, Pixels(4, 4), assetgen::PngKind::Rgb);
+  struct Case {
+    const char* what;
+    uint64_t size;
+    HRESULT expected;
+  };
+  // Bytes after the image's end are ignored; beyond the cap (a sparse file
+  // here) the same image is refused.
+  const Case cases[] = {
+      {"image and a tail", png.size() + 4096, D3D_OK},
+      {"one byte over the cap", kMaxTextureFileSize + 1, D3DXERR_INVALIDDATA},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.file("big.png");
+    testing_support::WriteBytes(path, png);
+    std::filesystem::resize_file(path, c.size);
+    RecordingDevice device;
+    TexturePtr texture;
+    EXPECT_EQ(
+        D3DXCreateTextureFromFileExA(&device, path, D3DX_DEFAULT, D3DX_DEFAULT, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
+                                     D3DX_FILTER_NONE, D3DX_FILTER_LINEAR, 0, nullptr, nullptr, &texture),
+        c.expected)
+        << c.what;
+    EXPECT_EQ(texture != nullptr, c.expected == D3D_OK) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The bullets and effects in the game's own frame: what dying objects leave
+// behind once the game runs, and what the frame plays and draws of it.
+#include <gtest/gtest.h>
+
+#include "engine/math/EngineMath.h"
+#include "game/combat/CombatSlots.h"
+#include "game/combat/EnemyEffectCommon.h"
+#include "game/combat/NormalAttack.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/EnemyRender.h"
+#include "game/objects/SoundEffects.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace combat_test {
+namespace {
+
+using harness::FindObject;
+using harness::FindObjects;
+
+// An enemy that dies in the frame after it is made.
+class Doomed : public CEnemyRender3D {
+ public:
+  Doomed(int32_t destruction, float x, float z) : CEnemyRender3D(0) {
+    destructionClass = destruction;
+    modelBlock.x = x;
+    modelBlock.z = z;
+    life = 0;
+  }
+  void Move() override {}
+};
+
+TEST(CombatFrame, DestroyedEnemiesFireRealBulletsAtTheShip) {
+  harness::GameHarness game({.returnShot = 1});
+  const plat::Vector3 at{2.0f, 0.0f, 4.0f};
+  new Doomed(kDestroyWithItem, at.x, at.z);
+  game.Step();
+  const std::vector<CENormalAttack*> bullets = FindObjects<CENormalAttack>(0);
+  ASSERT_EQ(bullets.size(), 2u);
+  const float heading = zet::GetDirectionAngle(at, gPlayer->GetPosition());
+  EXPECT_EQ(bullets[0]->workFloat[0], heading);
+  EXPECT_EQ(bullets[0]->initialSpeed, 0.125f);
+  EXPECT_EQ(bullets[1]->initialSpeed, 0.1875f);
+  // Both move in their first frame and their looks draw.
+  EXPECT_NE(bullets[0]->GetZ(), at.z);
+  int looks = 0;
+  for (const harness::DrawRecord& d : game.Draws()) {
+    looks += d.kind == harness::DrawKind::kBillboard && d.slot == kPatternParticles ? 1 : 0;
+  }
+  EXPECT_EQ(looks, 2);
+}
+
+TEST(CombatFrame, ShotDownBulletsPopInTheirClassColourAndOnlyTheLargeOnesSound) {
+  struct Case {
+    int32_t kind;
+    int32_t colourRow;
+    int sounds;
+  };
+  for (const Case& c : {Case{0, 2, 0}, Case{10, 3, 1}}) {
+    SCOPED_TRACE(c.kind);
+    harness::GameHarness game;
+    auto* bullet = new CENormalAttack(c.kind, 1.0f, 2.0f, 0.0f, 0.1f);
+    bullet->life = 0;  // as a player's weapon leaves it
+    game.Step();
+    EXPECT_EQ(FindObject<CENormalAttack>(), nullptr);
+    EXPECT_EQ(FindObject<CEDispNormalAttack>(), nullptr);
+    const CEnemyEffectCommon* pop = FindObject<CEnemyEffectCommon>(kEffectPop);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->workInt[31], c.colourRow);
+    EXPECT_EQ(pop->billboardBlock.patternCell, 64 + 8 * c.colourRow);
+    EXPECT_EQ(game.SoundCount(kSeExplodeBoss), c.sounds);
+    game.Step(20);
+    EXPECT_EQ(FindObject<CEnemyEffectCommon>(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace combat_test

@@ -1,0 +1,104 @@
+// A start that cannot succeed ends at once and says why: one plain line on
+// standard error and in the log, and a non-zero exit code, with the save
+// file written as at every end. It never runs on unseen.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "support/ProgramProcess.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using testing_support::BuiltProgramFolder;
+using testing_support::Environment;
+using testing_support::LaunchProgram;
+using testing_support::ReadText;
+using testing_support::TempDir;
+using testing_support::WaitForProgram;
+
+namespace {
+
+class StartFailure : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(BuiltProgramFolder(), folder_.path(), fs::copy_options::recursive);
+    fs::remove(folder_.path() / "zetlog.txt");
+    fs::create_directories(data_);
+  }
+
+  // The exit code, or -1 when the program still ran after the time (it is
+  // then killed and reaped).
+  int Run(const Environment& changes, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    const pid_t pid = LaunchProgram(folder_.path() / "korvanth", home_.path(), changes);
+    if (pid <= 0) return -2;
+    const int status = WaitForProgram(pid, limit);
+    if (status == -1) {
+      kill(pid, SIGKILL);
+      WaitForProgram(pid, std::chrono::seconds(60));
+    }
+    return status;
+  }
+
+  std::string Log() const { return ReadText((folder_.path() / "zetlog.txt").string()); }
+  std::string Errors() const { return ReadText((home_.path() / "stderr.txt").string()); }
+
+  TempDir folder_, home_;
+  const fs::path data_ = home_.path() / "share" / "ORBAL VENTE" / "KORVANTH Second";
+};
+
+// No display to show a window on: SDL would fall back on a driver that draws
+// into memory, and the game would cycle its opening unseen while holding
+// the single-instance lock.
+TEST_F(StartFailure, WithoutADisplayTheGameSaysSoAndEnds) {
+  const Environment noDisplay = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
+                                 {"SDL_VIDEODRIVER", std::nullopt}};
+  EXPECT_EQ(Run(noDisplay), 1) << Errors();
+  const std::string line = "KORVANTH Second: no display: ";
+  EXPECT_NE(Errors().find(line), std::string::npos) << Errors();
+  EXPECT_NE(Log().find("Direct3DCreate9\tFailed;\n" + line), std::string::npos) << Log();
+}
+
+// An off-screen driver asked for by name is used: that is how a machine
+// without a display runs the game on purpose.
+TEST_F(StartFailure, AnOffScreenDriverAskedForByNameRuns) {
+  const Environment offScreen = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
+                                 {"SDL_VIDEODRIVER", "offscreen"}};
+  const pid_t pid = LaunchProgram(folder_.path() / "korvanth", home_.path(), offScreen);
+  ASSERT_GT(pid, 0);
+  bool started = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!started && std::chrono::steady_clock::now() < end && WaitForProgram(pid, std::chrono::seconds(0)) == -1) {
+    started = Log().find("CreateWindow\tWindowSize;\t800 x 600\n") != std::string::npos;
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGTERM);
+  int status = WaitForProgram(pid, std::chrono::seconds(60));
+  if (status == -1) {
+    kill(pid, SIGKILL);
+    status = WaitForProgram(pid, std::chrono::seconds(60));
+  }
+  EXPECT_TRUE(started) << Log() << Errors();
+  EXPECT_EQ(status, 0) << Errors();
+  EXPECT_EQ(Errors().find("KORVANTH Second: "), std::string::npos) << Errors();
+}
+
+// A window larger than the window system makes ended the program quickly
+// with code 0 and no word outside the log.
+TEST_F(StartFailure, AWindowThatCannotBeMadeIsReportedWithItsSize) {
+  std::ofstream(data_ / "KorvanthSecond.ini") << "[SYSTEM]\nSCREEN_WIDTH=20000\n";
+  EXPECT_EQ(Run({}), 1) << Errors();
+  EXPECT_NE(Errors().find("KORVANTH Second: cannot create a window of 20000 x 600: "), std::string::npos) << Errors();
+  // The log keeps its own lines, and the save file is written as at every end.
+  EXPECT_NE(Log().find("要求する画面モード width:20000 height:600 bitdepth:32 refresh:60\n"), std::string::npos)
+      << Log();
+  EXPECT_EQ(Log().find("CreateWindow\tWindowSize;"), std::string::npos) << Log();
+  const fs::path save = data_ / "KorvanthSecond.sav";
+  ASSERT_TRUE(fs::exists(save));
+  EXPECT_EQ(fs::file_size(save), 345956u);
+}
+
+}  // namespace
