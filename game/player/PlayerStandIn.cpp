@@ -15,6 +15,11 @@ void SetPlayerSequenceHold(uint8_t value) { gStandInSequenceHold = value; }
 uint8_t GetPlayerLaunchHold() { return gStandInLaunchHold; }
 void SetPlayerLaunchHold(uint8_t value) { gStandInLaunchHold = value; }
 
+int32_t GetPlayerPlayState() {
+  const auto* standIn = dynamic_cast<const CPlayerStandIn*>(gPlayer);
+  return standIn != nullptr ? standIn->playState : kPlayOn;
+}
+
 BulletClearSphereMaker SetBulletClearSphereMaker(BulletClearSphereMaker maker) {
   const BulletClearSphereMaker previous = gSphereMaker;
   gSphereMaker = maker;

@@ -1,8 +1,8 @@
 // The first road through the front end, played on the built program with
 // real key presses: the opening skipped, the title's press-start screen, the
 // main menu, Start, NORMAL on the difficulty page, the first frames of the
-// game, and the window closed during play. The save file then counts the
-// game.
+// game, Esc and the pause menu (resume, then quit to the title), and the
+// window closed on the title. The save file then counts the game.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -82,7 +82,9 @@ int32_t Int32At(const std::vector<uint8_t>& bytes, size_t offset) {
 class Road {
  public:
   Road(const fs::path& program, const fs::path& home) : game_(program, home) {}
-  ~Road() { Xdotool("keyup z"); }
+  ~Road() {
+    for (const char* key : {"z", "Escape", "Down"}) Xdotool(std::string("keyup ") + key);
+  }
   ProgramProcess& game() { return game_; }
 
  private:
@@ -97,7 +99,20 @@ class FrontEndRoad : public ::testing::Test {
     fs::remove(log_);
   }
 
-  bool Logged(const std::string& line) const { return ReadText(log_.string()).find(line) != std::string::npos; }
+  bool Logged(const std::string& line) const { return LoggedCount(line) > 0; }
+  int LoggedCount(const std::string& line) const {
+    const std::string log = ReadText(log_.string());
+    int count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + line.size())) ++count;
+    return count;
+  }
+  // Holds the key down until the condition holds or a few seconds have
+  // passed, then lets go.
+  bool HoldKeyUntil(const std::string& key, const std::function<bool()>& condition) {
+    if (!Xdotool("keydown " + key)) return false;
+    const bool done = WaitUntil(condition, 5s);
+    return Xdotool("keyup " + key) && done;
+  }
 
   // Presses Z and holds it until the condition holds or a few seconds have
   // passed, then lets go; again and again until the condition holds. A press
@@ -128,7 +143,7 @@ class FrontEndRoad : public ::testing::Test {
   const fs::path save_ = home_.path() / "share" / "ORBAL VENTE" / "KORVANTH Second" / "KorvanthSecond.sav";
 };
 
-TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGameAndTheWindowClosed) {
+TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
   Road road(program_, home_.path());
   ASSERT_TRUE(road.game().Started()) << road.game().StartError();
 
@@ -156,7 +171,28 @@ TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGameAndTheWindowClosed) {
   EXPECT_TRUE(WaitUntil([] { return LitPixels() > 1000; }, 60s)) << Evidence("play");
   ASSERT_TRUE(road.game().Running()) << "the program ended on its own" << Evidence("running");
 
-  // Closing the window during play ends the program normally.
+  // Esc opens the pause menu: its panel shows RESUME; Z resumes.
+  ASSERT_TRUE(HoldKeyUntil("Escape", [&] { return Logged("Pause\tMenu"); })) << Evidence("pause");
+  EXPECT_TRUE(WaitUntil([] { return LitLetterEdges(330, 262, 140, 32) > 30; }, 60s)) << Evidence("pause-panel");
+  ASSERT_TRUE(PressZUntil([&] { return Logged("Pause\tResumed"); }, 60s)) << Evidence("resume");
+  // Esc again, down to quit, and Z: the title comes back. A down the game
+  // did not see leaves the cursor on resume; then it is all done again.
+  const auto titleLoads = [&] { return LoggedCount("Successful;\tFILENAME: texture\\title\\title_menu.png"); };
+  const int loadsBefore = titleLoads();
+  const auto end = std::chrono::steady_clock::now() + 120s;
+  while (!Logged("Pause\tQuit to the title") && std::chrono::steady_clock::now() < end) {
+    const int menus = LoggedCount("Pause\tMenu"), resumes = LoggedCount("Pause\tResumed");
+    ASSERT_TRUE(HoldKeyUntil("Escape", [&] { return LoggedCount("Pause\tMenu") > menus; })) << Evidence("pause-again");
+    // The menu takes one step a press however long it is held.
+    ASSERT_TRUE(Xdotool("keydown Down"));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(Xdotool("keyup Down"));
+    PressZUntil([&] { return Logged("Pause\tQuit to the title") || LoggedCount("Pause\tResumed") > resumes; }, 60s);
+  }
+  ASSERT_TRUE(Logged("Pause\tQuit to the title")) << Evidence("quit");
+  ASSERT_TRUE(WaitUntil([&] { return titleLoads() > loadsBefore; }, 120s)) << Evidence("title-again");
+
+  // Closing the window ends the program normally.
   ASSERT_TRUE(plat::RequestWindowClose(kWindowTitle)) << Evidence("close");
   EXPECT_EQ(road.game().WaitForExit(60s), 0) << Evidence("exit");
 
