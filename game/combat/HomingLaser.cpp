@@ -237,7 +237,7 @@ void CEHomingLaser001::Bolt(int32_t frame) {
   if (frame == 0) {
     velocityY = kBoltClimb;
     // The sight finds the ship by itself.
-    new CEnemyEffectCommon(this, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
+    new CEnemyEffectCommon(this, kEffectShipSight, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
   }
   if (frame < kBoltFallFrame && b.y > kBoltCeiling) {
     b.y = kBoltCeiling;

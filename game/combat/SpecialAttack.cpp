@@ -28,10 +28,10 @@ constexpr KindRow kKinds[] = {
     {true, kPatternParticles, 4, 2.0f, zet::kBlendOpaque, 0.5f, kHitNone, kHarmAttack},
     {true, kPatternParticles, 1, 2.0f, zet::kBlendAdd, 0.3f, kHitNone, kHarmAttack},
     {false, kPatternParticles, 1, 2.0f, zet::kBlendAdd, 0.0f, kHitNone, kHarmNone},
-    {false, kPatternBeamEffects, 3, 1.2f, zet::kBlendAdd, 0.3f, kHitBlocks, kHarmBody},
-    {true, kPatternExplosions, 40, 0.3f, zet::kBlendAdd, 0.0f, kHitNone, kHarmBody},
+    {false, kPatternBeamEffect, 3, 1.2f, zet::kBlendAdd, 0.3f, kHitBlocks, kHarmBody},
+    {true, kPatternExplosion, 40, 0.3f, zet::kBlendAdd, 0.0f, kHitNone, kHarmBody},
     {true, kPatternParticles, 0, 3.0f, zet::kBlendAdd, 0.5f, kHitNone, kHarmAttack},
-    {true, kPatternBeamEffects, 3, 1.2f, zet::kBlendAdd, 0.3f, kHitBlocks, kHarmBody},
+    {true, kPatternBeamEffect, 3, 1.2f, zet::kBlendAdd, 0.3f, kHitBlocks, kHarmBody},
     {true, kPatternParticles, 0, 3.0f, zet::kBlendAdd, 0.5f, kHitNone, kHarmAttack},
 };
 constexpr int32_t kKindCount = static_cast<int32_t>(sizeof kKinds / sizeof kKinds[0]);

@@ -254,7 +254,7 @@ TEST_F(Lasers, BoltWaitsAboveThenFallsThroughWhereTheShipWasAtFrame40) {
   Run(40);
   EXPECT_EQ(bolt->GetY(), 20.0f);
   EXPECT_EQ(bolt->GetX(), -2.0f);
-  EXPECT_EQ(harness::CountObjects<CEnemyEffectCommon>(0), 1u) << "a lock-on sight on the ship";
+  EXPECT_EQ(harness::CountObjects<CEnemyEffectCommon>(kEffectShipSight), 1u) << "a lock-on sight on the ship";
   UpdateObjects();  // frame 40: aims and sounds
   EXPECT_EQ(gSoundEffectRequests[kSeEnemyLaser1].playRequest, 1);
   ship->modelBlock.x = -6.0f;  // too late to dodge

@@ -52,10 +52,10 @@ TEST_F(SpecialAttack, EachKindIsMadeWithItsLookBoxAndWords) {
       {kSpecialOrb, kPatternParticles, 4, 2.0f, zet::kBlendOpaque, 0.5f, kHitNone, kHarmAttack, true},
       {kSpecialFireball, kPatternParticles, 1, 2.0f, zet::kBlendAdd, 0.3f, kHitNone, kHarmAttack, true},
       {kSpecialSpark, kPatternParticles, 1, 2.0f, zet::kBlendAdd, 0.0f, kHitNone, kHarmNone, false},
-      {kSpecialPillar, kPatternBeamEffects, 3, 1.2f, zet::kBlendAdd, 0.3f, kHitBlocks, kHarmBody, false},
-      {kSpecialBlast, kPatternExplosions, 40, 0.3f, zet::kBlendAdd, 0.0f, kHitNone, kHarmBody, true},
+      {kSpecialPillar, kPatternBeamEffect, 3, 1.2f, zet::kBlendAdd, 0.3f, kHitBlocks, kHarmBody, false},
+      {kSpecialBlast, kPatternExplosion, 40, 0.3f, zet::kBlendAdd, 0.0f, kHitNone, kHarmBody, true},
       {kSpecialBigOrb, kPatternParticles, 0, 3.0f, zet::kBlendAdd, 0.5f, kHitNone, kHarmAttack, true},
-      {kSpecialBarrier, kPatternBeamEffects, 3, 1.2f, zet::kBlendAdd, 0.3f, kHitBlocks, kHarmBody, true},
+      {kSpecialBarrier, kPatternBeamEffect, 3, 1.2f, zet::kBlendAdd, 0.3f, kHitBlocks, kHarmBody, true},
       {kSpecialLauncher, kPatternParticles, 0, 3.0f, zet::kBlendAdd, 0.5f, kHitNone, kHarmAttack, true},
   };
   for (const Case& c : cases) {
