@@ -61,8 +61,20 @@ class GameHarness::Sink : public zet::DrawSink {
         {b.x, b.y, b.z});
     return 1;
   }
+  // Writes the world matrix back as the engine's model draw does, so what
+  // hangs on a 3D parent follows it headless too.
   int DrawModel(zet::ModelDrawBlock& b, zet::CzetRender3DObject* slot) override {
     Add(DrawKind::kModel, ModelSlotOf(slot), 0, b.blendMode, {b.x, b.y, b.z});
+    plat::Matrix rotation, step;
+    if (b.rotationMode == 0) {
+      plat::MatrixRotationYawPitchRoll(&rotation, b.yaw, b.pitch, b.roll);
+    } else {
+      plat::MatrixRotationX(&rotation, b.rotationX);
+      plat::MatrixMultiply(&rotation, &rotation, plat::MatrixRotationY(&step, b.rotationY));
+      plat::MatrixMultiply(&rotation, &rotation, plat::MatrixRotationZ(&step, b.rotationZ));
+    }
+    plat::MatrixMultiply(&b.world, &rotation, plat::MatrixScaling(&step, b.scale, b.scale, b.scale));
+    plat::MatrixMultiply(&b.world, &b.world, plat::MatrixTranslation(&step, b.x, b.y, b.z));
     return 1;
   }
   int DrawModelWithMatrix(zet::ModelDrawBlock& b, zet::CzetRender3DObject* slot) override {
