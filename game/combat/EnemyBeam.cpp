@@ -7,6 +7,7 @@
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/combat/PendingEffects.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/SoundEffects.h"
@@ -49,8 +50,21 @@ EnemyBeamPlayerSide& PlayerSide() {
   return side;
 }
 
-// Dust where a heavy beam meets the ground: the effect holders' marks.
-void RaiseDust(plat::Vector3) {}
+// Dust where a heavy beam meets the ground: a burn flash every frame, a
+// tilted ring every eighth and burn marks around it every fourth.
+void RaiseDust(CEnemyGlobal* segment, plat::Vector3 at) {
+  constexpr plat::Vector3 kAtRest{0.0f, 0.0f, 0.0f};
+  const plat::Vector3 above{at.x, at.y + 3.0f, at.z};
+  MakeEffectHolder(segment, holder::kBurnFlash, above, kAtRest, 1.0f, 0, kAtRest);
+  if (gFrameCounter % 8 == 0) MakeEffectHolder(segment, holder::kRingTilted, above, kAtRest, 1.0f, 0, {kPi / 2, 0, 0});
+  if (gFrameCounter % 4 == 0) {
+    for (const plat::Vector3 mark : {plat::Vector3{at.x - 3.0f, at.y + 2.2f, at.z},
+                                     plat::Vector3{at.x, at.y + 2.2f, at.z - 2.0f},
+                                     plat::Vector3{at.x + 3.0f, at.y + 2.2f, at.z}}) {
+      MakeEffectHolder(segment, holder::kBurnMark, mark, kAtRest, 1.0f, 0, kAtRest);
+    }
+  }
+}
 
 void RifleHitFlash(plat::Vector3 at) {
   if (PlayerSide().rifleHitFlash != nullptr) PlayerSide().rifleHitFlash(at);
@@ -285,7 +299,7 @@ void CEneyBeam::Grow(plat::Vector3 at, bool& stopped) {
       break;
     case kBeamHeavy:
       if (at.y <= kGround) {
-        RaiseDust(at);
+        RaiseDust(this, at);
       } else if (!testStop(kHeavyStopExtents) && index < kHeavyLastIndex) {
         MakeSegment(kBeamHeavy, index + 1);
       }

@@ -7,6 +7,7 @@
 #include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
+#include "game/combat/PendingEffects.h"
 #include "game/combat/SpecialAttack.h"
 #include "game/combat/TrailPath.h"
 #include "game/objects/Helpers.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+constexpr float kPi = 3.141592f;
 constexpr int32_t kAimedBullet = 1;
 constexpr float kFanSpread = 0.1570796f;  // half-turns either side of the aim
 
@@ -158,6 +160,11 @@ void CEneyShotPutEnemy::FireBeam(float aim) {
   }
   const plat::Vector3 at = GetPosition();
   if (frame == 0) {
+    // A ring turned to the aim and one facing the camera at the muzzle.
+    constexpr plat::Vector3 kAtRest{0.0f, 0.0f, 0.0f};
+    MakeEffectHolder(this, holder::kRingTilted, at, kAtRest, kBeamHolderScale, 0,
+                     {modelBlock.pitch, aim * kPi, modelBlock.roll});
+    MakeEffectHolder(this, holder::kRing, at, kAtRest, kBeamHolderScale, 0, kAtRest);
     PlaySoundEffect(kSeCannon2, ComputeSoundPan(at));
   } else if (frame % 4 == 0) {
     PlaySoundEffect(kSeCannon3, ComputeSoundPan(at));

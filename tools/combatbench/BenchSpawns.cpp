@@ -24,6 +24,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddEmitterOwnerSpawns(rows);
   AddEnemyBulletSpawns(rows);
   AddHitBoxAndGaugeSpawns(rows);
+  AddEnemyWeaponSpawns(rows);
   return rows;
 }
 
