@@ -61,10 +61,9 @@ class GameHarness::Sink : public zet::DrawSink {
         {b.x, b.y, b.z});
     return 1;
   }
-  // Writes the world matrix back as the engine's model draw does, so what
-  // hangs on a 3D parent follows it headless too.
+  // Like the engine's, writes the world matrix back: whatever hangs on a 3D
+  // parent follows it.
   int DrawModel(zet::ModelDrawBlock& b, zet::CzetRender3DObject* slot) override {
-    Add(DrawKind::kModel, ModelSlotOf(slot), 0, b.blendMode, {b.x, b.y, b.z});
     plat::Matrix rotation, step;
     if (b.rotationMode == 0) {
       plat::MatrixRotationYawPitchRoll(&rotation, b.yaw, b.pitch, b.roll);
@@ -75,6 +74,7 @@ class GameHarness::Sink : public zet::DrawSink {
     }
     plat::MatrixMultiply(&b.world, &rotation, plat::MatrixScaling(&step, b.scale, b.scale, b.scale));
     plat::MatrixMultiply(&b.world, &b.world, plat::MatrixTranslation(&step, b.x, b.y, b.z));
+    Add(DrawKind::kModel, ModelSlotOf(slot), 0, b.blendMode, {b.x, b.y, b.z});
     return 1;
   }
   int DrawModelWithMatrix(zet::ModelDrawBlock& b, zet::CzetRender3DObject* slot) override {
