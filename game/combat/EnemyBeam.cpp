@@ -7,7 +7,10 @@
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/PendingEffects.h"
+#include "game/combat/EnemyEffectCommonParent.h"
+#include "game/combat/EffectSettings.h"
+#include "game/combat/LensFlare.h"
+#include "engine/render/RenderManager.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/SoundEffects.h"
@@ -53,16 +56,16 @@ EnemyBeamPlayerSide& PlayerSide() {
 // Dust where a heavy beam meets the ground: a burn flash every frame, a
 // tilted ring every eighth and burn marks around it every fourth.
 void RaiseDust(CEnemyGlobal* segment, plat::Vector3 at) {
-  constexpr plat::Vector3 kAtRest{0.0f, 0.0f, 0.0f};
+  const auto holder = [segment](int32_t kind, plat::Vector3 p, float pitch) {
+    new CEnemyEffectCommonParent(segment, kind, p.x, p.y, p.z, 0.0f, 0.0f, 0.0f, 1.0f, 0, pitch, 0.0f, 0.0f);
+  };
   const plat::Vector3 above{at.x, at.y + 3.0f, at.z};
-  MakeEffectHolder(segment, holder::kBurnFlash, above, kAtRest, 1.0f, 0, kAtRest);
-  if (gFrameCounter % 8 == 0) MakeEffectHolder(segment, holder::kRingTilted, above, kAtRest, 1.0f, 0, {kPi / 2, 0, 0});
+  holder(kHolderBurnFlash, above, 0.0f);
+  if (gFrameCounter % 8 == 0) holder(kHolderRingTilted, above, kPi / 2);
   if (gFrameCounter % 4 == 0) {
-    for (const plat::Vector3 mark : {plat::Vector3{at.x - 3.0f, at.y + 2.2f, at.z},
-                                     plat::Vector3{at.x, at.y + 2.2f, at.z - 2.0f},
-                                     plat::Vector3{at.x + 3.0f, at.y + 2.2f, at.z}}) {
-      MakeEffectHolder(segment, holder::kBurnMark, mark, kAtRest, 1.0f, 0, kAtRest);
-    }
+    holder(kHolderBurnMark, {at.x - 3.0f, at.y + 2.2f, at.z}, 0.0f);
+    holder(kHolderBurnMark, {at.x, at.y + 2.2f, at.z - 2.0f}, 0.0f);
+    holder(kHolderBurnMark, {at.x + 3.0f, at.y + 2.2f, at.z}, 0.0f);
   }
 }
 
@@ -196,6 +199,20 @@ void CEneyBeam::Move() {
 }
 
 void CEneyBeam::MoveHead() {
+  // A glint at the muzzle while it is in front of the camera.
+  if (gCamera != nullptr) {
+    const plat::Vector3 at{billboardBlock.x, billboardBlock.y, billboardBlock.z};
+    const plat::Vector3& eye = gCamera->eye;
+    const plat::Vector3& lookAt = gCamera->lookAt;
+    const float facing = (eye.x - at.x) * (lookAt.x - eye.x) + (eye.y - at.y) * (lookAt.y - eye.y) +
+                         (eye.z - at.z) * (lookAt.z - eye.z);
+    if (facing < 0.0f) {
+      int x = 0, y = 0;
+      zet::ProjectToVirtualScreen(at, &x, &y);
+      CLensFlare* flare = new CLensFlare(255, nullptr, kFlareSpawnerOutward, x, y, 0, 1.0f);
+      if (EffectSimple()) KillObject(flare);
+    }
+  }
   // A head is made every frame the firer beams and lives two updates.
   if (workInt[0] == 1) KillObject(this);
   ++workInt[0];

@@ -7,7 +7,8 @@
 #include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/MissileSmoke.h"
 #include "game/combat/NormalAttack.h"
-#include "game/combat/PendingEffects.h"
+#include "game/combat/EnemyEffectCommonParent.h"
+#include "game/combat/EnemyExplode.h"
 #include "game/combat/SpecialAttack.h"
 #include "game/combat/TrailPath.h"
 #include "game/objects/DestructionClass.h"
@@ -146,7 +147,7 @@ void CEneyMissile::Move() {
 
 void CEneyMissile::GlowOnTail() {
   glowLevel = 1;
-  MakeEffectHolder(this, holder::kGlowAnchor, {0.0f, 0.0f, -0.6f}, {0.0f, 0.0f, 0.0f}, 1.0f, 0, {0.0f, 0.0f, 0.0f});
+  new CEnemyEffectCommonParent(this, kHolderGlowAnchor, 0.0f, 0.0f, -0.6f, 0.0f, 0.0f, 0.0f, 1.0f, 0, 0.0f, 0.0f, 0.0f);
 }
 
 void CEneyMissile::Surface(float rise) {
@@ -319,7 +320,7 @@ void CEneyMissile::MoveMortar() {
       if (at.y <= 0.0f) {
         modelBlock.y = 0.0f;
         new CESpecialAttack(kSpecialPillar, at.x, 0.0f, at.z, 0.0f, 0.0f, 0.0f);
-        MakeEffectHolder(this, holder::kRing, {at.x, 0.0f, at.z}, {0.0f, 0.0f, 0.0f}, 0.3f, 3, {0.0f, 0.0f, 0.0f});
+        new CEnemyEffectCommonParent(this, kHolderRing, at.x, 0.0f, at.z, 0.0f, 0.0f, 0.0f, 0.3f, 3, 0.0f, 0.0f, 0.0f);
         PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
         KillObject(this);
       }
@@ -362,8 +363,9 @@ void CEneyMissile::MoveScripted(int32_t frame) {
       if (at.x < kScriptedFarX) {
         // The path record's position is kept from here on.
         WriteVector(*this, trail::kPosition, at);
-        MakeExplosion(12, *this, {0.0f, 0.0f, -0.3f});
-        MakeExplosion(12, *this, {-1.0f, 0.0f, -0.3f});
+        // Null when the explosion pool is out of memory: that one is not shown.
+        static_cast<void>(new CEnemyExplode(kExplosionBlast, at.x, at.y, at.z, 0.0f, 0.0f, -0.3f));
+        static_cast<void>(new CEnemyExplode(kExplosionBlast, at.x, at.y, at.z, -1.0f, 0.0f, -0.3f));
         PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
         state = 2;
         glowLevel = 0;
@@ -401,8 +403,9 @@ void CEneyMissile::MoveScripted(int32_t frame) {
 
 void CEneyMissile::MoveBurst(int32_t frame) {
   if (frame == 0) {
-    MakeExplosion(11, *this, {velocityX, velocityY, velocityZ});
-    PlaySoundEffect(kSeExplode1, ComputeSoundPan(GetPosition()));
+    const plat::Vector3 at = GetPosition();
+    static_cast<void>(new CEnemyExplode(kExplosionBurst, at.x, at.y, at.z, velocityX, velocityY, velocityZ));
+    PlaySoundEffect(kSeExplode1, ComputeSoundPan(at));
     velocityX = velocityY = velocityZ = 0.0f;
     workFloat[kMissileSpeed] = 0.0f;
     SetModel(this, kModelPlaceholder);

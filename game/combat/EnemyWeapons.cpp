@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/CombatSlots.h"
-#include "game/combat/PendingEffects.h"
+#include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/SpecialAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
@@ -71,7 +71,7 @@ void CEnemyWeapons::MoveMine() {
   if (workInt[kWeaponFrame] == kMineFuse) {
     // A burst of its own leaves no item: it is killed, not destroyed.
     new CESpecialAttack(kSpecialPillar, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
-    MakeEffectHolder(this, holder::kRing, at, {0.0f, 0.0f, 0.0f}, 0.3f, 3, {0.0f, 0.0f, 0.0f});
+    new CEnemyEffectCommonParent(this, kHolderRing, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0.3f, 3, 0.0f, 0.0f, 0.0f);
     PlaySoundEffect(kSeExplode3, 0);
     KillObject(this);
   }
@@ -98,7 +98,8 @@ void CEnemyWeapons::MoveBomb() {
         workInt[kWeaponFrame] = 0;
         homingTarget = 0;
         SetModel(this, kModelPlaceholder);  // the bomb is gone; its fire burns on
-        MakeEffectHolder(this, holder::kRingTilted, at, kStripVelocity, 0.4f, 3, {kQuarterTurn, 0.0f, 0.0f});
+        new CEnemyEffectCommonParent(this, kHolderRingTilted, at.x, at.y, at.z, kStripVelocity.x, kStripVelocity.y,
+                                     kStripVelocity.z, 0.4f, 3, kQuarterTurn, 0.0f, 0.0f);
         PlaySoundEffect(kSeExplode3, 0);
         velocityX = kStripVelocity.x;
         velocityY = kStripVelocity.y;

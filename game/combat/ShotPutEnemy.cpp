@@ -7,7 +7,7 @@
 #include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
-#include "game/combat/PendingEffects.h"
+#include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/SpecialAttack.h"
 #include "game/combat/TrailPath.h"
 #include "game/objects/Helpers.h"
@@ -161,10 +161,10 @@ void CEneyShotPutEnemy::FireBeam(float aim) {
   const plat::Vector3 at = GetPosition();
   if (frame == 0) {
     // A ring turned to the aim and one facing the camera at the muzzle.
-    constexpr plat::Vector3 kAtRest{0.0f, 0.0f, 0.0f};
-    MakeEffectHolder(this, holder::kRingTilted, at, kAtRest, kBeamHolderScale, 0,
-                     {modelBlock.pitch, aim * kPi, modelBlock.roll});
-    MakeEffectHolder(this, holder::kRing, at, kAtRest, kBeamHolderScale, 0, kAtRest);
+    new CEnemyEffectCommonParent(this, kHolderRingTilted, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, kBeamHolderScale, 0,
+                                 modelBlock.pitch, aim * kPi, modelBlock.roll);
+    new CEnemyEffectCommonParent(this, kHolderRing, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, kBeamHolderScale, 0, 0.0f,
+                                 0.0f, 0.0f);
     PlaySoundEffect(kSeCannon2, ComputeSoundPan(at));
   } else if (frame % 4 == 0) {
     PlaySoundEffect(kSeCannon3, ComputeSoundPan(at));

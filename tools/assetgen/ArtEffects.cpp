@@ -36,6 +36,19 @@ void Strip(Canvas& c, int x, int y, int w, int h, const Rgba& colour, float half
   }
 }
 
+// The same band turned upright: light along the cell's height, fading to
+// either side. A ribbon's quads run their texture's height along the ribbon.
+void StripUpright(Canvas& c, int x, int y, int w, int h, const Rgba& colour, float halfWidth, float intensity) {
+  const float mid = F(x) + F(w) * 0.5f;
+  for (int xx = x; xx < x + w; ++xx) {
+    const float d = std::fabs(F(xx) + 0.5f - mid) / halfWidth;
+    if (d >= 1.0f) continue;
+    const float k = (1.0f - d) * (1.0f - d) * intensity;
+    const Rgba core = Mix(colour, Rgba{1, 1, 1, colour.a}, std::fmax(0.0f, 1.0f - d * 3.0f));
+    for (int yy = y; yy < y + h; ++yy) c.Add(xx, yy, core, k);
+  }
+}
+
 // One explosion frame at time t (0 start, 1 gone): a fireball that grows,
 // cools from white through orange to smoke and fades; its edge is lumpy.
 void Explosion(Canvas& c, const TextureCell& cell, float t, uint32_t seed, bool rock) {
@@ -119,7 +132,8 @@ void PaintLaser01(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLase
 void PaintLaser02(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 16, 0.5f, 0.03f); }
 void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // Four colours across (the laser's colour picks the column); row 1 is the
-  // body, row 0 the head and rows 2-7 the tail, each fainter and thinner.
+  // body, row 0 the head and rows 2-7 the tail, each fainter and thinner,
+  // as a band along the ribbon.
   // Columns 4 to 7 are the four frames of a missile's smoke, a soft grey
   // cloud, thinner down the rows.
   const float hues[8] = {0.97f, 0.6f, 0.3f, 0.13f, 0.8f, 0.5f, 0.05f, 0.7f};
@@ -143,7 +157,7 @@ void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     const Rgba colour = Hsv(hues[column], 0.75f, 1.0f);
     const float fade = row < 2 ? 1.0f : 1.0f - 0.13f * F(row - 1);
     const float half = row == 0 ? 14.0f : (row == 1 ? 12.0f : 12.0f - 1.2f * F(row - 1));
-    Strip(c, cell.x, cell.y, cell.width, cell.height, colour, half, fade);
+    StripUpright(c, cell.x, cell.y, cell.width, cell.height, colour, half, fade);
   }
 }
 

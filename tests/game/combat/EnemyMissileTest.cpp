@@ -1,10 +1,12 @@
 // The enemy missiles and their smoke: what each kind is made as, how the
 // kinds fly, burst and land, and the puffs of the smoke chain.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/combat/EnemyExplode.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/MissileSmoke.h"
 #include "game/combat/NormalAttack.h"
@@ -18,29 +20,16 @@ namespace {
 
 using core_test::Probe;
 
-// Counts what dying and bursting objects ask the spawner for.
-class CountingSpawns : public CombatDeathSpawns {
- public:
-  void Explosion(int32_t kind, const CEnemyRender3D& dying) override {
-    explosions.push_back(kind);
-    DeathSpawns::Explosion(kind, dying);
-  }
-  void GaugeItem(plat::Vector3 position, float vx, float vz) override {
-    ++items;
-    DeathSpawns::GaugeItem(position, vx, vz);
-  }
-  std::vector<int32_t> explosions;
-  int items = 0;
-};
+// The kinds of the explosions on the field, in update order.
+std::vector<int32_t> Explosions() {
+  std::vector<int32_t> kinds;
+  for (const CEnemyExplode* e : harness::FindObjects<CEnemyExplode>()) kinds.push_back(e->Kind());
+  return kinds;
+}
 
 class Missiles : public CombatWorld {
  protected:
-  void SetUp() override {
-    CombatWorld::SetUp();
-    previous_ = SetDeathSpawns(&spawns);
-  }
   void TearDown() override {
-    SetDeathSpawns(previous_);
     gPlayer = nullptr;
     CombatWorld::TearDown();
   }
@@ -68,11 +57,6 @@ class Missiles : public CombatWorld {
     }
     return -1;
   }
-
-  CountingSpawns spawns;
-
- private:
-  DeathSpawns* previous_ = nullptr;
 };
 
 TEST_F(Missiles, EachKindIsMadeWithItsLifeBoxScaleAndSmoke) {
@@ -171,9 +155,10 @@ TEST_F(Missiles, HeavyMissileShotDownBurstsIntoARingOf32AndIsGone24FramesLater) 
     EXPECT_NEAR(ring[i]->workFloat[0], 0.0625f * static_cast<float>(i), 1e-6f);
   }
   EXPECT_EQ(harness::CountObjects<CEnemyEffectCommon>(kEffectHitFlash), 1u);
-  EXPECT_TRUE(spawns.explosions.empty()) << "the explosion comes a frame later";
+  EXPECT_TRUE(Explosions().empty()) << "the explosion comes a frame later";
   UpdateObjects();
-  EXPECT_EQ(spawns.explosions, std::vector<int32_t>{11});
+  ASSERT_FALSE(Explosions().empty());
+  EXPECT_EQ(Explosions().front(), kExplosionBurst);
   EXPECT_EQ(m->model, zet::GetDrawSink().ModelSlot(kModelPlaceholder));
   EXPECT_EQ(FramesUntilGone(m, 40), 23) << "24 frames of the burst";
   EXPECT_EQ(harness::CountObjects<CEneyMissileSmoke01>(), 0u) << "the smoke went with it";
@@ -246,10 +231,11 @@ TEST_F(Missiles, ScriptedMissileIsNeverHitNorRemovedAndExplodesFarAway) {
   // At 0.75 a frame it passes x -50 in its 68th frame, far outside the field.
   Run(67);
   EXPECT_EQ(m->workInt[kMissileState], 1);
-  EXPECT_TRUE(spawns.explosions.empty());
+  EXPECT_TRUE(Explosions().empty());
   UpdateObjects();
   EXPECT_EQ(m->workInt[kMissileState], 2);
-  EXPECT_EQ(spawns.explosions, (std::vector<int32_t>{12, 12}));
+  const std::vector<int32_t> blasts = Explosions();
+  EXPECT_EQ(std::count(blasts.begin(), blasts.end(), kExplosionBlast), 2);
   EXPECT_EQ(m->glowLevel, 0);
   Run(2);  // its velocity is all but gone
   const float z = m->GetZ();

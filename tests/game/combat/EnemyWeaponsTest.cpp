@@ -19,11 +19,11 @@ class CountingSpawns : public CombatDeathSpawns {
  public:
   void Explosion(int32_t kind, const CEnemyRender3D& dying) override {
     explosions.push_back(kind);
-    DeathSpawns::Explosion(kind, dying);
+    CombatDeathSpawns::Explosion(kind, dying);
   }
   void GaugeItem(plat::Vector3 position, float vx, float vz) override {
     ++items;
-    DeathSpawns::GaugeItem(position, vx, vz);
+    CombatDeathSpawns::GaugeItem(position, vx, vz);
   }
   std::vector<int32_t> explosions;
   int items = 0;
