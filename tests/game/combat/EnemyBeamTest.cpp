@@ -1,13 +1,17 @@
 // The enemy beams: how far each kind reaches, where its hit objects and
 // their boxes go, the strips it scrolls, the reflectors that stop it and the
 // rifle boxes of the heavy beam.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyBeam.h"
+#include "game/combat/EffectSettings.h"
 #include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyEffectCommonParent.h"
+#include "game/combat/LensFlare.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "tests/game/combat/CombatWorld.h"
@@ -271,6 +275,36 @@ TEST_F(EnemyBeam, HeavyBeamsRifleBoxesKillWhatTheyCrossOncePerFrame) {
   EXPECT_EQ(gSoundEffectRequests[kSeShotHit].playRequest, 1);
   UpdateObjects();
   EXPECT_EQ(tough->life, 100 - 80);
+}
+
+TEST_F(EnemyBeam, HeavyBeamAtTheGroundRaisesDustAndEndsThere) {
+  // Straight down from 8 units up: segments at 8, 6, ... -10, the last one on the ground.
+  Firer([](Probe&) {
+    new CEneyBeam(nullptr, nullptr, kBeamHeadHeavy, 0.0f, 8.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0, 0, 1.0f, 0.5f);
+  });
+  int32_t flashes = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    UpdateObjects();
+    flashes = static_cast<int32_t>(harness::CountObjects<CEnemyEffectCommonParent>(kHolderBurnFlash));
+  }
+  int32_t last = 0;
+  for (const CEneyBeam* s : Segments(kBeamHeavy)) last = std::max(last, s->index);
+  EXPECT_EQ(last, 9);
+  EXPECT_GE(flashes, 1) << "a burn flash where it meets the ground";
+  EXPECT_GE(harness::CountObjects<CEnemyEffectCommonParent>(kHolderBurnMark), 3u);
+}
+
+TEST_F(EnemyBeam, HeadsGlintInFrontOfTheCameraUnlessEffectsAreSimple) {
+  const int32_t previous = GetSetting("SYSTEM", kEffectSimpleSetting);
+  for (int32_t simple : {0, 1}) {
+    SCOPED_TRACE(simple);
+    SetSetting(simple, "SYSTEM", kEffectSimpleSetting);
+    new CEneyBeam(nullptr, nullptr, kBeamHead, 0.0f, 0.0f, 0.0f, 1.0f, 0, 4, 0.5f, 0.5f);
+    UpdateObjects();
+    EXPECT_EQ(harness::CountObjects<CLensFlare>(kFlareSpawnerOutward), simple == 0 ? 1u : 0u);
+    DestroyAllObjects();
+  }
+  SetSetting(previous, "SYSTEM", kEffectSimpleSetting);
 }
 
 }  // namespace

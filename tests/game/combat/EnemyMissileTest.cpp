@@ -6,6 +6,7 @@
 
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/EnemyExplode.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/MissileSmoke.h"
@@ -80,6 +81,17 @@ TEST_F(Missiles, EachKindIsMadeWithItsLifeBoxScaleAndSmoke) {
     EXPECT_EQ(m->hitFlags.shotHit, kHitTakesDamage);
     EXPECT_EQ(m->hitFlags.playerHarm, kHarmAttack);
     EXPECT_EQ(m->homingTarget, 1);
+    DestroyAllObjects();
+  }
+}
+
+TEST_F(Missiles, EveryKindLightsAGlowOnItsTailOnce) {
+  for (int32_t kind = kMissileHoming; kind <= kMissileQuick; ++kind) {
+    SCOPED_TRACE(kind);
+    const CEneyMissile* m = Make(kind, {0.0f, kind == kMissileFromGround ? -3.0f : 0.0f, 3.0f});
+    Run(3);
+    EXPECT_EQ(harness::CountObjects<CEnemyEffectCommonParent>(kHolderGlowAnchor), 1u);
+    EXPECT_EQ(m->glowLevel, 1);
     DestroyAllObjects();
   }
 }
