@@ -54,12 +54,6 @@ constexpr float kScriptedFarX = -50.0f;
 constexpr int32_t kScriptedPuffFrames = 16;
 constexpr int32_t kScriptedLastFrame = 180;
 
-plat::Vector3 PlayerOrOrigin() {
-  plat::Vector3 at{0.0f, 0.0f, 0.0f};
-  GetPlayerPositionOrZero(at);
-  return at;
-}
-
 }  // namespace
 
 CEneyMissile::CEneyMissile(int32_t missileKind, float x, float y, float z, float angle, float speed, float limit)

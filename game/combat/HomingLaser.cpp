@@ -33,12 +33,6 @@ constexpr float kBoltFloor = -200.0f;
 constexpr float kTurnDownLine = 8.0f;
 constexpr float kRiseSpeed = 0.2f;
 
-plat::Vector3 PlayerOrOrigin() {
-  plat::Vector3 at{0.0f, 0.0f, 0.0f};
-  GetPlayerPositionOrZero(at);
-  return at;
-}
-
 void Pop(CEnemyRenderBB& head, int32_t colourRow) {
   const zet::BillboardDrawBlock& b = head.billboardBlock;
   new CEnemyEffectCommon(&head, kEffectPop, b.x, b.y, b.z, 0.0f, 0.0f, 0.0f, colourRow, 0.0f);

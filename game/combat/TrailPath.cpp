@@ -139,6 +139,12 @@ const HitListEntry* FirstTargetTouched(const HitListEntry& entry, const HitList&
   return nullptr;
 }
 
+plat::Vector3 PlayerOrOrigin() {
+  plat::Vector3 at{0.0f, 0.0f, 0.0f};
+  GetPlayerPositionOrZero(at);
+  return at;
+}
+
 int32_t CurrentDifficulty() {
   if (gGameState == nullptr) return 1;
   const int32_t difficulty = gGameState->rankingCategory % 3;

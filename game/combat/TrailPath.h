@@ -72,5 +72,8 @@ float ClampSteeringSpeed(float speed);
 // be the first thing it touches, and nothing would ever stop or turn it.
 const HitListEntry* FirstTargetTouched(const HitListEntry& entry, const HitList& targets);
 
+// Where the steering heads aim: the ship, or the field's origin without one.
+plat::Vector3 PlayerOrOrigin();
+
 // Easy 0, normal 1, hard 2; normal without a game state.
 int32_t CurrentDifficulty();

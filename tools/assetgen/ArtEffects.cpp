@@ -25,27 +25,18 @@ int CellCount(const TextureAsset& t, int cw, int ch) {
 
 // A strip of light along x across the whole rectangle, brightest on its
 // centre line: laser and beam segments.
-void Strip(Canvas& c, int x, int y, int w, int h, const Rgba& colour, float halfHeight, float intensity = 1.0f) {
-  const float mid = F(y) + F(h) * 0.5f;
-  for (int yy = y; yy < y + h; ++yy) {
-    const float d = std::fabs(F(yy) + 0.5f - mid) / halfHeight;
+void Strip(Canvas& c, int x, int y, int w, int h, const Rgba& colour, float halfHeight, float intensity = 1.0f,
+           bool upright = false) {
+  // Upright, the band runs down the cell's height: a ribbon's quads run
+  // their texture's height along the ribbon.
+  const int across = upright ? w : h, along = upright ? h : w;
+  const float mid = F(across) * 0.5f;
+  for (int a = 0; a < across; ++a) {
+    const float d = std::fabs(F(a) + 0.5f - mid) / halfHeight;
     if (d >= 1.0f) continue;
     const float k = (1.0f - d) * (1.0f - d) * intensity;
     const Rgba core = Mix(colour, Rgba{1, 1, 1, colour.a}, std::fmax(0.0f, 1.0f - d * 3.0f));
-    for (int xx = x; xx < x + w; ++xx) c.Add(xx, yy, core, k);
-  }
-}
-
-// The same band turned upright: light along the cell's height, fading to
-// either side. A ribbon's quads run their texture's height along the ribbon.
-void StripUpright(Canvas& c, int x, int y, int w, int h, const Rgba& colour, float halfWidth, float intensity) {
-  const float mid = F(x) + F(w) * 0.5f;
-  for (int xx = x; xx < x + w; ++xx) {
-    const float d = std::fabs(F(xx) + 0.5f - mid) / halfWidth;
-    if (d >= 1.0f) continue;
-    const float k = (1.0f - d) * (1.0f - d) * intensity;
-    const Rgba core = Mix(colour, Rgba{1, 1, 1, colour.a}, std::fmax(0.0f, 1.0f - d * 3.0f));
-    for (int yy = y; yy < y + h; ++yy) c.Add(xx, yy, core, k);
+    for (int b = 0; b < along; ++b) c.Add(upright ? x + a : x + b, upright ? y + b : y + a, core, k);
   }
 }
 
@@ -157,7 +148,7 @@ void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     const Rgba colour = Hsv(hues[column], 0.75f, 1.0f);
     const float fade = row < 2 ? 1.0f : 1.0f - 0.13f * F(row - 1);
     const float half = row == 0 ? 14.0f : (row == 1 ? 12.0f : 12.0f - 1.2f * F(row - 1));
-    StripUpright(c, cell.x, cell.y, cell.width, cell.height, colour, half, fade);
+    Strip(c, cell.x, cell.y, cell.width, cell.height, colour, half, fade, true);
   }
 }
 
