@@ -34,6 +34,11 @@ void AddPlayerGauge(int32_t amount) {
   if (gPlayer != nullptr) gPlayerQueries->addGauge(*gPlayer, amount);
 }
 
+int32_t GetPlayerPlayState() {
+  const auto* standIn = dynamic_cast<const CPlayerStandIn*>(gPlayer);
+  return standIn != nullptr ? standIn->playState : kPlayOn;
+}
+
 BulletClearSphereMaker SetBulletClearSphereMaker(BulletClearSphereMaker maker) {
   const BulletClearSphereMaker previous = gSphereMaker;
   gSphereMaker = maker;

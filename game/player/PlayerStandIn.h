@@ -37,6 +37,18 @@ int32_t GetPlayerForm();
 // Nothing without a player.
 void AddPlayerGauge(int32_t amount);
 
+// The ship's play state: 1 respawn set-up, 2 entry, 3 play, 4 death (the
+// ship exploding, the continue screen), 99 reset.
+enum PlayerPlayState : int32_t {
+  kPlayRespawn = 1,
+  kPlayEntry = 2,
+  kPlayOn = 3,
+  kPlayDeath = 4,
+  kPlayReset = 99,
+};
+// The play state of gPlayer; only asked while there is a player.
+int32_t GetPlayerPlayState();
+
 // A bullet-clearing sphere of the kind at a point (kind 2 has radius 40).
 // The sphere is the player side's object; until it exists the request goes
 // to the installed maker, and nowhere without one.
@@ -53,4 +65,6 @@ class CPlayerStandIn : public CEnemyRender3D {
   CPlayerStandIn();
   ~CPlayerStandIn() override;
   void Move() override {}
+
+  int32_t playState = kPlayOn;  // always in play; tests set the others
 };
