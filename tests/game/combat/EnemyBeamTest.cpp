@@ -251,7 +251,7 @@ TEST_F(EnemyBeam, HeavyBeamsRifleBoxesKillWhatTheyCrossOncePerFrame) {
   Firer([](Probe&) {
     new CEneyBeam(nullptr, nullptr, kBeamHeadHeavy, 0.0f, 8.0f, 3.0f, 0.5f, 0.0f, 0.0f, 0, 0, 2.0f, 1.0f);
   });
-  Probe* weak = Target({0.0f, 0.0f, 5.0f}, 40);
+  const ObjectRef<> weak(Target({0.0f, 0.0f, 5.0f}, 40));
   Probe* tough = Target({2.0f, 0.0f, 3.0f}, 100);
   tough->armour = 8;
   Probe* blocker = Target({-2.0f, 0.0f, 3.0f}, 10, kHitBlocks);
@@ -267,7 +267,7 @@ TEST_F(EnemyBeam, HeavyBeamsRifleBoxesKillWhatTheyCrossOncePerFrame) {
   EXPECT_EQ(BoxesOn(crossing), 8u);
 
   UpdateObjects();  // the boxes made last frame collide
-  EXPECT_TRUE(weak->IsDead());
+  EXPECT_EQ(weak.Live(), nullptr) << "killed (and deleted by the pass)";
   EXPECT_EQ(tough->life, 100 - 40) << "once, however many boxes touch it";
   EXPECT_EQ(tough->hitFlash, 0) << "flashed and drawn";
   EXPECT_EQ(blocker->life, 10);

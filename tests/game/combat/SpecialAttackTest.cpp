@@ -100,12 +100,17 @@ TEST_F(SpecialAttack, FireballSpeedsUpLeavingASparkAFrameThatFadesAndNeverCollid
 
 TEST_F(SpecialAttack, PillarGrowsToThreeStandsUntil120AndShrinksAway) {
   auto* pillar = Make(kSpecialPillar);
+  EXPECT_EQ(pillar->hitFlags.shotHit, kHitBlocks) << "blocks the ship's shots";
+  const ObjectRef<> alive(pillar);
   std::vector<float> sizes;
-  while (!pillar->IsDead() && sizes.size() < 300) {
+  int moves = 0;
+  while (alive.Live() != nullptr && moves < 300) {
     UpdateObjects();
+    ++moves;
+    // Its last move kills it, and the pass deletes it.
+    if (alive.Live() == nullptr) break;
     sizes.push_back(pillar->workFloat[kSpecialSize]);
     const int32_t frame = pillar->workInt[kSpecialFrame];
-    if (pillar->IsDead()) break;
     const float s = sizes.back();
     // Its box by its size, longer across on even frames and deeper on odd.
     EXPECT_NEAR(pillar->halfExtentX, (frame % 2 == 0 ? 0.5f : 0.3f) * s, 1e-6f) << frame;
@@ -116,36 +121,37 @@ TEST_F(SpecialAttack, PillarGrowsToThreeStandsUntil120AndShrinksAway) {
   EXPECT_NEAR(sizes[8], 3.0f, 1e-5f) << "on its ninth move";
   EXPECT_EQ(sizes[119], 3.0f);
   EXPECT_NEAR(sizes[120], 2.95f, 1e-5f);
-  EXPECT_TRUE(pillar->IsDead());
-  EXPECT_NEAR(static_cast<float>(sizes.size()), 180.0f, 1.0f) << "about 60 frames of shrinking";
-  EXPECT_EQ(pillar->hitFlags.shotHit, kHitBlocks) << "blocks the ship's shots";
+  EXPECT_EQ(alive.Live(), nullptr);
+  EXPECT_NEAR(static_cast<float>(moves), 180.0f, 1.0f) << "about 60 frames of shrinking";
 }
 
 TEST_F(SpecialAttack, BlastHurtsAsABodyThroughItsThirteenFrames) {
   auto* blast = Make(kSpecialBlast);
+  EXPECT_EQ(blast->hitFlags.playerHarm, kHarmBody);
+  const ObjectRef<> alive(blast);
   Probe* scanner = Scanner();
   std::vector<float> scales;
-  int listed = 0;
-  for (int frame = 0; frame < 20 && !blast->IsDead(); ++frame) {
+  int listed = 0, moves = 0;
+  for (int frame = 0; frame < 20 && alive.Live() != nullptr; ++frame) {
     UpdateObjects();
+    ++moves;
     if (Saw(scanner, blast)) ++listed;
-    scales.push_back(blast->billboardBlock.scaleX);
-    if (!blast->IsDead()) {
+    if (alive.Live() != nullptr) {
+      scales.push_back(blast->billboardBlock.scaleX);
       EXPECT_NEAR(blast->halfExtentY, 0.5f * scales.back(), 1e-6f);
       EXPECT_EQ(blast->billboardBlock.blendMode, zet::kBlendScreen);
       EXPECT_GE(blast->billboardBlock.patternCell, 34);
       EXPECT_LE(blast->billboardBlock.patternCell, 49);
     }
   }
-  ASSERT_EQ(scales.size(), 13u) << "dies on its 13th move";
+  EXPECT_EQ(moves, 13) << "dies on its 13th move";
+  ASSERT_EQ(scales.size(), 12u);
   EXPECT_NEAR(scales[3], 2.3f, 1e-5f);
   EXPECT_NEAR(scales[4], 2.3f, 1e-5f) << "holds one frame";
   EXPECT_NEAR(scales[5], 2.0f, 1e-5f);
-  EXPECT_EQ(scales[12], 0.0f);
   // Listed from its second frame, when its first move has given it a box,
   // to its last.
   EXPECT_EQ(listed, 12);
-  EXPECT_EQ(blast->hitFlags.playerHarm, kHarmBody);
 }
 
 TEST_F(SpecialAttack, BarrierGrowsFlickersAndDriftsDownTheField) {
@@ -188,7 +194,8 @@ TEST_F(SpecialAttack, LauncherFiresThreeHomingLasersOnceTheShipIsNearThenShrinks
 
   // 3.0 to nothing by 0.1 a frame.
   int frames = 0;
-  while (!near->IsDead() && frames < 40) {
+  const ObjectRef<> nearAlive(near);
+  while (nearAlive.Live() != nullptr && frames < 40) {
     UpdateObjects();
     ++frames;
   }
