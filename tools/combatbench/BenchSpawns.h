@@ -25,4 +25,5 @@ void AddTurretSpawns(std::vector<BenchSpawn>& rows);
 void AddEmitterOwnerSpawns(std::vector<BenchSpawn>& rows);
 void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows);
 void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows);
+void AddExplosionSpawns(std::vector<BenchSpawn>& rows);
 void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows);  // BenchWeapons.cpp
