@@ -25,14 +25,18 @@ int CellCount(const TextureAsset& t, int cw, int ch) {
 
 // A strip of light along x across the whole rectangle, brightest on its
 // centre line: laser and beam segments.
-void Strip(Canvas& c, int x, int y, int w, int h, const Rgba& colour, float halfHeight, float intensity = 1.0f) {
-  const float mid = F(y) + F(h) * 0.5f;
-  for (int yy = y; yy < y + h; ++yy) {
-    const float d = std::fabs(F(yy) + 0.5f - mid) / halfHeight;
+void Strip(Canvas& c, int x, int y, int w, int h, const Rgba& colour, float halfHeight, float intensity = 1.0f,
+           bool upright = false) {
+  // Upright, the band runs down the cell's height: a ribbon's quads run
+  // their texture's height along the ribbon.
+  const int across = upright ? w : h, along = upright ? h : w;
+  const float mid = F(across) * 0.5f;
+  for (int a = 0; a < across; ++a) {
+    const float d = std::fabs(F(a) + 0.5f - mid) / halfHeight;
     if (d >= 1.0f) continue;
     const float k = (1.0f - d) * (1.0f - d) * intensity;
     const Rgba core = Mix(colour, Rgba{1, 1, 1, colour.a}, std::fmax(0.0f, 1.0f - d * 3.0f));
-    for (int xx = x; xx < x + w; ++xx) c.Add(xx, yy, core, k);
+    for (int b = 0; b < along; ++b) c.Add(upright ? x + a : x + b, upright ? y + b : y + a, core, k);
   }
 }
 
@@ -118,16 +122,33 @@ void PaintLaserRows(const TextureAsset& t, Canvas& c, int rowHeight, float hueSt
 void PaintLaser01(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 32, 0.55f, 0.02f); }
 void PaintLaser02(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 16, 0.5f, 0.03f); }
 void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
-  // Eight colours across (the laser's colour picks the column); row 1 is the
-  // body, row 0 the head and rows 2-7 the tail, each fainter and thinner.
+  // Four colours across (the laser's colour picks the column); row 1 is the
+  // body, row 0 the head and rows 2-7 the tail, each fainter and thinner,
+  // as a band along the ribbon.
+  // Columns 4 to 7 are the four frames of a missile's smoke, a soft grey
+  // cloud, thinner down the rows.
   const float hues[8] = {0.97f, 0.6f, 0.3f, 0.13f, 0.8f, 0.5f, 0.05f, 0.7f};
   for (int i = 0; i < 64; ++i) {
     const TextureCell cell = CellOf(t, 32, 32, i);
     const int row = i / 8, column = i % 8;
+    if (column >= 4) {
+      const float thin = 1.0f - 0.1f * F(row);
+      for (int y = cell.y; y < cell.y + cell.height; ++y)
+        for (int x = cell.x; x < cell.x + cell.width; ++x) {
+          const float dx = (F(x - cell.x) + 0.5f) / F(cell.width) - 0.5f;
+          const float dy = (F(y - cell.y) + 0.5f) / F(cell.height) - 0.5f;
+          const float d = std::sqrt(dx * dx + dy * dy) * 2.0f;
+          if (d >= 1.0f) continue;
+          const float puff = Fbm(F(x) / 6.0f, F(y) / 6.0f, 77 + static_cast<uint32_t>(column), 3);
+          const float density = (1.0f - d) * (0.4f + 0.6f * puff) * thin;
+          c.Blend(x, y, Rgba{0.78f, 0.78f, 0.8f, 1.0f}, std::fmin(1.0f, density * 1.6f));
+        }
+      continue;
+    }
     const Rgba colour = Hsv(hues[column], 0.75f, 1.0f);
     const float fade = row < 2 ? 1.0f : 1.0f - 0.13f * F(row - 1);
     const float half = row == 0 ? 14.0f : (row == 1 ? 12.0f : 12.0f - 1.2f * F(row - 1));
-    Strip(c, cell.x, cell.y, cell.width, cell.height, colour, half, fade);
+    Strip(c, cell.x, cell.y, cell.width, cell.height, colour, half, fade, true);
   }
 }
 

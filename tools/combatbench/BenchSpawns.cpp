@@ -29,6 +29,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddEnemyBulletSpawns(rows);
   AddHitBoxAndGaugeSpawns(rows);
   AddExplosionSpawns(rows);
+  AddEnemyWeaponSpawns(rows);
   return rows;
 }
 

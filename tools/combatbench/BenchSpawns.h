@@ -26,3 +26,4 @@ void AddEmitterOwnerSpawns(std::vector<BenchSpawn>& rows);
 void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows);
 void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows);
 void AddExplosionSpawns(std::vector<BenchSpawn>& rows);
+void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows);  // BenchWeapons.cpp

@@ -39,6 +39,8 @@ class CombatSink : public zet::DrawSink {
     return 1;
   }
   int DrawBillboard(zet::BillboardForm form, zet::BillboardDrawBlock& b) override {
+    // As the engine does: a quad through world points leaves the identity.
+    if (form == zet::BillboardForm::kRotated) plat::MatrixIdentity(&b.world);
     billboards.push_back({form, b});
     return 1;
   }
