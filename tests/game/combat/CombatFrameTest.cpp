@@ -45,7 +45,11 @@ TEST(CombatFrame, DestroyedEnemiesFireRealBulletsAtTheShip) {
   EXPECT_NE(bullets[0]->GetZ(), at.z);
   int looks = 0;
   for (const harness::DrawRecord& d : game.Draws()) {
-    looks += d.kind == harness::DrawKind::kBillboard && d.slot == kPatternParticles ? 1 : 0;
+    // The ship's glow dots draw from the same cells, added or screened.
+    looks += d.kind == harness::DrawKind::kBillboard && d.slot == kPatternParticles &&
+                     d.blendMode == zet::kBlendAlpha
+                 ? 1
+                 : 0;
   }
   EXPECT_EQ(looks, 2);
 }
