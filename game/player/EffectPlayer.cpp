@@ -36,13 +36,9 @@ constexpr int32_t kLaunchFlashCells[16] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6
 
 float Grey(int32_t b) { return static_cast<float>(b) / 255.0f; }
 
-// A spark of the common effects (when they have one) riding on an effect.
-void MakeSpark(CEnemyGlobal*, plat::Vector3, plat::Vector3, int32_t) {}
-
-// The form of the ship, fighter when there is none.
-int32_t ShipForm() {
-  const CEnemyPlayer* ship = GetPlayerShip();
-  return ship != nullptr ? ship->form : kFormFighter;
+void MakeSpark(CEnemyGlobal* parent, plat::Vector3 at, plat::Vector3 velocity, int32_t intParameter) {
+  new CEnemyEffectCommon(parent, kEffectStreakInHitStop, at.x, at.y, at.z, velocity.x, velocity.y, velocity.z,
+                         intParameter, 0.0f);
 }
 
 }  // namespace
@@ -307,7 +303,7 @@ void CEnemyEffectPlayer::MoveGlowDot() {
     return;
   }
   zet::BillboardDrawBlock& b = billboardBlock;
-  const int32_t form = ShipForm();
+  const int32_t form = GetPlayerForm();
   int32_t& brightness = workInt[kBrightness];
   brightness += form == kFormToArmer || form == kFormArmer ? 32 : -32;
   brightness = std::clamp(brightness, 0, kGlowDotBrightest);

@@ -5,6 +5,7 @@
 
 #include "engine/math/EngineMath.h"
 #include "game/combat/CombatSlots.h"
+#include "game/combat/EnemyEffectCommon.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
@@ -39,7 +40,9 @@ int32_t Pan(const CEnemyGlobal& o) { return ComputeSoundPan(o.GetPosition()); }
 void MakeAbsorbedHitRings(plat::Vector3) {}
 
 // One spark of the ring an absorbed hit throws out, riding with the ship.
-void MakeHitSpark(CEnemyPlayer*, plat::Vector3, plat::Vector3) {}
+void MakeHitSpark(CEnemyPlayer* ship, plat::Vector3 at, plat::Vector3 velocity) {
+  new CEnemyEffectCommon(ship, kEffectStreakInHitStop, at.x, at.y, at.z, velocity.x, velocity.y, velocity.z, 5, 0.0f);
+}
 
 // One large and three smaller explosions where the ship was, carried on with
 // its motion.
@@ -428,6 +431,15 @@ CEnemyPlayer* GetPlayerShip() { return dynamic_cast<CEnemyPlayer*>(gPlayer); }
 int32_t GetPlayerState() {
   const CEnemyPlayer* ship = GetPlayerShip();
   return ship != nullptr ? ship->state : kPlayerNone;
+}
+
+int32_t GetPlayerForm() {
+  const CEnemyPlayer* ship = GetPlayerShip();
+  return ship != nullptr ? ship->form : kFormFighter;
+}
+
+void AddPlayerGauge(int32_t amount) {
+  if (CEnemyPlayer* ship = GetPlayerShip()) ship->AddGauge(amount);
 }
 
 uint8_t GetPlayerSequenceHold() {

@@ -167,6 +167,10 @@ CEnemyGlobal* FindSaberTarget(const CEnemyPlayer& player);
 CEnemyPlayer* GetPlayerShip();
 // Its state, kPlayerNone when there is no ship.
 int32_t GetPlayerState();
+// Its form, fighter when there is no ship.
+int32_t GetPlayerForm();
+// Adds to the ship's gauge (kept within 0-49999); nothing without a ship.
+void AddPlayerGauge(int32_t amount);
 
 // The ship's hold flags for the camera, the bars and the area scripts. With
 // no ship a set is lost and a get reads 0; each new ship starts clear.

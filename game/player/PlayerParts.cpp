@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/CombatSlots.h"
+#include "game/combat/EnemyEffectCommon.h"
 #include "game/objects/Helpers.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/Player.h"
@@ -66,8 +67,10 @@ constexpr float kRingTurn = 0.05f;
 // The ship the part belongs to: the top of its owner chain.
 const CEnemyPlayer* ShipOf(CEnemyGlobal* part) { return dynamic_cast<const CEnemyPlayer*>(GetRootOwner(part)); }
 
-// The small common effect on the body, when the common effects have it.
-void MakeBodyEffect(CEnemyGlobal*) {}
+// The ribbon trailing from the back of the body.
+void MakeBodyEffect(CEnemyGlobal* body) {
+  new CEnemyEffectCommon(body, kEffectRibbonHeadSteered, 0.0f, -0.2f, -0.6f, 0.0f, 0.0f, 0.0f, 0, 1.2f);
+}
 
 // A glow anchor on a part, when the effect holders have one.
 struct GlowAnchor {
