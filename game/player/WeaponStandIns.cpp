@@ -34,4 +34,7 @@ void OpenContinueScreen() {}
 
 void ShowGameOver() { new CGameOverStandIn; }
 
+void MakeDimRingHolder(plat::Vector3, float, int32_t) {}
+void MakeGlowAnchorHolder(CEnemyGlobal*, plat::Vector3, plat::Vector3, float, int32_t) {}
+
 void ShowScorePopUp(int32_t, int32_t, plat::Vector3, int32_t) {}
