@@ -62,8 +62,8 @@ class GameHarness::Sink : public zet::DrawSink {
         {b.x, b.y, b.z});
     return 1;
   }
-  // Writes the world matrix back as the engine does, so that parts hung on a
-  // model follow it.
+  // Like the engine's, writes the world matrix back: whatever hangs on a 3D
+  // parent follows it.
   int DrawModel(zet::ModelDrawBlock& b, zet::CzetRender3DObject* slot) override {
     plat::Matrix rotation, step;
     if (b.rotationMode == 0) {
