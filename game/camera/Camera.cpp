@@ -5,7 +5,7 @@
 #include "game/system/GameGlobals.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/Player.h"
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/screen/ScreenEffects.h"

@@ -8,7 +8,8 @@
 #include "game/system/GameGlobals.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/BulletClearSphere.h"
+#include "game/player/Player.h"
 
 namespace {
 
@@ -643,7 +644,10 @@ void FirstFrame(CEnemyCamera& c, const ScriptRow& row) {
   if (s & kLookAtOrigin) c.lookAt = kOrigin;
   if (s & kScriptRunning) gCameraScriptRunning = 1;
   if (s & kSequenceHold) SetPlayerSequenceHold(1);
-  if (s & kSphere) CreateBulletClearSphere(2, c.Eye());
+  if (s & kSphere) {
+    const plat::Vector3 eye = c.Eye();
+    new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, eye.x, eye.y, eye.z);
+  }
 }
 
 bool EndRuleMet(const ScriptRow& row, int32_t frame) {

@@ -10,7 +10,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
@@ -860,7 +860,7 @@ void CEnemyEffectCommon::MoveRibbonHead() {
   if (kind == kEffectRibbonHeadSteered) {
     if (const CEnemyGlobal* grand = GetParent(parent)) phi += grand->GetRoll();
     // Wide in fighter form, closed otherwise, held while the ship dies.
-    if (GetPlayerPlayState() != kPlayDeath) width += GetPlayerForm() == kShipFighterForm ? 0.1f : -0.1f;
+    if (GetPlayerState() != kPlayerDeath) width += GetPlayerForm() == kFormFighter ? 0.1f : -0.1f;
     width = std::clamp(width, 0.0f, 1.2f);
   }
 

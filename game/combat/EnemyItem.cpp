@@ -6,7 +6,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
@@ -55,7 +55,7 @@ void CEnemyItem::Move() {
   zet::ModelDrawBlock& m = modelBlock;
   m.y = 0.0f;
   int32_t& attracted = workInt[kAttracted];
-  const bool inPlay = gPlayer != nullptr && GetPlayerPlayState() == kPlayOn;
+  const bool inPlay = gPlayer != nullptr && GetPlayerState() == kPlayerPlay;
   switch (kind) {
     case kItemBurst:
       for (int i = 0; i < 8; ++i) {
@@ -72,7 +72,7 @@ void CEnemyItem::Move() {
       }
       break;
     case kItemGauge:
-      if (!inPlay || GetPlayerForm() != kShipFighterForm) {
+      if (!inPlay || GetPlayerForm() != kFormFighter) {
         attracted = 0;
       } else if (workInt[kFrame] > kAttractedAfter) {
         attracted = 1;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/objects/EnemyRender.h"
+#include "game/save/Settings.h"
 #include "game/screen/ButtonCheck.h"
 
 // Work ints of a menu controller or page.
@@ -21,17 +22,6 @@ enum MenuWork : int {
   kMenuArea = 12,    // written by the area-select page: the start area
   kMenuType = 13,    // written by the difficulty page: the rules type
   kMenuNotice = 14,  // the title's key-configuration page: the settings could not be written
-};
-
-// The "KEY_MAPPING" settings, in key order: the button numbers (0-8) of
-// the ship's actions and the blade-motion switch.
-enum KeyMappingIndex : int {
-  kKeyFighter = 0,
-  kKeyArmer = 1,
-  kKeySpecialAttack = 2,
-  kKeySpecialSync = 3,
-  kKeyPause = 4,
-  kKeyBladeMotionStop = 5,
 };
 
 // A page's pad for one frame. Decide is a fresh press of the FIGHTER or the

@@ -11,7 +11,7 @@
 #include "game/frontend/NameEntryGraphics.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/Player.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
 #include "game/screen/ScreenEffects.h"
@@ -105,8 +105,8 @@ void CPauseMenuCtrl::Running() {
   // Nothing pauses without a ship, nor while it explodes or is reset; a
   // request waits until it is back.
   if (gPlayer == nullptr) return;
-  const int32_t playState = GetPlayerPlayState();
-  if (playState == kPlayDeath || playState == kPlayReset) return;
+  const int32_t playState = GetPlayerState();
+  if (playState == kPlayerDeath || playState == kPlayerReset) return;
   if (!(keys.PausePressed() && gPause == 0) && gPauseRequest == 0) return;
   ForEachTrack(&zet::CzetMusic::Pause);
   gPause = 1;

@@ -6,7 +6,7 @@
 #include "engine/math/EngineMath.h"
 #include "game/camera/Camera.h"
 #include "game/frontend/PauseMenu.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/Player.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
@@ -76,9 +76,8 @@ void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t numb
 
   CreatePlayScreenObjects();
   new CPauseMenuCtrl;
-  // The score display joins here once it exists; the stand-in holds the
-  // player's place until the ship does.
-  new CPlayerStandIn;
+  // The score display joins here once it exists.
+  new CEnemyPlayer;
   state.extendsGiven = 0;
   state.continued = 0;
   const plat::Vector3 eye = CurrentCameraView().eye;

@@ -12,6 +12,17 @@ inline constexpr int kKeyMappingCount = 6;
 extern int32_t gSystemSettings[kSystemSettingCount];
 extern int32_t gKeyMapping[kKeyMappingCount];
 
+// The "KEY_MAPPING" indices, in key order: the button numbers (0-8) of
+// the ship's actions and the blade-motion switch.
+enum KeyMappingIndex : int {
+  kKeyFighter = 0,
+  kKeyArmer = 1,
+  kKeySpecialAttack = 2,
+  kKeySpecialSync = 3,
+  kKeyPause = 4,
+  kKeyBladeMotionStop = 5,
+};
+
 // Key names, in table order.
 extern const char* const kSystemSettingKeys[kSystemSettingCount];
 extern const char* const kKeyMappingKeys[kKeyMappingCount];

@@ -8,7 +8,8 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "game/objects/ObjectLink.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/BulletClearSphere.h"
+#include "game/player/Player.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/screen/FadeEnvelope.h"
 
@@ -249,7 +250,7 @@ void CSystem2dDrawObject::MoveLetterbox() {
     // Both bars do this every frame, so no enemy bullet outlives a camera
     // sequence and nothing hits the ship meanwhile.
     SetPlayerSequenceHold(1);
-    CreateBulletClearSphere(2, {0.0f, 0.0f, 0.0f});
+    new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, 0.0f, 0.0f, 0.0f);
   }
   float& y = spriteBlock.y;
   if (kind == kLetterboxTop) {

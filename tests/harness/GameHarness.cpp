@@ -14,6 +14,7 @@
 #include "game/frontend/StartGame.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
+#include "game/player/Player.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"
 #include "game/scenes/SceneLoading.h"
@@ -256,6 +257,20 @@ int32_t GameHarness::MappedButton(const std::string& action) {
   const int i = KeyIndex(kKeyMappingKeys, kKeyMappingCount, action);
   if (i < 0) throw std::invalid_argument("no key mapping \"" + action + "\"");
   return PadButton(GetSetting("KEY_MAPPING", i));
+}
+
+CEnemyPlayer* ShipInPlay(float x, float z, int32_t invincibility) {
+  CEnemyPlayer* ship = GetPlayerShip();
+  if (ship == nullptr) throw std::logic_error("no ship: the harness started no game");
+  // The respawn set-up has to run first, or the next frame would undo this.
+  if (ship->state == kPlayerRespawn) ship->SetUpRespawn();
+  ship->BeginPlay();
+  ship->modelBlock.scale = 1.0f;  // as the entry flight leaves it
+  ship->modelBlock.x = x;
+  ship->modelBlock.z = z;
+  ship->velocityX = ship->velocityY = ship->velocityZ = 0.0f;
+  ship->invincibility = invincibility;
+  return ship;
 }
 
 void GameHarness::SetGameRandom(uint32_t state) { gGameRandom = LcgRandom(state); }

@@ -35,6 +35,7 @@
 #include "tests/harness/PadScript.h"
 #include "tests/harness/StateDigest.h"
 
+class CEnemyPlayer;
 class CzetUserApplication;
 class SceneLoading;
 
@@ -153,5 +154,10 @@ class GameHarness {
   struct Saved;
   std::unique_ptr<Saved> saved_;
 };
+
+// Puts the started game's ship into play at once, at (x, 0, z), past its
+// entry flight and with the invincibility given (0: it can be hit in the
+// next frame).
+CEnemyPlayer* ShipInPlay(float x, float z, int32_t invincibility = 0);
 
 }  // namespace harness

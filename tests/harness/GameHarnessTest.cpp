@@ -12,7 +12,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/Player.h"
 #include "game/save/Settings.h"
 #include "game/screen/FadeMask.h"
 #include "game/screen/System2dDrawObject.h"
@@ -50,7 +50,7 @@ TEST(GameHarness, StartsAGameInPlayWithAFixedCamera) {
   EXPECT_EQ(game.SceneLog(), (std::vector<std::string>{"resources 0", "sound effects", "resources 3"}));
   EXPECT_EQ(gGameRandom.State(), 77u);
   ASSERT_NE(gPlayer, nullptr);
-  EXPECT_NE(dynamic_cast<CPlayerStandIn*>(gPlayer), nullptr);
+  EXPECT_NE(GetPlayerShip(), nullptr);
   // The furniture of play as StartGame leaves it, without its camera.
   EXPECT_EQ(CountObjects<CFadeMask>(), 1u);
   EXPECT_EQ(CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kFlash), 1u);
@@ -134,7 +134,8 @@ TEST(GameHarness, DigestLineOfAStartedGame) {
   gGameState->score = 1200;
   game.Step(20);
   EXPECT_EQ(game.Digest().Line(),
-            "frame 20 score 1200 ships 0 gauge 0 random 0x00001234 player 0 0 0 | CPauseMenuCtrl 1, CPlayerStandIn 1, "
+            "frame 20 score 1200 ships 3 gauge 20000 random 0x00001234 player -2.18817782 8.7527113 1.15000367 | "
+            "CEnemyEffectCommon 9, CEnemyEffectPlayer 128, CEnemyPlayer 1, CEnemyPlayerEnemybulletBunishCheck 1, CEnemyPlayerParts 10, CPauseMenuCtrl 1, "
             "CSystem2dDrawObject 5");
 }
 

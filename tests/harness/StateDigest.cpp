@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "game/objects/Random.h"
+#include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/ObjectQueries.h"
@@ -17,8 +18,11 @@ namespace harness {
 
 namespace {
 
-// The ship's gauge, once the ship carries one; until then every run reads 0.
-int32_t ReadGauge() { return 0; }
+// The ship's gauge; 0 with no ship.
+int32_t ReadGauge() {
+  const CEnemyPlayer* ship = GetPlayerShip();
+  return ship != nullptr ? ship->gauge : 0;
+}
 
 std::string Number(float value) {
   char text[32];

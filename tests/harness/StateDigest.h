@@ -3,7 +3,7 @@
 // regression runs: two runs of the same input must give the same digest at
 // every checkpoint. One text line, stable from build to build:
 //
-//   frame 600 score 1200 ships 3 gauge 0 random 0x2f8a1c3b player 0 0 -6.5 | CFadeMask 1, CPlayerStandIn 1
+//   frame 600 score 1200 ships 3 gauge 24800 random 0x2f8a1c3b player 0 0 -6.5 | CEnemyPlayer 1, CFadeMask 1
 //
 // Positions are printed with nine significant digits, enough to tell every
 // float apart, so a drift in the last bit shows.

@@ -19,9 +19,13 @@
 
 namespace {
 
-constexpr int32_t kSpawnButton = PadButton(0);    // Z
-constexpr int32_t kClearButton = PadButton(1);    // X
-constexpr int32_t kRestartButton = PadButton(2);  // C
+constexpr int32_t kUpButton = PadButton(3);       // A
+constexpr int32_t kDownButton = PadButton(4);     // S
+constexpr int32_t kSpawnButton = PadButton(5);    // D
+constexpr int32_t kClearButton = PadButton(6);    // Q
+constexpr int32_t kRestartButton = PadButton(8);  // space
+// The ship is lost and comes back as in the game, but the bench never ends.
+constexpr int32_t kBenchShips = 99;
 constexpr int kMenuRows = 5;
 constexpr int kMenuTop = 474;
 
@@ -54,7 +58,8 @@ CBenchCtrl::CBenchCtrl() {
   for (CEnemyGlobal* o : gObjectListA)
     if (dynamic_cast<CPauseMenuCtrl*>(o) != nullptr) KillObject(o);
   previousPad = gPadBits;
-  zet::WriteLogF("COMBAT BENCH: %d rows; up/down choose, Z spawns, X clears, C restarts the script",
+  gGameState->ships = kBenchShips;
+  zet::WriteLogF("COMBAT BENCH: %d rows; A/S choose, D spawns, Q clears, space restarts the script",
                  static_cast<int>(GetBenchSpawns().size()));
 }
 
@@ -66,8 +71,8 @@ void CBenchCtrl::Move() {
   const int32_t fresh = gPadBits & ~previousPad;
   previousPad = gPadBits;
   if (count > 0) {
-    if ((fresh & kPadDown) != 0) cursor = (cursor + 1) % count;
-    if ((fresh & kPadUp) != 0) cursor = (cursor + count - 1) % count;
+    if ((fresh & kDownButton) != 0) cursor = (cursor + 1) % count;
+    if ((fresh & kUpButton) != 0) cursor = (cursor + count - 1) % count;
     if ((fresh & kSpawnButton) != 0) Spawn(rows[static_cast<size_t>(cursor)]);
   }
   if ((fresh & kClearButton) != 0) ClearSpawned();
@@ -108,7 +113,7 @@ void CBenchCtrl::Draw() {
     std::snprintf(line, sizeof line, "%s %s", i == cursor ? ">" : " ", rows[static_cast<size_t>(i)].name.c_str());
     DrawLine(line, 10, kMenuTop + 20 * (i - first));
   }
-  DrawLine("UP/DOWN  Z SPAWN  X CLEAR  C SCRIPT", 10, 580);
+  DrawLine("A/S ROW  D SPAWN  Q CLEAR  SPACE SCRIPT", 10, 580);
 }
 
 void MakeBenchScene(int32_t) { new CBenchCtrl; }

@@ -1,11 +1,13 @@
 #pragma once
 // The combat bench's scene: in area 1's place (its resources, its music
-// slots) but without its map, its script or its enemies. The controller
-// spawns the bench's rows on a timed script and from a menu:
-//   up / down  choose a row
-//   Z          spawn it
-//   X          remove everything the bench spawned
-//   C          run the script again from its start
+// slots) but without its map, its script or its enemies. The ship flies as
+// in the game (arrows, Z, X, C), with lives that never run out. The
+// controller spawns the bench's rows on a timed script and from a menu on
+// the keys the ship leaves alone:
+//   A / S      choose the row above / below
+//   D          spawn it
+//   Q          remove everything the bench spawned
+//   space      run the script again from its start
 // Every spawn goes to the log ("Bench\tSpawn;\t<name>").
 #include <cstdint>
 #include <string>

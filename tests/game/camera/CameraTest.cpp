@@ -4,7 +4,6 @@
 #include "engine/math/EngineMath.h"
 #include "game/camera/Camera.h"
 #include "game/camera/CameraScripts.h"
-#include "game/player/PlayerStandIn.h"
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/screen/ScreenEffects.h"
@@ -20,14 +19,12 @@ class CameraWorld : public ObjectWorld {
  protected:
   void SetUp() override {
     ObjectWorld::SetUp();
+    MakeQuietShip();
     Neutral();
-    previousMaker_ = SetBulletClearSphereMaker(&RecordSphere);
-    Spheres().clear();
   }
   void TearDown() override {
     ObjectWorld::TearDown();
     Neutral();
-    SetBulletClearSphereMaker(previousMaker_);
   }
   static void Neutral() {
     gCameraMode = 0;
@@ -70,9 +67,6 @@ class CameraWorld : public ObjectWorld {
     }
     return found;
   }
-
- private:
-  BulletClearSphereMaker previousMaker_ = nullptr;
 };
 
 // ---- play camera ----
@@ -256,6 +250,7 @@ TEST_F(CameraWorld, CancelSettingLeavesThePlayFramingExceptForTheOpeningTitleAnd
       }
     }
     DestroyAllObjects();
+    MakeQuietShip();
     Neutral();
   }
 }
@@ -324,15 +319,24 @@ TEST_F(CameraWorld, EveryScriptEndsOnItsFrameLeavingItsFlags) {
     SCOPED_TRACE(c.script);
     ASSERT_TRUE(IsCameraScript(c.script));
     gCameraSubMode = 7;
-    Spheres().clear();
     Probe* target = Target();
     ObjectRef<CEnemyCamera> camera(Script(c.script, target));
-    UpdateObjects();
+    // Spheres made by a camera (list B) have not moved yet at the end of
+    // the pass that made them.
+    int spheres = 0;
+    const auto step = [&] {
+      UpdateObjects();
+      for (const CEnemyPlayerEnemybulletBunishCheck* s : LiveSpheres(0)) {
+        ++spheres;
+        EXPECT_EQ(s->kind, kSphereWholeField);
+      }
+    };
+    step();
     EXPECT_EQ(gCameraScriptRunning != 0, c.runningWhile);
     EXPECT_EQ(GetPlayerSequenceHold() != 0, c.holdWhile);
     int endPass = camera ? 0 : 1;
     for (int pass = 2; pass <= kLongest && endPass == 0; ++pass) {
-      UpdateObjects();
+      step();
       if (!camera) endPass = pass;
       ASSERT_TRUE(std::isfinite(View().eye.x) && std::isfinite(View().lookAt.y));
     }
@@ -341,8 +345,9 @@ TEST_F(CameraWorld, EveryScriptEndsOnItsFrameLeavingItsFlags) {
     EXPECT_EQ(gCameraSubMode, c.subMode);
     EXPECT_EQ(gCameraScriptRunning != 0, c.runningAfter);
     EXPECT_EQ(GetPlayerSequenceHold() != 0, c.holdAfter);
-    EXPECT_EQ(static_cast<int>(Spheres().size()), c.spheres);
+    EXPECT_EQ(spheres, c.spheres);
     DestroyAllObjects();
+    MakeQuietShip();
     Neutral();
   }
 }
@@ -368,6 +373,7 @@ TEST_F(CameraWorld, ModeChangeEndsTheScriptsThatWatchForItAndNotTheOthers) {
     EXPECT_EQ(GetPlayerSequenceHold() != 0, c.holdAfter);
     EXPECT_EQ(GetPlayerLaunchHold() != 0, c.launchHoldAfter);
     DestroyAllObjects();
+    MakeQuietShip();
     Neutral();
   }
 }
@@ -423,6 +429,7 @@ TEST_F(CameraWorld, TargetKilledAndDeletedEndsItsCamera) {
     EXPECT_EQ(gCameraScriptRunning, 1);
     EXPECT_EQ(GetPlayerSequenceHold(), 1);
     DestroyAllObjects();
+    MakeQuietShip();
     Neutral();
   }
 }

@@ -103,7 +103,7 @@ TEST(CombatFrame, ShotDownBulletsPopInTheirClassColourAndOnlyTheLargeOnesSound) 
     EXPECT_EQ(pop->billboardBlock.patternCell, 64 + 8 * c.colourRow);
     EXPECT_EQ(game.SoundCount(kSeExplodeBoss), c.sounds);
     game.Step(20);
-    EXPECT_EQ(FindObject<CEnemyEffectCommon>(), nullptr);
+    EXPECT_EQ(FindObject<CEnemyEffectCommon>(kEffectPop), nullptr);
   }
 }
 

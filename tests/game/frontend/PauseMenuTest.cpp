@@ -13,7 +13,7 @@
 #include "game/frontend/NameEntryGraphics.h"
 #include "game/frontend/PauseMenu.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/Player.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
@@ -65,7 +65,7 @@ class PauseMenu : public ::testing::Test {
   }
 
   P* Pause() const { return FindObject<P>(); }
-  CPlayerStandIn* Player() const { return FindObject<CPlayerStandIn>(); }
+  CEnemyPlayer* Player() const { return GetPlayerShip(); }
   // A press for one frame, then a frame with nothing held.
   void Tap(int32_t pad) {
     game_.HoldPad(pad);
@@ -88,19 +88,19 @@ TEST_F(PauseMenu, OpensOnThePauseButtonOrARequestWhileTheShipPlays) {
     bool opens;
   };
   const Case cases[] = {
-      {"Esc or a focus loss", kPlayOn, true, false, true},
-      {"the pause button", kPlayOn, false, true, true},
-      {"the ship entering", kPlayEntry, true, false, true},
-      {"nothing asked", kPlayOn, false, false, false},
-      {"the ship exploding", kPlayDeath, true, true, false},
-      {"the ship being reset", kPlayReset, true, true, false},
+      {"Esc or a focus loss", kPlayerPlay, true, false, true},
+      {"the pause button", kPlayerPlay, false, true, true},
+      {"the ship entering", kPlayerEntry, true, false, true},
+      {"nothing asked", kPlayerPlay, false, false, false},
+      {"the ship exploding", kPlayerDeath, true, true, false},
+      {"the ship being reset", kPlayerReset, true, true, false},
   };
   game_.Step(2);
   ASSERT_NE(Pause(), nullptr) << "the game start made it";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(Pause()->State(), P::kRunning);
-    Player()->playState = c.playState;
+    Player()->state = c.playState;
     gPauseRequest = c.request ? 1 : 0;
     Tap(c.button ? pauseButton_ : 0);
     EXPECT_EQ(gPause, c.opens ? 1 : 0);
@@ -115,14 +115,14 @@ TEST_F(PauseMenu, OpensOnThePauseButtonOrARequestWhileTheShipPlays) {
 
 TEST_F(PauseMenu, ARequestWaitsForTheShipAndTheButtonMustBeFresh) {
   game_.Step(2);
-  Player()->playState = kPlayDeath;
+  Player()->state = kPlayerDeath;
   gPauseRequest = 1;
   game_.HoldPad(pauseButton_);
   game_.Step(60);
   EXPECT_EQ(gPause, 0);
   EXPECT_EQ(gPauseRequest, 1) << "the request stays";
   // Back in play: the request opens the menu; the held button alone would not.
-  Player()->playState = kPlayOn;
+  Player()->state = kPlayerPlay;
   gPauseRequest = 0;
   game_.Step(5);
   EXPECT_EQ(gPause, 0) << "a button held since before is no fresh press";

@@ -2,11 +2,12 @@
 // save data, what every start creates, and a playback whose recording
 // cannot be read.
 #include <string>
+#include <vector>
 
 #include "game/camera/Camera.h"
 #include "game/frontend/PauseMenu.h"
 #include "game/frontend/StartGame.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
 #include "game/screen/System2dDrawObject.h"
 #include "tests/game/frontend/FrontEndWorld.h"
@@ -14,16 +15,28 @@
 namespace core_test {
 namespace {
 
-// List A by class and kind, in creation order.
+// Hangs on the ship through its owner or parent links: the ship's visible
+// parts and their effects.
+bool OnTheShip(CEnemyGlobal* o) {
+  for (CEnemyGlobal* up = o; up != nullptr;) {
+    if (up != o && dynamic_cast<CEnemyPlayer*>(up) != nullptr) return true;
+    CEnemyGlobal* owner = GetOwner(up);
+    up = owner != nullptr ? owner : GetParent(up);
+  }
+  return false;
+}
+
+// List A by class and kind, in creation order, without the ship's parts.
 std::string ListA() {
   std::string out;
   for (CEnemyGlobal* o : gObjectListA) {
+    if (OnTheShip(o)) continue;
     if (!out.empty()) out += ", ";
     if (auto* fade = dynamic_cast<CFadeMask*>(o)) {
       out += "fade " + std::to_string(fade->kind);
     } else if (auto* s = dynamic_cast<CSystem2dDrawObject*>(o)) {
       out += std::to_string(s->kind);
-    } else if (dynamic_cast<CPlayerStandIn*>(o) != nullptr) {
+    } else if (dynamic_cast<CEnemyPlayer*>(o) != nullptr) {
       out += "player";
     } else if (dynamic_cast<CPauseMenuCtrl*>(o) != nullptr) {
       out += "pause";
@@ -91,11 +104,15 @@ TEST_F(StartGameTest, NewGames) {
     EXPECT_EQ(gReplayLog.playback, 0);
     EXPECT_EQ(gReplayLog.difficulty, c.difficulty);
     EXPECT_EQ(ListA(), "fade 2, 16, 0, 1, 201, 202, 17, pause, player");
-    ASSERT_EQ(gObjectListB.size(), 1u);
-    auto* camera = dynamic_cast<CEnemyCamera*>(gObjectListB.front());
-    ASSERT_NE(camera, nullptr);
+    std::vector<CEnemyCamera*> cameras;
+    for (CEnemyGlobal* o : gObjectListB) {
+      if (auto* c = dynamic_cast<CEnemyCamera*>(o)) cameras.push_back(c);
+    }
+    ASSERT_EQ(cameras.size(), 1u);
+    const CEnemyCamera* camera = cameras[0];
     EXPECT_EQ(camera->mode, kCameraPlay) << "the play camera";
-    EXPECT_EQ(gPlayer, One<CPlayerStandIn>());
+    EXPECT_EQ(gPlayer, One<CEnemyPlayer>());
+    EXPECT_EQ(gGameState->ships, 3) << "a new game's ships";
     EXPECT_EQ(gDemoEyeFloor, -100.0f);
   }
 }

@@ -6,7 +6,7 @@
 #include "game/frontend/DifficultyPage.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TitleGraphics.h"
-#include "game/player/PlayerStandIn.h"
+#include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
 #include "game/screen/ScreenEffects.h"
 #include "tests/game/frontend/FrontEndWorld.h"
@@ -199,12 +199,12 @@ TEST_F(Title, StartGoesThroughTheDifficultyPageIntoAFullGame) {
   Frame();
   EXPECT_EQ(gSceneRequest, kSceneArea1);
   EXPECT_TRUE(All<T>().empty());
-  EXPECT_NE(One<CPlayerStandIn>(), nullptr);
+  EXPECT_NE(One<CEnemyPlayer>(), nullptr);
   EXPECT_EQ(gGameState->rankingCategory, 2);
   EXPECT_EQ(gSaveHeader.playCount[2], 1);
   Frame();
   EXPECT_TRUE(All<G>().empty()) << "the title's sprites went with it";
-  EXPECT_NE(One<CPlayerStandIn>(), nullptr) << "the game's objects stay";
+  EXPECT_NE(One<CEnemyPlayer>(), nullptr) << "the game's objects stay";
 }
 
 TEST_F(Title, AreaSelectGoesThroughTheDifficultyIntoAGameOfOneArea) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
+#include "game/player/BulletClearSphere.h"
+#include "game/player/Player.h"
 
 namespace core_test {
 
@@ -26,15 +30,31 @@ inline std::vector<std::string>& Trace() {
   return trace;
 }
 
-// The bullet-clearing spheres the code under test asked for, through the
-// sphere maker's stand-in RecordSphere (only kind 2 is expected).
-inline std::vector<plat::Vector3>& Spheres() {
-  static std::vector<plat::Vector3> spheres;
-  return spheres;
+// The live bullet-clearing spheres; `moves` picks those that have had that
+// many updates (a sphere made by an object of list B has had none at the
+// end of the pass that made it, one made in list A one).
+inline std::vector<CEnemyPlayerEnemybulletBunishCheck*> LiveSpheres(int moves) {
+  std::vector<CEnemyPlayerEnemybulletBunishCheck*> found;
+  for (CEnemyGlobal* o : gObjectListA) {
+    auto* s = dynamic_cast<CEnemyPlayerEnemybulletBunishCheck*>(o);
+    if (s != nullptr && !s->IsDead() && s->workInt[0] == moves) found.push_back(s);
+  }
+  return found;
 }
-inline void RecordSphere(int32_t kind, plat::Vector3 at) {
-  EXPECT_EQ(kind, 2);
-  Spheres().push_back(at);
+
+// A ship that holds gPlayer and the hold flags and does nothing else: in
+// its reset state, without its visible parts.
+inline CEnemyPlayer* MakeQuietShip() {
+  const size_t beforeA = gObjectListA.size(), beforeB = gObjectListB.size();
+  auto* ship = new CEnemyPlayer;
+  ship->state = kPlayerReset;
+  for (auto [list, before] : {std::pair{&gObjectListA, beforeA}, std::pair{&gObjectListB, beforeB}}) {
+    for (auto it = std::next(list->begin(), static_cast<std::ptrdiff_t>(before)); it != list->end(); ++it) {
+      if (*it != ship) KillObject(*it);
+    }
+  }
+  DeleteDeadObjects();
+  return ship;
 }
 
 // Stands in for any model slot; the game core never looks inside.

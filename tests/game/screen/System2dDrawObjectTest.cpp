@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/camera/Camera.h"
-#include "game/player/PlayerStandIn.h"
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
@@ -43,7 +42,6 @@ class System2d : public ObjectWorld {
   void SetUp() override {
     ObjectWorld::SetUp();
     previousSink_ = zet::SetDrawSink(&sprites);
-    previousMaker_ = SetBulletClearSphereMaker(&RecordSphere);
     Neutral();
   }
   void TearDown() override {
@@ -53,10 +51,8 @@ class System2d : public ObjectWorld {
     zet::SetDrawSink(previousSink_);
     ObjectWorld::TearDown();
     Neutral();
-    SetBulletClearSphereMaker(previousMaker_);
   }
   static void Neutral() {
-    Spheres().clear();
     gCameraScriptRunning = 0;
     gCameraMode = 0;
     gGameMode = 0;
@@ -90,7 +86,6 @@ class System2d : public ObjectWorld {
 
  private:
   zet::DrawSink* previousSink_ = nullptr;
-  BulletClearSphereMaker previousMaker_ = nullptr;
 };
 
 // ---- timelines ----
@@ -248,7 +243,7 @@ TEST_F(System2d, AlphaRisesToItsLimitAndHoldsUntilTheFadeOut) {
 // ---- letterbox and side masks ----
 
 TEST_F(System2d, BarsSlideOutAndMasksSlideInAtTheStartOfPlay) {
-  new CPlayerStandIn;
+  MakeQuietShip();
   CreatePlayScreenObjects();
   const S* top = OfKind(S::kLetterboxTop)[0];
   const S* left = OfKind(S::kSideMaskLeft)[0];
@@ -298,7 +293,7 @@ TEST_F(System2d, BarsAndMasksFollowTheSequenceUnlessTheCancelSettingHoldsThem) {
       gReplayLog.plainCamera = static_cast<uint8_t>(c.plainCamera);
     }
     SetSetting(c.cancel, "SYSTEM", kCancelSetting);
-    new CPlayerStandIn;
+    MakeQuietShip();
     CreatePlayScreenObjects();
     for (int pass = 0; pass < 40; ++pass) {
       gCameraScriptRunning = c.sequence;
@@ -312,31 +307,39 @@ TEST_F(System2d, BarsAndMasksFollowTheSequenceUnlessTheCancelSettingHoldsThem) {
 }
 
 TEST_F(System2d, EachBarHoldsTheShipAndClearsBulletsEveryFrameOfASequence) {
-  new CPlayerStandIn;
+  MakeQuietShip();
   CreatePlayScreenObjects();
   UpdateObjects();
-  EXPECT_TRUE(Spheres().empty());
+  // The bars are in list A: a sphere they make has its first update in the
+  // same pass.
+  EXPECT_TRUE(LiveSpheres(1).empty());
   EXPECT_EQ(GetPlayerSequenceHold(), 0);
 
   gCameraScriptRunning = 1;
-  for (int pass = 0; pass < 3; ++pass) UpdateObjects();
-  EXPECT_EQ(GetPlayerSequenceHold(), 1);
-  ASSERT_EQ(Spheres().size(), 6u) << "one per bar per frame";
-  for (const plat::Vector3& at : Spheres()) EXPECT_TRUE(at.x == 0.0f && at.y == 0.0f && at.z == 0.0f);
+  for (int pass = 0; pass < 3; ++pass) {
+    UpdateObjects();
+    EXPECT_EQ(GetPlayerSequenceHold(), 1);
+    const auto made = LiveSpheres(1);
+    ASSERT_EQ(made.size(), 2u) << "one per bar per frame";
+    for (const CEnemyPlayerEnemybulletBunishCheck* s : made) {
+      EXPECT_EQ(s->kind, kSphereWholeField);
+      const plat::Vector3 at = s->GetPosition();
+      EXPECT_TRUE(at.x == 0.0f && at.y == 0.0f && at.z == 0.0f);
+    }
+  }
 
   // The first area's launch starts a sequence through the bars.
   gCameraScriptRunning = 0;
   SetPlayerSequenceHold(0);
-  Spheres().clear();
   SetPlayerLaunchHold(1);
   UpdateObjects();
   EXPECT_EQ(gCameraScriptRunning, 1);
-  EXPECT_EQ(Spheres().size(), 2u);
+  EXPECT_EQ(LiveSpheres(1).size(), 2u);
   EXPECT_EQ(GetPlayerSequenceHold(), 1);
 }
 
 TEST_F(System2d, BarsAndTheReplayMarkEndWithThePlayer) {
-  auto* player = new CPlayerStandIn;
+  auto* player = MakeQuietShip();
   CreatePlayScreenObjects();
   auto* mark = new S(S::kReplayMark, 0, 0);
   for (int pass = 0; pass < 3; ++pass) UpdateObjects();
@@ -356,7 +359,7 @@ TEST_F(System2d, BarsAndTheReplayMarkEndWithThePlayer) {
 // ---- replay captions ----
 
 TEST_F(System2d, ReplayMarkShowsTheReturnShotHidesWithF3AndRunsWhilePaused) {
-  new CPlayerStandIn;
+  MakeQuietShip();
   gGameState->returnShot = 1;
   auto* withReturn = new S(S::kReplayMark, 0, 0);
   gGameState->returnShot = 0;

@@ -51,18 +51,20 @@ TEST_F(CombatBench, ScriptPutsEveryScriptedRowOnTheField) {
   EXPECT_EQ(CountObjects<CBenchTurret>(), 18u);
   EXPECT_EQ(CountObjects<CBenchEmitterOwner>(), 2u);
 
-  // Every turret fired its own kind at the ship (the stand-in at the
-  // centre) on its first frame and once a second after.
+  // Every turret fired its own kind at the ship on its first frame and once
+  // a second after.
   // Turret 4 spawns at script frame 136, that is in frame 137: it fires in
   // frames 137, 197, 257.
   EXPECT_EQ(std::count(spawns.log.begin(), spawns.log.end(), "bullet 4"), 3);
   ASSERT_FALSE(spawns.bullets.empty());
   for (const auto& bullet : spawns.bullets) EXPECT_EQ(bullet.speed, 0.15f);
+  const plat::Vector3 ship = gPlayer->GetPosition();
   for (CBenchTurret* turret : FindObjects<CBenchTurret>()) {
     const plat::Vector3 at = turret->GetPosition();
+    const float dx = ship.x - at.x, dz = ship.z - at.z;
     const float heading = turret->AimAtPlayer();
-    EXPECT_NEAR(std::sin(heading * 3.14159265f), -at.x / std::hypot(at.x, at.z), 1e-4f) << turret->bulletKind;
-    EXPECT_NEAR(std::cos(heading * 3.14159265f), -at.z / std::hypot(at.x, at.z), 1e-4f) << turret->bulletKind;
+    EXPECT_NEAR(std::sin(heading * 3.14159265f), dx / std::hypot(dx, dz), 1e-4f) << turret->bulletKind;
+    EXPECT_NEAR(std::cos(heading * 3.14159265f), dz / std::hypot(dx, dz), 1e-4f) << turret->bulletKind;
   }
 
   // The reflector and the rammer by their words.
@@ -87,9 +89,10 @@ TEST_F(CombatBench, MenuSpawnsClearsAndRestartsTheScript) {
   const BenchSpawn& sixth = GetBenchSpawns()[5];
   ASSERT_EQ(sixth.scriptFrame, -1) << sixth.name;
   // Fresh presses only: each press is one frame of the word, one of release.
+  // S moves down the menu, D spawns.
   PadScript script;
-  for (int press = 0; press < 5; ++press) script.At(2 + 2 * press, kPadDown).At(3 + 2 * press, 0);
-  script.At(12, PadButton(0)).At(13, 0);
+  for (int press = 0; press < 5; ++press) script.At(2 + 2 * press, PadButton(4)).At(3 + 2 * press, 0);
+  script.At(12, PadButton(5)).At(13, 0);
   game.SetPadScript(script);
   game.Step(13);
   ASSERT_EQ(CountObjects<CBenchDummy>(), 1u);
@@ -99,14 +102,14 @@ TEST_F(CombatBench, MenuSpawnsClearsAndRestartsTheScript) {
 
   game.Step(18);  // the first scripted row arrives in frame 31
   EXPECT_EQ(CountObjects<CBenchDummy>(), 2u);
-  game.HoldPad(PadButton(1));
+  game.HoldPad(PadButton(6));  // Q
   game.Step(1);
   game.HoldPad(0);
   game.Step(1);
   EXPECT_EQ(CountObjects<CBenchDummy>(), 0u);
   EXPECT_NE(gPlayer, nullptr) << "only what the bench spawned goes";
 
-  game.HoldPad(PadButton(2));
+  game.HoldPad(PadButton(8));  // space
   game.Step(1);
   game.HoldPad(0);
   game.Step(30);
@@ -144,7 +147,7 @@ TEST_F(CombatBench, EmitterOwnerDrivesFireAimAndStopWords) {
 
 TEST_F(CombatBench, RammerComesAtTheShipAndBackInAtTheTop) {
   GameHarness game;
-  static_cast<CEnemyRender3D*>(gPlayer)->modelBlock.x = 3.0f;  // the stand-in, moved aside
+  harness::ShipInPlay(3.0f, 0.0f);
   auto* rammer = new CBenchDummy(RammerSpec({-3.0f, 0.0f, 8.0f}));
   game.Step(1);
   const float dx = 6.0f, dz = -8.0f;

@@ -1,0 +1,44 @@
+#pragma once
+// Where the ship hands over to the weapons, screens and effect holders that
+// are built later: the homing laser, the missiles, the beam saber, the
+// buster rifle, the continue screen, the game-over caption, the score
+// pop-ups and the shock-wave rings and glow anchors. Each
+// function is the one place its class is created. Until a class exists its
+// function makes nothing and says so, and the ship then spends no gauge and
+// plays no launch sound for it; the game-over caption's stand-in keeps the
+// flow going (it ends the game on the caption's timing, without showing it).
+#include <cstdint>
+
+#include "platform/gfx/d3d/D3dxMath.h"
+
+class CEnemyGlobal;
+class CEnemyPlayer;
+
+// A homing laser (ORIGINAL fighter) or a missile (APPENDIX armer) at a
+// point, heading in half-turns. True when it was launched.
+bool LaunchHomingLaser(CEnemyPlayer& ship, plat::Vector3 at, float heading, float speed);
+bool LaunchMissile(CEnemyPlayer& ship, plat::Vector3 at, float heading, float speed);
+
+// The beam saber of a swing (combo 0 to 2) and one of its five hit boxes at
+// an offset from the ship.
+void SwingBeamSaber(CEnemyPlayer& ship, int32_t combo);
+void MakeSaberHitCheck(CEnemyPlayer& ship, plat::Vector3 offset);
+
+// One frame of the buster rifle at its level (1 to 8); powered 0 while the
+// gauge is too low to charge. True when it was made.
+bool FireBusterRifle(CEnemyPlayer& ship, int32_t level, int32_t powered);
+
+// The last ship is gone: the continue screen, and when no ship comes of it
+// the game-over caption.
+void OpenContinueScreen();
+void ShowGameOver();
+
+// The effect holders the ship leaves: a dim shock-wave ring (ring size,
+// segment cell) and an engine-glow anchor on a part (local position, glow
+// direction, size, cell). They make nothing until the holders exist.
+void MakeDimRingHolder(plat::Vector3 at, float size, int32_t cell);
+void MakeGlowAnchorHolder(CEnemyGlobal* part, plat::Vector3 local, plat::Vector3 direction, float size, int32_t cell);
+
+// A score pop-up: kind 0 shows a chain step, kind 1 a multiplier (with the
+// kill's points).
+void ShowScorePopUp(int32_t kind, int32_t value, plat::Vector3 at, int32_t points);
