@@ -43,13 +43,14 @@ TEST(CombatFrame, DestroyedEnemiesFireRealBulletsAtTheShip) {
   EXPECT_EQ(bullets[1]->initialSpeed, 0.1875f);
   // Both move in their first frame and their looks draw.
   EXPECT_NE(bullets[0]->GetZ(), at.z);
+  // The explosion's sparks draw from the same texture: count only the
+  // billboards on a bullet.
   int looks = 0;
   for (const harness::DrawRecord& d : game.Draws()) {
-    // The ship's glow dots draw from the same cells, added or screened.
-    looks += d.kind == harness::DrawKind::kBillboard && d.slot == kPatternParticles &&
-                     d.blendMode == zet::kBlendAlpha
-                 ? 1
-                 : 0;
+    if (d.kind != harness::DrawKind::kBillboard || d.slot != kPatternParticles) continue;
+    for (const CEDispNormalAttack* look : FindObjects<CEDispNormalAttack>(0)) {
+      looks += d.position.x == look->billboardBlock.x && d.position.z == look->billboardBlock.z ? 1 : 0;
+    }
   }
   EXPECT_EQ(looks, 2);
 }
