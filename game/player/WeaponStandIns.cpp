@@ -23,7 +23,6 @@ class CGameOverStandIn : public CEnemyRender2D {
 
 }  // namespace
 
-bool LaunchHomingLaser(CEnemyPlayer&, plat::Vector3, float, float) { return false; }
 bool LaunchMissile(CEnemyPlayer&, plat::Vector3, float, float) { return false; }
 void SwingBeamSaber(CEnemyPlayer&, int32_t) {}
 void MakeSaberHitCheck(CEnemyPlayer&, plat::Vector3) {}
@@ -33,5 +32,3 @@ bool FireBusterRifle(CEnemyPlayer&, int32_t, int32_t) { return false; }
 void OpenContinueScreen() {}
 
 void ShowGameOver() { new CGameOverStandIn; }
-
-void ShowScorePopUp(int32_t, int32_t, plat::Vector3, int32_t) {}

@@ -1,11 +1,12 @@
 #pragma once
-// Where the ship hands over to the weapons and screens that are built later:
-// the homing laser, the missiles, the beam saber, the buster rifle, the
-// continue screen, the game-over caption and the score pop-ups. Each
-// function is the one place its class is created. Until a class exists its
-// function makes nothing and says so, and the ship then spends no gauge and
-// plays no launch sound for it; the game-over caption's stand-in keeps the
-// flow going (it ends the game on the caption's timing, without showing it).
+// Where the ship hands over to its gauge weapons and to the screens after
+// its last life: the homing laser (HomingLaser.cpp), the missiles, the beam
+// saber, the buster rifle, the continue screen and the game-over caption.
+// Each function is the one place its class is created. Until a class exists
+// its function makes nothing and says so, and the ship then spends no gauge
+// and plays no launch sound for it; the game-over caption's stand-in keeps
+// the flow going (it ends the game on the caption's timing, without showing
+// it).
 #include <cstdint>
 
 #include "platform/gfx/d3d/D3dxMath.h"
@@ -30,7 +31,3 @@ bool FireBusterRifle(CEnemyPlayer& ship, int32_t level, int32_t powered);
 // the game-over caption.
 void OpenContinueScreen();
 void ShowGameOver();
-
-// A score pop-up: kind 0 shows a chain step, kind 1 a multiplier (with the
-// kill's points).
-void ShowScorePopUp(int32_t kind, int32_t value, plat::Vector3 at, int32_t points);

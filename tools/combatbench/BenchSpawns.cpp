@@ -24,6 +24,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddEmitterOwnerSpawns(rows);
   AddEnemyBulletSpawns(rows);
   AddHitBoxAndGaugeSpawns(rows);
+  AddWeaponHitSpawns(rows);
   return rows;
 }
 
@@ -163,5 +164,65 @@ void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows) {
     for (const auto& [x, z] : {std::pair{2.5f, 0.0f}, {-2.5f, 0.0f}, {0.0f, 2.5f}, {0.0f, -2.5f}})
       new CEnemyDamageObject(parent, x, 0.0f, z, 0.5f, 0.5f, 0.5f);
     new CBenchBoxOutlines(parent);
+  });
+}
+
+// Targets for the ship's shots and homing lasers (hold Z to fire, C for the
+// lasers; `--only=weapons` keeps the script to these rows): a column of
+// small chain enemies straight above the ship for the chain's pop-ups,
+// item droppers of both classes in the line of fire, a swaying blocker and a
+// swaying armoured enemy that the shots only flash, and homing targets
+// swaying along the top.
+void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows) {
+  Add(rows, "weapons: chain column", 400, [] {
+    for (int i = 0; i < 10; ++i) {
+      DummySpec s = At(0.0f, -1.5f + 1.1f * static_cast<float>(i));
+      s.scale = 0.45f;
+      s.halfExtent = 0.45f;
+      s.harmGroup = kHarmNone;
+      new CBenchDummy(s);
+    }
+  });
+  Add(rows, "weapons: item droppers, classes 12 and 13", 520, [] {
+    DummySpec s = At(0.0f, 1.0f);
+    s.scale = 0.7f;
+    s.halfExtent = 0.7f;
+    s.life = 40;
+    s.points = 300;
+    s.harmGroup = kHarmNone;
+    s.destructionClass = kDestroyWithItem;
+    new CBenchDummy(s);
+    s.position.z = 4.0f;
+    s.destructionClass = kDestroyWithItemRing;
+    new CBenchDummy(s);
+  });
+  Add(rows, "weapons: swaying blocker and armoured enemy", 600, [] {
+    DummySpec s = At(-2.0f, 0.5f);
+    s.motion = DummyMotion::kSway;
+    s.speed = 0.05f;
+    s.harmGroup = kHarmNone;
+    s.shotHit = s.blastHit = kHitBlocks;
+    s.homingTarget = s.saberTarget = 0;
+    new CBenchDummy(s);
+    s = At(2.0f, 3.5f);
+    s.motion = DummyMotion::kSway;
+    s.speed = 0.05f;
+    s.harmGroup = kHarmNone;
+    s.life = 60;
+    s.armour = 13;  // the inner ways do nothing, the outer ones and the lasers little
+    new CBenchDummy(s);
+  });
+  Add(rows, "weapons: homing targets along the top", 640, [] {
+    for (int i = 0; i < 4; ++i) {
+      DummySpec s = At(-6.0f + 4.0f * static_cast<float>(i), 6.5f - static_cast<float>(i % 2));
+      s.motion = DummyMotion::kSway;
+      s.speed = 0.04f + 0.01f * static_cast<float>(i);
+      s.scale = 0.7f;
+      s.halfExtent = 0.7f;
+      s.harmGroup = kHarmNone;
+      s.life = 60;
+      s.points = 200;
+      new CBenchDummy(s);
+    }
   });
 }
