@@ -32,3 +32,6 @@ bool FireBusterRifle(CEnemyPlayer&, int32_t, int32_t) { return false; }
 void OpenContinueScreen() {}
 
 void ShowGameOver() { new CGameOverStandIn; }
+
+void MakeDimRingHolder(plat::Vector3, float, int32_t) {}
+void MakeGlowAnchorHolder(CEnemyGlobal*, plat::Vector3, plat::Vector3, float, int32_t) {}

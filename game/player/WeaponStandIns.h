@@ -1,16 +1,17 @@
 #pragma once
-// Where the ship hands over to its gauge weapons and to the screens after
-// its last life: the homing laser (HomingLaser.cpp), the missiles, the beam
-// saber, the buster rifle, the continue screen and the game-over caption.
-// Each function is the one place its class is created. Until a class exists
-// its function makes nothing and says so, and the ship then spends no gauge
-// and plays no launch sound for it; the game-over caption's stand-in keeps
-// the flow going (it ends the game on the caption's timing, without showing
-// it).
+// Where the ship hands over to the weapons, screens and effect holders that
+// are built later: the missiles, the beam saber, the buster rifle, the
+// continue screen, the game-over caption and the shock-wave rings and glow
+// anchors; and to the homing laser (HomingLaser.cpp). Each function is the
+// one place its class is created. Until a class exists its function makes
+// nothing and says so, and the ship then spends no gauge and plays no launch
+// sound for it; the game-over caption's stand-in keeps the flow going (it
+// ends the game on the caption's timing, without showing it).
 #include <cstdint>
 
 #include "platform/gfx/d3d/D3dxMath.h"
 
+class CEnemyGlobal;
 class CEnemyPlayer;
 
 // A homing laser (ORIGINAL fighter) or a missile (APPENDIX armer) at a
@@ -31,3 +32,9 @@ bool FireBusterRifle(CEnemyPlayer& ship, int32_t level, int32_t powered);
 // the game-over caption.
 void OpenContinueScreen();
 void ShowGameOver();
+
+// The effect holders the ship leaves: a dim shock-wave ring (ring size,
+// segment cell) and an engine-glow anchor on a part (local position, glow
+// direction, size, cell). They make nothing until the holders exist.
+void MakeDimRingHolder(plat::Vector3 at, float size, int32_t cell);
+void MakeGlowAnchorHolder(CEnemyGlobal* part, plat::Vector3 local, plat::Vector3 direction, float size, int32_t cell);
