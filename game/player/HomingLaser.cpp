@@ -226,14 +226,10 @@ void CEnemyMyHomingLaser001_C001::CollideWithTargets(HitListEntry& entry, HitLis
   const auto* head = dynamic_cast<const CEnemyMyHomingLaser001*>(GetOwner(this));
   if (head == nullptr || head->finished != 0) return;
   ClearHitMarks();
-  const float ownMin[3] = {entry.minX, entry.minY, entry.minZ};
-  const float ownMax[3] = {entry.maxX, entry.maxY, entry.maxZ};
   for (size_t i = 0; i < targets.size(); ++i) {
     const HitListEntry& t = targets[i];
     if (t.object->IsDead() || t.object->hitFlags.shotHit != kHitTakesDamage || t.rootOwner->hitMark != 0) continue;
-    const float min[3] = {t.minX, t.minY, t.minZ};
-    const float max[3] = {t.maxX, t.maxY, t.maxZ};
-    if (CheckBoxOverlap(ownMin, max, ownMax, min)) HitTarget(*t.object, *t.rootOwner);
+    if (HitBoxesOverlap(entry, t)) HitTarget(*t.object, *t.rootOwner);
   }
 }
 

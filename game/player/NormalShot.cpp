@@ -6,7 +6,6 @@
 #include "engine/render/DrawSink.h"
 #include "game/combat/EnemyEffectCommon.h"
 #include "game/objects/Helpers.h"
-#include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/EffectPlayer.h"
@@ -130,14 +129,10 @@ void CEnemyMyNormalShot::Move() {
 }
 
 void CEnemyMyNormalShot::CollideWithTargets(HitListEntry& entry, HitList& targets) {
-  const float ownMin[3] = {entry.minX, entry.minY, entry.minZ};
-  const float ownMax[3] = {entry.maxX, entry.maxY, entry.maxZ};
   for (size_t i = 0; i < targets.size() && !IsDead(); ++i) {
     const HitListEntry& t = targets[i];
     if (t.object->IsDead() || (t.object->hitFlags.shotHit & (kHitTakesDamage | kHitBlocks)) == 0) continue;
-    const float min[3] = {t.minX, t.minY, t.minZ};
-    const float max[3] = {t.maxX, t.maxY, t.maxZ};
-    if (CheckBoxOverlap(ownMin, max, ownMax, min)) HitTarget(*t.object, *t.rootOwner);
+    if (HitBoxesOverlap(entry, t)) HitTarget(*t.object, *t.rootOwner);
   }
 }
 

@@ -23,6 +23,14 @@ void AddScore(int32_t amount) {
 
 }  // namespace
 
+bool HitBoxesOverlap(const HitListEntry& weapon, const HitListEntry& target) {
+  const float weaponMin[3] = {weapon.minX, weapon.minY, weapon.minZ};
+  const float weaponMax[3] = {weapon.maxX, weapon.maxY, weapon.maxZ};
+  const float targetMin[3] = {target.minX, target.minY, target.minZ};
+  const float targetMax[3] = {target.maxX, target.maxY, target.maxZ};
+  return CheckBoxOverlap(weaponMin, targetMax, weaponMax, targetMin);
+}
+
 void ApplyWeaponDamage(const CEnemyGlobal& weapon, CEnemyGlobal& root) {
   const int32_t damage = weapon.attackPower - root.armour;
   if (damage > 0) root.life -= damage;

@@ -5,7 +5,12 @@
 // the nearest-target search of the homing weapons.
 #include <cstdint>
 
+#include "game/objects/HitList.h"
+
 class CEnemyGlobal;
+
+// The weapon's box and the target's overlap, strictly on every axis.
+bool HitBoxesOverlap(const HitListEntry& weapon, const HitListEntry& target);
 
 // Attack power of the weapon minus the root's armour, taken from its life
 // when above 0 (a hit never heals); the root is drawn flashed this frame
