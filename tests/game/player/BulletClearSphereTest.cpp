@@ -5,6 +5,7 @@
 
 #include "game/combat/EnemyEffectCommon.h"
 #include "game/objects/DeathSpawns.h"
+#include "game/objects/ObjectRef.h"
 #include "game/objects/DestructionClass.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -77,14 +78,17 @@ TEST(BulletClearSphere, EachKindClearsWhatItSelectsWithinItsReach) {
     GetPlayerShip()->state = kPlayerReset;  // no more clears from the ship
     game.Step(2);
     const int32_t score = gGameState->score;
-    auto* target = new Target(c.x, c.z, c.blastHit, c.clearWord, c.wide);
+    // Held weakly: a cleared target may be deleted by the end of the frame.
+    const ObjectRef<Target> target(new Target(c.x, c.z, c.blastHit, c.clearWord, c.wide));
     const size_t popsBefore = CountObjects<CEnemyEffectCommon>(kEffectPop);
     new CEnemyPlayerEnemybulletBunishCheck(c.kind, 1.0f, 0.0f, 1.0f);
     game.Step(2);  // made in the frame before its collision
-    EXPECT_EQ(target->life == 0, c.cleared);
+    EXPECT_EQ(target.Get() == nullptr || target->life == 0, c.cleared);
     EXPECT_EQ(CountObjects<CEnemyEffectCommon>(kEffectPop) - popsBefore, c.cleared ? 1u : 0u);
     if (c.cleared) {
-      EXPECT_EQ(target->destructionClass, kDestroyQuietly);
+      if (target.Get() != nullptr) {
+        EXPECT_EQ(target->destructionClass, kDestroyQuietly);
+      }
       game.Step(1);
       EXPECT_EQ(CountObjects<Target>(), 0u) << "gone in its own death check";
     }
@@ -137,9 +141,9 @@ TEST(BulletClearSphere, ClearsOnceAndEndsOnItsSecondUpdate) {
   GetPlayerShip()->state = kPlayerReset;
   game.Step(3);
   auto* sphere = new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, 0.0f, 0.0f, 0.0f);
-  auto* first = new Target(2.0f, 2.0f, 0, 0, 1);
+  const ObjectRef<Target> first(new Target(2.0f, 2.0f, 0, 0, 1));
   game.Step(1);
-  EXPECT_EQ(first->life, 0);
+  EXPECT_TRUE(first.Get() == nullptr || first->life == 0) << "cleared (and maybe already deleted)";
   EXPECT_FALSE(sphere->IsDead());
   auto* second = new Target(3.0f, 2.0f, 0, 0, 1);
   game.Step(1);

@@ -139,10 +139,10 @@ TEST(HomingLaser, FirstSegmentHitsEachEnemyOncePerFrameAndFourHitsEndTheHoming) 
 TEST(HomingLaser, KillsScoreThroughTheChain) {
   GameHarness game;
   CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -6.0f);
-  auto* target = new Target(0.0f, 2.0f, 16);
+  new Target(0.0f, 2.0f, 16);  // one hit of 16
   new CEnemyMyHomingLaser001(0.0f, 0.0f, 2.0f, 0.0f, 0.4f);
-  game.Step(2);
-  EXPECT_LE(target->life, 0);
+  game.Step(1);
+  EXPECT_EQ(CountObjects<Target>(harness::Dead::kInclude), 0u) << "destroyed and deleted";
   EXPECT_EQ(gGameState->score, 100);
   EXPECT_EQ(ship->chainCount, 1);
 }

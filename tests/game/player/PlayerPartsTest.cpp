@@ -175,9 +175,10 @@ TEST(PlayerParts, RecoilPushesTheShipBackWhereverItsStepsStayInTheField) {
     CEnemyPlayer* ship = harness::ShipInPlay(c.x, c.z);
     ship->modelBlock.yaw = c.yaw;
     ship->aimAngle = c.yaw / kPi;  // the ship's own turn holds the yaw
-    auto* push = new CEnemyPlayerForcedMovement(ship);
+    new CEnemyPlayerForcedMovement(ship);
     int frames = 0;
-    while (!push->IsDead() && frames < 60) {
+    // Deleted in the frame it ends: counted, never read once gone.
+    while (harness::CountObjects<CEnemyPlayerForcedMovement>(harness::Dead::kInclude) != 0 && frames < 60) {
       game.Step(1);
       ++frames;
     }
