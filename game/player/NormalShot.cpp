@@ -4,10 +4,15 @@
 
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
+#include "game/combat/EnemyEffectCommon.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/Random.h"
+#include "game/objects/SoundEffects.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerSlots.h"
+#include "game/player/WeaponHits.h"
+#include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 
 // clang-format off
@@ -49,6 +54,12 @@ constexpr float kMuzzleAhead = 1.8f;
 constexpr float kFieldTop = 11.5f;
 constexpr float kFieldBottom = -8.5f;
 constexpr float kFieldSide = 11.5f;
+
+constexpr int32_t kHitScore = 10;
+constexpr int32_t kSparkCell = 5;
+
+// -0.25 to 0.24: the scatter of a hit's spark.
+float SparkScatter() { return static_cast<float>(GameRand() % 50 - 25) / 100.0f; }
 
 }  // namespace
 
@@ -115,4 +126,32 @@ void CEnemyMyNormalShot::Move() {
     b.corners[i][1] = corners[i].y;
     b.corners[i][2] = corners[i].z;
   }
+}
+
+void CEnemyMyNormalShot::CollideWithTargets(HitListEntry& entry, HitList& targets) {
+  for (size_t i = 0; i < targets.size() && !IsDead(); ++i) {
+    const HitListEntry& t = targets[i];
+    if (t.object->IsDead() || (t.object->hitFlags.shotHit & (kHitTakesDamage | kHitBlocks)) == 0) continue;
+    if (HitBoxesOverlap(entry, t)) HitTarget(*t.object, *t.rootOwner);
+  }
+}
+
+void CEnemyMyNormalShot::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& root) {
+  if (root.life <= 0) return;
+  MarkPlayerHitThisFrame();
+  const zet::BillboardDrawBlock& b = billboardBlock;
+  const float r1 = SparkScatter(), r2 = SparkScatter(), r3 = SparkScatter();
+  new CEnemyEffectCommon(this, kEffectStreakInHitStop, b.x, b.y, b.z, (velocityX + r1) * 1.25f,
+                         (velocityY + r2) * 1.25f, (r3 - velocityZ * 0.25f) * 1.25f, kSparkCell, 0.0f);
+  if (root.hitFlags.shotHit == kHitBlocks) {
+    new CEnemyEffectPlayer(nullptr, kPlayerEffectShotBlocked, b.x, b.y, b.z, velocityX, velocityY, velocityZ);
+  } else {
+    root.hitFlash = 1;
+    PlaySoundEffect(kSeShotHit, ComputeSoundPan(GetPosition()));
+    new CEnemyEffectPlayer(nullptr, kPlayerEffectShotHit, b.x, b.y, b.z, 0.0f, 0.0f, 0.0f);
+    ApplyWeaponDamage(*this, root);
+    if (gGameState != nullptr) gGameState->score += kHitScore;
+    if (root.life <= 0) ScoreChainKill(root, touched);
+  }
+  KillObject(this);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The fighter's normal shot: a fast streak that flies straight from its way's
-// muzzle. The ship counts its live shots against a limit; the shot gives its
-// place back when it is deleted.
+// muzzle and is spent on the first enemy it damages or that blocks it. The
+// ship counts its live shots against a limit; the shot gives its place back
+// when it is deleted.
 #include <cstdint>
 
 #include "game/objects/EnemyClipBySec.h"
@@ -22,6 +23,12 @@ class CEnemyMyNormalShot : public CEnemyPlayerShotGlobal {
   ~CEnemyMyNormalShot() override;
 
   void Move() override;
+  // Every living target that takes or blocks shots, in list order, until the
+  // shot is spent.
+  void CollideWithTargets(HitListEntry& entry, HitList& targets) override;
+  // A touch of the part; the root is the enemy that loses life. An enemy
+  // already at life 0 lets the shot through.
+  void HitTarget(CEnemyGlobal& touched, CEnemyGlobal& root);
 
   int32_t spare0 = 0, spare1 = 0;
   ObjectRef<CEnemyPlayer> ownerPlayer;  // not an owner link

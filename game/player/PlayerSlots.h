@@ -16,3 +16,9 @@ inline constexpr int kPatternRifleEffects = 28;  // "player\br_beamEffect01.bmp"
 inline constexpr int kPatternSlash = 29;         // "player\player_severEffect.bmp", 128 x 256
 inline constexpr int kPatternLaserLock = 30;     // "player\laser_lock.png", 256 x 256
 inline constexpr int kPatternArmerLock = 31;     // "player\armer_lock.png", 256 x 256
+inline constexpr int kPatternHomingLaser = 22;   // "player\player_laser01.bmp", 32 x 32 cells
+
+// Sprites of the score pop-ups, all cut from "common\system_font_bonus.png".
+inline constexpr int kSpriteBonusChain = 13;       // chain pictures, 128 x 32
+inline constexpr int kSpriteBonusMultiplier = 14;  // multiplier signs, 64 x 32
+inline constexpr int kSpriteBonusDigits = 15;      // digits, 32 x 32

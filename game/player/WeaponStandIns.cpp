@@ -23,7 +23,6 @@ class CGameOverStandIn : public CEnemyRender2D {
 
 }  // namespace
 
-bool LaunchHomingLaser(CEnemyPlayer&, plat::Vector3, float, float) { return false; }
 bool LaunchMissile(CEnemyPlayer&, plat::Vector3, float, float) { return false; }
 void SwingBeamSaber(CEnemyPlayer&, int32_t) {}
 void MakeSaberHitCheck(CEnemyPlayer&, plat::Vector3) {}
@@ -36,5 +35,3 @@ void ShowGameOver() { new CGameOverStandIn; }
 
 void MakeDimRingHolder(plat::Vector3, float, int32_t) {}
 void MakeGlowAnchorHolder(CEnemyGlobal*, plat::Vector3, plat::Vector3, float, int32_t) {}
-
-void ShowScorePopUp(int32_t, int32_t, plat::Vector3, int32_t) {}

@@ -1,12 +1,12 @@
 #pragma once
 // Where the ship hands over to the weapons, screens and effect holders that
-// are built later: the homing laser, the missiles, the beam saber, the
-// buster rifle, the continue screen, the game-over caption, the score
-// pop-ups and the shock-wave rings and glow anchors. Each
-// function is the one place its class is created. Until a class exists its
-// function makes nothing and says so, and the ship then spends no gauge and
-// plays no launch sound for it; the game-over caption's stand-in keeps the
-// flow going (it ends the game on the caption's timing, without showing it).
+// are built later: the missiles, the beam saber, the buster rifle, the
+// continue screen, the game-over caption and the shock-wave rings and glow
+// anchors; and to the homing laser (HomingLaser.cpp). Each function is the
+// one place its class is created. Until a class exists its function makes
+// nothing and says so, and the ship then spends no gauge and plays no launch
+// sound for it; the game-over caption's stand-in keeps the flow going (it
+// ends the game on the caption's timing, without showing it).
 #include <cstdint>
 
 #include "platform/gfx/d3d/D3dxMath.h"
@@ -38,7 +38,3 @@ void ShowGameOver();
 // direction, size, cell). They make nothing until the holders exist.
 void MakeDimRingHolder(plat::Vector3 at, float size, int32_t cell);
 void MakeGlowAnchorHolder(CEnemyGlobal* part, plat::Vector3 local, plat::Vector3 direction, float size, int32_t cell);
-
-// A score pop-up: kind 0 shows a chain step, kind 1 a multiplier (with the
-// kill's points).
-void ShowScorePopUp(int32_t kind, int32_t value, plat::Vector3 at, int32_t points);

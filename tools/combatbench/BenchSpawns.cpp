@@ -30,6 +30,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddHitBoxAndGaugeSpawns(rows);
   AddExplosionSpawns(rows);
   AddEnemyWeaponSpawns(rows);
+  AddWeaponHitSpawns(rows);
   return rows;
 }
 
@@ -205,5 +206,65 @@ void AddExplosionSpawns(std::vector<BenchSpawn>& rows) {
   });
   Add(rows, "simple effects: switch on or off", -1, [] {
     SetSetting(EffectSimple() ? 0 : 1, "SYSTEM", kEffectSimpleSetting);
+  });
+}
+
+// Targets for the ship's shots and homing lasers (hold Z to fire, C for the
+// lasers; `--only="weapon hits"` keeps the script to these rows): a column of
+// small chain enemies straight above the ship for the chain's pop-ups,
+// item droppers of both classes in the line of fire, a swaying blocker and a
+// swaying armoured enemy that the shots only flash, and homing targets
+// swaying along the top.
+void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows) {
+  Add(rows, "weapon hits: chain column", 400, [] {
+    for (int i = 0; i < 10; ++i) {
+      DummySpec s = At(0.0f, -1.5f + 1.1f * static_cast<float>(i));
+      s.scale = 0.45f;
+      s.halfExtent = 0.45f;
+      s.harmGroup = kHarmNone;
+      new CBenchDummy(s);
+    }
+  });
+  Add(rows, "weapon hits: item droppers, classes 12 and 13", 520, [] {
+    DummySpec s = At(0.0f, 1.0f);
+    s.scale = 0.7f;
+    s.halfExtent = 0.7f;
+    s.life = 40;
+    s.points = 300;
+    s.harmGroup = kHarmNone;
+    s.destructionClass = kDestroyWithItem;
+    new CBenchDummy(s);
+    s.position.z = 4.0f;
+    s.destructionClass = kDestroyWithItemRing;
+    new CBenchDummy(s);
+  });
+  Add(rows, "weapon hits: swaying blocker and armoured enemy", 600, [] {
+    DummySpec s = At(-2.0f, 0.5f);
+    s.motion = DummyMotion::kSway;
+    s.speed = 0.05f;
+    s.harmGroup = kHarmNone;
+    s.shotHit = s.blastHit = kHitBlocks;
+    s.homingTarget = s.saberTarget = 0;
+    new CBenchDummy(s);
+    s = At(2.0f, 3.5f);
+    s.motion = DummyMotion::kSway;
+    s.speed = 0.05f;
+    s.harmGroup = kHarmNone;
+    s.life = 60;
+    s.armour = 13;  // the inner ways do nothing, the outer ones and the lasers little
+    new CBenchDummy(s);
+  });
+  Add(rows, "weapon hits: homing targets along the top", 640, [] {
+    for (int i = 0; i < 4; ++i) {
+      DummySpec s = At(-6.0f + 4.0f * static_cast<float>(i), 6.5f - static_cast<float>(i % 2));
+      s.motion = DummyMotion::kSway;
+      s.speed = 0.04f + 0.01f * static_cast<float>(i);
+      s.scale = 0.7f;
+      s.halfExtent = 0.7f;
+      s.harmGroup = kHarmNone;
+      s.life = 60;
+      s.points = 200;
+      new CBenchDummy(s);
+    }
   });
 }

@@ -27,3 +27,4 @@ void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows);
 void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows);
 void AddExplosionSpawns(std::vector<BenchSpawn>& rows);
 void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows);  // BenchWeapons.cpp
+void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows);

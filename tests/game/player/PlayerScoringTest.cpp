@@ -29,7 +29,8 @@ TEST(PlayerScoring, GaugeGrowsByDifficultyInPlayOnlyAndStopsAtTheCap) {
       {"normal", 1, 0, 20000, 0, 0, 20080},
       {"hard", 2, 0, 20000, 0, 0, 20060},
       {"hard, other rules", 2, 1, 20000, 0, 0, 20060},
-      {"special held", 1, 0, 20000, -1, 0, 20000},
+      // Below a homing laser's cost, so that no launch spends any of it.
+      {"special held", 1, 0, 400, -1, 0, 400},
       {"launch held", 1, 0, 20000, 0, 1, 20000},
       {"to the cap", 0, 0, 49950, 0, 0, 49999},
   };

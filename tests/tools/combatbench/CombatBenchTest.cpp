@@ -9,6 +9,7 @@
 
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/PadBits.h"
 #include "tests/game/objects/ObjectWorld.h"
@@ -175,6 +176,28 @@ TEST_F(CombatBench, RecordedScriptRun) {
   const auto lines = harness::RecordDigests(game, PadScript::Load(runs + "/bench_script.pad"), 600, 100);
   const std::string difference = harness::CompareWithDigestFile(lines, runs + "/bench_script.digest");
   EXPECT_EQ(difference, "");
+}
+
+// The weapon rows under fire, as a recorded run: the shots break the chain
+// column with chain pop-ups and the voice, the item droppers leave items
+// that the fighter collects, and the homing lasers lock on.
+TEST_F(CombatBench, WeaponRowsUnderFireRecordedRun) {
+  SetDeathSpawns(nullptr);  // the game's own spawner: real explosions and items
+  BenchOptions& options = GetBenchOptions();
+  const std::string only = options.only;
+  options.only = "weapon hits";
+  {
+    GameHarness game({.playScene = &MakeBenchScene});
+    const std::string runs = KORVANTH_RECORDED_RUNS;
+    const auto lines = harness::RecordDigests(game, PadScript::Load(runs + "/bench_weapons.pad"), 1100, 100);
+    EXPECT_EQ(harness::CompareWithDigestFile(lines, runs + "/bench_weapons.digest"), "");
+    // Sounds count once a frame.
+    EXPECT_GT(game.SoundCount(kSeShotHit), 30);
+    EXPECT_GE(game.SoundCount(kSeVoice), 3) << "chain steps reached";
+    EXPECT_GE(game.SoundCount(kSeItem), 3) << "items collected";
+    EXPECT_GE(game.SoundCount(kSePlayerLaser), 5);
+  }
+  options.only = only;
 }
 
 }  // namespace
