@@ -2,6 +2,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/input/DxInput.h"
+#include "engine/render/RenderManager.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/camera/Camera.h"
@@ -47,7 +49,10 @@ int CzetUserApplication::Update(const zet::CzetDxInput* input) {
   UpdateEnemySpawner();
   // No unlock banners during replay playback or the tutorial.
   if (gGameMode == 0) AnnounceAchievements();
-  // The fog of gFog is set here once the render side has it.
+  // The fog is linear vertex fog, on, every frame: the fog presets change
+  // only its colour, range and density.
+  if (gFog != nullptr) gFog->SetLinearVertexFog();
+  if (zet::CzetRenderManager* manager = zet::GetRenderManager()) manager->cache.SetFogEnable(1);
   UpdateObjects();
   DeleteDeadObjects();
   UpdateCameraShake();

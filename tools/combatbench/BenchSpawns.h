@@ -25,3 +25,5 @@ void AddTurretSpawns(std::vector<BenchSpawn>& rows);
 void AddEmitterOwnerSpawns(std::vector<BenchSpawn>& rows);
 void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows);
 void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows);
+void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
+void AddFogSpawns(std::vector<BenchSpawn>& rows);
