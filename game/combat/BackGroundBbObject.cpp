@@ -6,6 +6,8 @@
 #include "engine/render/RenderManager.h"
 #include "game/camera/Camera.h"
 #include "game/combat/CombatSlots.h"
+#include "game/combat/EnemyLight.h"
+#include "game/combat/LensFlare.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/scenes/Scenes.h"
@@ -230,9 +232,12 @@ void BackGroundBbObject001::MoveGlow() {
   ClearOffScreenCount();
 }
 
-void BackGroundBbObject001::MakeSunLight() {}
+// The scene's key light, for as long as the sun hangs in the sky.
+void BackGroundBbObject001::MakeSunLight() { new CEnemyLight(kLightSceneDefault, this); }
 
-void BackGroundBbObject001::MakeSunFlare(int32_t, int32_t) {}
+void BackGroundBbObject001::MakeSunFlare(int32_t x, int32_t y) {
+  new CLensFlare(0, nullptr, kFlareSpawner, x, y, 0, 1.0f);
+}
 
 void BackGroundBbObject001::PlaceAtAnchor() {
   billboardBlock.x = workFloat[kAnchor + 0];

@@ -1,7 +1,25 @@
 #include "game/combat/CombatSpawns.h"
 
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/combat/EnemyExplode.h"
+#include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
+#include "game/objects/EnemyRender.h"
+
+void CombatDeathSpawns::Explosion(int32_t kind, const CEnemyRender3D& dying) {
+  const plat::Vector3 at = dying.GetPosition();
+  auto* explosion = new CEnemyExplode(kind, at.x, at.y, at.z, dying.velocityX, dying.velocityY, dying.velocityZ);
+  // The big ones take over the dying object's turn as well.
+  if (explosion != nullptr && kind >= kExplosionBig && kind <= kExplosionSoundOnly) {
+    explosion->billboardBlock.rotationX = dying.GetRotationX();
+    explosion->billboardBlock.rotationY = dying.GetRotationY();
+    explosion->billboardBlock.rotationZ = dying.GetRotationZ();
+  }
+}
+
+void CombatDeathSpawns::GaugeItem(plat::Vector3 position, float velocityX, float velocityZ) {
+  new CEnemyItem(kItemGauge, position.x, position.y, position.z, velocityX, velocityZ);
+}
 
 void CombatDeathSpawns::EnemyBullet(int32_t kind, plat::Vector3 position, float heading, float speed) {
   // Null when the bullet pool is out of memory: that bullet is not fired.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/DrawSink.h"
+#include "engine/render/RenderManager.h"
 #include "game/objects/EnemyRender.h"
 #include "game/objects/ObjectLink.h"
 #include "game/system/GameGlobals.h"
@@ -16,6 +17,8 @@ void PlaySoundEffect(int32_t slot, int32_t pan) {
   request.playRequest = 1;
   request.pan = std::clamp(pan, -10000, 10000);
 }
+
+int32_t ComputeSoundPan(plat::Vector3 point) { return zet::ComputeSoundPan(point); }
 
 void GetPlayerPosition(plat::Vector3& result) {
   if (gPlayer != nullptr) result = gPlayer->GetPosition();

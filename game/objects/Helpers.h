@@ -26,10 +26,10 @@ extern SoundEffectRequest gSoundEffectRequests[kSoundEffectSlots];
 // A slot outside 0-63 or without a loaded effect is ignored.
 void PlaySoundEffect(int32_t slot, int32_t pan);
 
-// Stereo pan of a world point for PlaySoundEffect. The real pan needs the
-// canvas's projection (view matrix, viewport and pixel scales), which the
-// game cannot reach yet; until it can, every sound plays centred.
-inline int32_t ComputeSoundPan(plat::Vector3) { return 0; }
+// Stereo pan of a world point for PlaySoundEffect, from where the camera in
+// force shows it on the canvas: 0 at the centre, -2400 and 2400 at the edges
+// of the layout. Without a canvas (headless) every sound plays centred.
+int32_t ComputeSoundPan(plat::Vector3 point);
 
 // In double precision, returned as float: the game's float results depend on it.
 inline float SinF(float angle) { return zet::SinF(angle); }

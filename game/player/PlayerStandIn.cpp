@@ -8,12 +8,31 @@ uint8_t gStandInSequenceHold = 0;
 uint8_t gStandInLaunchHold = 0;
 BulletClearSphereMaker gSphereMaker = nullptr;
 
+int32_t StandInState(const CEnemyGlobal&) { return kShipInPlay; }
+int32_t StandInForm(const CEnemyGlobal&) { return kShipFighterForm; }
+void StandInAddGauge(CEnemyGlobal&, int32_t) {}
+constexpr PlayerQueries kStandInQueries{&StandInState, &StandInForm, &StandInAddGauge};
+const PlayerQueries* gPlayerQueries = &kStandInQueries;
+
 }  // namespace
 
 uint8_t GetPlayerSequenceHold() { return gStandInSequenceHold; }
 void SetPlayerSequenceHold(uint8_t value) { gStandInSequenceHold = value; }
 uint8_t GetPlayerLaunchHold() { return gStandInLaunchHold; }
 void SetPlayerLaunchHold(uint8_t value) { gStandInLaunchHold = value; }
+
+const PlayerQueries* SetPlayerQueries(const PlayerQueries* queries) {
+  const PlayerQueries* previous = gPlayerQueries;
+  gPlayerQueries = queries != nullptr ? queries : &kStandInQueries;
+  return previous;
+}
+
+int32_t GetPlayerState() { return gPlayer != nullptr ? gPlayerQueries->state(*gPlayer) : 0; }
+int32_t GetPlayerForm() { return gPlayer != nullptr ? gPlayerQueries->form(*gPlayer) : 0; }
+
+void AddPlayerGauge(int32_t amount) {
+  if (gPlayer != nullptr) gPlayerQueries->addGauge(*gPlayer, amount);
+}
 
 BulletClearSphereMaker SetBulletClearSphereMaker(BulletClearSphereMaker maker) {
   const BulletClearSphereMaker previous = gSphereMaker;

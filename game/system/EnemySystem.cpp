@@ -7,24 +7,50 @@
 #include "game/system/GameGlobals.h"
 
 CEnemySystem::CEnemySystem() {
-  // The fog and light records and the device side of all three are made by
-  // the render side; the camera view is the game's own record.
+  // The game's own camera, fog and lights; the device shows these from now
+  // on, and gets them again after every reset of its own.
+  zet::CzetRenderManager* manager = zet::GetRenderManager();
   gCamera = new zet::CameraView;
   gCamera->Reset();
+  if (manager != nullptr) {
+    manager->cache.camera = gCamera;
+    manager->cache.SendView();
+  }
+  // Starting from the defaults, so nothing that reads them meets a blank
+  // record before a scene sets its own.
+  gFog = new zet::FogSettings;
+  gFog->Reset();
+  if (manager != nullptr) manager->cache.fog = gFog;
+  gFog->Apply();
+  gLights = new zet::LightSet;
+  gLights->Reset();
+  if (manager != nullptr) manager->cache.lights = gLights;
+  gLights->Apply();
   gGameState = new GameState;
   gCamera->Look({0.0f, 18.0f, -2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
-  // The device shows the game's camera from now on.
-  if (zet::CzetRenderManager* manager = zet::GetRenderManager()) manager->cache.camera = gCamera;
   gCameraEye = gCamera->eye;
+  // The scene's key light and the explosions' flash light stay on for the
+  // whole run; the light objects only change their colours and directions.
+  for (int index : {0, 1}) {
+    gLights->lights[index].Type = plat::D3DLIGHT_DIRECTIONAL;
+    gLights->enabled[index] = 1;
+  }
+  gLights->Apply();
   gEnemySystemInstance = this;
 }
 
 CEnemySystem::~CEnemySystem() {
   if (zet::CzetRenderManager* manager = zet::GetRenderManager()) {
     if (manager->cache.camera == gCamera) manager->cache.camera = &manager->cache.ownCamera;
+    if (manager->cache.fog == gFog) manager->cache.fog = &manager->cache.ownFog;
+    if (manager->cache.lights == gLights) manager->cache.lights = &manager->cache.ownLights;
   }
   delete gCamera;
   gCamera = nullptr;
+  delete gFog;
+  gFog = nullptr;
+  delete gLights;
+  gLights = nullptr;
   delete gGameState;
   gGameState = nullptr;
   // The scenes filled these; the shared silent ones belong to the sound code.

@@ -49,8 +49,8 @@ int CzetUserApplication::Update(const zet::CzetDxInput* input) {
   UpdateEnemySpawner();
   // No unlock banners during replay playback or the tutorial.
   if (gGameMode == 0) AnnounceAchievements();
-  // The fog is linear vertex fog, on, every frame: the fog presets change
-  // only its colour, range and density.
+  // Scenes only change the fog's colour, range and density; it is always
+  // linear vertex fog, and on.
   if (gFog != nullptr) gFog->SetLinearVertexFog();
   if (zet::CzetRenderManager* manager = zet::GetRenderManager()) manager->cache.SetFogEnable(1);
   UpdateObjects();

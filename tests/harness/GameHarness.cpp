@@ -61,7 +61,19 @@ class GameHarness::Sink : public zet::DrawSink {
         {b.x, b.y, b.z});
     return 1;
   }
+  // Like the engine's, writes the world matrix back: whatever hangs on a 3D
+  // parent follows it.
   int DrawModel(zet::ModelDrawBlock& b, zet::CzetRender3DObject* slot) override {
+    plat::Matrix rotation, step;
+    if (b.rotationMode == 0) {
+      plat::MatrixRotationYawPitchRoll(&rotation, b.yaw, b.pitch, b.roll);
+    } else {
+      plat::MatrixRotationX(&rotation, b.rotationX);
+      plat::MatrixMultiply(&rotation, &rotation, plat::MatrixRotationY(&step, b.rotationY));
+      plat::MatrixMultiply(&rotation, &rotation, plat::MatrixRotationZ(&step, b.rotationZ));
+    }
+    plat::MatrixMultiply(&b.world, &rotation, plat::MatrixScaling(&step, b.scale, b.scale, b.scale));
+    plat::MatrixMultiply(&b.world, &b.world, plat::MatrixTranslation(&step, b.x, b.y, b.z));
     Add(DrawKind::kModel, ModelSlotOf(slot), 0, b.blendMode, {b.x, b.y, b.z});
     return 1;
   }

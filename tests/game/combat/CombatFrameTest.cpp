@@ -43,9 +43,14 @@ TEST(CombatFrame, DestroyedEnemiesFireRealBulletsAtTheShip) {
   EXPECT_EQ(bullets[1]->initialSpeed, 0.1875f);
   // Both move in their first frame and their looks draw.
   EXPECT_NE(bullets[0]->GetZ(), at.z);
+  // The explosion's sparks draw from the same texture: count only the
+  // billboards on a bullet.
   int looks = 0;
   for (const harness::DrawRecord& d : game.Draws()) {
-    looks += d.kind == harness::DrawKind::kBillboard && d.slot == kPatternParticles ? 1 : 0;
+    if (d.kind != harness::DrawKind::kBillboard || d.slot != kPatternParticles) continue;
+    for (const CEDispNormalAttack* look : FindObjects<CEDispNormalAttack>(0)) {
+      looks += d.position.x == look->billboardBlock.x && d.position.z == look->billboardBlock.z ? 1 : 0;
+    }
   }
   EXPECT_EQ(looks, 2);
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/render/SceneLighting.h"
 #include "game/objects/Random.h"
 #include "tests/game/objects/ObjectWorld.h"
 
@@ -143,6 +144,19 @@ TEST_F(GameCore, GameSystemOwnsTheGameStateAndItsObject) {
   EXPECT_EQ(gGameState->areaAtFirstContinue, 1);
   EXPECT_EQ(gGameState->rankingCategory, 1);
   EXPECT_EQ(gGameState->currentArea, 1);
+  // Fog and lights exist from the start, at their defaults, with the key
+  // light and the flash light directional and on, and only those.
+  ASSERT_NE(gFog, nullptr);
+  EXPECT_EQ(gFog->mode, 3);
+  EXPECT_EQ(gFog->end, 0.8f);
+  ASSERT_NE(gLights, nullptr);
+  for (int i = 0; i < zet::LightSet::kLightCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(gLights->enabled[i], i < 2 ? 1 : 0);
+  }
+  EXPECT_EQ(gLights->lights[0].Type, plat::D3DLIGHT_DIRECTIONAL);
+  EXPECT_EQ(gLights->lights[1].Type, plat::D3DLIGHT_DIRECTIONAL);
+  EXPECT_EQ(gLights->lights[0].Diffuse.r, 1.0f);
   static bool deleted = false;
   struct Owned : CEnemyBase {
     ~Owned() override { deleted = true; }
