@@ -1,14 +1,20 @@
 #include <cstdint>
 
+#include "engine/render/SceneLighting.h"
 #include "game/combat/BackGroundBbObject.h"
+#include "game/combat/EnemyLight.h"
+#include "game/combat/LensFlare.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Random.h"
 #include "tests/game/combat/CombatWorld.h"
+#include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
 namespace {
 
 using core_test::Probe;
+using harness::FindObject;
+using harness::FindObjects;
 
 // A background piece: a model-less 3D object at (x, 0, z) whose world
 // matrix the sink writes when it draws.
@@ -241,13 +247,87 @@ TEST_F(Backdrop, GlowFadesInTurningAndEndsAtStagePhaseThree) {
 }
 
 TEST_F(Backdrop, LongLivedKindsStayWhenPlacedOffTheField) {
-  for (int32_t kind : {kBgLamp, kBgPulseLamp, kBgPulseLampAdd, kBgGlow}) {
+  for (int32_t kind : {kBgSun, kBgLamp, kBgPulseLamp, kBgPulseLampAdd, kBgGlow}) {
     SCOPED_TRACE(kind);
     ObjectRef<BackGroundBbObject001> bb(new BackGroundBbObject001(MakePiece(), kind, 100.0f, 0.0f, 40.0f, 0, 1.0f));
     for (int pass = 0; pass < 200; ++pass) UpdateObjects();
     EXPECT_TRUE(bb.LiveObject());
     DestroyAllObjects();
   }
+}
+
+TEST_F(Backdrop, SunLightsTheSceneWhileItHangsOnItsPiece) {
+  struct Case {
+    int32_t scene;
+    plat::Vector3 direction;
+  };
+  for (const Case& c : {Case{4, {-5.0f, -10.0f, -5.0f}}, Case{1, {5.0f, -5.0f, -5.0f}}, Case{5, {5.0f, -5.0f, -5.0f}}}) {
+    SCOPED_TRACE(c.scene);
+    gCurrentScene = c.scene;
+    Probe* piece = MakePiece();
+    ObjectRef<BackGroundBbObject001> sun(new BackGroundBbObject001(piece, kBgSun, -180.0f, 0.0f, 60.0f, 0, 1.0f));
+    CEnemyLight* light = FindObject<CEnemyLight>(kLightSceneDefault);
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(GetParent(light), sun.Get());
+    ObjectRef<CEnemyLight> lightRef(light);
+    Pass();
+    const plat::D3DLIGHT9& key = gLights->lights[0];
+    EXPECT_EQ(key.Direction.x, c.direction.x);
+    EXPECT_EQ(key.Direction.y, c.direction.y);
+    EXPECT_EQ(key.Direction.z, c.direction.z);
+    EXPECT_EQ(key.Diffuse.r, 1.0f);
+    // The anchor is the caller's point as it stands.
+    EXPECT_FLOAT_EQ(sun->billboardBlock.x, -180.0f);
+    EXPECT_FLOAT_EQ(sun->billboardBlock.z, 60.0f);
+    KillObject(piece);
+    Pass();
+    Pass();
+    EXPECT_FALSE(sun);
+    EXPECT_FALSE(lightRef);
+    DestroyAllObjects();
+  }
+}
+
+TEST_F(Backdrop, SunInViewMakesAFlareEveryFrameExceptWhereTheScenesForbid) {
+  // The camera looks from (0, 18, -2) at the origin.
+  const plat::Vector3 inFront{0.0f, -20.0f, 10.0f}, behind{0.0f, 30.0f, -10.0f};
+  struct Case {
+    int32_t scene, phase;
+    plat::Vector3 anchor;
+    bool flare;
+  };
+  const Case cases[] = {
+      {1, 0, inFront, true}, {1, 0, behind, false}, {5, 0, inFront, false}, {4, 7, inFront, false},
+      {4, 11, inFront, false}, {4, 8, inFront, true}, {4, 3, inFront, true}, {9, 0, inFront, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scene << " " << c.phase << " " << c.anchor.z);
+    gCurrentScene = c.scene;
+    gStagePhase = c.phase;
+    new BackGroundBbObject001(MakePiece(), kBgSun, c.anchor.x, c.anchor.y, c.anchor.z, 0, 1.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+      Pass();
+      const auto spawners = FindObjects<CLensFlare>(kFlareSpawner);
+      ASSERT_EQ(spawners.size(), c.flare ? 1u : 0u) << frame;
+      // Headless, every point projects to the centre of the layout.
+      if (c.flare) {
+        EXPECT_EQ(spawners[0]->spriteBlock.x, 400.0f);
+      }
+    }
+    EXPECT_EQ(FindObjects<CLensFlare>(kFlareSprite).empty(), !c.flare);
+    DestroyAllObjects();
+  }
+}
+
+TEST_F(Backdrop, SunSwingsUpInTheFourthAreasEighthPhase) {
+  gCurrentScene = 4;
+  gStagePhase = 8;
+  new BackGroundBbObject001(MakePiece(), kBgSun, 0.0f, -20.0f, 10.0f, 0, 1.0f);
+  const zet::BillboardDrawBlock* b = Pass();
+  ASSERT_NE(b, nullptr);
+  EXPECT_FLOAT_EQ(b->x, 180.0f);
+  EXPECT_NEAR(b->y, 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(b->z, 60.0f);
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ TEST_F(GameFrame, PadBitsFromInputSetZero) {
 TEST_F(GameFrame, EveryFrameTurnsTheFogToLinearVertexFogAndOn) {
   app_.reset();
   testing_support::RecordingCanvas canvas;
+  ASSERT_EQ(canvas.canvas().SetupDevice(), 1);
   app_ = std::make_unique<CzetUserApplication>();
   ASSERT_NE(gFog, nullptr);
   // As a preset or a device reset might leave it.
