@@ -102,10 +102,7 @@ void CEnemyFog::MoveBlend(Rgb target, float start, float end, float step, int32_
   gFog->SetLinearVertexFog();
   float& t = workFloat[kT];
   if (workInt[kState] == 0) {
-    const plat::D3DCOLOR now = gFog->colour;
-    workFloat[kStartColour + 0] = static_cast<float>((now >> 16) & 0xFF);
-    workFloat[kStartColour + 1] = static_cast<float>((now >> 8) & 0xFF);
-    workFloat[kStartColour + 2] = static_cast<float>(now & 0xFF);
+    StartFromCurrentColour();
     workFloat[kStartRange + 0] = gFog->start;
     workFloat[kStartRange + 1] = gFog->end;
     workFloat[kTargetColour + 0] = static_cast<float>(target.r);
@@ -133,11 +130,8 @@ void CEnemyFog::MoveFlash() {
   if (gFog == nullptr) return;
   float& t = workFloat[kT];
   switch (workInt[kState]) {
-    case 0: {
-      const plat::D3DCOLOR now = gFog->colour;
-      workFloat[kStartColour + 0] = static_cast<float>((now >> 16) & 0xFF);
-      workFloat[kStartColour + 1] = static_cast<float>((now >> 8) & 0xFF);
-      workFloat[kStartColour + 2] = static_cast<float>(now & 0xFF);
+    case 0:
+      StartFromCurrentColour();
       workFloat[kStartRange + 0] = 20.0f;
       workFloat[kStartRange + 1] = 40.0f;
       for (int i = 0; i < 3; ++i) workFloat[kTargetColour + i] = 255.0f;
@@ -146,7 +140,6 @@ void CEnemyFog::MoveFlash() {
       t = 0.0f;
       workInt[kState] = 1;
       break;
-    }
     case 1:
       t += 0.1f;
       if (t >= 1.0f) {
@@ -178,6 +171,13 @@ void CEnemyFog::MoveFlash() {
       break;
   }
   WriteBlend();
+}
+
+void CEnemyFog::StartFromCurrentColour() {
+  const plat::D3DCOLOR now = gFog->colour;
+  workFloat[kStartColour + 0] = static_cast<float>((now >> 16) & 0xFF);
+  workFloat[kStartColour + 1] = static_cast<float>((now >> 8) & 0xFF);
+  workFloat[kStartColour + 2] = static_cast<float>(now & 0xFF);
 }
 
 void CEnemyFog::WriteBlend() {

@@ -50,6 +50,8 @@ class CEnemyFog final : public CEnemyRender3D {
   // per frame once the counter has passed wait.
   void MoveBlend(Rgb target, float start, float end, float step, int32_t wait);
   void MoveFlash();
+  // The blend's start colour = the fog's colour now.
+  void StartFromCurrentColour();
   // The colour and range between the recorded start and target by t.
   void WriteBlend();
 };
