@@ -860,7 +860,7 @@ void CEnemyEffectCommon::MoveRibbonHead() {
   if (kind == kEffectRibbonHeadSteered) {
     if (const CEnemyGlobal* grand = GetParent(parent)) phi += grand->GetRoll();
     // Wide in fighter form, closed otherwise, held while the ship dies.
-    if (GetPlayerState() != kShipDying) width += GetPlayerForm() == kShipFighterForm ? 0.1f : -0.1f;
+    if (GetPlayerPlayState() != kPlayDeath) width += GetPlayerForm() == kShipFighterForm ? 0.1f : -0.1f;
     width = std::clamp(width, 0.0f, 1.2f);
   }
 

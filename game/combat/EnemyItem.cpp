@@ -55,7 +55,7 @@ void CEnemyItem::Move() {
   zet::ModelDrawBlock& m = modelBlock;
   m.y = 0.0f;
   int32_t& attracted = workInt[kAttracted];
-  const bool inPlay = GetPlayerState() == kShipInPlay;
+  const bool inPlay = gPlayer != nullptr && GetPlayerPlayState() == kPlayOn;
   switch (kind) {
     case kItemBurst:
       for (int i = 0; i < 8; ++i) {

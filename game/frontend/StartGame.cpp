@@ -5,6 +5,7 @@
 #include "engine/files/Log.h"
 #include "engine/math/EngineMath.h"
 #include "game/camera/Camera.h"
+#include "game/frontend/PauseMenu.h"
 #include "game/player/PlayerStandIn.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
@@ -74,8 +75,9 @@ void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t numb
   if (mode == kStartNewGame) NewGame(difficulty, startArea, type);
 
   CreatePlayScreenObjects();
-  // The pause menu and the score display join here once they exist; the
-  // stand-in holds the player's place until the ship does.
+  new CPauseMenuCtrl;
+  // The score display joins here once it exists; the stand-in holds the
+  // player's place until the ship does.
   new CPlayerStandIn;
   state.extendsGiven = 0;
   state.continued = 0;

@@ -8,7 +8,10 @@ uint8_t gStandInSequenceHold = 0;
 uint8_t gStandInLaunchHold = 0;
 BulletClearSphereMaker gSphereMaker = nullptr;
 
-int32_t StandInState(const CEnemyGlobal&) { return kShipInPlay; }
+int32_t StandInState(const CEnemyGlobal& player) {
+  const auto* standIn = dynamic_cast<const CPlayerStandIn*>(&player);
+  return standIn != nullptr ? standIn->playState : kPlayOn;
+}
 int32_t StandInForm(const CEnemyGlobal&) { return kShipFighterForm; }
 void StandInAddGauge(CEnemyGlobal&, int32_t) {}
 constexpr PlayerQueries kStandInQueries{&StandInState, &StandInForm, &StandInAddGauge};
@@ -27,8 +30,8 @@ const PlayerQueries* SetPlayerQueries(const PlayerQueries* queries) {
   return previous;
 }
 
-int32_t GetPlayerState() { return gPlayer != nullptr ? gPlayerQueries->state(*gPlayer) : 0; }
-int32_t GetPlayerForm() { return gPlayer != nullptr ? gPlayerQueries->form(*gPlayer) : 0; }
+int32_t GetPlayerPlayState() { return gPlayer != nullptr ? gPlayerQueries->state(*gPlayer) : kPlayOn; }
+int32_t GetPlayerForm() { return gPlayer != nullptr ? gPlayerQueries->form(*gPlayer) : kShipFighterForm; }
 
 void AddPlayerGauge(int32_t amount) {
   if (gPlayer != nullptr) gPlayerQueries->addGauge(*gPlayer, amount);

@@ -15,14 +15,20 @@ void SetPlayerSequenceHold(uint8_t value);
 uint8_t GetPlayerLaunchHold();
 void SetPlayerLaunchHold(uint8_t value);
 
-// What the combat objects read of the ship (items, ribbons): its state
-// (1 respawn setup, 2 entry flight, 3 play, 4 death sequence, 99 reset) and
-// its form (0 fighter, 1 to armer, 2 armer, 3 to fighter), and the gauge a
-// collected item fills. The ship installs its answers; until then the
-// stand-in's hold: in play and in fighter form while gPlayer exists, 0
-// without a player, and the gauge is kept nowhere.
-inline constexpr int32_t kShipInPlay = 3;
-inline constexpr int32_t kShipDying = 4;
+// The ship's play state: 1 respawn set-up, 2 entry, 3 play, 4 death (the
+// ship exploding, the continue screen), 99 reset.
+enum PlayerPlayState : int32_t {
+  kPlayRespawn = 1,
+  kPlayEntry = 2,
+  kPlayOn = 3,
+  kPlayDeath = 4,
+  kPlayReset = 99,
+};
+// What the combat objects read of the ship (items, ribbons): its play
+// state, its form (0 fighter, 1 to armer, 2 armer, 3 to fighter), and the
+// gauge a collected item fills. The ship installs its answers; until then
+// the stand-in's hold: its play state (in play unless a test sets another),
+// fighter form, and the gauge is kept nowhere.
 inline constexpr int32_t kShipFighterForm = 0;
 struct PlayerQueries {
   int32_t (*state)(const CEnemyGlobal& player);
@@ -31,8 +37,9 @@ struct PlayerQueries {
 };
 // Null puts the stand-in's answers back. Returns the previous set.
 const PlayerQueries* SetPlayerQueries(const PlayerQueries* queries);
-// Of gPlayer; 0 when there is none.
-int32_t GetPlayerState();
+// The play state of gPlayer; in play when there is no player.
+int32_t GetPlayerPlayState();
+// Of gPlayer; fighter form when there is none.
 int32_t GetPlayerForm();
 // Nothing without a player.
 void AddPlayerGauge(int32_t amount);
@@ -53,4 +60,6 @@ class CPlayerStandIn : public CEnemyRender3D {
   CPlayerStandIn();
   ~CPlayerStandIn() override;
   void Move() override {}
+
+  int32_t playState = kPlayOn;  // always in play; tests set the others
 };

@@ -134,7 +134,7 @@ TEST(GameHarness, DigestLineOfAStartedGame) {
   gGameState->score = 1200;
   game.Step(20);
   EXPECT_EQ(game.Digest().Line(),
-            "frame 20 score 1200 ships 0 gauge 0 random 0x00001234 player 0 0 0 | CPlayerStandIn 1, "
+            "frame 20 score 1200 ships 0 gauge 0 random 0x00001234 player 0 0 0 | CPauseMenuCtrl 1, CPlayerStandIn 1, "
             "CSystem2dDrawObject 5");
 }
 

@@ -2,9 +2,13 @@
 // behind once the game runs, and what the frame plays and draws of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/math/EngineMath.h"
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/combat/EnemyExplode.h"
+#include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/EnemyRender.h"
@@ -53,6 +57,30 @@ TEST(CombatFrame, DestroyedEnemiesFireRealBulletsAtTheShip) {
     }
   }
   EXPECT_EQ(looks, 2);
+}
+
+// The destruction class picks the explosion; 12 and 13 also leave items.
+TEST(CombatFrame, DestroyedEnemiesLeaveTheirClasssExplosionAndItems) {
+  struct Case {
+    int32_t destruction;
+    int32_t explosion;
+    size_t items;
+  };
+  const Case cases[] = {{1, 1, 0},   {2, 2, 0},   {3, 3, 0},   {5, 6, 0},   {11, 11, 0}, {12, 12, 1},
+                        {13, 13, 8}, {14, 14, 0}, {15, 15, 0}, {16, 16, 0}, {17, 17, 0}, {21, 11, 0},
+                        {22, 12, 0}, {23, 13, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destruction);
+    harness::GameHarness game;
+    new Doomed(c.destruction, 1.0f, 2.0f);
+    game.Step();
+    std::vector<int32_t> kinds;
+    for (const CEnemyExplode* e : FindObjects<CEnemyExplode>()) {
+      if (e->GetX() == 1.0f && e->GetZ() == 2.0f) kinds.push_back(e->Kind());
+    }
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), c.explosion), kinds.end());
+    EXPECT_EQ(FindObjects<CEnemyItem>().size(), c.items);
+  }
 }
 
 TEST(CombatFrame, ShotDownBulletsPopInTheirClassColourAndOnlyTheLargeOnesSound) {

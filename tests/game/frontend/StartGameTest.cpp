@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/camera/Camera.h"
+#include "game/frontend/PauseMenu.h"
 #include "game/frontend/StartGame.h"
 #include "game/player/PlayerStandIn.h"
 #include "game/screen/FadeMask.h"
@@ -24,6 +25,8 @@ std::string ListA() {
       out += std::to_string(s->kind);
     } else if (dynamic_cast<CPlayerStandIn*>(o) != nullptr) {
       out += "player";
+    } else if (dynamic_cast<CPauseMenuCtrl*>(o) != nullptr) {
+      out += "pause";
     } else {
       out += "?";
     }
@@ -87,7 +90,7 @@ TEST_F(StartGameTest, NewGames) {
     EXPECT_EQ(gReplayLog.Count(), 0) << "emptied for recording";
     EXPECT_EQ(gReplayLog.playback, 0);
     EXPECT_EQ(gReplayLog.difficulty, c.difficulty);
-    EXPECT_EQ(ListA(), "fade 2, 16, 0, 1, 201, 202, 17, player");
+    EXPECT_EQ(ListA(), "fade 2, 16, 0, 1, 201, 202, 17, pause, player");
     ASSERT_EQ(gObjectListB.size(), 1u);
     auto* camera = dynamic_cast<CEnemyCamera*>(gObjectListB.front());
     ASSERT_NE(camera, nullptr);
