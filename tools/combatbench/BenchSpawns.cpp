@@ -187,11 +187,9 @@ void AddBackgroundSpawns(std::vector<BenchSpawn>& rows) {
   });
 }
 
-// One row per fog preset: choose it and press Z. The fog shows on what
-// draws with fog (the dummies, the lamps); the flash (kind 2) whitens
-// everything at once, then fades to the haze. The script starts the bench
-// in the black preset: the renderer's own fog would wash every model out
-// to white.
+// One row per fog preset, from the menu only: choose it and press Z. The
+// fog shows on what draws with fog (the dummies, the lamps); the flash
+// (kind 2) whitens everything at once, then fades to the haze.
 void AddFogSpawns(std::vector<BenchSpawn>& rows) {
   const std::pair<int32_t, const char*> presets[] = {
       {kFogBlack, "black, 20 to 240"},
@@ -210,8 +208,6 @@ void AddFogSpawns(std::vector<BenchSpawn>& rows) {
       {kFogToVioletAlt, "to violet (second kind)"},
       {kFogRoseClear, "rose, 0 to 240"},
   };
-  for (const auto& [kind, what] : presets) {
-    Add(rows, "fog " + std::to_string(kind) + ": " + what, kind == kFogBlack ? 1 : -1,
-        [kind] { new CEnemyFog(kind); });
-  }
+  for (const auto& [kind, what] : presets)
+    Add(rows, "fog " + std::to_string(kind) + ": " + what, -1, [kind] { new CEnemyFog(kind); });
 }
