@@ -227,12 +227,16 @@ void PaintArmerLock(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   Reticle(c, CentreX(cell), CentreY(cell), 100, kPi / 4, Rgba{1.0f, 0.45f, 0.3f, 0.95f});
 }
 
+// A shock-wave ring is 32 quads, each a piece of the band from its outer
+// edge (the top of the cell) in to its inner edge (the bottom): a bright rim
+// fading inwards, the same along the whole width so the pieces join.
 void PaintShockwave(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   for (int i = 0; i < 4; ++i) {
     const TextureCell cell = CellOf(t, 128, 128, i);
-    const float r = 20 + 13 * F(i);
-    c.Ring(CentreX(cell), CentreY(cell), r, 6 + 2 * F(i), Rgba{0.7f, 0.85f, 1.0f, 1.0f - 0.15f * F(i)});
-    c.Ring(CentreX(cell), CentreY(cell), r, 2, Rgba{1, 1, 1, 0.8f});
+    const int rim = 10 + 4 * i;
+    c.VerticalGradient(cell.x, cell.y, cell.width, rim, Rgba{1, 1, 1, 1}, Rgba{0.6f, 0.8f, 1.0f, 0.9f});
+    c.VerticalGradient(cell.x, cell.y + rim, cell.width, cell.height - rim, Rgba{0.45f, 0.65f, 1.0f, 0.8f},
+                       Rgba{0, 0, 0, 0});
   }
 }
 

@@ -1,10 +1,14 @@
 #include "tools/combatbench/BenchSpawns.h"
 
 #include "game/combat/BackGroundBbObject.h"
+#include "game/combat/EffectSettings.h"
 #include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/EnemyFog.h"
+#include "game/combat/EnemyLight.h"
 #include "game/combat/EnemyLifeGauge.h"
 #include "game/combat/NormalAttack.h"
+#include "game/save/Settings.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchScenery.h"
 
@@ -27,6 +31,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddEmitterOwnerSpawns(rows);
   AddEnemyBulletSpawns(rows);
   AddHitBoxAndGaugeSpawns(rows);
+  AddExplosionSpawns(rows);
   AddBackgroundSpawns(rows);
   AddFogSpawns(rows);
   return rows;
@@ -168,6 +173,42 @@ void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows) {
     for (const auto& [x, z] : {std::pair{2.5f, 0.0f}, {-2.5f, 0.0f}, {0.0f, 2.5f}, {0.0f, -2.5f}})
       new CEnemyDamageObject(parent, x, 0.0f, z, 0.5f, 0.5f, 0.5f);
     new CBenchBoxOutlines(parent);
+  });
+}
+
+// Dummies that blow up a second after they appear, one for each destruction
+// class that makes an explosion (the giant blast has a row of its own); 12
+// and 13 also drop gauge items. A lock-on sight and marker over a swaying
+// target; a flash of the second light on a dummy; and a switch for
+// "EFFECT_SIMPLE", which removes sparks, streaks, shards and flares.
+void AddExplosionSpawns(std::vector<BenchSpawn>& rows) {
+  Add(rows, "explosions: every destruction class", 620, [] {
+    const int32_t classes[] = {1, 2, 3, 5, 11, 12, 13, 14, 15, 17, 21, 22, 23};
+    for (size_t i = 0; i < std::size(classes); ++i) {
+      DummySpec s = At(-7.5f + 2.5f * static_cast<float>(i % 7), 4.0f - 5.0f * static_cast<float>(i / 7));
+      s.life = 1;
+      s.destructionClass = classes[i];
+      new CBenchBoss(s, 60);
+    }
+  });
+  Add(rows, "sights: lock-on over a swaying target", 700, [] {
+    DummySpec s = At(0.0f, 3.0f);
+    s.motion = DummyMotion::kSway;
+    auto* target = new CBenchDummy(s);
+    new CEnemyEffectCommon(target, kEffectMarkedSight, 0.0f, 0.0f, 3.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
+    new CEnemyEffectCommon(target, kEffectLockOnMarker, 0.0f, 0.0f, 3.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
+  });
+  Add(rows, "light: a flash of the second light on a dummy", 760, [] {
+    new CEnemyLight(kLightFlash, new CBenchDummy(At(-5.0f, -2.0f)));
+  });
+  Add(rows, "explosion 16: the giant blast", 800, [] {
+    DummySpec s = At(0.0f, 2.0f);
+    s.life = 1;
+    s.destructionClass = kDestroyExplosion16;
+    new CBenchBoss(s, 30);
+  });
+  Add(rows, "simple effects: switch on or off", -1, [] {
+    SetSetting(EffectSimple() ? 0 : 1, "SYSTEM", kEffectSimpleSetting);
   });
 }
 

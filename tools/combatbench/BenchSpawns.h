@@ -25,5 +25,6 @@ void AddTurretSpawns(std::vector<BenchSpawn>& rows);
 void AddEmitterOwnerSpawns(std::vector<BenchSpawn>& rows);
 void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows);
 void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows);
+void AddExplosionSpawns(std::vector<BenchSpawn>& rows);
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
 void AddFogSpawns(std::vector<BenchSpawn>& rows);

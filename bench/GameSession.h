@@ -1,0 +1,164 @@
+#pragma once
+// The game as the program runs it, for the benchmarks that time whole frames
+// on the software renderer: a private program folder (links to the
+// generated data tree) and application-data folder, a window of the size
+// asked, and keys injected as a player would press them.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/base/GameHooks.h"
+#include "engine/base/Globals.h"
+#include "engine/canvas/Canvas.h"
+#include "game/save/Settings.h"
+#include "game/system/GameBinding.h"
+#include "platform/input/InputDevice.h"
+#include "platform/os/Paths.h"
+#include "platform/window/Window.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+// Frames the area's start (loading, its title caption) takes before timing.
+constexpr int kAreaLeadIn = 150;
+// The stand-in area hands over after 1800 frames. The title is timed on its
+// main menu, which waits for ever; a key now and then keeps its cursor and
+// explanation line moving.
+constexpr int kAreaFrames = 1700;
+constexpr int kTitleKeyEvery = 400;
+// From the opening's skip to the title's press-start screen taking decide:
+// the fade to white, the logo's zoom and the first 30 frames of the screen.
+constexpr int kTitleLeadIn = 170;
+
+inline double CpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+inline double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+enum class Scene { kNone, kOpening, kTitle, kArea };
+
+// The game, driven by injected keys.
+class Game {
+ public:
+  Game(int width, int height) {
+    char folder[] = "/tmp/korvanth-game-bench-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return;
+    root_ = folder;
+    const fs::path program = root_ / "program", data = root_ / "data";
+    std::error_code error;
+    fs::create_directories(program, error);
+    fs::create_directories(data / "ORBAL VENTE" / "KORVANTH Second", error);
+    for (const auto& entry : fs::directory_iterator(KORVANTH_DATA_TREE, error)) {
+      if (entry.is_directory()) fs::create_directory_symlink(entry.path(), program / entry.path().filename(), error);
+    }
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("HOME", root_.c_str(), 1);
+    plat::OverrideProgramFolder(program.string());
+
+    BindGameToEngine();
+    ResetSettings();
+    SetSetting(width, "SYSTEM", 0);
+    SetSetting(height, "SYSTEM", 1);
+    SetSetting(0, "SYSTEM", 5);  // windowed
+    SetSetting(1, "SYSTEM", 7);  // triple buffering, as the game ships
+    WriteSettings((data / "ORBAL VENTE" / "KORVANTH Second" / "KorvanthSecond.ini").string());
+    if (zet::GetGameHooks().loadSaveData != nullptr) zet::GetGameHooks().loadSaveData();
+    app_ = std::make_unique<zet::CzetApplication>();
+    zet::gApplication = app_.get();
+    app_->Init(nullptr, plat::SW_SHOWNORMAL);
+    ready_ = app_->ready == 1 && app_->canvas && app_->canvas->renderManager;
+  }
+
+  ~Game() {
+    app_.reset();
+    zet::gApplication = nullptr;
+    std::error_code error;
+    if (!root_.empty()) fs::remove_all(root_, error);
+  }
+
+  bool ready() const { return ready_; }
+  zet::CzetCanvas& canvas() { return *app_->canvas; }
+
+  // One pass of the program's loop: its window messages, then a frame.
+  void Frame() {
+    while (plat::PeekMessage(&app_->message, nullptr, 0, 0, plat::PM_NOREMOVE)) {
+      if (plat::GetMessage(&app_->message, nullptr, 0, 0) == 0) return;
+      plat::TranslateMessage(&app_->message);
+      plat::DispatchMessage(&app_->message);
+    }
+    app_->Frame();
+    ++sceneFrames_;
+  }
+
+  // A key pressed and released as a player would: held for a few frames.
+  void Press(const char* key) {
+    plat::InjectKeyEvent(key, true);
+    for (int i = 0; i < 3; ++i) Frame();
+    plat::InjectKeyEvent(key, false);
+    for (int i = 0; i < 3; ++i) Frame();
+  }
+
+  // The title's main menu, from the opening (Z skips it, Z on the
+  // press-start screen opens the menu); false once past it.
+  bool EnterTitle() {
+    if (scene_ == Scene::kTitle) return true;
+    if (scene_ != Scene::kNone) return false;
+    for (int i = 0; i < 10; ++i) Frame();  // the opening loads and fades in
+    Press("Z");
+    for (int i = 0; i < kTitleLeadIn; ++i) Frame();
+    Press("Z");
+    Enter(Scene::kTitle, 40);  // the menu slides in
+    return true;
+  }
+
+  // The first area: Start, then NORMAL on the difficulty page.
+  bool EnterArea() {
+    if (scene_ == Scene::kArea) return sceneFrames_ < kAreaFrames;
+    if (!EnterTitle()) return false;
+    Press("Z");
+    Press("Z");
+    Enter(Scene::kArea, kAreaLeadIn);
+    return true;
+  }
+
+  // Moves the menu's cursor away and back now and then.
+  void KeepTitle() {
+    if (scene_ != Scene::kTitle || ++titleFrames_ < kTitleKeyEvery) return;
+    titleFrames_ = 0;
+    Press("Up");
+    Press("Down");
+  }
+
+  bool AreaLeft() const { return scene_ == Scene::kArea && sceneFrames_ < kAreaFrames; }
+
+ private:
+  void Enter(Scene scene, int leadIn) {
+    scene_ = scene;
+    sceneFrames_ = 0;
+    titleFrames_ = 0;
+    for (int i = 0; i < leadIn; ++i) Frame();
+  }
+
+  fs::path root_;
+  std::unique_ptr<zet::CzetApplication> app_;
+  bool ready_ = false;
+  Scene scene_ = Scene::kNone;
+  int sceneFrames_ = 0;
+  int titleFrames_ = 0;
+};
+
+}  // namespace bench
