@@ -82,7 +82,11 @@ void CzetRenderManager::Flush() {
   cache.ReadFromDevice();
   auto byKey = [](const RequestHeader* a, const RequestHeader* b) { return StateKeyLess(*a, *b); };
   auto byDepth = [](const RequestHeader* a, const RequestHeader* b) { return DepthFarFirst(*a, *b); };
-  for (RenderQueue q : {kQueueOpaque3d, kQueueSpare, kQueueOpaqueSprites}) {
+  // Opaque sprites first: they sit nearest (the letterbox bars, the side
+  // masks), so the depth test spares the sky and the meshes drawn after them
+  // the pixels they hide. Opaque draws all test and write depth, so their
+  // order does not change the picture.
+  for (RenderQueue q : {kQueueOpaqueSprites, kQueueOpaque3d, kQueueSpare}) {
     std::stable_sort(queues.At(q).begin(), queues.At(q).end(), byKey);
     DrawQueue(queues.At(q));
   }

@@ -11,9 +11,10 @@
 
 namespace zet {
 
-// The six queues, drawn in this order at the end of the frame. The opaque
-// ones are sorted by state key, the blended ones far first; the no-depth
-// queue keeps the order of the draws.
+// The six queues, drawn in this order at the end of the frame, except that
+// the opaque sprites go before the opaque meshes (nearest first, so the depth
+// test spares what they hide). The opaque ones are sorted by state key, the
+// blended ones far first; the no-depth queue keeps the order of the draws.
 enum RenderQueue : int {
   kQueueNone = 0,            // not queued
   kQueueOpaque3d = 1,        // meshes and billboards in kBlendOpaque

@@ -181,7 +181,10 @@ class GlDevice final : public IDirect3DDevice9 {
       gl().DepthMask(GL_TRUE);
       mask |= GL_DEPTH_BUFFER_BIT;
     }
-    if ((flags & D3DCLEAR_STENCIL) != 0 && depthStencil_) {
+    // No draw tests or writes stencil, so its bits are never read: clearing
+    // them with the depth lets the rasteriser fill the buffer instead of
+    // keeping every stencil byte it clears around.
+    if ((flags & (D3DCLEAR_STENCIL | D3DCLEAR_ZBUFFER)) != 0 && depthStencil_) {
       glClearStencil(static_cast<GLint>(stencil));
       gl().StencilMask(0xFF);
       mask |= GL_STENCIL_BUFFER_BIT;
