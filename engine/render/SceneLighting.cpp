@@ -54,17 +54,23 @@ int FogSettings::SetRange(float newStart, float newEnd) {
   return 1;
 }
 
+void FogSettings::SetColour(D3DCOLOR newColour) {
+  if (colour == newColour) return;
+  colour = newColour;
+  if (IDirect3DDevice9* device = GetDevice()) device->SetRenderState(D3DRS_FOGCOLOR, colour);
+}
+
+void FogSettings::SetDensity(float newDensity) {
+  if (density == newDensity) return;
+  density = newDensity;
+  if (IDirect3DDevice9* device = GetDevice()) device->SetRenderState(D3DRS_FOGDENSITY, FloatBits(density));
+}
+
 void FogSettings::Reset() {
   SetLinearVertexFog();
-  if (colour != 0xFFFFFFu) {
-    colour = 0xFFFFFFu;
-    if (IDirect3DDevice9* device = GetDevice()) device->SetRenderState(D3DRS_FOGCOLOR, colour);
-  }
+  SetColour(0xFFFFFFu);
   SetRange(0.5f, 0.8f);
-  if (density != 0.1f) {
-    density = 0.1f;
-    if (IDirect3DDevice9* device = GetDevice()) device->SetRenderState(D3DRS_FOGDENSITY, FloatBits(density));
-  }
+  SetDensity(0.1f);
 }
 
 // --- lights ---

@@ -23,6 +23,9 @@ class FogSettings {
   // 1, or 0 when there is no device to switch.
   int SetLinearVertexFog();
   int SetRange(float newStart, float newEnd);
+  // Store the value and send it when it changed and a device exists.
+  void SetColour(plat::D3DCOLOR newColour);
+  void SetDensity(float newDensity);
   void Reset();
 };
 

@@ -34,3 +34,7 @@ inline constexpr int kPatternParticles = 33;      // "common\common_particle01.p
 inline constexpr int kSpriteStatusWide = 5;   // "system\status01.png" in cells of 240 x 40
 inline constexpr int kSpriteStatusSmall = 6;  // "system\status01.png" in cells of 64 x 32
 inline constexpr int kSpriteLensFlare = 12;   // "common\lens_flare.bmp" in cells of 128 x 128
+
+// Pattern textures of the background billboards.
+inline constexpr int kPatternSun = 17;               // "common\sun.bmp", one cell of 128 x 128
+inline constexpr int kPatternSceneBackground = 101;  // the scene's own sheet; area 1: far explosions, 16 cells of 32 x 32

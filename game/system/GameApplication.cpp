@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/DxInput.h"
 #include "engine/render/RenderManager.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/camera/Camera.h"

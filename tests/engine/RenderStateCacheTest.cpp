@@ -225,6 +225,14 @@ TEST_F(StateCache, FogAndLightSettersSendOnlyChanges) {
   fog.SetRange(10, 20);
   EXPECT_EQ(Calls(), "SetRenderState(36, " + std::to_string(FloatBits(10)) + ")\nSetRenderState(37, " +
                          std::to_string(FloatBits(20)) + ")\n");
+  rc_.calls().Clear();
+  fog.SetColour(fog.colour);
+  fog.SetDensity(fog.density);
+  EXPECT_EQ(Calls(), "");
+  fog.SetColour(0xFF102030u);
+  fog.SetDensity(0.4f);
+  EXPECT_EQ(Calls(), "SetRenderState(34, " + std::to_string(0xFF102030u) + ")\nSetRenderState(38, " +
+                         std::to_string(FloatBits(0.4f)) + ")\n");
 
   zet::LightSet& lights = *cache_->lights;
   rc_.calls().Clear();

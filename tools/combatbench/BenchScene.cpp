@@ -8,6 +8,7 @@
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
 #include "game/areas/StandInArea.h"
+#include "game/combat/EnemyFog.h"
 #include "game/frontend/PauseMenu.h"
 #include "game/frontend/StartGame.h"
 #include "game/objects/ObjectPass.h"
@@ -54,6 +55,9 @@ CBenchCtrl::CBenchCtrl() {
   for (zet::CzetMusic* track : zet::gMusic)
     if (track != nullptr) track->Stop();
   new CStandInBackdrop(kSceneArea1);
+  // The black fog preset, as an area sets its own at its start: the
+  // renderer's own fog would wash every model out to white.
+  new CEnemyFog(kFogBlack);
   // Nothing here pauses: the game's pause menu goes.
   for (CEnemyGlobal* o : gObjectListA)
     if (dynamic_cast<CPauseMenuCtrl*>(o) != nullptr) KillObject(o);

@@ -1,13 +1,16 @@
 #include "tools/combatbench/BenchSpawns.h"
 
+#include "game/combat/BackGroundBbObject.h"
 #include "game/combat/EffectSettings.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/combat/EnemyFog.h"
 #include "game/combat/EnemyLight.h"
 #include "game/combat/EnemyLifeGauge.h"
 #include "game/combat/NormalAttack.h"
 #include "game/save/Settings.h"
 #include "tools/combatbench/BenchDummies.h"
+#include "tools/combatbench/BenchScenery.h"
 
 namespace {
 
@@ -31,6 +34,8 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddExplosionSpawns(rows);
   AddEnemyWeaponSpawns(rows);
   AddWeaponHitSpawns(rows);
+  AddBackgroundSpawns(rows);
+  AddFogSpawns(rows);
   return rows;
 }
 
@@ -267,4 +272,45 @@ void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows) {
       new CBenchDummy(s);
     }
   });
+}
+
+// A background piece below the field carrying what the areas' scenery
+// hangs on theirs: its stream of puffs, the sun far beyond it (the scene's
+// key light, with a lens flare while it is in view), three kinds of lamps
+// and a glow fading in around it.
+void AddBackgroundSpawns(std::vector<BenchSpawn>& rows) {
+  Add(rows, "scenery: puffs, sun, lamps, glow", 380, [] {
+    auto* piece = new CBenchScenery({-5.0f, -4.0f, -2.0f});
+    new BackGroundBbObject001(piece, kBgSun, -4.0f, -20.0f, 14.0f, 0, 1.0f);
+    for (const auto& [x, z] : {std::pair{1.6f, 0.0f}, {-1.6f, 0.0f}, {0.0f, 1.6f}})
+      new BackGroundBbObject001(piece, kBgLamp, x, 0.6f, z, 0, 1.0f);
+    new BackGroundBbObject001(piece, kBgPulseLamp, 0.0f, 0.8f, -1.6f, 4, 0.8f);
+    new BackGroundBbObject001(piece, kBgPulseLampAdd, 2.2f, 0.8f, 1.2f, 2, 0.8f);
+    new BackGroundBbObject001(piece, kBgGlow, 0.0f, -0.5f, 0.0f, 0, 1.0f);
+  });
+}
+
+// One row per fog preset, from the menu only: choose it and press Z. The
+// fog shows on what draws with fog (the dummies, the lamps); the flash
+// (kind 2) whitens everything at once, then fades to the haze.
+void AddFogSpawns(std::vector<BenchSpawn>& rows) {
+  const std::pair<int32_t, const char*> presets[] = {
+      {kFogBlack, "black, 20 to 240"},
+      {kFogToNightBlue, "to night blue over 1000 frames"},
+      {kFogFlash, "flash: white, then haze"},
+      {kFogHaze, "haze, 20 to 100"},
+      {kFogToHazeFar, "to far haze over 1000 frames"},
+      {kFogHazeFar, "far haze, 70 to 120"},
+      {kFogToHazeClear, "to clear haze over 100 frames"},
+      {kFogToBlackLate, "to black after 2 s, over 200 frames"},
+      {kFogToBlackNear, "to near black over 50 frames"},
+      {kFogBlackNear, "near black, 0 to 80"},
+      {kFogToWhiteOut, "white-out over 180 frames"},
+      {kFogToSteelBlue, "to steel blue over 300 frames"},
+      {kFogToViolet, "to violet over 30 frames"},
+      {kFogToVioletAlt, "to violet (second kind)"},
+      {kFogRoseClear, "rose, 0 to 240"},
+  };
+  for (const auto& [kind, what] : presets)
+    Add(rows, "fog " + std::to_string(kind) + ": " + what, -1, [kind] { new CEnemyFog(kind); });
 }

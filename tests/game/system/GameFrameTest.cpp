@@ -3,11 +3,13 @@
 
 #include "engine/base/GameHooks.h"
 #include "engine/input/DxInput.h"
+#include "engine/render/SceneLighting.h"
 #include "game/screen/FadeMask.h"
 #include "game/system/GameApplication.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
 #include "game/screen/System2dDrawObject.h"
+#include "support/RecordingCanvas.h"
 #include "tests/game/scenes/SceneWorld.h"
 
 namespace core_test {
@@ -139,6 +141,25 @@ TEST_F(GameFrame, PadBitsFromInputSetZero) {
   EXPECT_EQ(gPadBits, 0xF | 0x10 | 0x1000);
   PackPadBits(nullptr);
   EXPECT_EQ(gPadBits, 0);
+}
+
+TEST_F(GameFrame, EveryFrameTurnsTheFogToLinearVertexFogAndOn) {
+  app_.reset();
+  testing_support::RecordingCanvas canvas;
+  ASSERT_EQ(canvas.canvas().SetupDevice(), 1);
+  app_ = std::make_unique<CzetUserApplication>();
+  ASSERT_NE(gFog, nullptr);
+  // As a preset or a device reset might leave it.
+  gFog->kind = 2;
+  gFog->mode = 1;
+  app_->Update(nullptr);
+  EXPECT_EQ(gFog->kind, 1);
+  EXPECT_EQ(gFog->mode, 3);
+  const plat::DeviceStates& states = canvas.device().states();
+  EXPECT_EQ(states.render[plat::D3DRS_FOGTABLEMODE], 0u);
+  EXPECT_EQ(states.render[plat::D3DRS_FOGVERTEXMODE], 3u);
+  EXPECT_EQ(states.render[plat::D3DRS_FOGENABLE], 1u);
+  app_.reset();
 }
 
 }  // namespace
