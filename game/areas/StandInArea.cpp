@@ -53,7 +53,6 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       gRibbonPulseFlag = 0;
       break;
   }
-  runWhilePaused = 1;
   new CStandInBackdrop(scene >= 1 && scene <= 5 ? scene : 1);
   if (scene >= 21) {
     zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
@@ -67,26 +66,8 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
 }
 
 void CStandInAreaCtrl::Move() {
+  // The pause menu stops it, as it stops everything of play.
   UpdateButtonCheck(buttons, gPadBits);
-  // Stands in for the pause menu: a pause request or the pause button opens
-  // it; a request while open (another focus loss) changes nothing.
-  const bool request = gPauseRequest != 0;
-  gPauseRequest = 0;
-  if (gPause == 0 && (request || buttons.pausePressed != 0)) {
-    gPause = 1;
-    ForEachTrack(&zet::CzetMusic::Pause);
-    zet::WriteLog("Paused (stand-in): Z or the pause button resumes");
-    return;
-  }
-  if (gPause == 1) {
-    if (buttons.fighterPressed != 0 || buttons.pausePressed != 0) {
-      gPause = 0;
-      ForEachTrack(&zet::CzetMusic::Resume);
-      zet::WriteLog("Resumed");
-    }
-    return;
-  }
-  if (gPause != 0) return;
   const int32_t fresh = gPadBits & ~previousPad;
   previousPad = gPadBits;
   if ((fresh & kBossWarningButton) != 0) {
@@ -129,25 +110,36 @@ void CStandInAreaCtrl::HandOver() {
     }
   }
   ForEachTrack(&zet::CzetMusic::Stop);
-  gClearAllObjects = 1;
   gSceneRequest = next;
   KillObject(this);
+  // A full game goes on into the next area with its ship, pause menu and
+  // furniture; the area's own objects leave with their scene.
+  if (next < 1 || next > 5) gClearAllObjects = 1;
 }
 
-CStandInBackdrop::CStandInBackdrop(int32_t area) : CEnemyRender3D(1) {
+CStandInBackdrop::CStandInBackdrop(int32_t area) : CEnemyRender3D(1), scene(gCurrentScene) {
   SetModel(this, kBackdropModel[area]);
   modelBlock.scale = 40.0f;
   modelBlock.fog = 0;
 }
 
-void CStandInBackdrop::Move() { modelBlock.yaw += 0.0005f; }
+void CStandInBackdrop::Move() {
+  if (gCurrentScene != scene) {
+    KillObject(this);
+    return;
+  }
+  modelBlock.yaw += 0.0005f;
+}
 
-CPlaceholderEnemy::CPlaceholderEnemy(int32_t /*typeId*/, int32_t column) : CEnemyClipBySec3D(0) {
-  const int scene = gCurrentScene >= 1 && gCurrentScene <= 5 ? gCurrentScene : 1;
-  SetModel(this, kPlaceholderModel[scene]);
+CPlaceholderEnemy::CPlaceholderEnemy(int32_t /*typeId*/, int32_t column) : CEnemyClipBySec3D(0), scene(gCurrentScene) {
+  SetModel(this, kPlaceholderModel[scene >= 1 && scene <= 5 ? scene : 1]);
   modelBlock.x = static_cast<float>(column - 15);
   modelBlock.z = 15.0f;
   velocityZ = -0.08f;
+}
+
+void CPlaceholderEnemy::Move() {
+  if (gCurrentScene != scene) KillObject(this);
 }
 
 CEnemyGlobal* PlaceholderEnemyFactory::CreateEnemy(int32_t typeId, int32_t column) {

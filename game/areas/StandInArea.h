@@ -10,9 +10,9 @@
 #include "game/scenes/EnemyMap.h"
 
 // Areas 1-5 and tutorial sections 21-23: announces itself in the log, shows
-// the area title, lets the map's enemies arrive, stands in for the pause
-// menu, and after a while (or on the ARMER button) hands over to the next
-// scene as the real one will. Button 6 (Q) plays the boss warning.
+// the area title, lets the map's enemies arrive, and after a while (or on
+// the ARMER button) hands over to the next scene as the real one will.
+// Button 6 (Q) plays the boss warning.
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
   static constexpr int32_t kLength = 1800;  // frames of play before it hands over
@@ -36,8 +36,10 @@ class CStandInAreaCtrl : public CEnemyRender2D {
 // the whole screen, as every area's scenery does.
 class CStandInBackdrop : public CEnemyRender3D {
  public:
-  explicit CStandInBackdrop(int32_t scene);
+  explicit CStandInBackdrop(int32_t area);
   void Move() override;
+
+  int32_t scene;  // it leaves when another scene is current
 };
 
 // A plain model that flies down the field from the map's column and leaves
@@ -45,7 +47,9 @@ class CStandInBackdrop : public CEnemyRender3D {
 class CPlaceholderEnemy : public CEnemyClipBySec3D {
  public:
   CPlaceholderEnemy(int32_t typeId, int32_t column);
-  void Move() override {}
+  void Move() override;
+
+  int32_t scene;  // it leaves when another scene is current
 };
 
 class PlaceholderEnemyFactory : public EnemyFactory {

@@ -1,6 +1,7 @@
 #include "game/frontend/DifficultyPage.h"
 
 #include "engine/render/DrawSink.h"
+#include "game/frontend/AreaSelectPage.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/objects/ObjectLink.h"
 #include "game/save/SaveData.h"
@@ -66,8 +67,7 @@ void CSelectDifficultCtrl::Move() {
       Choose();
       break;
     case kOpenAreaSelect:
-      // The area-select page opens here once it exists; until then the
-      // title never takes the area-select path.
+      new CSelectAreaCtrl(this);
       State() = kAreaSelectOpen;
       break;
     case kReport:
@@ -75,8 +75,7 @@ void CSelectDifficultCtrl::Move() {
       State() = kLeaving;
       break;
     case kLeaving:
-      if (++Frame() == 1) ReportToOpener();
-      if (Frame() == kLingerFrames) KillObject(this);
+      Linger(kLingerFrames);
       break;
     default:
       break;

@@ -7,6 +7,7 @@
 // that state by one.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/objects/EnemyRender.h"
 #include "game/save/Settings.h"
@@ -20,6 +21,7 @@ enum MenuWork : int {
   kMenuResult = 11,  // written by a page into its opener: the choice, or a back value
   kMenuArea = 12,    // written by the area-select page: the start area
   kMenuType = 13,    // written by the difficulty page: the rules type
+  kMenuNotice = 14,  // the title's key-configuration page: the settings could not be written
 };
 
 // A page's pad for one frame. Decide is a fresh press of the FIGHTER or the
@@ -27,10 +29,15 @@ enum MenuWork : int {
 // opened counts only after it has been released. A direction acts on the
 // first frame of a press, again after 31 frames held, then every 4 frames,
 // and only when it is the whole pad word: with a second direction or any
-// button held nothing moves.
+// button held nothing moves. The pause menu keeps only the first frame of a
+// press: it has no repeat.
 class MenuKeys {
  public:
-  MenuKeys() : buttons_(std::make_shared<GButtonCheck>()) {}
+  enum RepeatMode : bool { kNoRepeat = false, kAutoRepeat = true };
+  // Frames a direction is held before it repeats, and the repeat's period.
+  static constexpr int32_t kRepeatDelay = 30;
+  static constexpr int32_t kRepeatPeriod = 4;
+  explicit MenuKeys(RepeatMode repeat = kAutoRepeat) : buttons_(std::make_shared<GButtonCheck>()), autoRepeat_(repeat) {}
 
   // First thing in a page's frame.
   void Read(int32_t padBits);
@@ -44,12 +51,16 @@ class MenuKeys {
   int32_t Step() const { return repeat_ ? pad_ : 0; }
   bool Decide() const { return buttons_->fighterPressed != 0 || buttons_->pausePressed != 0; }
   bool Cancel() const { return buttons_->armerPressed != 0; }
+  bool PausePressed() const { return buttons_->pausePressed != 0; }
+  // 0 after a frame with nothing held, then one more for each frame held.
+  int32_t RepeatCounter() const { return repeatCounter_; }
   // Takes the item under the cursor at once, as a press of both decide
   // buttons would.
   void ForceDecide() { buttons_->fighterPressed = buttons_->pausePressed = 1; }
 
  private:
   std::shared_ptr<GButtonCheck> buttons_;
+  bool autoRepeat_;
   int32_t repeatCounter_ = 1;
   int32_t pad_ = 0;
   bool repeat_ = false;
@@ -58,6 +69,15 @@ class MenuKeys {
 // Sound 30 for a cursor step or a changed value, 31 for a choice; centred.
 void PlayCursorSound();
 void PlayDecideSound();
+
+// The best score of a ranking table: the category (difficulty + 3 x type),
+// the return-shot setting and the start area (0 a full game, 1-5). 0 for a
+// table that does not exist.
+uint32_t BestScore(int32_t category, uint8_t returnShot, int32_t startArea);
+// "     HIGH-SCORE :  " and the score, right-aligned in 13 characters with a
+// comma between groups of three digits, as the pause menu and the area
+// select show it.
+std::string HighScoreLine(uint32_t score);
 
 // Brings a cursor back into 0 to count - 1 after a step.
 inline int32_t WrapCursor(int32_t cursor, int32_t count) { return (cursor + count) % count; }
@@ -73,6 +93,9 @@ class CMenuPageCtrl : public CEnemyRenderBB {
   int32_t& Frame() { return workInt[kMenuFrame]; }
   // The page's answer: the opener's state one on, which ends its wait.
   void ReportToOpener();
+  // The frames after the choice, counted in the frame counter: the answer
+  // in the first while the sprites leave, and the page gone in the last.
+  void Linger(int32_t frames);
 
   MenuKeys keys;
 };

@@ -5,6 +5,7 @@
 #include "engine/files/Log.h"
 #include "engine/math/EngineMath.h"
 #include "game/camera/Camera.h"
+#include "game/frontend/PauseMenu.h"
 #include "game/player/Player.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
@@ -74,7 +75,8 @@ void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t numb
   if (mode == kStartNewGame) NewGame(difficulty, startArea, type);
 
   CreatePlayScreenObjects();
-  // The pause menu and the score display join here once they exist.
+  new CPauseMenuCtrl;
+  // The score display joins here once it exists.
   new CEnemyPlayer;
   state.extendsGiven = 0;
   state.continued = 0;

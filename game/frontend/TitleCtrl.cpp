@@ -6,9 +6,12 @@
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "game/camera/Camera.h"
+#include "game/frontend/AppendixPage.h"
 #include "game/frontend/DifficultyPage.h"
+#include "game/frontend/KeyConfigPage.h"
 #include "game/frontend/StartGame.h"
 #include "game/frontend/TitleGraphics.h"
+#include "game/frontend/TutorialPage.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"
@@ -42,8 +45,7 @@ CEnemyTitleCtrl::CEnemyTitleCtrl() : CEnemyRender3D(0) {
   SetModel(this, kDummyModel);
   // A replay or a tutorial recording brought its own key mapping; the
   // player's own comes back from the settings file.
-  std::string path;
-  if (zet::MakeAppDataPath("KorvanthSecond.ini", path, "ORBAL VENTE\\KORVANTH Second\\") != 0) ReadSettings(path);
+  ReadPlayerSettings();
 }
 
 void CEnemyTitleCtrl::Sprite(int32_t kind, int32_t row, int32_t variant, int32_t state) {
@@ -85,13 +87,51 @@ void CEnemyTitleCtrl::Move() {
       OpenStartPage();
       break;
     case kStartChosen:
-      StartChosen();
+      StartChosen(kStartFade);
       break;
     case kStartFade:
       if (FadeEnded()) {
         StartGame(workInt[kMenuResult], kStartNewGame, 0, 0, workInt[kMenuType]);
         KillObject(this);
       }
+      break;
+    case kOpenAreaSelect:
+      OpenAreaSelect();
+      break;
+    case kAreaChosen:
+      StartChosen(kAreaFade);
+      break;
+    case kAreaFade:
+      if (FadeEnded()) {
+        StartGame(workInt[kMenuResult], kStartNewGame, workInt[kMenuArea], 0, workInt[kMenuType]);
+        KillObject(this);
+      }
+      break;
+    case kOpenKeyConfig:
+      OpenKeyConfig();
+      break;
+    case kKeyConfigPage:
+      UpdateKeyConfigPage(gPadBits, keys.Decide(), keys.Repeat());
+      if (State() == kBuildMenu) cursor = kKeyConfig;
+      break;
+    case kOpenTutorial:
+      OpenTutorial();
+      break;
+    case kTutorialChosen:
+      StartChosen(kTutorialFade);
+      break;
+    case kTutorialFade:
+      if (FadeEnded()) {
+        // A section plays as NORMAL, from area 1.
+        StartGame(1, kStartTutorial, 1, workInt[kMenuResult], 0);
+        KillObject(this);
+      }
+      break;
+    case kOpenAppendix:
+      OpenAppendix();
+      break;
+    case kAppendixClosed:
+      State() = kBuildMenu;
       break;
     case kExitFade:
       new CFadeMask(CFadeMask::kToBlack, kFadeFrames, 0.0f, 0);
@@ -212,10 +252,10 @@ void CEnemyTitleCtrl::MainMenu() {
   if (gGameMode == kReplayPlayback || gGameMode == kTutorialPlay || gGameState->startArea != 0) keys.ForceDecide();
   if (!keys.Decide()) {
     if (keys.Cancel()) State() = kPressStart;
-  } else if (cursor == kStart || cursor == kExit) {
-    // The other items' pages are still to come; choosing them does nothing.
+  } else if (cursor != kReplay && cursor != kRanking) {
+    // The replay menu and the ranking are still to come; choosing them does nothing.
     if (FreshFromFullGame()) PlayDecideSound();
-    State() = cursor == kStart ? kOpenStartPage : kExitFade;
+    State() = cursor == kStart ? kOpenStartPage : 10 * (cursor + 1);
   }
   if (gPauseRequest != 0) {
     cursor = kExit;
@@ -233,13 +273,57 @@ void CEnemyTitleCtrl::OpenStartPage() {
   zet::WriteLog("Title\tPage;\tdifficulty");
 }
 
-void CEnemyTitleCtrl::StartChosen() {
+void CEnemyTitleCtrl::OpenAreaSelect() {
+  // The difficulty page comes first and opens the area select itself.
+  new CSelectDifficultCtrl(this);
+  Sprite(G::kPageTitle, 0, G::kAreaSelectTitle, kAreaSelectOpen);
+  Sprite(G::kBand, 0, G::kPageHeader, kAreaSelectOpen);
+  Sprite(G::kExplanation, 0, 0, kAreaSelectOpen);
+  Frame() = 0;
+  State() = kAreaSelectOpen;
+  zet::WriteLog("Title\tPage;\tdifficulty, then area select");
+}
+
+void CEnemyTitleCtrl::StartChosen(int32_t fadeState) {
   workInt[kMenuCursor] = cursor;
+  // Every page reports back as 3.
   if (workInt[kMenuResult] == CSelectDifficultCtrl::kBack) {
     State() = kBuildMenu;
     return;
   }
   new CFadeMask(CFadeMask::kToBlack, kFadeFrames, 0.0f, 0);
   Frame() = 0;
-  State() = kStartFade;
+  State() = fadeState;
+}
+
+void CEnemyTitleCtrl::OpenKeyConfig() {
+  cursor = kRowBladeMotion;
+  workInt[kMenuNotice] = 0;
+  Sprite(G::kPageTitle, 0, G::kKeyConfigTitle, kKeyConfigPage);
+  Sprite(G::kBand, 0, G::kPageHeader, kKeyConfigPage);
+  for (int32_t row = 0; row < kKeyConfigRowCount; ++row) Sprite(G::kKeyLabel, row, 0, kKeyConfigPage);
+  for (int32_t row : {kRowBladeMotion, kRowFighter, kRowArmer, kRowSpecialAttack, kRowSpecialSync, kRowPause})
+    Sprite(G::kKeyValue, row, 0, kKeyConfigPage);
+  Sprite(G::kCursorBar, G::kKeyConfigBar, 0, kKeyConfigPage);
+  Sprite(G::kExplanation, 0, 0, kKeyConfigPage);
+  State() = kKeyConfigPage;
+  zet::WriteLog("Title\tPage;\tkey configuration");
+}
+
+void CEnemyTitleCtrl::OpenTutorial() {
+  new CSelectTutorialCtrl(this);
+  Sprite(G::kPageTitle, 0, G::kTutorialTitle, kTutorialOpen);
+  Sprite(G::kBand, 0, G::kPageHeader, kTutorialOpen);
+  Sprite(G::kExplanation, 0, 0, kTutorialOpen);
+  Frame() = 0;
+  State() = kTutorialOpen;
+  zet::WriteLog("Title\tPage;\ttutorial");
+}
+
+void CEnemyTitleCtrl::OpenAppendix() {
+  new CAppendixCtrl(this);
+  Sprite(G::kPageTitle, 0, G::kAppendixTitle, kAppendixOpen);
+  Sprite(G::kBand, 0, G::kPageHeader, kAppendixOpen);
+  State() = kAppendixOpen;
+  zet::WriteLog("Title\tPage;\tappendix");
 }

@@ -40,6 +40,19 @@ class CEnemyTitleCtrl : public CEnemyRender3D {
     kStartChosen = 14,
     kStartFade = 15,
     kAreaSelectFirst = 20,  // 20 and up: the difficulty page leads on to the area select
+    kOpenAreaSelect = 20,
+    kAreaSelectOpen = 21,  // the difficulty page, then the area-select page, report
+    kAreaChosen = 22,
+    kAreaFade = 23,
+    kOpenKeyConfig = 50,
+    kKeyConfigPage = 51,
+    kOpenTutorial = 60,
+    kTutorialOpen = 61,  // the tutorial page reports
+    kTutorialChosen = 62,
+    kTutorialFade = 63,
+    kOpenAppendix = 70,
+    kAppendixOpen = 71,  // the appendix page reports
+    kAppendixClosed = 72,
     kExitFade = 80,
     kExitWait = 81,
   };
@@ -57,6 +70,12 @@ class CEnemyTitleCtrl : public CEnemyRender3D {
   int32_t cursor = kStart;
   MenuKeys keys;
 
+  // The key-configuration page, while the title is in state 51: the rows
+  // are the title's cursor. decide: a fresh FIGHTER or PAUSE press; repeat:
+  // a direction may act this frame. Exit with decide writes the settings
+  // file and leaves; left or right on Exit leaves without writing.
+  void UpdateKeyConfigPage(int32_t pad, bool decide, bool repeat);
+
  private:
   void SetUp();
   void ShowBackdrop();
@@ -64,7 +83,12 @@ class CEnemyTitleCtrl : public CEnemyRender3D {
   void BuildMenu();
   void MainMenu();
   void OpenStartPage();
-  void StartChosen();
+  void OpenAreaSelect();
+  // Back to the menu on back, else the fade to black before the game.
+  void StartChosen(int32_t fadeState);
+  void OpenKeyConfig();
+  void OpenTutorial();
+  void OpenAppendix();
   // Counts the fade to black; true on its last frame.
   bool FadeEnded();
   // A title sprite with its row, variant and the state it belongs to.

@@ -39,8 +39,10 @@ constexpr int32_t kReturnShotLogoCell = 4;
 constexpr int32_t kPageTitleCells = 20;
 constexpr int32_t kButtonValueCells = 21;
 constexpr int32_t kSwitchValueCells = 41;
-// The explanation sheet holds the key-configuration lines ten cells on.
+// The explanation sheet holds the key-configuration lines ten cells on, and
+// the notice of a settings file that could not be written.
 constexpr int32_t kKeyConfigExplanations = 10;
+constexpr int32_t kSettingsNotWrittenCell = 18;
 
 // Depths, back to front.
 constexpr float kVeilDepth = 0.7f;
@@ -146,7 +148,7 @@ void CEnemyTitle2DGraphics::FirstFrame() {
       b.z = kExplanationDepth;
       b.x = kOffLeft;
       b.y = 500.0f;
-      workInt[kCursorSeen] = ControllerCursor();
+      workInt[kCellSeen] = ExplanationCell();
       break;
     case kLogoZoom:
       sprite = sink.SpriteSlot(kDecorationSlot);
@@ -266,12 +268,19 @@ void CEnemyTitle2DGraphics::MoveExplanation() {
     KillObject(this);
     return;
   }
-  const int32_t cursor = ControllerCursor();
-  spriteBlock.patternCell = KeyConfigState(state) ? cursor + kKeyConfigExplanations : cursor;
-  // A new item: the line jumps off to the left and comes in again.
-  if (cursor != workInt[kCursorSeen]) spriteBlock.x = kOffLeft;
-  workInt[kCursorSeen] = cursor;
+  const int32_t cell = ExplanationCell();
+  spriteBlock.patternCell = cell;
+  // A new line: it jumps off to the left and comes in again.
+  if (cell != workInt[kCellSeen]) spriteBlock.x = kOffLeft;
+  workInt[kCellSeen] = cell;
   SlideInFromLeft(512.0f, 0.0f);
+}
+
+int32_t CEnemyTitle2DGraphics::ExplanationCell() const {
+  const int32_t cursor = ControllerCursor();
+  if (!KeyConfigState(ControllerState())) return cursor;
+  if (Controller()->workInt[kMenuNotice] != 0) return kSettingsNotWrittenCell;
+  return cursor + kKeyConfigExplanations;
 }
 
 void CEnemyTitle2DGraphics::MoveLogoZoom() {

@@ -26,6 +26,8 @@ class CEnemyTitle2DGraphics : public CMenuSprite {
     kPageTitle = 13,   // by variant (work int 3), see PageTitle
   };
   enum BandVariant : int32_t { kTopRule = 0, kPageHeader = 1, kBottomRule = 2, kLowRule = 3 };
+  // The cursor bar's row (work int 2): its cell and the menu it serves.
+  enum CursorBarRow : int32_t { kMainMenuBar = 0, kKeyConfigBar = 1 };
   enum PageTitle : int32_t {
     kMainMenuTitle = 0,
     kKeyConfigTitle = 1,
@@ -34,9 +36,9 @@ class CEnemyTitle2DGraphics : public CMenuSprite {
     kTutorialTitle = 4,
     kAppendixTitle = 5,
   };
-  // Own work ints beyond the menu sprite's: the controller cursor seen last
+  // Own work ints beyond the menu sprite's: the explanation's cell last
   // frame, and an alpha. Own work floats: the logo's travel, the zoom scale.
-  static constexpr int kCursorSeen = 5, kAlpha = 30;
+  static constexpr int kCellSeen = 5, kAlpha = 30;
   static constexpr int kTravel = 0, kZoom = 2;
 
   CEnemyTitle2DGraphics(CEnemyGlobal* parent, int32_t kind);
@@ -48,6 +50,9 @@ class CEnemyTitle2DGraphics : public CMenuSprite {
   void FirstFrame();
   void MoveMenuRow();
   void MoveExplanation();
+  // The line for the controller's cursor; on the key-configuration page a
+  // failed settings write shows its own.
+  int32_t ExplanationCell() const;
   void MoveLogoZoom();
   void MoveLogo();
   void MoveBand();

@@ -72,12 +72,12 @@ void ReadSettings(const std::string& path) {
   ReadSection(kKeys, kKeyMappingKeys, kKeyMappingDefaults, gKeyMapping, kKeyMappingCount, path);
 }
 
-void WriteSettings(const std::string& path) {
+bool WriteSettings(const std::string& path) {
   // One write for all 18 keys, so the file is never seen half updated.
   std::vector<zet::ProfileEntry> entries;
   AddSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, entries);
   AddSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, entries);
-  zet::WritePrivateProfileStrings(entries, path);
+  return zet::WritePrivateProfileStrings(entries, path);
 }
 
 int GetSetting(const char* section, int index) {
@@ -96,6 +96,7 @@ void SetSetting(int value, const char* section, int index) {
 void BindSettingsToEngine() {
   zet::GameHooks& hooks = zet::GetGameHooks();
   hooks.readSettings = &ReadSettings;
-  hooks.writeSettings = &WriteSettings;
+  // The engine's write at start has no one to tell of a failure.
+  hooks.writeSettings = [](const std::string& path) { WriteSettings(path); };
   hooks.getSetting = &GetSetting;
 }

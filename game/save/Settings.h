@@ -29,7 +29,8 @@ extern const char* const kKeyMappingKeys[kKeyMappingCount];
 
 void ResetSettings();
 void ReadSettings(const std::string& path);
-void WriteSettings(const std::string& path);
+// False when the file could not be written (in full).
+bool WriteSettings(const std::string& path);
 
 // The value at index of "SYSTEM" or "KEY_MAPPING"; 0 for any other section
 // name or an index outside the section.

@@ -45,21 +45,24 @@ class DefaultSceneLoading : public SceneLoading {
     }
   }
 
-  void EndAfterLoadFailure() override {
-    WriteSaveData();
-    std::string path = SceneLoadFailure();
-    if (!path.empty()) zet::MakeProgramPath(path, SceneLoadFailure());
-    zet::ReportFailure(path.empty() ? std::string("a scene could not be loaded; the game ends")
-                                    : "cannot load " + path + "; the game ends");
-    // Straight out: the usual teardown would release textures and meshes of
-    // a scene that is only partly there, and the device with them.
-    std::_Exit(kSceneLoadFailedExitCode);
-  }
+  void EndAfterLoadFailure() override;
 };
 
 DefaultSceneLoading gDefaultLoading;
 SceneLoading* gLoading = &gDefaultLoading;
 std::string gFailedFile;
+LoadFailureExit gLoadFailureExit = std::_Exit;
+
+void DefaultSceneLoading::EndAfterLoadFailure() {
+  WriteSaveData();
+  std::string path = SceneLoadFailure();
+  if (!path.empty()) zet::MakeProgramPath(path, SceneLoadFailure());
+  zet::ReportFailure(path.empty() ? std::string("a scene could not be loaded; the game ends")
+                                  : "cannot load " + path + "; the game ends");
+  // Straight out: the usual teardown would release textures and meshes of a
+  // scene that is only partly there, and the device with them.
+  gLoadFailureExit(kSceneLoadFailedExitCode);
+}
 
 }  // namespace
 
@@ -71,6 +74,12 @@ SceneLoading& GetSceneLoading() { return *gLoading; }
 SceneLoading* SetSceneLoading(SceneLoading* loading) {
   SceneLoading* previous = gLoading;
   gLoading = loading != nullptr ? loading : &gDefaultLoading;
+  return previous;
+}
+
+LoadFailureExit SetLoadFailureExit(LoadFailureExit exit) {
+  const LoadFailureExit previous = gLoadFailureExit;
+  gLoadFailureExit = exit != nullptr ? exit : std::_Exit;
   return previous;
 }
 

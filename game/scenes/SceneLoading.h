@@ -20,8 +20,8 @@ class SceneLoading {
   // Ends the process after a scene failed to load: the save file is written
   // first, the file that failed is named on standard error and in the log,
   // and the exit code is kSceneLoadFailedExitCode; no device object is
-  // touched on the way out (the scene may be half built). Only a test's
-  // version returns.
+  // touched on the way out (the scene may be half built). The default leaves
+  // through the load-failure exit below; the callers cope with a return.
   virtual void EndAfterLoadFailure() = 0;
 };
 
@@ -33,6 +33,14 @@ constexpr int kSceneLoadFailedExitCode = 1;
 void NoteSceneLoadFailure(const std::string& fileName);
 // The asset last named so; empty when none was.
 const std::string& SceneLoadFailure();
+
+// The way out of the default loading's EndAfterLoadFailure once the save is
+// written and the failure reported: std::_Exit in the program. The test
+// programs put one in its place that fails the running test and returns, so
+// no test can end its process. Null puts std::_Exit back. Returns the
+// previous one.
+using LoadFailureExit = void (*)(int exitCode);
+LoadFailureExit SetLoadFailureExit(LoadFailureExit exit);
 
 // The installed loading; never null.
 SceneLoading& GetSceneLoading();

@@ -2,9 +2,9 @@
 
 #include "game/objects/SoundEffects.h"
 
-// Transcribed in load order. Within a model block, an entry naming the same
-// texture file and colour key as an earlier one shares that texture, so the
-// order decides which slot owns it.
+// Every table is in load order. Within a model block, an entry naming the
+// same texture file and colour key as an earlier one shares that texture, so
+// the order decides which slot owns it.
 
 const ModelLoadEntry ModelLoadTable[kSceneBlockCount][kModelLoadBlockCapacity] = {
     // Scene 0: shared for the whole run

@@ -2,6 +2,7 @@
 
 #include "engine/base/Globals.h"
 #include "game/camera/Camera.h"
+#include "game/frontend/KeyConfigPage.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
@@ -37,6 +38,7 @@ void ResetGameState() {
   for (SoundEffectRequest& request : gSoundEffectRequests) request = SoundEffectRequest{};
   ResetEnemyMap();
   gReplayLog.Reset();
+  ForgetUnwrittenKeyMapping();
   zet::gPauseRequest = 0;
   zet::gFastForward = 0;
   zet::gPauseMenuHidden = 0;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "engine/files/Log.h"
-#include "platform/os/Debug.h"
 #include "support/ProgramFolder.h"
 
 using namespace zet;
@@ -55,10 +55,16 @@ TEST(Log, LinesAreWrittenVerbatimAndCutSafely) {
 TEST(Log, AnUnwritableLogCostsOnlyTheLog) {
   // A folder where the log should be: unwritable even for root.
   ScopedProgramFolder folder;
-  ASSERT_EQ(mkdir((folder.program() + "zetlog.txt").c_str(), 0755), 0);
-  plat::SetDebugOutputEnabled(false);
+  const std::string log = folder.program() + "zetlog.txt";
+  ASSERT_EQ(mkdir(log.c_str(), 0755), 0);
+  testing::internal::CaptureStderr();
   StartLog();
-  WriteLog("goes only to the debugger output");
-  plat::SetDebugOutputEnabled(true);
+  WriteLog("still reaches the debugger output");
+  const std::string output = testing::internal::GetCapturedStderr();
+  // The lines still reach the debugger output, the log counts as started (no
+  // later engine object tries again), and the folder is left as it was.
+  EXPECT_EQ(output, "still reaches the debugger output\n");
   EXPECT_EQ(gLogStarted, 1);
+  EXPECT_TRUE(std::filesystem::is_directory(log));
+  EXPECT_TRUE(std::filesystem::is_empty(log));
 }

@@ -84,14 +84,29 @@ class RenderQueues : public ::testing::Test {
 };
 
 TEST(RenderQueueRouting, KindAndBlendModePickTheQueue) {
+  using namespace zet;
   struct Case {
     int kind, mode, queue;
   };
   const Case cases[] = {
-      {1, 1, 1}, {2, 1, 1},  {3, 1, 3}, {1, 2, 4}, {2, 3, 4},  {2, 18, 4}, {1, 4, 4}, {1, 8, 5},
-      {2, 9, 5}, {2, 13, 5}, {3, 2, 6}, {3, 9, 6}, {3, 13, 6}, {3, 18, 6}, {0, 1, 0}, {4, 1, 0},
+      {kDrawMesh, kBlendOpaque, kQueueOpaque3d},
+      {kDrawBillboard, kBlendOpaque, kQueueOpaque3d},
+      {kDrawSprite, kBlendOpaque, kQueueOpaqueSprites},
+      {kDrawMesh, kBlendAlpha, kQueueBlended3d},
+      {kDrawBillboard, kBlendAdd, kQueueBlended3d},
+      {kDrawBillboard, kBlendSubtract, kQueueBlended3d},
+      {kDrawMesh, kBlendKeep, kQueueBlended3d},
+      {kDrawMesh, kBlendAlphaNoDepth, kQueueOverlay3d},
+      {kDrawBillboard, kBlendAddNoDepth, kQueueOverlay3d},
+      {kDrawBillboard, kBlendScreenNoDepth, kQueueOverlay3d},
+      {kDrawSprite, kBlendAlpha, kQueueBlendedSprites},
+      {kDrawSprite, kBlendAddNoDepth, kQueueBlendedSprites},
+      {kDrawSprite, kBlendScreenNoDepth, kQueueBlendedSprites},
+      {kDrawSprite, kBlendSubtract, kQueueBlendedSprites},
+      {0, kBlendOpaque, kQueueNone},
+      {4, kBlendOpaque, kQueueNone},
   };
-  for (const Case& c : cases) EXPECT_EQ(zet::RouteRequest(c.kind, c.mode), c.queue) << c.kind << " x " << c.mode;
+  for (const Case& c : cases) EXPECT_EQ(RouteRequest(c.kind, c.mode), c.queue) << c.kind << " x " << c.mode;
 }
 
 TEST_F(RenderQueues, EqualKeySpritesAreOneDraw) {
@@ -204,59 +219,110 @@ TEST(DepthOrder, NaNSortsLastAndIsEquivalentToNaN) {
   EXPECT_FALSE(zet::DepthFarFirst(n, n));
 }
 
-// What ApplyBlendMode leaves on the device for one kind and mode.
+// What ApplyBlendMode leaves on the device for one kind and mode, in groups
+// a reader can hold against the blend mode's effect.
+struct Blending {
+  DWORD on, op, src, dst;  // op, src and dst checked only when on
+};
+constexpr Blending kOpaque{0, 0, 0, 0};
+constexpr Blending kAlphaBlended{1, D3DBLENDOP_ADD, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA};
+constexpr Blending kAdditive{1, D3DBLENDOP_ADD, D3DBLEND_SRCALPHA, D3DBLEND_ONE};
+constexpr Blending kMultiplied{1, D3DBLENDOP_ADD, D3DBLEND_ZERO, D3DBLEND_SRCCOLOR};
+constexpr Blending kScreenLike{1, D3DBLENDOP_ADD, D3DBLEND_ONE, D3DBLEND_INVSRCCOLOR};
+constexpr Blending kScreenLikeMesh{1, D3DBLENDOP_ADD, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCCOLOR};
+constexpr Blending kColourWeighted{1, D3DBLENDOP_ADD, D3DBLEND_SRCCOLOR, D3DBLEND_INVSRCCOLOR};
+constexpr Blending kDarkened{1, D3DBLENDOP_REVSUBTRACT, D3DBLEND_ZERO, D3DBLEND_INVSRCCOLOR};
+
+// Stage 0's alpha operation and arguments. The loop below leaves MODULATE
+// before each row, so a row that does not set it reads as kAlphaKept.
+struct StageAlpha {
+  DWORD op, arg1, arg2;
+};
+constexpr StageAlpha kAlphaKept{D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_CURRENT};
+constexpr StageAlpha kAlphaByDiffuse{D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE};
+constexpr StageAlpha kAlphaByFactor{D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_TFACTOR};
+constexpr StageAlpha kAlphaOfTexture{D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_CURRENT};
+constexpr StageAlpha kAlphaCurrentByFactor{D3DTOP_MODULATE, D3DTA_CURRENT, D3DTA_TFACTOR};
+
+// Stage 1's colour and alpha operations.
+struct Stage1 {
+  DWORD colourOp, alphaOp;
+};
+constexpr Stage1 kStage1Off{D3DTOP_DISABLE, D3DTOP_DISABLE};
+constexpr Stage1 kStage1AddsFactor{D3DTOP_ADD, D3DTOP_SELECTARG1};
+
+struct Depth {
+  DWORD test, write;
+};
+constexpr Depth kDepthTestAndWrite{D3DZB_TRUE, 1};
+constexpr Depth kDepthTestOnly{D3DZB_TRUE, 0};
+constexpr Depth kNoDepth{D3DZB_FALSE, 0};
+
+constexpr DWORD kLit = 1, kUnlit = 0;
+
 struct BlendRow {
   int kind, mode;
-  DWORD blendOn, blendOp, src, dst;  // blendOp..dst checked only when blending
-  DWORD alphaOp, alphaArg1, alphaArg2;
-  DWORD stage1ColorOp, stage1AlphaOp;
-  DWORD zEnable, zWrite, lighting;
+  Blending blending;
+  StageAlpha alpha;
+  Stage1 stage1;
+  Depth depth;
+  DWORD lighting;
 };
 
 TEST_F(RenderQueues, BlendModesSetTheirStates) {
+  using namespace zet;
   const BlendRow rows[] = {
-      // kind mode blend op src dst  alphaOp arg1 arg2  s1col s1alpha  z zw light
-      {3, 1, 0, 0, 0, 0, 4, 2, 1, 1, 1, 1, 1, 0},  {1, 7, 0, 0, 0, 0, 4, 2, 1, 1, 1, 0, 0, 1},
-      {3, 2, 1, 1, 5, 6, 4, 2, 0, 1, 1, 1, 0, 0},  {1, 8, 1, 1, 5, 6, 4, 2, 3, 1, 1, 0, 0, 1},
-      {2, 3, 1, 1, 5, 2, 2, 2, 1, 1, 1, 1, 0, 0},  {1, 9, 1, 1, 5, 2, 4, 1, 3, 1, 1, 0, 0, 0},
-      {1, 16, 1, 1, 5, 2, 4, 1, 3, 1, 1, 1, 0, 0}, {2, 5, 1, 1, 1, 3, 4, 2, 1, 1, 1, 1, 0, 0},
-      {3, 11, 1, 1, 1, 3, 4, 2, 1, 1, 1, 0, 0, 0}, {2, 6, 0, 0, 0, 0, 4, 2, 1, 7, 2, 1, 1, 0},
-      {1, 17, 0, 0, 0, 0, 4, 2, 1, 7, 2, 1, 1, 1}, {2, 12, 1, 1, 2, 4, 2, 2, 1, 1, 1, 1, 0, 0},
-      {1, 12, 1, 1, 5, 4, 4, 1, 3, 1, 1, 1, 0, 0}, {3, 13, 1, 1, 2, 4, 2, 2, 1, 1, 1, 0, 0, 0},
-      {2, 14, 1, 1, 3, 4, 4, 2, 1, 1, 1, 1, 0, 0}, {2, 15, 1, 1, 3, 4, 4, 2, 1, 1, 1, 0, 0, 0},
-      {2, 18, 1, 3, 1, 4, 2, 2, 1, 1, 1, 1, 0, 0},
+      {kDrawSprite, kBlendOpaque, kOpaque, kAlphaKept, kStage1Off, kDepthTestAndWrite, kUnlit},
+      {kDrawMesh, kBlendOpaqueNoDepth, kOpaque, kAlphaKept, kStage1Off, kNoDepth, kLit},
+      {kDrawSprite, kBlendAlpha, kAlphaBlended, kAlphaByDiffuse, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawMesh, kBlendAlphaNoDepth, kAlphaBlended, kAlphaByFactor, kStage1Off, kNoDepth, kLit},
+      {kDrawBillboard, kBlendAdd, kAdditive, kAlphaOfTexture, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawMesh, kBlendAddNoDepth, kAdditive, kAlphaCurrentByFactor, kStage1Off, kNoDepth, kUnlit},
+      {kDrawMesh, kBlendAddAlt, kAdditive, kAlphaCurrentByFactor, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawBillboard, kBlendMultiply, kMultiplied, kAlphaKept, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawSprite, kBlendMultiplyNoDepth, kMultiplied, kAlphaKept, kStage1Off, kNoDepth, kUnlit},
+      {kDrawBillboard, kBlendBrighten, kOpaque, kAlphaKept, kStage1AddsFactor, kDepthTestAndWrite, kUnlit},
+      {kDrawMesh, kBlendBrightenAlt, kOpaque, kAlphaKept, kStage1AddsFactor, kDepthTestAndWrite, kLit},
+      {kDrawBillboard, kBlendScreen, kScreenLike, kAlphaOfTexture, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawMesh, kBlendScreen, kScreenLikeMesh, kAlphaCurrentByFactor, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawSprite, kBlendScreenNoDepth, kScreenLike, kAlphaOfTexture, kStage1Off, kNoDepth, kUnlit},
+      {kDrawBillboard, kBlendColourKey, kColourWeighted, kAlphaKept, kStage1Off, kDepthTestOnly, kUnlit},
+      {kDrawBillboard, kBlendColourKeyNoDepth, kColourWeighted, kAlphaKept, kStage1Off, kNoDepth, kUnlit},
+      {kDrawBillboard, kBlendSubtract, kDarkened, kAlphaOfTexture, kStage1Off, kDepthTestOnly, kUnlit},
   };
   for (const BlendRow& r : rows) {
     // Start from states no row sets, so every row must set its own.
-    manager_->ApplyBlendMode(2, 7);
-    manager_->cache.SetAlphaOp(0, 4);
+    manager_->ApplyBlendMode(kDrawBillboard, kBlendOpaqueNoDepth);
+    manager_->cache.SetAlphaOp(0, D3DTOP_MODULATE);
     manager_->ApplyBlendMode(r.kind, r.mode);
     const std::string what = "kind " + std::to_string(r.kind) + " mode " + std::to_string(r.mode);
+    // Texels whose final alpha is 0 are never drawn.
     EXPECT_EQ(Render(D3DRS_ALPHATESTENABLE), 1u) << what;
-    EXPECT_EQ(Render(D3DRS_ALPHAFUNC), 5u) << what;
+    EXPECT_EQ(Render(D3DRS_ALPHAFUNC), D3DCMP_GREATER) << what;
     EXPECT_EQ(Render(D3DRS_ALPHAREF), 0u) << what;
-    EXPECT_EQ(Render(D3DRS_ALPHABLENDENABLE), r.blendOn) << what;
-    if (r.blendOn != 0) {
-      EXPECT_EQ(Render(D3DRS_BLENDOP), r.blendOp) << what;
-      EXPECT_EQ(Render(D3DRS_SRCBLEND), r.src) << what;
-      EXPECT_EQ(Render(D3DRS_DESTBLEND), r.dst) << what;
+    EXPECT_EQ(Render(D3DRS_ALPHABLENDENABLE), r.blending.on) << what;
+    if (r.blending.on != 0) {
+      EXPECT_EQ(Render(D3DRS_BLENDOP), r.blending.op) << what;
+      EXPECT_EQ(Render(D3DRS_SRCBLEND), r.blending.src) << what;
+      EXPECT_EQ(Render(D3DRS_DESTBLEND), r.blending.dst) << what;
     }
-    EXPECT_EQ(Stage(0, D3DTSS_COLOROP), 4u) << what;
-    EXPECT_EQ(Stage(0, D3DTSS_COLORARG1), 2u) << what;
-    EXPECT_EQ(Stage(0, D3DTSS_COLORARG2), 0u) << what;
-    EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), r.alphaOp) << what;
-    EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG1), r.alphaArg1) << what;
-    EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG2), r.alphaArg2) << what;
-    EXPECT_EQ(Stage(1, D3DTSS_COLOROP), r.stage1ColorOp) << what;
-    EXPECT_EQ(Stage(1, D3DTSS_ALPHAOP), r.stage1AlphaOp) << what;
-    if (r.stage1ColorOp == 7) {
-      EXPECT_EQ(Stage(1, D3DTSS_COLORARG1), 1u) << what;
-      EXPECT_EQ(Stage(1, D3DTSS_COLORARG2), 3u) << what;
-      EXPECT_EQ(Stage(1, D3DTSS_ALPHAARG1), 1u) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_COLOROP), D3DTOP_MODULATE) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_COLORARG1), D3DTA_TEXTURE) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_COLORARG2), D3DTA_DIFFUSE) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), r.alpha.op) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG1), r.alpha.arg1) << what;
+    EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG2), r.alpha.arg2) << what;
+    EXPECT_EQ(Stage(1, D3DTSS_COLOROP), r.stage1.colourOp) << what;
+    EXPECT_EQ(Stage(1, D3DTSS_ALPHAOP), r.stage1.alphaOp) << what;
+    if (r.stage1.colourOp == D3DTOP_ADD) {
+      // Brightened by a mid-grey texture factor; alpha as stage 0 left it.
+      EXPECT_EQ(Stage(1, D3DTSS_COLORARG1), D3DTA_CURRENT) << what;
+      EXPECT_EQ(Stage(1, D3DTSS_COLORARG2), D3DTA_TFACTOR) << what;
+      EXPECT_EQ(Stage(1, D3DTSS_ALPHAARG1), D3DTA_CURRENT) << what;
       EXPECT_EQ(Render(D3DRS_TEXTUREFACTOR), 0x808080u) << what;
     }
-    EXPECT_EQ(Render(D3DRS_ZENABLE), r.zEnable) << what;
-    EXPECT_EQ(Render(D3DRS_ZWRITEENABLE), r.zWrite) << what;
+    EXPECT_EQ(Render(D3DRS_ZENABLE), r.depth.test) << what;
+    EXPECT_EQ(Render(D3DRS_ZWRITEENABLE), r.depth.write) << what;
     EXPECT_EQ(Render(D3DRS_LIGHTING), r.lighting) << what;
   }
 }
@@ -266,11 +332,13 @@ TEST_F(RenderQueues, ModesFourAndTenKeepThePreviousRunsStates) {
     int before, mode;
     DWORD zEnable;
   };
-  for (const Case& c : {Case{3, 4, 1}, Case{18, 10, 0}, Case{6, 4, 1}}) {
-    manager_->ApplyBlendMode(2, c.before);
+  using namespace zet;
+  for (const Case& c : {Case{kBlendAdd, kBlendKeep, D3DZB_TRUE}, Case{kBlendSubtract, kBlendKeepNoDepth, D3DZB_FALSE},
+                        Case{kBlendBrighten, kBlendKeep, D3DZB_TRUE}}) {
+    manager_->ApplyBlendMode(kDrawBillboard, c.before);
     const DWORD blend = Render(D3DRS_ALPHABLENDENABLE), op = Render(D3DRS_BLENDOP), src = Render(D3DRS_SRCBLEND),
                 dst = Render(D3DRS_DESTBLEND), colour = Stage(0, D3DTSS_COLOROP), alpha = Stage(0, D3DTSS_ALPHAOP);
-    manager_->ApplyBlendMode(2, c.mode);
+    manager_->ApplyBlendMode(kDrawBillboard, c.mode);
     const std::string what = std::to_string(c.before) + " then " + std::to_string(c.mode);
     EXPECT_EQ(Render(D3DRS_ALPHABLENDENABLE), blend) << what;
     EXPECT_EQ(Render(D3DRS_BLENDOP), op) << what;
@@ -279,7 +347,7 @@ TEST_F(RenderQueues, ModesFourAndTenKeepThePreviousRunsStates) {
     EXPECT_EQ(Stage(0, D3DTSS_COLOROP), colour) << what;
     EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), alpha) << what;
     // Stage 1 is switched off before the row is read, whatever came before.
-    EXPECT_EQ(Stage(1, D3DTSS_COLOROP), 1u) << what;
+    EXPECT_EQ(Stage(1, D3DTSS_COLOROP), D3DTOP_DISABLE) << what;
     EXPECT_EQ(Render(D3DRS_ZENABLE), c.zEnable) << what;
     EXPECT_EQ(Render(D3DRS_ZWRITEENABLE), 0u) << what;
   }
@@ -288,7 +356,7 @@ TEST_F(RenderQueues, ModesFourAndTenKeepThePreviousRunsStates) {
 TEST_F(RenderQueues, RunSetsItsKeyStates) {
   Sprite(0, 1, 0.5f);
   manager_->Flush();
-  EXPECT_EQ(Render(D3DRS_CULLMODE), 1u);
+  EXPECT_EQ(Render(D3DRS_CULLMODE), D3DCULL_NONE);
   EXPECT_EQ(Render(D3DRS_FOGENABLE), 0u);
   EXPECT_EQ(Render(D3DRS_SPECULARENABLE), 0u);
   EXPECT_EQ(Render(D3DRS_TEXTUREFACTOR), 0u);
@@ -325,15 +393,15 @@ TEST_F(Composition, SetsEveryStateItBlendsWith) {
   canvas.ComposeFrame();
   EXPECT_EQ(rc_.calls().Count("DrawPrimitiveUP"), 2);  // frame, cross fade
   EXPECT_EQ(Render(D3DRS_ALPHABLENDENABLE), 1u);
-  EXPECT_EQ(Render(D3DRS_BLENDOP), 1u);
-  EXPECT_EQ(Render(D3DRS_SRCBLEND), 5u);
-  EXPECT_EQ(Render(D3DRS_DESTBLEND), 6u);
-  EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), 4u);
-  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG1), 2u);
-  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG2), 0u);
-  EXPECT_EQ(Stage(1, D3DTSS_COLOROP), 1u);
+  EXPECT_EQ(Render(D3DRS_BLENDOP), D3DBLENDOP_ADD);
+  EXPECT_EQ(Render(D3DRS_SRCBLEND), D3DBLEND_SRCALPHA);
+  EXPECT_EQ(Render(D3DRS_DESTBLEND), D3DBLEND_INVSRCALPHA);
+  EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), D3DTOP_MODULATE);
+  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG1), D3DTA_TEXTURE);
+  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG2), D3DTA_DIFFUSE);
+  EXPECT_EQ(Stage(1, D3DTSS_COLOROP), D3DTOP_DISABLE);
   EXPECT_EQ(Render(D3DRS_FOGENABLE), 0u);
-  EXPECT_EQ(Render(D3DRS_ZENABLE), 0u);
+  EXPECT_EQ(Render(D3DRS_ZENABLE), D3DZB_FALSE);
   EXPECT_EQ(RecordingDevice::SerialOf(rc_.device().BoundTexture(0)),
             RecordingDevice::SerialOf(canvas.crossFadeTexture));
 }
@@ -370,10 +438,7 @@ TEST(FadeDecay, HoldStopsTheDecayAndBothStopAtTheirFloor) {
   EXPECT_FLOAT_EQ(canvas.zoomBlur, 3.0f);
   canvas.holdFades = 0;
   int frames = 0;
-  while (canvas.crossFade > 0.0f) {
-    canvas.UpdateFades();
-    ++frames;
-  }
+  for (; frames < 100 && canvas.crossFade > 0.0f; ++frames) canvas.UpdateFades();
   EXPECT_EQ(frames, 31);
   for (int i = 0; i < 300; ++i) canvas.UpdateFades();
   EXPECT_FLOAT_EQ(canvas.zoomBlur, 1.0f);

@@ -2,23 +2,26 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/os/InstanceLock.h"
 #include "platform/os/Termination.h"
+#include "support/ChildProcess.h"
 #include "support/ProgramFolder.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
-// Runs fn in a child process and returns its exit code.
+// Runs fn in a child process and returns its exit code; -1 when the child
+// could not be started or did not end in time.
 template <typename Fn>
 int InChild(Fn fn) {
-  const pid_t pid = fork();
-  if (pid == 0) _exit(fn());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  testing_support::ChildProcess child = testing_support::ChildProcess::Fork(fn);
+  if (!child.Started()) {
+    ADD_FAILURE() << child.error();
+    return -1;
+  }
+  return child.WaitForExit(testing_support::kGenerousDeadline).value_or(-1);
 }
 
 TEST(InstanceLock, OneHolderPerUserUntilItsProcessEnds) {

@@ -8,4 +8,10 @@ namespace testing_support {
 // Native folder with a trailing '/'.
 std::string GeneratedDataTree();
 
+// Links the generated textures, meshes, maps and system files one by one into
+// a test's private program folder (native, as ScopedProgramFolder::program()
+// gives it), leaving out `leaveOut`, a native name below the program folder
+// such as "map/enemy01.dat". A test may then put its own file in that place.
+void LinkGeneratedDataTree(const std::string& program, const std::string& leaveOut = "");
+
 }  // namespace testing_support

@@ -1,11 +1,12 @@
 #include "support/ProgramProcess.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <signal.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <thread>
+#include <vector>
+
+#include "support/TempDir.h"
+
+extern char** environ;
 
 namespace testing_support {
 
@@ -13,33 +14,25 @@ namespace fs = std::filesystem;
 
 fs::path BuiltProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin"; }
 
-pid_t LaunchProgram(const fs::path& program, const fs::path& home, const Environment& changes) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
-    for (const auto& [name, value] : changes) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-    if (std::FILE* err = std::freopen((home / "stderr.txt").c_str(), "a", stderr)) (void)err;
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+ProgramProcess::ProgramProcess(const fs::path& program, const fs::path& home, const Environment& changes)
+    : home_(home) {
+  Environment settings = {{"HOME", home.string()}, {"XDG_DATA_HOME", (home / "share").string()}};
+  for (const auto& [name, value] : changes) settings[name] = value;
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (settings.count(text.substr(0, text.find('='))) == 0) environment.push_back(text);
   }
-  return pid;
+  for (const auto& [name, value] : settings) {
+    if (value) environment.push_back(name + "=" + *value);
+  }
+  child_ =
+      ChildProcess::Exec(program.string(), environment, (home / "stdout.txt").string(), (home / "stderr.txt").string());
 }
 
-int WaitForProgram(pid_t pid, std::chrono::seconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (std::chrono::steady_clock::now() >= end) return -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
+bool ProgramProcess::Terminate() { return child_.Signal(SIGTERM); }
+
+std::string ProgramProcess::Output() const { return ReadText((home_ / "stdout.txt").string()); }
+std::string ProgramProcess::Errors() const { return ReadText((home_ / "stderr.txt").string()); }
 
 }  // namespace testing_support

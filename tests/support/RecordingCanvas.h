@@ -23,6 +23,8 @@ class RecordingCanvas {
   RecordingDevice& device() { return *device_; }
   CallLog& calls() { return device_->log(); }
   std::string program() const { return folder_.program(); }
+  std::string appData() const { return folder_.appData(); }
+  zet::CzetApplication& application() { return *app_; }
   std::string Log() const;
 
  private:

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "engine/files/Sec.h"
@@ -15,11 +14,13 @@
 #include "engine/sound/Sound.h"
 #include "support/ProgramFolder.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 #include "tools/assetgen/SoundWriter.h"
 
 using namespace zet;
 using testing_support::ReadBytes;
 using testing_support::ScopedProgramFolder;
+using testing_support::WaitUntil;
 using testing_support::WriteBytes;
 
 namespace {
@@ -50,7 +51,13 @@ size_t FirstSound(const std::vector<int16_t>& s) {
   return i / 2;
 }
 
-void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// True once the output holds a sound and at least `frames` frames from its
+// start on.
+bool PlayedFor(const DiskOutput& disk, size_t frames) {
+  const std::vector<int16_t> out = disk.Read();
+  const size_t start = FirstSound(out);
+  return start < out.size() / 2 && start + frames < out.size() / 2;
+}
 
 }  // namespace
 
@@ -69,7 +76,9 @@ TEST(AudioOutput, RequestedEffectReachesTheDeviceWithItsPanAndGain) {
   effect->pan = -2000;  // right channel 20 dB down
   effect->playRequest = 1;
   effect->Play();
-  Wait(400);
+  // The device plays in real time, as fast as the machine lets it: the
+  // effect and some silence after it.
+  EXPECT_TRUE(WaitUntil([&] { return PlayedFor(disk, 8840); })) << "nothing was played";
   effect.reset();
   ReleaseDirectSound();
 
@@ -94,11 +103,14 @@ TEST(AudioOutput, MusicStreamsFromTheFrameUpdate) {
   std::unique_ptr<CzetMusic> music(LoadMusic("track.ogg", true));
   ASSERT_NE(dynamic_cast<CzetOggMusic*>(music.get()), nullptr);
   music->Play();
-  // One second of frames at about 60 per second; the buffer holds half a second.
-  for (int f = 0; f < 60; ++f) {
-    music->Update();
-    Wait(16);
-  }
+  // Frame updates (the buffer holds half a second) until the output holds
+  // what the check below compares.
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        music->Update();
+        return PlayedFor(disk, 30001);
+      },
+      testing_support::kGenerousDeadline, std::chrono::milliseconds(10)));
   music->Pause();
   music.reset();
   ReleaseDirectSound();
@@ -137,11 +149,19 @@ TEST(AudioOutput, NoOutputDeviceMeansNoSound) {
   WriteBytes(folder.program() + "tone.wav", assetgen::MakeWave(pcm));
   EXPECT_EQ(LoadSoundEffect("tone.wav"), nullptr);
   WriteBytes(folder.program() + "tone.ogg", assetgen::MakeOggVorbis(assetgen::SynthTone(440, 0.6, 44100, 2, 8000)));
+  // Music still works for the game: the track loads and keeps its playing
+  // state through the frame updates, with nothing streamed to a device.
   std::unique_ptr<CzetMusic> music(LoadMusic("tone.ogg", true));
-  ASSERT_NE(music, nullptr);
+  auto* track = dynamic_cast<CzetOggMusic*>(music.get());
+  ASSERT_NE(track, nullptr);
   music->Play();
   music->Update();
+  EXPECT_TRUE(track->PlayingFlag());
+  EXPECT_FALSE(track->Stream().IsStreaming());
+  EXPECT_EQ(track->Stream().Buffer(), nullptr);
   music->Pause();
   music->Resume();
+  EXPECT_TRUE(track->PlayingFlag());
   music->Stop();
+  EXPECT_FALSE(track->PlayingFlag());
 }

@@ -1,51 +1,40 @@
 // The first road through the front end, played on the built program with
 // real key presses: the opening skipped, the title's press-start screen, the
 // main menu, Start, NORMAL on the difficulty page, the first frames of the
-// game, and the window closed during play. The save file then counts the
-// game.
+// game, Esc and the pause menu (resume, then quit to the title), and the
+// window closed on the title. The save file then counts the game.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/window/ScreenCapture.h"
 #include "support/ProgramProcess.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing_support::BuiltProgramFolder;
-using testing_support::LaunchProgram;
+using testing_support::FailureScreenshot;
+using testing_support::ProgramProcess;
 using testing_support::ReadBytes;
 using testing_support::ReadText;
+using testing_support::SavePpm;
 using testing_support::TempDir;
-using testing_support::WaitForProgram;
+using testing_support::WaitUntil;
 
 namespace {
 
 // The window sits in the middle of the 1280 x 1024 test screen.
 constexpr int kWindowX = 240, kWindowY = 212, kWidth = 800, kHeight = 600;
 constexpr const char* kWindowTitle = "KORVANTH Second ver1.03";
-
-// Checks the condition until it holds or the time is up.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    const bool late = std::chrono::steady_clock::now() >= end;
-    if (condition()) return true;
-    if (late) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-}
 
 bool Xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
 
@@ -77,15 +66,9 @@ int LitPixels() {
   return lit;
 }
 
-void SaveScreen(const std::string& path) {
+void SaveScreen(const fs::path& path) {
   std::vector<uint32_t> pixels;
-  if (!plat::CaptureScreen(kWindowX, kWindowY, kWidth, kHeight, pixels)) return;
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
-  for (uint32_t p : pixels) {
-    const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
-    out.write(rgb, 3);
-  }
+  if (plat::CaptureScreen(kWindowX, kWindowY, kWidth, kHeight, pixels)) SavePpm(path, pixels, kWidth, kHeight);
 }
 
 int32_t Int32At(const std::vector<uint8_t>& bytes, size_t offset) {
@@ -98,18 +81,14 @@ int32_t Int32At(const std::vector<uint8_t>& bytes, size_t offset) {
 // test: no key stays down on the shared display, no process is left behind.
 class Road {
  public:
-  Road(const fs::path& program, const fs::path& home) : pid_(LaunchProgram(program, home)) {}
+  Road(const fs::path& program, const fs::path& home) : game_(program, home) {}
   ~Road() {
-    Xdotool("keyup z");
-    if (pid_ > 0 && WaitForProgram(pid_, 0s) == -1) {
-      kill(pid_, SIGKILL);
-      WaitForProgram(pid_, 20s);
-    }
+    for (const char* key : {"z", "Escape", "Down"}) Xdotool(std::string("keyup ") + key);
   }
-  pid_t pid() const { return pid_; }
+  ProgramProcess& game() { return game_; }
 
  private:
-  pid_t pid_;
+  ProgramProcess game_;
 };
 
 class FrontEndRoad : public ::testing::Test {
@@ -120,7 +99,20 @@ class FrontEndRoad : public ::testing::Test {
     fs::remove(log_);
   }
 
-  bool Logged(const std::string& line) const { return ReadText(log_.string()).find(line) != std::string::npos; }
+  bool Logged(const std::string& line) const { return LoggedCount(line) > 0; }
+  int LoggedCount(const std::string& line) const {
+    const std::string log = ReadText(log_.string());
+    int count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + line.size())) ++count;
+    return count;
+  }
+  // Holds the key down until the condition holds or a few seconds have
+  // passed, then lets go.
+  bool HoldKeyUntil(const std::string& key, const std::function<bool()>& condition) {
+    if (!Xdotool("keydown " + key)) return false;
+    const bool done = WaitUntil(condition, 5s);
+    return Xdotool("keyup " + key) && done;
+  }
 
   // Presses Z and holds it until the condition holds or a few seconds have
   // passed, then lets go; again and again until the condition holds. A press
@@ -140,9 +132,9 @@ class FrontEndRoad : public ::testing::Test {
 
   // Fails with the log and the screen as they are.
   std::string Evidence(const std::string& step) const {
-    const std::string shot = (fs::temp_directory_path() / ("korvanth-road-" + step + ".ppm")).string();
+    const fs::path shot = FailureScreenshot(step);
     SaveScreen(shot);
-    return "\nscreen in " + shot + "\n--- log ---\n" + ReadText(log_.string());
+    return "\nscreen in " + shot.string() + "\n--- log ---\n" + ReadText(log_.string());
   }
 
   TempDir folder_, home_;
@@ -151,9 +143,9 @@ class FrontEndRoad : public ::testing::Test {
   const fs::path save_ = home_.path() / "share" / "ORBAL VENTE" / "KORVANTH Second" / "KorvanthSecond.sav";
 };
 
-TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGameAndTheWindowClosed) {
+TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
   Road road(program_, home_.path());
-  ASSERT_GT(road.pid(), 0);
+  ASSERT_TRUE(road.game().Started()) << road.game().StartError();
 
   // The opening: its captions' sheet is loaded only by it.
   ASSERT_TRUE(WaitUntil([&] { return Logged("Successful;\tFILENAME: texture\\opening\\op_font01.png"); }, 120s))
@@ -177,11 +169,32 @@ TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGameAndTheWindowClosed) {
       << Evidence("area");
   // Its first frames: the fade from black gives way to the area.
   EXPECT_TRUE(WaitUntil([] { return LitPixels() > 1000; }, 60s)) << Evidence("play");
-  ASSERT_EQ(WaitForProgram(road.pid(), 0s), -1) << "the program ended on its own" << Evidence("running");
+  ASSERT_TRUE(road.game().Running()) << "the program ended on its own" << Evidence("running");
 
-  // Closing the window during play ends the program normally.
+  // Esc opens the pause menu: its panel shows RESUME; Z resumes.
+  ASSERT_TRUE(HoldKeyUntil("Escape", [&] { return Logged("Pause\tMenu"); })) << Evidence("pause");
+  EXPECT_TRUE(WaitUntil([] { return LitLetterEdges(330, 262, 140, 32) > 30; }, 60s)) << Evidence("pause-panel");
+  ASSERT_TRUE(PressZUntil([&] { return Logged("Pause\tResumed"); }, 60s)) << Evidence("resume");
+  // Esc again, down to quit, and Z: the title comes back. A down the game
+  // did not see leaves the cursor on resume; then it is all done again.
+  const auto titleLoads = [&] { return LoggedCount("Successful;\tFILENAME: texture\\title\\title_menu.png"); };
+  const int loadsBefore = titleLoads();
+  const auto end = std::chrono::steady_clock::now() + 120s;
+  while (!Logged("Pause\tQuit to the title") && std::chrono::steady_clock::now() < end) {
+    const int menus = LoggedCount("Pause\tMenu"), resumes = LoggedCount("Pause\tResumed");
+    ASSERT_TRUE(HoldKeyUntil("Escape", [&] { return LoggedCount("Pause\tMenu") > menus; })) << Evidence("pause-again");
+    // The menu takes one step a press however long it is held.
+    ASSERT_TRUE(Xdotool("keydown Down"));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(Xdotool("keyup Down"));
+    PressZUntil([&] { return Logged("Pause\tQuit to the title") || LoggedCount("Pause\tResumed") > resumes; }, 60s);
+  }
+  ASSERT_TRUE(Logged("Pause\tQuit to the title")) << Evidence("quit");
+  ASSERT_TRUE(WaitUntil([&] { return titleLoads() > loadsBefore; }, 120s)) << Evidence("title-again");
+
+  // Closing the window ends the program normally.
   ASSERT_TRUE(plat::RequestWindowClose(kWindowTitle)) << Evidence("close");
-  EXPECT_EQ(WaitForProgram(road.pid(), 60s), 0) << Evidence("exit");
+  EXPECT_EQ(road.game().WaitForExit(60s), 0) << Evidence("exit");
 
   // The save file counts one full game on NORMAL, ORIGINAL, without the
   // return shot, and records that a full game was started.

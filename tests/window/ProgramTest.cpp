@@ -2,44 +2,63 @@
 // test display. It runs some frames, shows its window, refuses a second copy
 // and ends cleanly on a termination signal.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <thread>
 
 #include "platform/os/Profile.h"
 #include "platform/window/ScreenCapture.h"
 #include "support/ProgramProcess.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 
 namespace fs = std::filesystem;
-using testing_support::ReadText;
 using testing_support::BuiltProgramFolder;
-using testing_support::LaunchProgram;
+using testing_support::FailureScreenshot;
+using testing_support::ProgramProcess;
+using testing_support::ReadText;
+using testing_support::SavePpm;
 using testing_support::TempDir;
-using testing_support::WaitForProgram;
+using testing_support::WaitUntil;
 
 namespace {
 
-void SavePpm(const std::string& path, const std::vector<uint32_t>& pixels, int w, int h) {
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << w << " " << h << "\n255\n";
-  for (uint32_t p : pixels) {
-    const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
-    out.write(rgb, 3);
-  }
-}
+constexpr uint32_t kBackdrop = 0x808080;
 
 int64_t ModifiedNs(const fs::path& p) {
   struct stat st {};
   if (stat(p.c_str(), &st) != 0) return -1;
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// What the 800 x 600 window at the centre of the 1280 x 1024 test screen
+// still lacks of the opening (empty when nothing): its own frame over the
+// grey backdrop, black with the first caption faded in.
+std::string WhatTheScreenLacks(std::vector<uint32_t>& window) {
+  std::vector<uint32_t> outside;
+  if (!plat::CaptureScreen(0, 0, 200, 200, outside) || !plat::CaptureScreen(240, 212, 800, 600, window))
+    return "the screen cannot be captured";
+  if (outside[0] != kBackdrop) return "the backdrop outside the window is not grey";
+  for (size_t corner : {size_t{0}, size_t{799}, size_t{599 * 800}, window.size() - 1}) {
+    if (window[corner] != 0) return "a corner of the window is not black";
+  }
+  size_t black = 0, white = 0;
+  for (size_t i = 0; i < window.size(); ++i) {
+    black += window[i] == 0 ? 1 : 0;
+    // The caption's middle rows; the start's flash lies lower down.
+    const size_t row = i / 800;
+    white += row >= 236 && row < 300 && window[i] == 0xFFFFFFu ? 1 : 0;
+  }
+  if (black <= window.size() / 2) return "less than half the window is black";
+  if (white <= 100) return "no caption";
+  return "";
 }
 
 TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
@@ -49,70 +68,51 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   const fs::path log = folder.path() / "zetlog.txt";
   const fs::path data = home.path() / "share" / "ORBAL VENTE" / "KORVANTH Second";
   const fs::path ini = data / "KorvanthSecond.ini";
+  const fs::path save = data / "KorvanthSecond.sav";
   fs::remove(log);
+  const fs::path screenshot = FailureScreenshot();
+  fs::remove(screenshot);
 
   // A grey backdrop: the window must cover it with its own frame.
-  ASSERT_TRUE(plat::FillScreenBackground(0x808080));
-  const pid_t pid = LaunchProgram(program, home.path());
-  ASSERT_GT(pid, 0);
-  bool started = false;
-  for (int i = 0; i < 1500 && !started; ++i) {
-    // The opening's closing picture, the last of its files, is loading.
-    started = ReadText(log.string()).find("FILENAME: texture\\opening\\earth.bmp") != std::string::npos;
-    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_TRUE(started) << ReadText(log.string()) << ReadText((home.path() / "stderr.txt").string());
-  ASSERT_EQ(WaitForProgram(pid, std::chrono::seconds(0)), -1) << "the program ended on its own";
+  ASSERT_TRUE(plat::FillScreenBackground(kBackdrop));
+  ProgramProcess game(program, home.path());
+  ASSERT_TRUE(game.Started()) << game.StartError();
 
-  // The window is centred on the 1280 x 1024 test screen and covers the
-  // backdrop with its own frame: the opening's text on black, once its first
-  // caption has faded in (frames come as fast as the machine allows). From
-  // then on the log stays still until the opening ends.
-  std::vector<uint32_t> pixels;
-  const auto textOnBlack = [&] {
-    if (!plat::CaptureScreen(240, 212, 800, 600, pixels)) return false;
-    for (size_t corner : {size_t {0}, size_t {799}, size_t {599 * 800}, pixels.size() - 1})
-      if (pixels[corner] != 0u) return false;
-    size_t black = 0, white = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      black += pixels[i] == 0 ? 1 : 0;
-      // The caption's middle rows; the start's flash lies lower down.
-      const size_t row = i / 800;
-      white += row >= 236 && row < 300 && pixels[i] == 0xFFFFFFu ? 1 : 0;
-    }
-    return black > pixels.size() / 2 && white > 100;
-  };
-  bool shown = false;
-  for (int i = 0; i < 3000 && !shown; ++i) {
-    shown = textOnBlack();
-    if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Frames come as fast as the machine allows: watch until the opening's
+  // first caption is on screen.
+  std::vector<uint32_t> window;
+  std::string lacking;
+  const bool shown = WaitUntil([&] {
+    lacking = game.Running() ? WhatTheScreenLacks(window) : "the program ended";
+    return lacking.empty() || lacking == "the program ended";
+  });
+  if (!shown || !lacking.empty()) {
+    if (!window.empty()) SavePpm(screenshot, window, 800, 600);
+    FAIL() << lacking << "; screenshot in " << screenshot << "\n---\n" << ReadText(log.string()) << game.Errors();
   }
-  SavePpm(folder.file("screenshot.ppm"), pixels, 800, 600);
-  EXPECT_TRUE(shown) << "no text on black: screenshot in " << folder.file("screenshot.ppm");
-  ASSERT_EQ(WaitForProgram(pid, std::chrono::seconds(0)), -1) << "the program ended on its own";
-  std::vector<uint32_t> outside;
-  ASSERT_TRUE(plat::CaptureScreen(0, 0, 200, 200, outside));
-  EXPECT_EQ(outside[0], 0x808080u);
+  EXPECT_FALSE(fs::exists(save)) << "the save file is written when the game ends";
 
-  // A second copy returns 0 at once and touches nothing.
+  // A second copy returns 0 at once and touches nothing. The first copy may
+  // still be writing its log; a second one would have started it anew.
   const std::string logBefore = ReadText(log.string());
   const std::string iniBefore = ReadText(ini.string());
-  const int64_t logTime = ModifiedNs(log), iniTime = ModifiedNs(ini);
-  const fs::path save = data / "KorvanthSecond.sav";
-  EXPECT_FALSE(fs::exists(save)) << "the save file is written when the game ends";
-  const pid_t second = LaunchProgram(program, home.path());
-  EXPECT_EQ(WaitForProgram(second, std::chrono::seconds(20)), 0);
-  EXPECT_EQ(ReadText(log.string()), logBefore);
+  const int64_t iniTime = ModifiedNs(ini);
+  {
+    ProgramProcess second(program, home.path());
+    ASSERT_TRUE(second.Started()) << second.StartError();
+    EXPECT_EQ(second.WaitForExit(), 0);
+  }
+  const std::string logAfter = ReadText(log.string());
+  EXPECT_EQ(logAfter.compare(0, logBefore.size(), logBefore), 0) << "the log was started again";
+  EXPECT_EQ(Count(logAfter, "GameLibrary Start"), 1u);
   EXPECT_EQ(ReadText(ini.string()), iniBefore);
-  EXPECT_EQ(ModifiedNs(log), logTime);
   EXPECT_EQ(ModifiedNs(ini), iniTime);
   EXPECT_FALSE(fs::exists(save));
+  ASSERT_TRUE(game.Running()) << "the first copy ended when the second started";
 
   // A termination signal closes the window; the process ends normally.
-  kill(pid, SIGTERM);
-  const int status = WaitForProgram(pid, std::chrono::seconds(20));
-  if (status == -1) kill(pid, SIGKILL);
-  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(game.Terminate());
+  EXPECT_EQ(game.WaitForExit(), 0) << game.Errors();
 
   // Ending on a signal still writes the save file, whole.
   ASSERT_TRUE(fs::exists(save));

@@ -3,33 +3,19 @@
 // the exit code says it failed.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 
+#include "game/scenes/SceneLoading.h"
 #include "support/ProgramProcess.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using testing_support::BuiltProgramFolder;
-using testing_support::LaunchProgram;
+using testing_support::ProgramProcess;
 using testing_support::ReadText;
 using testing_support::TempDir;
-using testing_support::WaitForProgram;
 
 namespace {
-
-// The exit status of the program run with its own home, or -1 when it was
-// still running after the time (it is then killed).
-int RunProgram(const fs::path& program, const fs::path& home, std::chrono::seconds limit) {
-  const pid_t pid = LaunchProgram(program, home);
-  const int status = WaitForProgram(pid, limit);
-  if (status == -1) {
-    kill(pid, SIGKILL);
-    WaitForProgram(pid, std::chrono::seconds(10));
-  }
-  return status;
-}
 
 TEST(SceneLoadFailure, MissingEnemyMapEndsTheProgramWithTheSaveWritten) {
   TempDir folder, home;
@@ -38,11 +24,12 @@ TEST(SceneLoadFailure, MissingEnemyMapEndsTheProgramWithTheSaveWritten) {
   fs::remove(folder.path() / "map" / "enemy01.dat");
   fs::remove(folder.path() / "zetlog.txt");
 
-  const std::string errors = (home.path() / "stderr.txt").string();
-  EXPECT_EQ(RunProgram(folder.path() / "korvanth", home.path(), std::chrono::seconds(30)), 1) << ReadText(errors);
+  ProgramProcess game(folder.path() / "korvanth", home.path());
+  ASSERT_TRUE(game.Started()) << game.StartError();
+  EXPECT_EQ(game.WaitForExit(), kSceneLoadFailedExitCode) << game.Errors();
   const std::string line =
       "KORVANTH Second: cannot load " + (folder.path() / "map" / "enemy01.dat").string() + "; the game ends\n";
-  EXPECT_NE(ReadText(errors).find(line), std::string::npos) << ReadText(errors);
+  EXPECT_NE(game.Errors().find(line), std::string::npos) << game.Errors();
 
   const std::string log = ReadText((folder.path() / "zetlog.txt").string());
   EXPECT_NE(log.find("Load Mapdata\tFailed;\t\tFILENAME: map\\enemy01.dat\n"), std::string::npos) << log;

@@ -2,18 +2,36 @@
 #include <thread>
 
 #include "ShellFixture.h"
+#include "support/WaitUntil.h"
 
 using namespace plat;
 using shell_test::ShellTest;
 
 namespace {
 
+void DispatchPending() {
+  MSG m;
+  while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+}
+
+// Handles the window's messages for a while: the X server sends those of a
+// switch in its own time.
 void Pump() {
   for (int i = 0; i < 20; ++i) {
-    MSG m;
-    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    DispatchPending();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
+
+// Handles messages until the client area has this size; false when it still
+// has another at the deadline.
+bool PumpUntilClientSize(HWND window, int width, int height) {
+  return testing_support::WaitUntil([&] {
+    DispatchPending();
+    int w = 0, h = 0;
+    GetClientSize(window, w, h);
+    return w == width && h == height;
+  });
 }
 
 TEST_F(ShellTest, F4AndAltEnterSwitchToFullScreenAndBackToACentredWindow) {
@@ -35,8 +53,8 @@ TEST_F(ShellTest, F4AndAltEnterSwitchToFullScreenAndBackToACentredWindow) {
     SendMessage(window, k.message, k.key, 0);
     EXPECT_EQ(app.fullScreen, 0);
     EXPECT_EQ(app.canvas->presentParameters.Windowed, 1);
-    Pump();
     int w = 0, h = 0;
+    EXPECT_TRUE(PumpUntilClientSize(window, 800, 600));
     GetClientSize(window, w, h);
     EXPECT_EQ(w, 800);
     EXPECT_EQ(h, 600);

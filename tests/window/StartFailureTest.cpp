@@ -3,22 +3,20 @@
 // file written as at every end. It never runs on unseen.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "support/ProgramProcess.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 
 namespace fs = std::filesystem;
 using testing_support::BuiltProgramFolder;
 using testing_support::Environment;
-using testing_support::LaunchProgram;
+using testing_support::ProgramProcess;
 using testing_support::ReadText;
 using testing_support::TempDir;
-using testing_support::WaitForProgram;
+using testing_support::WaitUntil;
 
 namespace {
 
@@ -30,17 +28,15 @@ class StartFailure : public ::testing::Test {
     fs::create_directories(data_);
   }
 
-  // The exit code, or -1 when the program still ran after the time (it is
-  // then killed and reaped).
-  int Run(const Environment& changes, std::chrono::seconds limit = std::chrono::seconds(60)) {
-    const pid_t pid = LaunchProgram(folder_.path() / "korvanth", home_.path(), changes);
-    if (pid <= 0) return -2;
-    const int status = WaitForProgram(pid, limit);
-    if (status == -1) {
-      kill(pid, SIGKILL);
-      WaitForProgram(pid, std::chrono::seconds(60));
+  // The exit code, or -1 when the program still ran at the deadline (it is
+  // then killed and reaped), -2 when it could not be started.
+  int Run(const Environment& changes) {
+    ProgramProcess game(folder_.path() / "korvanth", home_.path(), changes);
+    if (!game.Started()) {
+      ADD_FAILURE() << game.StartError();
+      return -2;
     }
-    return status;
+    return game.WaitForExit().value_or(-1);
   }
 
   std::string Log() const { return ReadText((folder_.path() / "zetlog.txt").string()); }
@@ -67,22 +63,16 @@ TEST_F(StartFailure, WithoutADisplayTheGameSaysSoAndEnds) {
 TEST_F(StartFailure, AnOffScreenDriverAskedForByNameRuns) {
   const Environment offScreen = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
                                  {"SDL_VIDEODRIVER", "offscreen"}};
-  const pid_t pid = LaunchProgram(folder_.path() / "korvanth", home_.path(), offScreen);
-  ASSERT_GT(pid, 0);
+  ProgramProcess game(folder_.path() / "korvanth", home_.path(), offScreen);
+  ASSERT_TRUE(game.Started()) << game.StartError();
   bool started = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!started && std::chrono::steady_clock::now() < end && WaitForProgram(pid, std::chrono::seconds(0)) == -1) {
+  WaitUntil([&] {
     started = Log().find("CreateWindow\tWindowSize;\t800 x 600\n") != std::string::npos;
-    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(pid, SIGTERM);
-  int status = WaitForProgram(pid, std::chrono::seconds(60));
-  if (status == -1) {
-    kill(pid, SIGKILL);
-    status = WaitForProgram(pid, std::chrono::seconds(60));
-  }
+    return started || !game.Running();
+  });
+  game.Terminate();
   EXPECT_TRUE(started) << Log() << Errors();
-  EXPECT_EQ(status, 0) << Errors();
+  EXPECT_EQ(game.WaitForExit(), 0) << Errors();
   EXPECT_EQ(Errors().find("KORVANTH Second: "), std::string::npos) << Errors();
 }
 

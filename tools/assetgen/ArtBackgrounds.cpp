@@ -324,7 +324,7 @@ void PaintEndingPicture(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 }
 
 void PaintAreaSelect(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  const char* const labels[8] = {"AREA 1", "AREA 2", "AREA 3", "AREA 4", "AREA 5", "BACK", "NOT YET REACHED", ""};
+  const char* const labels[8] = {"AREA 1", "AREA 2", "AREA 3", "AREA 4", "AREA 5", "BACK", "NOT YET REACHED", "AREA SELECT"};
   c.Fill(0xFF000000u);
   for (int i = 0; i < 8; ++i) {
     const TextureCell cell = CellOf(t, 512, 256, i);

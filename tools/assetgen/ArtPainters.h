@@ -1,7 +1,7 @@
 #pragma once
 // The painters behind TextureArt: one per texture that shows something of
 // its own (fonts, captions, menus, effects), and the general painters for
-// model skins, backgrounds and cells nobody describes.
+// model skins, backgrounds and cells with no picture of their own yet.
 #include <string_view>
 
 #include "tools/assetgen/ArtCanvas.h"
@@ -20,7 +20,7 @@ Painter FindBackgroundPainter(std::string_view file);
 // A hull skin: plated panels in the colour of the model's family.
 void PaintModelSkin(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
 // Every cell of every cut as a framed panel with its cell number, for images
-// whose cells no Part describes.
+// whose cells have no painter of their own: a misplaced cell shows its number.
 void PaintLabelledCells(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
 
 // The pixel rectangle of one cell of the cut with these cell sizes (the

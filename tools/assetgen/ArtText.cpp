@@ -26,7 +26,7 @@ int AreaOf(std::string_view name) {
   return (a - '0') * 10 + (b - '0');
 }
 
-// What each area is, for the captions (no Part names the areas).
+// What each area is, for the captions: stand-in names of our own.
 const char* const kAreaSubtitle[6] = {"", "FLEET IN DEEP SPACE", "ORBITAL FORTRESS", "OCEAN SKY",
                                       "SEA BASE AND CITY", "THE CORE TUNNEL"};
 // The bosses, after their hull textures.
@@ -184,14 +184,40 @@ void PaintStatus(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 
 // Play captions ------------------------------------------------------------------
 
+// Text for a cell the game draws stretched: drawn at the size it shows on
+// the screen, then shrunk by the stretch into the box at (x, y).
+void SqueezedText(Canvas& c, const ArtFonts& f, int x, int y, int stretchX, int stretchY, int screenWidth,
+                  int screenHeight, std::string_view text, int pixelSize, uint32_t colour) {
+  Canvas words(screenWidth, screenHeight, 0);
+  words.OutlinedText(f.sans, 0, 0, screenWidth, screenHeight, text, colour, kShadow, pixelSize, 2);
+  for (int ty = 0; ty < screenHeight / stretchY; ++ty) {
+    for (int tx = 0; tx < screenWidth / stretchX; ++tx) {
+      // The average of the block, weighed by its alpha.
+      Rgba sum{0, 0, 0, 0};
+      for (int sy = 0; sy < stretchY; ++sy) {
+        for (int sx = 0; sx < stretchX; ++sx) {
+          const Rgba p = FromArgb(words.Get(tx * stretchX + sx, ty * stretchY + sy));
+          sum = Rgba{sum.r + p.r * p.a, sum.g + p.g * p.a, sum.b + p.b * p.a, sum.a + p.a};
+        }
+      }
+      if (sum.a <= 0.0f) continue;
+      const float n = static_cast<float>(stretchX * stretchY);
+      c.Blend(x + tx, y + ty, Rgba{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / n});
+    }
+  }
+}
+
 void PaintPause(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  // Cell 0: the panel behind the menu, stretched across the screen.
+  // Cell 0: the panel behind the menu, stretched four times across the
+  // screen and twice in height (screen y 172 to 428); its words go under the
+  // menu, squeezed so that they read right once stretched.
   TextureCell cell = CellOf(t, 512, 128, 0);
   for (int y = 0; y < cell.height; ++y) {
     const bool rule = y == 4 || y == 5 || y == cell.height - 5 || y == cell.height - 6;
     const Rgba col = rule ? Rgba{0.5f, 0.8f, 1.0f, 0.95f} : Rgba{0.02f, 0.05f, 0.12f, 0.78f};
     for (int x = 0; x < cell.width; ++x) c.Blend(cell.x + x, cell.y + y, col);
   }
+  SqueezedText(c, f, cell.x + 256 - 50, cell.y + 96, 4, 2, 400, 36, "F3 HIDES THIS PANEL", 18, 0xFFA8D8FFu);
   // Cells 1 and 2: a heading and two rows at the cursor's stops (58 and 106
   // pixels into the cell).
   const char* const menus[2][3] = {{"PAUSE", "RESUME", "QUIT TO TITLE"}, {"CONTINUE ?", "CONTINUE", "GIVE UP"}};
@@ -496,7 +522,8 @@ void PaintExposition(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
       "Special attack in sync with the partner: on or off.",
       "Button for PAUSE.",
       "Save the settings and go back.",
-      "",
+      // A settings file that could not be written.
+      "Not saved: these keys hold until you quit.",
       "",
       // The difficulty page (cursor + 20), then the tutorial page (cursor + 26).
       "A gentler game for a first flight.",
@@ -552,12 +579,30 @@ void PaintWhiteMask(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 }
 
 void PaintAppendix(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  const char* const items[16] = {"RECORDS",
-                                 "CREDITS",
-                                 "PLAYED          CLEARED",
-                                 "EASY    NORMAL    HARD",
-                                 "UNLOCKED",
-                                 "A FULL GAME STARTED",
+  // Rows 0-4 are the headings of the counters the page prints beside them
+  // (the row is drawn centred at x 400, so the cell starts at screen x 144):
+  // the credits' digits from x 480 on the first row, the counter lines of
+  // six five-digit fields from x 250 on the fourth and fifth rows, 11.6
+  // apart a character; rows 1 and 2 name the fields above them.
+  const uint32_t heading = 0xFFA8D8FFu;
+  TextureCell cell = CellOf(t, 512, 32, 0);
+  CellText(c, f.sans, Box(cell.x + 120, cell.y, 200, 32), "CREDITS", 22, heading);
+  const auto fieldCentre = [](float field) { return 106.0f + 11.6f * (6.0f * field + 2.0f); };
+  cell = CellOf(t, 512, 32, 1);
+  for (int half = 0; half < 2; ++half) {
+    const int centre = static_cast<int>(fieldCentre(1.0f + 3.0f * static_cast<float>(half)));
+    CellText(c, f.sans, Box(cell.x + centre - 95, cell.y, 190, 32), half == 0 ? "PLAYED" : "CLEARED", 20, heading);
+  }
+  cell = CellOf(t, 512, 32, 2);
+  const char* const difficulty[3] = {"EASY", "NORMAL", "HARD"};
+  for (int field = 0; field < 6; ++field) {
+    const int centre = static_cast<int>(fieldCentre(static_cast<float>(field)));
+    CellText(c, f.sans, Box(cell.x + centre - 34, cell.y, 68, 32), difficulty[field % 3], 13, heading);
+  }
+  CellText(c, f.sans, Box(CellOf(t, 512, 32, 3).x, CellOf(t, 512, 32, 3).y, 96, 32), "ORIGINAL", 16, heading);
+  CellText(c, f.sans, Box(CellOf(t, 512, 32, 4).x, CellOf(t, 512, 32, 4).y, 96, 32), "APPENDIX", 16, heading);
+  // Rows 5-14: what unlocks them; row 15 stands for a row still locked.
+  const char* const items[11] = {"A FULL GAME STARTED",
                                  "A SABRE KILL AT x16",
                                  "CHAIN 18, TEN TIMES IN A GAME",
                                  "THE FORTRESS CORE HELD OUT",
@@ -568,8 +613,7 @@ void PaintAppendix(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "A ONE-CREDIT CLEAR OF APPENDIX",
                                  "A ONE-CREDIT CLEAR WITH RETURN SHOT",
                                  "? ? ? ? ? ? ? ?"};
-  for (int i = 0; i < 16; ++i)
-    CellText(c, f.sans, CellOf(t, 512, 32, i), items[i], 22, i < 5 ? 0xFFA8D8FFu : kWhite);
+  for (int i = 5; i < 16; ++i) CellText(c, f.sans, CellOf(t, 512, 32, i), items[i - 5], 22);
 }
 
 void PaintOverwrite(const TextureAsset& t, Canvas& c, const ArtFonts& f) {

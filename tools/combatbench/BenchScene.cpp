@@ -8,6 +8,7 @@
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
 #include "game/areas/StandInArea.h"
+#include "game/frontend/PauseMenu.h"
 #include "game/frontend/StartGame.h"
 #include "game/objects/ObjectPass.h"
 #include "game/scenes/EnemyMap.h"
@@ -53,6 +54,9 @@ CBenchCtrl::CBenchCtrl() {
   for (zet::CzetMusic* track : zet::gMusic)
     if (track != nullptr) track->Stop();
   new CStandInBackdrop(kSceneArea1);
+  // Nothing here pauses: the game's pause menu goes.
+  for (CEnemyGlobal* o : gObjectListA)
+    if (dynamic_cast<CPauseMenuCtrl*>(o) != nullptr) KillObject(o);
   previousPad = gPadBits;
   gGameState->ships = kBenchShips;
   zet::WriteLogF("COMBAT BENCH: %d rows; A/S choose, D spawns, Q clears, space restarts the script",

@@ -77,6 +77,7 @@ inline constexpr uint32_t D3DSAMP_MAXANISOTROPY = 10;
 inline constexpr DWORD D3DZB_TRUE = 1;
 inline constexpr DWORD D3DFILL_SOLID = 3;
 inline constexpr DWORD D3DSHADE_GOURAUD = 2;
+inline constexpr DWORD D3DZB_FALSE = 0;
 inline constexpr DWORD D3DBLEND_ZERO = 1;
 inline constexpr DWORD D3DBLEND_ONE = 2;
 inline constexpr DWORD D3DBLEND_SRCCOLOR = 3;

@@ -24,13 +24,6 @@ class DifficultyPage : public FrontEndWorld {
     EXPECT_EQ(page->State(), D::kChoosing);
     return page;
   }
-  // Presses one after the other (each followed by a release); the sounds.
-  std::vector<int> Keys(const std::vector<int32_t>& pads) {
-    std::vector<int> sounds;
-    for (int32_t pad : pads)
-      for (int slot : Tap(pad)) sounds.push_back(slot);
-    return sounds;
-  }
   Probe* title_ = nullptr;
 };
 

@@ -140,6 +140,12 @@ class Flow : public ::testing::Test {
       if (dynamic_cast<CPlaceholderEnemy*>(o) != nullptr) xs.push_back(o->GetX());
     return xs;
   }
+  std::vector<float> EnemyDepths() {
+    std::vector<float> zs;
+    for (CEnemyGlobal* o : gObjectListA)
+      if (dynamic_cast<CPlaceholderEnemy*>(o) != nullptr) zs.push_back(o->GetZ());
+    return zs;
+  }
   bool InScene(int32_t scene) const { return gCurrentScene == scene; }
 
   testing_support::ScopedProgramFolder folder_;
@@ -182,15 +188,21 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   Frame();
   EXPECT_EQ(EnemyColumns(), (std::vector<float>{-12.0f, 5.0f}));
 
-  // A pause request holds the spawner and the enemies.
+  // A pause request (Esc) opens the pause menu, which holds the spawner and
+  // the enemies; Z on resume lets the game go on 15 frames later.
   gPauseRequest = 1;
   Frame();
   ASSERT_EQ(gPause, 1);
-  const float z = gObjectListA.back()->GetZ();
+  const std::vector<float> depths = EnemyDepths();
   for (int frame = 0; frame < 40; ++frame) Frame();
   EXPECT_EQ(gEnemyMapRow, 1023);
-  EXPECT_EQ(gObjectListA.back()->GetZ(), z);
+  EXPECT_EQ(EnemyDepths(), depths);
   Frame({Z()});
+  for (int frame = 1; frame < 15; ++frame) {
+    Frame();
+    ASSERT_EQ(gPause, 1) << frame;
+  }
+  Frame();
   EXPECT_EQ(gPause, 0);
   for (int frame = 0; frame < 16; ++frame) Frame();
   EXPECT_EQ(EnemyColumns().size(), 3u) << "the next row 16 frames on";

@@ -67,6 +67,13 @@ class FrontEndWorld : public SceneWorld {
     for (int slot : Frame()) sounds.push_back(slot);
     return sounds;
   }
+  // Presses one after the other, each followed by a release; the sounds.
+  std::vector<int> Keys(const std::vector<int32_t>& pads) {
+    std::vector<int> sounds;
+    for (int32_t pad : pads)
+      for (int slot : Tap(pad)) sounds.push_back(slot);
+    return sounds;
+  }
 
   template <class T>
   static std::vector<T*> All() {

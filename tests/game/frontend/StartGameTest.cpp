@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/camera/Camera.h"
+#include "game/frontend/PauseMenu.h"
 #include "game/frontend/StartGame.h"
 #include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
@@ -37,6 +38,8 @@ std::string ListA() {
       out += std::to_string(s->kind);
     } else if (dynamic_cast<CEnemyPlayer*>(o) != nullptr) {
       out += "player";
+    } else if (dynamic_cast<CPauseMenuCtrl*>(o) != nullptr) {
+      out += "pause";
     } else {
       out += "?";
     }
@@ -100,7 +103,7 @@ TEST_F(StartGameTest, NewGames) {
     EXPECT_EQ(gReplayLog.Count(), 0) << "emptied for recording";
     EXPECT_EQ(gReplayLog.playback, 0);
     EXPECT_EQ(gReplayLog.difficulty, c.difficulty);
-    EXPECT_EQ(ListA(), "fade 2, 16, 0, 1, 201, 202, 17, player");
+    EXPECT_EQ(ListA(), "fade 2, 16, 0, 1, 201, 202, 17, pause, player");
     std::vector<CEnemyCamera*> cameras;
     for (CEnemyGlobal* o : gObjectListB) {
       if (auto* c = dynamic_cast<CEnemyCamera*>(o)) cameras.push_back(c);

@@ -2,6 +2,7 @@
 // screen, the attract sequence, the main menu, the start of a game and Exit.
 #include <vector>
 
+#include "game/frontend/AreaSelectPage.h"
 #include "game/frontend/DifficultyPage.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TitleGraphics.h"
@@ -35,6 +36,11 @@ class Title : public FrontEndWorld {
     Tap(kZ);
     EXPECT_EQ(title->State(), T::kMainMenu);
     return title;
+  }
+  // Frames until the title is in the state; false after a few seconds.
+  bool IdleUntilState(T* title, int32_t state) {
+    for (int frame = 0; frame < 200 && title->State() != state; ++frame) Frame();
+    return title->State() == state;
   }
   static int32_t LastFadeFrames(int32_t kind) {
     int32_t frames = -1;
@@ -132,8 +138,8 @@ TEST_F(Title, EscOpensTheMenuOnExitAndTheMenuWrapsAndCancels) {
   EXPECT_EQ(title->cursor, T::kExit) << "Esc in the menu goes to Exit";
   EXPECT_EQ(gPauseRequest, 0);
 
-  // The pages still to come do nothing yet.
-  for (int32_t item = T::kAreaSelect; item <= T::kAppendix; ++item) {
+  // The replay menu and the ranking are still to come: they do nothing yet.
+  for (int32_t item : {T::kReplay, T::kRanking}) {
     while (title->cursor != item) Tap(kPadDown);
     EXPECT_TRUE(Tap(kZ).empty()) << item;
     EXPECT_EQ(title->State(), T::kMainMenu) << item;
@@ -199,6 +205,89 @@ TEST_F(Title, StartGoesThroughTheDifficultyPageIntoAFullGame) {
   Frame();
   EXPECT_TRUE(All<G>().empty()) << "the title's sprites went with it";
   EXPECT_NE(One<CEnemyPlayer>(), nullptr) << "the game's objects stay";
+}
+
+TEST_F(Title, AreaSelectGoesThroughTheDifficultyIntoAGameOfOneArea) {
+  gSaveHeader.highestArea = 2;
+  T* title = ToMenu();
+  Tap(kPadDown);
+  EXPECT_EQ(Tap(kZ), std::vector<int>{kSeDecide});
+  ASSERT_EQ(title->State(), T::kAreaSelectOpen);
+  Idle(2);
+  Tap(kPadDown);
+  Tap(kZ);  // HARD
+  Idle(2);
+  ASSERT_NE(One<CSelectAreaCtrl>(), nullptr) << "the difficulty page opens the area select";
+  // Back returns to the difficulty page, which shows its rows again.
+  Tap(kX);
+  Idle(12);
+  EXPECT_TRUE(All<CSelectAreaCtrl>().empty());
+  ASSERT_EQ(One<CSelectDifficultCtrl>()->State(), CSelectDifficultCtrl::kChoosing);
+  Tap(kZ);  // HARD again
+  Idle(2);
+  Tap(kPadRight);
+  Tap(kPadRight);
+  Tap(kZ);  // area 3
+  ASSERT_TRUE(IdleUntilState(title, T::kAreaFade));
+  for (int frame = 1; frame < 30; ++frame) Frame();
+  Frame();
+  EXPECT_EQ(gSceneRequest, 3);
+  EXPECT_EQ(gGameState->startArea, 3);
+  EXPECT_EQ(gGameState->rankingCategory, 2);
+  EXPECT_EQ(gSaveHeader.playCount[2], 0) << "only full games count";
+  EXPECT_TRUE(All<T>().empty());
+}
+
+TEST_F(Title, BackFromAGameOfOneAreaTheAreaSelectWaitsOnThatArea) {
+  gGameState->startArea = 4;
+  gGameState->rankingCategory = 5;
+  gGameState->type = 1;
+  gSaveHeader.unlock[kUnlockNormalClear] = 1;
+  auto* title = new T;
+  for (int frame = 0; frame < 20 && One<CSelectAreaCtrl>() == nullptr; ++frame) Frame();
+  ASSERT_NE(One<CSelectAreaCtrl>(), nullptr) << "the title and the difficulty page decide by themselves";
+  EXPECT_EQ(title->cursor, T::kAreaSelect);
+  EXPECT_EQ(title->workInt[kMenuResult], 2) << "HARD again";
+  EXPECT_EQ(title->workInt[kMenuType], 1) << "APPENDIX again";
+  Idle(20);
+  EXPECT_EQ(One<CSelectAreaCtrl>()->cursor, 3) << "on area 4";
+  EXPECT_EQ(One<CSelectAreaCtrl>()->State(), CSelectAreaCtrl::kChoosing) << "waiting for the player";
+  EXPECT_EQ(gGameState->startArea, 0);
+}
+
+TEST_F(Title, KeyConfigTutorialAndAppendixReturnToTheirItem) {
+  T* title = ToMenu();
+  struct Case {
+    int32_t item, pageState;
+    std::vector<int32_t> leave;  // the keys that close the page without a choice
+  };
+  for (const Case& c : {Case{T::kKeyConfig, T::kKeyConfigPage, {kPadUp, kPadLeft}},
+                        Case{T::kTutorial, T::kTutorialOpen, {kX}}, Case{T::kAppendix, T::kAppendixOpen, {kZ}}}) {
+    SCOPED_TRACE(c.item);
+    while (title->cursor != c.item) Tap(kPadDown);
+    EXPECT_EQ(Tap(kZ), std::vector<int>{kSeDecide});
+    EXPECT_EQ(title->State(), c.pageState);
+    Idle(3);
+    for (int32_t pad : c.leave) Tap(pad);
+    ASSERT_TRUE(IdleUntilState(title, T::kMainMenu));
+    EXPECT_EQ(title->cursor, c.item);
+  }
+}
+
+TEST_F(Title, ATutorialSectionIsStartedAfterTheFade) {
+  T* title = ToMenu();
+  while (title->cursor != T::kTutorial) Tap(kPadDown);
+  Tap(kZ);
+  Idle(2);
+  Tap(kPadDown);
+  Tap(kZ);  // section 2
+  ASSERT_TRUE(IdleUntilState(title, T::kTutorialFade));
+  for (int frame = 1; frame < 30; ++frame) Frame();
+  Frame();
+  EXPECT_TRUE(All<T>().empty());
+  // The recording is played back once the tutorial is built; until then
+  // the title comes back.
+  EXPECT_NE(testing_support::ReadText(folder_.program() + "zetlog.txt").find("section2.dat"), std::string::npos);
 }
 
 }  // namespace

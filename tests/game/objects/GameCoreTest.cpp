@@ -16,11 +16,9 @@ TEST(Random, GameplayGeneratorHasTheGamesSequence) {
 }
 
 TEST(Random, CosmeticDrawsLeaveTheGameplaySequenceAlone) {
-  const uint32_t before = gGameRandom.State();
+  LcgRandom copy = gGameRandom;
   for (int i = 0; i < 10; ++i) CosmeticRand();
-  EXPECT_EQ(gGameRandom.State(), before);
-  LcgRandom copy;
-  while (copy.State() != before) copy.Next();  // same point of the one sequence
+  EXPECT_EQ(gGameRandom.State(), copy.State());
   EXPECT_EQ(GameRand(), copy.Next());
 }
 

@@ -1,36 +1,24 @@
 // The scene loader against the generated data tree: every block's models,
-// pattern textures and sprite textures load through the game's own loaders.
+// pattern textures and sprite textures load through the game's own loaders,
+// and a scene that cannot be built takes the way out with the save written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Render3DObject.h"
+#include "engine/sound/Music.h"
 #include "engine/texture/Texture.h"
 #include "game/scenes/SceneLoading.h"
 #include "support/DataTree.h"
 #include "support/RecordingCanvas.h"
 
-namespace fs = std::filesystem;
-using testing_support::GeneratedDataTree;
+using testing_support::LinkGeneratedDataTree;
 using testing_support::RecordingCanvas;
 
 namespace {
-
-// The generated asset folders inside the test's private program folder,
-// except that `leaveOut` (a game name below the program folder) is missing.
-void LinkDataTree(const std::string& program, const std::string& leaveOut = "") {
-  const fs::path tree = GeneratedDataTree();
-  const fs::path missing = leaveOut.empty() ? fs::path() : tree / fs::path(leaveOut);
-  for (const auto& entry : fs::recursive_directory_iterator(tree / "texture")) {
-    if (!entry.is_regular_file() || entry.path() == missing) continue;
-    const fs::path target = fs::path(program) / fs::relative(entry.path(), tree);
-    fs::create_directories(target.parent_path());
-    fs::create_symlink(entry.path(), target);
-  }
-  for (const char* folder : {"mesh", "map", "system"}) fs::create_directory_symlink(tree / folder, fs::path(program) / folder);
-}
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -42,7 +30,7 @@ size_t Count(const std::string& text, const std::string& what) {
 
 TEST(SceneGraphics, EveryBlockLoadsWithoutAFailure) {
   RecordingCanvas recording;
-  LinkDataTree(recording.program());
+  LinkGeneratedDataTree(recording.program());
   for (int scene = 0; scene <= 9; ++scene) EXPECT_EQ(LoadSceneGraphics(scene), 1) << "scene " << scene;
 
   // The only failures are the container misses the loaders try first.
@@ -57,7 +45,7 @@ TEST(SceneGraphics, EveryBlockLoadsWithoutAFailure) {
 
 TEST(SceneGraphics, ModelsShareATextureTheirBlockNamedBefore) {
   RecordingCanvas recording;
-  LinkDataTree(recording.program());
+  LinkGeneratedDataTree(recording.program());
   ASSERT_EQ(LoadSceneGraphics(9), 1);
   // The title's machine silhouette (104) and circle (105) share one texture.
   EXPECT_EQ(zet::gModels[105].textures[0], &zet::gModelTextures[104]);
@@ -67,7 +55,7 @@ TEST(SceneGraphics, ModelsShareATextureTheirBlockNamedBefore) {
 
 TEST(SceneGraphics, AMissingModelTextureEndsTheLoadWithItsLine) {
   RecordingCanvas recording;
-  LinkDataTree(recording.program(), "texture/title/machineSil.bmp");
+  LinkGeneratedDataTree(recording.program(), "texture/title/machineSil.bmp");
   EXPECT_EQ(LoadSceneGraphics(9), 0);
   const std::string log = recording.Log();
   EXPECT_NE(log.find("LoadTexture\tFailed;\tFILENAME: texture\\title\\machineSil.bmp\n"
@@ -76,4 +64,32 @@ TEST(SceneGraphics, AMissingModelTextureEndsTheLoadWithItsLine) {
       << log;
   // The way out names it to the player.
   EXPECT_EQ(SceneLoadFailure(), "texture\\title\\machineSil.bmp");
+}
+
+namespace {
+
+std::vector<int>& ExitCodes() {
+  static std::vector<int> codes;
+  return codes;
+}
+
+}  // namespace
+
+TEST(SceneGraphics, AMissingEnemyMapWritesTheSaveThenLeaves) {
+  RecordingCanvas recording;
+  LinkGeneratedDataTree(recording.program(), "map/enemy01.dat");
+  const std::filesystem::path data = std::filesystem::path(recording.appData()) / "ORBAL VENTE" / "KORVANTH Second";
+  std::filesystem::create_directories(data);
+  ExitCodes().clear();
+  const LoadFailureExit previous = SetLoadFailureExit([](int code) { ExitCodes().push_back(code); });
+  LoadSceneResources(1);
+  SetLoadFailureExit(previous);
+  // The load filled the music slots with silent tracks (no music here).
+  for (zet::CzetMusic*& track : zet::gMusic) {
+    if (track != &zet::gSilentMusic) delete track;
+    track = nullptr;
+  }
+  EXPECT_EQ(ExitCodes(), std::vector<int>{kSceneLoadFailedExitCode});
+  EXPECT_TRUE(std::filesystem::exists(data / "KorvanthSecond.sav")) << "written before the way out";
+  EXPECT_NE(recording.Log().find("Load Mapdata\tFailed;\t\tFILENAME: map\\enemy01.dat\n"), std::string::npos);
 }

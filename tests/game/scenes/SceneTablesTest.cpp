@@ -19,8 +19,8 @@ struct BlockShape {
   size_t tracks;
 };
 
-// What each scene loads; the slot ranges pin the transcription as much as the
-// counts do.
+// What each scene loads; the slot ranges catch a shifted or lost entry as
+// much as the counts do.
 const BlockShape kBlocks[] = {
     {0, 28, 0, 100, 21, 18, 0}, {1, 57, 102, 317, 1, 8, 2}, {2, 60, 105, 332, 1, 5, 2}, {3, 52, 106, 326, 0, 5, 2},
     {4, 67, 106, 319, 0, 5, 3}, {5, 46, 106, 420, 2, 5, 3}, {6, 0, -1, -1, 0, 0, 0},    {7, 0, -1, -1, 0, 10, 1},

@@ -45,9 +45,12 @@ class System2d : public ObjectWorld {
     Neutral();
   }
   void TearDown() override {
+    // The world's own sink back first: the world then puts back the one from
+    // before it, instead of this fixture leaving the world's (soon gone) sink
+    // installed for the next test.
+    zet::SetDrawSink(previousSink_);
     ObjectWorld::TearDown();
     Neutral();
-    zet::SetDrawSink(previousSink_);
   }
   static void Neutral() {
     gCameraScriptRunning = 0;

@@ -1,0 +1,178 @@
+// The title's key-configuration page: its rows, the values they change, the
+// buttons they take, and Exit with and without writing the settings file.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/frontend/KeyConfigPage.h"
+#include "game/frontend/TitleGraphics.h"
+#include "platform/os/Profile.h"
+#include "support/DataTree.h"
+#include "tests/game/frontend/FrontEndWorld.h"
+
+namespace core_test {
+namespace {
+
+using T = CEnemyTitleCtrl;
+using G = CEnemyTitle2DGraphics;
+
+class KeyConfigPage : public FrontEndWorld {
+ protected:
+  // The title with the page open, from the main menu's Key Config item.
+  T* Open() {
+    auto* title = new T;
+    title->State() = T::kOpenKeyConfig;
+    title->cursor = T::kKeyConfig;
+    Frame();
+    EXPECT_EQ(title->State(), T::kKeyConfigPage);
+    EXPECT_EQ(title->cursor, kRowBladeMotion);
+    return title;
+  }
+  static std::vector<int32_t> KeyMapping() { return {gKeyMapping, gKeyMapping + kKeyMappingCount}; }
+  std::string Folder() const { return folder_.appData() + "/ORBAL VENTE/KORVANTH Second"; }
+  std::string SettingsFile() const { return Folder() + "/KorvanthSecond.ini"; }
+  std::string Written(const char* key) const {
+    return plat::GetPrivateProfileString("KEY_MAPPING", key, "none", 16, SettingsFile());
+  }
+  std::string Log() const { return testing_support::ReadText(folder_.program() + "zetlog.txt"); }
+  static G* Explanation() {
+    for (G* sprite : All<G>())
+      if (sprite->kind == G::kExplanation) return sprite;
+    return nullptr;
+  }
+};
+
+constexpr int32_t B(int number) { return PadButton(number); }
+
+TEST_F(KeyConfigPage, RowsValuesAndButtons) {
+  // Mapping in key order: FIGHTER, ARMER, SP_ATK, SP_SYNC, PAUSE, BLADE_MOTION_STOP.
+  using Values = std::vector<int32_t>;
+  const Values defaults = {0, 1, 2, 0, 7, 1};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int32_t>> before;  // settings changed before the page opens
+    std::vector<int32_t> keys;
+    // Expected:
+    int32_t cursor;
+    Values mapping;
+  };
+  const int32_t D = kPadDown, U = kPadUp, R = kPadRight, L = kPadLeft;
+  const Case cases[] = {
+      {"down from the top skips the heading", {}, {D}, kRowFighter, defaults},
+      {"and so does up", {}, {D, U}, kRowBladeMotion, defaults},
+      {"up from the top wraps to Exit", {}, {U}, kRowExit, defaults},
+      {"down from Exit wraps to the top", {}, {U, D}, kRowBladeMotion, defaults},
+      {"blade motion toggles", {}, {L}, kRowBladeMotion, {0, 1, 2, 0, 7, 0}},
+      {"and back", {}, {R, R}, kRowBladeMotion, defaults},
+      {"a button on FIGHTER", {}, {D, B(5)}, kRowFighter, {5, 1, 2, 0, 7, 1}},
+      {"two buttons at once: the lower", {}, {D, D, B(6) | B(3)}, kRowArmer, {0, 3, 2, 0, 7, 1}},
+      {"decide on a button row takes that button too", {}, {D, D, D, D, D, B(0)}, kRowPause, {0, 1, 2, 0, 0, 1}},
+      {"SP_ATK 8 steps right to 0", {{kKeySpecialAttack, 8}}, {D, D, D, R}, kRowSpecialAttack, {0, 1, 0, 0, 7, 1}},
+      {"SP_ATK 0 steps left to 8", {{kKeySpecialAttack, 0}}, {D, D, D, L}, kRowSpecialAttack, {0, 1, 8, 0, 7, 1}},
+      {"SP_SYNC toggles; buttons give it nothing", {}, {D, D, D, D, R, B(4)}, kRowSpecialSync, {0, 1, 2, 1, 7, 1}},
+      {"buttons give Exit and the top row nothing", {}, {B(4), U, B(4)}, kRowExit, defaults},
+      {"a value from the file outside the range", {{kKeyFighter, -3}}, {D, R}, kRowFighter, {7, 1, 2, 0, 7, 1}},
+      {"cancel does nothing", {}, {B(1)}, kRowBladeMotion, defaults},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DestroyAllObjects();
+    ResetSettings();
+    T* title = Open();
+    for (const auto& [index, value] : c.before) SetSetting(value, "KEY_MAPPING", index);
+    Keys(c.keys);
+    EXPECT_EQ(title->State(), T::kKeyConfigPage);
+    EXPECT_EQ(title->cursor, c.cursor);
+    EXPECT_EQ(KeyMapping(), c.mapping);
+  }
+}
+
+TEST_F(KeyConfigPage, EveryChangeSoundsAndTheValuesShowAtOnce) {
+  T* title = Open();
+  Idle(40);
+  EXPECT_EQ(Keys({kPadDown, PadButton(5), kPadRight}), (std::vector<int>{kSeCursorMove, kSeCursorMove, kSeCursorMove}));
+  EXPECT_EQ(title->cursor, kRowFighter);
+  Frame();
+  int values = 0;
+  for (G* sprite : All<G>()) {
+    if (sprite->kind != G::kKeyValue) continue;
+    ++values;
+    const int32_t row = sprite->workInt[CMenuSprite::kRow];
+    if (row == kRowFighter) {
+      EXPECT_EQ(sprite->spriteBlock.patternCell, 21 + 2 * 6) << "button 6";
+    } else if (row == kRowBladeMotion) {
+      EXPECT_EQ(sprite->spriteBlock.patternCell, 41) << "BLADE_MOTION_STOP on: motion off";
+    }
+    EXPECT_EQ(sprite->spriteBlock.diffuse, row == kRowFighter ? 0xFFFFFFFFu : 0xFF808080u);
+  }
+  EXPECT_EQ(values, 6);
+  // The heading of the buttons lights with them.
+  for (G* sprite : All<G>()) {
+    if (sprite->kind == G::kKeyLabel && sprite->workInt[CMenuSprite::kRow] == kRowButtons) {
+      EXPECT_EQ(sprite->spriteBlock.diffuse, 0xFFFFFFFFu);
+    }
+  }
+}
+
+TEST_F(KeyConfigPage, ExitWithDecideWritesTheFileAndWithLeftOrRightDoesNot) {
+  std::filesystem::create_directories(Folder());
+  T* title = Open();
+  Keys({kPadDown, PadButton(5), kPadUp, kPadUp});
+  ASSERT_EQ(title->cursor, kRowExit);
+  // Left on Exit leaves, and nothing is written.
+  Keys({kPadLeft});
+  EXPECT_EQ(title->State(), T::kMainMenu);
+  EXPECT_EQ(title->cursor, T::kKeyConfig);
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 5) << "still in force";
+
+  // Again, with decide: Z is no longer FIGHTER, the PAUSE button still decides.
+  Idle(40);
+  DestroyAllObjects();
+  title = Open();
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 0) << "the title read the file again: nothing saved";
+  Keys({kPadDown, PadButton(5), kPadUp, kPadUp, kZ});
+  EXPECT_EQ(title->State(), T::kKeyConfigPage) << "Z does not decide any more";
+  EXPECT_EQ(Keys({PadButton(7)}), std::vector<int>{}) << "Exit plays no sound";
+  EXPECT_EQ(title->State(), T::kMainMenu);
+  EXPECT_EQ(title->cursor, T::kKeyConfig);
+  EXPECT_EQ(Written("FIGHTER"), "5");
+  EXPECT_EQ(Written("PAUSE"), "7");
+  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "SCREEN_WIDTH", "none", 16, SettingsFile()), "800")
+      << "every setting is written";
+}
+
+TEST_F(KeyConfigPage, AFailedWriteIsLoggedShownAndKeptUntilTheEnd) {
+  // A folder where the file should be: nothing can write it.
+  std::filesystem::create_directories(SettingsFile());
+  T* title = Open();
+  Keys({kPadDown, PadButton(5), kPadUp, kPadUp, PadButton(7)});
+  EXPECT_EQ(title->State(), T::kKeyConfigPage) << "the page stays";
+  EXPECT_NE(Log().find("Settings\tFailed;\tFILENAME: KorvanthSecond.ini cannot be written"), std::string::npos) << Log();
+  Idle(2);
+  ASSERT_NE(Explanation(), nullptr);
+  EXPECT_EQ(Explanation()->spriteBlock.patternCell, 18) << "the page says so";
+  // Left on Exit leaves; the new mapping stays in force, also when the title
+  // reads the settings again.
+  Keys({kPadLeft});
+  EXPECT_EQ(title->State(), T::kMainMenu);
+  DestroyAllObjects();
+  Open();
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 5);
+
+  // Once a write succeeds the file is the player's own again.
+  std::filesystem::remove(SettingsFile());
+  DestroyAllObjects();
+  T* again = Open();
+  Keys({kPadUp, PadButton(7)});
+  EXPECT_EQ(again->State(), T::kMainMenu);
+  EXPECT_EQ(Written("FIGHTER"), "5");
+  plat::WritePrivateProfileString("KEY_MAPPING", "FIGHTER", "2", SettingsFile());
+  DestroyAllObjects();
+  Open();
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 2);
+}
+
+}  // namespace
+}  // namespace core_test
