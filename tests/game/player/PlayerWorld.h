@@ -1,0 +1,44 @@
+#pragma once
+// What the ship's tests share: the game run headless with the ship, the
+// mapped action buttons, and things that touch the ship.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "game/objects/EnemyRender.h"
+#include "game/player/BulletClearSphere.h"
+#include "game/player/Player.h"
+#include "game/system/PadBits.h"
+#include "tests/harness/GameHarness.h"
+
+namespace player_test {
+
+inline int32_t Fighter() { return harness::GameHarness::MappedButton("FIGHTER"); }
+inline int32_t Armer() { return harness::GameHarness::MappedButton("ARMER"); }
+inline int32_t Special() { return harness::GameHarness::MappedButton("SP_ATK"); }
+
+// Something in the target list that can touch the ship: an enemy attack by
+// default, a one-unit box on the play plane.
+class Hazard : public CEnemyRender3D {
+ public:
+  Hazard(float x, float z, int32_t harm = kHarmAttack) : CEnemyRender3D(0) {
+    modelBlock.x = x;
+    modelBlock.z = z;
+    hitFlags.playerHarm = harm;
+    halfExtentX = halfExtentZ = 0.5f;
+    halfExtentY = 0.5f;
+  }
+  void Move() override {}
+};
+
+// The clearing spheres made in the frame just run: made in list A during
+// the frame, they have had their first update.
+inline int SpheresMadeLastFrame(int32_t kind = kSphereWholeField) {
+  int made = 0;
+  for (CEnemyPlayerEnemybulletBunishCheck* s : harness::FindObjects<CEnemyPlayerEnemybulletBunishCheck>(kind)) {
+    made += s->workInt[0] == 1 ? 1 : 0;
+  }
+  return made;
+}
+
+}  // namespace player_test
