@@ -4,8 +4,8 @@
 // continue screen, the game-over caption and the score pop-ups. Each
 // function is the one place its class is created. Until a class exists its
 // function makes nothing and says so, and the ship then spends no gauge and
-// plays no launch sound for it; the game-over caption's stand-in keeps the
-// flow going (it ends the game on the caption's timing, without showing it).
+// plays no launch sound for it. The continue screen and the game-over
+// caption are made in game/screen/ContinueScreen.cpp.
 #include <cstdint>
 
 #include "platform/gfx/d3d/D3dxMath.h"

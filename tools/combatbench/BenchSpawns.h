@@ -25,3 +25,4 @@ void AddTurretSpawns(std::vector<BenchSpawn>& rows);
 void AddEmitterOwnerSpawns(std::vector<BenchSpawn>& rows);
 void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows);
 void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows);
+void AddStatusScreenSpawns(std::vector<BenchSpawn>& rows);
