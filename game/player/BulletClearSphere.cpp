@@ -6,6 +6,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/player/WeaponStandIns.h"
 
 namespace {
 
@@ -72,8 +73,15 @@ void CEnemyPlayerEnemybulletBunishCheck::CollideWithTargets(HitListEntry&, HitLi
 }
 
 void CEnemyPlayerEnemybulletBunishCheck::Move() {
+  // The look: a ring where a small sphere clears, two where the rifle's
+  // large one does; the whole-field clear shows only its pops.
   if (workInt[kEffectsMade] == 0) {
     workInt[kEffectsMade] = 1;
+    const plat::Vector3 at = GetPosition();
+    if (kind == kSphereSmall) MakeDimRingHolder(at, radius * 0.4f, 1);
+    if (kind == kSphereLarge) {
+      for (int i = 0; i < 2; ++i) MakeDimRingHolder(at, radius * 0.4f, 0);
+    }
   }
   if (workInt[kFrame] == 1) KillObject(this);
   ++workInt[kFrame];

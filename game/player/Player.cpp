@@ -6,6 +6,7 @@
 #include "engine/math/EngineMath.h"
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/objects/DeathSpawns.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
@@ -34,10 +35,16 @@ constexpr int32_t kDeathFrames = 60;  // from the explosion to the ship count dr
 // The ring of sparks of an absorbed hit.
 constexpr int kHitSparks = 32;
 
+// The explosion kinds of the ship's end.
+constexpr int32_t kShipExplosionLarge = 13;
+constexpr int32_t kShipExplosionSmall = 12;
+
 int32_t Pan(const CEnemyGlobal& o) { return ComputeSoundPan(o.GetPosition()); }
 
 // The dim double ring where an absorbed hit struck.
-void MakeAbsorbedHitRings(plat::Vector3) {}
+void MakeAbsorbedHitRings(plat::Vector3 at) {
+  for (int i = 0; i < 2; ++i) MakeDimRingHolder(at, 3.0f, 3);
+}
 
 // One spark of the ring an absorbed hit throws out, riding with the ship.
 void MakeHitSpark(CEnemyPlayer* ship, plat::Vector3 at, plat::Vector3 velocity) {
@@ -45,10 +52,10 @@ void MakeHitSpark(CEnemyPlayer* ship, plat::Vector3 at, plat::Vector3 velocity) 
 }
 
 // One large and three smaller explosions where the ship was, carried on with
-// its motion.
-void MakeDeathExplosions(CEnemyPlayer& ship) {
-  PlaySoundEffect(kSeExplode3, Pan(ship));
-  for (int i = 0; i < 3; ++i) PlaySoundEffect(kSeExplode2, Pan(ship));
+// its motion; each explosion plays its own sound.
+void MakeDeathExplosions(const CEnemyPlayer& ship) {
+  GetDeathSpawns().Explosion(kShipExplosionLarge, ship);
+  for (int i = 0; i < 3; ++i) GetDeathSpawns().Explosion(kShipExplosionSmall, ship);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/player/EffectPlayer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerSlots.h"
+#include "game/player/WeaponStandIns.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -72,14 +73,16 @@ void MakeBodyEffect(CEnemyGlobal* body) {
   new CEnemyEffectCommon(body, kEffectRibbonHeadSteered, 0.0f, -0.2f, -0.6f, 0.0f, 0.0f, 0.0f, 0, 1.2f);
 }
 
-// A glow anchor on a part, when the effect holders have one.
+// A glow anchor on a part.
 struct GlowAnchor {
   plat::Vector3 local;
   plat::Vector3 velocity;
   float size;
   int32_t cell;
 };
-void MakeGlowHolder(CEnemyGlobal*, const GlowAnchor&) {}
+void MakeGlowHolder(CEnemyGlobal* part, const GlowAnchor& g) {
+  MakeGlowAnchorHolder(part, g.local, g.velocity, g.size, g.cell);
+}
 
 float Mix(float armer, float fighter, float a) { return a * armer + (1.0f - a) * fighter; }
 

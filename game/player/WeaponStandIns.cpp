@@ -6,4 +6,7 @@ void SwingBeamSaber(CEnemyPlayer&, int32_t) {}
 void MakeSaberHitCheck(CEnemyPlayer&, plat::Vector3) {}
 bool FireBusterRifle(CEnemyPlayer&, int32_t, int32_t) { return false; }
 
+void MakeDimRingHolder(plat::Vector3, float, int32_t) {}
+void MakeGlowAnchorHolder(CEnemyGlobal*, plat::Vector3, plat::Vector3, float, int32_t) {}
+
 void ShowScorePopUp(int32_t, int32_t, plat::Vector3, int32_t) {}

@@ -1,7 +1,8 @@
 #pragma once
-// Where the ship hands over to the weapons and screens that are built later:
-// the homing laser, the missiles, the beam saber, the buster rifle, the
-// continue screen, the game-over caption and the score pop-ups. Each
+// Where the ship hands over to the weapons, screens and effect holders that
+// are built later: the homing laser, the missiles, the beam saber, the
+// buster rifle, the continue screen, the game-over caption, the score
+// pop-ups and the shock-wave rings and glow anchors. Each
 // function is the one place its class is created. Until a class exists its
 // function makes nothing and says so, and the ship then spends no gauge and
 // plays no launch sound for it. The continue screen and the game-over
@@ -10,6 +11,7 @@
 
 #include "platform/gfx/d3d/D3dxMath.h"
 
+class CEnemyGlobal;
 class CEnemyPlayer;
 
 // A homing laser (ORIGINAL fighter) or a missile (APPENDIX armer) at a
@@ -30,6 +32,12 @@ bool FireBusterRifle(CEnemyPlayer& ship, int32_t level, int32_t powered);
 // the game-over caption.
 void OpenContinueScreen();
 void ShowGameOver();
+
+// The effect holders the ship leaves: a dim shock-wave ring (ring size,
+// segment cell) and an engine-glow anchor on a part (local position, glow
+// direction, size, cell). They make nothing until the holders exist.
+void MakeDimRingHolder(plat::Vector3 at, float size, int32_t cell);
+void MakeGlowAnchorHolder(CEnemyGlobal* part, plat::Vector3 local, plat::Vector3 direction, float size, int32_t cell);
 
 // A score pop-up: kind 0 shows a chain step, kind 1 a multiplier (with the
 // kill's points).

@@ -65,13 +65,7 @@ class PauseMenu : public ::testing::Test {
   }
 
   P* Pause() const { return FindObject<P>(); }
-  CEnemyPlayer* Player() const { return FindObject<CEnemyPlayer>(); }
-  // The ship put into a state; a dying ship waits after its explosion, so it
-  // stays in that state.
-  void SetShipState(int32_t state) const {
-    Player()->state = state;
-    if (state == kPlayerDeath) Player()->workInt[kPlayerDeathStep] = 3;
-  }
+  CEnemyPlayer* Player() const { return GetPlayerShip(); }
   // A press for one frame, then a frame with nothing held.
   void Tap(int32_t pad) {
     game_.HoldPad(pad);
@@ -106,7 +100,7 @@ TEST_F(PauseMenu, OpensOnThePauseButtonOrARequestWhileTheShipPlays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(Pause()->State(), P::kRunning);
-    SetShipState(c.playState);
+    Player()->state = c.playState;
     gPauseRequest = c.request ? 1 : 0;
     Tap(c.button ? pauseButton_ : 0);
     EXPECT_EQ(gPause, c.opens ? 1 : 0);
@@ -121,14 +115,14 @@ TEST_F(PauseMenu, OpensOnThePauseButtonOrARequestWhileTheShipPlays) {
 
 TEST_F(PauseMenu, ARequestWaitsForTheShipAndTheButtonMustBeFresh) {
   game_.Step(2);
-  SetShipState(kPlayerDeath);
+  Player()->state = kPlayerDeath;
   gPauseRequest = 1;
   game_.HoldPad(pauseButton_);
   game_.Step(60);
   EXPECT_EQ(gPause, 0);
   EXPECT_EQ(gPauseRequest, 1) << "the request stays";
   // Back in play: the request opens the menu; the held button alone would not.
-  SetShipState(kPlayerPlay);
+  Player()->state = kPlayerPlay;
   gPauseRequest = 0;
   game_.Step(5);
   EXPECT_EQ(gPause, 0) << "a button held since before is no fresh press";

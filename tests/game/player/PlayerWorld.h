@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "game/objects/EnemyRender.h"
 #include "game/player/BulletClearSphere.h"
@@ -29,6 +30,19 @@ class Hazard : public CEnemyRender3D {
     halfExtentY = 0.5f;
   }
   void Move() override {}
+};
+
+// Made after the ship, it runs after it in the pass and keeps what the
+// ship's flash word was in each frame (the pass clears it after drawing):
+// '#' flashed, '.' not.
+class FlashWatch : public CEnemyRender3D {
+ public:
+  FlashWatch() : CEnemyRender3D(0) { hitFlags = HitFlags{}; }
+  void Move() override {
+    const CEnemyPlayer* ship = GetPlayerShip();
+    frames += ship != nullptr && ship->hitFlash != 0 ? '#' : '.';
+  }
+  std::string frames;
 };
 
 // The clearing spheres made in the frame just run: made in list A during
