@@ -6,6 +6,7 @@
 #include "game/combat/EnemyEffectCommon.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectRef.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/player/PlayerWorld.h"
@@ -77,17 +78,14 @@ TEST(BulletClearSphere, EachKindClearsWhatItSelectsWithinItsReach) {
     GetPlayerShip()->state = kPlayerReset;  // no more clears from the ship
     game.Step(2);
     const int32_t score = gGameState->score;
-    auto* target = new Target(c.x, c.z, c.blastHit, c.clearWord, c.wide);
+    // A cleared target dies in its own death check in the frame of the
+    // clear, and is deleted at its end.
+    ObjectRef<Target> target(new Target(c.x, c.z, c.blastHit, c.clearWord, c.wide));
     const size_t popsBefore = CountObjects<CEnemyEffectCommon>(kEffectPop);
     new CEnemyPlayerEnemybulletBunishCheck(c.kind, 1.0f, 0.0f, 1.0f);
     game.Step(2);  // made in the frame before its collision
-    EXPECT_EQ(target->life == 0, c.cleared);
+    EXPECT_EQ(target.Get() == nullptr, c.cleared);
     EXPECT_EQ(CountObjects<CEnemyEffectCommon>(kEffectPop) - popsBefore, c.cleared ? 1u : 0u);
-    if (c.cleared) {
-      EXPECT_EQ(target->destructionClass, kDestroyQuietly);
-      game.Step(1);
-      EXPECT_EQ(CountObjects<Target>(), 0u) << "gone in its own death check";
-    }
     EXPECT_EQ(gGameState->score, score) << "no score";
     EXPECT_EQ(spawns.made, 0) << "no explosion, no item";
     SetDeathSpawns(previous);
@@ -137,13 +135,14 @@ TEST(BulletClearSphere, ClearsOnceAndEndsOnItsSecondUpdate) {
   GetPlayerShip()->state = kPlayerReset;
   game.Step(3);
   auto* sphere = new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, 0.0f, 0.0f, 0.0f);
-  auto* first = new Target(2.0f, 2.0f, 0, 0, 1);
+  ObjectRef<Target> first(new Target(2.0f, 2.0f, 0, 0, 1));
   game.Step(1);
-  EXPECT_EQ(first->life, 0);
+  EXPECT_EQ(first.Get(), nullptr);
   EXPECT_FALSE(sphere->IsDead());
-  auto* second = new Target(3.0f, 2.0f, 0, 0, 1);
+  ObjectRef<Target> second(new Target(3.0f, 2.0f, 0, 0, 1));
   game.Step(1);
-  EXPECT_EQ(second->life, 1) << "a bullet arriving later survives";
+  ASSERT_NE(second.Get(), nullptr) << "a bullet arriving later survives";
+  EXPECT_EQ(second.Get()->life, 1);
   EXPECT_EQ(CountObjects<CEnemyPlayerEnemybulletBunishCheck>(), 0u);
 }
 

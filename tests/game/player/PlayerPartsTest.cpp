@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/objects/ObjectRef.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/PlayerParts.h"
 #include "tests/game/player/PlayerWorld.h"
@@ -175,9 +176,9 @@ TEST(PlayerParts, RecoilPushesTheShipBackWhereverItsStepsStayInTheField) {
     CEnemyPlayer* ship = harness::ShipInPlay(c.x, c.z);
     ship->modelBlock.yaw = c.yaw;
     ship->aimAngle = c.yaw / kPi;  // the ship's own turn holds the yaw
-    auto* push = new CEnemyPlayerForcedMovement(ship);
+    ObjectRef<CEnemyPlayerForcedMovement> push(new CEnemyPlayerForcedMovement(ship));
     int frames = 0;
-    while (!push->IsDead() && frames < 60) {
+    while (push.Get() != nullptr && frames < 60) {
       game.Step(1);
       ++frames;
     }
