@@ -18,6 +18,7 @@ class CNameEntry2DGraphics : public CEnemyRender2D {
     kKeep = 0,
     kWhenCursorMoves = 1,  // once the parent's work int 10 differs from its value in the glyph's first frame
     kWhenResuming = 2,     // once the parent's state is 3; drawn without width while F3 hides the pause menu
+    kWithParent = 3,       // only with the parent (the continue screen's credits)
   };
   // Work ints the creator may set, and the glyph's own.
   static constexpr int kState = 1, kMode = 3, kRemoval = 6;

@@ -11,6 +11,7 @@
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
+#include "game/screen/ScoreDisplay.h"
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -76,8 +77,8 @@ void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t numb
 
   CreatePlayScreenObjects();
   new CPauseMenuCtrl;
-  // The score display joins here once it exists.
   new CEnemyPlayer;
+  new CEnemyScore;
   state.extendsGiven = 0;
   state.continued = 0;
   const plat::Vector3 eye = CurrentCameraView().eye;

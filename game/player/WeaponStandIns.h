@@ -1,12 +1,11 @@
 #pragma once
 // Where the ship hands over to the weapons, screens and effect holders that
-// are built later: the missiles, the beam saber, the buster rifle, the
-// continue screen, the game-over caption and the shock-wave rings and glow
-// anchors; and to the homing laser (HomingLaser.cpp). Each function is the
-// one place its class is created. Until a class exists its function makes
-// nothing and says so, and the ship then spends no gauge and plays no launch
-// sound for it; the game-over caption's stand-in keeps the flow going (it
-// ends the game on the caption's timing, without showing it).
+// are built later: the missiles, the beam saber, the buster rifle and the
+// shock-wave rings and glow anchors. Each function is the one place its class
+// is created. Until a class exists its function makes nothing, and the ship
+// then spends no gauge and plays no launch sound for it. The homing laser is
+// launched in HomingLaser.cpp; the continue screen and the game-over caption
+// are made in game/screen/ContinueScreen.cpp.
 #include <cstdint>
 
 #include "platform/gfx/d3d/D3dxMath.h"

@@ -1,5 +1,6 @@
 #include "game/save/SaveData.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -326,6 +327,9 @@ void ValidateSaveData() {
   if (plays == 0) {
     for (int f = kUnlockFullGameStarted; f <= kUnlockFortress; ++f) h.unlock[f] = 0;
   }
+  // 8. Credits stay within what a game can earn: a negative count would
+  //    never reach 0, so the continue screen would never stop offering one.
+  h.credits = std::clamp(h.credits, 0, kMostSavedCredits);
 }
 
 bool WriteSaveData() {

@@ -25,6 +25,9 @@ enum SaveUnlockFlag {
   kUnlockFlagCount
 };
 
+// The most credits the save keeps; each full game played adds one up to it.
+inline constexpr int32_t kMostSavedCredits = 573;
+
 // In memory the header keeps every byte of the file, the unused ones too, so
 // that reading a file and writing it back gives the same bytes.
 struct SaveHeader {

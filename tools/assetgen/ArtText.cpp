@@ -113,6 +113,9 @@ void PaintStatus(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   TextureCell cell = CellOf(t, 320, 40, 0);
   StatusFrame(c, cell);
   c.Text(f.sans, cell.x + 8, cell.y, 76, cell.height, "SCORE", 0xFFA8D8FFu, 16);
+  // The frame draws over the digits (same depth, made after them), so the
+  // window they show through is only faintly tinted.
+  c.FillRect(cell.x + 86, cell.y + 6, 200, cell.height - 12, 0x300A1428u);
   // Bottom left: the gauge's frame.
   cell = CellOf(t, 320, 40, 1);
   StatusFrame(c, cell);
@@ -184,43 +187,21 @@ void PaintStatus(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 
 // Play captions ------------------------------------------------------------------
 
-// Text for a cell the game draws stretched: drawn at the size it shows on
-// the screen, then shrunk by the stretch into the box at (x, y).
-void SqueezedText(Canvas& c, const ArtFonts& f, int x, int y, int stretchX, int stretchY, int screenWidth,
-                  int screenHeight, std::string_view text, int pixelSize, uint32_t colour) {
-  Canvas words(screenWidth, screenHeight, 0);
-  words.OutlinedText(f.sans, 0, 0, screenWidth, screenHeight, text, colour, kShadow, pixelSize, 2);
-  for (int ty = 0; ty < screenHeight / stretchY; ++ty) {
-    for (int tx = 0; tx < screenWidth / stretchX; ++tx) {
-      // The average of the block, weighed by its alpha.
-      Rgba sum{0, 0, 0, 0};
-      for (int sy = 0; sy < stretchY; ++sy) {
-        for (int sx = 0; sx < stretchX; ++sx) {
-          const Rgba p = FromArgb(words.Get(tx * stretchX + sx, ty * stretchY + sy));
-          sum = Rgba{sum.r + p.r * p.a, sum.g + p.g * p.a, sum.b + p.b * p.a, sum.a + p.a};
-        }
-      }
-      if (sum.a <= 0.0f) continue;
-      const float n = static_cast<float>(stretchX * stretchY);
-      c.Blend(x + tx, y + ty, Rgba{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / n});
-    }
-  }
-}
-
 void PaintPause(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  // Cell 0: the panel behind the menu, stretched four times across the
-  // screen and twice in height (screen y 172 to 428); its words go under the
-  // menu, squeezed so that they read right once stretched.
+  // Cell 0: the panel behind the pause menu and the continue screen,
+  // stretched four times across the screen and twice in height (screen y
+  // 172 to 428).
   TextureCell cell = CellOf(t, 512, 128, 0);
   for (int y = 0; y < cell.height; ++y) {
     const bool rule = y == 4 || y == 5 || y == cell.height - 5 || y == cell.height - 6;
     const Rgba col = rule ? Rgba{0.5f, 0.8f, 1.0f, 0.95f} : Rgba{0.02f, 0.05f, 0.12f, 0.78f};
     for (int x = 0; x < cell.width; ++x) c.Blend(cell.x + x, cell.y + y, col);
   }
-  SqueezedText(c, f, cell.x + 256 - 50, cell.y + 96, 4, 2, 400, 36, "F3 HIDES THIS PANEL", 18, 0xFFA8D8FFu);
   // Cells 1 and 2: a heading and two rows at the cursor's stops (58 and 106
-  // pixels into the cell).
-  const char* const menus[2][3] = {{"PAUSE", "RESUME", "QUIT TO TITLE"}, {"CONTINUE ?", "CONTINUE", "GIVE UP"}};
+  // pixels into the cell). The panel also stands behind the continue
+  // screen, so the pause menu's F3 hint goes with its own heading.
+  const char* const menus[2][3] = {{"PAUSE  -  F3 HIDES THIS PANEL", "RESUME", "QUIT TO TITLE"},
+                                   {"CONTINUE ?", "CONTINUE", "GIVE UP"}};
   for (int m = 0; m < 2; ++m) {
     cell = CellOf(t, 512, 128, 1 + m);
     CellText(c, f.sans, Box(cell.x, cell.y + 4, cell.width, 26), menus[m][0], 20, 0xFFA8D8FFu);

@@ -8,7 +8,11 @@
 #include "game/combat/EnemyLight.h"
 #include "game/combat/EnemyLifeGauge.h"
 #include "game/combat/NormalAttack.h"
+#include "game/player/Player.h"
 #include "game/save/Settings.h"
+#include "game/screen/ContinueScreen.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchScenery.h"
 
@@ -36,6 +40,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddWeaponHitSpawns(rows);
   AddBackgroundSpawns(rows);
   AddFogSpawns(rows);
+  AddStatusScreenSpawns(rows);
   return rows;
 }
 
@@ -313,4 +318,48 @@ void AddFogSpawns(std::vector<BenchSpawn>& rows) {
   };
   for (const auto& [kind, what] : presets)
     Add(rows, "fog " + std::to_string(kind) + ": " + what, -1, [kind] { new CEnemyFog(kind); });
+}
+
+namespace {
+
+// What takes the ship's last hit: an enemy attack, gone at once.
+class CBenchFinalHit : public CEnemyRender3D {
+ public:
+  CBenchFinalHit() : CEnemyRender3D(0) {
+    hitFlags.playerHarm = kHarmAttack;
+    life = 1;
+  }
+  void Move() override { KillObject(this); }
+};
+
+// The last ship lost with the credits given: the continue screen opens 60
+// frames after the explosion (or, without a credit, the game-over caption).
+void LoseLastShip(int32_t credits) {
+  CEnemyPlayer* ship = GetPlayerShip();
+  if (ship == nullptr || ship->state != kPlayerPlay) return;
+  gGameState->ships = 1;
+  gGameState->credits = credits;
+  ship->hitsLeft = 1;
+  ship->TakeHit(new CBenchFinalHit);
+}
+
+}  // namespace
+
+// Menu rows only (they end the bench's endless ships): the score and status
+// display, the continue screen and the game-over caption. They sit last, so
+// that A from the first row reaches them.
+void AddStatusScreenSpawns(std::vector<BenchSpawn>& rows) {
+  Add(rows, "status display: slide in / out", -1,
+      [] { gGameState->statusDisplay = gGameState->statusDisplay != 0 ? 0 : 1; });
+  Add(rows, "status display: full gauge, x16.9, 9 ships, 10 digits", -1, [] {
+    gGameState->ships = 9;
+    gGameState->score = 1234567890;
+    if (CEnemyPlayer* ship = GetPlayerShip()) {
+      ship->gauge = kGaugeMax;
+      ship->multiplier = 16.9f;
+    }
+  });
+  Add(rows, "continue: last ship lost, 3 credits", -1, [] { LoseLastShip(3); });
+  Add(rows, "continue: last ship lost, no credit", -1, [] { LoseLastShip(0); });
+  Add(rows, "game over caption", -1, [] { new CGameOverCtrl; });
 }

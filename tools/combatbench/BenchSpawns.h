@@ -30,3 +30,4 @@ void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows);  // BenchWeapons.cpp
 void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows);
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
 void AddFogSpawns(std::vector<BenchSpawn>& rows);
+void AddStatusScreenSpawns(std::vector<BenchSpawn>& rows);

@@ -9,6 +9,7 @@
 #include "game/frontend/StartGame.h"
 #include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
+#include "game/screen/ScoreDisplay.h"
 #include "game/screen/System2dDrawObject.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
@@ -26,11 +27,17 @@ bool OnTheShip(CEnemyGlobal* o) {
   return false;
 }
 
-// List A by class and kind, in creation order, without the ship's parts.
+// The score display's own sprites, made by its owner.
+bool OfTheScoreDisplay(CEnemyGlobal* o) {
+  return dynamic_cast<CEnemyScore_C001*>(o) != nullptr || dynamic_cast<CEnemyPlayerStatus*>(o) != nullptr;
+}
+
+// List A by class and kind, in creation order, without the ship's parts and
+// the score display's sprites.
 std::string ListA() {
   std::string out;
   for (CEnemyGlobal* o : gObjectListA) {
-    if (OnTheShip(o)) continue;
+    if (OnTheShip(o) || OfTheScoreDisplay(o)) continue;
     if (!out.empty()) out += ", ";
     if (auto* fade = dynamic_cast<CFadeMask*>(o)) {
       out += "fade " + std::to_string(fade->kind);
@@ -40,6 +47,8 @@ std::string ListA() {
       out += "player";
     } else if (dynamic_cast<CPauseMenuCtrl*>(o) != nullptr) {
       out += "pause";
+    } else if (dynamic_cast<CEnemyScore*>(o) != nullptr) {
+      out += "score";
     } else {
       out += "?";
     }
@@ -103,7 +112,7 @@ TEST_F(StartGameTest, NewGames) {
     EXPECT_EQ(gReplayLog.Count(), 0) << "emptied for recording";
     EXPECT_EQ(gReplayLog.playback, 0);
     EXPECT_EQ(gReplayLog.difficulty, c.difficulty);
-    EXPECT_EQ(ListA(), "fade 2, 16, 0, 1, 201, 202, 17, pause, player");
+    EXPECT_EQ(ListA(), "fade 2, 16, 0, 1, 201, 202, 17, pause, player, score");
     std::vector<CEnemyCamera*> cameras;
     for (CEnemyGlobal* o : gObjectListB) {
       if (auto* c = dynamic_cast<CEnemyCamera*>(o)) cameras.push_back(c);

@@ -465,6 +465,10 @@ TEST(ValidateSaveData, RulesInOrder) {
          for (int i = 0; i < 6; ++i) h.clearCount[i] = h.oneCreditClear[i] = 0;
          for (int f = 0; f < 4; ++f) h.unlock[f] = 0;
        }},
+      {"8: negative credits become 0", [](SaveHeader& h) { h.credits = -3; }, [](SaveHeader& h) { h.credits = 0; }},
+      {"8: credits above 573 become 573", [](SaveHeader& h) { h.credits = 0x7FFFFFFF; },
+       [](SaveHeader& h) { h.credits = 573; }},
+      {"8: 573 credits stay", [](SaveHeader& h) { h.credits = 573; }, [](SaveHeader&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
