@@ -69,12 +69,6 @@ void StoreEdges(CEnemyRenderBB& piece, plat::Vector3 at, plat::Vector3 d) {
   StoreVector(&piece.workFloat[kLaserEdgeB], {at.x - d.x, at.y - d.y, at.z - d.z});
 }
 
-float WrapHeading(float heading) {
-  while (heading >= 2.0f) heading -= 2.0f;
-  while (heading < 0.0f) heading += 2.0f;
-  return heading;
-}
-
 // -0.5 to 0.49: the scatter of a hit's spark.
 float SparkScatter() { return static_cast<float>(GameRand() % 100 - 50) / 100.0f; }
 
@@ -123,21 +117,20 @@ void CEnemyMyHomingLaser001::Move() {
   }
   float& speed = workFloat[kLaserSpeed];
   if (CEnemyGlobal* steerTo = target.Get(); steerTo != nullptr && frame < kHomingEnds) {
-    Steer(*steerTo);
+    SteerHomingHead(*this, *steerTo);
     if (!IsInPlayArea(steerTo)) target.Reset();
   } else {
     workInt[kLaserNoTarget] = 1;
     speed += kFreeAcceleration;
   }
-  speed = std::min(speed, kTopSpeed);
-  if (speed < kSlowest) speed = kFloorSpeed;
+  speed = ClampHomingSpeed(speed);
 
   float& heading = workFloat[kLaserHeading];
   plat::Vector3 v;
   zet::RotateVector({0.0f, heading * kPi, 0.0f}, &v, {0.0f, 0.0f, speed});
   velocityX = v.x;
   velocityZ = v.z;
-  heading = WrapHeading(heading);
+  heading = WrapHalfTurns(heading);
   zet::BillboardDrawBlock& b = billboardBlock;
   b.rotationZ = -heading * kPi;
 
@@ -156,15 +149,26 @@ void CEnemyMyHomingLaser001::Move() {
 }
 
 // A quarter of the way round to the target, at most 0.1 half-turns a frame;
-// gentle turns speed the laser up, sharp ones slow it.
-void CEnemyMyHomingLaser001::Steer(const CEnemyGlobal& locked) {
-  float& heading = workFloat[kLaserHeading];
-  float a = zet::GetDirectionAngle(PositionOf(*this), locked.GetPosition());
+// gentle turns speed the head up, sharp ones slow it.
+void SteerHomingHead(CEnemyGlobal& head, const CEnemyGlobal& locked) {
+  float& heading = head.workFloat[kLaserHeading];
+  float a = zet::GetDirectionAngle(head.GetPosition(), locked.GetPosition());
   if (a < heading - 1.0f) a += 2.0f;
   if (a > heading + 1.0f) a -= 2.0f;
   const float turn = std::clamp((a - heading) * kTurnShare, -kTurnLimit, kTurnLimit);
-  workFloat[kLaserSpeed] = workFloat[kLaserSpeed] + kSteerAcceleration - std::fabs(turn);
+  head.workFloat[kLaserSpeed] = head.workFloat[kLaserSpeed] + kSteerAcceleration - std::fabs(turn);
   heading += turn;
+}
+
+float ClampHomingSpeed(float speed) {
+  speed = std::min(speed, kTopSpeed);
+  return speed < kSlowest ? kFloorSpeed : speed;
+}
+
+float WrapHalfTurns(float heading) {
+  while (heading >= 2.0f) heading -= 2.0f;
+  while (heading < 0.0f) heading += 2.0f;
+  return heading;
 }
 
 CEnemyMyHomingLaser001_C001::CEnemyMyHomingLaser001_C001(CEnemyGlobal* previous, int32_t index) {

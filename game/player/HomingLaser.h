@@ -44,8 +44,6 @@ class CEnemyMyHomingLaser001 : public CEnemyPlayerShotGlobal {
   int32_t finished = 0;  // 1 once the head has left the wide field
   int32_t finishedFrames = 0;
 
- private:
-  void Steer(const CEnemyGlobal& locked);
 };
 
 class CEnemyMyHomingLaser001_C001 : public CEnemyPlayerShotGlobal {
@@ -69,3 +67,13 @@ class CEnemyMyHomingLaser001_C001 : public CEnemyPlayerShotGlobal {
 // Which row of cells a segment draws, by its index: the tail fades over the
 // last six.
 extern const int32_t HomingLaserSegmentRowTable[17];
+
+// What the homing heads share (the laser's head and the APPENDIX missile),
+// both keeping heading and speed in work floats 0 and 1. One steering frame
+// toward the locked enemy: a quarter of the way round, at most 0.1
+// half-turns, the speed + 0.025 less the turn.
+void SteerHomingHead(CEnemyGlobal& head, const CEnemyGlobal& locked);
+// At most 1.0; below 0.45 the head drops to 0.4.
+float ClampHomingSpeed(float speed);
+// Into [0, 2).
+float WrapHalfTurns(float heading);

@@ -1,6 +1,5 @@
 #include "game/player/WeaponStandIns.h"
 
-bool LaunchMissile(CEnemyPlayer&, plat::Vector3, float, float) { return false; }
 void SwingBeamSaber(CEnemyPlayer&, int32_t) {}
 void MakeSaberHitCheck(CEnemyPlayer&, plat::Vector3) {}
 bool FireBusterRifle(CEnemyPlayer&, int32_t, int32_t) { return false; }
