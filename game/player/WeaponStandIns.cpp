@@ -2,7 +2,6 @@
 
 void SwingBeamSaber(CEnemyPlayer&, int32_t) {}
 void MakeSaberHitCheck(CEnemyPlayer&, plat::Vector3) {}
-bool FireBusterRifle(CEnemyPlayer&, int32_t, int32_t) { return false; }
 
 void MakeDimRingHolder(plat::Vector3, float, int32_t) {}
 void MakeGlowAnchorHolder(CEnemyGlobal*, plat::Vector3, plat::Vector3, float, int32_t) {}
