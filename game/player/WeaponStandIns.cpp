@@ -1,7 +1,4 @@
 #include "game/player/WeaponStandIns.h"
 
-void SwingBeamSaber(CEnemyPlayer&, int32_t) {}
-void MakeSaberHitCheck(CEnemyPlayer&, plat::Vector3) {}
-
 void MakeDimRingHolder(plat::Vector3, float, int32_t) {}
 void MakeGlowAnchorHolder(CEnemyGlobal*, plat::Vector3, plat::Vector3, float, int32_t) {}

@@ -1,11 +1,12 @@
 #pragma once
-// Where the ship hands over to the weapons, screens and effect holders that
-// are built later: the missiles, the beam saber, the buster rifle and the
-// shock-wave rings and glow anchors. Each function is the one place its class
-// is created. Until a class exists its function makes nothing, and the ship
-// then spends no gauge and plays no launch sound for it. The homing laser is
-// launched in HomingLaser.cpp; the continue screen and the game-over caption
-// are made in game/screen/ContinueScreen.cpp.
+// Where the ship hands over to its later weapons, screens and effect
+// holders: the missiles, the beam saber, the buster rifle, the shock-wave
+// rings and glow anchors. Each function is the one place its class is
+// created, and lives beside that class (PlayerMissile.cpp, BeamSaber.cpp,
+// BusterRifle.cpp, HomingLaser.cpp). The effect holders' functions still
+// make nothing (WeaponStandIns.cpp): until a holder exists the ship spends
+// nothing on it. The continue screen and the game-over caption are made in
+// game/screen/ContinueScreen.cpp.
 #include <cstdint>
 
 #include "platform/gfx/d3d/D3dxMath.h"
