@@ -38,6 +38,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddExplosionSpawns(rows);
   AddEnemyWeaponSpawns(rows);
   AddWeaponHitSpawns(rows);
+  AddPlayerWeaponSpawns(rows);
   AddBackgroundSpawns(rows);
   AddFogSpawns(rows);
   AddStatusScreenSpawns(rows);
@@ -274,6 +275,60 @@ void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows) {
       s.harmGroup = kHarmNone;
       s.life = 60;
       s.points = 200;
+      new CBenchDummy(s);
+    }
+  });
+}
+
+// Targets for the armer's saber, the buster rifle and the APPENDIX missiles
+// (`--only="player weapons"`; they come after the recorded runs of the whole
+// script): a wall of sturdy enemies that stops the rifle's beam, weak ones
+// in front of it that the beam passes through, blade-stop enemies within the
+// saber's reach, a turret whose bullets the missile burst turns into items,
+// and homing targets along the top.
+void AddPlayerWeaponSpawns(std::vector<BenchSpawn>& rows) {
+  Add(rows, "player weapons: sturdy wall and weak enemies", 720, [] {
+    for (int i = 0; i < 3; ++i) {
+      DummySpec s = At(-3.0f + 3.0f * static_cast<float>(i), 5.0f);
+      s.harmGroup = kHarmNone;
+      s.life = 3000;
+      s.points = 1000;
+      new CBenchDummy(s);
+      s = At(-3.0f + 3.0f * static_cast<float>(i), 1.5f);
+      s.scale = 0.5f;
+      s.halfExtent = 0.5f;
+      s.harmGroup = kHarmNone;
+      s.life = 10;
+      new CBenchDummy(s);
+    }
+  });
+  Add(rows, "player weapons: blade-stop enemies within reach", 720, [] {
+    for (const float x : {-2.5f, 2.5f}) {
+      DummySpec s = At(x, -2.0f);
+      s.harmGroup = kHarmNone;
+      s.life = 400;
+      s.points = 500;
+      s.bladeStop = 1;
+      new CBenchDummy(s);
+    }
+  });
+  Add(rows, "player weapons: bullet turret", 720, [] {
+    DummySpec s = At(6.0f, 3.0f);
+    s.harmGroup = kHarmNone;
+    s.life = 5000;
+    s.homingTarget = 0;
+    new CBenchTurret(s, 0, 0.08f, 12);
+  });
+  Add(rows, "player weapons: homing targets", 720, [] {
+    for (int i = 0; i < 3; ++i) {
+      DummySpec s = At(-5.0f + 5.0f * static_cast<float>(i), 7.0f);
+      s.motion = DummyMotion::kSway;
+      s.speed = 0.05f;
+      s.scale = 0.7f;
+      s.halfExtent = 0.7f;
+      s.harmGroup = kHarmNone;
+      s.life = 120;
+      s.points = 300;
       new CBenchDummy(s);
     }
   });

@@ -28,6 +28,7 @@ void AddHitBoxAndGaugeSpawns(std::vector<BenchSpawn>& rows);
 void AddExplosionSpawns(std::vector<BenchSpawn>& rows);
 void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows);  // BenchWeapons.cpp
 void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows);
+void AddPlayerWeaponSpawns(std::vector<BenchSpawn>& rows);
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
 void AddFogSpawns(std::vector<BenchSpawn>& rows);
 void AddStatusScreenSpawns(std::vector<BenchSpawn>& rows);
