@@ -129,9 +129,9 @@ namespace {
 class CBenchStarter : public CEnemyRender2D {
  public:
   void Move() override {
-    constexpr int32_t kNormal = 1, kOriginal = 0;
+    constexpr int32_t kNormal = 1, kOriginal = 0, kAppendix = 1;
     KillAllObjects();
-    StartGame(kNormal, kStartNewGame, kSceneArea1, 0, kOriginal);
+    StartGame(kNormal, kStartNewGame, kSceneArea1, 0, GetBenchOptions().appendix ? kAppendix : kOriginal);
   }
 };
 

@@ -2,7 +2,7 @@
 // starts a game as the title does, but into the bench's scene, where the
 // combat and player work is tried out on dummy enemies (BenchScene.h).
 //
-//   combat_bench [--no-script] [--only=TEXT]
+//   combat_bench [--no-script] [--only=TEXT] [--appendix]
 //
 // It shares the game's data tree, log, settings and single-instance lock,
 // and never writes the save file.
@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
       options.script = false;
     } else if (arg.rfind("--only=", 0) == 0) {
       options.only = arg.substr(std::strlen("--only="));
+    } else if (arg == "--appendix") {
+      options.appendix = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--no-script] [--only=TEXT]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--no-script] [--only=TEXT] [--appendix]\n", argv[0]);
       return 2;
     }
   }
