@@ -7,6 +7,8 @@
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/player/BusterRifle.h"
+#include "game/player/EffectPlayer.h"
 #include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/EffectSettings.h"
 #include "game/combat/LensFlare.h"
@@ -44,12 +46,17 @@ constexpr float kFieldHalfDepth = 8.5f;
 plat::Vector3 Plus(plat::Vector3 a, plat::Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 plat::Vector3 Scaled(plat::Vector3 v, float s) { return {v.x * s, v.y * s, v.z * s}; }
 
-void MakeStandInRifleBox(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) {
-  new CEnemyRifleBoxStandIn(parent, offset, halfExtents);
+void MakePlayerRifleBox(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) {
+  new CEnemyPlayerBusterRifleHitCheck(parent, offset.x, offset.y, offset.z, halfExtents.x, halfExtents.y,
+                                      halfExtents.z);
+}
+
+void ShowPlayerRifleHitFlash(plat::Vector3 at) {
+  new CEnemyEffectPlayer(nullptr, kPlayerEffectRifleHit, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
 }
 
 EnemyBeamPlayerSide& PlayerSide() {
-  static EnemyBeamPlayerSide side{&MakeStandInRifleBox, nullptr};
+  static EnemyBeamPlayerSide side{&MakePlayerRifleBox, &ShowPlayerRifleHitFlash};
   return side;
 }
 
@@ -70,7 +77,7 @@ void RaiseDust(CEnemyGlobal* segment, plat::Vector3 at) {
 }
 
 void RifleHitFlash(plat::Vector3 at) {
-  if (PlayerSide().rifleHitFlash != nullptr) PlayerSide().rifleHitFlash(at);
+  PlayerSide().rifleHitFlash(at);
 }
 
 void MakeRifleBox(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) {
@@ -81,7 +88,8 @@ void MakeRifleBox(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 half
 
 EnemyBeamPlayerSide SetEnemyBeamPlayerSide(EnemyBeamPlayerSide side) {
   const EnemyBeamPlayerSide previous = PlayerSide();
-  if (side.rifleBox == nullptr) side.rifleBox = &MakeStandInRifleBox;
+  if (side.rifleBox == nullptr) side.rifleBox = &MakePlayerRifleBox;
+  if (side.rifleHitFlash == nullptr) side.rifleHitFlash = &ShowPlayerRifleHitFlash;
   PlayerSide() = side;
   return previous;
 }
@@ -408,46 +416,3 @@ void MoveBoxOnParent(CEnemyRender3D& box, plat::Vector3 offset) {
   ++box.workInt[0];
 }
 
-// ---- the stand-in rifle box ----
-
-CEnemyRifleBoxStandIn::CEnemyRifleBoxStandIn(CEnemyGlobal* parent, plat::Vector3 boxOffset, plat::Vector3 halfExtents)
-    : CEnemyRender3D(0), offset(boxOffset) {
-  listChoice = 0;
-  attackPower = kRifleAttack;
-  halfExtentX = halfExtents.x;
-  halfExtentY = halfExtents.y;
-  halfExtentZ = halfExtents.z;
-  SetModel(this, kModelPlaceholder);
-  SetOwner(parent, this, 1);
-  SetParent(this, parent);
-  MoveBoxOnParent(*this, offset);
-  workInt[0] = 0;
-}
-
-void CEnemyRifleBoxStandIn::Move() { MoveBoxOnParent(*this, offset); }
-
-void CEnemyRifleBoxStandIn::CollideWithTargets(HitListEntry& entry, HitList& targets) {
-  ClearHitMarks();
-  for (size_t i = 0; i < targets.size(); ++i) {
-    const HitListEntry& t = targets[i];
-    if (t.object->IsDead() || (t.object->hitFlags.blastHit & (kHitTakesDamage | kHitBlocks)) == 0) continue;
-    if (!(entry.minX < t.maxX && entry.maxX > t.minX && entry.minY < t.maxY && entry.maxY > t.minY &&
-          entry.minZ < t.maxZ && entry.maxZ > t.minZ)) {
-      continue;
-    }
-    CEnemyGlobal* root = t.rootOwner;
-    if (root->life <= 0 || root->hitFlags.blastHit == kHitBlocks || root->rifleHit != 0) continue;
-    root->hitFlash = 1;
-    const int32_t damage = attackPower - root->armour;
-    if (damage > 0) root->life -= damage;
-    const plat::Vector3 at = GetPosition();
-    if (root->life > 0) PlaySoundEffect(kSeShotHit, ComputeSoundPan(at));
-    if (root->clearWord == 1) {
-      const plat::Vector3 rootAt = root->GetPosition();
-      new CEnemyEffectCommon(this, kEffectPop, rootAt.x, rootAt.y, rootAt.z, 0.0f, 0.0f, 0.0f, 2, 0.0f);
-    } else {
-      RifleHitFlash(at);
-    }
-    root->rifleHit = 1;
-  }
-}

@@ -102,27 +102,12 @@ class CEneyBeamHitObject : public CEnemyRender3D {
 void MoveBoxOnParent(CEnemyRender3D& box, plat::Vector3 offset);
 
 // What the heavy beams ask of the ship's weapon side. A heavy beam destroys
-// enemies in its way with boxes of the ship's buster rifle, made by the enemy;
-// a reaching beam that stops shows the rifle's hit flash there. The rifle
-// and the player's effects put their makers here; until they do, the boxes
-// are stand-ins (CEnemyRifleBoxStandIn below) and no flash is shown.
+// enemies in its way with boxes of the ship's buster rifle, made by the enemy
+// (they score nothing under ORIGINAL rules); a reaching beam that stops shows
+// the rifle's hit flash there. Tests may put their own makers here.
 struct EnemyBeamPlayerSide {
   void (*rifleBox)(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) = nullptr;
   void (*rifleHitFlash)(plat::Vector3 at) = nullptr;
 };
 // Returns the previous makers; a null maker puts its default back.
 EnemyBeamPlayerSide SetEnemyBeamPlayerSide(EnemyBeamPlayerSide side);
-
-// The rifle box an enemy made, until the rifle exists: it does the rifle's
-// damage (48 less the armour, once per enemy and frame, not to blockers) to
-// every target whose blast-hit word takes it, and scores nothing, as the
-// enemy's boxes score nothing under the original rules.
-class CEnemyRifleBoxStandIn : public CEnemyRender3D {
- public:
-  CEnemyRifleBoxStandIn(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents);
-
-  void CollideWithTargets(HitListEntry& entry, HitList& targets) override;
-  void Move() override;
-
-  plat::Vector3 offset;
-};

@@ -8,6 +8,7 @@
 
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyBeam.h"
+#include "game/player/BusterRifle.h"
 #include "game/combat/EffectSettings.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyEffectCommonParent.h"
@@ -257,7 +258,7 @@ TEST_F(EnemyBeam, HeavyBeamsRifleBoxesKillWhatTheyCrossOncePerFrame) {
   Probe* blocker = Target({-2.0f, 0.0f, 3.0f}, 10, kHitBlocks);
   Probe* aside = Target({6.0f, 0.0f, 3.0f}, 10);
   UpdateObjects();
-  EXPECT_EQ(harness::CountObjects<CEnemyRifleBoxStandIn>(), 10u + 8u) << "one on each of the ten segments, and the ring";
+  EXPECT_EQ(harness::CountObjects<CEnemyPlayerBusterRifleHitCheck>(), 10u + 8u) << "one on each of the ten segments, and the ring";
   const CEneyBeamHitObject* crossing = nullptr;
   for (CEneyBeamHitObject* h : HitObjects()) {
     EXPECT_EQ(h->hitFlags.blastHit, kHitBlocks) << "blocks the ship's blasts";
