@@ -180,6 +180,40 @@ TEST(BeamSaber, BladeMotionStopAndTheTopMultiplierUnlock) {
   }
 }
 
+TEST(BeamSaber, FindSaberTargetTakesTheNearestEligibleRoot) {
+  struct Case {
+    const char* name;
+    int32_t nearShotHit;
+    uint8_t nearSaberTarget;
+    int32_t nearLife;
+    float nearZ;
+    bool nearChosen;
+  };
+  // The ship at (0, -4); a far target at (6, 5) is always eligible.
+  const Case cases[] = {
+      {"the nearest in x and z", kHitTakesDamage, 1, 50, -1.0f, true},
+      {"not a saber target", kHitTakesDamage, 0, 50, -1.0f, false},
+      {"a blocker", kHitBlocks, 1, 50, -1.0f, false},
+      {"already destroyed", kHitTakesDamage, 1, 0, -1.0f, false},
+      {"outside the play area", kHitTakesDamage, 1, 50, -30.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness game;
+    CEnemyPlayer* ship = ArmerShip();
+    auto* far = new Target(6.0f, 5.0f);
+    far->saberTarget = 1;
+    auto* nearRoot = new Target(-8.0f, 7.0f, c.nearLife);  // the root itself is far ...
+    nearRoot->saberTarget = c.nearSaberTarget;
+    nearRoot->hitFlags.shotHit = c.nearShotHit;
+    MakePart(nearRoot, 1.0f, c.nearZ);  // ... its part is near the ship
+    CEnemyGlobal* found = FindSaberTarget(*ship);
+    EXPECT_EQ(found, c.nearChosen ? static_cast<CEnemyGlobal*>(nearRoot) : far);
+  }
+  GameHarness game;
+  EXPECT_EQ(FindSaberTarget(*ArmerShip()), nullptr) << "nothing on the field";
+}
+
 TEST(BeamSaber, BlockersSparkButLoseNothing) {
   GameHarness game;
   CEnemyPlayer* ship = ArmerShip();
