@@ -1,9 +1,18 @@
 #include "game/player/WeaponStandIns.h"
 
+#include "game/combat/EnemyEffectCommonParent.h"
+
 bool LaunchMissile(CEnemyPlayer&, plat::Vector3, float, float) { return false; }
 void SwingBeamSaber(CEnemyPlayer&, int32_t) {}
 void MakeSaberHitCheck(CEnemyPlayer&, plat::Vector3) {}
 bool FireBusterRifle(CEnemyPlayer&, int32_t, int32_t) { return false; }
 
-void MakeDimRingHolder(plat::Vector3, float, int32_t) {}
-void MakeGlowAnchorHolder(CEnemyGlobal*, plat::Vector3, plat::Vector3, float, int32_t) {}
+void MakeDimRingHolder(plat::Vector3 at, float size, int32_t cell) {
+  new CEnemyEffectCommonParent(nullptr, kHolderRingDim, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, size, cell, 0.0f, 0.0f,
+                               0.0f);
+}
+
+void MakeGlowAnchorHolder(CEnemyGlobal* part, plat::Vector3 local, plat::Vector3 direction, float size, int32_t cell) {
+  new CEnemyEffectCommonParent(part, kHolderGlowAnchor, local.x, local.y, local.z, direction.x, direction.y,
+                               direction.z, size, cell, 0.0f, 0.0f, 0.0f);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // Where the ship hands over to the weapons, screens and effect holders that
-// are built later: the missiles, the beam saber, the buster rifle and the
-// shock-wave rings and glow anchors. Each function is the one place its class
+// are built later: the missiles, the beam saber and the buster rifle; and the
+// effect holders it leaves (shock-wave rings, glow anchors). Each function is the one place its class
 // is created. Until a class exists its function makes nothing, and the ship
 // then spends no gauge and plays no launch sound for it. The homing laser is
 // launched in HomingLaser.cpp; the continue screen and the game-over caption
@@ -34,6 +34,6 @@ void ShowGameOver();
 
 // The effect holders the ship leaves: a dim shock-wave ring (ring size,
 // segment cell) and an engine-glow anchor on a part (local position, glow
-// direction, size, cell). They make nothing until the holders exist.
+// direction, size, cell).
 void MakeDimRingHolder(plat::Vector3 at, float size, int32_t cell);
 void MakeGlowAnchorHolder(CEnemyGlobal* part, plat::Vector3 local, plat::Vector3 direction, float size, int32_t cell);
