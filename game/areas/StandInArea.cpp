@@ -17,11 +17,13 @@
 namespace {
 
 constexpr int32_t kBossWarningButton = PadButton(6);
-// Developer keys of the stand-in: C the next play-camera preset, A the next
-// scripted camera (following the area controller), S a camera shake.
-constexpr int32_t kPresetButton = PadButton(2);
+// Developer keys of the stand-in, on buttons the ship leaves alone by
+// default: D the next play-camera preset, A the next scripted camera
+// (following the area controller), S a camera shake, Space ends the area.
+constexpr int32_t kPresetButton = PadButton(5);
 constexpr int32_t kScriptButton = PadButton(3);
 constexpr int32_t kShakeButton = PadButton(4);
+constexpr int32_t kEndAreaButton = PadButton(8);
 constexpr int32_t kPresetCount = 20;
 
 // One enemy model of each area's resources (scenes 1-5).
@@ -60,7 +62,7 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
   if (scene >= 21) {
     zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
   } else {
-    zet::WriteLogF("AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; X ends the area",
+    zet::WriteLogF("AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; Space ends the area",
                    scene);
     new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
   }
@@ -70,7 +72,6 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
 
 void CStandInAreaCtrl::Move() {
   // The pause menu stops it, as it stops everything of play.
-  UpdateButtonCheck(buttons, gPadBits);
   const int32_t fresh = gPadBits & ~previousPad;
   previousPad = gPadBits;
   if ((fresh & kBossWarningButton) != 0) {
@@ -92,7 +93,7 @@ void CStandInAreaCtrl::Move() {
   }
   if ((fresh & kShakeButton) != 0) gCameraShake = 60;
   ++frames;
-  if (frames >= kLength || buttons.armerPressed != 0) HandOver();
+  if (frames >= kLength || (fresh & kEndAreaButton) != 0) HandOver();
 }
 
 void CStandInAreaCtrl::HandOver() {

@@ -5,13 +5,12 @@
 // makers and this file loses what it no longer serves.
 #include <cstdint>
 
-#include "game/screen/ButtonCheck.h"
 #include "game/objects/EnemyClipBySec.h"
 #include "game/scenes/EnemyMap.h"
 
 // Areas 1-5 and tutorial sections 21-23: announces itself in the log, shows
 // the area title, lets the map's enemies arrive, and after a while (or on
-// the ARMER button) hands over to the next scene as the real one will.
+// button 8, Space) hands over to the next scene as the real one will.
 // Button 6 (Q) plays the boss warning.
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
@@ -22,7 +21,6 @@ class CStandInAreaCtrl : public CEnemyRender2D {
 
   int32_t scene;  // 1-5, or 21-23 for a tutorial section
   int32_t frames = 0;
-  GButtonCheck buttons;
   int32_t previousPad = 0;
   int32_t bossWarnings = 0;
   int32_t preset = 0;  // the developer keys' camera preset and script

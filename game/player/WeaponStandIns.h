@@ -1,12 +1,11 @@
 #pragma once
-// Where the ship hands over to its later weapons, screens and effect
-// holders: the missiles, the beam saber, the buster rifle, the shock-wave
-// rings and glow anchors. Each function is the one place its class is
-// created, and lives beside that class (PlayerMissile.cpp, BeamSaber.cpp,
-// BusterRifle.cpp, HomingLaser.cpp). The effect holders' functions still
-// make nothing (WeaponStandIns.cpp): until a holder exists the ship spends
-// nothing on it. The continue screen and the game-over caption are made in
-// game/screen/ContinueScreen.cpp.
+// Where the ship hands over to its weapons, screens and effect holders: the
+// missiles, the beam saber, the buster rifle, and the effect holders it
+// leaves (shock-wave rings, glow anchors). Each function is the one place
+// its class is created; the weapons' live beside their classes
+// (PlayerMissile.cpp, BeamSaber.cpp, BusterRifle.cpp, HomingLaser.cpp), the
+// holders' in WeaponStandIns.cpp. The continue screen and the game-over
+// caption are made in game/screen/ContinueScreen.cpp.
 #include <cstdint>
 
 #include "platform/gfx/d3d/D3dxMath.h"
@@ -35,6 +34,6 @@ void ShowGameOver();
 
 // The effect holders the ship leaves: a dim shock-wave ring (ring size,
 // segment cell) and an engine-glow anchor on a part (local position, glow
-// direction, size, cell). They make nothing until the holders exist.
+// direction, size, cell).
 void MakeDimRingHolder(plat::Vector3 at, float size, int32_t cell);
 void MakeGlowAnchorHolder(CEnemyGlobal* part, plat::Vector3 local, plat::Vector3 direction, float size, int32_t cell);

@@ -121,6 +121,7 @@ class Flow : public ::testing::Test {
   int* X() { return &app_.input->button[1][0]; }
   int* Down() { return &app_.input->down[0]; }
   int* Q() { return &app_.input->button[6][0]; }
+  int* Space() { return &app_.input->button[8][0]; }
 
   static CEnemyTitleCtrl* Title() {
     for (CEnemyGlobal* o : gObjectListA)
@@ -212,10 +213,15 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   Frame({Q()});
   EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
 
-  // X ends each area of the full game; after the fifth comes the ending.
+  // X is the ship's: it takes the armoured form and the area goes on.
+  Frame({X()});
+  Frame();
+  EXPECT_EQ(gCurrentScene, 1);
+
+  // Space ends each area of the full game; after the fifth comes the ending.
   for (int32_t area = 1; area <= 5; ++area) {
     SCOPED_TRACE(area);
-    Frame({X()});
+    Frame({Space()});
     Frame();
     EXPECT_EQ(gCurrentScene, area < 5 ? area + 1 : kSceneEnding);
     Frame();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/combat/EnemyEffectCommonParent.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"
@@ -132,6 +133,7 @@ TEST(PlayerLife, FirstHitIsAbsorbedWithRingSparksSoundClearAndSixtyFramesOfBlink
   EXPECT_EQ(game.SoundCount(kSePlayerDamage), 1);
   EXPECT_EQ(SpheresMadeLastFrame(), 1) << "the field is cleared";
   EXPECT_EQ(CountObjects<CEnemyEffectCommon>(kEffectStreakInHitStop), 32u) << "a ring of sparks";
+  EXPECT_EQ(CountObjects<CEnemyEffectCommonParent>(kHolderRingDim), 2u) << "the double shock-wave ring";
   // The hit's 60 frames: the ship is left alone, blinking, though the
   // hazard stays on it.
   auto* watch = new FlashWatch;
