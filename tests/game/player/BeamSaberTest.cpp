@@ -81,8 +81,9 @@ TEST(BeamSaber, AfterImageCellsAndTheirCap) {
     int32_t age, bladeFrame, code, cell;
   };
   const Case cases[] = {
-      {0, 0, 3, 48},   {1, 2, 0, 67},    {2, 5, 1, 151}, {3, 5, 2, 63 * 3 + 16 * 30 + 5 > 511 ? 494 : 0},
-      {6, 7, 0, 494},  {14, 0, 3, 494},  {15, 0, 0, 494}, {8, 0, 3, 63 * 8 + 16 * 29 > 511 ? 494 : 0},
+      // Past the blade's eighth frame the second rule always runs over 511.
+      {0, 0, 3, 48}, {1, 2, 0, 67}, {2, 5, 1, 151}, {3, 5, 2, 494},
+      {6, 7, 0, 494}, {14, 0, 3, 494}, {15, 0, 0, 494}, {8, 0, 3, 494},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CEnemyBeamSaberShadow::Cell(c.age, c.bladeFrame, c.code), c.cell)
@@ -93,7 +94,9 @@ TEST(BeamSaber, AfterImageCellsAndTheirCap) {
       for (int32_t q = 0; q < 4; ++q) {
         const int32_t cell = CEnemyBeamSaberShadow::Cell(age, f, q);
         ASSERT_TRUE(cell >= 0 && cell <= 511);
-        if (age > 14) ASSERT_EQ(cell, 494);
+        if (age > 14) {
+          ASSERT_EQ(cell, 494);
+        }
       }
     }
   }

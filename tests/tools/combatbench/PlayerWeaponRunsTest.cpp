@@ -37,7 +37,9 @@ TEST_P(PlayerWeaponRuns, RecordedRunOnTheBench) {
     EXPECT_EQ(harness::CompareWithDigestFile(lines, stem + ".digest"), "");
     EXPECT_GT(game.SoundCount(kSeBlade), 1) << "saber swings";
     EXPECT_GT(game.SoundCount(kSeBoostStart), 0) << "the rifle reached full charge";
-    if (run.type == 1) EXPECT_GT(game.SoundCount(kSeMissile), 2) << "missiles launched";
+    if (run.type == 1) {
+      EXPECT_GT(game.SoundCount(kSeMissile), 2) << "missiles launched";
+    }
   }
   options.only = only;
   SetDeathSpawns(previousSpawns);
