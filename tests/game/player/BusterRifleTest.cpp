@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/BulletClearSphere.h"
@@ -178,6 +179,7 @@ TEST(BusterRifle, BoxHitsOncePerFrameAndScoresByRules) {
     CEnemyPlayer* ship = RifleShip(game, 20000, c.type);
     ship->multiplier = 3.7f;
     auto* t = new Target(0.0f, 0.0f, 90);
+    t->destructionClass = kDestroyLivesOn;  // kept to be read after the kill
     t->chainByte = static_cast<uint8_t>(c.chainByte);
     t->points = 500;
     t->halfExtentX = t->halfExtentY = t->halfExtentZ = 2.0f;  // over several segments
@@ -197,6 +199,7 @@ TEST(BusterRifle, EnemyMadeBoxesScoreNothingUnderOriginalRules) {
   GameHarness game({.type = 0});
   harness::ShipInPlay(0.0f, -6.0f);
   auto* t = new Target(0.0f, 2.0f, 40);
+  t->destructionClass = kDestroyLivesOn;  // kept to be read after the kill
   auto* anchor = new Target(0.0f, 0.0f, 1);
   anchor->hitFlags = HitFlags{};
   auto* box = new CEnemyPlayerBusterRifleHitCheck(anchor, 0.0f, 0.0f, 2.0f, 1.0f, 1.0f, 1.0f);

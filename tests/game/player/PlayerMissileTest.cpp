@@ -8,6 +8,7 @@
 #include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/MissileSmoke.h"
+#include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/SoundEffects.h"
@@ -109,6 +110,7 @@ TEST(PlayerMissile, WhatItBurstsOn) {
     GameHarness game({.type = 1});
     harness::ShipInPlay(0.0f, -6.0f);
     auto* t = new Target(0.0f, 2.0f, c.life);
+    t->destructionClass = kDestroyLivesOn;  // kept to be read at life 0
     t->hitFlags.shotHit = c.shotHit;
     t->hitFlags.blastHit = c.shotHit;
     t->modelBlock.y = 3.0f;  // the burst still goes down to the play plane
@@ -197,11 +199,13 @@ TEST(PlayerMissile, BurstHitsEachRootOncePerFrameAndScoresByTheMultiplier) {
   ship->multiplier = 4.5f;
   auto* boss = new Target(0.0f, 3.0f, 40);
   boss->points = 1000;
+  boss->destructionClass = kDestroyLivesOn;  // kept to be read after the kill
   MakePart(boss, 0.5f, 3.0f);
   MakePart(boss, -0.5f, 3.0f);
   Blocker(0.0f, 3.5f);
   auto* small = new Target(0.6f, 3.0f, 20);
   small->points = 0;
+  small->destructionClass = kDestroyLivesOn;
   new CEnemyMyMissileSpread(0.0f, 0.0f, 3.0f);
   const int32_t score = gGameState->score;
   game.Step(1);
