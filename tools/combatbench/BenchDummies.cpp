@@ -42,36 +42,36 @@ DummySpec RammerSpec(plat::Vector3 position) {
   return s;
 }
 
-CBenchDummy::CBenchDummy(const DummySpec& dummySpec) : CEnemyRender3D(0), spec(dummySpec) {
-  SetModel(this, spec.model);
-  modelBlock.x = spec.position.x;
-  modelBlock.y = spec.position.y;
-  modelBlock.z = spec.position.z;
-  modelBlock.scale = spec.scale;
-  halfExtentX = halfExtentZ = spec.halfExtent;
-  life = spec.life;
-  armour = spec.armour;
-  points = spec.points;
-  chainByte = spec.chainByte;
-  hitFlags.shotHit = spec.shotHit;
-  hitFlags.blastHit = spec.blastHit;
-  hitFlags.playerHarm = spec.harmGroup;
-  homingTarget = spec.homingTarget;
-  saberTarget = spec.saberTarget;
-  bladeStop = spec.bladeStop;
-  beamStop = spec.beamStop;
-  destructionClass = spec.destructionClass;
+CBenchDummy::CBenchDummy(const DummySpec& dummySpec) : CEnemyRender3D(0), setup(dummySpec) {
+  SetModel(this, setup.model);
+  modelBlock.x = setup.position.x;
+  modelBlock.y = setup.position.y;
+  modelBlock.z = setup.position.z;
+  modelBlock.scale = setup.scale;
+  halfExtentX = halfExtentZ = setup.halfExtent;
+  life = setup.life;
+  armour = setup.armour;
+  points = setup.points;
+  chainByte = setup.chainByte;
+  hitFlags.shotHit = setup.shotHit;
+  hitFlags.blastHit = setup.blastHit;
+  hitFlags.playerHarm = setup.harmGroup;
+  homingTarget = setup.homingTarget;
+  saberTarget = setup.saberTarget;
+  bladeStop = setup.bladeStop;
+  beamStop = setup.beamStop;
+  destructionClass = setup.destructionClass;
 }
 
 void CBenchDummy::Move() {
   const int32_t frame = ++workInt[0];
-  switch (spec.motion) {
+  switch (setup.motion) {
     case DummyMotion::kStill:
       break;
     case DummyMotion::kSway: {
       // One swing takes as long as crossing the sway's width at the speed.
-      const float period = 4.0f * kSwayReach / spec.speed;
-      modelBlock.x = spec.position.x + kSwayReach * SinF(2.0f * kPi * static_cast<float>(frame) / period);
+      const float period = 4.0f * kSwayReach / setup.speed;
+      modelBlock.x = setup.position.x + kSwayReach * SinF(2.0f * kPi * static_cast<float>(frame) / period);
       break;
     }
     case DummyMotion::kRam: {
@@ -79,7 +79,7 @@ void CBenchDummy::Move() {
       // and passes through, then comes in again at the top.
       int32_t& state = workInt[1];
       if (modelBlock.z < kFieldBottom) {
-        modelBlock.x = spec.position.x;
+        modelBlock.x = setup.position.x;
         modelBlock.z = kFieldTop;
         state = 0;
       }
@@ -89,10 +89,10 @@ void CBenchDummy::Move() {
       const float dx = target.x - modelBlock.x, dz = target.z - modelBlock.z;
       const float length = std::sqrt(dx * dx + dz * dz);
       if (length > 2.0f) {
-        velocityX = spec.speed * dx / length;
-        velocityZ = spec.speed * dz / length;
+        velocityX = setup.speed * dx / length;
+        velocityZ = setup.speed * dz / length;
       } else {
-        if (velocityX == 0.0f && velocityZ == 0.0f) velocityZ = -spec.speed;
+        if (velocityX == 0.0f && velocityZ == 0.0f) velocityZ = -setup.speed;
         state = 1;
       }
       break;

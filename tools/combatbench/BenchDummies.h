@@ -47,12 +47,12 @@ DummySpec RammerSpec(plat::Vector3 position);
 
 class CBenchDummy : public CEnemyRender3D {
  public:
-  explicit CBenchDummy(const DummySpec& spec);
+  explicit CBenchDummy(const DummySpec& setup);
   void Move() override;
 
   int32_t Frame() const { return workInt[0]; }
 
-  DummySpec spec;
+  DummySpec setup;
 };
 
 // Fires every `interval` frames (the first time on its first frame). The
@@ -63,7 +63,7 @@ class CBenchTurret : public CBenchDummy {
  public:
   using FireHook = std::function<void(CBenchTurret&)>;
 
-  CBenchTurret(const DummySpec& spec, int32_t bulletKind, float bulletSpeed, int32_t interval, FireHook fire = nullptr);
+  CBenchTurret(const DummySpec& setup, int32_t bulletKind, float bulletSpeed, int32_t interval, FireHook fire = nullptr);
   void Move() override;
 
   // Heading from the turret to the ship (to the field's centre without a
@@ -89,7 +89,7 @@ struct OwnerScript {
 
 class CBenchEmitterOwner : public CBenchDummy {
  public:
-  CBenchEmitterOwner(const DummySpec& spec, const OwnerScript& script);
+  CBenchEmitterOwner(const DummySpec& setup, const OwnerScript& script);
   void Move() override;
 
   int32_t FireWord() const { return workInt[kWorkIntFireWord]; }
@@ -107,7 +107,7 @@ CBenchTurret::FireHook RingFire(int32_t count);
 // its life gauge to follow; at 0 it dies by its destruction class.
 class CBenchBoss : public CBenchDummy {
  public:
-  CBenchBoss(const DummySpec& spec, int32_t drainEvery);
+  CBenchBoss(const DummySpec& setup, int32_t drainEvery);
   void Move() override;
 
   int32_t drainEvery;

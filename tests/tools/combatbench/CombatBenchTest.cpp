@@ -76,7 +76,7 @@ TEST_F(CombatBench, ScriptPutsEveryScriptedRowOnTheField) {
       EXPECT_EQ(d->hitFlags.shotHit, kHitBlocks);
       EXPECT_EQ(d->hitFlags.playerHarm, kHarmNone);
     }
-    if (d->spec.motion == DummyMotion::kRam) {
+    if (d->setup.motion == DummyMotion::kRam) {
       ++rammers;
       EXPECT_EQ(d->hitFlags.playerHarm, kHarmBody);
     }
