@@ -3,8 +3,10 @@
 // one before it is done (no frame pacing), next to the floor of any frame of
 // that size: the canvas's frame with nothing drawn, that is its depth clear,
 // the composition's one full-screen textured quad and the present. Prints the
-// median frame times, their ratios to the floor, the processor time per frame
-// and what building the specialised shader programs cost.
+// median frame times, their ratios to the floor, the processor time per frame,
+// the fill of each (pixels shaded a frame, counted over a few untimed frames
+// after the timed ones) and what building the specialised shader programs
+// cost.
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set; the
@@ -28,10 +30,12 @@ using bench::Game;
 using bench::Median;
 
 constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kCountedFrames = 10;
 
 struct Figures {
   std::vector<double> wallMs;
-  double cpuMs = 0.0;  // over all the frames timed
+  double cpuMs = 0.0;       // over all the frames timed
+  double fragments = 0.0;   // pixels shaded a frame, overdraw included (0 unknown)
 };
 
 Game& TheGame() {
@@ -64,6 +68,17 @@ void TimeFrames(benchmark::State& state, const char* name, FrameFn frame) {
   }
   figures.cpuMs = CpuMs() - cpuStart;
   state.counters["median_ms"] = Median(figures.wallMs);
+  // The fill of a few more frames, untimed (counting waits for each frame).
+  const plat::DeviceCounters& counters = plat::OpenGlDeviceCounters();
+  const int64_t fragments = counters.fragments;
+  const int scenes = counters.countedScenes;
+  plat::CountFragments(true);
+  for (int i = 0; i < kCountedFrames && frame(); ++i) {
+  }
+  plat::CountFragments(false);
+  if (counters.countedScenes > scenes) {
+    figures.fragments = static_cast<double>(counters.fragments - fragments) / (counters.countedScenes - scenes);
+  }
 }
 
 void BM_FloorFrame(benchmark::State& state) {
@@ -128,8 +143,12 @@ int main(int argc, char** argv) {
     const double median = Median(f.wallMs);
     std::printf("%-5s frame: median %7.2f ms", name, median);
     if (floor > 0.0) std::printf(", %5.2f x the floor", median / floor);
-    std::printf(", processor %7.2f ms a frame (%zu frames)\n", f.cpuMs / static_cast<double>(f.wallMs.size()),
+    std::printf(", processor %7.2f ms a frame (%zu frames)", f.cpuMs / static_cast<double>(f.wallMs.size()),
                 f.wallMs.size());
+    if (f.fragments > 0.0) {
+      std::printf(", fill %.2f M pixels (%.2f screens)", f.fragments / 1e6, f.fragments / (double{kWidth} * kHeight));
+    }
+    std::printf("\n");
   }
   const plat::DeviceCounters& counters = plat::OpenGlDeviceCounters();
   if (counters.programsBuilt > 0) {

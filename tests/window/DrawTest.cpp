@@ -217,6 +217,34 @@ TEST_P(DrawTest, ProgramsAreBuiltOncePerStateAndFoundAgain) {
   EXPECT_EQ(OpenGlDeviceCounters().programsBuilt, before + 2);
 }
 
+// The fill count of a scene: a full-screen quad shades about every pixel
+// once (a rasteriser may shade a few extra along the diagonal), a quarter of
+// the screen about a quarter, and a scene begun with counting off nothing.
+TEST_P(DrawTest, CountedScenesAddThePixelsTheirDrawsShade) {
+  if (!GetParam()) GTEST_SKIP() << "the count does not depend on the program";
+  auto sceneFragments = [this](bool counted, float right, float bottom) {
+    CountFragments(counted);
+    const int64_t before = OpenGlDeviceCounters().fragments;
+    EXPECT_EQ(dev->BeginScene(), D3D_OK);
+    Clear(0xFF000000);
+    EXPECT_EQ(DrawRect(0, 0, right, bottom, 0xFFFFFFFF), D3D_OK);
+    EXPECT_EQ(dev->EndScene(), D3D_OK);
+    CountFragments(false);
+    return OpenGlDeviceCounters().fragments - before;
+  };
+  const int scenes = OpenGlDeviceCounters().countedScenes;
+  const int64_t full = sceneFragments(true, kWidth, kHeight);
+  if (OpenGlDeviceCounters().countedScenes == scenes) GTEST_SKIP() << "the driver has no pipeline statistics";
+  const int64_t pixels = int64_t{kWidth} * kHeight;
+  EXPECT_GE(full, pixels);
+  EXPECT_LE(full, pixels + pixels / 8);
+  const int64_t quarter = sceneFragments(true, kWidth / 2, kHeight / 2);
+  EXPECT_GE(quarter, pixels / 4);
+  EXPECT_LE(quarter, pixels / 4 + pixels / 16);
+  EXPECT_EQ(sceneFragments(false, kWidth, kHeight), 0);
+  EXPECT_EQ(OpenGlDeviceCounters().countedScenes, scenes + 2);
+}
+
 TEST_P(DrawTest, PreTransformedVerticesLandOnExactPixels) {
   Clear(0xFF000000);
   ASSERT_EQ(DrawRect(10, 20, 30, 40, 0xFFFFFFFF), D3D_OK);

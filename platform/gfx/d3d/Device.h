@@ -140,6 +140,8 @@ struct DeviceCounters {
   int windowFrames = 0;   // presents of frames drawn straight into the window
   int programsBuilt = 0;  // specialised shader programs compiled and linked
   int64_t programBuildMicroseconds = 0;
+  int64_t fragments = 0;  // pixels shaded in the scenes counted (CountFragments)
+  int countedScenes = 0;
 };
 DeviceCounters& OpenGlDeviceCounters();
 
@@ -151,6 +153,12 @@ void UseSpecialisedShaders(bool on);
 // also copied into the back buffer at Present, so that ReadSurfacePixels
 // sees it (off by default: the copy costs a full-screen pass).
 void CaptureFrames(bool on);
+
+// While on, the OpenGL device counts the pixels each scene (BeginScene to
+// EndScene) shades, overdraw included, into OpenGlDeviceCounters().fragments:
+// a fill figure for benchmarks. EndScene then waits for the scene's drawing.
+// Off by default; a driver without pipeline statistics counts nothing.
+void CountFragments(bool on);
 
 // Reads a colour surface of the OpenGL device as 0xAARRGGBB, top row first.
 bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height);

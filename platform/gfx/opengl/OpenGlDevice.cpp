@@ -23,6 +23,7 @@ namespace {
 DeviceFaults gFaults;
 DeviceCounters gCounters;
 bool gCaptureFrames = false;
+bool gCountFragments = false;
 std::function<Direct3DPtr()> gFactory;
 
 // Lives as long as the GL context; GL names are deleted only while it does.
@@ -75,6 +76,10 @@ class GlDevice final : public IDirect3DDevice9 {
   }
 
   ~GlDevice() override {
+    if (fragmentQuery_ != 0) {
+      if (queryRunning_) glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS);
+      glDeleteQueries(1, &fragmentQuery_);
+    }
     pipeline_.reset();  // while the context is still current
     boundTarget_.reset();
     boundDepth_.reset();
@@ -107,6 +112,9 @@ class GlDevice final : public IDirect3DDevice9 {
     states_.SetDefaults(pp.EnableAutoDepthStencil != 0);
     ViewportToTarget();
     if (pipeline_) pipeline_->MarkDirty(kDirtyAll);
+    // A scene cut short by a reset counts nothing.
+    if (queryRunning_) glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS);
+    queryRunning_ = countScene_ = false;
     inScene_ = false;
     needsReset_ = false;
     discardAtPresent_ = backBufferTouched_ = inWindow_ = false;
@@ -154,6 +162,7 @@ class GlDevice final : public IDirect3DDevice9 {
       return D3DERR_INVALIDCALL;
     }
     inScene_ = true;
+    countScene_ = gCountFragments && FragmentQueries();
     return D3D_OK;
   }
 
@@ -163,7 +172,28 @@ class GlDevice final : public IDirect3DDevice9 {
       return D3DERR_INVALIDCALL;
     }
     inScene_ = false;
+    const bool counted = countScene_;
+    countScene_ = false;
+    if (counted) ++gCounters.countedScenes;
+    if (queryRunning_) {
+      glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS);
+      queryRunning_ = false;
+      GLuint64 shaded = 0;
+      glGetQueryObjectui64v(fragmentQuery_, GL_QUERY_RESULT, &shaded);
+      gCounters.fragments += static_cast<int64_t>(shaded);
+    }
     return D3D_OK;
+  }
+
+  // Pipeline statistics: core from 4.6, an extension before.
+  static bool FragmentQueries() {
+    static const bool supported = [] {
+      GLint major = 0, minor = 0;
+      glGetIntegerv(GL_MAJOR_VERSION, &major);
+      glGetIntegerv(GL_MINOR_VERSION, &minor);
+      return major > 4 || (major == 4 && minor >= 6) || SDL_GL_ExtensionSupported("GL_ARB_pipeline_statistics_query");
+    }();
+    return supported;
   }
 
   HRESULT Clear(DWORD, const D3DRECT*, DWORD flags, D3DCOLOR color, float z, DWORD stencil) override {
@@ -459,6 +489,12 @@ class GlDevice final : public IDirect3DDevice9 {
 
   HRESULT Draw(const DrawCall& call) {
     if (needsReset_ || !BindTargets()) return D3DERR_INVALIDCALL;
+    if (countScene_ && !queryRunning_) {
+      // From the scene's first draw, with its target bound.
+      if (fragmentQuery_ == 0) glGenQueries(1, &fragmentQuery_);
+      glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS, fragmentQuery_);
+      queryRunning_ = true;
+    }
     DrawContext context;
     context.states = &states_;
     context.textures = &textures_;
@@ -561,6 +597,9 @@ class GlDevice final : public IDirect3DDevice9 {
   std::shared_ptr<GlSurface> backBuffer_, autoDepth_, renderTarget_, depthStencil_;
   std::array<TexturePtr, kSamplerCount> textures_{};
   GLuint drawFbo_ = 0, readFbo_ = 0;
+  GLuint fragmentQuery_ = 0;
+  bool countScene_ = false;  // this scene's draws are counted
+  bool queryRunning_ = false;
   std::shared_ptr<GlName> boundTarget_, boundDepth_;
   uint32_t boundLevel_ = 0;
   bool boundTargetSet_ = false;
@@ -691,6 +730,7 @@ void SetDirect3DFactory(std::function<Direct3DPtr()> factory) { gFactory = std::
 DeviceFaults& InjectedDeviceFaults() { return gFaults; }
 DeviceCounters& OpenGlDeviceCounters() { return gCounters; }
 void CaptureFrames(bool on) { gCaptureFrames = on; }
+void CountFragments(bool on) { gCountFragments = on; }
 
 bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height) {
   auto s = std::dynamic_pointer_cast<GlSurface>(surface);
