@@ -5,12 +5,14 @@
 // middle of the field and timed over its 181 frames; the frames without it
 // are the area's frames just before. Prints the medians, the blast's peak
 // frame and their ratio, and the processor time a frame (on a loaded
-// machine the wall-clock figures are mostly waiting).
+// machine the wall-clock figures are mostly waiting). A second blast, untimed,
+// gives the fill: the pixels each frame shades, overdraw included.
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 
 #include "bench/GameSession.h"
 #include "game/combat/EnemyExplode.h"
+#include "platform/gfx/d3d/Device.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ bench::Game& TheGame() {
 struct Figures {
   std::vector<double> wallMs;
   double cpuMs = 0.0;  // the process's, renderer threads included
+  std::vector<double> fill;  // pixels shaded a frame, when counted
 };
 
 std::map<std::string, Figures>& Results() {
@@ -42,8 +46,8 @@ std::map<std::string, Figures>& Results() {
 }
 
 // Times kBlastFrames frames of the area, the blast set off before the first
-// when asked.
-void TimeArea(benchmark::State& state, const char* name, bool blast) {
+// when asked; or counts their fill instead (counting waits for each frame).
+void TimeArea(benchmark::State& state, const char* name, bool blast, bool countFill = false) {
   bench::Game& game = TheGame();
   if (!game.ready() || !game.EnterArea()) {
     state.SkipWithError(game.ready() ? "the area has ended" : "no device");
@@ -59,10 +63,14 @@ void TimeArea(benchmark::State& state, const char* name, bool blast) {
         state.SkipWithError("the area ended");
         return;
       }
+      const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
+      plat::CountFragments(countFill);
       const auto start = std::chrono::steady_clock::now();
       game.Frame();
       const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+      plat::CountFragments(false);
       times.push_back(elapsed.count() * 1000.0);
+      if (countFill) figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
     }
     state.SetIterationTime(0.0);
   }
@@ -75,6 +83,9 @@ BENCHMARK(BM_AreaFrame800x600)->UseManualTime()->Iterations(1)->Unit(benchmark::
 
 void BM_AreaFrame800x600GiantBlast(benchmark::State& state) { TimeArea(state, "blast", true); }
 BENCHMARK(BM_AreaFrame800x600GiantBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_GiantBlastFill(benchmark::State& state) { TimeArea(state, "fill", true, true); }
+BENCHMARK(BM_GiantBlastFill)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -110,5 +121,12 @@ int main(int argc, char** argv) {
               results["blast"].cpuMs / static_cast<double>(blast.size()));
   std::printf("the blast's peak (median of frames %zu to %zu): %7.2f ms, %.2f x the frame without it\n", peakAt,
               peakAt + 9, peak, peak / base);
+  const std::vector<double>& fill = results["fill"].fill;
+  if (!fill.empty() && fill.front() > 0.0) {
+    const double screen = double{kWidth} * kHeight;
+    const double most = *std::max_element(fill.begin(), fill.end());
+    std::printf("fill with the blast: median %.2f M pixels (%.1f screens), at most %.2f M (%.1f screens)\n",
+                bench::Median(fill) / 1e6, bench::Median(fill) / screen, most / 1e6, most / screen);
+  }
   return 0;
 }
