@@ -1,7 +1,7 @@
 // The game's own frames on the software renderer: the title and the first
-// stand-in area at 1280 x 720, each frame run and presented as soon as the
-// one before it is done (no frame pacing), next to the floor of any frame of
-// that size: the canvas's frame with nothing drawn, that is its depth clear,
+// stand-in area at 1280 x 720 (KORVANTH_BENCH_SIZE=800x600 sets another
+// size), each frame run and presented as soon as the one before it is done
+// (no frame pacing), next to the floor of any frame of that size: the canvas's frame with nothing drawn, that is its depth clear,
 // the composition's one full-screen textured quad and the present. Prints the
 // median frame times, their ratios to the floor, the processor time per frame,
 // the fill of each (pixels shaded a frame, counted over a few untimed frames
@@ -29,7 +29,24 @@ using bench::CpuMs;
 using bench::Game;
 using bench::Median;
 
-constexpr int kWidth = 1280, kHeight = 720;
+// The window: 1280 x 720 unless KORVANTH_BENCH_SIZE says another
+// (for instance 800x600, the game's own default).
+struct Size {
+  int width = 1280, height = 720;
+};
+Size FrameSize() {
+  static const Size size = [] {
+    Size s;
+    const char* text = std::getenv("KORVANTH_BENCH_SIZE");
+    int w = 0, h = 0;
+    if (text != nullptr && std::sscanf(text, "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 4096 && h <= 4096) {
+      s.width = w;
+      s.height = h;
+    }
+    return s;
+  }();
+  return size;
+}
 constexpr int kCountedFrames = 10;
 
 struct Figures {
@@ -39,7 +56,7 @@ struct Figures {
 };
 
 Game& TheGame() {
-  static Game game(kWidth, kHeight);
+  static Game game(FrameSize().width, FrameSize().height);
   return game;
 }
 
@@ -136,7 +153,8 @@ int main(int argc, char** argv) {
 
   auto& results = Results();
   const double floor = results.count("floor") != 0 ? Median(results["floor"].wallMs) : 0.0;
-  std::printf("%d x %d, %s renderer threads\n", kWidth, kHeight, std::getenv("LP_NUM_THREADS"));
+  const Size size = FrameSize();
+  std::printf("%d x %d, %s renderer threads\n", size.width, size.height, std::getenv("LP_NUM_THREADS"));
   for (const char* name : {"floor", "title", "area"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
@@ -146,7 +164,7 @@ int main(int argc, char** argv) {
     std::printf(", processor %7.2f ms a frame (%zu frames)", f.cpuMs / static_cast<double>(f.wallMs.size()),
                 f.wallMs.size());
     if (f.fragments > 0.0) {
-      std::printf(", fill %.2f M pixels (%.2f screens)", f.fragments / 1e6, f.fragments / (double{kWidth} * kHeight));
+      std::printf(", fill %.2f M pixels (%.2f screens)", f.fragments / 1e6, f.fragments / (static_cast<double>(size.width) * size.height));
     }
     std::printf("\n");
   }
