@@ -56,24 +56,25 @@ void TimeArea(benchmark::State& state, const char* name, bool blast, bool countF
   Figures& figures = Results()[name];
   std::vector<double>& times = figures.wallMs;
   const double cpuStart = bench::CpuMs();
+  plat::CountFragments(countFill);
   for (auto _ : state) {
     if (blast) new CEnemyExplode(kExplosionGiant, 0.0f, 0.0f, 2.0f, 0.0f, 0.0f, 0.0f);
     for (int f = 0; f < kBlastFrames; ++f) {
       if (!game.AreaLeft()) {
         state.SkipWithError("the area ended");
+        plat::CountFragments(false);
         return;
       }
       const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
-      plat::CountFragments(countFill);
       const auto start = std::chrono::steady_clock::now();
       game.Frame();
       const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-      plat::CountFragments(false);
       times.push_back(elapsed.count() * 1000.0);
       if (countFill) figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
     }
     state.SetIterationTime(0.0);
   }
+  plat::CountFragments(false);
   figures.cpuMs = bench::CpuMs() - cpuStart;
   state.counters["median_ms"] = bench::Median(times);
 }

@@ -52,8 +52,8 @@ constexpr int kCountedFrames = 10;
 
 struct Figures {
   std::vector<double> wallMs;
-  double cpuMs = 0.0;       // over all the frames timed
-  double fragments = 0.0;   // pixels shaded a frame, overdraw included (0 unknown)
+  double cpuMs = 0.0;      // over all the frames timed
+  double fragments = 0.0;  // pixels shaded a frame, overdraw included (0 unknown)
 };
 
 Game& TheGame() {
@@ -165,7 +165,8 @@ int main(int argc, char** argv) {
     std::printf(", processor %7.2f ms a frame (%zu frames)", f.cpuMs / static_cast<double>(f.wallMs.size()),
                 f.wallMs.size());
     if (f.fragments > 0.0) {
-      std::printf(", fill %.2f M pixels (%.2f screens)", f.fragments / 1e6, f.fragments / (static_cast<double>(size.width) * size.height));
+      std::printf(", fill %.2f M pixels (%.2f screens)", f.fragments / 1e6,
+                  f.fragments / (static_cast<double>(size.width) * size.height));
     }
     std::printf("\n");
   }
