@@ -131,9 +131,8 @@ void BM_BillboardsOneBatch(benchmark::State& state) {
   }
   for (auto _ : state) {
     s.device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF102030, 1.0f, 0);
-    s.device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, static_cast<uint32_t>(s.vertices.size()),
-                                     kBillboards * 2, s.indices.data(), D3DFMT_INDEX16, s.vertices.data(),
-                                     sizeof(Vertex));
+    s.device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, static_cast<uint32_t>(s.vertices.size()), kBillboards * 2,
+                                     s.indices.data(), D3DFMT_INDEX16, s.vertices.data(), sizeof(Vertex));
     s.device->Present();
   }
   state.counters["draws"] = 1;

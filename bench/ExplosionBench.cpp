@@ -44,8 +44,8 @@ struct Renderer {
     canvas.canvas().SetupDevice();
     manager = canvas.canvas().renderManager.get();
     zet::InstallEngineDrawSink();
-    for (const int slot : {kPatternExplosion, kPatternRockExplosion, kPatternSplinter, kPatternShockwave,
-                           kPatternParticles}) {
+    for (const int slot :
+         {kPatternExplosion, kPatternRockExplosion, kPatternSplinter, kPatternShockwave, kPatternParticles}) {
       zet::gPatternTextures[slot].cells.assign(64, zet::PatternCell{64, 64, 0, 0, 1, 0, 1, 1, 0, 1, 1});
     }
     mesh.loaded = 1;

@@ -36,7 +36,7 @@ bench::Game& TheGame() {
 
 struct Figures {
   std::vector<double> wallMs;
-  double cpuMs = 0.0;  // the process's, renderer threads included
+  double cpuMs = 0.0;        // the process's, renderer threads included
   std::vector<double> fill;  // pixels shaded a frame, when counted
 };
 
@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
   double peak = 0.0;
   size_t peakAt = 0;
   for (size_t i = 0; i + 10 <= blast.size(); ++i) {
-    const double stretch = bench::Median({blast.begin() + static_cast<long>(i), blast.begin() + static_cast<long>(i + 10)});
+    const double stretch =
+        bench::Median({blast.begin() + static_cast<long>(i), blast.begin() + static_cast<long>(i + 10)});
     if (stretch > peak) {
       peak = stretch;
       peakAt = i;

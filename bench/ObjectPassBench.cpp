@@ -5,9 +5,9 @@
 
 #include "bench/AllocationCounter.h"
 #include "game/objects/EnemyRender.h"
+#include "game/objects/ObjectPass.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
-#include "game/objects/ObjectPass.h"
 
 namespace {
 

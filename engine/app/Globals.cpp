@@ -1,8 +1,8 @@
 #include "engine/base/Globals.h"
 
 #include "engine/app/Application.h"
-#include "engine/base/GameHooks.h"
 #include "engine/app/Vsync.h"
+#include "engine/base/GameHooks.h"
 
 namespace zet {
 

@@ -37,8 +37,7 @@ void StartLog() {
   if (std::FILE* f = std::fopen(path.c_str(), "w")) {
     std::fclose(f);
     gLogStarted = 1;
-    WriteLogF("ORBAL VENTE Direct3D GameLibrary Start %4d/%2d/%2d  %2d:%2d", t.year, t.month, t.day, t.hour,
-              t.minute);
+    WriteLogF("ORBAL VENTE Direct3D GameLibrary Start %4d/%2d/%2d  %2d:%2d", t.year, t.month, t.day, t.hour, t.minute);
     const plat::OsVersion v = plat::GetOsVersion();
     WriteLogF("OS version : %d,%u,%u,%u,%u,%s", 148, v.major, v.minor, v.build, v.platformId, v.servicePack.c_str());
   }

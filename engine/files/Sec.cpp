@@ -128,9 +128,14 @@ int CSec::Extract() {
 int CSec::Descramble() {
   CXor x;
   switch (header_[kSecOffsetMode]) {
-    case 1: x.Transform(payload_, output_, payloadLength_, ownKey_); break;
-    case 2: x.Transform(payload_, output_, payloadLength_, kSecSignature); break;
-    default: return 1;  // no container uses another mode
+    case 1:
+      x.Transform(payload_, output_, payloadLength_, ownKey_);
+      break;
+    case 2:
+      x.Transform(payload_, output_, payloadLength_, kSecSignature);
+      break;
+    default:
+      return 1;  // no container uses another mode
   }
   outputSize_ = payloadLength_;
   return 0;

@@ -1,7 +1,5 @@
 #include "engine/mesh/Mesh.h"
 
-#include "engine/render/RenderManager.h"
-
 #include <algorithm>
 #include <cstring>
 

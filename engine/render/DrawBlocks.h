@@ -16,24 +16,24 @@ class CzetRender3DObject;
 // depth, the next five are their twins drawn over everything without depth;
 // the rest are the later additions. Blended modes write no depth.
 enum BlendMode : int32_t {
-  kBlendOpaque = 1,             // no blending, depth written
-  kBlendAlpha = 2,              // by the alpha of texture x colour
-  kBlendAdd = 3,                // added, weighed by alpha
-  kBlendKeep = 4,               // the previous run's states as they are
-  kBlendMultiply = 5,           // the screen times the colour
-  kBlendBrighten = 6,           // opaque, grey added (the hit flash)
+  kBlendOpaque = 1,    // no blending, depth written
+  kBlendAlpha = 2,     // by the alpha of texture x colour
+  kBlendAdd = 3,       // added, weighed by alpha
+  kBlendKeep = 4,      // the previous run's states as they are
+  kBlendMultiply = 5,  // the screen times the colour
+  kBlendBrighten = 6,  // opaque, grey added (the hit flash)
   kBlendOpaqueNoDepth = 7,
   kBlendAlphaNoDepth = 8,
   kBlendAddNoDepth = 9,
   kBlendKeepNoDepth = 10,
   kBlendMultiplyNoDepth = 11,
-  kBlendScreen = 12,            // brightens by the colour's complement
+  kBlendScreen = 12,  // brightens by the colour's complement
   kBlendScreenNoDepth = 13,
-  kBlendColourKey = 14,         // the colour is its own coverage
+  kBlendColourKey = 14,  // the colour is its own coverage
   kBlendColourKeyNoDepth = 15,
-  kBlendAddAlt = 16,            // the states of kBlendAdd
-  kBlendBrightenAlt = 17,       // the states of kBlendBrighten
-  kBlendSubtract = 18,          // darkens by the colour
+  kBlendAddAlt = 16,       // the states of kBlendAdd
+  kBlendBrightenAlt = 17,  // the states of kBlendBrighten
+  kBlendSubtract = 18,     // darkens by the colour
 };
 
 struct SpriteDrawBlock {

@@ -21,14 +21,14 @@ enum DrawKind : int32_t {
 };
 
 struct RequestHeader {
-  CzetTexture* texture = nullptr;  // bound to stage 0 for the whole run
-  int32_t kind = 0;                // a DrawKind
+  CzetTexture* texture = nullptr;    // bound to stage 0 for the whole run
+  int32_t kind = 0;                  // a DrawKind
   int32_t blendMode = kBlendOpaque;  // a BlendMode
-  int32_t fog = 0;                 // 1 = fog on
-  int32_t cull = 0;                // 1 = counter-clockwise culling, else none
-  int32_t specular = 0;            // non-zero = specular on
-  uint32_t textureFactor = 0;      // ARGB, the texture factor while drawn
-  float depth = 0.0f;              // distance for the depth-sorted queues
+  int32_t fog = 0;                   // 1 = fog on
+  int32_t cull = 0;                  // 1 = counter-clockwise culling, else none
+  int32_t specular = 0;              // non-zero = specular on
+  uint32_t textureFactor = 0;        // ARGB, the texture factor while drawn
+  float depth = 0.0f;                // distance for the depth-sorted queues
 };
 
 // kDrawMesh: one mesh of a model slot, or a blend of two of its meshes.

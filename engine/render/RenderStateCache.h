@@ -20,10 +20,12 @@ class RenderStateCache {
  public:
   // The cached render states, in the order they are kept.
   static constexpr std::array<uint32_t, 16> kRenderStates = {
-      plat::D3DRS_ZENABLE,         plat::D3DRS_SHADEMODE,        plat::D3DRS_ZWRITEENABLE, plat::D3DRS_ALPHATESTENABLE,
-      plat::D3DRS_SRCBLEND,        plat::D3DRS_DESTBLEND,        plat::D3DRS_CULLMODE,     plat::D3DRS_ALPHAREF,
-      plat::D3DRS_ALPHAFUNC,       plat::D3DRS_ALPHABLENDENABLE, plat::D3DRS_FOGENABLE,    plat::D3DRS_SPECULARENABLE,
-      plat::D3DRS_TEXTUREFACTOR,   plat::D3DRS_LIGHTING,         plat::D3DRS_NORMALIZENORMALS, plat::D3DRS_BLENDOP};
+      plat::D3DRS_ZENABLE,          plat::D3DRS_SHADEMODE, plat::D3DRS_ZWRITEENABLE,
+      plat::D3DRS_ALPHATESTENABLE,  plat::D3DRS_SRCBLEND,  plat::D3DRS_DESTBLEND,
+      plat::D3DRS_CULLMODE,         plat::D3DRS_ALPHAREF,  plat::D3DRS_ALPHAFUNC,
+      plat::D3DRS_ALPHABLENDENABLE, plat::D3DRS_FOGENABLE, plat::D3DRS_SPECULARENABLE,
+      plat::D3DRS_TEXTUREFACTOR,    plat::D3DRS_LIGHTING,  plat::D3DRS_NORMALIZENORMALS,
+      plat::D3DRS_BLENDOP};
   static constexpr uint32_t kStageCount = 8;
   // Where a state of kRenderStates is kept; found while compiling.
   static constexpr size_t IndexOf(uint32_t state) {
@@ -33,7 +35,6 @@ class RenderStateCache {
   }
   template <uint32_t State>
   static constexpr size_t kIndexOf = IndexOf(State);
-
 
   struct Stage {
     const CzetTexture* texture = nullptr;  // not owned; null = nothing bound

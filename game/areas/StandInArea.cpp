@@ -6,13 +6,13 @@
 #include "engine/sound/Music.h"
 #include "game/camera/Camera.h"
 #include "game/camera/CameraScripts.h"
-#include "game/system/EnemySystem.h"
-#include "game/system/GameGlobals.h"
-#include "game/system/PadBits.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/System2dDrawObject.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
   if (scene >= 21) {
     zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
   } else {
-    zet::WriteLogF("AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; Space ends the area",
-                   scene);
+    zet::WriteLogF(
+        "AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; Space ends the area", scene);
     new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
   }
   // A button held from the scene before is not a fresh press.

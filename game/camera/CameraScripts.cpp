@@ -5,11 +5,11 @@
 #include "engine/files/Log.h"
 #include "engine/math/EngineMath.h"
 #include "game/camera/Camera.h"
-#include "game/system/GameGlobals.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/player/BulletClearSphere.h"
 #include "game/player/Player.h"
+#include "game/system/GameGlobals.h"
 
 namespace {
 

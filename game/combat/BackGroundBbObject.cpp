@@ -49,7 +49,8 @@ BackGroundBbObject001::BackGroundBbObject001(CEnemyGlobal* parent, int32_t bbKin
 
   zet::BillboardDrawBlock& b = billboardBlock;
   zet::DrawSink& sink = zet::GetDrawSink();
-  const bool owned = kind == kBgPuff || kind == kBgPuffSmall || kind == kBgPuffLong || kind == kBgSun || kind == kBgGlow;
+  const bool owned =
+      kind == kBgPuff || kind == kBgPuffSmall || kind == kBgPuffLong || kind == kBgSun || kind == kBgGlow;
   if (parent != nullptr && owned) SetOwner(parent, this, 1);
   updateMode = 1;
   b.x = x;

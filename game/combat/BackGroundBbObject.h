@@ -9,13 +9,13 @@
 #include "game/objects/EnemyClipBySec.h"
 
 enum BackGroundBbKind : int32_t {
-  kBgPuff = 0,       // grows to about 5 and burns out in 45 frames; mirrored when its anchor is behind the camera
-  kBgSun = 1,        // the sun: the scene's key light while it lives, a lens flare while it is in view
-  kBgLamp = 2,       // blinks 128 / 96 every frame; int parameter: cell of the particle sheet
-  kBgPulseLamp = 3,  // dark for 65 frames, then pulses up to 192 in a 128-frame cycle; dies with its parent's life
-  kBgPuffSmall = 4,  // a puff that grows only to about 0.2
-  kBgPuffLong = 5,   // a puff that keeps its first cell and burns for 121 frames
-  kBgGlow = 6,       // fades in over 255 frames, turning slowly; gone from stage phase 3
+  kBgPuff = 0,          // grows to about 5 and burns out in 45 frames; mirrored when its anchor is behind the camera
+  kBgSun = 1,           // the sun: the scene's key light while it lives, a lens flare while it is in view
+  kBgLamp = 2,          // blinks 128 / 96 every frame; int parameter: cell of the particle sheet
+  kBgPulseLamp = 3,     // dark for 65 frames, then pulses up to 192 in a 128-frame cycle; dies with its parent's life
+  kBgPuffSmall = 4,     // a puff that grows only to about 0.2
+  kBgPuffLong = 5,      // a puff that keeps its first cell and burns for 121 frames
+  kBgGlow = 6,          // fades in over 255 frames, turning slowly; gone from stage phase 3
   kBgPulseLampAdd = 7,  // kBgPulseLamp drawn added instead of on a black key
 };
 

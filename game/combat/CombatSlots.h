@@ -16,14 +16,14 @@ inline constexpr int kModelRippleScene4 = 168;
 inline constexpr int kModelTrackMark = 316;
 
 // Pattern textures (billboards).
-inline constexpr int kPatternDummy = 0;           // "system\dummy.bmp", one cell of one pixel
-inline constexpr int kPatternExplosion = 2;       // "common\exprode002.png", 64 cells of 128 x 128
-inline constexpr int kPatternRockExplosion = 6;   // "common\exproder_rock.bmp", 16 cells of 128 x 128
-inline constexpr int kPatternSplinter = 7;        // "common\splinter.bmp", one cell of 64 x 64
-inline constexpr int kPatternEnemyLaser = 12;     // "common\E_AttackHLaser01.png", 64 cells of 32 x 32, a colour a column
-inline constexpr int kPatternShockwave = 15;      // "common\shockwave01.bmp", 4 cells of 128 x 128
-inline constexpr int kPatternPlayerLaser = 18;    // "player\player_laser01.bmp", 64 cells of 64 x 64
-inline constexpr int kPatternLightGlow = 19;      // "common\light_ef.bmp", one cell of 64 x 64
+inline constexpr int kPatternDummy = 0;          // "system\dummy.bmp", one cell of one pixel
+inline constexpr int kPatternExplosion = 2;      // "common\exprode002.png", 64 cells of 128 x 128
+inline constexpr int kPatternRockExplosion = 6;  // "common\exproder_rock.bmp", 16 cells of 128 x 128
+inline constexpr int kPatternSplinter = 7;       // "common\splinter.bmp", one cell of 64 x 64
+inline constexpr int kPatternEnemyLaser = 12;   // "common\E_AttackHLaser01.png", 64 cells of 32 x 32, a colour a column
+inline constexpr int kPatternShockwave = 15;    // "common\shockwave01.bmp", 4 cells of 128 x 128
+inline constexpr int kPatternPlayerLaser = 18;  // "player\player_laser01.bmp", 64 cells of 64 x 64
+inline constexpr int kPatternLightGlow = 19;    // "common\light_ef.bmp", one cell of 64 x 64
 inline constexpr int kPatternPlayerEffects = 23;  // "player\player_effect01.bmp", 128 cells of 32 x 32
 inline constexpr int kPatternBeam = 26;           // "player\player_br_beam01.bmp", strips of 64 x 8
 inline constexpr int kPatternBeamEffect = 28;     // "player\br_beamEffect01.bmp", 8 cells of 128 x 128
@@ -36,5 +36,6 @@ inline constexpr int kSpriteStatusSmall = 6;  // "system\status01.png" in cells 
 inline constexpr int kSpriteLensFlare = 12;   // "common\lens_flare.bmp" in cells of 128 x 128
 
 // Pattern textures of the background billboards.
-inline constexpr int kPatternSun = 17;               // "common\sun.bmp", one cell of 128 x 128
-inline constexpr int kPatternSceneBackground = 101;  // the scene's own sheet; area 1: far explosions, 16 cells of 32 x 32
+inline constexpr int kPatternSun = 17;  // "common\sun.bmp", one cell of 128 x 128
+inline constexpr int kPatternSceneBackground =
+    101;  // the scene's own sheet; area 1: far explosions, 16 cells of 32 x 32

@@ -4,18 +4,18 @@
 
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
+#include "engine/render/RenderManager.h"
 #include "game/combat/CombatSlots.h"
+#include "game/combat/EffectSettings.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyEffectCommon.h"
-#include "game/player/BusterRifle.h"
-#include "game/player/EffectPlayer.h"
 #include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/EffectSettings.h"
 #include "game/combat/LensFlare.h"
-#include "engine/render/RenderManager.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/SoundEffects.h"
+#include "game/player/BusterRifle.h"
+#include "game/player/EffectPlayer.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 
@@ -76,9 +76,7 @@ void RaiseDust(CEnemyGlobal* segment, plat::Vector3 at) {
   }
 }
 
-void RifleHitFlash(plat::Vector3 at) {
-  PlayerSide().rifleHitFlash(at);
-}
+void RifleHitFlash(plat::Vector3 at) { PlayerSide().rifleHitFlash(at); }
 
 void MakeRifleBox(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) {
   PlayerSide().rifleBox(parent, offset, halfExtents);
@@ -212,8 +210,8 @@ void CEneyBeam::MoveHead() {
     const plat::Vector3 at{billboardBlock.x, billboardBlock.y, billboardBlock.z};
     const plat::Vector3& eye = gCamera->eye;
     const plat::Vector3& lookAt = gCamera->lookAt;
-    const float facing = (eye.x - at.x) * (lookAt.x - eye.x) + (eye.y - at.y) * (lookAt.y - eye.y) +
-                         (eye.z - at.z) * (lookAt.z - eye.z);
+    const float facing =
+        (eye.x - at.x) * (lookAt.x - eye.x) + (eye.y - at.y) * (lookAt.y - eye.y) + (eye.z - at.z) * (lookAt.z - eye.z);
     if (facing < 0.0f) {
       int x = 0, y = 0;
       zet::ProjectToVirtualScreen(at, &x, &y);
@@ -415,4 +413,3 @@ void MoveBoxOnParent(CEnemyRender3D& box, plat::Vector3 offset) {
   }
   ++box.workInt[0];
 }
-

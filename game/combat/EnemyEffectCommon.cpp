@@ -37,10 +37,10 @@ constexpr int kOuterSpeed = 2;
 constexpr int kInnerSpeed = 3;
 constexpr int kPulsePhase = 0;  // ribbon heads
 constexpr int kHalfWidth = 1;
-constexpr int kSpinStep = 2;   // the puffs' screen-angle step
-constexpr int kOffsetX = 11;   // offset in the parent's frame (11 to 13)
-constexpr int kEdge = 17;      // the trailing edge a ribbon piece publishes (17 to 22)
-constexpr int kSparkCell = 29;  // kind 21: cell offset of its spark
+constexpr int kSpinStep = 2;     // the puffs' screen-angle step
+constexpr int kOffsetX = 11;     // offset in the parent's frame (11 to 13)
+constexpr int kEdge = 17;        // the trailing edge a ribbon piece publishes (17 to 22)
+constexpr int kSparkCell = 29;   // kind 21: cell offset of its spark
 constexpr int kSizeFactor = 30;  // charge glows
 constexpr int kPulse = 30;       // ribbon heads: 0 dark to 1 bright
 // The holder's words its glows and ring segments read.
@@ -815,8 +815,10 @@ void CEnemyEffectCommon::MoveRingSegment() {
   const float a0 = i * 0.0625f * kPi;
   const float a1 = (i + 1.0f) * 0.0625f * kPi;
   const float sin0 = SinF(a0), cos0 = CosF(a0), sin1 = SinF(a1), cos1 = CosF(a1);
-  const float corners[4][2] = {
-      {outer * sin0, outer * cos0}, {outer * sin1, outer * cos1}, {inner * sin1, inner * cos1}, {inner * sin0, inner * cos0}};
+  const float corners[4][2] = {{outer * sin0, outer * cos0},
+                               {outer * sin1, outer * cos1},
+                               {inner * sin1, inner * cos1},
+                               {inner * sin0, inner * cos0}};
   for (int c = 0; c < 4; ++c) {
     b.corners[c][0] = corners[c][0];
     b.corners[c][1] = corners[c][1];

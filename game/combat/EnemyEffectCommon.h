@@ -31,7 +31,7 @@ enum CommonEffectKind : int32_t {
   // that draws a converging spark each frame. int: level; vx: size factor;
   // float: cell.
   kEffectChargeGlow = 10,
-  kEffectChargeSpark = 11,  // int: cell
+  kEffectChargeSpark = 11,      // int: cell
   kEffectChargeGlowPlain = 12,  // kind 10 without the sparks
   // A streak that thins into a dot as it slows (90 frames); int: cell.
   kEffectStreak = 13,

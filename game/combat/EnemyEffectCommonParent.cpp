@@ -21,8 +21,8 @@ constexpr int kState = 1;
 constexpr int kCell = 3;
 constexpr int kFinishedSegments = 14;
 constexpr int kBright = 30;
-constexpr int kSize = 0;     // float
-constexpr int kGrowth = 4;   // float, the ripples
+constexpr int kSize = 0;      // float
+constexpr int kGrowth = 4;    // float, the ripples
 constexpr int kOffsetX = 11;  // floats 11 to 13
 
 constexpr int32_t kRingSegments = 32;

@@ -19,12 +19,12 @@ enum HolderKind : int32_t {
   kHolderGlowAnchor = 3,
   kHolderInert = 4,
   kHolderInertTilted = 5,
-  kHolderBurnMark = 6,       // slides back with the scenery, turned at random
-  kHolderBurnFlash = 7,      // a burn mark that shrinks away in 8 frames
-  kHolderRipple = 8,         // grows and fades in 17 frames
+  kHolderBurnMark = 6,   // slides back with the scenery, turned at random
+  kHolderBurnFlash = 7,  // a burn mark that shrinks away in 8 frames
+  kHolderRipple = 8,     // grows and fades in 17 frames
   kHolderRippleLeft = 9,
   kHolderRippleRight = 10,
-  kHolderTrackMark = 11,     // on the followed object, sliding back along it
+  kHolderTrackMark = 11,      // on the followed object, sliding back along it
   kHolderTrackMarkFree = 12,  // moves by its velocity until far behind
 };
 

@@ -27,9 +27,9 @@ constexpr int kSpawnInterval = 2;  // kind 16
 constexpr int kVariant = 29;       // kind 6
 constexpr int kBright = 30;
 constexpr int kKind = 31;
-constexpr int kSpinStep = 2;      // float: half-turns a frame
-constexpr int kCellSpeed = 3;     // float: cells a frame
-constexpr int kCellPhase = 4;     // float: the shown cell is its integer part
+constexpr int kSpinStep = 2;       // float: half-turns a frame
+constexpr int kCellSpeed = 3;      // float: cells a frame
+constexpr int kCellPhase = 4;      // float: the shown cell is its integer part
 constexpr int kSpreadRadius = 10;  // float, kind 16
 constexpr int kVelocityCopy = 11;  // floats 11 to 13
 constexpr int kFlareLevel = 11;    // float, kind 16
@@ -407,7 +407,9 @@ void CEnemyExplode::MoveRockBurst() {
 void CEnemyExplode::MoveGiant() {
   const int32_t frame = workInt[kFrame];
   const plat::Vector3 centre = Position();
-  const auto around = [&](float dx, float dy, float dz) { return plat::Vector3{centre.x + dx, centre.y + dy, centre.z + dz}; };
+  const auto around = [&](float dx, float dy, float dz) {
+    return plat::Vector3{centre.x + dx, centre.y + dy, centre.z + dz};
+  };
 
   // At frame 0, then every frame from 2 to 119, at a radius a quarter of the
   // frame number; silent between frames 31 and 59.

@@ -16,25 +16,25 @@
 #include "game/objects/EnemyClipBySec.h"
 
 enum ExplosionKind : int32_t {
-  kExplosionSmall = 1,        // a fireball of 20 to 24 frames
-  kExplosionMedium = 2,       // a bigger, quicker fireball that leaves a smoke puff
-  kExplosionLarge = 3,        // a slow, flickering fireball of 60 frames with a glow
-  kExplosionSpark = 4,        // a quick spark: the trail of burning debris
-  kExplosionRock = 6,         // a rock blast of 40 or 35 frames
-  kExplosionSmoke = 7,        // a dark puff, seen from frame 16
-  kExplosionSmallSmoke = 8,   // a small dark puff, seen from frame 6: the trail of burning debris
-  kExplosionBurst = 11,       // three fireballs, debris and a glow
-  kExplosionBlast = 12,       // three fireballs, debris, sparks, streaks, a glow and a flash
-  kExplosionBig = 13,         // fireballs for 8 frames, a ring, debris, sparks, streaks and a flash
-  kExplosionBigRings = 14,    // kind 13 for 13 frames and two tilted rings
-  kExplosionRockBurst = 15,   // three rock blasts and debris
-  kExplosionGiant = 16,       // the giant blast: 180 frames, rings, 160 shards, flares, the camera shaken
-  kExplosionSoundOnly = 17,   // the giant blast's sound alone
-  kExplosionGlow = 21,        // a glow that widens as it fades
+  kExplosionSmall = 1,       // a fireball of 20 to 24 frames
+  kExplosionMedium = 2,      // a bigger, quicker fireball that leaves a smoke puff
+  kExplosionLarge = 3,       // a slow, flickering fireball of 60 frames with a glow
+  kExplosionSpark = 4,       // a quick spark: the trail of burning debris
+  kExplosionRock = 6,        // a rock blast of 40 or 35 frames
+  kExplosionSmoke = 7,       // a dark puff, seen from frame 16
+  kExplosionSmallSmoke = 8,  // a small dark puff, seen from frame 6: the trail of burning debris
+  kExplosionBurst = 11,      // three fireballs, debris and a glow
+  kExplosionBlast = 12,      // three fireballs, debris, sparks, streaks, a glow and a flash
+  kExplosionBig = 13,        // fireballs for 8 frames, a ring, debris, sparks, streaks and a flash
+  kExplosionBigRings = 14,   // kind 13 for 13 frames and two tilted rings
+  kExplosionRockBurst = 15,  // three rock blasts and debris
+  kExplosionGiant = 16,      // the giant blast: 180 frames, rings, 160 shards, flares, the camera shaken
+  kExplosionSoundOnly = 17,  // the giant blast's sound alone
+  kExplosionGlow = 21,       // a glow that widens as it fades
   kExplosionGlowLarge = 22,
   kExplosionGlowSmall = 23,
-  kExplosionGiantGlow = 25,   // the giant blast's glow, counting two a frame
-  kExplosionBlastSilent = 26, // kind 12 without its sound
+  kExplosionGiantGlow = 25,      // the giant blast's glow, counting two a frame
+  kExplosionBlastSilent = 26,    // kind 12 without its sound
   kExplosionBlastNoDebris = 27,  // kind 12 without its debris
 };
 

@@ -6,13 +6,13 @@
 namespace {
 
 // Work data of the blends.
-constexpr int kT = 0;                // blend factor, 0 at the start values, 1 at the target
-constexpr int kStartColour = 1;      // 1 to 3: red, green, blue, 0 to 255
-constexpr int kStartRange = 4;       // 4 and 5: fog start and end
-constexpr int kTargetColour = 11;    // 11 to 13
-constexpr int kTargetRange = 14;     // 14 and 15
-constexpr int kFrame = 0;            // work int
-constexpr int kState = 1;            // work int
+constexpr int kT = 0;              // blend factor, 0 at the start values, 1 at the target
+constexpr int kStartColour = 1;    // 1 to 3: red, green, blue, 0 to 255
+constexpr int kStartRange = 4;     // 4 and 5: fog start and end
+constexpr int kTargetColour = 11;  // 11 to 13
+constexpr int kTargetRange = 14;   // 14 and 15
+constexpr int kFrame = 0;          // work int
+constexpr int kState = 1;          // work int
 
 constexpr CEnemyFog::Rgb kBlack{0, 0, 0};
 constexpr CEnemyFog::Rgb kWhite{255, 255, 255};
@@ -25,9 +25,7 @@ plat::D3DCOLOR Opaque(int32_t r, int32_t g, int32_t b) {
 }  // namespace
 
 CEnemyFog::CEnemyFog(int32_t fogKind)
-    : CEnemyRender3D(0),
-      colours{{0, 16, 64}, {181, 191, 202}, {160, 32, 32}, {202, 182, 181}},
-      kind(fogKind) {
+    : CEnemyRender3D(0), colours{{0, 16, 64}, {181, 191, 202}, {160, 32, 32}, {202, 182, 181}}, kind(fogKind) {
   halfExtentX = halfExtentY = halfExtentZ = 0.0f;
   hitFlags.shotHit = 0;
   hitFlags.blastHit = 0;

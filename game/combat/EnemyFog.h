@@ -12,21 +12,21 @@
 #include "game/objects/EnemyRender.h"
 
 enum FogKind : int32_t {
-  kFogBlack = 0,          // instant: black, 20 to 240
-  kFogToNightBlue = 1,    // 1000-frame blend to deep blue, 20 to 120
-  kFogFlash = 2,          // whitens in 10 frames, holds 60, fades to haze 40 to 90
-  kFogHaze = 3,           // instant: grey-blue haze, 20 to 100
-  kFogToHazeFar = 4,      // 1000-frame blend to the haze, 70 to 120
-  kFogHazeFar = 5,        // instant: the haze, 70 to 120
-  kFogToHazeClear = 6,    // 100-frame blend to the haze, 0 to 240
-  kFogToBlackLate = 7,    // waits 119 frames, then a 200-frame blend to black, 0 to 140
-  kFogToBlackNear = 8,    // 50-frame blend to black, 0 to 80
-  kFogBlackNear = 9,      // instant: black, 0 to 80; neither the fog mode nor the density change
-  kFogToWhiteOut = 10,    // 180-frame blend to white with no range: everything fogged
-  kFogToSteelBlue = 11,   // 300-frame blend, 0 to 140
-  kFogToViolet = 12,      // 30-frame blend, 0 to 140
-  kFogToVioletAlt = 13,   // the same as 12
-  kFogRoseClear = 82,     // instant: rose, 0 to 240; the density stays
+  kFogBlack = 0,         // instant: black, 20 to 240
+  kFogToNightBlue = 1,   // 1000-frame blend to deep blue, 20 to 120
+  kFogFlash = 2,         // whitens in 10 frames, holds 60, fades to haze 40 to 90
+  kFogHaze = 3,          // instant: grey-blue haze, 20 to 100
+  kFogToHazeFar = 4,     // 1000-frame blend to the haze, 70 to 120
+  kFogHazeFar = 5,       // instant: the haze, 70 to 120
+  kFogToHazeClear = 6,   // 100-frame blend to the haze, 0 to 240
+  kFogToBlackLate = 7,   // waits 119 frames, then a 200-frame blend to black, 0 to 140
+  kFogToBlackNear = 8,   // 50-frame blend to black, 0 to 80
+  kFogBlackNear = 9,     // instant: black, 0 to 80; neither the fog mode nor the density change
+  kFogToWhiteOut = 10,   // 180-frame blend to white with no range: everything fogged
+  kFogToSteelBlue = 11,  // 300-frame blend, 0 to 140
+  kFogToViolet = 12,     // 30-frame blend, 0 to 140
+  kFogToVioletAlt = 13,  // the same as 12
+  kFogRoseClear = 82,    // instant: rose, 0 to 240; the density stays
 };
 
 class CEnemyFog final : public CEnemyRender3D {

@@ -16,11 +16,11 @@ constexpr int kFlashLight = 1;
 // Work data.
 constexpr int kFrame = 0;
 constexpr int kState = 1;
-constexpr int kBlend = 0;        // float: t of the colour blends
-constexpr int kStartColour = 1;  // floats 1 to 3
+constexpr int kBlend = 0;          // float: t of the colour blends
+constexpr int kStartColour = 1;    // floats 1 to 3
 constexpr int kTargetColour = 11;  // floats 11 to 13
-constexpr int kSwayZ = 13;       // float: the swaying kinds have no target colour
-constexpr int kParentState = 1;  // the parent's state word some kinds end on
+constexpr int kSwayZ = 13;         // float: the swaying kinds have no target colour
+constexpr int kParentState = 1;    // the parent's state word some kinds end on
 
 }  // namespace
 

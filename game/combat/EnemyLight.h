@@ -9,19 +9,19 @@
 #include "game/objects/EnemyRender.h"
 
 enum LightKind : int32_t {
-  kLightFromParent = 0,   // dim, shining from the parent towards the origin
-  kLightFlash = 1,        // light 1, yellow, 31 frames or until any newer light exists
-  kLightToRed = 2,        // after 120 frames, a 30-frame blend from grey to red
+  kLightFromParent = 0,  // dim, shining from the parent towards the origin
+  kLightFlash = 1,       // light 1, yellow, 31 frames or until any newer light exists
+  kLightToRed = 2,       // after 120 frames, a 30-frame blend from grey to red
   kLightRose = 3,
   kLightTeal = 4,
   kLightStagePhases = 5,  // standard, teal and swaying from stage phase 3, standard from 6
   kLightToViolet = 6,     // as kLightToRed towards violet; dies when its parent's state is 4
   kLightToEmber = 7,      // from light 0's colour towards ember; dies when its parent's state is 9
   kLightInert = 8,
-  kLightAmberSway = 9,    // swaying amber light; ends 120 frames after stage phase 8
+  kLightAmberSway = 9,  // swaying amber light; ends 120 frames after stage phase 8
   kLightStandard = 10,
-  kLightDark = 51,        // near darkness along the camera's view, 301 frames
-  kLightDip = 52,         // light 0 black at once, back to its colour in about 60 frames
+  kLightDark = 51,  // near darkness along the camera's view, 301 frames
+  kLightDip = 52,   // light 0 black at once, back to its colour in about 60 frames
   kLightSceneDefault = 99,
 };
 

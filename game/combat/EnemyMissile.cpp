@@ -5,10 +5,10 @@
 #include "engine/math/EngineMath.h"
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/MissileSmoke.h"
-#include "game/combat/NormalAttack.h"
 #include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/EnemyExplode.h"
+#include "game/combat/MissileSmoke.h"
+#include "game/combat/NormalAttack.h"
 #include "game/combat/SpecialAttack.h"
 #include "game/combat/TrailPath.h"
 #include "game/objects/DestructionClass.h"
@@ -180,10 +180,10 @@ void CEneyMissile::MoveHoming(int32_t frame) {
     SpeedUp();
     speed = ClampSteeringSpeed(speed);
   }
-  const bool turns = kind == kMissileSnap    ? frame >= 30 && frame <= 34
-                     : kind == kMissileQuick ? (frame >= 35 && frame <= 39) || (frame >= 45 && frame <= 49) ||
-                                                   (frame >= 55 && frame <= 59)
-                                             : false;
+  const bool turns = kind == kMissileSnap ? frame >= 30 && frame <= 34
+                     : kind == kMissileQuick
+                         ? (frame >= 35 && frame <= 39) || (frame >= 45 && frame <= 49) || (frame >= 55 && frame <= 59)
+                         : false;
   if (turns) heading = TurnTowardFreely(heading, DirectionToPlayer());
   ++workInt[kMissileFrame];
 }

@@ -8,16 +8,16 @@
 #include "game/objects/EnemyClipBySec.h"
 
 enum EnemyMissileKind : int32_t {
-  kMissileHoming = 0,     // homes for 80 frames, gives up past z -8
-  kMissileSnap = 1,       // one short turn at the ship
+  kMissileHoming = 0,  // homes for 80 frames, gives up past z -8
+  kMissileSnap = 1,    // one short turn at the ship
   kMissileStraight = 2,
-  kMissileFromGround = 3, // rises out of the ground, then homes for a second
-  kMissileHeavy = 4,      // slides after the ship; shot down, bursts into a ring of 32 bullets
-  kMissileSwoop = 5,      // climbs the field, then swoops on the ship
-  kMortar = 6,            // arcs onto the ship and bursts into a pillar; cannot be shot down
-  kMissileDive = 7,       // dives down the field toward the ship
-  kMissileScripted = 8,   // flies off the field and explodes far away; never hit, never removed
-  kMissileQuick = 9,      // three short turns; no smoke
+  kMissileFromGround = 3,  // rises out of the ground, then homes for a second
+  kMissileHeavy = 4,       // slides after the ship; shot down, bursts into a ring of 32 bullets
+  kMissileSwoop = 5,       // climbs the field, then swoops on the ship
+  kMortar = 6,             // arcs onto the ship and bursts into a pillar; cannot be shot down
+  kMissileDive = 7,        // dives down the field toward the ship
+  kMissileScripted = 8,    // flies off the field and explodes far away; never hit, never removed
+  kMissileQuick = 9,       // three short turns; no smoke
   kMissileBurstHeavy = 98,
   kMissileBurst = 99,
 };

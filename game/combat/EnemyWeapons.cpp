@@ -31,8 +31,7 @@ constexpr float kQuarterTurn = 1.570796f;
 
 }  // namespace
 
-CEnemyWeapons::CEnemyWeapons(CEnemyGlobal*, int32_t weaponKind, float x, float y, float z, float vx, float vy,
-                             float vz)
+CEnemyWeapons::CEnemyWeapons(CEnemyGlobal*, int32_t weaponKind, float x, float y, float z, float vx, float vy, float vz)
     : CEnemyClipBySec3D(0), kind(weaponKind) {
   modelBlock.x = x;
   modelBlock.y = y;

@@ -55,8 +55,8 @@ SpriteRow OutwardRow(int32_t index) {
 
 }  // namespace
 
-CLensFlare::CLensFlare(int32_t brightness, CEnemyGlobal* parent, int32_t flareKind, int32_t x, int32_t y,
-                       int32_t index, float flareIntensity)
+CLensFlare::CLensFlare(int32_t brightness, CEnemyGlobal* parent, int32_t flareKind, int32_t x, int32_t y, int32_t index,
+                       float flareIntensity)
     : kind(flareKind), intensity(flareIntensity) {
   spriteBlock.blendMode = zet::kBlendScreen;
   workInt[kBright] = 255;

@@ -9,7 +9,7 @@
 #include "game/objects/EnemyRender.h"
 
 enum LensFlareKind : int32_t {
-  kFlareSpawner = 0,         // five sprites from the source to beyond the centre, by distance and intensity
+  kFlareSpawner = 0,  // five sprites from the source to beyond the centre, by distance and intensity
   kFlareSprite = 1,
   kFlareSpawnerOutward = 2,  // three dim sprites stepping away from the centre
   kFlareSpriteOutward = 3,

@@ -5,9 +5,9 @@
 #include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyEffectCommon.h"
+#include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
-#include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/SpecialAttack.h"
 #include "game/combat/TrailPath.h"
 #include "game/objects/Helpers.h"
@@ -163,8 +163,8 @@ void CEneyShotPutEnemy::FireBeam(float aim) {
     // A ring turned to the aim and one facing the camera at the muzzle.
     new CEnemyEffectCommonParent(this, kHolderRingTilted, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, kBeamHolderScale, 0,
                                  modelBlock.pitch, aim * kPi, modelBlock.roll);
-    new CEnemyEffectCommonParent(this, kHolderRing, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, kBeamHolderScale, 0, 0.0f,
-                                 0.0f, 0.0f);
+    new CEnemyEffectCommonParent(this, kHolderRing, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, kBeamHolderScale, 0, 0.0f, 0.0f,
+                                 0.0f);
     PlaySoundEffect(kSeCannon2, ComputeSoundPan(at));
   } else if (frame % 4 == 0) {
     PlaySoundEffect(kSeCannon3, ComputeSoundPan(at));

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kTitleMenuSlot = 103;   // "title\title_menu.png", 256 x 32 cells
+constexpr int kTitleMenuSlot = 103;    // "title\title_menu.png", 256 x 32 cells
 constexpr int kAreaPictureSlot = 107;  // "title\title_areaSelect.bmp", 512 x 256 cells
 
 // Cells of the menu sheet: the area names, back after them.

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/files/Paths.h"
-
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"

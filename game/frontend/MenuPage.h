@@ -37,7 +37,8 @@ class MenuKeys {
   // Frames a direction is held before it repeats, and the repeat's period.
   static constexpr int32_t kRepeatDelay = 30;
   static constexpr int32_t kRepeatPeriod = 4;
-  explicit MenuKeys(RepeatMode repeat = kAutoRepeat) : buttons_(std::make_shared<GButtonCheck>()), autoRepeat_(repeat) {}
+  explicit MenuKeys(RepeatMode repeat = kAutoRepeat)
+      : buttons_(std::make_shared<GButtonCheck>()), autoRepeat_(repeat) {}
 
   // First thing in a page's frame.
   void Read(int32_t padBits);

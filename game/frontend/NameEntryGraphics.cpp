@@ -73,8 +73,8 @@ void MakeGlyphLine(CEnemyGlobal* parent, const char* line, float x, float y, flo
                    int32_t removalRule) {
   const size_t length = std::min(std::strlen(line), kMostGlyphs);
   for (size_t i = 0; i < length; ++i) {
-    auto* glyph = new CNameEntry2DGraphics(parent, CNameEntry2DGraphics::kGlyph, x + step * static_cast<float>(i), y,
-                                           line[i]);
+    auto* glyph =
+        new CNameEntry2DGraphics(parent, CNameEntry2DGraphics::kGlyph, x + step * static_cast<float>(i), y, line[i]);
     glyph->workFloat[CNameEntry2DGraphics::kScaleX] = scale;
     glyph->workFloat[CNameEntry2DGraphics::kScaleY] = scale;
     glyph->workInt[CNameEntry2DGraphics::kMode] = CNameEntry2DGraphics::kPlain;

@@ -50,14 +50,14 @@ using O = COpening2DGraphics;
 
 // The captions of the timeline: blocks introduce each part, lines tell it.
 constexpr Caption kCaptions[] = {
-    {0, O::kCaptionBlock, 5, 0, 120, 0},     {240, O::kCaptionBlock, 6, 0, 120, 0},
-    {480, O::kCaptionLine, 1, 0, 60, 0},     {720, O::kCaptionLine, 2, 0, 120, 0},
-    {750, O::kCaptionLine, 3, 1, 120, 0},    {780, O::kCaptionLine, 4, 2, 120, 0},
-    {1100, O::kCaptionBlock, 7, 0, 120, 0},  {1340, O::kCaptionLine, 5, 0, 60, 0},
-    {1580, O::kCaptionLine, 6, 0, 120, 0},   {1610, O::kCaptionLine, 7, 1, 120, 0},
-    {1960, O::kCaptionBlock, 8, 0, 120, 0},  {2260, O::kCaptionLine, 8, 0, 120, 0},
-    {2290, O::kCaptionLine, 9, 1, 120, 0},   {2320, O::kCaptionLine, 10, 2, 120, 0},
-    {2640, O::kCaptionBlock, 4, 0, 240, 1},  {2640, O::kPicture, 0, 0, 260, 0},
+    {0, O::kCaptionBlock, 5, 0, 120, 0},    {240, O::kCaptionBlock, 6, 0, 120, 0},
+    {480, O::kCaptionLine, 1, 0, 60, 0},    {720, O::kCaptionLine, 2, 0, 120, 0},
+    {750, O::kCaptionLine, 3, 1, 120, 0},   {780, O::kCaptionLine, 4, 2, 120, 0},
+    {1100, O::kCaptionBlock, 7, 0, 120, 0}, {1340, O::kCaptionLine, 5, 0, 60, 0},
+    {1580, O::kCaptionLine, 6, 0, 120, 0},  {1610, O::kCaptionLine, 7, 1, 120, 0},
+    {1960, O::kCaptionBlock, 8, 0, 120, 0}, {2260, O::kCaptionLine, 8, 0, 120, 0},
+    {2290, O::kCaptionLine, 9, 1, 120, 0},  {2320, O::kCaptionLine, 10, 2, 120, 0},
+    {2640, O::kCaptionBlock, 4, 0, 240, 1}, {2640, O::kPicture, 0, 0, 260, 0},
 };
 
 constexpr int32_t kMusicStart = 0;

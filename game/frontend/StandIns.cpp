@@ -4,12 +4,12 @@
 #include "engine/files/Log.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
-#include "game/system/EnemySystem.h"
-#include "game/screen/FadeMask.h"
-#include "game/system/GameGlobals.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
+#include "game/screen/FadeMask.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
 
 namespace {
 
@@ -49,9 +49,7 @@ CEndingStandIn::CEndingStandIn() {
   if (zet::gMusic[0] != nullptr) zet::gMusic[0]->Play();
 }
 
-void CEndingStandIn::Draw() {
-  DrawLine("ENDING  -  Z: GO ON", 270, 290);
-}
+void CEndingStandIn::Draw() { DrawLine("ENDING  -  Z: GO ON", 270, 290); }
 
 void CEndingStandIn::Move() {
   UpdateButtonCheck(buttons, gPadBits);
@@ -75,9 +73,7 @@ CAfterGameStandIn::CAfterGameStandIn() : CEnemyRender3D(0) {
   zet::WriteLog("AFTER GAME (stand-in): Z goes to the title");
 }
 
-void CAfterGameStandIn::Draw() {
-  DrawLine("GAME OVER  -  Z: TITLE", 250, 290);
-}
+void CAfterGameStandIn::Draw() { DrawLine("GAME OVER  -  Z: TITLE", 250, 290); }
 
 void CAfterGameStandIn::Move() {
   UpdateButtonCheck(buttons, gPadBits);

@@ -5,8 +5,8 @@
 // makers and these go.
 #include <cstdint>
 
-#include "game/screen/ButtonCheck.h"
 #include "game/objects/EnemyRender.h"
+#include "game/screen/ButtonCheck.h"
 
 // Scene 7: records the clear in the save data, then the after-game flow (the
 // title during replay playback).

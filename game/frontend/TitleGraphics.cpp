@@ -15,12 +15,12 @@
 namespace {
 
 // Sprite slots: 10 and 23 are shared, the others the title scene's.
-constexpr int kFadeMaskSlot = 10;      // "system\fade_mask.bmp", one 64 x 64 cell
-constexpr int kTitleCursorSlot = 23;   // "title\title_cursor.png", 512 x 64 cells
-constexpr int kTitleMenuSlot = 103;    // "title\title_menu.png", 256 x 32 cells
-constexpr int kExpositionSlot = 104;   // "title\title_exposition.png", 512 x 32 cells
-constexpr int kDecorationSlot = 105;   // "title\title_decoration.png", 1024 x 128 cells
-constexpr int kWhiteMaskSlot = 106;    // "title\title_whiteMask.png", one 32 x 256 cell
+constexpr int kFadeMaskSlot = 10;     // "system\fade_mask.bmp", one 64 x 64 cell
+constexpr int kTitleCursorSlot = 23;  // "title\title_cursor.png", 512 x 64 cells
+constexpr int kTitleMenuSlot = 103;   // "title\title_menu.png", 256 x 32 cells
+constexpr int kExpositionSlot = 104;  // "title\title_exposition.png", 512 x 32 cells
+constexpr int kDecorationSlot = 105;  // "title\title_decoration.png", 1024 x 128 cells
+constexpr int kWhiteMaskSlot = 106;   // "title\title_whiteMask.png", one 32 x 256 cell
 
 // Model slots of the title scene; 100 is the shared placeholder.
 constexpr int kDummyModel = 100;

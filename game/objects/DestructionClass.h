@@ -20,10 +20,10 @@ enum DestructionClass : int32_t {
   kDestroyExplosion11Alt = 21,
   kDestroyExplosion12 = 22,
   kDestroyExplosion13 = 23,
-  kDestroyLivesOn = 24,         // hit-box children stay alive at life 0
-  kDestroyBullet = 25,          // a bullet shot down: the common effect, parameter 2
-  kDestroyLargeBullet = 26,     // parameter 3 and the large-explosion sound
-  kDestroyHomingLaser0 = 27,    // 27 + colour: the homing lasers, parameter = colour
+  kDestroyLivesOn = 24,       // hit-box children stay alive at life 0
+  kDestroyBullet = 25,        // a bullet shot down: the common effect, parameter 2
+  kDestroyLargeBullet = 26,   // parameter 3 and the large-explosion sound
+  kDestroyHomingLaser0 = 27,  // 27 + colour: the homing lasers, parameter = colour
   kDestroyHomingLaser1 = 28,
   kDestroyHomingLaser2 = 29,
   kDestroyHomingLaser3 = 30,

@@ -47,7 +47,6 @@ void CEnemyGlobal::InheritHitFlash() {
   if (GetRootOwner(this)->hitFlash == 1) hitFlash = 1;
 }
 
-
 // Weak references: an intrusive list per object, emptied by its destructor.
 
 void ObjectRefBase::Attach(CEnemyGlobal* object) {

@@ -32,8 +32,8 @@ enum PlayerHarmGroup : int32_t {
 };
 
 // Work words of an enemy that its shot emitters read.
-inline constexpr int kWorkIntFireWord = 16;     // non-zero while the owner wants its emitters to fire
-inline constexpr int kWorkIntStopWord = 10;     // non-zero ends the emitters that fire on their own timer
+inline constexpr int kWorkIntFireWord = 16;      // non-zero while the owner wants its emitters to fire
+inline constexpr int kWorkIntStopWord = 10;      // non-zero ends the emitters that fire on their own timer
 inline constexpr int kWorkFloatEmitterAim = 16;  // the emitters' aim angle, half-turns
 
 // Which weapons and harm groups an object answers to; all four 0 keeps it

@@ -4,10 +4,10 @@
 #include "engine/render/DrawSink.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/DestructionClass.h"
-#include "game/system/EnemySystem.h"
-#include "game/system/GameGlobals.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
 
 namespace {
 

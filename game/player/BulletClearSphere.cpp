@@ -35,8 +35,7 @@ int32_t FadeColour(int32_t kind, int32_t destruction) {
 
 }  // namespace
 
-CEnemyPlayerEnemybulletBunishCheck::CEnemyPlayerEnemybulletBunishCheck(int32_t sphereKind, float x, float y,
-                                                                       float z)
+CEnemyPlayerEnemybulletBunishCheck::CEnemyPlayerEnemybulletBunishCheck(int32_t sphereKind, float x, float y, float z)
     : CEnemyRender3D(0), kind(sphereKind), radius(sphereKind == kSphereLarge ? kLargeRadius : kSmallRadius) {
   listChoice = 0;
   hitFlags = HitFlags{};

@@ -24,7 +24,7 @@ constexpr float kFullHalfWidth = 2.0f;
 constexpr int32_t kStrongLife = 10;  // enemies with more life stop the beam
 constexpr int32_t kCellLoop = 32;
 constexpr int32_t kPopColourRow = 2;
-constexpr int32_t kBeamPattern = 26;   // "player\player_br_beam01.bmp"
+constexpr int32_t kBeamPattern = 26;  // "player\player_br_beam01.bmp"
 constexpr int32_t kBeamStartPattern = 0;
 constexpr int kPoweredWord = 8;  // work int
 constexpr int kEndPlus = 0;      // work floats: the end corners the next segment starts from
@@ -73,8 +73,7 @@ void CEnemyPlayerBusterRifleMaster::Move() {
 }
 
 CEnemyPlayerBusterRifleShadow::CEnemyPlayerBusterRifleShadow(CEnemyGlobal* masterObject, CEnemyGlobal* previousPiece,
-                                                             int32_t segmentIndex, int32_t chargeLevel,
-                                                             int32_t powered)
+                                                             int32_t segmentIndex, int32_t chargeLevel, int32_t powered)
     : CEnemyRenderBB(0), index(segmentIndex), level(chargeLevel), previous(previousPiece), master(masterObject) {
   listChoice = 1;
   hitFlags = HitFlags{};

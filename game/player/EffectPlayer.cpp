@@ -284,8 +284,8 @@ void CEnemyEffectPlayer::MoveGlowAnchor() {
   }
   int32_t& frame = workInt[kFrame];
   if (frame == 0) {
-    new CEnemyEffectPlayer(this, kPlayerEffectGlowDot, billboardBlock.x, billboardBlock.y, billboardBlock.z, 0.0f,
-                           0.0f, workFloat[kDotIndex]);
+    new CEnemyEffectPlayer(this, kPlayerEffectGlowDot, billboardBlock.x, billboardBlock.y, billboardBlock.z, 0.0f, 0.0f,
+                           workFloat[kDotIndex]);
   }
   billboardBlock.x = workFloat[kLocalX];
   billboardBlock.y = workFloat[kLocalY];
@@ -339,7 +339,8 @@ void CEnemyEffectPlayer::MoveLaunchFlash() {
 void CEnemyEffectPlayer::MoveLockMarker() {
   CEnemyGlobal* t = target.Get();
   const CEnemyGlobal* head = GetOwner(this);
-  if (t == nullptr || t->IsDead() || t->life <= 0 || t->homingTarget != 1 || (head != nullptr && head->workInt[2] == 1)) {
+  if (t == nullptr || t->IsDead() || t->life <= 0 || t->homingTarget != 1 ||
+      (head != nullptr && head->workInt[2] == 1)) {
     KillObject(this);
     return;
   }
@@ -450,6 +451,6 @@ void CEnemyEffectPlayer::ThrowSpark(int32_t intParameter) {
   const auto r = [] { return static_cast<float>(GameRand() % 100 - 50) / 100.0f; };
   const float r1 = r(), r2 = r(), r3 = r();
   const zet::BillboardDrawBlock& b = billboardBlock;
-  MakeSpark(this, {b.x, b.y, b.z},
-            {1.25f * (velocityX + r1), 1.25f * (velocityY + r2), 1.25f * (velocityZ + r3)}, intParameter);
+  MakeSpark(this, {b.x, b.y, b.z}, {1.25f * (velocityX + r1), 1.25f * (velocityY + r2), 1.25f * (velocityZ + r3)},
+            intParameter);
 }

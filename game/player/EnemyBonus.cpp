@@ -104,7 +104,7 @@ CBonusFontObject::CBonusFontObject(CEnemyGlobal* parent, int32_t glyphKind, int3
   workFloat[kOffsetY] = 0.0f;
   workInt[kDigit] = digitValue;
   workFloat[kHeight] = kind == kGlyphChain ? 1.2f : 1.0f;
-  const int slot = kind == kGlyphChain ? kSpriteBonusChain
+  const int slot = kind == kGlyphChain        ? kSpriteBonusChain
                    : kind == kGlyphMultiplier ? kSpriteBonusMultiplier
                                               : kSpriteBonusDigits;
   sprite = zet::GetDrawSink().SpriteSlot(slot);

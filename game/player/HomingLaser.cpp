@@ -12,8 +12,8 @@
 #include "game/objects/SoundEffects.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/PlayerSlots.h"
-#include "game/player/WeaponStandIns.h"
 #include "game/player/WeaponHits.h"
+#include "game/player/WeaponStandIns.h"
 #include "game/system/GameGlobals.h"
 
 const int32_t HomingLaserSegmentRowTable[17] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7};

@@ -43,7 +43,6 @@ class CEnemyMyHomingLaser001 : public CEnemyPlayerShotGlobal {
   ObjectRef<> target;
   int32_t finished = 0;  // 1 once the head has left the wide field
   int32_t finishedFrames = 0;
-
 };
 
 class CEnemyMyHomingLaser001_C001 : public CEnemyPlayerShotGlobal {

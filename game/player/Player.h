@@ -30,11 +30,11 @@ enum PlayerMode : int32_t {
 };
 
 // Work words of the ship.
-inline constexpr int kPlayerFrame = 0;           // frames of the current entry, death step or form
+inline constexpr int kPlayerFrame = 0;  // frames of the current entry, death step or form
 inline constexpr int kPlayerDeathStep = 1;
 inline constexpr int kPlayerShotCooldown = 21;
 inline constexpr int kPlayerSpecialCooldown = 22;
-inline constexpr int kPlayerSwingPhase = 23;     // PlayerSwingPhase
+inline constexpr int kPlayerSwingPhase = 23;  // PlayerSwingPhase
 inline constexpr int kPlayerSwingFrame = 24;
 
 enum PlayerSwingPhase : int32_t {

@@ -157,9 +157,8 @@ void CEnemyPlayer::MoveFighterShotLaser(int32_t inputWord) {
   }
   // The launcher steps on whether or not there was gauge for a laser.
   if (buttons.special && specialCooldown == 0 && form == kFormFighter) {
-    if (gauge >= kLaunchCost &&
-        LaunchHomingLaser(*this, LaunchPoint(*this, launcherIndex), PlayerLaunchHeadingTable[launcherIndex],
-                          kLaunchSpeed)) {
+    if (gauge >= kLaunchCost && LaunchHomingLaser(*this, LaunchPoint(*this, launcherIndex),
+                                                  PlayerLaunchHeadingTable[launcherIndex], kLaunchSpeed)) {
       gauge -= kLaunchCost;
       PlaySoundEffect(kSePlayerLaser, Pan(*this));
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kChainFrames = 36;   // a chain breaks this long after its last kill
+constexpr int32_t kChainFrames = 36;  // a chain breaks this long after its last kill
 constexpr int32_t kChainIdleTimer = 60;
 constexpr float kMultiplierDecay = 0.01666667f;  // one unit every 60 frames
 constexpr float kMultiplierMin = 2.0f;

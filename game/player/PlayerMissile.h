@@ -21,7 +21,7 @@ inline constexpr int kMissileNoTargetWord = 2;  // 1 once it has flown a frame w
 class CEnemyMyMissile : public CEnemyRender3D {
  public:
   enum State : int32_t { kFlying = 0, kDestroyed = 99 };
-  static constexpr int32_t kHomingEnds = 1024;   // on the frame counter
+  static constexpr int32_t kHomingEnds = 1024;  // on the frame counter
   static constexpr int32_t kDestroyedFrames = 36;
   static constexpr int32_t kOffFieldFrames = 60;
 

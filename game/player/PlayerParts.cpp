@@ -45,10 +45,10 @@ struct SwingRange {
   float start, end;
 };
 constexpr SwingRange kSwing[4][3] = {
-    {{0.1f, 0.1f}, {0.1f, -0.1f}, {-0.25f, 0.25f}},      // left arm
-    {{-0.1f, 0.1f}, {0.25f, 0.1f}, {-0.25f, 0.25f}},     // right arm
+    {{0.1f, 0.1f}, {0.1f, -0.1f}, {-0.25f, 0.25f}},        // left arm
+    {{-0.1f, 0.1f}, {0.25f, 0.1f}, {-0.25f, 0.25f}},       // right arm
     {{-0.15f, -0.15f}, {-0.15f, 1.15f}, {1.15f, -0.15f}},  // left shoulder
-    {{0.15f, -1.15f}, {-0.15f, 0.15f}, {0.15f, -1.15f}},  // right shoulder
+    {{0.15f, -1.15f}, {-0.15f, 0.15f}, {0.15f, -1.15f}},   // right shoulder
 };
 
 constexpr int32_t kGlowBody = 1;
@@ -124,8 +124,8 @@ CEnemyPlayerParts::CEnemyPlayerParts(CEnemyGlobal* parent, int32_t partKind) : C
     case kPartLeftArm:
     case kPartRightArm:
       for (int i = 0; i < kArmGlowDots; ++i) {
-        new CEnemyEffectPlayer(this, kPlayerEffectGlowAnchor, 0.0f, 0.0f, kArmGlowSpacing * static_cast<float>(i),
-                               0.0f, 0.0f, static_cast<float>(i));
+        new CEnemyEffectPlayer(this, kPlayerEffectGlowAnchor, 0.0f, 0.0f, kArmGlowSpacing * static_cast<float>(i), 0.0f,
+                               0.0f, static_cast<float>(i));
       }
       break;
     case kPartLeftShoulder:

@@ -5,7 +5,7 @@
 
 // Models: the ship's eight parts, ORIGINAL skin, then the APPENDIX skin at
 // the same place plus 30; the ring and its arrow serve both.
-inline constexpr int kModelPlayerParts = 0;          // body, waist, arms, shoulders, legs: 0 to 7
+inline constexpr int kModelPlayerParts = 0;           // body, waist, arms, shoulders, legs: 0 to 7
 inline constexpr int kModelPlayerPartsAppendix = 30;  // 30 to 37
 inline constexpr int kModelPlayerRing = 8;
 inline constexpr int kModelPlayerRingArrow = 9;

@@ -9,8 +9,8 @@ inline constexpr int32_t kPadDirections = 15;
 
 // Heading (half-turns) by the direction bits: right 0.5, left 1.5, down 1,
 // up 0 and the diagonals between. Opposite directions together read 0, up.
-inline constexpr float PlayerMoveAngleTable[16] = {0.0f, 0.5f, 1.5f, 0.0f,  1.0f, 0.75f, 1.25f, 0.0f,
-                                                   0.0f, 0.25f, 1.75f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr float PlayerMoveAngleTable[16] = {0.0f, 0.5f,  1.5f,  0.0f, 1.0f, 0.75f, 1.25f, 0.0f,
+                                                   0.0f, 0.25f, 1.75f, 0.0f, 0.0f, 0.0f,  0.0f,  0.0f};
 
 // Speed by form: fighter, turning into the armer, armer, turning back.
 inline constexpr float PlayerMoveSpeedTable[4] = {0.16f, 0.1f, 0.1f, 0.07f};

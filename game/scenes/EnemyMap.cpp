@@ -5,8 +5,8 @@
 
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
-#include "game/system/GameGlobals.h"
 #include "game/scenes/Scenes.h"
+#include "game/system/GameGlobals.h"
 
 int16_t gEnemyMap[kEnemyMapRows][kEnemyMapColumns] = {};
 int32_t gEnemyMapScroll = 0;

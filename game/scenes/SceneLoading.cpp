@@ -8,11 +8,11 @@
 #include "engine/files/Paths.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
-#include "game/scenes/EnemyMap.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
-#include "game/scenes/SceneTables.h"
 #include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
+#include "game/scenes/SceneTables.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // factory. Stand-ins hold the places of the controllers and factories still
 // to be built; each replaces its own entries here.
 #include "game/areas/StandInArea.h"
-#include "game/scenes/Scenes.h"
 #include "game/frontend/Opening.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
+#include "game/scenes/Scenes.h"
 
 SceneMakers& GetSceneMakers() {
   static SceneMakers makers = [] {

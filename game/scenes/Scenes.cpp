@@ -2,9 +2,9 @@
 
 #include "engine/sound/Music.h"
 #include "game/scenes/EnemyMap.h"
+#include "game/scenes/SceneLoading.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
-#include "game/scenes/SceneLoading.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/screen/FadeMask.h"
 
 #include "engine/render/DrawSink.h"
-#include "game/system/GameGlobals.h"
 #include "game/objects/ObjectLink.h"
+#include "game/system/GameGlobals.h"
 
 namespace {
 

@@ -140,7 +140,8 @@ void CEnemyScore_C001::Move() {
   const int32_t index = workInt[kIndex];
   zet::SpriteDrawBlock& b = spriteBlock;
   if (index < kDigitPlaces) {
-    b.x = kDigitX0 + kDigitStep * static_cast<float>(index) + kMarkGap * static_cast<float>((index >= 1) + (index >= 4) + (index >= 7));
+    b.x = kDigitX0 + kDigitStep * static_cast<float>(index) +
+          kMarkGap * static_cast<float>((index >= 1) + (index >= 4) + (index >= 7));
     // Right-aligned: the last character in the last place.
     const int32_t at = index + static_cast<int32_t>(length) - kDigitPlaces;
     b.patternCell = at < 0 ? kBlankDigitCell : static_cast<unsigned char>(text[at]) + kScoreRowOffset;
@@ -244,7 +245,8 @@ void CEnemyPlayerStatus::MoveHitsGlow() {
   float& phase = workFloat[kPhase];
   phase += kGlowPhaseStep;
   if (phase > 1.0f) phase -= 1.0f;
-  const auto level = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(std::sin(phase * kPi) * kGlowLevel), 0, 255));
+  const auto level =
+      static_cast<uint32_t>(std::clamp(static_cast<int32_t>(std::sin(phase * kPi) * kGlowLevel), 0, 255));
   spriteBlock.x = kLooks[type].x;
   spriteBlock.patternCell = kHitsGlowCell + HitsStep(*GetPlayerShip());
   spriteBlock.diffuse = 0xFF000000u | level << 16 | level << 8 | level;

@@ -5,13 +5,13 @@
 #include "engine/input/DxInput.h"
 #include "engine/render/DrawSink.h"
 #include "game/camera/Camera.h"
-#include "game/system/EnemySystem.h"
-#include "game/system/GameGlobals.h"
 #include "game/objects/ObjectLink.h"
 #include "game/player/BulletClearSphere.h"
 #include "game/player/Player.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/screen/FadeEnvelope.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/screen/ButtonCheck.h"
 #include "game/objects/EnemyRender.h"
+#include "game/screen/ButtonCheck.h"
 
 class CSystem2dDrawObject : public CEnemyRender2D {
  public:

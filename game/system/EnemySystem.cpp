@@ -1,9 +1,9 @@
 #include "game/system/EnemySystem.h"
 
-#include "engine/sound/Music.h"
-#include "engine/sound/Sound.h"
 #include "engine/math/EngineMath.h"
 #include "engine/render/RenderManager.h"
+#include "engine/sound/Music.h"
+#include "engine/sound/Sound.h"
 #include "game/system/GameGlobals.h"
 
 CEnemySystem::CEnemySystem() {

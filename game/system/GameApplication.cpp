@@ -8,17 +8,17 @@
 #include "engine/sound/Sound.h"
 #include "game/camera/Camera.h"
 #include "game/combat/CombatSpawns.h"
-#include "game/scenes/EnemyMap.h"
-#include "game/system/EnemySystem.h"
-#include "game/screen/FadeMask.h"
-#include "game/system/GameGlobals.h"
-#include "game/system/PadBits.h"
+#include "game/frontend/Achievements.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/save/ReplayInputLog.h"
+#include "game/scenes/EnemyMap.h"
 #include "game/scenes/Scenes.h"
+#include "game/screen/FadeMask.h"
 #include "game/screen/System2dDrawObject.h"
-#include "game/frontend/Achievements.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
 
 CzetUserApplication::CzetUserApplication() {
   gEnemySystem = new CEnemySystem;

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/base/GameHooks.h"
-#include "game/system/GameApplication.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"
+#include "game/system/GameApplication.h"
 
 void BindGameToEngine() {
   BindSettingsToEngine();

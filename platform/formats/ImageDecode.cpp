@@ -170,7 +170,8 @@ bool ReadBmp(const uint8_t* data, size_t size, ArgbImage& out, std::string* erro
     if (paletteOffset + static_cast<size_t>(entries) * 4 > size) return Fail(error, "truncated BMP palette");
     // Indices past the used entries read opaque black.
     for (uint32_t i = 0; i < 256; ++i) palette[i] = 0xFF000000u;
-    for (uint32_t i = 0; i < entries; ++i) palette[i] = 0xFF000000u | (ReadLe32(data + paletteOffset + i * 4) & 0xFFFFFFu);
+    for (uint32_t i = 0; i < entries; ++i)
+      palette[i] = 0xFF000000u | (ReadLe32(data + paletteOffset + i * 4) & 0xFFFFFFu);
   }
 
   const uint64_t w = static_cast<uint64_t>(width);

@@ -6,15 +6,14 @@
 #include "engine/app/Application.h"
 #include "engine/canvas/Canvas.h"
 #include "game/save/Settings.h"
-#include "support/ProgramFolder.h"
 #include "support/FakeDirect3D.h"
+#include "support/ProgramFolder.h"
 #include "support/TempDir.h"
 
 using namespace plat;
 using testing_support::FakeDirect3D;
 
 namespace {
-
 
 class CanvasModes : public ::testing::Test {
  protected:
@@ -32,7 +31,7 @@ class CanvasModes : public ::testing::Test {
     caps.VertexProcessingCaps = 0x40;
     caps.MaxActiveLights = 4;
     fake_ = std::make_shared<FakeDirect3D>("Fake Adapter", std::move(modes),
-                                           D3DDISPLAYMODE {1280, 1024, 60, D3DFMT_X8R8G8B8}, caps);
+                                           D3DDISPLAYMODE{1280, 1024, 60, D3DFMT_X8R8G8B8}, caps);
     SetDirect3DFactory([this] { return fake_; });
     return std::make_unique<zet::CzetCanvas>();
   }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/Globals.h"
 #include "engine/app/Vsync.h"
+#include "engine/base/Globals.h"
 
 namespace {
 

@@ -27,8 +27,9 @@ TEST(Log, EachRunTruncatesOnceAndStartsWithItsHeader) {
 
   const std::string text = LogText(folder);
   EXPECT_EQ(text.find("first run"), std::string::npos);
-  EXPECT_TRUE(std::regex_search(text, std::regex("^ORBAL VENTE Direct3D GameLibrary Start [ 0-9]{4}/[ 0-9]{2}/[ 0-9]{2}  "
-                                                 "[ 0-9]{2}:[ 0-9]{2}\nOS version : 148,")))
+  EXPECT_TRUE(
+      std::regex_search(text, std::regex("^ORBAL VENTE Direct3D GameLibrary Start [ 0-9]{4}/[ 0-9]{2}/[ 0-9]{2}  "
+                                         "[ 0-9]{2}:[ 0-9]{2}\nOS version : 148,")))
       << text;
   EXPECT_NE(text.find("\nsecond run\nstill second run\n"), std::string::npos);
   EXPECT_EQ(text.find('\r'), std::string::npos);
@@ -38,7 +39,8 @@ TEST(Log, LinesAreWrittenVerbatimAndCutSafely) {
   ScopedProgramFolder folder;
   StartLog();
   const std::string exact(kLogLineMax, 'a');
-  const std::string longer = std::string(kLogLineMax - 1, 'b') + "\xE3\x83\xAA" + "tail";  // a 3-byte character across the cut
+  const std::string longer =
+      std::string(kLogLineMax - 1, 'b') + "\xE3\x83\xAA" + "tail";  // a 3-byte character across the cut
   WriteLog("LoadTexture\tFailed;\tFILENAME: 100%s.png");
   WriteLog(exact);
   WriteLog(longer);

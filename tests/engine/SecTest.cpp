@@ -38,9 +38,9 @@ TEST(SecKeyStream, FourteenCharacterKeyWrapsToTheCounterByte) {
   std::vector<uint8_t> k(30);
   for (auto& b : k) b = zeros.TransformByte(0);
   for (size_t i = 0; i < 14; ++i) EXPECT_EQ(k[i], static_cast<uint8_t>(kSecSignature[i])) << i;
-  EXPECT_EQ(k[14], 0);                                          // counter byte, counter 0
+  EXPECT_EQ(k[14], 0);                                       // counter byte, counter 0
   EXPECT_EQ(k[15], static_cast<uint8_t>(kSecSignature[0]));  // key again, counter now 1
-  EXPECT_EQ(k[29], 1);                                          // second counter byte
+  EXPECT_EQ(k[29], 1);                                       // second counter byte
 
   CXor ones;
   ones.SetKey(kSecSignature);
@@ -91,8 +91,8 @@ TEST_P(SecRoundTrip, GeneratorOutputExtractsByteIdentical) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, SecRoundTrip,
-                         testing::Values(ModeCase {0, true}, ModeCase {1, true}, ModeCase {2, true},
-                                         ModeCase {1, false}, ModeCase {2, false}));
+                         testing::Values(ModeCase{0, true}, ModeCase{1, true}, ModeCase{2, true}, ModeCase{1, false},
+                                         ModeCase{2, false}));
 
 TEST(SecExtract, ModeOneWithoutCompressionStoresThePayloadAsItIs) {
   const auto data = SampleData(100);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
-#include "engine/base/Globals.h"
 #include "engine/app/Window.h"
+#include "engine/base/Globals.h"
 #include "platform/window/Window.h"
 
 using namespace plat;

@@ -97,8 +97,9 @@ class GameHarness::Sink : public zet::DrawSink {
     return slot >= 0 && slot < zet::kRenderSlots ? &zet::gSprites[slot] : nullptr;
   }
   zet::CzetTexture* PatternSlot(int slot) override {
-    return slot >= 0 && static_cast<size_t>(slot) < zet::TextureSlots::kCount ? &zet::gPatternTextures[static_cast<size_t>(slot)]
-                                                                             : nullptr;
+    return slot >= 0 && static_cast<size_t>(slot) < zet::TextureSlots::kCount
+               ? &zet::gPatternTextures[static_cast<size_t>(slot)]
+               : nullptr;
   }
 
  private:

@@ -19,8 +19,14 @@ ScopedProgramFolder::ScopedProgramFolder() {
 ScopedProgramFolder::~ScopedProgramFolder() {
   plat::OverrideProgramFolder("");
   zet::ResetLogForTest();
-  if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1); else unsetenv("XDG_DATA_HOME");
-  if (hadHome_) setenv("HOME", oldHome_.c_str(), 1); else unsetenv("HOME");
+  if (hadXdg_)
+    setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  if (hadHome_)
+    setenv("HOME", oldHome_.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 }  // namespace testing_support

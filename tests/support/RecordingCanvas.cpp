@@ -12,8 +12,8 @@ RecordingCanvas::RecordingCanvas() : device_(std::make_shared<RecordingDevice>(8
   D3DCAPS9 caps{};
   caps.MaxActiveLights = 8;
   const D3DDISPLAYMODE mode{800, 600, 60, D3DFMT_X8R8G8B8};
-  auto direct3D = std::make_shared<FakeDirect3D>("Recording Adapter", std::vector<D3DDISPLAYMODE>{mode}, mode, caps,
-                                                 device_);
+  auto direct3D =
+      std::make_shared<FakeDirect3D>("Recording Adapter", std::vector<D3DDISPLAYMODE>{mode}, mode, caps, device_);
   SetDirect3DFactory([direct3D] { return direct3D; });
   app_ = std::make_unique<zet::CzetApplication>();
   app_->canvas.reset(new zet::CzetCanvas());

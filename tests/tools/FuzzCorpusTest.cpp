@@ -1,5 +1,3 @@
-#include "tools/assetgen/FuzzCorpus.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,12 +6,13 @@
 
 #include "engine/files/Sec.h"
 #include "engine/sound/Sound.h"
-#include "game/scenes/EnemyMap.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
 #include "platform/formats/ImageDecode.h"
 #include "platform/formats/MeshData.h"
 #include "support/ProgramFolder.h"
+#include "tools/assetgen/FuzzCorpus.h"
 
 using testing_support::ReadBytes;
 using testing_support::TempDir;

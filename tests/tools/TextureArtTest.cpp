@@ -10,8 +10,8 @@
 #include "platform/os/Paths.h"
 #include "support/DataTree.h"
 #include "support/TempDir.h"
-#include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/ArtPainters.h"
+#include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/TextureArt.h"
 
 using namespace assetgen;
@@ -37,14 +37,14 @@ class TextureArt : public ::testing::Test {
     EXPECT_NE(t, nullptr) << file;
     return *t;
   }
-
 };
 
 // Pixels with any alpha inside one cell.
 int Ink(const plat::ArgbImage& image, const TextureCell& cell) {
   int ink = 0;
   for (int y = cell.y; y < cell.y + cell.height; ++y)
-    for (int x = cell.x; x < cell.x + cell.width; ++x) ink += (image.pixels[static_cast<size_t>(y) * image.width + x] >> 24) > 64;
+    for (int x = cell.x; x < cell.x + cell.width; ++x)
+      ink += (image.pixels[static_cast<size_t>(y) * image.width + x] >> 24) > 64;
   return ink;
 }
 
@@ -59,8 +59,8 @@ TEST_F(TextureArt, EveryTextureDecodesAtItsSizeAndEveryCutYieldsAllItsCells) {
     EXPECT_EQ(image.height, static_cast<uint32_t>(t.height));
     for (const TextureCut& cut : t.cuts) {
       std::vector<zet::PatternCell> cells;
-      const bool cutOk = cut.Stepped() ? zet::CutPatternStepped(image.width, image.height, cut.cellWidth, cut.cellHeight,
-                                                                 cut.stepX, cut.stepY, cut.count, cells)
+      const bool cutOk = cut.Stepped() ? zet::CutPatternStepped(image.width, image.height, cut.cellWidth,
+                                                                cut.cellHeight, cut.stepX, cut.stepY, cut.count, cells)
                                        : zet::CutPatternGrid(image.width, image.height, cut.cellWidth, cut.cellHeight,
                                                              cut.count, cells);
       ASSERT_TRUE(cutOk);
@@ -82,7 +82,8 @@ TEST_F(TextureArt, FontSheetsHaveInkForPrintableCharactersAndNoneForTheSpace) {
     const std::vector<TextureCell> cells = CutCells({sheet.cell, sheet.cell, 0, 0, 95}, t.width, t.height);
     ASSERT_EQ(cells.size(), 95u);
     EXPECT_EQ(Ink(image, cells[0]), 0);
-    for (int code = 33; code <= 126; ++code) EXPECT_GT(Ink(image, cells[static_cast<size_t>(code - 32)]), 2) << char(code);
+    for (int code = 33; code <= 126; ++code)
+      EXPECT_GT(Ink(image, cells[static_cast<size_t>(code - 32)]), 2) << char(code);
   }
   // The score display's digits sit at character code + 64 of the game font.
   const TextureAsset& font = Texture("texture\\system\\system_font.png");

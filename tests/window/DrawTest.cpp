@@ -122,8 +122,9 @@ TEST_P(DrawTest, StatesGiveTheColoursOfTheFixedFunctionDevice) {
          d->SetRenderState(D3DRS_SRCBLEND, 5);
          d->SetRenderState(D3DRS_DESTBLEND, 6);
        },
-       0x40FFFFFF, 0, Rgb((0x20 * 191 + 255 * 64) / 255.0 / 255.0, (0x40 * 191 + 255 * 64) / 255.0 / 255.0,
-                          (0x80 * 191 + 255 * 64) / 255.0 / 255.0)},
+       0x40FFFFFF, 0,
+       Rgb((0x20 * 191 + 255 * 64) / 255.0 / 255.0, (0x40 * 191 + 255 * 64) / 255.0 / 255.0,
+           (0x80 * 191 + 255 * 64) / 255.0 / 255.0)},
       {"blend SRCALPHA / ONE adds",
        [](DrawTest&, IDirect3DDevice9* d) {
          d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
@@ -131,8 +132,8 @@ TEST_P(DrawTest, StatesGiveTheColoursOfTheFixedFunctionDevice) {
          d->SetRenderState(D3DRS_SRCBLEND, 5);
          d->SetRenderState(D3DRS_DESTBLEND, 2);
        },
-       0x80404040, 0, Rgb((0x20 + 0x40 * 128 / 255.0) / 255, (0x40 + 0x40 * 128 / 255.0) / 255,
-                          (0x80 + 0x40 * 128 / 255.0) / 255)},
+       0x80404040, 0,
+       Rgb((0x20 + 0x40 * 128 / 255.0) / 255, (0x40 + 0x40 * 128 / 255.0) / 255, (0x80 + 0x40 * 128 / 255.0) / 255)},
       {"blend ZERO / SRCCOLOR multiplies",
        [](DrawTest&, IDirect3DDevice9* d) {
          d->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
@@ -274,10 +275,8 @@ TEST_P(DrawTest, StripsFromUserMemoryAndLines) {
     float x, y, z, rhw;
     uint32_t diffuse, specular;
   };
-  const LineVertex lines[4] = {{0, 0, 0, 1, 0, 0},
-                               {0, 0, 0, 1, 0, 0},
-                               {10, 50, 0, 1, 0xFFFF0000, 0},
-                               {100, 50, 0, 1, 0xFFFF0000, 0}};
+  const LineVertex lines[4] = {
+      {0, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0}, {10, 50, 0, 1, 0xFFFF0000, 0}, {100, 50, 0, 1, 0xFFFF0000, 0}};
   const uint16_t indices[2] = {2, 3};
   dev->SetFVF(0xC4);
   ASSERT_EQ(dev->DrawIndexedPrimitiveUP(D3DPT_LINELIST, 2, 2, 1, indices, D3DFMT_INDEX16, lines, sizeof(LineVertex)),
@@ -339,10 +338,18 @@ TEST_P(Scene3D, FogAtStartMiddleAndEndAsVertexAndTableFog) {
   };
   const float density = 0.2f;
   const Case cases[] = {
-      {0, 3, 2.0f, 1.0},   {0, 3, 5.0f, 0.5},   {0, 3, 8.0f, 0.0},   {0, 3, 12.0f, 0.0},
-      {3, 0, 2.0f, 1.0},   {3, 0, 5.0f, 0.5},   {3, 0, 8.0f, 0.0},   {3, 3, 3.5f, 0.75},  // table wins
-      {0, 1, 5.0f, std::exp(-density * 5.0)}, {0, 2, 5.0f, std::exp(-1.0)},
-      {1, 0, 4.0f, std::exp(-density * 4.0)}, {2, 0, 4.0f, std::exp(-0.8 * 0.8)},
+      {0, 3, 2.0f, 1.0},
+      {0, 3, 5.0f, 0.5},
+      {0, 3, 8.0f, 0.0},
+      {0, 3, 12.0f, 0.0},
+      {3, 0, 2.0f, 1.0},
+      {3, 0, 5.0f, 0.5},
+      {3, 0, 8.0f, 0.0},
+      {3, 3, 3.5f, 0.75},  // table wins
+      {0, 1, 5.0f, std::exp(-density * 5.0)},
+      {0, 2, 5.0f, std::exp(-1.0)},
+      {1, 0, 4.0f, std::exp(-density * 4.0)},
+      {2, 0, 4.0f, std::exp(-0.8 * 0.8)},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -434,9 +441,9 @@ TEST_P(Scene3D, LitFaceAtAKnownAngleWithAndWithoutSpecular) {
                              {-s, -s, -6, 0, 0, -2, 0, 1}};
     dev->SetFVF(kMeshFvf);
     Clear(0xFF000000);
-    ASSERT_EQ(dev->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, 4, 2, kQuadIndices, D3DFMT_INDEX16, v,
-                                          sizeof(MeshVertex)),
-              D3D_OK);
+    ASSERT_EQ(
+        dev->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, 4, 2, kQuadIndices, D3DFMT_INDEX16, v, sizeof(MeshVertex)),
+        D3D_OK);
     const double nl = std::cos(angle);
     const double ambient = 0.5 * (0x20 / 255.0 + 0.1);
     double r = ambient + 0.8 * 0.9 * nl, g = ambient + 0.6 * 0.8 * nl, b = ambient + 0.4 * 1.0 * nl;
@@ -476,8 +483,8 @@ TEST_P(DrawTest, TextureLevelsAndFilters) {
     dev->SetSamplerState(0, D3DSAMP_MIPFILTER, c.mip);
     Clear(0xFF000000);
     ASSERT_EQ(DrawRect(32, 16, 32 + c.side, 16 + c.side, 0xFFFFFFFF), D3D_OK);
-    EXPECT_TRUE(Near(At(32 + static_cast<uint32_t>(c.side) / 2 - 1, 16 + static_cast<uint32_t>(c.side) / 2 - 1),
-                     c.expected))
+    EXPECT_TRUE(
+        Near(At(32 + static_cast<uint32_t>(c.side) / 2 - 1, 16 + static_cast<uint32_t>(c.side) / 2 - 1), c.expected))
         << c.min << " " << c.mip << " " << c.side;
   }
 

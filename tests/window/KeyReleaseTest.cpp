@@ -17,8 +17,8 @@ void DispatchPending() {
 TEST_F(ShellTest, ReleasingAnyKeyEndsFastForward) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
-  for (const char* key : {"Keypad 4", "Keypad 8", "Keypad 0", "Keypad +", "Keypad Enter", "Z", "Right", "Insert",
-                          "ScrollLock", "Menu"}) {
+  for (const char* key :
+       {"Keypad 4", "Keypad 8", "Keypad 0", "Keypad +", "Keypad Enter", "Z", "Right", "Insert", "ScrollLock", "Menu"}) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(InjectKeyEvent("Left Ctrl", true));
     DispatchPending();

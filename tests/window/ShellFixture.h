@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/app/Application.h"
-#include "engine/base/Globals.h"
 #include "engine/app/Vsync.h"
 #include "engine/app/Window.h"
+#include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/files/Log.h"
 #include "game/save/Settings.h"

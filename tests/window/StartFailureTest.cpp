@@ -50,8 +50,8 @@ class StartFailure : public ::testing::Test {
 // into memory, and the game would cycle its opening unseen while holding
 // the single-instance lock.
 TEST_F(StartFailure, WithoutADisplayTheGameSaysSoAndEnds) {
-  const Environment noDisplay = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
-                                 {"SDL_VIDEODRIVER", std::nullopt}};
+  const Environment noDisplay = {
+      {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
   EXPECT_EQ(Run(noDisplay), 1) << Errors();
   const std::string line = "KORVANTH Second: no display: ";
   EXPECT_NE(Errors().find(line), std::string::npos) << Errors();
@@ -61,8 +61,8 @@ TEST_F(StartFailure, WithoutADisplayTheGameSaysSoAndEnds) {
 // An off-screen driver asked for by name is used: that is how a machine
 // without a display runs the game on purpose.
 TEST_F(StartFailure, AnOffScreenDriverAskedForByNameRuns) {
-  const Environment offScreen = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
-                                 {"SDL_VIDEODRIVER", "offscreen"}};
+  const Environment offScreen = {
+      {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "offscreen"}};
   ProgramProcess game(folder_.path() / "korvanth", home_.path(), offScreen);
   ASSERT_TRUE(game.Started()) << game.StartError();
   bool started = false;

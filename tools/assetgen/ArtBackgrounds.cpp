@@ -35,7 +35,8 @@ void Stars(Canvas& c, uint32_t seed, int count, float brightness) {
     const float x = F(static_cast<int>(h % static_cast<uint32_t>(c.Width()))) + 0.5f;
     const float y = F(static_cast<int>((h >> 12) % static_cast<uint32_t>(c.Height()))) + 0.5f;
     const float level = brightness * (0.35f + 0.65f * F(static_cast<int>((h >> 22) % 64)) / 63.0f);
-    const Rgba tint = (h >> 28) % 4 == 0 ? Rgba{0.7f, 0.8f, 1.0f, 1} : ((h >> 28) % 4 == 1 ? Rgba{1.0f, 0.9f, 0.7f, 1} : Rgba{1, 1, 1, 1});
+    const Rgba tint = (h >> 28) % 4 == 0 ? Rgba{0.7f, 0.8f, 1.0f, 1}
+                                         : ((h >> 28) % 4 == 1 ? Rgba{1.0f, 0.9f, 0.7f, 1} : Rgba{1, 1, 1, 1});
     if ((h >> 30) == 3 && level > 0.7f)
       c.Glow(x, y, 2.5f, Scale(tint, level), 1.0f);
     else
@@ -145,7 +146,8 @@ void PaintClouds(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
       const float n = Fbm(F(x) / F(t.width) * 4, F(y) / F(t.height) * 4, seed, 5, 4, 4);
-      const Rgba col = Mix(Rgba{0.45f, 0.6f, 0.8f, 1}, Rgba{1, 1, 1, 1}, std::fmin(1.0f, std::fmax(0.0f, n - 0.35f) * 2.5f));
+      const Rgba col =
+          Mix(Rgba{0.45f, 0.6f, 0.8f, 1}, Rgba{1, 1, 1, 1}, std::fmin(1.0f, std::fmax(0.0f, n - 0.35f) * 2.5f));
       c.Set(x, y, ToArgb(col));
     }
 }
@@ -172,7 +174,8 @@ void PaintGround(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       Rgba col = rock ? Mix(Rgba{0.25f, 0.22f, 0.2f, 1}, Rgba{0.6f, 0.55f, 0.48f, 1}, n)
                       : Mix(Rgba{0.2f, 0.35f, 0.15f, 1}, Rgba{0.55f, 0.5f, 0.3f, 1}, n);
       // Cracks where the noise crosses its middle.
-      if (rock && std::fabs(Fbm(F(x) * 0.05f, F(y) * 0.05f, seed + 5, 3, 0, 0) - 0.5f) < 0.015f) col = Scale(col, 0.45f);
+      if (rock && std::fabs(Fbm(F(x) * 0.05f, F(y) * 0.05f, seed + 5, 3, 0, 0) - 0.5f) < 0.015f)
+        col = Scale(col, 0.45f);
       c.Set(x, y, ToArgb(col));
     }
 }
@@ -228,7 +231,8 @@ void PaintGridLine(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
       const float dx = std::fabs(F(x % 32) + 0.5f - 16) / 16, dy = std::fabs(F(y % 32) + 0.5f - 16) / 16;
-      const float line = std::fmax(std::pow(std::fmax(0.0f, 1 - (1 - dx) * 6), 2.0f), std::pow(std::fmax(0.0f, 1 - (1 - dy) * 6), 2.0f));
+      const float line = std::fmax(std::pow(std::fmax(0.0f, 1 - (1 - dx) * 6), 2.0f),
+                                   std::pow(std::fmax(0.0f, 1 - (1 - dy) * 6), 2.0f));
       c.Add(x, y, Rgba{0.3f, 0.8f, 1.0f, 1}, line);
     }
 }
@@ -256,7 +260,8 @@ void PaintEarthFromOrbit(Canvas& c, uint32_t seed, float cx, float cy, float r) 
       const float d2 = dx * dx + dy * dy;
       if (d2 < 1.0f) {
         const float z = std::sqrt(1 - d2);
-        const float u = std::atan2(dx, z) * 2.0f + 4.0f, v = std::asin(std::fmax(-1.0f, std::fmin(1.0f, dy))) * 2.5f + 4.0f;
+        const float u = std::atan2(dx, z) * 2.0f + 4.0f,
+                    v = std::asin(std::fmax(-1.0f, std::fmin(1.0f, dy))) * 2.5f + 4.0f;
         const float land = Fbm(u, v, seed, 5);
         Rgba col = land > 0.56f ? Mix(Rgba{0.2f, 0.4f, 0.15f, 1}, Rgba{0.55f, 0.48f, 0.3f, 1}, (land - 0.56f) * 4)
                                 : Mix(Rgba{0.02f, 0.1f, 0.35f, 1}, Rgba{0.05f, 0.28f, 0.55f, 1}, land / 0.56f);
@@ -284,8 +289,12 @@ void PaintEndingPicture(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   Stars(c, seed, 1200, 0.9f);
   const float w = F(t.width), h = F(t.height);
   switch (scene) {
-    case 1: PaintEarthFromOrbit(c, seed, w * 0.5f, h * 1.4f, h * 1.0f); break;
-    case 2: c.Glow(w * 0.7f, h * 0.4f, 260, Rgba{1.0f, 0.6f, 0.25f, 1}, 2.0f); break;
+    case 1:
+      PaintEarthFromOrbit(c, seed, w * 0.5f, h * 1.4f, h * 1.0f);
+      break;
+    case 2:
+      c.Glow(w * 0.7f, h * 0.4f, 260, Rgba{1.0f, 0.6f, 0.25f, 1}, 2.0f);
+      break;
     case 3:
       for (int y = 0; y < t.height; ++y) {
         const float v = F(y) / h;
@@ -324,7 +333,8 @@ void PaintEndingPicture(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 }
 
 void PaintAreaSelect(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  const char* const labels[8] = {"AREA 1", "AREA 2", "AREA 3", "AREA 4", "AREA 5", "BACK", "NOT YET REACHED", "AREA SELECT"};
+  const char* const labels[8] = {"AREA 1", "AREA 2", "AREA 3",          "AREA 4",
+                                 "AREA 5", "BACK",   "NOT YET REACHED", "AREA SELECT"};
   c.Fill(0xFF000000u);
   for (int i = 0; i < 8; ++i) {
     const TextureCell cell = CellOf(t, 512, 256, i);
@@ -341,7 +351,8 @@ void PaintAreaSelect(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
         PaintEarthFromOrbit(pic, seed, w * 0.5f, h * 1.6f, h * 1.0f);
         break;
       case 2:
-        pic.VerticalGradient(0, 0, cell.width, cell.height / 2, Rgba{0.15f, 0.35f, 0.8f, 1}, Rgba{0.7f, 0.85f, 1.0f, 1});
+        pic.VerticalGradient(0, 0, cell.width, cell.height / 2, Rgba{0.15f, 0.35f, 0.8f, 1},
+                             Rgba{0.7f, 0.85f, 1.0f, 1});
         pic.VerticalGradient(0, cell.height / 2, cell.width, cell.height / 2, Rgba{0.1f, 0.35f, 0.55f, 1},
                              Rgba{0.02f, 0.12f, 0.3f, 1});
         break;
@@ -352,16 +363,22 @@ void PaintAreaSelect(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
           const int bh = 40 + static_cast<int>(hb % 120);
           pic.FillRect(b * 22, cell.height - bh, 18, bh, ToArgb(Rgba{0.12f, 0.12f, 0.15f, 1}));
           for (int wy = cell.height - bh + 4; wy < cell.height; wy += 8)
-            if (Hash(hb, static_cast<uint32_t>(wy)) % 2) pic.FillRect(b * 22 + 4, wy, 4, 3, ToArgb(Rgba{1.0f, 0.8f, 0.4f, 1}));
+            if (Hash(hb, static_cast<uint32_t>(wy)) % 2)
+              pic.FillRect(b * 22 + 4, wy, 4, 3, ToArgb(Rgba{1.0f, 0.8f, 0.4f, 1}));
         }
         break;
       case 4:
         for (int r = 0; r < 10; ++r)
           pic.Ring(w / 2, h / 2, 12.0f + F(r) * 14.0f, 3.0f, Hsv(0.8f, 0.6f, 1.0f - F(r) * 0.08f, 1.0f));
         break;
-      case 5: pic.VerticalGradient(0, 0, cell.width, cell.height, Rgba{0.15f, 0.15f, 0.2f, 1}, Rgba{0.05f, 0.05f, 0.08f, 1}); break;
-      case 6: pic.VerticalGradient(0, 0, cell.width, cell.height, Rgba{0.2f, 0.2f, 0.2f, 1}, Rgba{0.08f, 0.08f, 0.08f, 1}); break;
-      default: break;
+      case 5:
+        pic.VerticalGradient(0, 0, cell.width, cell.height, Rgba{0.15f, 0.15f, 0.2f, 1}, Rgba{0.05f, 0.05f, 0.08f, 1});
+        break;
+      case 6:
+        pic.VerticalGradient(0, 0, cell.width, cell.height, Rgba{0.2f, 0.2f, 0.2f, 1}, Rgba{0.08f, 0.08f, 0.08f, 1});
+        break;
+      default:
+        break;
     }
     for (int y = 0; y < cell.height; ++y)
       for (int x = 0; x < cell.width; ++x) c.Set(cell.x + x, cell.y + y, pic.Get(x, y));

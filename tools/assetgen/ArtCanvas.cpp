@@ -37,12 +37,18 @@ Rgba Hsv(float h, float s, float v, float a) {
   const float frac = f - std::floor(f);
   const float p = v * (1 - s), q = v * (1 - s * frac), t = v * (1 - s * (1 - frac));
   switch (i) {
-    case 0: return {v, t, p, a};
-    case 1: return {q, v, p, a};
-    case 2: return {p, v, t, a};
-    case 3: return {p, q, v, a};
-    case 4: return {t, p, v, a};
-    default: return {v, p, q, a};
+    case 0:
+      return {v, t, p, a};
+    case 1:
+      return {q, v, p, a};
+    case 2:
+      return {p, v, t, a};
+    case 3:
+      return {p, q, v, a};
+    case 4:
+      return {t, p, v, a};
+    default:
+      return {v, p, q, a};
   }
 }
 
@@ -142,7 +148,8 @@ void Canvas::Fill(uint32_t argb) { std::fill(pixels_.begin(), pixels_.end(), arg
 
 void Canvas::FillRect(int x, int y, int w, int h, uint32_t argb) {
   for (int yy = std::max(y, 0); yy < std::min(y + h, height_); ++yy)
-    for (int xx = std::max(x, 0); xx < std::min(x + w, width_); ++xx) pixels_[static_cast<size_t>(yy) * width_ + xx] = argb;
+    for (int xx = std::max(x, 0); xx < std::min(x + w, width_); ++xx)
+      pixels_[static_cast<size_t>(yy) * width_ + xx] = argb;
 }
 
 void Canvas::BlendRect(int x, int y, int w, int h, const Rgba& c) {
@@ -235,8 +242,10 @@ void Canvas::Ring(float cx, float cy, float r, float halfWidth, const Rgba& c, b
 
 void Canvas::Line(float x0, float y0, float x1, float y1, float halfWidth, const Rgba& c, bool additive) {
   const float pad = halfWidth + 1.5f;
-  const int bx0 = static_cast<int>(std::floor(std::min(x0, x1) - pad)), bx1 = static_cast<int>(std::ceil(std::max(x0, x1) + pad));
-  const int by0 = static_cast<int>(std::floor(std::min(y0, y1) - pad)), by1 = static_cast<int>(std::ceil(std::max(y0, y1) + pad));
+  const int bx0 = static_cast<int>(std::floor(std::min(x0, x1) - pad)),
+            bx1 = static_cast<int>(std::ceil(std::max(x0, x1) + pad));
+  const int by0 = static_cast<int>(std::floor(std::min(y0, y1) - pad)),
+            by1 = static_cast<int>(std::ceil(std::max(y0, y1) + pad));
   const float vx = x1 - x0, vy = y1 - y0;
   const float len2 = vx * vx + vy * vy;
   for (int y = std::max(by0, 0); y <= std::min(by1, height_ - 1); ++y)

@@ -73,8 +73,8 @@ class Canvas {
   // An anti-aliased line of the given half width with round ends.
   void Line(float x0, float y0, float x1, float y1, float halfWidth, const Rgba& c, bool additive = false);
   // Text centred in a box; see TextRaster::Draw.
-  bool Text(const TextRaster& font, int x, int y, int w, int h, std::string_view text, uint32_t colour,
-            int pixelSize, int margin = 1);
+  bool Text(const TextRaster& font, int x, int y, int w, int h, std::string_view text, uint32_t colour, int pixelSize,
+            int margin = 1);
   // The same text drawn eight times around its place in the shadow colour,
   // then once on top: readable over any background.
   bool OutlinedText(const TextRaster& font, int x, int y, int w, int h, std::string_view text, uint32_t colour,

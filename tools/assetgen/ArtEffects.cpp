@@ -181,14 +181,20 @@ void PaintPlayerEffects(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     const float cx = CentreX(cell), cy = CentreY(cell);
     const Rgba colour = Hsv(0.08f * F(row) + 0.5f, row == 3 ? 0.0f : 0.6f, row == 3 ? 0.6f : 1.0f, 1.0f - k * 0.8f);
     switch (row % 4) {
-      case 0: c.Glow(cx, cy, 4 + 11 * k, colour, 1.6f); break;
-      case 1: c.Ring(cx, cy, 2 + 12 * k, 2.0f, colour); break;
+      case 0:
+        c.Glow(cx, cy, 4 + 11 * k, colour, 1.6f);
+        break;
+      case 1:
+        c.Ring(cx, cy, 2 + 12 * k, 2.0f, colour);
+        break;
       case 2:
         c.Glow(cx, cy, 6, colour, 1.5f);
         c.Line(cx - 14 * (1 - k * 0.5f), cy, cx + 14 * (1 - k * 0.5f), cy, 1.0f, colour, true);
         c.Line(cx, cy - 14 * (1 - k * 0.5f), cx, cy + 14 * (1 - k * 0.5f), 1.0f, colour, true);
         break;
-      default: c.Glow(cx, cy, 5 + 9 * k, colour, 1.0f); break;
+      default:
+        c.Glow(cx, cy, 5 + 9 * k, colour, 1.0f);
+        break;
     }
   }
 }
@@ -313,7 +319,8 @@ void PaintFlash(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 void HexGhost(Canvas& c, float cx, float cy, float r, const Rgba& colour) {
   for (int k = 0; k < 6; ++k) {
     const float a0 = F(k) * kPi / 3, a1 = F(k + 1) * kPi / 3;
-    c.Line(cx + std::cos(a0) * r, cy + std::sin(a0) * r, cx + std::cos(a1) * r, cy + std::sin(a1) * r, 2.5f, colour, true);
+    c.Line(cx + std::cos(a0) * r, cy + std::sin(a0) * r, cx + std::cos(a1) * r, cy + std::sin(a1) * r, 2.5f, colour,
+           true);
   }
   c.Glow(cx, cy, r, Scale(colour, 0.5f), 0.6f);
 }
@@ -331,16 +338,32 @@ void PaintLensFlare(const TextureAsset& t, Canvas& c, const ArtFonts&) {
         c.Glow(cx, cy, 63, Rgba{1.0f, 0.95f, 0.85f, 0.9f}, 3.0f);
         c.Line(cx - 60, cy, cx + 60, cy, 1.5f, Rgba{0.7f, 0.8f, 1.0f, 0.35f}, true);
         break;
-      case 1: c.Ring(cx, cy, 44, 6, Rgba{0.6f, 0.75f, 1.0f, 0.7f}); break;
-      case 5: c.Disc(cx, cy, 22, Rgba{1.0f, 0.7f, 0.4f, 0.5f}); break;
-      case 6: HexGhost(c, cx, cy, 36, Rgba{0.5f, 1.0f, 0.6f, 0.8f}); break;
-      case 7: c.Ring(cx, cy, 54, 4, Rgba{0.9f, 0.5f, 1.0f, 0.5f}); break;
-      case 8: c.Glow(cx, cy, 60, Rgba{1.0f, 0.8f, 0.5f, 0.9f}, 2.0f); break;
-      case 9: c.Glow(cx, cy, 60, Rgba{1.0f, 0.6f, 0.3f, 0.7f}, 2.5f); break;
-      case 10: c.Ring(cx, cy, 40, 10, Rgba{1.0f, 0.55f, 0.25f, 0.6f}); break;
+      case 1:
+        c.Ring(cx, cy, 44, 6, Rgba{0.6f, 0.75f, 1.0f, 0.7f});
+        break;
+      case 5:
+        c.Disc(cx, cy, 22, Rgba{1.0f, 0.7f, 0.4f, 0.5f});
+        break;
+      case 6:
+        HexGhost(c, cx, cy, 36, Rgba{0.5f, 1.0f, 0.6f, 0.8f});
+        break;
+      case 7:
+        c.Ring(cx, cy, 54, 4, Rgba{0.9f, 0.5f, 1.0f, 0.5f});
+        break;
+      case 8:
+        c.Glow(cx, cy, 60, Rgba{1.0f, 0.8f, 0.5f, 0.9f}, 2.0f);
+        break;
+      case 9:
+        c.Glow(cx, cy, 60, Rgba{1.0f, 0.6f, 0.3f, 0.7f}, 2.5f);
+        break;
+      case 10:
+        c.Ring(cx, cy, 40, 10, Rgba{1.0f, 0.55f, 0.25f, 0.6f});
+        break;
       default:
-        if (i % 2) c.Ring(cx, cy, 40, 5, colour);
-        else HexGhost(c, cx, cy, 40, colour);
+        if (i % 2)
+          c.Ring(cx, cy, 40, 5, colour);
+        else
+          HexGhost(c, cx, cy, 40, colour);
         break;
     }
   }
@@ -372,11 +395,14 @@ void PaintDummy(const TextureAsset&, Canvas& c, const ArtFonts&) {
 void PaintScrollPanel(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // A vertical run of machine panels that tiles top to bottom.
   const uint32_t seed = HashText(t.file);
-  const Rgba base = t.file.find("panel2") != std::string::npos ? Rgba{0.35f, 0.3f, 0.42f, 1} : Rgba{0.3f, 0.36f, 0.4f, 1};
+  const Rgba base =
+      t.file.find("panel2") != std::string::npos ? Rgba{0.35f, 0.3f, 0.42f, 1} : Rgba{0.3f, 0.36f, 0.4f, 1};
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
       const int py = y / 32, px = x / 64;
-      const float v = 0.85f + 0.2f * F(static_cast<int>(Hash(static_cast<uint32_t>(px), static_cast<uint32_t>(py), seed) % 100)) / 100.0f;
+      const float v =
+          0.85f +
+          0.2f * F(static_cast<int>(Hash(static_cast<uint32_t>(px), static_cast<uint32_t>(py), seed) % 100)) / 100.0f;
       Rgba col = Scale(base, v);
       if (y % 32 == 0 || x % 64 == 0) col = Scale(base, 0.45f);
       if (y % 32 == 1 || x % 64 == 1) col = Scale(base, 1.35f);

@@ -36,7 +36,6 @@ inline constexpr uint32_t kShadow = 0xD0000000u;
 void CellText(Canvas& canvas, const TextRaster& font, const TextureCell& cell, std::string_view text, int pixelSize,
               uint32_t colour = kWhite);
 // A neat panel filling the cell with a label in it.
-void LabelledPanel(Canvas& canvas, const ArtFonts& fonts, const TextureCell& cell, std::string_view label,
-                   float hue);
+void LabelledPanel(Canvas& canvas, const ArtFonts& fonts, const TextureCell& cell, std::string_view label, float hue);
 
 }  // namespace assetgen

@@ -53,7 +53,7 @@ void PaintModelSkin(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const uint32_t seed = HashText(t.file);
   const Rgba base = FamilyColour(name, seed);
   const Rgba trim = Has(name, "ver2r") ? Rgba{0.85f, 0.15f, 0.12f, 1}
-                                        : Hsv(F(static_cast<int>((seed >> 9) % 360)) / 360.0f, 0.7f, 0.85f);
+                                       : Hsv(F(static_cast<int>((seed >> 9) % 360)) / 360.0f, 0.7f, 0.85f);
   // Panels: split into blocks of 16 or 32 pixels with a slight shade each.
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
@@ -62,9 +62,12 @@ void PaintModelSkin(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       const uint32_t cell = Hash(seed, static_cast<uint32_t>(x / size), static_cast<uint32_t>(y / size) + 1000u);
       float shade = 0.82f + 0.22f * F(static_cast<int>(cell % 16)) / 15.0f;
       const int px = x % size, py = y % size;
-      if (px == 0 || py == 0) shade = 0.5f;                            // seam
-      else if (px == 1 || py == 1) shade *= 1.18f;                     // lit edge
-      else if (px == size - 1 || py == size - 1) shade *= 0.8f;        // shadowed edge
+      if (px == 0 || py == 0)
+        shade = 0.5f;  // seam
+      else if (px == 1 || py == 1)
+        shade *= 1.18f;  // lit edge
+      else if (px == size - 1 || py == size - 1)
+        shade *= 0.8f;  // shadowed edge
       Rgba col = Scale(base, shade);
       if ((px == 3 || px == size - 4) && (py == 3 || py == size - 4)) col = Scale(base, 0.55f);  // rivets
       c.Set(x, y, ToArgb(col));
@@ -75,8 +78,8 @@ void PaintModelSkin(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   c.FillRect(0, stripeY + 7, t.width, 2, ToArgb(Scale(trim, 0.7f)));
   const int stripeX = 8 + static_cast<int>((seed >> 5) % 100);
   c.FillRect(stripeX, 0, 3, t.height, ToArgb(Scale(trim, 0.9f)));
-  PaintHatchLights(c, seed, Has(name, "player") || Has(name, "ally") ? Rgba{0.4f, 0.8f, 1.0f, 1} : Rgba{1.0f, 0.4f, 0.2f, 1});
+  PaintHatchLights(c, seed,
+                   Has(name, "player") || Has(name, "ally") ? Rgba{0.4f, 0.8f, 1.0f, 1} : Rgba{1.0f, 0.4f, 0.2f, 1});
 }
-
 
 }  // namespace assetgen

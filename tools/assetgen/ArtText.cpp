@@ -27,8 +27,8 @@ int AreaOf(std::string_view name) {
 }
 
 // What each area is, for the captions: stand-in names of our own.
-const char* const kAreaSubtitle[6] = {"", "FLEET IN DEEP SPACE", "ORBITAL FORTRESS", "OCEAN SKY",
-                                      "SEA BASE AND CITY", "THE CORE TUNNEL"};
+const char* const kAreaSubtitle[6] = {"",          "FLEET IN DEEP SPACE", "ORBITAL FORTRESS",
+                                      "OCEAN SKY", "SEA BASE AND CITY",   "THE CORE TUNNEL"};
 // The bosses, after their hull textures.
 const char* const kBossName[6] = {"", "GS-ICERYA", "GS-HEALIO", "GS-ILYAS", "GS-SO", "GS-OH"};
 
@@ -92,8 +92,7 @@ void PaintBonusFont(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
     CellText(c, f.sans, cell, Format("%d CHAIN", n), 24, ToArgb(hue));
   }
   // Multiplier signs: value v in cell 8v - 6 of the 64 x 32 cut.
-  for (int v = 1; v <= 16; ++v)
-    CellText(c, f.sans, CellOf(t, 64, 32, 8 * v - 6), Format("x%d", v), 24, 0xFFFFB040u);
+  for (int v = 1; v <= 16; ++v) CellText(c, f.sans, CellOf(t, 64, 32, 8 * v - 6), Format("x%d", v), 24, 0xFFFFB040u);
   // Digits: value v (1 for "0") in cell 16v - 10 of the 32 x 32 cut.
   for (int v = 1; v <= 10; ++v) {
     const char text[2] = {static_cast<char>('0' + v - 1), 0};
@@ -157,8 +156,8 @@ void PaintStatus(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   cell = CellOf(t, 240, 40, 17);
   for (int y = 15; y < 25; ++y)
     for (int x = 2; x < 236; ++x)
-      c.Blend(cell.x + x, cell.y + y, Mix(Rgba{1.0f, 0.5f, 0.1f, 1}, Rgba{1.0f, 0.95f, 0.4f, 1}, static_cast<float>(x) / 236.0f),
-              0.9f);
+      c.Blend(cell.x + x, cell.y + y,
+              Mix(Rgba{1.0f, 0.5f, 0.1f, 1}, Rgba{1.0f, 0.95f, 0.4f, 1}, static_cast<float>(x) / 236.0f), 0.9f);
   // A boss's life gauge (cell 19 of the 240 x 40 cut): one light strip along
   // the top of the cell, which the gauge tints (a dark frame behind, the bar
   // in front) and stretches to three times its width; gauges 16 pixels
@@ -229,8 +228,8 @@ void PaintTitleCursor(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 }
 
 void PaintReplayFont(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  const char* const lines[8] = {"CAMERA : DEMONSTRATION", "CAMERA : PLAIN", "REPLAY", "", "REPLAY  -  RETURN SHOT",
-                                "CAMERA SEQUENCE", "", ""};
+  const char* const lines[8] = {"CAMERA : DEMONSTRATION", "CAMERA : PLAIN",  "REPLAY", "",
+                                "REPLAY  -  RETURN SHOT", "CAMERA SEQUENCE", "",       ""};
   for (int i = 0; i < 8; ++i) {
     const TextureCell cell = CellOf(t, 512, 64, i);
     if (i == 3) {
@@ -248,9 +247,9 @@ void PaintReplayFont(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 }
 
 void PaintUnlockBanners(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  const char* const banners[10] = {"FULL GAME STARTED", "SABRE KILL AT x16", "CHAIN 18, TEN TIMES",
-                                   "FORTRESS CORE HELD", "APPENDIX TYPE OPEN", "RETURN SHOT OPEN",
-                                   "FINAL AREA BOSS DOWN", "ONE CREDIT CLEAR", "ONE CREDIT APPENDIX",
+  const char* const banners[10] = {"FULL GAME STARTED",    "SABRE KILL AT x16",  "CHAIN 18, TEN TIMES",
+                                   "FORTRESS CORE HELD",   "APPENDIX TYPE OPEN", "RETURN SHOT OPEN",
+                                   "FINAL AREA BOSS DOWN", "ONE CREDIT CLEAR",   "ONE CREDIT APPENDIX",
                                    "1 CREDIT RETURN SHOT"};
   for (int i = 0; i < 10; ++i) {
     const TextureCell cell = CellOf(t, 256, 64, i);
@@ -347,22 +346,38 @@ void PaintWarning(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 // The explanation lines of the three tutorial sections, four to a screen
 // (sections show 32, 17 and 29 lines).
 const char* const kTutorialLines[3][32] = {
-    {"SECTION 1  -  FLYING AND SHOOTING", "Move the ship with the stick or the arrow keys.",
-     "The screen scrolls on by itself; keep clear of the edges.", "Enemies come in waves from the top of the screen.",
-     "Press FIGHTER to fire your shots.", "Hold it down for a steady stream of fire.",
-     "Shots fly straight ahead of the ship.", "Small enemies fall to a few hits.",
-     "The fighter also locks on with homing lasers.", "Sweep the sight over enemies to lock them on.",
-     "Release to send the lasers after every target.", "Homing lasers never miss a locked enemy.",
-     "Destroying enemies one after another builds a chain.", "Each link of the chain is worth more points.",
-     "The chain step shows where the enemy was destroyed.", "A pause in the killing ends the chain.",
-     "Enemy bullets glow; touching one costs a hit.", "Your ship takes two hits before it is lost.",
-     "The ARMOR display shows how many hits are left.", "A lost ship comes back after a short while.",
-     "Spare ships are shown at the top right.", "Extra ships are given at fixed scores.",
-     "Watch the score at the top of the screen.", "Every enemy adds its points to the score.",
-     "Larger enemies take longer and are worth more.", "Some of them carry pick-up items.",
-     "Fly into an item to collect it.", "Items raise the gauge and the score.",
-     "Keep moving and keep shooting.", "That is all for the basics.",
-     "Next: the armoured form.", "END OF SECTION 1"},
+    {"SECTION 1  -  FLYING AND SHOOTING",
+     "Move the ship with the stick or the arrow keys.",
+     "The screen scrolls on by itself; keep clear of the edges.",
+     "Enemies come in waves from the top of the screen.",
+     "Press FIGHTER to fire your shots.",
+     "Hold it down for a steady stream of fire.",
+     "Shots fly straight ahead of the ship.",
+     "Small enemies fall to a few hits.",
+     "The fighter also locks on with homing lasers.",
+     "Sweep the sight over enemies to lock them on.",
+     "Release to send the lasers after every target.",
+     "Homing lasers never miss a locked enemy.",
+     "Destroying enemies one after another builds a chain.",
+     "Each link of the chain is worth more points.",
+     "The chain step shows where the enemy was destroyed.",
+     "A pause in the killing ends the chain.",
+     "Enemy bullets glow; touching one costs a hit.",
+     "Your ship takes two hits before it is lost.",
+     "The ARMOR display shows how many hits are left.",
+     "A lost ship comes back after a short while.",
+     "Spare ships are shown at the top right.",
+     "Extra ships are given at fixed scores.",
+     "Watch the score at the top of the screen.",
+     "Every enemy adds its points to the score.",
+     "Larger enemies take longer and are worth more.",
+     "Some of them carry pick-up items.",
+     "Fly into an item to collect it.",
+     "Items raise the gauge and the score.",
+     "Keep moving and keep shooting.",
+     "That is all for the basics.",
+     "Next: the armoured form.",
+     "END OF SECTION 1"},
     {"SECTION 2  -  THE ARMOURED FORM", "Press ARMER to change into the armoured form.",
      "Press it again to change back into the fighter.", "The armoured form is slower but hits much harder.",
      "FIGHTER swings the beam saber in this form.", "The saber cuts through enemies close to you.",
@@ -371,19 +386,34 @@ const char* const kTutorialLines[3][32] = {
      "A higher power level makes a stronger beam.", "Kills by saber or rifle raise the multiplier.",
      "The multiplier is shown at the top left.", "It slowly falls back while you do not score.",
      "Switch forms to suit the enemies around you.", "Next: scoring.", "END OF SECTION 2"},
-    {"SECTION 3  -  SCORING", "Two things raise your score: chains and the multiplier.",
-     "Chains come from the fighter's shots and lasers.", "The multiplier comes from the armoured form.",
-     "A multiplier kill shows the points and the sign x.", "The points are multiplied by its whole part.",
-     "The multiplier can climb as high as sixteen.", "The bar beside it shows the part to the next step.",
-     "Taking a hit stops the multiplier from climbing.", "Bullet-clearing spheres turn bullets into points.",
-     "Destroy the sphere and the bullets near it vanish.", "Bosses end each area with a big reward.",
-     "Bosses have several parts; break them one by one.", "A warning appears before every boss.",
-     "Destroy the boss to clear the area.", "Clearing an area leads on to the next one.",
-     "There are five areas in all.", "Areas you reach can be chosen from the area select.",
-     "Your best scores go into the ranking.", "Each rules type and difficulty has its own table.",
-     "Replays of your games can be saved and watched.", "Unlocks are shown on the appendix page.",
-     "Try the APPENDIX rules once they are open.", "The return shot option makes it harder still.",
-     "Good luck, pilot.", "Practice makes perfect.", "See you on the front line.", "That is the end of the tutorial.",
+    {"SECTION 3  -  SCORING",
+     "Two things raise your score: chains and the multiplier.",
+     "Chains come from the fighter's shots and lasers.",
+     "The multiplier comes from the armoured form.",
+     "A multiplier kill shows the points and the sign x.",
+     "The points are multiplied by its whole part.",
+     "The multiplier can climb as high as sixteen.",
+     "The bar beside it shows the part to the next step.",
+     "Taking a hit stops the multiplier from climbing.",
+     "Bullet-clearing spheres turn bullets into points.",
+     "Destroy the sphere and the bullets near it vanish.",
+     "Bosses end each area with a big reward.",
+     "Bosses have several parts; break them one by one.",
+     "A warning appears before every boss.",
+     "Destroy the boss to clear the area.",
+     "Clearing an area leads on to the next one.",
+     "There are five areas in all.",
+     "Areas you reach can be chosen from the area select.",
+     "Your best scores go into the ranking.",
+     "Each rules type and difficulty has its own table.",
+     "Replays of your games can be saved and watched.",
+     "Unlocks are shown on the appendix page.",
+     "Try the APPENDIX rules once they are open.",
+     "The return shot option makes it harder still.",
+     "Good luck, pilot.",
+     "Practice makes perfect.",
+     "See you on the front line.",
+     "That is the end of the tutorial.",
      "END OF SECTION 3"},
 };
 
@@ -450,8 +480,15 @@ void PaintOpeningText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "Reach the heart of the enemy.",
                                  "And bring back the sky."};
   for (int i = 1; i <= 10; ++i) CellText(c, f.sans, CellOf(t, 1024, 32, i), lines[i], 24);
-  const char* const blocks[9] = {"", "", "", "", "KORVANTH Second", "THE OUTER SYSTEM",
-                                 "THE FLEETS FALL SILENT", "THE LAST LINE OF DEFENCE", "THE COUNTERATTACK BEGINS"};
+  const char* const blocks[9] = {"",
+                                 "",
+                                 "",
+                                 "",
+                                 "KORVANTH Second",
+                                 "THE OUTER SYSTEM",
+                                 "THE FLEETS FALL SILENT",
+                                 "THE LAST LINE OF DEFENCE",
+                                 "THE COUNTERATTACK BEGINS"};
   for (int i = 4; i <= 8; ++i) CellText(c, f.sans, CellOf(t, 1024, 96, i), blocks[i], 50);
 }
 
@@ -459,10 +496,10 @@ void PaintOpeningText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 
 void PaintTitleMenu(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   auto put = [&](int cell, const std::string& text) { CellText(c, f.sans, CellOf(t, 256, 32, cell), text, 24); };
-  const char* const mainMenu[8] = {"START", "AREA SELECT", "REPLAY", "RANKING",
-                                   "KEY CONFIG", "TUTORIAL", "APPENDIX", "EXIT"};
-  const char* const keyLabels[8] = {"BLADE MOTION", "BUTTONS", "FIGHTER", "ARMER", "SP ATTACK", "SP SYNC", "PAUSE",
-                                    "EXIT"};
+  const char* const mainMenu[8] = {"START",      "AREA SELECT", "REPLAY",   "RANKING",
+                                   "KEY CONFIG", "TUTORIAL",    "APPENDIX", "EXIT"};
+  const char* const keyLabels[8] = {"BLADE MOTION", "BUTTONS", "FIGHTER", "ARMER",
+                                    "SP ATTACK",    "SP SYNC", "PAUSE",   "EXIT"};
   for (int row = 0; row < 8; ++row) {
     put(2 * row, mainMenu[row]);
     put(2 * row + 1, keyLabels[row]);

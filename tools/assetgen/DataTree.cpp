@@ -7,11 +7,11 @@
 
 #include "platform/os/Paths.h"
 #include "tools/assetgen/MapWriter.h"
-#include "tools/assetgen/TextureArt.h"
 #include "tools/assetgen/ModelArt.h"
 #include "tools/assetgen/MusicArt.h"
 #include "tools/assetgen/ReplayWriter.h"
 #include "tools/assetgen/SoundArt.h"
+#include "tools/assetgen/TextureArt.h"
 
 namespace assetgen {
 

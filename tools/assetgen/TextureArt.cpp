@@ -67,8 +67,8 @@ std::vector<uint32_t> ReduceTo256(const std::vector<uint32_t>& pixels) {
                 b = static_cast<int>((k & 31) << 3) + 4;
       int best = 0, bestDistance = 1 << 30;
       for (size_t j = 0; j < palette.size(); ++j) {
-        const int dr = r - static_cast<int>((palette[j] >> 16) & 0xFF), dg = g - static_cast<int>((palette[j] >> 8) & 0xFF),
-                  db = b - static_cast<int>(palette[j] & 0xFF);
+        const int dr = r - static_cast<int>((palette[j] >> 16) & 0xFF),
+                  dg = g - static_cast<int>((palette[j] >> 8) & 0xFF), db = b - static_cast<int>(palette[j] & 0xFF);
         const int d = dr * dr * 3 + dg * dg * 4 + db * db * 2;
         if (d < bestDistance) {
           bestDistance = d;
@@ -93,19 +93,17 @@ size_t DistinctColours(const std::vector<uint32_t>& pixels, size_t limit) {
   return seen.size();
 }
 
-std::string Label(const std::string& file) {
-  return file.rfind("texture\\", 0) == 0 ? file.substr(8) : file;
-}
+std::string Label(const std::string& file) { return file.rfind("texture\\", 0) == 0 ? file.substr(8) : file; }
 
 // Box-filtered thumbnail of an image inside a square of side size, over a
 // checkerboard so transparency shows.
 void DrawThumbnail(Canvas& sheet, int x0, int y0, int size, const plat::ArgbImage& image) {
   for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x)
-      sheet.Set(x0 + x, y0 + y, ((x / 8 + y / 8) % 2) ? 0xFF505050u : 0xFF383838u);
+    for (int x = 0; x < size; ++x) sheet.Set(x0 + x, y0 + y, ((x / 8 + y / 8) % 2) ? 0xFF505050u : 0xFF383838u);
   if (image.width == 0 || image.height == 0) return;
   const double scale = std::min(static_cast<double>(size) / image.width, static_cast<double>(size) / image.height);
-  const int w = std::max(1, static_cast<int>(image.width * scale)), h = std::max(1, static_cast<int>(image.height * scale));
+  const int w = std::max(1, static_cast<int>(image.width * scale)),
+            h = std::max(1, static_cast<int>(image.height * scale));
   const int ox = x0 + (size - w) / 2, oy = y0 + (size - h) / 2;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -125,8 +123,10 @@ void DrawThumbnail(Canvas& sheet, int x0, int y0, int size, const plat::ArgbImag
           ++n;
         }
       if (a == 0) continue;
-      const Rgba c{static_cast<float>(r) / static_cast<float>(a) / 255.0f, static_cast<float>(g) / static_cast<float>(a) / 255.0f,
-                   static_cast<float>(b) / static_cast<float>(a) / 255.0f, static_cast<float>(a) / static_cast<float>(n) / 255.0f};
+      const Rgba c{static_cast<float>(r) / static_cast<float>(a) / 255.0f,
+                   static_cast<float>(g) / static_cast<float>(a) / 255.0f,
+                   static_cast<float>(b) / static_cast<float>(a) / 255.0f,
+                   static_cast<float>(a) / static_cast<float>(n) / 255.0f};
       sheet.Blend(ox + x, oy + y, c);
     }
 }
@@ -228,7 +228,8 @@ bool WriteContactSheets(const std::string& root, const std::string& folder) {
     std::snprintf(title, sizeof title, "SCENE BLOCK %d  -  %d TEXTURES", scene, static_cast<int>(shown.size()));
     sheet.Text(fonts.sans, kPad, 4, sheet.Width() - 2 * kPad, 22, title, 0xFFFFFFFFu, 18);
     for (size_t i = 0; i < shown.size(); ++i) {
-      const int x = kPad + static_cast<int>(i % kColumns) * cellW, y = 28 + kPad + static_cast<int>(i / kColumns) * cellH;
+      const int x = kPad + static_cast<int>(i % kColumns) * cellW,
+                y = 28 + kPad + static_cast<int>(i / kColumns) * cellH;
       plat::DecodedImage decoded;
       const fs::path path = fs::path(root) / plat::NativeName(shown[i]->file);
       std::ifstream in(path, std::ios::binary);
@@ -241,8 +242,8 @@ bool WriteContactSheets(const std::string& root, const std::string& folder) {
     }
     char name[32];
     std::snprintf(name, sizeof name, "scene%d.png", scene);
-    const std::vector<uint8_t> png = WritePng(static_cast<uint32_t>(sheet.Width()), static_cast<uint32_t>(sheet.Height()),
-                                              sheet.Pixels(), PngKind::Rgb);
+    const std::vector<uint8_t> png = WritePng(static_cast<uint32_t>(sheet.Width()),
+                                              static_cast<uint32_t>(sheet.Height()), sheet.Pixels(), PngKind::Rgb);
     std::ofstream out(fs::path(folder) / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     ok = static_cast<bool>(out) && ok;

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/math/EngineMath.h"
-#include "game/objects/DeathSpawns.h"
 #include "game/combat/NormalAttack.h"
+#include "game/objects/DeathSpawns.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 

@@ -63,7 +63,8 @@ class CBenchTurret : public CBenchDummy {
  public:
   using FireHook = std::function<void(CBenchTurret&)>;
 
-  CBenchTurret(const DummySpec& setup, int32_t bulletKind, float bulletSpeed, int32_t interval, FireHook fire = nullptr);
+  CBenchTurret(const DummySpec& setup, int32_t bulletKind, float bulletSpeed, int32_t interval,
+               FireHook fire = nullptr);
   void Move() override;
 
   // Heading from the turret to the ship (to the field's centre without a

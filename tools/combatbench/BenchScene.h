@@ -19,7 +19,7 @@
 
 struct BenchOptions {
   bool script = true;
-  std::string only;  // when set, the script spawns only rows whose name holds it
+  std::string only;       // when set, the script spawns only rows whose name holds it
   bool appendix = false;  // the game runs under APPENDIX rules
 };
 BenchOptions& GetBenchOptions();

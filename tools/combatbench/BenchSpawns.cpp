@@ -5,8 +5,8 @@
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/EnemyFog.h"
-#include "game/combat/EnemyLight.h"
 #include "game/combat/EnemyLifeGauge.h"
+#include "game/combat/EnemyLight.h"
 #include "game/combat/NormalAttack.h"
 #include "game/player/Player.h"
 #include "game/save/Settings.h"
@@ -206,18 +206,16 @@ void AddExplosionSpawns(std::vector<BenchSpawn>& rows) {
     new CEnemyEffectCommon(target, kEffectMarkedSight, 0.0f, 0.0f, 3.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
     new CEnemyEffectCommon(target, kEffectLockOnMarker, 0.0f, 0.0f, 3.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
   });
-  Add(rows, "light: a flash of the second light on a dummy", 760, [] {
-    new CEnemyLight(kLightFlash, new CBenchDummy(At(-5.0f, -2.0f)));
-  });
+  Add(rows, "light: a flash of the second light on a dummy", 760,
+      [] { new CEnemyLight(kLightFlash, new CBenchDummy(At(-5.0f, -2.0f))); });
   Add(rows, "explosion 16: the giant blast", 800, [] {
     DummySpec s = At(0.0f, 2.0f);
     s.life = 1;
     s.destructionClass = kDestroyExplosion16;
     new CBenchBoss(s, 30);
   });
-  Add(rows, "simple effects: switch on or off", -1, [] {
-    SetSetting(EffectSimple() ? 0 : 1, "SYSTEM", kEffectSimpleSetting);
-  });
+  Add(rows, "simple effects: switch on or off", -1,
+      [] { SetSetting(EffectSimple() ? 0 : 1, "SYSTEM", kEffectSimpleSetting); });
 }
 
 // Targets for the ship's shots and homing lasers (hold Z to fire, C for the

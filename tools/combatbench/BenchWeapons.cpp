@@ -81,8 +81,7 @@ void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, s
 }  // namespace
 
 void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows) {
-  Add(rows, "weapons: emitter owner cycling kinds 0-7", 620,
-      [] { new CBenchEmitterCycler(At(0.0f, 5.0f)); });
+  Add(rows, "weapons: emitter owner cycling kinds 0-7", 620, [] { new CBenchEmitterCycler(At(0.0f, 5.0f)); });
 
   // Every steering mode at once, fanned down the field, in the four colours.
   Add(rows, "weapons: homing lasers of every mode", 630, [] {

@@ -136,7 +136,7 @@ DeviceFaults& InjectedDeviceFaults();
 struct DeviceCounters {
   int presents = 0;
   int resets = 0;
-  int sceneErrors = 0;  // BeginScene inside a scene or EndScene outside one
+  int sceneErrors = 0;    // BeginScene inside a scene or EndScene outside one
   int windowFrames = 0;   // presents of frames drawn straight into the window
   int programsBuilt = 0;  // specialised shader programs compiled and linked
   int64_t programBuildMicroseconds = 0;

@@ -173,7 +173,7 @@ inline constexpr DWORD D3DLOCK_NOSYSLOCK = 0x800;
 inline constexpr DWORD D3DLOCK_DISCARD = 0x2000;
 
 struct D3DLOCKED_RECT {
-  int32_t Pitch = 0;    // bytes from one row to the next
+  int32_t Pitch = 0;  // bytes from one row to the next
   void* pBits = nullptr;
 };
 

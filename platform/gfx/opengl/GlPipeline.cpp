@@ -12,12 +12,13 @@ namespace plat {
 namespace {
 
 // Uniform names, in the order of the ids below.
-#define KV_UNIFORMS(X)                                                                                              \
-  X(uWorldView) X(uProj) X(uNormalMatrix) X(uViewport) X(uRhw) X(uLighting) X(uNormalize) X(uLocalViewer)         \
-  X(uSpecular) X(uMatSource) X(uMatDiffuse) X(uMatAmbient) X(uMatSpecular) X(uMatEmissive) X(uMatPower)          \
-  X(uAmbient) X(uLightCount) X(uLightDir) X(uLightDiffuse) X(uLightSpecular) X(uLightAmbient) X(uFogFormula)     \
-  X(uRangeFog) X(uFog) X(uStageCount) X(uColourOp) X(uAlphaOp) X(uTexMap) X(uTFactor) X(uFlat) X(uSpecularAdd)   \
-  X(uFogKind) X(uFogTableFormula) X(uFogUsesW) X(uFogColour) X(uAlphaFunc) X(uAlphaRef)
+#define KV_UNIFORMS(X)                                                                                                 \
+  X(uWorldView)                                                                                                        \
+  X(uProj) X(uNormalMatrix) X(uViewport) X(uRhw) X(uLighting) X(uNormalize) X(uLocalViewer) X(uSpecular) X(uMatSource) \
+      X(uMatDiffuse) X(uMatAmbient) X(uMatSpecular) X(uMatEmissive) X(uMatPower) X(uAmbient) X(uLightCount)            \
+          X(uLightDir) X(uLightDiffuse) X(uLightSpecular) X(uLightAmbient) X(uFogFormula) X(uRangeFog) X(uFog)         \
+              X(uStageCount) X(uColourOp) X(uAlphaOp) X(uTexMap) X(uTFactor) X(uFlat) X(uSpecularAdd) X(uFogKind)      \
+                  X(uFogTableFormula) X(uFogUsesW) X(uFogColour) X(uAlphaFunc) X(uAlphaRef)
 
 #define KV_ID(name) k_##name,
 enum UniformId { KV_UNIFORMS(KV_ID) kUniformCount };
@@ -77,53 +78,85 @@ D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b) {
 
 GLenum BlendFactor(DWORD f) {
   switch (f) {
-    case 1: return GL_ZERO;
-    case 2: return GL_ONE;
-    case 3: return GL_SRC_COLOR;
-    case 4: return GL_ONE_MINUS_SRC_COLOR;
-    case 5: return GL_SRC_ALPHA;
-    case 6: return GL_ONE_MINUS_SRC_ALPHA;
-    case 7: return GL_DST_ALPHA;
-    case 8: return GL_ONE_MINUS_DST_ALPHA;
-    case 9: return GL_DST_COLOR;
-    case 10: return GL_ONE_MINUS_DST_COLOR;
-    case 11: return GL_SRC_ALPHA_SATURATE;
-    case 14: return GL_CONSTANT_COLOR;
-    case 15: return GL_ONE_MINUS_CONSTANT_COLOR;
-    default: return GL_ONE;
+    case 1:
+      return GL_ZERO;
+    case 2:
+      return GL_ONE;
+    case 3:
+      return GL_SRC_COLOR;
+    case 4:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case 5:
+      return GL_SRC_ALPHA;
+    case 6:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case 7:
+      return GL_DST_ALPHA;
+    case 8:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case 9:
+      return GL_DST_COLOR;
+    case 10:
+      return GL_ONE_MINUS_DST_COLOR;
+    case 11:
+      return GL_SRC_ALPHA_SATURATE;
+    case 14:
+      return GL_CONSTANT_COLOR;
+    case 15:
+      return GL_ONE_MINUS_CONSTANT_COLOR;
+    default:
+      return GL_ONE;
   }
 }
 
 GLenum BlendEquation(DWORD op) {
   switch (op) {
-    case 2: return GL_FUNC_SUBTRACT;
-    case 3: return GL_FUNC_REVERSE_SUBTRACT;
-    case 4: return GL_MIN;
-    case 5: return GL_MAX;
-    default: return GL_FUNC_ADD;
+    case 2:
+      return GL_FUNC_SUBTRACT;
+    case 3:
+      return GL_FUNC_REVERSE_SUBTRACT;
+    case 4:
+      return GL_MIN;
+    case 5:
+      return GL_MAX;
+    default:
+      return GL_FUNC_ADD;
   }
 }
 
 GLenum CompareFunc(DWORD f) {
   switch (f) {
-    case 1: return GL_NEVER;
-    case 2: return GL_LESS;
-    case 3: return GL_EQUAL;
-    case 4: return GL_LEQUAL;
-    case 5: return GL_GREATER;
-    case 6: return GL_NOTEQUAL;
-    case 7: return GL_GEQUAL;
-    default: return GL_ALWAYS;
+    case 1:
+      return GL_NEVER;
+    case 2:
+      return GL_LESS;
+    case 3:
+      return GL_EQUAL;
+    case 4:
+      return GL_LEQUAL;
+    case 5:
+      return GL_GREATER;
+    case 6:
+      return GL_NOTEQUAL;
+    case 7:
+      return GL_GEQUAL;
+    default:
+      return GL_ALWAYS;
   }
 }
 
 GLenum AddressMode(DWORD a) {
   switch (a) {
-    case 2: return GL_MIRRORED_REPEAT;
-    case 3: return GL_CLAMP_TO_EDGE;
-    case 4: return GL_CLAMP_TO_BORDER;
-    case 5: return GL_MIRROR_CLAMP_TO_EDGE;
-    default: return GL_REPEAT;
+    case 2:
+      return GL_MIRRORED_REPEAT;
+    case 3:
+      return GL_CLAMP_TO_EDGE;
+    case 4:
+      return GL_CLAMP_TO_BORDER;
+    case 5:
+      return GL_MIRROR_CLAMP_TO_EDGE;
+    default:
+      return GL_REPEAT;
   }
 }
 
@@ -183,11 +216,15 @@ uint8_t Argument(DWORD arg) { return static_cast<uint8_t>(arg & 0x3F); }
 // Which arguments an operation reads: 1 arg1, 2 arg2, 4 arg0.
 int ArgumentsRead(DWORD op) {
   switch (op) {
-    case 2: return 1;
-    case 3: return 2;
+    case 2:
+      return 1;
+    case 3:
+      return 2;
     case 25:
-    case 26: return 7;
-    default: return 3;
+    case 26:
+      return 7;
+    default:
+      return 3;
   }
 }
 
@@ -208,10 +245,18 @@ void GlStateCache::Invalidate() { *this = GlStateCache(); }
 void GlStateCache::Enable(GLenum cap, bool on) {
   int index = kBlend;
   switch (cap) {
-    case GL_BLEND: index = kBlend; break;
-    case GL_DEPTH_TEST: index = kDepthTest; break;
-    case GL_CULL_FACE: index = kCull; break;
-    case GL_SCISSOR_TEST: index = kScissor; break;
+    case GL_BLEND:
+      index = kBlend;
+      break;
+    case GL_DEPTH_TEST:
+      index = kDepthTest;
+      break;
+    case GL_CULL_FACE:
+      index = kCull;
+      break;
+    case GL_SCISSOR_TEST:
+      index = kScissor;
+      break;
     default:
       if (on) {
         glEnable(cap);
@@ -393,9 +438,14 @@ GlPipeline::Program* GlPipeline::ProgramFor(const ShaderKey& key) {
 uint32_t GlPipeline::VertexSize(DWORD fvf) {
   uint32_t size = 0;
   switch (fvf & kFvfPositionMask) {
-    case D3DFVF_XYZ: size = 12; break;
-    case D3DFVF_XYZRHW: size = 16; break;
-    default: return 0;
+    case D3DFVF_XYZ:
+      size = 12;
+      break;
+    case D3DFVF_XYZRHW:
+      size = 16;
+      break;
+    default:
+      return 0;
   }
   if (fvf & D3DFVF_NORMAL) size += 12;
   if (fvf & kFvfPsize) size += 4;
@@ -664,8 +714,8 @@ void GlPipeline::ApplyStages(const DrawContext& c) {
       if (ReadsTexture(cop, c1, c2, c0)) cop = D3DTOP_SELECTARG1, c1 = D3DTA_CURRENT;
       if (aop != D3DTOP_DISABLE && ReadsTexture(aop, a1, a2, a0)) aop = D3DTOP_SELECTARG1, a1 = D3DTA_CURRENT;
     }
-    const bool sampled = texture != nullptr && (ReadsTexture(cop, c1, c2, c0) ||
-                                                (aop != D3DTOP_DISABLE && ReadsTexture(aop, a1, a2, a0)));
+    const bool sampled = texture != nullptr &&
+                         (ReadsTexture(cop, c1, c2, c0) || (aop != D3DTOP_DISABLE && ReadsTexture(aop, a1, a2, a0)));
     colour[i * 4 + 0] = static_cast<int>(cop);
     colour[i * 4 + 1] = static_cast<int>(c1);
     colour[i * 4 + 2] = static_cast<int>(c2);
@@ -797,13 +847,26 @@ bool GlPipeline::Draw(const DrawContext& c, const DrawCall& call) {
   GLenum mode = 0;
   uint32_t count = 0;
   switch (call.primitiveType) {
-    case 1: mode = GL_POINTS, count = call.primitiveCount; break;
-    case D3DPT_LINELIST: mode = GL_LINES, count = call.primitiveCount * 2; break;
-    case 3: mode = GL_LINE_STRIP, count = call.primitiveCount + 1; break;
-    case D3DPT_TRIANGLELIST: mode = GL_TRIANGLES, count = call.primitiveCount * 3; break;
-    case D3DPT_TRIANGLESTRIP: mode = GL_TRIANGLE_STRIP, count = call.primitiveCount + 2; break;
-    case 6: mode = GL_TRIANGLE_FAN, count = call.primitiveCount + 2; break;
-    default: return false;
+    case 1:
+      mode = GL_POINTS, count = call.primitiveCount;
+      break;
+    case D3DPT_LINELIST:
+      mode = GL_LINES, count = call.primitiveCount * 2;
+      break;
+    case 3:
+      mode = GL_LINE_STRIP, count = call.primitiveCount + 1;
+      break;
+    case D3DPT_TRIANGLELIST:
+      mode = GL_TRIANGLES, count = call.primitiveCount * 3;
+      break;
+    case D3DPT_TRIANGLESTRIP:
+      mode = GL_TRIANGLE_STRIP, count = call.primitiveCount + 2;
+      break;
+    case 6:
+      mode = GL_TRIANGLE_FAN, count = call.primitiveCount + 2;
+      break;
+    default:
+      return false;
   }
   if (call.primitiveCount == 0) return true;
 

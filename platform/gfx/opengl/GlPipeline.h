@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/gfx/opengl/GlResources.h"
 #include "platform/gfx/d3d/States.h"
+#include "platform/gfx/opengl/GlResources.h"
 
 namespace plat {
 
@@ -136,7 +136,7 @@ class GlPipeline {
   };
   struct Program {
     GLuint id = 0;
-    std::vector<GLint> locations;   // by uniform id; -1 where the program has none
+    std::vector<GLint> locations;    // by uniform id; -1 where the program has none
     std::vector<uint32_t> versions;  // of the values GL holds for this program
     uint32_t synced = 0;             // the last version counter it was brought up to
   };
@@ -165,9 +165,9 @@ class GlPipeline {
   GlStateCache gl_;
   Program generic_;
   std::unordered_map<std::string, std::unique_ptr<Program>> programs_;  // by key bytes; null when refused
-  Program* program_ = nullptr;  // in use
+  Program* program_ = nullptr;                                          // in use
   ShaderKey key_;
-  ShaderKey programKey_;  // what program_ was chosen for
+  ShaderKey programKey_;      // what program_ was chosen for
   bool specialised_ = false;  // program_ chosen with specialisation on (not yet at the start)
   uint32_t version_ = 0;
   GLuint buffer_ = 0;

@@ -60,8 +60,7 @@ class GlTexture final : public IDirect3DTexture9 {
   // Render target: level 0 is the surface drawn into.
   explicit GlTexture(std::shared_ptr<GlSurface> level0);
   // Managed: the GL storage of all levels exists from the start.
-  GlTexture(const std::shared_ptr<void>& context, uint32_t width, uint32_t height, uint32_t levels,
-            D3DFORMAT format);
+  GlTexture(const std::shared_ptr<void>& context, uint32_t width, uint32_t height, uint32_t levels, D3DFORMAT format);
 
   HRESULT GetLevelDesc(uint32_t level, D3DSURFACE_DESC* desc) override;
   HRESULT GetSurfaceLevel(uint32_t level, SurfacePtr* surface) override;

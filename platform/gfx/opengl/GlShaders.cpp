@@ -289,28 +289,50 @@ std::string ArgExpression(int a, const std::string& tex) {
 // The stage operation over the arguments a1, a2, a0 (the generic Combine).
 std::string CombineExpression(int op, const std::string& tex) {
   switch (op) {
-    case 3: return "a2";
-    case 4: return "a1 * a2";
-    case 5: return "a1 * a2 * 2.0";
-    case 6: return "a1 * a2 * 4.0";
-    case 7: return "a1 + a2";
-    case 8: return "a1 + a2 - 0.5";
-    case 9: return "(a1 + a2 - 0.5) * 2.0";
-    case 10: return "a1 - a2";
-    case 11: return "a1 + a2 * (1.0 - a1)";
-    case 12: return "mix(a2, a1, dif.a)";
-    case 13: return "mix(a2, a1, " + tex + ".a)";
-    case 14: return "mix(a2, a1, uTFactor.a)";
-    case 15: return "a1 + a2 * (1.0 - " + tex + ".a)";
-    case 16: return "mix(a2, a1, cur.a)";
-    case 18: return "a1 + a2 * a1.a";
-    case 19: return "a1 * a2 + a1.a";
-    case 20: return "a1 + a2 * (1.0 - a1.a)";
-    case 21: return "(1.0 - a1) * a2 + a1.a";
-    case 24: return "vec4(clamp(dot(a1.rgb - 0.5, a2.rgb - 0.5) * 4.0, 0.0, 1.0))";
-    case 25: return "a0 + a1 * a2";
-    case 26: return "mix(a2, a1, a0)";
-    default: return "a1";
+    case 3:
+      return "a2";
+    case 4:
+      return "a1 * a2";
+    case 5:
+      return "a1 * a2 * 2.0";
+    case 6:
+      return "a1 * a2 * 4.0";
+    case 7:
+      return "a1 + a2";
+    case 8:
+      return "a1 + a2 - 0.5";
+    case 9:
+      return "(a1 + a2 - 0.5) * 2.0";
+    case 10:
+      return "a1 - a2";
+    case 11:
+      return "a1 + a2 * (1.0 - a1)";
+    case 12:
+      return "mix(a2, a1, dif.a)";
+    case 13:
+      return "mix(a2, a1, " + tex + ".a)";
+    case 14:
+      return "mix(a2, a1, uTFactor.a)";
+    case 15:
+      return "a1 + a2 * (1.0 - " + tex + ".a)";
+    case 16:
+      return "mix(a2, a1, cur.a)";
+    case 18:
+      return "a1 + a2 * a1.a";
+    case 19:
+      return "a1 * a2 + a1.a";
+    case 20:
+      return "a1 + a2 * (1.0 - a1.a)";
+    case 21:
+      return "(1.0 - a1) * a2 + a1.a";
+    case 24:
+      return "vec4(clamp(dot(a1.rgb - 0.5, a2.rgb - 0.5) * 4.0, 0.0, 1.0))";
+    case 25:
+      return "a0 + a1 * a2";
+    case 26:
+      return "mix(a2, a1, a0)";
+    default:
+      return "a1";
   }
 }
 
@@ -376,7 +398,8 @@ std::string PipelineFragmentShader(const ShaderKey* key) {
   s += kFragmentInputs;
   if (key == nullptr) {
     s += kGenericFragmentSwitches;
-    for (int i = 0; i < static_cast<int>(kTextureStageCount); ++i) s += "uniform sampler2D uTex" + std::to_string(i) + ";\n";
+    for (int i = 0; i < static_cast<int>(kTextureStageCount); ++i)
+      s += "uniform sampler2D uTex" + std::to_string(i) + ";\n";
     s += kGenericStages;
     s += kAlphaTest;
     s += kFragmentMainHead;

@@ -580,7 +580,8 @@ class GlDevice final : public IDirect3DDevice9 {
       changed = true;
     }
     if (!boundTargetSet_ || depth != boundDepth_) {
-      glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth ? depth->id : 0);
+      glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                depth ? depth->id : 0);
       boundDepth_ = depth;
       changed = true;
     }

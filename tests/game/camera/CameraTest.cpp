@@ -6,8 +6,8 @@
 #include "game/camera/CameraScripts.h"
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
-#include "game/screen/ScreenEffects.h"
 #include "game/save/Settings.h"
+#include "game/screen/ScreenEffects.h"
 #include "tests/game/objects/ObjectWorld.h"
 
 namespace core_test {

@@ -36,9 +36,7 @@ class Backdrop : public CombatWorld {
     return drawn.billboards.empty() ? nullptr : &drawn.billboards.back().block;
   }
 
-  static int Brightness(const zet::BillboardDrawBlock& b) {
-    return static_cast<int>(b.colour1[0] * 255.0f + 0.5f);
-  }
+  static int Brightness(const zet::BillboardDrawBlock& b) { return static_cast<int>(b.colour1[0] * 255.0f + 0.5f); }
 };
 
 TEST_F(Backdrop, ConstructionRowsPickSheetBlendSizeAndLinks) {
@@ -180,9 +178,8 @@ TEST_F(Backdrop, LampsBlinkOrPulse) {
     int32_t kind;
     std::vector<std::pair<int, int>> brightness;  // frame, value
   };
-  const std::vector<std::pair<int, int>> pulse = {{0, 0},     {64, 0},    {65, 4},    {66, 8},
-                                                  {111, 188}, {112, 192}, {127, 192}, {128, 188},
-                                                  {176, 0},   {192, 0},   {193, 4}};
+  const std::vector<std::pair<int, int>> pulse = {{0, 0},     {64, 0},    {65, 4},  {66, 8},  {111, 188}, {112, 192},
+                                                  {127, 192}, {128, 188}, {176, 0}, {192, 0}, {193, 4}};
   const Case cases[] = {
       {kBgLamp, {{0, 128}, {1, 96}, {2, 128}, {3, 96}, {200, 128}, {201, 96}}},
       {kBgPulseLamp, pulse},
@@ -261,7 +258,8 @@ TEST_F(Backdrop, SunLightsTheSceneWhileItHangsOnItsPiece) {
     int32_t scene;
     plat::Vector3 direction;
   };
-  for (const Case& c : {Case{4, {-5.0f, -10.0f, -5.0f}}, Case{1, {5.0f, -5.0f, -5.0f}}, Case{5, {5.0f, -5.0f, -5.0f}}}) {
+  for (const Case& c :
+       {Case{4, {-5.0f, -10.0f, -5.0f}}, Case{1, {5.0f, -5.0f, -5.0f}}, Case{5, {5.0f, -5.0f, -5.0f}}}) {
     SCOPED_TRACE(c.scene);
     gCurrentScene = c.scene;
     Probe* piece = MakePiece();
@@ -297,8 +295,8 @@ TEST_F(Backdrop, SunInViewMakesAFlareEveryFrameExceptWhereTheScenesForbid) {
     bool flare;
   };
   const Case cases[] = {
-      {1, 0, inFront, true}, {1, 0, behind, false}, {5, 0, inFront, false}, {4, 7, inFront, false},
-      {4, 11, inFront, false}, {4, 8, inFront, true}, {4, 3, inFront, true}, {9, 0, inFront, true},
+      {1, 0, inFront, true},   {1, 0, behind, false}, {5, 0, inFront, false}, {4, 7, inFront, false},
+      {4, 11, inFront, false}, {4, 8, inFront, true}, {4, 3, inFront, true},  {9, 0, inFront, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.scene << " " << c.phase << " " << c.anchor.z);

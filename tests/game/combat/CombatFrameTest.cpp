@@ -66,9 +66,8 @@ TEST(CombatFrame, DestroyedEnemiesLeaveTheirClasssExplosionAndItems) {
     int32_t explosion;
     size_t items;
   };
-  const Case cases[] = {{1, 1, 0},   {2, 2, 0},   {3, 3, 0},   {5, 6, 0},   {11, 11, 0}, {12, 12, 1},
-                        {13, 13, 8}, {14, 14, 0}, {15, 15, 0}, {16, 16, 0}, {17, 17, 0}, {21, 11, 0},
-                        {22, 12, 0}, {23, 13, 0}};
+  const Case cases[] = {{1, 1, 0},   {2, 2, 0},   {3, 3, 0},   {5, 6, 0},   {11, 11, 0}, {12, 12, 1}, {13, 13, 8},
+                        {14, 14, 0}, {15, 15, 0}, {16, 16, 0}, {17, 17, 0}, {21, 11, 0}, {22, 12, 0}, {23, 13, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destruction);
     harness::GameHarness game;

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyBeam.h"
-#include "game/player/BusterRifle.h"
 #include "game/combat/EffectSettings.h"
+#include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/LensFlare.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
+#include "game/player/BusterRifle.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -97,7 +97,9 @@ constexpr plat::Vector3 kCorner{-11.0f, 0.0f, -8.0f};
 constexpr float kAcross = 0.2972f;
 
 TEST_F(EnemyBeam, ReachingBeamHasAtMost19SegmentsAndHitObjectsOnTheFirst13) {
-  Firer([](Probe&) { new CEneyBeam(nullptr, nullptr, kBeamHead, kCorner.x, 0.0f, kCorner.z, kAcross, 0, 40, 0.5f, 1.0f); });
+  Firer([](Probe&) {
+    new CEneyBeam(nullptr, nullptr, kBeamHead, kCorner.x, 0.0f, kCorner.z, kAcross, 0, 40, 0.5f, 1.0f);
+  });
   UpdateObjects();
   const std::vector<CEneyBeam*> segments = Segments(kBeamReaching);
   ASSERT_EQ(segments.size(), 19u);
@@ -258,7 +260,8 @@ TEST_F(EnemyBeam, HeavyBeamsRifleBoxesKillWhatTheyCrossOncePerFrame) {
   Probe* blocker = Target({-2.0f, 0.0f, 3.0f}, 10, kHitBlocks);
   Probe* aside = Target({6.0f, 0.0f, 3.0f}, 10);
   UpdateObjects();
-  EXPECT_EQ(harness::CountObjects<CEnemyPlayerBusterRifleHitCheck>(), 10u + 8u) << "one on each of the ten segments, and the ring";
+  EXPECT_EQ(harness::CountObjects<CEnemyPlayerBusterRifleHitCheck>(), 10u + 8u)
+      << "one on each of the ten segments, and the ring";
   const CEneyBeamHitObject* crossing = nullptr;
   for (CEneyBeamHitObject* h : HitObjects()) {
     EXPECT_EQ(h->hitFlags.blastHit, kHitBlocks) << "blocks the ship's blasts";

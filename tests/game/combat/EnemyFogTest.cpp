@@ -9,8 +9,7 @@ namespace combat_test {
 namespace {
 
 constexpr uint32_t Argb(int r, int g, int b) {
-  return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
-         static_cast<uint32_t>(b);
+  return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
 }
 
 struct FogState {
@@ -67,10 +66,8 @@ TEST_F(Fog, InstantPresetsApplyInTheirFirstFrameAndEnd) {
     bool linear;    // else the fog kind and mode stay as they were
   };
   const Case cases[] = {
-      {kFogBlack, Argb(0, 0, 0), 20, 240, 0.4f, true},
-      {kFogHaze, Argb(181, 191, 202), 20, 100, 0.4f, true},
-      {kFogHazeFar, Argb(181, 191, 202), 70, 120, 0.4f, true},
-      {kFogBlackNear, Argb(0, 0, 0), 0, 80, 0.1f, false},
+      {kFogBlack, Argb(0, 0, 0), 20, 240, 0.4f, true},          {kFogHaze, Argb(181, 191, 202), 20, 100, 0.4f, true},
+      {kFogHazeFar, Argb(181, 191, 202), 70, 120, 0.4f, true},  {kFogBlackNear, Argb(0, 0, 0), 0, 80, 0.1f, false},
       {kFogRoseClear, Argb(202, 182, 181), 0, 240, 0.1f, true},
   };
   for (const Case& c : cases) {
@@ -93,14 +90,10 @@ TEST_F(Fog, BlendsArriveAtTheirTargetAfterTheirWaitAndSteps) {
   // Float steps of t: 0.001 needs 1001 additions to reach 1, 0.01 101,
   // 0.005 201, 0.02 51, 1/300 301; 1/180 and 1/30 arrive on the dot.
   const Case cases[] = {
-      {kFogToNightBlue, 1 + 1001, Argb(0, 16, 64), 20, 120},
-      {kFogToHazeFar, 1 + 1001, Argb(181, 191, 202), 70, 120},
-      {kFogToHazeClear, 1 + 101, Argb(181, 191, 202), 0, 240},
-      {kFogToBlackLate, 1 + 119 + 201, Argb(0, 0, 0), 0, 140},
-      {kFogToBlackNear, 1 + 51, Argb(0, 0, 0), 0, 80},
-      {kFogToWhiteOut, 1 + 180, Argb(255, 255, 255), 0, 0},
-      {kFogToSteelBlue, 1 + 301, Argb(32, 64, 128), 0, 140},
-      {kFogToViolet, 1 + 30, Argb(128, 64, 160), 0, 140},
+      {kFogToNightBlue, 1 + 1001, Argb(0, 16, 64), 20, 120},   {kFogToHazeFar, 1 + 1001, Argb(181, 191, 202), 70, 120},
+      {kFogToHazeClear, 1 + 101, Argb(181, 191, 202), 0, 240}, {kFogToBlackLate, 1 + 119 + 201, Argb(0, 0, 0), 0, 140},
+      {kFogToBlackNear, 1 + 51, Argb(0, 0, 0), 0, 80},         {kFogToWhiteOut, 1 + 180, Argb(255, 255, 255), 0, 0},
+      {kFogToSteelBlue, 1 + 301, Argb(32, 64, 128), 0, 140},   {kFogToViolet, 1 + 30, Argb(128, 64, 160), 0, 140},
       {kFogToVioletAlt, 1 + 30, Argb(128, 64, 160), 0, 140},
   };
   for (const Case& c : cases) {

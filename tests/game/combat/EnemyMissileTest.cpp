@@ -276,8 +276,8 @@ TEST_F(Missiles, SmokePuffsFadeWidenAndStepDownTheTexture) {
     float halfWidth;
     int32_t cell;
   };
-  for (const Case& c : {Case{0, 192, 0.4f, -1}, Case{1, 184, 0.45f, 4}, Case{2, 176, 0.5f, 12},
-                        Case{15, 72, 1.15f, 12}, Case{16, 64, 1.2f, 20}, Case{21, 24, 1.45f, 60}}) {
+  for (const Case& c : {Case{0, 192, 0.4f, -1}, Case{1, 184, 0.45f, 4}, Case{2, 176, 0.5f, 12}, Case{15, 72, 1.15f, 12},
+                        Case{16, 64, 1.2f, 20}, Case{21, 24, 1.45f, 60}}) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(CEneyMissileSmoke01::Alpha(c.index), c.alpha);
     EXPECT_NEAR(CEneyMissileSmoke01::HalfWidth(c.index), c.halfWidth, 1e-6f);

@@ -82,9 +82,9 @@ TEST_F(Explosions, PictureKindsEndOnTheirFrame) {
     int32_t kind;
     int endFrame;
   };
-  for (const Case c : {Case{kExplosionLarge, 59}, Case{kExplosionGlow, 10}, Case{kExplosionGiantGlow, 172},
-                       Case{kExplosionBurst, 7}, Case{kExplosionBlast, 7}, Case{kExplosionBigRings, 12},
-                       Case{kExplosionGiant, 180}}) {
+  for (const Case c :
+       {Case{kExplosionLarge, 59}, Case{kExplosionGlow, 10}, Case{kExplosionGiantGlow, 172}, Case{kExplosionBurst, 7},
+        Case{kExplosionBlast, 7}, Case{kExplosionBigRings, 12}, Case{kExplosionGiant, 180}}) {
     SCOPED_TRACE(c.kind);
     gGameRandom = LcgRandom(3);
     EXPECT_EQ(EndFrame(Explode(c.kind)), c.endFrame);
@@ -165,8 +165,7 @@ TEST_F(Explosions, GiantBlastSpreadsItsBlastsFlaresAndShakesTheCamera) {
     if (frame == 0) {
       EXPECT_EQ(gCameraShake, 60);
       // 128 shards and a ring of 32.
-      EXPECT_EQ(Count<CEnemySplinterBB>([](const CEnemySplinterBB& s) { return s.kind == kSplinterExplosion; }),
-                128);
+      EXPECT_EQ(Count<CEnemySplinterBB>([](const CEnemySplinterBB& s) { return s.kind == kSplinterExplosion; }), 128);
       EXPECT_EQ(Count<CEnemySplinterBB>([](const CEnemySplinterBB& s) { return s.kind == kSplinterRing; }), 32);
       EXPECT_EQ(NewExplosions(kExplosionBlastNoDebris), 16);
       EXPECT_EQ(Count<CEnemyExplode>([](const CEnemyExplode& e) { return e.Kind() == kExplosionGiantGlow; }), 1);
@@ -205,8 +204,8 @@ TEST_F(Explosions, SimpleEffectsLeaveTheGameplayGeneratorAsItWas) {
     SCOPED_TRACE(simple);
     SimpleEffects setting(simple);
     gGameRandom = LcgRandom(5);
-    for (const int32_t kind : {kExplosionBurst, kExplosionBlast, kExplosionBig, kExplosionBigRings,
-                               kExplosionRockBurst, kExplosionGiant}) {
+    for (const int32_t kind :
+         {kExplosionBurst, kExplosionBlast, kExplosionBig, kExplosionBigRings, kExplosionRockBurst, kExplosionGiant}) {
       Explode(kind);
     }
     for (int i = 0; i < 200; ++i) {

@@ -152,8 +152,8 @@ TEST_F(LensFlares, BrightnessByDistanceFromTheCentre) {
     float intensity;
     int32_t brightness;
   };
-  for (const Case c : {Case{400, 300, 1.0f, 192}, Case{420, 310, 0.5f, 127}, Case{10, 590, 1.0f, 63},
-                       Case{700, 300, 0.5f, 127}}) {
+  for (const Case c :
+       {Case{400, 300, 1.0f, 192}, Case{420, 310, 0.5f, 127}, Case{10, 590, 1.0f, 63}, Case{700, 300, 0.5f, 127}}) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     const std::vector<const CLensFlare*> sprites = SpritesFrom(kFlareSpawner, c.x, c.y, c.intensity);
     ASSERT_EQ(sprites.size(), 5u);

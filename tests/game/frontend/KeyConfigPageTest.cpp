@@ -149,7 +149,8 @@ TEST_F(KeyConfigPage, AFailedWriteIsLoggedShownAndKeptUntilTheEnd) {
   T* title = Open();
   Keys({kPadDown, PadButton(5), kPadUp, kPadUp, PadButton(7)});
   EXPECT_EQ(title->State(), T::kKeyConfigPage) << "the page stays";
-  EXPECT_NE(Log().find("Settings\tFailed;\tFILENAME: KorvanthSecond.ini cannot be written"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("Settings\tFailed;\tFILENAME: KorvanthSecond.ini cannot be written"), std::string::npos)
+      << Log();
   Idle(2);
   ASSERT_NE(Explanation(), nullptr);
   EXPECT_EQ(Explanation()->spriteBlock.patternCell, 18) << "the page says so";

@@ -5,22 +5,22 @@
 
 #include <functional>
 #include <iterator>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawSink.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/EnemyClipBySec.h"
 #include "game/objects/EnemyRender.h"
-#include "game/system/EnemySystem.h"
-#include "game/system/GameGlobals.h"
-#include "game/system/GameReset.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
 #include "game/player/BulletClearSphere.h"
 #include "game/player/Player.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "game/system/GameReset.h"
 
 namespace core_test {
 

@@ -82,7 +82,7 @@ TEST(BeamSaber, AfterImageCellsAndTheirCap) {
   };
   const Case cases[] = {
       // Past the blade's eighth frame the second rule always runs over 511.
-      {0, 0, 3, 48}, {1, 2, 0, 67}, {2, 5, 1, 151}, {3, 5, 2, 494},
+      {0, 0, 3, 48},  {1, 2, 0, 67},   {2, 5, 1, 151},  {3, 5, 2, 494},
       {6, 7, 0, 494}, {14, 0, 3, 494}, {15, 0, 0, 494}, {8, 0, 3, 494},
   };
   for (const Case& c : cases) {
@@ -137,11 +137,11 @@ TEST(BeamSaber, FiveBoxesOverABossHitItOnceAFrame) {
   boss->halfExtentX = 3.0f;
   boss->halfExtentZ = 1.0f;
   MakePart(boss, 1.0f, -2.4f)->halfExtentX = 1.0f;
-  for (CEnemyBeamSaberHitCheck* b :
-       {new CEnemyBeamSaberHitCheck(ship, 0.0f, 0.0f, 2.0f), new CEnemyBeamSaberHitCheck(ship, -0.618034f, 0.0f, 1.902113f),
-        new CEnemyBeamSaberHitCheck(ship, -1.175571f, 0.0f, 1.618034f),
-        new CEnemyBeamSaberHitCheck(ship, 0.618034f, 0.0f, 1.902113f),
-        new CEnemyBeamSaberHitCheck(ship, 1.175571f, 0.0f, 1.618034f)}) {
+  for (CEnemyBeamSaberHitCheck* b : {new CEnemyBeamSaberHitCheck(ship, 0.0f, 0.0f, 2.0f),
+                                     new CEnemyBeamSaberHitCheck(ship, -0.618034f, 0.0f, 1.902113f),
+                                     new CEnemyBeamSaberHitCheck(ship, -1.175571f, 0.0f, 1.618034f),
+                                     new CEnemyBeamSaberHitCheck(ship, 0.618034f, 0.0f, 1.902113f),
+                                     new CEnemyBeamSaberHitCheck(ship, 1.175571f, 0.0f, 1.618034f)}) {
     b->Move();
   }
   game.Step(1);

@@ -5,7 +5,6 @@
 
 #include "game/combat/EnemyEffectCommon.h"
 #include "game/objects/DeathSpawns.h"
-#include "game/objects/ObjectRef.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectRef.h"
 #include "game/system/EnemySystem.h"

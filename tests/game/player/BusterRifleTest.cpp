@@ -183,7 +183,7 @@ TEST(BusterRifle, BoxHitsOncePerFrameAndScoresByRules) {
     t->chainByte = static_cast<uint8_t>(c.chainByte);
     t->points = 500;
     t->halfExtentX = t->halfExtentY = t->halfExtentZ = 2.0f;  // over several segments
-    game.Step(8);  // full charge: the first boxes are made
+    game.Step(8);                                             // full charge: the first boxes are made
     const int32_t score = gGameState->score;
     game.Step(1);
     EXPECT_EQ(t->life, 90 - 48) << "several boxes, one hit a frame";

@@ -121,8 +121,7 @@ TEST(EffectPlayer, LockMarkerClosesInAndLapsesWithItsTarget) {
     auto* target = new Hazard(2.0f, 4.0f, 0);
     target->homingTarget = 1;
     target->life = 10;
-    auto* marker =
-        new CEnemyEffectPlayer(head, target, kPlayerEffectLockMarker, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    auto* marker = new CEnemyEffectPlayer(head, target, kPlayerEffectLockMarker, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     std::vector<float> scale, alpha;
     for (int i = 0; i < 11; ++i) {
       marker->Move();
@@ -150,8 +149,7 @@ TEST(EffectPlayer, SaberMarkerGoesAsSoonAsTheShipTurnsBack) {
   auto* target = new Hazard(1.0f, 3.0f, 0);
   target->saberTarget = 1;
   ship->lastSaberTarget.Reset(target);
-  auto* marker =
-      new CEnemyEffectPlayer(ship, target, kPlayerEffectSaberMarker, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  auto* marker = new CEnemyEffectPlayer(ship, target, kPlayerEffectSaberMarker, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   for (int i = 0; i < 12; ++i) marker->Move();
   EXPECT_EQ(marker->billboardBlock.scaleX, 2.0f);
   EXPECT_EQ(marker->billboardBlock.colour1[3], 1.0f);

@@ -65,7 +65,8 @@ TEST(ScorePopUps, ChainPictureAndMultiplierSignCells) {
   ASSERT_EQ(chain.size(), 1u);
   EXPECT_EQ(chain[0]->spriteBlock.patternCell, 32);
   bool drawn = false;
-  for (const harness::DrawRecord& d : game.Draws()) drawn |= d.kind == harness::DrawKind::kSprite && d.slot == kSpriteBonusChain;
+  for (const harness::DrawRecord& d : game.Draws())
+    drawn |= d.kind == harness::DrawKind::kSprite && d.slot == kSpriteBonusChain;
   EXPECT_TRUE(drawn) << "from the chain pictures' sprite slot";
 }
 

@@ -272,7 +272,7 @@ TEST(PlayerControl, OuterWaysSweepWithTheWaveRow) {
     EXPECT_NEAR(mirror->velocityX, -shot->velocityX, 1e-6f);
     EXPECT_NEAR(mirror->velocityZ, shot->velocityZ, 1e-6f);
   }
-  const float expected[16] = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.05f, 0.04f,
+  const float expected[16] = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f,  0.06f,  0.05f,  0.04f,
                               0.03f, 0.02f, 0.01f, 0.0f,  -0.01f, -0.02f, -0.03f, -0.04f};
   for (int row = 0; row < 16; ++row) EXPECT_NEAR(way4[row], expected[row], 1e-5f) << row;
 }

@@ -43,8 +43,8 @@ TEST(PlayerParts, LimbsMoveOutAsTheBlendGrows) {
     float x, z;
   };
   const Case cases[] = {
-      {kPartLeftArm, 0.0f, -0.65f, 0.0f},   {kPartLeftArm, 0.5f, -0.825f, 0.0f},  {kPartLeftArm, 1.0f, -1.0f, 0.0f},
-      {kPartRightArm, 0.5f, 0.825f, 0.0f},  {kPartLeftLeg, 0.0f, -0.3f, -0.125f}, {kPartRightLeg, 1.0f, 0.4f, -0.225f},
+      {kPartLeftArm, 0.0f, -0.65f, 0.0f},  {kPartLeftArm, 0.5f, -0.825f, 0.0f},  {kPartLeftArm, 1.0f, -1.0f, 0.0f},
+      {kPartRightArm, 0.5f, 0.825f, 0.0f}, {kPartLeftLeg, 0.0f, -0.3f, -0.125f}, {kPartRightLeg, 1.0f, 0.4f, -0.225f},
       {kPartBody, 0.5f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
@@ -75,7 +75,7 @@ TEST(PlayerParts, FighterBodyRollsWithTheBankAndTheArmerLeansItsWaistAndLegs) {
       {kFormFighter, -1.0f, 0.0f, kPartBody, 0.45f, 0.0f, 0.0f},
       {kFormFighter, 0.5f, 0.0f, kPartBody, -0.225f, 0.0f, 0.0f},
       {kFormFighter, 3.4444f, 0.0f, kPartBody, -1.54998f, 0.0f, 0.0f},  // a roll turns it right over
-      {kFormFighter, 1.0f, 0.0f, kPartWaist, 0.0f, 0.0f, 0.0f},          // the fighter's waist stays
+      {kFormFighter, 1.0f, 0.0f, kPartWaist, 0.0f, 0.0f, 0.0f},         // the fighter's waist stays
       {kFormArmer, 1.0f, 0.0f, kPartWaist, -0.05f, 0.0f, -0.25f},
       {kFormArmer, 1.0f, 0.0f, kPartLeftLeg, 0.0f, 0.15f, 0.0f},
       {kFormArmer, -1.0f, 1.0f, kPartRightLeg, 0.0f, -0.15f, -0.25f},

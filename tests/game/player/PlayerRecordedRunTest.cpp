@@ -17,8 +17,7 @@ TEST(PlayerRecordedRun, ShipFlightOnTheBench) {
   {
     harness::GameHarness game({.playScene = &MakeBenchScene});
     const std::string runs = KORVANTH_RECORDED_RUNS;
-    const auto lines =
-        harness::RecordDigests(game, harness::PadScript::Load(runs + "/player_flight.pad"), 700, 50);
+    const auto lines = harness::RecordDigests(game, harness::PadScript::Load(runs + "/player_flight.pad"), 700, 50);
     EXPECT_EQ(harness::CompareWithDigestFile(lines, runs + "/player_flight.digest"), "");
   }
   SetDeathSpawns(previous);

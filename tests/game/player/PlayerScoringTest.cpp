@@ -79,7 +79,7 @@ TEST(PlayerScoring, ChainStepsAndTheMultiplierRiseEverySecondKillFromTheFourth) 
   }
   EXPECT_EQ(steps, (std::vector<int32_t>{0, 0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8,  //
                                          8, 8, 8, 8, 8, 8}));
-  EXPECT_EQ(multiplier, (std::vector<int32_t>{2, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10,  //
+  EXPECT_EQ(multiplier, (std::vector<int32_t>{2,  2,  2,  3,  3,  4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10,  //
                                               11, 12, 13, 14, 15, 16}));
   EXPECT_EQ(ship->chainCount, kChainCountMax);
   ship->AddChain();

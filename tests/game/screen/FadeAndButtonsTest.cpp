@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/save/Settings.h"
 #include "game/screen/ButtonCheck.h"
 #include "game/screen/FadeMask.h"
-#include "game/save/Settings.h"
 #include "tests/game/objects/ObjectWorld.h"
 
 namespace core_test {

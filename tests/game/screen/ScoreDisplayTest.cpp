@@ -98,11 +98,7 @@ TEST_F(ScoreDisplay, GaugeBarAndPowerLevel) {
     float barScale;
     int32_t levelCell;
   } cases[] = {
-      {0, 6, 0.0f, 80},
-      {9999, 6, 0.9999f, 80},
-      {10000, 5, 0.0f, 68},
-      {25000, 4, 0.5f, 56},
-      {49999, 2, 0.9999f, 32},
+      {0, 6, 0.0f, 80}, {9999, 6, 0.9999f, 80}, {10000, 5, 0.0f, 68}, {25000, 4, 0.5f, 56}, {49999, 2, 0.9999f, 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gauge);

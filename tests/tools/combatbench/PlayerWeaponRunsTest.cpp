@@ -45,8 +45,7 @@ TEST_P(PlayerWeaponRuns, RecordedRunOnTheBench) {
   SetDeathSpawns(previousSpawns);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, PlayerWeaponRuns,
-                         ::testing::Values(WeaponRun{"original", 0}, WeaponRun{"appendix", 1}),
+INSTANTIATE_TEST_SUITE_P(Rules, PlayerWeaponRuns, ::testing::Values(WeaponRun{"original", 0}, WeaponRun{"appendix", 1}),
                          [](const ::testing::TestParamInfo<WeaponRun>& info) { return std::string(info.param.name); });
 
 }  // namespace
