@@ -78,5 +78,5 @@ void ApplyContinue() {
 
 void ResetStagePhase() {
   gStagePhase = 0;
-  gStageCameraBlock = StageCameraBlock{};
+  gStageViewBlend = StageViewBlend{};
 }
