@@ -56,9 +56,6 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(scene >= 1 && scene <= 5 ? scene : 1);
-  // Area 1's launch shows the score display when the ship begins play; until
-  // the launch exists the display comes in with the area.
-  if (scene == kSceneArea1) gGameState->statusDisplay = 1;
   if (scene >= 21) {
     zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
   } else {

@@ -8,9 +8,10 @@
 #include "game/objects/EnemyClipBySec.h"
 #include "game/scenes/EnemyMap.h"
 
-// Areas 1-5 and tutorial sections 21-23: announces itself in the log, shows
-// the area title, lets the map's enemies arrive, and after a while (or on
-// button 8, Space) hands over to the next scene as the real one will.
+// Areas 2-5 and tutorial sections 21-23 (area 1 has its own stage,
+// area1/BGArea001.h): announces itself in the log, shows the area title,
+// lets the map's enemies arrive, and after a while (or on button 8, Space)
+// hands over to the next scene as the real one will.
 // Button 6 (Q) plays the boss warning.
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
