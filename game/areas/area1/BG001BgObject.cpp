@@ -234,8 +234,9 @@ void CBG001_BgObject::MoveSparkles() {
   const auto c = static_cast<float>(CosmeticRand() % 100 - 50) / 50.0f;
   plat::Vector3 at{a, b, c};
   plat::Vec3Normalize(&at, &at);
-  new BackGroundBbObject001(this, kBgPuff, at.x * kSparkleRadius, at.y * kSparkleRadius, at.z * kSparkleRadius, 0,
-                            1.0f);
+  auto* flash = new BackGroundBbObject001(this, kBgPuff, at.x * kSparkleRadius, at.y * kSparkleRadius,
+                                          at.z * kSparkleRadius, 0, 1.0f);
+  flash->DrawFromCosmeticGenerator();
 }
 
 void CBG001_BgObject::MoveSecondLineHolder() {

@@ -325,6 +325,8 @@ void CEnemyFleetObjec::MoveLaunchArm() {
         velocityZ = 0.0f;
       }
       if (m.roll >= -0.025f) {
+        // The ship is the player's from here: play puts it on the play
+        // plane, where the arm's last place would not.
         m.roll = 0.0f;
         if (ship != nullptr) ship->BeginPlay();
         SetPlayerLaunchHold(0);
@@ -333,6 +335,7 @@ void CEnemyFleetObjec::MoveLaunchArm() {
         gCameraScriptRunning = 0;
         gGameState->statusDisplay = 1;
         KillObject(this);
+        return;
       }
       break;
     default:

@@ -106,8 +106,7 @@ void GEnemyS002::Move() {
       MoveStraight();
       break;
     case kSmallPlatform:
-      velocityZ = -0.05f;
-      workFloat[kSmallHeading] = modelBlock.yaw;
+      MovePlatform();
       break;
     case kSmallPlatformTurret:
       MovePlatformTurret();
@@ -118,6 +117,21 @@ void GEnemyS002::Move() {
     default:
       break;
   }
+}
+
+// Its model slot may be empty (area 1 has none for it), and an object that
+// draws nothing never gets its world matrix from the drawing: it keeps its
+// own, where this frame's step takes it, for its turret to ride on.
+void GEnemyS002::MovePlatform() {
+  velocityZ = -0.05f;
+  workFloat[kSmallHeading] = modelBlock.yaw;
+  const zet::ModelDrawBlock& m = modelBlock;
+  plat::Matrix rotation, scaling, translation;
+  plat::MatrixRotationYawPitchRoll(&rotation, m.yaw + yawVelocity, m.pitch + pitchVelocity, m.roll + rollVelocity);
+  plat::MatrixScaling(&scaling, m.scale, m.scale, m.scale);
+  plat::MatrixTranslation(&translation, m.x + velocityX, m.y + velocityY, m.z + velocityZ);
+  plat::MatrixMultiply(&modelBlock.world, &rotation, &scaling);
+  plat::MatrixMultiply(&modelBlock.world, &modelBlock.world, &translation);
 }
 
 void GEnemyS002::MoveStraight() {

@@ -40,6 +40,7 @@ class GEnemyS002 : public CEnemyClipBySec3D {
 
  private:
   void MoveStraight();
+  void MovePlatform();
   void MovePlatformTurret();
   void MoveDockedTurret();
   // The heading turned towards the ship by at most `limit` half-turns, a
