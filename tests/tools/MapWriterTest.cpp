@@ -76,3 +76,50 @@ TEST(EnemyMapFile, DataTreeHoldsEveryEnemyMapTheGameLoads) {
   ASSERT_TRUE(WriteEnemyMaps(again.str()));
   EXPECT_EQ(ReadBytes(again.file("map/enemy03.dat")), ReadBytes(tree + "map/enemy03.dat"));
 }
+
+TEST(EnemyMapFile, WavesAreReadAsRowColumnIdLines) {
+  struct Case {
+    const char* text;
+    const char* error;  // empty when the text reads
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"# only a comment\n\n   \n", ""},
+      {"1023 0 22   # a fighter at the left edge\n1 31 1023\n", ""},
+      {"900 12 50\r\n", ""},
+      {"1023 0", "line 1: expected \"row column id\""},
+      {"\n1023 0 22 7", "line 2: expected \"row column id\""},
+      {"ten 0 22", "line 1: expected \"row column id\""},
+      {"0 5 22", "line 1: row 0 is outside 1 to 1023"},
+      {"1024 5 22", "line 1: row 1024 is outside 1 to 1023"},
+      {"900 32 22", "line 1: column 32 is outside 0 to 31"},
+      {"900 -1 22", "line 1: column -1 is outside 0 to 31"},
+      {"900 3 0", "line 1: id 0 is outside 1 to 1023"},
+      {"900 3 1024", "line 1: id 1024 is outside 1 to 1023"},
+      {"900 3 22\n900 3 19", "line 2: row 900 column 3 is taken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EnemyMapGrid grid;
+    std::string error;
+    EXPECT_EQ(ParseWaves(c.text, grid, error), c.error[0] == '\0');
+    EXPECT_EQ(error, c.error);
+  }
+  EnemyMapGrid grid;
+  std::string error;
+  ASSERT_TRUE(ParseWaves("1023 0 22   # a fighter\n1 31 1023\n", grid, error));
+  EXPECT_EQ(grid.at(1023, 0), 22);
+  EXPECT_EQ(grid.at(1, 31), 1023);
+  int filled = 0;
+  for (int16_t cell : grid.cells) filled += cell != 0 ? 1 : 0;
+  EXPECT_EQ(filled, 2);
+}
+
+TEST(EnemyMapFile, Area1MapIsWrittenFromItsWaveFile) {
+  const std::vector<uint8_t> waves = ReadBytes(WaveFolder() + "/area01.waves");
+  ASSERT_FALSE(waves.empty());
+  EnemyMapGrid grid;
+  std::string error;
+  ASSERT_TRUE(ParseWaves(std::string(waves.begin(), waves.end()), grid, error)) << error;
+  EXPECT_EQ(ReadBytes(testing_support::GeneratedDataTree() + "map/enemy01.dat"), EncodeEnemyMap(grid));
+}
