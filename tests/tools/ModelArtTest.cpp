@@ -113,8 +113,17 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       // Medium craft at scale 2.8 to 3.5 with hit boxes of 0.5 to 1.6.
       {"area04\\a04me04.x", ModelFamily::Gunship, 0.3f, 0.8f},
       {"area01\\a01_me002.x", ModelFamily::Gunship, 0.3f, 0.8f},
-      // The carrier at scale 5, its hit boxes placed from z -2.6 to 2.4 in its frame.
-      {"area01\\enemy_ship\\enemyShip01.x", ModelFamily::Battleship, 2.4f, 3.0f},
+      // The enemy carrier at scale 5, its hit boxes placed from z -2.6 to 2.4 in its frame.
+      {"area01\\enemy_ship\\enemyShip01.x", ModelFamily::EnemyCarrier, 2.6f, 2.8f},
+      // The allied carrier at scale 5, 44 units long; its door and arm joints in its frame.
+      {"area01\\ally_ship\\allyShip02_body.x", ModelFamily::AllyCarrier, 4.3f, 4.5f},
+      {"area01\\ally_ship\\allyShip02_hatch.x", ModelFamily::CarrierHatch, 0.9f, 1.0f},
+      {"area01\\ally_ship\\allyShip02_arm01.x", ModelFamily::CarrierArm, 0.6f, 0.8f},
+      {"area01\\ally_ship\\allyShip02_arm03.x", ModelFamily::CarrierArm, 0.3f, 0.5f},
+      // The enemy fleet ship at scale 20.
+      {"area01\\enemy_ship\\enemyShipFleet.x", ModelFamily::Battleship, 1.9f, 2.2f},
+      // The tube column at scale 6 wraps every 92 units: 15.2 long.
+      {"area01\\bg\\a01_bgTubeCol.x", ModelFamily::TubeColumn, 7.5f, 7.7f},
       // Fortress batteries on a drum of radius 3 inside a holder at scale 4.
       {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.2f, 0.5f},
       {"area04\\a04tnk_base.x", ModelFamily::Tank, 0.5f, 1.0f},

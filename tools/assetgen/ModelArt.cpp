@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
 
 namespace assetgen {
@@ -86,7 +87,7 @@ constexpr Rule kRules[] = {
     // Skies and tunnels, seen from inside (scales 16 to 64).
     {"dome", ModelFamily::Dome, 4.0f},
     {"tubesky", ModelFamily::Plate, 1.0f},
-    {"bgtubecol", ModelFamily::Tube, 3.5f},
+    {"bgtubecol", ModelFamily::TubeColumn, 3.5f},
     {"bgtubestar", ModelFamily::Tube, 4.0f},
     {"bg\\a05_pipe", ModelFamily::Tube, 3.5f},
     {"verticalshaft", ModelFamily::Tube, 4.0f},
@@ -117,19 +118,20 @@ constexpr Rule kRules[] = {
     {"zolbase001", ModelFamily::HullSegment, 3.2f},
     {"bigrock", ModelFamily::Rock, 2.0f},
     {"bgrrock", ModelFamily::Rock, 1.27f},
-    // Ships.
+    // Ships. Area 1's enemy ships are drawn turned round: noses along +z.
+    {"enemyshipfleet", ModelFamily::Battleship, 2.0f},
+    {"enemyship01", ModelFamily::EnemyCarrier, 2.7f},
     {"fleet", ModelFamily::Formation, 2.0f},
     {"formation", ModelFamily::Formation, 3.0f},
     {"seform", ModelFamily::Formation, 2.5f},
     {"battleshipbat", ModelFamily::Turret, 0.3f},
     {"battleshipmain", ModelFamily::Battleship, 1.9f},
     {"bgenemybattleship", ModelFamily::Battleship, 2.0f},
-    {"enemyship01", ModelFamily::Battleship, 2.6f},
     {"bship", ModelFamily::Battleship, 1.0f},
     {"mobbtsp", ModelFamily::Battleship, 0.8f},
-    {"allyship02_body", ModelFamily::Battleship, 5.0f},
-    {"allyship02_hatch", ModelFamily::Hatch, 1.0f},
-    {"allyship02_arm", ModelFamily::Limb, 1.5f},
+    {"allyship02_body", ModelFamily::AllyCarrier, 4.4f},
+    {"allyship02_hatch", ModelFamily::CarrierHatch, 0.95f},
+    {"allyship02_arm", ModelFamily::CarrierArm, 0.7f},
     {"allyship01", ModelFamily::Fighter, 1.0f},
     // Small things.
     {"missile0", ModelFamily::Missile, 0.5f},
@@ -602,6 +604,7 @@ std::vector<uint8_t> Build(const std::string& key) {
   switch (form.family) {
     case ModelFamily::Dome:
     case ModelFamily::Tube:
+    case ModelFamily::TubeColumn:
     case ModelFamily::Plate:
     case ModelFamily::Streak:
     case ModelFamily::Planet:
@@ -657,8 +660,23 @@ std::vector<uint8_t> Build(const std::string& key) {
       Tank(s, stem);
       break;
     case ModelFamily::Battleship:
-      Place(s, size, Has(key, "ally") ? 1.0f : -1.0f);
+      Place(s, size, Has(key, "ally") || Has(key, "enemyship") ? 1.0f : -1.0f);
       Battleship(s, seed);
+      break;
+    case ModelFamily::AllyCarrier:
+      AllyCarrierBody(w, s);
+      break;
+    case ModelFamily::CarrierHatch:
+      AllyCarrierHatch(w, s);
+      break;
+    case ModelFamily::CarrierArm:
+      AllyCarrierArm(w, s, Has(stem, "arm01") ? 1 : Has(stem, "arm02") ? 2 : 3);
+      break;
+    case ModelFamily::EnemyCarrier:
+      EnemyCarrier(w, s);
+      break;
+    case ModelFamily::TubeColumn:
+      TubeColumn(w, s, size, 7.6f);
       break;
     case ModelFamily::Formation:
       Formation(s, size, seed);

@@ -1,0 +1,218 @@
+#include "tools/assetgen/ModelFleetArt.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "tools/assetgen/ModelShapes.h"
+#include "tools/assetgen/XWriter.h"
+
+namespace assetgen {
+namespace {
+
+// A material that tints the model's skin, or lights it up from within.
+uint32_t Tint(XWriter& w, float r, float g, float b) {
+  XWriterMaterial m;
+  m.diffuse = {r, g, b, 1.0f};
+  m.specular = {0.25f, 0.25f, 0.25f};
+  m.power = 10.0f;
+  return w.AddMaterial(m);
+}
+
+uint32_t Glow(XWriter& w, float r, float g, float b) {
+  XWriterMaterial m;
+  m.diffuse = {r, g, b, 1.0f};
+  m.emissive = {r, g, b};
+  return w.AddMaterial(m);
+}
+
+// A square beam from a to b (mostly along z), half its width across.
+void Beam(Shaper& s, const XVector3& a, const XVector3& b, float half) {
+  std::array<XVector3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const XVector3& end = (i & 4) ? b : a;
+    corners[static_cast<size_t>(i)] = {end.x + ((i & 1) ? half : -half), end.y + ((i & 2) ? half : -half), end.z};
+  }
+  s.Hull(corners);
+}
+
+// A hinge pin along x.
+void Pin(Shaper& s, const XVector3& at, float halfLength, float radius) {
+  s.Frustum({at.x - halfLength, at.y, at.z}, {at.x + halfLength, at.y, at.z}, radius, radius, 8, true);
+}
+
+}  // namespace
+
+// The hangar, where the ship waits with the camera beside it, is open from
+// x -0.5 to 0.35, y -0.3 to 0.2, z -1 to 0.45; its left side is the hatch
+// (a separate model hinged at x -0.5, y 0).
+void AllyCarrierBody(XWriter& w, Shaper& s) {
+  const uint32_t hull = 0;
+  const uint32_t deck = Tint(w, 0.55f, 0.6f, 0.56f);
+  const uint32_t dark = Tint(w, 0.28f, 0.3f, 0.3f);
+  const uint32_t hazard = Tint(w, 1.0f, 0.78f, 0.2f);
+  const uint32_t lamp = Glow(w, 0.75f, 0.9f, 1.0f);
+  const uint32_t engine = Glow(w, 0.35f, 0.7f, 1.0f);
+  s.ResetPlacement();
+  s.SetMaterial(hull);
+  // Bow, prow, stern.
+  s.Taper(0, -0.05f, 0.45f, 3.2f, 0.55f, 0.3f, 0.42f, 0.24f);
+  s.Taper(0, -0.05f, 3.2f, 4.4f, 0.42f, 0.24f, 0.08f, 0.08f, 0.06f);
+  s.Taper(0, -0.05f, -4.2f, -1.0f, 0.6f, 0.32f, 0.55f, 0.3f);
+  // The hangar's floor, right wall, the wall above its door and the posts
+  // at the door's ends.
+  s.Box({0, -0.33f, -0.275f}, {0.55f, 0.03f, 0.725f});
+  s.Box({0.45f, -0.05f, -0.275f}, {0.1f, 0.25f, 0.725f});
+  s.Box({-0.525f, 0.1f, -0.275f}, {0.025f, 0.1f, 0.725f});
+  s.Box({-0.525f, -0.15f, -0.975f}, {0.025f, 0.15f, 0.025f});
+  s.Box({-0.525f, -0.15f, 0.425f}, {0.025f, 0.15f, 0.025f});
+  // Inside: a lamp panel on the ceiling and hazard stripes on the floor.
+  s.SetMaterial(lamp);
+  s.Quad({-0.05f, 0.198f, -0.275f}, {0.25f, 0, 0}, {0, 0, 0.55f}, {0, -1, 0}, false);
+  s.SetMaterial(hazard);
+  for (float z : {-0.85f, 0.3f}) s.Box({-0.1f, -0.298f, z}, {0.35f, 0.003f, 0.03f});
+  // The flight deck, wider than the hull, with its lamps along the runway.
+  s.SetMaterial(deck);
+  s.Box({0, 0.23f, 0.6f}, {0.75f, 0.03f, 3.2f});
+  s.SetMaterial(lamp);
+  s.Box({0, 0.262f, 0.9f}, {0.012f, 0.003f, 2.6f});
+  for (float x : {-0.62f, 0.62f}) s.Box({x, 0.262f, 0.6f}, {0.008f, 0.003f, 3.0f});
+  // The island on the right, its bridge windows lit, a mast.
+  s.SetMaterial(hull);
+  s.Box({0.55f, 0.45f, -0.9f}, {0.12f, 0.19f, 0.45f});
+  s.SetMaterial(deck);
+  s.Box({0.55f, 0.68f, -0.78f}, {0.15f, 0.05f, 0.24f});
+  s.SetMaterial(lamp);
+  s.Box({0.55f, 0.68f, -0.535f}, {0.13f, 0.025f, 0.006f});
+  s.SetMaterial(dark);
+  s.Box({0.55f, 0.86f, -0.95f}, {0.012f, 0.13f, 0.012f});
+  // Guns along the sides.
+  for (float z : {2.2f, -2.6f}) {
+    for (float x : {-0.62f, 0.62f}) {
+      s.Ellipsoid({x, 0.05f, z}, {0.1f, 0.08f, 0.1f}, 8, 4);
+      s.Frustum({x, 0.08f, z}, {x, 0.08f, z + 0.3f}, 0.02f, 0.018f, 6, true);
+    }
+  }
+  // Four engines and their glow.
+  for (float x : {-0.36f, -0.12f, 0.12f, 0.36f}) {
+    s.SetMaterial(dark);
+    s.Frustum({x, -0.05f, -4.2f}, {x, -0.05f, -4.45f}, 0.13f, 0.11f, 10, false);
+    s.SetMaterial(engine);
+    s.Annulus({x, -0.05f, -4.4f}, {1, 0, 0}, {0, 1, 0}, 0.0f, 0.1f, 10, true);
+  }
+}
+
+// A door hanging from its hinge at the origin, flush with the hull's left
+// side; rolled by a quarter turn it swings up and out.
+void AllyCarrierHatch(XWriter& w, Shaper& s) {
+  const uint32_t hazard = Tint(w, 1.0f, 0.78f, 0.2f);
+  const uint32_t dark = Tint(w, 0.28f, 0.3f, 0.3f);
+  s.ResetPlacement();
+  s.Box({-0.025f, -0.16f, -0.275f}, {0.025f, 0.16f, 0.675f});
+  s.SetMaterial(dark);
+  for (float z : {-0.6f, 0.05f}) s.Box({-0.055f, -0.16f, z}, {0.008f, 0.15f, 0.03f});
+  s.Frustum({-0.02f, 0, -0.95f}, {-0.02f, 0, 0.4f}, 0.025f, 0.025f, 8, true);
+  s.SetMaterial(hazard);
+  s.Box({-0.052f, -0.3f, -0.275f}, {0.004f, 0.015f, 0.64f});
+}
+
+// The arm that carries the ship out: joint 1 slides out through the door
+// and holds joint 2 at (-0.25, 0, -0.7) on an L-shaped boom; joint 2 folds down and holds
+// joint 3 along its length; joint 3's grapple reaches down and forward to
+// the ship (drawn alone at the ship's scale it is the launch arm's clamp).
+void AllyCarrierArm(XWriter& w, Shaper& s, int joint) {
+  const uint32_t hazard = Tint(w, 1.0f, 0.78f, 0.2f);
+  const uint32_t dark = Tint(w, 0.3f, 0.3f, 0.32f);
+  s.ResetPlacement();
+  s.SetMaterial(hazard);
+  switch (joint) {
+    case 1:
+      // Out to the side first, then back along it: the camera beside the
+      // ship in the hangar looks past the boom, not through it.
+      s.Box({0, 0, 0}, {0.07f, 0.05f, 0.09f});
+      s.Box({-0.15f, 0, 0.0f}, {0.1f, 0.03f, 0.03f});
+      Beam(s, {-0.25f, 0, 0.03f}, {-0.25f, 0, -0.65f}, 0.03f);
+      s.SetMaterial(dark);
+      Pin(s, {-0.25f, 0, -0.7f}, 0.07f, 0.045f);
+      break;
+    case 2:
+      s.Box({0, 0, 0.28f}, {0.035f, 0.035f, 0.3f});
+      s.SetMaterial(dark);
+      Pin(s, {0, 0, 0}, 0.06f, 0.05f);
+      s.Box({0, 0.045f, 0.3f}, {0.015f, 0.01f, 0.26f});
+      break;
+    default:
+      s.Box({0, -0.08f, 0}, {0.025f, 0.08f, 0.025f});
+      s.Box({0, -0.16f, 0.2f}, {0.03f, 0.025f, 0.22f});
+      s.SetMaterial(dark);
+      for (float x : {-0.06f, 0.06f}) s.Box({x, -0.21f, 0.4f}, {0.015f, 0.05f, 0.02f});
+      break;
+  }
+}
+
+// Nose along +z; its craft sit at (0, 0.1, -0.1), (0, 0.1, 0.4), (0, 0.1,
+// 0.9) with their turrets half a unit above at their scale, its spread guns
+// at (+-0.6, 0, -1.3), its needle guns at the bow and eight engines at
+// x +-0.3 and +-0.6, y +-0.2.
+void EnemyCarrier(XWriter& w, Shaper& s) {
+  const uint32_t hull = 0;
+  const uint32_t deck = Tint(w, 0.38f, 0.32f, 0.34f);
+  const uint32_t gun = Tint(w, 0.55f, 0.55f, 0.58f);
+  const uint32_t pad = Glow(w, 1.0f, 0.55f, 0.15f);
+  const uint32_t stripe = Glow(w, 0.9f, 0.15f, 0.1f);
+  const uint32_t engine = Glow(w, 1.0f, 0.45f, 0.2f);
+  s.ResetPlacement();
+  s.SetMaterial(hull);
+  s.Taper(0, 0, -2.6f, -1.0f, 0.72f, 0.3f, 0.5f, 0.2f);
+  s.Taper(0, -0.02f, -1.0f, 1.1f, 0.5f, 0.18f, 0.42f, 0.15f);
+  s.Taper(0, -0.02f, 1.1f, 2.65f, 0.42f, 0.15f, 0.04f, 0.05f, -0.04f);
+  // The flight deck and its three pads.
+  s.SetMaterial(deck);
+  s.Box({0, 0.145f, 0.4f}, {0.3f, 0.015f, 0.95f});
+  s.SetMaterial(pad);
+  for (float z : {-0.1f, 0.4f, 0.9f}) s.Annulus({0, 0.162f, z}, {1, 0, 0}, {0, 0, 1}, 0.12f, 0.16f, 12, true);
+  // The bridge at the stern, stripes along the sides.
+  s.SetMaterial(hull);
+  s.Box({0, 0.42f, -1.9f}, {0.12f, 0.13f, 0.25f});
+  s.SetMaterial(deck);
+  s.Box({0, 0.58f, -1.85f}, {0.2f, 0.04f, 0.12f});
+  s.SetMaterial(stripe);
+  for (float x : {-0.51f, 0.51f}) s.Box({x, 0.0f, -0.2f}, {0.004f, 0.03f, 1.1f});
+  // Spread guns on the stern sponsons, needle guns at the bow.
+  s.SetMaterial(gun);
+  for (float x : {-0.6f, 0.6f}) {
+    s.Ellipsoid({x, 0.08f, -1.3f}, {0.14f, 0.1f, 0.14f}, 8, 4);
+    s.Frustum({x, 0.1f, -1.2f}, {x, 0.1f, -0.85f}, 0.03f, 0.025f, 6, false);
+  }
+  for (const XVector3& at : {XVector3{0.2f, 0.0f, 2.0f}, XVector3{-0.2f, 0.0f, 2.0f}, XVector3{0.0f, 0.02f, 2.5f}})
+    s.Frustum({at.x, at.y + 0.06f, at.z - 0.1f}, {at.x, at.y + 0.06f, at.z + 0.3f}, 0.025f, 0.02f, 6, false);
+  // Eight engines.
+  for (float x : {-0.6f, -0.3f, 0.3f, 0.6f}) {
+    for (float y : {-0.2f, 0.2f}) {
+      s.SetMaterial(gun);
+      s.Frustum({x, y * 0.8f, -2.6f}, {x, y * 0.8f, -2.72f}, 0.08f, 0.07f, 6, false);
+      s.SetMaterial(engine);
+      s.Annulus({x, y * 0.8f, -2.7f}, {1, 0, 0}, {0, 1, 0}, 0.0f, 0.065f, 6, true);
+    }
+  }
+}
+
+// Eight long pipes on a circle of `radius` around the flight path, held by
+// three rings; seen from inside, between them the sky shows.
+void TubeColumn(XWriter& w, Shaper& s, float radius, float halfLength) {
+  const uint32_t ring = Tint(w, 0.7f, 0.72f, 0.8f);
+  const uint32_t lamp = Glow(w, 0.5f, 0.9f, 1.0f);
+  s.ResetPlacement();
+  for (int k = 0; k < 8; ++k) {
+    const double a = std::numbers::pi * (static_cast<double>(k) + 0.5) / 4.0;
+    const float x = radius * static_cast<float>(std::cos(a)), y = radius * static_cast<float>(std::sin(a));
+    s.Frustum({x, y, -halfLength}, {x, y, halfLength}, 0.16f, 0.16f, 6, false, false, 1.0f, 4.0f);
+  }
+  for (float z : {-halfLength * 2.0f / 3.0f, 0.0f, halfLength * 2.0f / 3.0f}) {
+    s.SetMaterial(ring);
+    s.Frustum({0, 0, z - 0.3f}, {0, 0, z + 0.3f}, radius + 0.12f, radius + 0.12f, 16, false, true);
+    s.SetMaterial(lamp);
+    s.Frustum({0, 0, z - 0.05f}, {0, 0, z + 0.05f}, radius + 0.02f, radius + 0.02f, 16, false, true);
+  }
+}
+
+}  // namespace assetgen
