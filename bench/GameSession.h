@@ -25,12 +25,22 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-// Frames the area's start (loading, its title caption) takes before timing.
-constexpr int kAreaLeadIn = 150;
-// The stand-in area hands over after 1800 frames. The title is timed on its
-// main menu, which waits for ever; a key now and then keeps its cursor and
-// explanation line moving.
-constexpr int kAreaFrames = 1700;
+// Frames the area's start (loading, its first frames) takes before timing;
+// KORVANTH_BENCH_AREA_FROM=N times from frame N of the area instead, for a
+// later moment of it (area 1: the launch until about 760, the battle lines
+// from 650, the enemy carriers from 2750, the rock field from 4365, the
+// tube column from 5420; area01.waves lists them).
+inline int AreaLeadIn() {
+  static const int leadIn = [] {
+    const char* text = std::getenv("KORVANTH_BENCH_AREA_FROM");
+    const int n = text != nullptr ? std::atoi(text) : 0;
+    return n >= 150 && n <= 20000 ? n : 150;
+  }();
+  return leadIn;
+}
+// Frames timed at most. The title is timed on its main menu, which waits
+// for ever; a key now and then keeps its cursor and explanation line moving.
+constexpr int kAreaFrames = 1550;
 constexpr int kTitleKeyEvery = 400;
 // From the opening's skip to the title's press-start screen taking decide:
 // the fade to white, the logo's zoom and the first 30 frames of the screen.
@@ -127,11 +137,11 @@ class Game {
 
   // The first area: Start, then NORMAL on the difficulty page.
   bool EnterArea() {
-    if (scene_ == Scene::kArea) return sceneFrames_ < kAreaFrames;
+    if (scene_ == Scene::kArea) return AreaLeft();
     if (!EnterTitle()) return false;
     Press("Z");
     Press("Z");
-    Enter(Scene::kArea, kAreaLeadIn);
+    Enter(Scene::kArea, AreaLeadIn());
     return true;
   }
 
@@ -143,7 +153,7 @@ class Game {
     Press("Down");
   }
 
-  bool AreaLeft() const { return scene_ == Scene::kArea && sceneFrames_ < kAreaFrames; }
+  bool AreaLeft() const { return scene_ == Scene::kArea && sceneFrames_ < AreaLeadIn() + kAreaFrames; }
 
  private:
   void Enter(Scene scene, int leadIn) {
