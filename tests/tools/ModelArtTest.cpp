@@ -136,6 +136,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::Shield, 0.4f, 1.0f},
       // Skies at scales 36 to 64 stay inside the far plane (512).
       {"area01\\bg\\a01_bgDomeStar.x", ModelFamily::Dome, 2.0f, 7.0f},
+      {"area01\\bg\\a01_bgDomeNebula.x", ModelFamily::NebulaBand, 2.0f, 7.0f},
       {"area03\\bg\\a03bg_domesky.x", ModelFamily::Dome, 2.0f, 7.0f},
       {"area05\\bg\\a05_pipe01.x", ModelFamily::Tube, 3.0f, 12.0f},
       {"area02\\earth\\earth.x", ModelFamily::Planet, 0.9f, 1.1f},
@@ -184,7 +185,8 @@ TEST(ModelArt, LeftAndRightPartsReachToTheirSides) {
 // Skies and tunnels are seen from inside: their faces turn towards the axis
 // or centre, so the camera within them sees front faces.
 TEST(ModelArt, SkiesFaceInwards) {
-  for (const char* file : {"area01\\bg\\a01_bgDomeStar.x", "area05\\bg\\a05_pipe01.x", "area05\\bg\\a05_pipe03.x"}) {
+  for (const char* file : {"area01\\bg\\a01_bgDomeStar.x", "area01\\bg\\a01_bgDomeNebula.x", "area05\\bg\\a05_pipe01.x",
+                           "area05\\bg\\a05_pipe03.x"}) {
     SCOPED_TRACE(file);
     plat::MeshData mesh;
     std::string why;

@@ -85,6 +85,7 @@ constexpr Rule kRules[] = {
     {"title\\circle", ModelFamily::Ring, 1.6f},
     {"player\\0", ModelFamily::PlayerPart, 1.2f},
     // Skies and tunnels, seen from inside (scales 16 to 64).
+    {"domenebula", ModelFamily::NebulaBand, 4.0f},
     {"dome", ModelFamily::Dome, 4.0f},
     {"tubesky", ModelFamily::Plate, 1.0f},
     {"bgtubecol", ModelFamily::TubeColumn, 3.5f},
@@ -603,6 +604,7 @@ std::vector<uint8_t> Build(const std::string& key) {
   look.power = 12.0f;
   switch (form.family) {
     case ModelFamily::Dome:
+    case ModelFamily::NebulaBand:
     case ModelFamily::Tube:
     case ModelFamily::TubeColumn:
     case ModelFamily::Plate:
@@ -645,7 +647,8 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::Fighter:
       Place(s, size, Has(key, "ally") ? 1.0f : -1.0f);
-      Fighter(s, seed);
+      // Area 1's allied ships fly by the hundred in its battle line.
+      Fighter(s, seed, Has(key, "allyship01"));
       break;
     case ModelFamily::Gunship:
       Place(s, size, -1.0f);
@@ -677,6 +680,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::TubeColumn:
       TubeColumn(w, s, size, 7.6f);
+      break;
+    case ModelFamily::NebulaBand:
+      NebulaBand(w, size);
       break;
     case ModelFamily::Formation:
       Formation(s, size, seed);

@@ -43,6 +43,7 @@ enum class ModelFamily {
   CarrierArm,    // its arm joints (side = the joint, 1 to 3)
   EnemyCarrier,  // the enemy carrier with its deck and landing pads
   TubeColumn,    // the lattice tunnel before the boss
+  NebulaBand,    // a sky of its own seen from inside: a band and a few clouds
 };
 
 struct ModelForm {

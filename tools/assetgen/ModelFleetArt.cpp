@@ -88,8 +88,8 @@ void AllyCarrierBody(XWriter& w, Shaper& s) {
   // Guns along the sides.
   for (float z : {2.2f, -2.6f}) {
     for (float x : {-0.62f, 0.62f}) {
-      s.Ellipsoid({x, 0.05f, z}, {0.1f, 0.08f, 0.1f}, 8, 4);
-      s.Frustum({x, 0.08f, z}, {x, 0.08f, z + 0.3f}, 0.02f, 0.018f, 6, true);
+      s.Box({x, 0.05f, z}, {0.09f, 0.07f, 0.09f});
+      s.Box({x, 0.08f, z + 0.2f}, {0.018f, 0.018f, 0.15f});
     }
   }
   // Four engines and their glow.
@@ -152,47 +152,31 @@ void AllyCarrierArm(XWriter& w, Shaper& s, int joint) {
 // Nose along +z; its craft sit at (0, 0.1, -0.1), (0, 0.1, 0.4), (0, 0.1,
 // 0.9) with their turrets half a unit above at their scale, its spread guns
 // at (+-0.6, 0, -1.3), its needle guns at the bow and eight engines at
-// x +-0.3 and +-0.6, y +-0.2.
+// x +-0.3 and +-0.6, y +-0.2. Dozens of them fill the enemy battle line, so
+// it is built of few boxes in two materials.
 void EnemyCarrier(XWriter& w, Shaper& s) {
   const uint32_t hull = 0;
-  const uint32_t deck = Tint(w, 0.38f, 0.32f, 0.34f);
-  const uint32_t gun = Tint(w, 0.55f, 0.55f, 0.58f);
-  const uint32_t pad = Glow(w, 1.0f, 0.55f, 0.15f);
-  const uint32_t stripe = Glow(w, 0.9f, 0.15f, 0.1f);
-  const uint32_t engine = Glow(w, 1.0f, 0.45f, 0.2f);
+  const uint32_t glow = Glow(w, 1.0f, 0.5f, 0.15f);
   s.ResetPlacement();
   s.SetMaterial(hull);
-  s.Taper(0, 0, -2.6f, -1.0f, 0.72f, 0.3f, 0.5f, 0.2f);
-  s.Taper(0, -0.02f, -1.0f, 1.1f, 0.5f, 0.18f, 0.42f, 0.15f);
-  s.Taper(0, -0.02f, 1.1f, 2.65f, 0.42f, 0.15f, 0.04f, 0.05f, -0.04f);
-  // The flight deck and its three pads.
-  s.SetMaterial(deck);
+  s.Taper(0, 0, -2.6f, -1.0f, 0.66f, 0.28f, 0.44f, 0.2f);
+  s.Taper(0, -0.02f, -1.0f, 1.1f, 0.44f, 0.18f, 0.36f, 0.15f);
+  s.Taper(0, -0.02f, 1.1f, 2.65f, 0.36f, 0.15f, 0.04f, 0.05f, -0.04f);
+  // The flight deck, the bridge at the stern, the gun sponsons with their
+  // barrels, the bow's needle guns, the engine blocks.
   s.Box({0, 0.145f, 0.4f}, {0.3f, 0.015f, 0.95f});
-  s.SetMaterial(pad);
-  for (float z : {-0.1f, 0.4f, 0.9f}) s.Annulus({0, 0.162f, z}, {1, 0, 0}, {0, 0, 1}, 0.12f, 0.16f, 12, true);
-  // The bridge at the stern, stripes along the sides.
-  s.SetMaterial(hull);
-  s.Box({0, 0.42f, -1.9f}, {0.12f, 0.13f, 0.25f});
-  s.SetMaterial(deck);
-  s.Box({0, 0.58f, -1.85f}, {0.2f, 0.04f, 0.12f});
-  s.SetMaterial(stripe);
-  for (float x : {-0.51f, 0.51f}) s.Box({x, 0.0f, -0.2f}, {0.004f, 0.03f, 1.1f});
-  // Spread guns on the stern sponsons, needle guns at the bow.
-  s.SetMaterial(gun);
+  s.Box({0, 0.45f, -1.9f}, {0.14f, 0.16f, 0.25f});
   for (float x : {-0.6f, 0.6f}) {
-    s.Ellipsoid({x, 0.08f, -1.3f}, {0.14f, 0.1f, 0.14f}, 8, 4);
-    s.Frustum({x, 0.1f, -1.2f}, {x, 0.1f, -0.85f}, 0.03f, 0.025f, 6, false);
+    s.Box({x, 0.08f, -1.3f}, {0.12f, 0.09f, 0.12f});
+    s.Box({x, 0.1f, -1.0f}, {0.025f, 0.025f, 0.2f});
   }
-  for (const XVector3& at : {XVector3{0.2f, 0.0f, 2.0f}, XVector3{-0.2f, 0.0f, 2.0f}, XVector3{0.0f, 0.02f, 2.5f}})
-    s.Frustum({at.x, at.y + 0.06f, at.z - 0.1f}, {at.x, at.y + 0.06f, at.z + 0.3f}, 0.025f, 0.02f, 6, false);
-  // Eight engines.
+  s.Box({0, 0.04f, 2.15f}, {0.22f, 0.025f, 0.35f});
+  for (float x : {-0.45f, 0.45f}) s.Box({x, 0.0f, -2.64f}, {0.21f, 0.23f, 0.06f});
+  // Lit: the three landing pads and the engines' glow.
+  s.SetMaterial(glow);
+  for (float z : {-0.1f, 0.4f, 0.9f}) s.Quad({0, 0.162f, z}, {0.14f, 0, 0}, {0, 0, 0.14f}, {0, 1, 0}, false);
   for (float x : {-0.6f, -0.3f, 0.3f, 0.6f}) {
-    for (float y : {-0.2f, 0.2f}) {
-      s.SetMaterial(gun);
-      s.Frustum({x, y * 0.8f, -2.6f}, {x, y * 0.8f, -2.72f}, 0.08f, 0.07f, 6, false);
-      s.SetMaterial(engine);
-      s.Annulus({x, y * 0.8f, -2.7f}, {1, 0, 0}, {0, 1, 0}, 0.0f, 0.065f, 6, true);
-    }
+    for (float y : {-0.16f, 0.16f}) s.Quad({x, y, -2.705f}, {0.06f, 0, 0}, {0, 0.06f, 0}, {0, 0, -1}, false);
   }
 }
 
@@ -212,6 +196,39 @@ void TubeColumn(XWriter& w, Shaper& s, float radius, float halfLength) {
     s.Frustum({0, 0, z - 0.3f}, {0, 0, z + 0.3f}, radius + 0.12f, radius + 0.12f, 16, false, true);
     s.SetMaterial(lamp);
     s.Frustum({0, 0, z - 0.05f}, {0, 0, z + 0.05f}, radius + 0.02f, radius + 0.02f, 16, false, true);
+  }
+}
+
+void NebulaBand(XWriter& w, float radius) {
+  constexpr int kSlices = 32, kStacks = 16;
+  const auto direction = [](float u, float v) {
+    const double lon = 2.0 * std::numbers::pi * u, lat = std::numbers::pi * (v - 0.5);
+    return XVector3{static_cast<float>(std::cos(lat) * std::cos(lon)), static_cast<float>(std::sin(lat)),
+                    static_cast<float>(std::cos(lat) * std::sin(lon))};
+  };
+  const auto dot = [](const XVector3& a, const XVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  // The band's axis, tilted; and the clouds' centres.
+  const float axisLength = std::sqrt(0.3f * 0.3f + 1.0f + 0.45f * 0.45f);
+  const XVector3 axis{0.3f / axisLength, 1.0f / axisLength, 0.45f / axisLength};
+  const XVector3 clouds[] = {{0.0f, -0.8f, 0.6f}, {-0.7f, -0.5f, -0.5f}, {0.6f, 0.7f, -0.4f}};
+  for (int i = 0; i < kSlices; ++i) {
+    for (int j = 0; j < kStacks; ++j) {
+      const float u0 = static_cast<float>(i) / kSlices, u1 = static_cast<float>(i + 1) / kSlices;
+      const float v0 = static_cast<float>(j) / kStacks, v1 = static_cast<float>(j + 1) / kStacks;
+      const XVector3 centre = direction((u0 + u1) / 2, (v0 + v1) / 2);
+      bool keep = std::fabs(dot(centre, axis)) < 0.36f;
+      for (const XVector3& c : clouds) {
+        const float n = std::sqrt(dot(c, c));
+        keep = keep || dot(centre, c) / n > 0.88f;
+      }
+      if (!keep) continue;
+      const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+      std::vector<uint32_t> corners;
+      for (int k = 0; k < 4; ++k) {
+        corners.push_back(w.AddVertexAt(direction(us[k], vs[k]) * radius, {2.0f * us[k], vs[k]}));
+      }
+      w.AddFaceFacing(corners, centre * -1.0f, 0);
+    }
   }
 }
 

@@ -10,7 +10,10 @@
 //     docked craft sit, gun sponsons at the stern, guns at the bow and
 //     eight engines; its nose along +z, as it is drawn turned round;
 //   - the tube column: a tunnel of long pipes held by rings, open between
-//     them, around the flight path.
+//     them, around the flight path;
+//   - the nebula: not a whole sky but a tilted band across it and a few
+//     clouds, seen from inside; where it is not, the star dome shows
+//     through without another layer to shade.
 #include <cstdint>
 
 namespace assetgen {
@@ -24,5 +27,6 @@ void AllyCarrierHatch(XWriter& w, Shaper& s);
 void AllyCarrierArm(XWriter& w, Shaper& s, int joint);
 void EnemyCarrier(XWriter& w, Shaper& s);
 void TubeColumn(XWriter& w, Shaper& s, float radius, float halfLength);
+void NebulaBand(XWriter& w, float radius);
 
 }  // namespace assetgen
