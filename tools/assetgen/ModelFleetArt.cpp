@@ -1,5 +1,6 @@
 #include "tools/assetgen/ModelFleetArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -200,32 +201,42 @@ void TubeColumn(XWriter& w, Shaper& s, float radius, float halfLength) {
 }
 
 void NebulaBand(XWriter& w, float radius) {
-  constexpr int kSlices = 32, kStacks = 16;
+  constexpr int kSlices = 40, kStacks = 20;
+  constexpr float kHalfWidth = 0.45f;  // of the band, as the sine of its angle from its middle
+  constexpr float kAround = 3.0f;      // the texture's repeats around the band
   const auto direction = [](float u, float v) {
     const double lon = 2.0 * std::numbers::pi * u, lat = std::numbers::pi * (v - 0.5);
     return XVector3{static_cast<float>(std::cos(lat) * std::cos(lon)), static_cast<float>(std::sin(lat)),
                     static_cast<float>(std::cos(lat) * std::sin(lon))};
   };
   const auto dot = [](const XVector3& a, const XVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
-  // The band's axis, tilted; and the clouds' centres.
-  const float axisLength = std::sqrt(0.3f * 0.3f + 1.0f + 0.45f * 0.45f);
-  const XVector3 axis{0.3f / axisLength, 1.0f / axisLength, 0.45f / axisLength};
-  const XVector3 clouds[] = {{0.0f, -0.8f, 0.6f}, {-0.7f, -0.5f, -0.5f}, {0.6f, 0.7f, -0.4f}};
+  const auto unit = [&dot](const XVector3& a) { return a * (1.0f / std::sqrt(dot(a, a))); };
+  // The band's axis lies almost flat, so the band passes under the field,
+  // where the camera looks, whichever way the stage turns it.
+  const XVector3 axis = unit({1.0f, 0.2f, 0.35f});
+  const XVector3 e1 = unit({-axis.y, axis.x, 0.0f});
+  const XVector3 e2{axis.y * e1.z - axis.z * e1.y, axis.z * e1.x - axis.x * e1.z, axis.x * e1.y - axis.y * e1.x};
+  const auto around = [&](const XVector3& d) {
+    return static_cast<float>(std::atan2(dot(d, e2), dot(d, e1)) / (2.0 * std::numbers::pi));
+  };
   for (int i = 0; i < kSlices; ++i) {
     for (int j = 0; j < kStacks; ++j) {
       const float u0 = static_cast<float>(i) / kSlices, u1 = static_cast<float>(i + 1) / kSlices;
       const float v0 = static_cast<float>(j) / kStacks, v1 = static_cast<float>(j + 1) / kStacks;
       const XVector3 centre = direction((u0 + u1) / 2, (v0 + v1) / 2);
-      bool keep = std::fabs(dot(centre, axis)) < 0.36f;
-      for (const XVector3& c : clouds) {
-        const float n = std::sqrt(dot(c, c));
-        keep = keep || dot(centre, c) / n > 0.88f;
-      }
-      if (!keep) continue;
+      if (std::fabs(dot(centre, axis)) >= kHalfWidth) continue;
+      // Across the band the texture runs from its dark edge to its dark
+      // edge, so the band fades out at its borders.
       const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+      const float middle = around(centre);
       std::vector<uint32_t> corners;
       for (int k = 0; k < 4; ++k) {
-        corners.push_back(w.AddVertexAt(direction(us[k], vs[k]) * radius, {2.0f * us[k], vs[k]}));
+        const XVector3 d = direction(us[k], vs[k]);
+        float a = around(d);
+        if (a - middle > 0.5f) a -= 1.0f;
+        if (middle - a > 0.5f) a += 1.0f;
+        const float across = std::clamp(0.5f + 0.5f * dot(d, axis) / kHalfWidth, 0.0f, 1.0f);
+        corners.push_back(w.AddVertexAt(d * radius, {kAround * a, across}));
       }
       w.AddFaceFacing(corners, centre * -1.0f, 0);
     }

@@ -11,9 +11,9 @@
 //     eight engines; its nose along +z, as it is drawn turned round;
 //   - the tube column: a tunnel of long pipes held by rings, open between
 //     them, around the flight path;
-//   - the nebula: not a whole sky but a tilted band across it and a few
-//     clouds, seen from inside; where it is not, the star dome shows
-//     through without another layer to shade.
+//   - the nebula: not a whole sky but a broad band across it, seen from
+//     inside and fading out at its borders; where it is not, the star dome
+//     shows through without another layer to shade.
 #include <cstdint>
 
 namespace assetgen {
