@@ -202,7 +202,7 @@ void TubeColumn(XWriter& w, Shaper& s, float radius, float halfLength) {
 
 void NebulaBand(XWriter& w, float radius) {
   constexpr int kSlices = 40, kStacks = 20;
-  constexpr float kHalfWidth = 0.45f;  // of the band, as the sine of its angle from its middle
+  constexpr float kHalfWidth = 0.3f;  // of the band, as the sine of its angle from its middle
   constexpr float kAround = 3.0f;      // the texture's repeats around the band
   const auto direction = [](float u, float v) {
     const double lon = 2.0 * std::numbers::pi * u, lat = std::numbers::pi * (v - 0.5);
