@@ -211,6 +211,6 @@ void CNameEntryCtrl::Finish() {
   std::snprintf(gSaveHeader.lastName, sizeof gSaveHeader.lastName, "%16.16s", gEntryName);
   gSaveHeader.lastNameLength = position;
   PlaySoundEffect(kSeExtend, 0);
-  zet::WriteLogF("Name entry\tName;\t\"%s\", place %d", e.name, place + 1);
-  SaveProgressNow();
+  const bool saved = SaveProgressNow();
+  zet::WriteLogF("Name entry\tName;\t\"%s\", place %d%s", e.name, place + 1, saved ? ", saved" : "");
 }

@@ -76,6 +76,7 @@ void CopySavedName(char (&out)[17], const char* saved, size_t savedSize) {
   std::snprintf(out, sizeof out, "%16.*s", length, saved);
 }
 
-void SaveProgressNow() {
-  if (zet::GetGameHooks().writeSaveData != nullptr) zet::GetGameHooks().writeSaveData();
+bool SaveProgressNow() {
+  const auto write = zet::GetGameHooks().writeSaveData;
+  return write != nullptr && write();
 }

@@ -38,5 +38,6 @@ void CopySavedName(char (&out)[17], const char* saved, size_t savedSize);
 // Writes the save file now, as the end of the program would (atomically,
 // keeping the backup), so that a ranking earned outlives a crash or a power
 // cut. Goes through the engine's hook, so a program that never writes the
-// save file (the combat bench) does not write it here either.
-void SaveProgressNow();
+// save file (the combat bench) does not write it here either. False when
+// nothing was written (the log says why).
+bool SaveProgressNow();
