@@ -266,5 +266,46 @@ TEST_F(NameEntry, AnUnrankedScoreShowsNothingAndHandsBack) {
   EXPECT_STREQ(gReplayLog.date, RankingDateToday().c_str()) << "the replay still carries the date";
 }
 
+TEST_F(NameEntry, BrightGlyphsAndFlashesFadeAndTheCursorsGlideToTheirPlace) {
+  // A stand-in name entry on its grid: column 3, row 2, five letters.
+  auto* entry = new Probe("name entry");
+  entry->workInt[kMenuState] = N::kChoosing;
+  entry->workInt[N::kColumnCopy] = 3;
+  entry->workInt[N::kRowCopy] = 2;
+  entry->workInt[N::kPositionCopy] = 5;
+  const auto glyph = [&](int32_t mode) {
+    auto* g = new Glyph(entry, Glyph::kGlyph, 100.0f, 100.0f, 'A');
+    g->workInt[Glyph::kMode] = mode;
+    return g;
+  };
+  Glyph* bright = glyph(Glyph::kBright);
+  Glyph* fading = glyph(Glyph::kBrightFade);
+  auto* flash = new Glyph(entry, Glyph::kFlash, 100.0f, 100.0f, ' ');
+  auto* gridCursor = new Glyph(entry, Glyph::kGridCursor, 0.0f, 0.0f, ' ');
+  auto* nameCursor = new Glyph(entry, Glyph::kNameCursor, 0.0f, 0.0f, ' ');
+  Frame();
+  EXPECT_EQ(bright->spriteBlock.patternCell, 'A' - 32 + 128) << "the font's bright twin";
+  EXPECT_EQ(bright->spriteBlock.diffuse, 0xFFFFFFFFu);
+  EXPECT_EQ(fading->spriteBlock.patternCell, 'A' - 32 + 128);
+  EXPECT_EQ(fading->spriteBlock.blendMode, zet::kBlendAdd);
+  EXPECT_EQ(fading->spriteBlock.diffuse, 0xFFEFEFEFu);
+  EXPECT_EQ(flash->spriteBlock.diffuse, 0xFFEFEFEFu);
+  EXPECT_EQ(flash->spriteBlock.blendMode, zet::kBlendAdd);
+  Idle(14);
+  EXPECT_EQ(All<Glyph>().size(), 5u);
+  Frame();
+  EXPECT_EQ(All<Glyph>().size(), 3u) << "both fades end in their 16th frame";
+  Idle(10);
+  EXPECT_NEAR(gridCursor->spriteBlock.x, 175.0f + 30.0f * 3, 0.5f);
+  EXPECT_NEAR(gridCursor->spriteBlock.y, 300.0f + 40.0f * 2, 0.5f);
+  EXPECT_NEAR(nameCursor->spriteBlock.x, 224.0f + 24.0f * 5, 0.5f);
+  EXPECT_EQ(nameCursor->spriteBlock.y, 240.0f);
+  EXPECT_EQ(gridCursor->spriteBlock.diffuse, 0xC0FFFFFFu);
+  // They go with the choosing.
+  entry->workInt[kMenuState] = N::kFadeStart;
+  Frame();
+  EXPECT_EQ(All<Glyph>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace core_test
