@@ -57,7 +57,8 @@ class RankingWorld : public FrontEndWorld {
     e = RankingEntry{};
     e.score = score;
     std::snprintf(e.name, sizeof e.name, "P%d", place);
-    std::snprintf(e.date, sizeof e.date, "2001/01/%02d", place + 1);
+    const std::string date = "2001/01/" + std::string(place < 9 ? "0" : "") + std::to_string(place + 1);
+    std::snprintf(e.date, sizeof e.date, "%s", date.c_str());
     e.area = place % 6;
   }
 
