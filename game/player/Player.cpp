@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/math/EngineMath.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"

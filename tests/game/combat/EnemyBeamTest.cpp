@@ -6,15 +6,15 @@
 #include <functional>
 #include <vector>
 
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EffectSettings.h"
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/LensFlare.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/BusterRifle.h"
+#include "game/save/EffectSettings.h"
+#include "game/scenery/LensFlare.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 

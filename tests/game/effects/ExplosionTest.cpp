@@ -7,13 +7,13 @@
 #include <set>
 
 #include "game/camera/Camera.h"
-#include "game/combat/EffectSettings.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/EnemyExplode.h"
-#include "game/combat/EnemySplinter.h"
-#include "game/combat/LensFlare.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/effects/EnemySplinter.h"
 #include "game/objects/Random.h"
+#include "game/save/EffectSettings.h"
+#include "game/scenery/LensFlare.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combat_test {

@@ -1,4 +1,4 @@
-#include "game/combat/EnemyLight.h"
+#include "game/scenery/EnemyLight.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/render/SceneLighting.h"
-#include "game/combat/EnemyFog.h"
+#include "game/scenery/EnemyFog.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combat_test {

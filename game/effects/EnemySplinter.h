@@ -9,7 +9,7 @@
 // `new CEnemySplinterBB(...)` yields null when memory runs out.
 #include <cstdint>
 
-#include "game/combat/ClassPool.h"
+#include "game/objects/ClassPool.h"
 #include "game/objects/EnemyClipBySec.h"
 
 enum SplinterKind : int32_t {

@@ -1,4 +1,4 @@
-#include "game/system/GameReset.h"
+#include "game/app/GameReset.h"
 
 #include "engine/base/Globals.h"
 #include "game/camera/Camera.h"

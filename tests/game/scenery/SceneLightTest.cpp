@@ -1,9 +1,9 @@
 // The light objects that drive the two scene lights, and the lens flare.
 #include "engine/base/CurrentDevice.h"
 #include "engine/render/SceneLighting.h"
-#include "game/combat/EffectSettings.h"
-#include "game/combat/EnemyLight.h"
-#include "game/combat/LensFlare.h"
+#include "game/save/EffectSettings.h"
+#include "game/scenery/EnemyLight.h"
+#include "game/scenery/LensFlare.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combat_test {

@@ -1,11 +1,11 @@
 #include <cstdint>
 
 #include "engine/render/SceneLighting.h"
-#include "game/combat/BackGroundBbObject.h"
-#include "game/combat/EnemyLight.h"
-#include "game/combat/LensFlare.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Random.h"
+#include "game/scenery/BackGroundBbObject.h"
+#include "game/scenery/EnemyLight.h"
+#include "game/scenery/LensFlare.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 

@@ -1,4 +1,4 @@
-#include "game/screen/ScreenEffects.h"
+#include "game/camera/ScreenEffects.h"
 
 #include "engine/app/Application.h"
 #include "engine/canvas/Canvas.h"

@@ -1,12 +1,12 @@
-#include "game/combat/LensFlare.h"
+#include "game/scenery/LensFlare.h"
 
 #include <algorithm>
 
 #include "engine/base/CurrentDevice.h"
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EffectSettings.h"
+#include "game/objects/CombatSlots.h"
+#include "game/save/EffectSettings.h"
 
 namespace {
 

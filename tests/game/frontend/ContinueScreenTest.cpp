@@ -9,12 +9,12 @@
 #include <string>
 
 #include "engine/sound/Music.h"
+#include "game/frontend/ContinueScreen.h"
 #include "game/frontend/NameEntryGraphics.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/scenes/Scenes.h"
-#include "game/screen/ContinueScreen.h"
 #include "game/screen/FadeMask.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"

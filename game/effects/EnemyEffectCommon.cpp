@@ -1,16 +1,16 @@
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EffectSettings.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
+#include "game/save/EffectSettings.h"
 #include "game/system/GameGlobals.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "game/combat/EnemyLifeGauge.h"
 #include "game/objects/DestructionClass.h"
+#include "game/screen/EnemyLifeGauge.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 

@@ -1,11 +1,11 @@
-#include "game/system/GameBinding.h"
+#include "game/app/GameBinding.h"
 
 #include <memory>
 
 #include "engine/base/GameHooks.h"
+#include "game/app/GameApplication.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"
-#include "game/system/GameApplication.h"
 
 void BindGameToEngine() {
   BindSettingsToEngine();

@@ -10,7 +10,7 @@
 // pass does.
 #include <cstdint>
 
-#include "game/combat/ClassPool.h"
+#include "game/objects/ClassPool.h"
 #include "game/objects/EnemyClipBySec.h"
 #include "game/objects/ObjectRef.h"
 

@@ -1,4 +1,4 @@
-#include "game/combat/EnemyFog.h"
+#include "game/scenery/EnemyFog.h"
 
 #include "engine/render/SceneLighting.h"
 #include "game/system/GameGlobals.h"

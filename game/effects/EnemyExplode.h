@@ -12,7 +12,7 @@
 // yields null when memory runs out, and that explosion is not made.
 #include <cstdint>
 
-#include "game/combat/ClassPool.h"
+#include "game/objects/ClassPool.h"
 #include "game/objects/EnemyClipBySec.h"
 
 enum ExplosionKind : int32_t {

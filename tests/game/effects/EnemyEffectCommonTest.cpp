@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "game/combat/EffectSettings.h"
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
+#include "game/save/EffectSettings.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combat_test {

@@ -1,15 +1,15 @@
-#include "game/combat/BackGroundBbObject.h"
+#include "game/scenery/BackGroundBbObject.h"
 
 #include <algorithm>
 
 #include "engine/render/DrawSink.h"
 #include "engine/render/RenderManager.h"
 #include "game/camera/Camera.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyLight.h"
-#include "game/combat/LensFlare.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
+#include "game/scenery/EnemyLight.h"
+#include "game/scenery/LensFlare.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/GameGlobals.h"
 

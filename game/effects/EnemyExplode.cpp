@@ -1,4 +1,4 @@
-#include "game/combat/EnemyExplode.h"
+#include "game/effects/EnemyExplode.h"
 
 #include <algorithm>
 
@@ -6,15 +6,15 @@
 #include "engine/render/DrawSink.h"
 #include "engine/render/RenderManager.h"
 #include "game/camera/Camera.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/EnemyLight.h"
-#include "game/combat/EnemySplinter.h"
-#include "game/combat/LensFlare.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/effects/EnemySplinter.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
+#include "game/scenery/EnemyLight.h"
+#include "game/scenery/LensFlare.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "engine/base/GameHooks.h"
 #include "engine/input/DxInput.h"
 #include "engine/render/SceneLighting.h"
+#include "game/app/GameApplication.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
 #include "game/screen/FadeMask.h"
 #include "game/screen/System2dDrawObject.h"
-#include "game/system/GameApplication.h"
 #include "support/RecordingCanvas.h"
 #include "tests/game/scenes/SceneWorld.h"
 

@@ -1,13 +1,13 @@
-#include "game/combat/EnemySplinter.h"
+#include "game/effects/EnemySplinter.h"
 
 #include <algorithm>
 
 #include "engine/render/DrawSink.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EffectSettings.h"
-#include "game/combat/EnemyExplode.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
+#include "game/save/EffectSettings.h"
 #include "game/system/GameGlobals.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "game/combat/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyEffectCommonParent.h"
 
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EffectSettings.h"
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
+#include "game/save/EffectSettings.h"
 #include "game/system/GameGlobals.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/screen/ContinueScreen.h"
+#include "game/frontend/ContinueScreen.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "game/combat/EnemyLifeGauge.h"
+#include "game/screen/EnemyLifeGauge.h"
 
 #include <algorithm>
 
 #include "engine/render/DrawSink.h"
-#include "game/combat/CombatSlots.h"
+#include "game/objects/CombatSlots.h"
 
 namespace {
 

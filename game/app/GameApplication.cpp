@@ -1,4 +1,4 @@
-#include "game/system/GameApplication.h"
+#include "game/app/GameApplication.h"
 
 #include "engine/app/Application.h"
 #include "engine/input/DxInput.h"

@@ -1,4 +1,4 @@
-#include "game/combat/ClassPool.h"
+#include "game/objects/ClassPool.h"
 
 #include <cstdlib>
 #include <new>
