@@ -6,7 +6,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/Random.h"
-#include "game/player/Player.h"
+#include "game/objects/ShipFace.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
 #include "game/system/GameGlobals.h"

@@ -7,8 +7,8 @@
 #include "game/camera/Camera.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
+#include "game/objects/ShipFace.h"
 #include "game/player/BulletClearSphere.h"
-#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 
 namespace {

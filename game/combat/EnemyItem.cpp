@@ -5,8 +5,8 @@
 #include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/objects/ShipFace.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 
 namespace {

@@ -434,35 +434,3 @@ CEnemyGlobal* FindSaberTarget(const CEnemyPlayer& player) {
 // ---- access for the rest of the game ----
 
 CEnemyPlayer* GetPlayerShip() { return dynamic_cast<CEnemyPlayer*>(gPlayer); }
-
-int32_t GetPlayerState() {
-  const CEnemyPlayer* ship = GetPlayerShip();
-  return ship != nullptr ? ship->state : kPlayerNone;
-}
-
-int32_t GetPlayerForm() {
-  const CEnemyPlayer* ship = GetPlayerShip();
-  return ship != nullptr ? ship->form : kFormFighter;
-}
-
-void AddPlayerGauge(int32_t amount) {
-  if (CEnemyPlayer* ship = GetPlayerShip()) ship->AddGauge(amount);
-}
-
-uint8_t GetPlayerSequenceHold() {
-  const CEnemyPlayer* ship = GetPlayerShip();
-  return ship != nullptr ? ship->sequenceHold : 0;
-}
-
-void SetPlayerSequenceHold(uint8_t value) {
-  if (CEnemyPlayer* ship = GetPlayerShip()) ship->sequenceHold = value;
-}
-
-uint8_t GetPlayerLaunchHold() {
-  const CEnemyPlayer* ship = GetPlayerShip();
-  return ship != nullptr ? ship->launchHold : 0;
-}
-
-void SetPlayerLaunchHold(uint8_t value) {
-  if (CEnemyPlayer* ship = GetPlayerShip()) ship->launchHold = value;
-}
