@@ -4,10 +4,12 @@
 
 #include "engine/base/GameHooks.h"
 #include "game/app/GameApplication.h"
+#include "game/app/GameSeams.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"
 
 void BindGameToEngine() {
+  InstallGameSeams();
   BindSettingsToEngine();
   zet::GameHooks& hooks = zet::GetGameHooks();
   hooks.loadSaveData = &InitSaveData;

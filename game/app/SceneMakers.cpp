@@ -1,14 +1,15 @@
 // Where the scene switch finds each scene's controller and each area's enemy
 // factory. Stand-ins hold the places of the controllers and factories still
 // to be built; each replaces its own entries here.
+#include "game/app/GameSeams.h"
 #include "game/areas/StandInArea.h"
 #include "game/frontend/Opening.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/scenes/Scenes.h"
 
-SceneMakers& GetSceneMakers() {
-  static SceneMakers makers = [] {
+void InstallSceneMakers() {
+  GetSceneMakers() = [] {
     SceneMakers m;
     for (int area = 1; area <= 5; ++area) {
       m.controller[area] = &MakeAreaStandIn;
@@ -21,5 +22,4 @@ SceneMakers& GetSceneMakers() {
     m.controller[kSceneAfterGame] = &MakeAfterGameStandIn;
     return m;
   }();
-  return makers;
 }

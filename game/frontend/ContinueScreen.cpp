@@ -10,7 +10,6 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/WeaponStandIns.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"

@@ -9,6 +9,11 @@
 #include "game/frontend/MenuPage.h"
 #include "game/objects/EnemyRender.h"
 
+// The ship's hand-over after its last ship (its play hooks): the continue
+// screen, and when no ship comes of it the game-over caption.
+void OpenContinueScreen();
+void ShowGameOver();
+
 // The continue screen's invisible controller: the credits line, the cursor
 // and the decision. Made by the ship's death sequence; without a credit it
 // ends on its first frame and shows nothing.

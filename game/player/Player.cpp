@@ -9,6 +9,7 @@
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/objects/PlayHooks.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/BulletClearSphere.h"
@@ -390,7 +391,9 @@ void CEnemyPlayer::MoveDeath() {
       ++frame;
       if (frame == kDeathFrames) {
         gGameState->ships -= 1;
-        if (gGameState->ships <= 0 && gReplayLog.playback == 0) OpenContinueScreen();
+        if (gGameState->ships <= 0 && gReplayLog.playback == 0) {
+          if (const auto open = GetPlayHooks().openContinueScreen) open();
+        }
         frame = 0;
         step = 2;
       }
@@ -399,8 +402,8 @@ void CEnemyPlayer::MoveDeath() {
       // The continue screen, if any, has been decided by now.
       if (gGameState->ships > 0) {
         state = kPlayerRespawn;
-      } else {
-        ShowGameOver();
+      } else if (const auto gameOver = GetPlayHooks().showGameOver) {
+        gameOver();
       }
       step = 3;
       break;
