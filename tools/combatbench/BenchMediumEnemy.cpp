@@ -20,7 +20,7 @@ constexpr MediumRow kRows[] = {
     {"medium: gunship dropping in from above (kind 2)", 1060, GEnemyM001::kGunshipDrop, 19},
     {"medium: armed platform, arms and lasers (kind 4)", 1120, GEnemyM001::kArmedPlatform, 15},
     {"medium: armoured platform with its disc guard (kind 9)", 1480, GEnemyM001::kArmouredPlatform, 15},
-    {"medium: drone pod that lets drones loose (kind 11)", 1540, GEnemyM001::kDronePodLoaded, 9},
+    {"medium: drone pod that lets drones loose (kind 11)", 1540, GEnemyM001::kDronePodLoaded, 15},
     {"medium: drone pod (kind 12)", 1560, GEnemyM001::kDronePod, 21},
     {"medium: carrier (kind 13)", 1900, GEnemyM001::kCarrier, 15},
     {"medium: fly-by platform from behind (kind 16)", 2500, GEnemyM001::kFlyByPlatform, 15},
