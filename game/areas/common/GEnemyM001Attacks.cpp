@@ -6,10 +6,10 @@
 
 #include "engine/math/EngineMath.h"
 #include "game/areas/common/GEnemyM001.h"
-#include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/combat/TrailPath.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"

@@ -5,17 +5,17 @@
 
 #include "game/areas/common/CarriedCraft.h"
 #include "game/areas/common/GEnemyM001.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyExplode.h"
 #include "game/combat/EnemyItem.h"
-#include "game/combat/EnemyLight.h"
 #include "game/combat/ShotPutEnemy.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/PlayHooks.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/BulletClearSphere.h"
+#include "game/scenery/EnemyLight.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
@@ -220,7 +220,8 @@ void GEnemyM001::MoveWreck() {
   const plat::Vector3 at = GetPosition();
   switch (workInt[kPhase]) {
     case kClearing:
-      new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, at.x, at.y, at.z);
+      // Every bullet on the field goes with it.
+      if (const auto clear = GetPlayHooks().clearWholeField) clear(at);
       workInt[kPhase] = kBursting;
       break;
     case kBursting:
