@@ -520,7 +520,7 @@ TEST(GEnemyM001, DronePodsBurstAndTheLoadedOneLetsFiveDronesLoose) {
     pod->life = 0;
     game.Step(1);
     EXPECT_FALSE(alive.Live());
-    EXPECT_EQ(pod->destructionClass, kDestroyWithItemRing);
+    EXPECT_EQ(ExplosionsOf(kExplosionBig), 1u) << "it blows up with explosion 13";
     EXPECT_EQ(CountObjects<CEnemySplinter>(), 20u);
     EXPECT_EQ(game.SoundCount(kSeExplode3), 1);
     if (kind == M::kDronePod) {
