@@ -30,6 +30,7 @@ enum class ModelFamily {
   Missile,      // missiles
   Rock,         // splinters, debris, rocks
   Crystal,      // pick-ups, free bits, cores
+  Disc,         // spinning disc guards
   Dome,         // skies seen from inside
   Tube,         // tunnels and shafts seen from inside
   Planet,       // spheres seen from outside

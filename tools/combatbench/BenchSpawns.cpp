@@ -40,6 +40,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddWeaponHitSpawns(rows);
   AddPlayerWeaponSpawns(rows);
   AddBackgroundSpawns(rows);
+  AddMediumEnemySpawns(rows);
   AddFogSpawns(rows);
   AddStatusScreenSpawns(rows);
   return rows;

@@ -30,5 +30,6 @@ void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows);  // BenchWeapons.cpp
 void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows);
 void AddPlayerWeaponSpawns(std::vector<BenchSpawn>& rows);
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
+void AddMediumEnemySpawns(std::vector<BenchSpawn>& rows);  // BenchMediumEnemy.cpp
 void AddFogSpawns(std::vector<BenchSpawn>& rows);
 void AddStatusScreenSpawns(std::vector<BenchSpawn>& rows);
