@@ -2,6 +2,7 @@
 // factory. Stand-ins hold the places of the controllers and factories still
 // to be built; each replaces its own entries here.
 #include "game/areas/StandInArea.h"
+#include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/frontend/Opening.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
@@ -14,6 +15,7 @@ SceneMakers& GetSceneMakers() {
       m.controller[area] = &MakeAreaStandIn;
       m.factory[area] = &MakePlaceholderFactory;
     }
+    m.factory[kSceneArea1] = &MakeEnemyFactoryArea01;
     m.controller[kSceneEnding] = &MakeEndingStandIn;
     m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
     m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };
