@@ -93,9 +93,8 @@ TEST_F(Area1Map, APauseHoldsTheRowsBack) {
   EXPECT_EQ(game.Frame(), 65 + held) << "row 1020 after every held frame";
 }
 
-// Area 1's waves against the stage's timeline (worked out from the stage
-// script until its probe measures it; the wave file's comment has the
-// figures): nothing during the launch or from the boss's arrival on, the
+// Area 1's waves against the stage's timeline (as its probe measured it;
+// the wave file's comment has the figures): nothing during the launch or from the boss's arrival on, the
 // opening busier than the stretch while the fleet's carriers cross, rocks
 // and weavers in the rock field, the mid-boss alone in its row with the
 // extra wave after it and within its controller's 1501 frames, waves after
@@ -106,11 +105,11 @@ TEST(Area1Waves, FollowTheStage) {
     int firstRow, lastRow;  // the first row scrolls in first
   };
   constexpr Stretch kOpening = {"the opening", 976, 889};
-  constexpr Stretch kCarriers = {"the fleet's carriers", 853, 777};
-  constexpr Stretch kRockField = {"the rock field", 751, 724};
+  constexpr Stretch kCarriers = {"the fleet's carriers", 852, 779};
+  constexpr Stretch kRockField = {"the rock field", 752, 723};
   constexpr Stretch kLastWaves = {"the last waves", 628, 548};
   constexpr int kLastLaunchRow = 977;
-  constexpr int kBossRow = 547;
+  constexpr int kBossRow = 548;
   constexpr int kMidBossId = 27, kRockId = 33, kWeaverId = 2;
   constexpr int kMidBossRows = 1501 / 16;
 
