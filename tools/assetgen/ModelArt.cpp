@@ -194,8 +194,11 @@ constexpr Rule kRules[] = {
     {"_bnr_", ModelFamily::Limb, 0.5f},
     {"me003_l", ModelFamily::Limb, 2.3f},
     {"me003_r", ModelFamily::Limb, 2.3f},
-    {"a01_me001_001_001", ModelFamily::Crystal, 0.15f},
-    {"a01_me001_001", ModelFamily::Turret, 0.3f},
+    // The turret carrier (scale 3): its gun wells sit 0.75 out, its mounts
+    // carry the gun 0.2 up, and the muzzle is 0.6 along the barrel.
+    {"a01_me001_001_001", ModelFamily::Gun, 0.6f},
+    {"a01_me001_001", ModelFamily::GunPlate, 0.3f},
+    {"a01_me001", ModelFamily::TurretHull, 1.15f},
     {"a02me03_joint", ModelFamily::Crystal, 0.25f},
     {"a02me03_head", ModelFamily::Gunship, 0.5f},
     {"a02me03", ModelFamily::Gunship, 0.45f},
@@ -230,6 +233,10 @@ constexpr Rule kRules[] = {
     {"a01_me004", ModelFamily::Disc, 1.0f},
     {"a04me01_body", ModelFamily::Gunship, 0.7f},
     {"me0", ModelFamily::Gunship, 0.55f},
+    // Area 1's small craft fly nose first along their heading (+z before the
+    // yaw), scaled 1 to 2.1.
+    {"a01_se005", ModelFamily::FlyingWing, 0.6f},
+    {"a01_se007", ModelFamily::Interceptor, 0.8f},
     {"se0", ModelFamily::Fighter, 0.8f},
 };
 
@@ -255,6 +262,76 @@ void Fighter(Shaper& s, uint32_t seed, bool simple = false) {
     if (!simple) s.Frustum({side * 0.1f, 0, -0.85f}, {side * 0.1f, 0, -1.0f}, 0.08f, 0.06f, 8, true);
   }
   s.Box({0, 0.2f, -0.68f}, {0.02f, 0.12f, 0.15f});
+}
+
+// A manta: a short pod and a broad wing swept back to upturned tips.
+void FlyingWing(Shaper& s) {
+  s.Taper(0, 0, -0.55f, 0.35f, 0.16f, 0.1f, 0.12f, 0.07f);
+  s.Taper(0, 0, 0.35f, 0.75f, 0.12f, 0.07f, 0.02f, 0.02f, -0.02f);
+  s.Ellipsoid({0, 0.08f, 0.1f}, {0.09f, 0.06f, 0.2f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Wing(0, side * 0.12f, -0.5f, 0.4f, side * 1.0f, -0.6f, -0.35f, 0.07f);
+    s.Box({side * 0.98f, 0.1f, -0.48f}, {0.025f, 0.12f, 0.12f});
+  }
+}
+
+// Forward-swept wings on a slim body, two tail booms and a gun under the nose.
+void Interceptor(Shaper& s, uint32_t dark) {
+  s.Taper(0, 0, -0.7f, 0.4f, 0.13f, 0.11f, 0.1f, 0.09f);
+  s.Taper(0, 0, 0.4f, 1.0f, 0.1f, 0.09f, 0.02f, 0.02f, -0.02f);
+  s.Ellipsoid({0, 0.1f, 0.3f}, {0.07f, 0.06f, 0.18f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Wing(0, side * 0.1f, -0.35f, 0.05f, side * 0.85f, -0.05f, 0.2f, 0.05f);
+    s.Frustum({side * 0.3f, 0, -0.95f}, {side * 0.3f, 0, 0.1f}, 0.05f, 0.05f, 8, true);
+    s.Box({side * 0.3f, 0.12f, -0.85f}, {0.015f, 0.1f, 0.1f});
+  }
+  s.Box({0, 0, -0.85f}, {0.32f, 0.02f, 0.06f});
+  s.SetMaterial(dark);
+  s.Frustum({0, -0.12f, 0.2f}, {0, -0.12f, 0.9f}, 0.03f, 0.025f, 6, true);
+}
+
+// The turret carrier's hull, nose along +z: a broad armoured body with a
+// raised bridge, two gun wells out on its flanks (open at the top, where
+// the mounts close them) and two engines at the stern.
+void TurretHull(Shaper& s, uint32_t dark) {
+  s.Taper(0, 0, -0.6f, 0.45f, 0.45f, 0.18f, 0.4f, 0.16f);
+  s.Taper(0, 0, 0.45f, 0.85f, 0.4f, 0.16f, 0.12f, 0.08f, -0.04f);
+  s.Taper(0, 0.16f, -0.4f, 0.25f, 0.2f, 0.08f, 0.14f, 0.06f, 0.02f);
+  s.Box({0, 0.3f, -0.25f}, {0.08f, 0.06f, 0.1f});
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * 0.75f;
+    // The well, deep enough to hide the gun hanging under its closed mount:
+    // a floor and four walls around the mount's place.
+    s.Box({x, -0.56f, -0.15f}, {0.34f, 0.04f, 0.36f});
+    s.Box({x + side * 0.33f, -0.26f, -0.15f}, {0.04f, 0.3f, 0.36f});
+    s.Box({x - side * 0.33f, -0.26f, -0.15f}, {0.04f, 0.3f, 0.36f});
+    s.Box({x, -0.26f, 0.19f}, {0.34f, 0.3f, 0.04f});
+    s.Box({x, -0.26f, -0.49f}, {0.34f, 0.3f, 0.04f});
+    // The strut that joins it to the body, and an engine.
+    s.Box({side * 0.42f, -0.1f, -0.15f}, {0.06f, 0.1f, 0.25f});
+    s.Frustum({side * 0.38f, 0, -0.45f}, {side * 0.38f, 0, -0.7f}, 0.1f, 0.08f, 10, true);
+  }
+  s.SetMaterial(dark);
+  for (float side : {-1.0f, 1.0f})
+    s.Frustum({side * 0.38f, 0, -0.7f}, {side * 0.38f, 0, -0.74f}, 0.07f, 0.07f, 10, true);
+}
+
+// A square plate hinged on its x axis, the gun's pedestal on its face (+y).
+void GunPlate(Shaper& s, uint32_t dark) {
+  s.Box({0, 0, 0}, {0.29f, 0.025f, 0.32f});
+  s.Box({0, -0.035f, 0}, {0.22f, 0.012f, 0.25f});
+  s.Frustum({0, 0.02f, 0}, {0, 0.2f, 0}, 0.12f, 0.09f, 10, true);
+  s.SetMaterial(dark);
+  s.Frustum({-0.3f, 0, 0}, {0.3f, 0, 0}, 0.03f, 0.03f, 8, true);
+}
+
+// A gun head on a short neck, twin barrels along +z ending where the muzzle
+// sits (0.2 up, 0.6 forward).
+void Gun(Shaper& s, uint32_t dark) {
+  s.Frustum({0, 0, 0}, {0, 0.14f, 0}, 0.1f, 0.09f, 10, true);
+  s.Ellipsoid({0, 0.2f, 0.02f}, {0.13f, 0.09f, 0.16f}, 10, 5);
+  s.SetMaterial(dark);
+  for (float x : {-0.05f, 0.05f}) s.Frustum({x, 0.2f, 0.1f}, {x, 0.2f, 0.6f}, 0.028f, 0.022f, 8, true);
 }
 
 void Gunship(Shaper& s, uint32_t seed) {
@@ -707,6 +784,16 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
   }
   const uint32_t material = w.AddMaterial(look);
+  // Barrels, nozzles and hinges of the forms that have them: the texture darkened.
+  uint32_t dark = material;
+  if (form.family == ModelFamily::Interceptor || form.family == ModelFamily::TurretHull ||
+      form.family == ModelFamily::GunPlate || form.family == ModelFamily::Gun) {
+    XWriterMaterial darkLook = look;
+    darkLook.diffuse = {0.35f, 0.35f, 0.38f, 1.0f};
+    darkLook.specular = {0.6f, 0.6f, 0.6f};
+    darkLook.power = 30.0f;
+    dark = w.AddMaterial(darkLook);
+  }
   w.BeginMesh("Body");
   Shaper s(w, material);
   const float size = form.size;
@@ -733,8 +820,26 @@ std::vector<uint8_t> Build(const std::string& key) {
       }
       break;
     case ModelFamily::Fighter:
-      Place(s, size, Has(key, "ally") ? 1.0f : -1.0f);
+      // Allies fly up the field; area 1's small craft turn to their heading.
+      Place(s, size, Has(key, "ally") || Has(key, "a01_se002") ? 1.0f : -1.0f);
       Fighter(s, seed);
+      break;
+    case ModelFamily::FlyingWing:
+      Place(s, size, 1.0f);
+      FlyingWing(s);
+      break;
+    case ModelFamily::Interceptor:
+      Place(s, size, 1.0f);
+      Interceptor(s, dark);
+      break;
+    case ModelFamily::TurretHull:
+      TurretHull(s, dark);
+      break;
+    case ModelFamily::GunPlate:
+      GunPlate(s, dark);
+      break;
+    case ModelFamily::Gun:
+      Gun(s, dark);
       break;
     case ModelFamily::Gunship:
       if (Has(stem, "a01_me002")) {

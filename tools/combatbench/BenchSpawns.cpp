@@ -39,6 +39,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddEnemyWeaponSpawns(rows);
   AddWeaponHitSpawns(rows);
   AddPlayerWeaponSpawns(rows);
+  AddArea1EnemySpawns(rows);
   AddBackgroundSpawns(rows);
   AddMediumEnemySpawns(rows);
   AddFogSpawns(rows);
