@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/objects/EnemyGlobal.h"
-#include "game/screen/ContinueScreen.h"
+#include "game/frontend/ContinueScreen.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/ObjectQueries.h"
 

@@ -1,11 +1,10 @@
 #include "tools/assetgen/MapWriter.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/WaveFile.h"
 
 namespace assetgen {
 
@@ -44,65 +43,7 @@ void PlaceFormation(EnemyMapGrid& grid, int kind, int leadRow, int16_t id) {
   }
 }
 
-// Areas whose map is written from their wave file.
-constexpr int kAreasWithWaves[] = {1};
-
-bool HasWaveFile(int area) {
-  for (int a : kAreasWithWaves)
-    if (a == area) return true;
-  return false;
-}
-
-std::string WaveFileOf(int area) { return WaveFolder() + "/area0" + std::to_string(area) + ".waves"; }
-
-bool ReadWaveFile(int area, EnemyMapGrid& grid) {
-  const std::string path = WaveFileOf(area);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "assetgen: cannot read %s\n", path.c_str());
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (ParseWaves(text.str(), grid, error)) return true;
-  std::fprintf(stderr, "assetgen: %s: %s\n", path.c_str(), error.c_str());
-  return false;
-}
-
 }  // namespace
-
-std::string WaveFolder() { return KORVANTH_WAVE_FOLDER; }
-
-bool ParseWaves(const std::string& text, EnemyMapGrid& grid, std::string& error) {
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    const size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
-    std::istringstream fields(line);
-    long row = 0, column = 0, id = 0;
-    std::string rest;
-    const auto fail = [&](const std::string& why) {
-      error = "line " + std::to_string(number) + ": " + why;
-      return false;
-    };
-    if (!(fields >> row)) {
-      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank
-      return fail("expected \"row column id\"");
-    }
-    if (!(fields >> column >> id) || (fields >> rest)) return fail("expected \"row column id\"");
-    if (row < 1 || row >= kEnemyMapRows) return fail("row " + std::to_string(row) + " is outside 1 to 1023");
-    if (column < 0 || column >= kEnemyMapSpawnColumns) {
-      return fail("column " + std::to_string(column) + " is outside 0 to 31");
-    }
-    if (id < 1 || id > 1023) return fail("id " + std::to_string(id) + " is outside 1 to 1023");
-    int16_t& cell = grid.at(static_cast<int>(row), static_cast<int>(column));
-    if (cell != 0) return fail("row " + std::to_string(row) + " column " + std::to_string(column) + " is taken");
-    cell = static_cast<int16_t>(id);
-  }
-  return true;
-}
 
 std::vector<uint8_t> EncodeEnemyMap(const EnemyMapGrid& grid) {
   std::vector<uint8_t> out;
@@ -127,22 +68,35 @@ EnemyMapGrid PlaceholderEnemyMap(int variant) {
   return grid;
 }
 
+bool AreaEnemyMap(int area, EnemyMapGrid& grid, std::string& error) {
+  char name[32];
+  std::snprintf(name, sizeof name, "area%02d.waves", area);
+  const char* waves = FindWaveFile(name);
+  if (waves == nullptr) {
+    grid = PlaceholderEnemyMap(area);
+    return true;
+  }
+  grid = EnemyMapGrid{};
+  return ReadWaves(waves, name, grid, error);
+}
+
 bool WriteEnemyMaps(const std::string& root) {
   bool ok = true;
   for (const DataFileAsset& d : GameAssetManifest().dataFiles) {
-    int variant = 0;
-    if (d.kind == DataFileKind::EnemyMap)
-      variant = d.number;
-    else if (d.kind == DataFileKind::TutorialMap)
-      variant = 10 + d.number;
-    else
-      continue;
-    if (d.kind == DataFileKind::EnemyMap && HasWaveFile(d.number)) {
-      EnemyMapGrid grid;
-      ok = ReadWaveFile(d.number, grid) && WriteAsset(root, d.file, EncodeEnemyMap(grid)) && ok;
+    EnemyMapGrid grid;
+    if (d.kind == DataFileKind::EnemyMap) {
+      std::string error;
+      if (!AreaEnemyMap(d.number, grid, error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        ok = false;
+        continue;
+      }
+    } else if (d.kind == DataFileKind::TutorialMap) {
+      grid = PlaceholderEnemyMap(10 + d.number);
+    } else {
       continue;
     }
-    ok = WriteAsset(root, d.file, EncodeEnemyMap(PlaceholderEnemyMap(variant))) && ok;
+    ok = WriteAsset(root, d.file, EncodeEnemyMap(grid)) && ok;
   }
   return ok;
 }

@@ -31,26 +31,17 @@ struct EnemyMapGrid {
 
 std::vector<uint8_t> EncodeEnemyMap(const EnemyMapGrid& grid);
 
-// An area's waves as a person writes them (tools/assetgen/maps/area0N.waves):
-// one spawn a line, "row column id", then "# what and why" if wanted; blank
-// lines and lines starting with '#' are comments. Rows 1 to 1023, columns 0
-// to 31, ids 1 to 1023 (a cell is a signed 16-bit word; 0 is empty). False
-// with "line N: ..." in `error` for the first line that cannot be read, or
-// that puts a second spawn in a cell.
-bool ParseWaves(const std::string& text, EnemyMapGrid& grid, std::string& error);
-
-// The folder of the wave files in the source tree.
-std::string WaveFolder();
-
-// Until the areas define their real waves: a sparse, repeating set of small
-// formations of enemy ids 1-4 (never the extra-wave ids from 50 up). Each
-// variant (area 1-5, or 10 + tutorial section 1-3) differs; the tutorial maps
-// are sparser.
+// For the areas without their own waves yet: a sparse, repeating set of
+// small formations of enemy ids 1-4 (never the extra-wave ids from 50 up).
+// Each variant (area 1-5, or 10 + tutorial section 1-3) differs; the
+// tutorial maps are sparser.
 EnemyMapGrid PlaceholderEnemyMap(int variant);
 
-// Writes every enemy map the game loads below root: an area with a wave file
-// (area 1) from it, the others from the placeholder. False when one failed
-// (a wave file that cannot be read or parsed says why on stderr).
+// The map of area 1-5: from the area's wave file (WaveFile.h) where it has
+// one, else the placeholder. False, with the reason, for a bad wave file.
+bool AreaEnemyMap(int area, EnemyMapGrid& grid, std::string& error);
+
+// Writes every enemy map the game loads below root; false when one failed.
 bool WriteEnemyMaps(const std::string& root);
 
 }  // namespace assetgen

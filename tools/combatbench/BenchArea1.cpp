@@ -1,50 +1,42 @@
-// Area 1's enemies alone, from script frame 900 (after every recorded run of
-// the script): the small craft that fly straight down, the platform with its
-// twin gun, the ring drone, the allied fly-by, and an enemy carrier with its
-// docked turrets on a still stand-in of the stage (no drift, no turn); a
-// menu row destroys its turrets, after which it can be shot down.
-#include "game/areas/area1/FleetObject.h"
-#include "game/areas/common/GEnemyP001.h"
-#include "game/areas/common/GEnemyS002.h"
-#include "game/combat/CombatSlots.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/ObjectPass.h"
+// Area 1's enemies, each row as the enemy map would make it (the map's id,
+// the column), so each can be watched alone: `--only="area 1:"`. The script
+// brings them in after the recorded runs' frames, a group at a time.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/areas/area1/EnemyFactoryArea01.h"
 #include "tools/combatbench/BenchSpawns.h"
 
 namespace {
 
-// What the area's scenery hangs below, standing still: its world matrix is
-// the identity, its drift and sub-state 0.
-class CBenchStage : public CEnemyRender3D {
- public:
-  CBenchStage() : CEnemyRender3D(0) {
-    SetModel(this, kModelPlaceholder);
-    listChoice = 0;
-    hitFlags = HitFlags{};
-    modelBlock.worldMatrixFlag = 1;
-  }
-  void Move() override {}
-};
+void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn)});
+}
+
+// What the map's cells make, through the area's own factory.
+void Spawn(std::initializer_list<std::pair<int32_t, int32_t>> idsAndColumns) {
+  EnemyFactoryArea01 factory;
+  for (const auto& [id, column] : idsAndColumns) factory.CreateEnemy(id, column);
+}
 
 }  // namespace
 
-void AddArea1Spawns(std::vector<BenchSpawn>& rows) {
-  rows.push_back({"area 1: small craft straight, to the ship, away", 900, [] {
-                    new GEnemyS002(kSmallStraightToShip, 9, nullptr);
-                    new GEnemyS002(kSmallStraight, 15, nullptr);
-                    new GEnemyS002(kSmallStraightAway, 21, nullptr);
-                  }});
-  rows.push_back({"area 1: platform and its twin gun", 930, [] { new GEnemyS002(kSmallPlatform, 12, nullptr); }});
-  rows.push_back({"area 1: ring drone", 960,
-                  [] { new GEnemyP001(kCraftRingDrone, nullptr, -6.0f, 0.0f, 6.0f, 0.01f, 0.0f, 0.0f); }});
-  rows.push_back({"area 1: allied fly-by", 990,
-                  [] { new GEnemyP001(kCraftFlyBy, nullptr, -4.0f, 0.0f, -10.0f, 0.0f, 0.0f, 0.0f); }});
-  rows.push_back({"area 1: enemy carrier and its docked turrets", 1020,
-                  [] { new CEnemyFleetObjec(new CBenchStage, kFleetEnemyCarrierLeft, -20.0f, -1.2f, 20.0f); }});
-  rows.push_back({"area 1: destroy the carriers' docked turrets", -1, [] {
-                    for (CEnemyGlobal* o : gObjectListA) {
-                      auto* turret = dynamic_cast<GEnemyS002*>(o);
-                      if (turret != nullptr && turret->kind == kSmallDockedTurret && !o->IsDead()) turret->life = 0;
-                    }
-                  }});
+void AddArea1EnemySpawns(std::vector<BenchSpawn>& rows) {
+  Add(rows, "area 1: diving fighters (id 1)", 700, [] { Spawn({{1, 9}, {1, 21}}); });
+  Add(rows, "area 1: weaving fighters (id 2)", 760, [] { Spawn({{2, 10}, {2, 15}, {2, 20}}); });
+  Add(rows, "area 1: risers from below (ids 3, 4)", 880, [] { Spawn({{3, 9}, {3, 21}, {4, 13}, {4, 17}}); });
+  Add(rows, "area 1: side entrants (ids 5, 6)", 1060, [] { Spawn({{5, 12}, {6, 14}}); });
+  Add(rows, "area 1: homing interceptors (id 7)", 1260, [] { Spawn({{7, 8}, {7, 15}, {7, 22}}); });
+  Add(rows, "area 1: diving interceptors (id 9)", 1420, [] { Spawn({{9, 10}, {9, 20}}); });
+  Add(rows, "area 1: hovering gunships (ids 30, 31, 32)", 1660, [] { Spawn({{30, 15}, {31, 8}, {32, 22}}); });
+  Add(rows, "area 1: turret carrier from the top (id 14)", 1900, [] { Spawn({{14, 15}}); });
+  Add(rows, "area 1: turret carriers from the sides (ids 15, 16)", 2260, [] { Spawn({{15, 7}, {16, 9}}); });
+  // Never seen: above the top edge, until the off-field rule removes them.
+  Add(rows, "area 1: craft that sit above the top edge (ids 8, 10)", -1, [] { Spawn({{8, 12}, {10, 18}}); });
+  // Unseen below the field; its allied craft come with their own class.
+  Add(rows, "area 1: launcher of allied craft (id 36)", -1, [] { Spawn({{36, 15}}); });
 }

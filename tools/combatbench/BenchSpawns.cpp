@@ -1,16 +1,16 @@
 #include "tools/combatbench/BenchSpawns.h"
 
-#include "game/combat/BackGroundBbObject.h"
-#include "game/combat/EffectSettings.h"
 #include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyFog.h"
-#include "game/combat/EnemyLifeGauge.h"
-#include "game/combat/EnemyLight.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/frontend/ContinueScreen.h"
 #include "game/player/Player.h"
+#include "game/save/EffectSettings.h"
 #include "game/save/Settings.h"
-#include "game/screen/ContinueScreen.h"
+#include "game/scenery/BackGroundBbObject.h"
+#include "game/scenery/EnemyFog.h"
+#include "game/scenery/EnemyLight.h"
+#include "game/screen/EnemyLifeGauge.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tools/combatbench/BenchDummies.h"
@@ -39,8 +39,10 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddEnemyWeaponSpawns(rows);
   AddWeaponHitSpawns(rows);
   AddPlayerWeaponSpawns(rows);
-  AddArea1Spawns(rows);
+  AddArea1EnemySpawns(rows);
+  AddArea1FleetSpawns(rows);
   AddBackgroundSpawns(rows);
+  AddMediumEnemySpawns(rows);
   AddFogSpawns(rows);
   AddStatusScreenSpawns(rows);
   return rows;

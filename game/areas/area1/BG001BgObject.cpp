@@ -5,11 +5,11 @@
 #include "game/areas/area1/Area1Models.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
-#include "game/combat/BackGroundBbObject.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EffectSettings.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
+#include "game/save/EffectSettings.h"
+#include "game/scenery/BackGroundBbObject.h"
 #include "game/system/GameGlobals.h"
 
 namespace {

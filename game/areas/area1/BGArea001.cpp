@@ -6,14 +6,14 @@
 #include "game/areas/area1/Boss01Cue.h"
 #include "game/areas/area1/FleetObject.h"
 #include "game/camera/Camera.h"
-#include "game/combat/BackGroundBbObject.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EffectSettings.h"
-#include "game/combat/EnemyFog.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/PlayHooks.h"
 #include "game/objects/Random.h"
+#include "game/save/EffectSettings.h"
+#include "game/scenery/BackGroundBbObject.h"
+#include "game/scenery/EnemyFog.h"
 #include "game/scenes/Scenes.h"
-#include "game/screen/ContinueScreen.h"
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -410,7 +410,7 @@ void CBGArea001::EndArea() {
     SubState() = 37;
     new CSystem2dDrawObject(CSystem2dDrawObject::kFlash, 0, 0);
   } else {
-    new CGameOverCtrl;
+    if (const auto gameOver = GetPlayHooks().showGameOver) gameOver();
     Counter() = 1;
   }
 }

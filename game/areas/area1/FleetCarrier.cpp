@@ -10,19 +10,19 @@
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
 #include "game/areas/common/GEnemyP001.h"
-#include "game/combat/CombatSlots.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/EnemyExplode.h"
 #include "game/combat/EnemyItem.h"
-#include "game/combat/EnemyLight.h"
 #include "game/combat/ShotPutEnemy.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/PlayHooks.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/BulletClearSphere.h"
-#include "game/screen/ScreenEffects.h"
+#include "game/scenery/EnemyLight.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ void CEnemyFleetObjec::MoveWreck() {
       State() = 1;
       break;
     case 1:
-      new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, at.x, at.y, at.z);
+      if (const auto clear = GetPlayHooks().clearWholeField) clear(at);
       workFloat[kFleetLocal + 1] -= kWreckSinks;
       if (counter % 4 == 0) {
         if (counter < kSmallBlastsUntil) {

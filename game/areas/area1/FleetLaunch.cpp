@@ -15,10 +15,11 @@
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
 #include "game/camera/Camera.h"
-#include "game/combat/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/PlayHooks.h"
+#include "game/objects/ShipFace.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/Player.h"
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -262,7 +263,9 @@ void CEnemyFleetObjec::MoveLaunchArm() {
   zet::ModelDrawBlock& m = modelBlock;
   CEnemyGlobal* joint = GetOwner(this);
   const plat::Vector3 jointAt = joint != nullptr ? joint->GetPosition() : GetPosition();
-  CEnemyPlayer* ship = GetPlayerShip();
+  // The ship it carries: its face for its state, its body for its place.
+  ShipFace* face = GetShipFace();
+  auto* ship = face != nullptr ? dynamic_cast<CEnemyRender3D*>(gPlayer) : nullptr;
   switch (State()) {
     case 0:
       State() = 1;
@@ -271,7 +274,7 @@ void CEnemyFleetObjec::MoveLaunchArm() {
       m.z = jointAt.z + 2.0f;
       SetPlayerLaunchHold(1);
       if (ship != nullptr) {
-        ship->state = kPlayerPlay;
+        face->state = kPlayerPlay;
         // Put on the arm before its entry flight would have grown it.
         ship->modelBlock.scale = 1.0f;
       }
@@ -328,7 +331,7 @@ void CEnemyFleetObjec::MoveLaunchArm() {
         // The ship is the player's from here: play puts it on the play
         // plane, where the arm's last place would not.
         m.roll = 0.0f;
-        if (ship != nullptr) ship->BeginPlay();
+        if (const auto beginPlay = GetPlayHooks().shipBeginsPlay) beginPlay();
         SetPlayerLaunchHold(0);
         SetPlayerSequenceHold(0);
         SetCameraMode(kCameraPlay, 0);

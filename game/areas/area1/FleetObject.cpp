@@ -4,14 +4,14 @@
 
 #include "game/areas/area1/Area1Models.h"
 #include "game/areas/area1/BGArea001.h"
-#include "game/combat/BackGroundBbObject.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/EnemySplinter.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/effects/EnemySplinter.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
+#include "game/scenery/BackGroundBbObject.h"
 #include "game/system/GameGlobals.h"
 
 namespace {

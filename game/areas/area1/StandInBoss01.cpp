@@ -3,7 +3,7 @@
 #include "engine/sound/Music.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/Boss01Cue.h"
-#include "game/combat/CombatSlots.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
 #include "game/screen/System2dDrawObject.h"

@@ -4,8 +4,8 @@
 
 #include "engine/math/EngineMath.h"
 #include "game/areas/common/GEnemyP001.h"
-#include "game/combat/CombatSlots.h"
 #include "game/combat/ShotPutEnemy.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"

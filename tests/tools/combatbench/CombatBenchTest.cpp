@@ -203,24 +203,20 @@ TEST_F(CombatBench, WeaponRowsUnderFireRecordedRun) {
   options.only = only;
 }
 
-// Area 1's rows, alone: its small craft, the platform's turret, the drone,
-// the fly-by and an enemy carrier with its three docked turrets, which the
-// last row destroys.
-TEST_F(CombatBench, Area1RowsPutTheAreasEnemiesOnTheField) {
+// Area 1's fleet carrier alone, with its three docked turrets, which a menu
+// row destroys.
+TEST_F(CombatBench, FleetCarrierRowPutsItWithItsTurretsOnTheField) {
   BenchOptions& options = GetBenchOptions();
   const std::string only = options.only;
-  options.only = "area 1";
+  options.only = "fleet";
   {
     GameHarness game({.playScene = &MakeBenchScene, .shipCannotBeHit = true});
-    game.Step(1030);
-    EXPECT_EQ(CountObjects<GEnemyS002>(kSmallPlatformTurret), 1u);
-    EXPECT_EQ(CountObjects<GEnemyP001>(kCraftRingDrone), 1u);
-    EXPECT_EQ(CountObjects<GEnemyP001>(kCraftFlyBy), 1u);
+    game.Step(2710);
     ASSERT_EQ(CountObjects<CEnemyFleetObjec>(kFleetEnemyCarrierLeft), 1u);
     ASSERT_EQ(CountObjects<GEnemyS002>(kSmallDockedTurret), 3u);
     const std::vector<BenchSpawn>& rows = GetBenchSpawns();
     const auto destroy = std::find_if(rows.begin(), rows.end(), [](const BenchSpawn& row) {
-      return row.name == "area 1: destroy the carriers' docked turrets";
+      return row.name == "area 1: destroy the fleet carriers' docked turrets";
     });
     ASSERT_NE(destroy, rows.end());
     destroy->spawn();

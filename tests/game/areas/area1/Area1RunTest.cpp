@@ -1,18 +1,25 @@
 // Area 1 played whole through the harness, from its first frame to its
-// clear, with a ship that cannot be hit: once firing and drifting from side
-// to side, once idle. Each must reach the area's end within the frame
+// clear, on its own map and factory, with a ship that cannot be hit: once
+// firing and drifting from side to side, once idle. Each must reach the area's end within the frame
 // budget; the digests along the way and at the end, and the idle run's
 // stage timeline (the figures area01.waves is placed by), are kept under
 // tests/runs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/areas/area1/BGArea001.h"
+#include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/objects/DeathSpawns.h"
+#include "game/scenes/EnemyMap.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/PadBits.h"
+#include "support/DataTree.h"
+#include "support/ProgramFolder.h"
+#include "support/TempDir.h"
 #include "tests/harness/AreaRun.h"
 #include "tests/harness/RegressionRun.h"
 
@@ -27,19 +34,29 @@ struct PlayedArea {
 };
 
 PlayedArea PlayArea1(const harness::PadScript& pad) {
-  harness::GameHarness game({.area = 0,
-                             .playScene = &MakeArea1Stage,
-                             .camera = harness::CameraMode::kPlay,
-                             .draw = harness::DrawMode::kDrop,
-                             .shipCannotBeHit = true});
-  game.SetPadScript(pad);
+  testing_support::ScopedProgramFolder folder;
+  std::filesystem::create_directories(folder.program() + "map");
+  testing_support::WriteBytes(folder.program() + "map/enemy01.dat",
+                              testing_support::ReadBytes(testing_support::GeneratedDataTree() + "map/enemy01.dat"));
+  DeathSpawns* previous = SetDeathSpawns(nullptr);  // the game's own explosions and items
   PlayedArea run;
-  run.area = harness::RunArea(
-      game, kFrameBudget, [] { return harness::FindObject<CBGArea001>(); },
-      [&] {
-        if (game.Frame() % kDigestEvery == 0) run.digests.push_back(game.Digest().Line());
-      });
-  run.digests.push_back(game.Digest().Line());
+  {
+    harness::GameHarness game({.area = 0,
+                               .playScene = &MakeArea1Stage,
+                               .enemyFactory = &MakeEnemyFactoryArea01,
+                               .camera = harness::CameraMode::kPlay,
+                               .draw = harness::DrawMode::kDrop,
+                               .shipCannotBeHit = true});
+    EXPECT_EQ(LoadEnemyMap("map\\enemy01.dat"), 1);
+    game.SetPadScript(pad);
+    run.area = harness::RunArea(
+        game, kFrameBudget, [] { return harness::FindObject<CBGArea001>(); },
+        [&] {
+          if (game.Frame() % kDigestEvery == 0) run.digests.push_back(game.Digest().Line());
+        });
+    run.digests.push_back(game.Digest().Line());
+  }
+  SetDeathSpawns(previous);
   return run;
 }
 
