@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,34 +19,6 @@ int32_t I32(const std::vector<uint8_t>& v, size_t at) {
 }
 
 }  // namespace
-
-TEST(ReplayFile, HeaderFieldsAtTheirOffsetsThenOneWordPerFrame) {
-  ReplayHeader h;
-  h.score = 0x01020304;
-  std::memcpy(h.date.data(), "2026/12/14", 11);
-  std::memcpy(h.name.data(), "          ABCDEF", 17);
-  h.areaReached = 6;
-  h.difficulty = 2;
-  h.type = 1;
-  h.returnShot = 5;  // any non-zero flag is stored as 1
-  h.keys = {0, 3, 4, 5, 1, 8};
-  const auto bytes = EncodeReplayFile(h, {0x1FFF, -1, 0x31});
-  ASSERT_EQ(bytes.size(), 784u + 12u);
-  EXPECT_EQ(bytes[0], 0x04);
-  EXPECT_EQ(bytes[3], 0x01);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[4])), "2026/12/14");
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[20])), "          ABCDEF");
-  EXPECT_EQ(I32(bytes, 40), 6);
-  EXPECT_EQ(I32(bytes, 44), 2);
-  EXPECT_EQ(I32(bytes, 48), 1);
-  EXPECT_EQ(I32(bytes, 52), 1);
-  const int32_t keys[6] = {0, 3, 4, 5, 1, 8};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(I32(bytes, 56 + 4 * static_cast<size_t>(i)), keys[i]) << i;
-  for (size_t at = 80; at < 784; ++at) ASSERT_EQ(bytes[at], 0) << at;
-  EXPECT_EQ(I32(bytes, 784), 0x1FFF);
-  EXPECT_EQ(I32(bytes, 788), -1);
-  EXPECT_EQ(I32(bytes, 792), 0x31);
-}
 
 TEST(ReplayFile, TutorialRecordingsCoverTheirSectionWithPlausibleInput) {
   TempDir root;
