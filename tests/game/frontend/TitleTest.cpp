@@ -138,12 +138,10 @@ TEST_F(Title, EscOpensTheMenuOnExitAndTheMenuWrapsAndCancels) {
   EXPECT_EQ(title->cursor, T::kExit) << "Esc in the menu goes to Exit";
   EXPECT_EQ(gPauseRequest, 0);
 
-  // The replay menu and the ranking are still to come: they do nothing yet.
-  for (int32_t item : {T::kReplay, T::kRanking}) {
-    while (title->cursor != item) Tap(kPadDown);
-    EXPECT_TRUE(Tap(kZ).empty()) << item;
-    EXPECT_EQ(title->State(), T::kMainMenu) << item;
-  }
+  // The ranking is still to come: it does nothing yet.
+  while (title->cursor != T::kRanking) Tap(kPadDown);
+  EXPECT_TRUE(Tap(kZ).empty());
+  EXPECT_EQ(title->State(), T::kMainMenu);
 
   Tap(kX);
   EXPECT_EQ(title->State(), T::kPressStart);
