@@ -280,5 +280,17 @@ TEST_F(AfterGame, OnlyAFullGameEarnsOneSavedCredit) {
   EXPECT_EQ(gSaveHeader.credits, 6);
 }
 
+TEST_F(AfterGame, AReplayWatchedToItsEndGoesToTheTitleAndRecordsNothing) {
+  gSaveHeader = SaveHeader{};
+  gGameMode = 1;
+  gGameState->startArea = 0;
+  const SaveHeader before = gSaveHeader;
+  new CStandInAreaCtrl(5);
+  for (int frame = 0; frame <= CStandInAreaCtrl::kLength && gSceneRequest == -1; ++frame) UpdateObjects();
+  EXPECT_EQ(gSceneRequest, kSceneTitle) << "neither the ending nor the after-game flow";
+  EXPECT_EQ(gSaveHeader, before);
+  gGameMode = 0;
+}
+
 }  // namespace
 }  // namespace core_test
