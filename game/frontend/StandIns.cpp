@@ -1,10 +1,15 @@
 #include "game/frontend/StandIns.h"
 
+#include <cstdio>
+#include <ctime>
+
 #include "engine/app/Application.h"
 #include "engine/files/Log.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
+#include "game/frontend/ReplayMenu.h"
 #include "game/objects/Helpers.h"
+#include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
@@ -73,12 +78,27 @@ CAfterGameStandIn::CAfterGameStandIn() : CEnemyRender3D(0) {
   zet::WriteLog("AFTER GAME (stand-in): Z goes to the title");
 }
 
-void CAfterGameStandIn::Draw() { DrawLine("GAME OVER  -  Z: TITLE", 250, 290); }
+void CAfterGameStandIn::Draw() {
+  if (workInt[1] == kShowing) DrawLine("GAME OVER  -  Z: TITLE", 250, 290);
+}
 
 void CAfterGameStandIn::Move() {
   UpdateButtonCheck(buttons, gPadBits);
-  if (frames++ == 0 && gGameState->startArea == 0) AddFullGameCredit();
-  if (frames < kLength && buttons.fighterPressed == 0) return;
+  if (frames++ == 0 && gGameState->startArea == 0) {
+    AddFullGameCredit();
+    // Until the name entry and the ranking come, every full game is offered
+    // to the replay menu, under the last name entered and today's date.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::snprintf(gReplayLog.date, sizeof gReplayLog.date, "%04d/%02d/%02d", (local.tm_year + 1900) % 10000,
+                  (local.tm_mon + 1) % 100, local.tm_mday % 100);
+    std::snprintf(gReplayLog.name, sizeof gReplayLog.name, "%16.16s", gSaveHeader.lastName);
+    new CReplayCtrl(this, CReplayCtrl::kSaveMode);
+    workInt[1] = kOffering;
+  }
+  if (workInt[1] == kOffering) return;
+  if (workInt[1] == kShowing && frames < kLength && buttons.fighterPressed == 0) return;
   HandOver(this, kSceneTitle);
 }
 

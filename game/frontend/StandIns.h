@@ -21,10 +21,13 @@ class CEndingStandIn : public CEnemyRender2D {
   GButtonCheck buttons;
 };
 
-// Scene 31: gives the credit a full game earns, then the title.
+// Scene 31: gives the credit a full game earns and offers the replay menu to
+// save the game, then the title.
 class CAfterGameStandIn : public CEnemyRender3D {
  public:
   static constexpr int32_t kLength = 120;
+  // Work int 1: the replay menu raises it when it closes.
+  enum OfferState : int32_t { kShowing = 0, kOffering = 1, kOffered = 2 };
   CAfterGameStandIn();
   void Move() override;
   void Draw() override;

@@ -241,8 +241,12 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneAfterGame); }, 5));
   Frame();
   EXPECT_EQ(gSaveHeader.credits, 1) << "a full game earns a credit";
+  // The replay menu offers to save the game: Exit saves nothing.
+  ASSERT_TRUE(IdleUntil([&] { return Menu() != nullptr && Menu()->State() == CReplayCtrl::kChoosing; }, 20));
+  EXPECT_EQ(Menu()->mode, CReplayCtrl::kSaveMode);
+  Tap(X());
   Tap(Z());
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 5));
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 250));
   Frame();
   ASSERT_NE(Title(), nullptr);
   EXPECT_EQ(Title()->State(), CEnemyTitleCtrl::kLogoZooming) << "back from a full game the logo zooms in again";
