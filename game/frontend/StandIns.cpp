@@ -7,7 +7,9 @@
 #include "engine/files/Log.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
+#include "game/camera/Camera.h"
 #include "game/frontend/ReplayMenu.h"
+#include "game/frontend/TitleGraphics.h"
 #include "game/objects/Helpers.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
@@ -17,6 +19,8 @@
 #include "game/system/GameGlobals.h"
 
 namespace {
+
+constexpr int32_t kTitleCameraScript = 999;
 
 void HandOver(CEnemyGlobal* controller, int32_t scene) {
   gClearAllObjects = 1;
@@ -75,6 +79,9 @@ void AddFullGameCredit() {
 
 CAfterGameStandIn::CAfterGameStandIn() : CEnemyRender3D(0) {
   SetModel(this, 100);
+  // The title's turning backdrop under its camera, behind the replay menu.
+  new CEnemyTitle3DGraphics(this, CEnemyTitle3DGraphics::kPivot, 0.0f, 0.0f, 0.0f);
+  new CEnemyCamera(kCameraScript, this, kTitleCameraScript, 0.0f, 0.0f, 0.0f);
   zet::WriteLog("AFTER GAME (stand-in): Z goes to the title");
 }
 
