@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/save/ReplayFile.h"
+#include "game/save/ReplayInputLog.h"
 #include "platform/os/Paths.h"
 #include "support/TempDir.h"
 #include "tools/assetgen/ReplayWriter.h"
@@ -58,4 +60,18 @@ TEST(ReplayFile, TutorialRecordingsCoverTheirSectionWithPlausibleInput) {
     EXPECT_EQ(special > 0, section == 3);
   }
   EXPECT_EQ(TutorialInput(2), TutorialInput(2));
+}
+
+TEST(ReplayFile, TheGameReadsTheTutorialRecordingsFromBesideTheProgram) {
+  TempDir root;
+  ASSERT_TRUE(WriteTutorialRecordings(root.str()));
+  plat::OverrideProgramFolder(root.str() + "/");
+  for (int section = 1; section <= 3; ++section) {
+    SCOPED_TRACE(section);
+    CReplayInputLog log;
+    const std::string name = "\\replay\\tutorial\\section" + std::to_string(section) + ".dat";
+    EXPECT_EQ(ReadReplayFile(name.c_str(), log, true, true), ReplayRead::kRead) << "a header in range";
+    EXPECT_EQ(log.Count(), 0);
+  }
+  plat::OverrideProgramFolder("");
 }
