@@ -10,6 +10,7 @@
 #include "game/frontend/DifficultyPage.h"
 #include "game/frontend/KeyConfigPage.h"
 #include "game/frontend/ReplayMenu.h"
+#include "game/frontend/RankingView.h"
 #include "game/frontend/StartGame.h"
 #include "game/frontend/TitleGraphics.h"
 #include "game/frontend/TutorialPage.h"
@@ -121,6 +122,15 @@ void CEnemyTitleCtrl::Move() {
         StartGame(0, kStartReplay, 0, workInt[kMenuResult], 0);
         KillObject(this);
       }
+      break;
+    case kOpenRanking:
+      // The view opens on the page last shown, and the player pages on.
+      new CRankingCtrl(this, 0, 0, true, false);
+      State() = kRankingOpen;
+      zet::WriteLog("Title\tPage;\tranking");
+      break;
+    case kRankingClosed:
+      State() = kBuildMenu;
       break;
     case kOpenKeyConfig:
       OpenKeyConfig();
@@ -267,8 +277,7 @@ void CEnemyTitleCtrl::MainMenu() {
   if (gGameMode == kReplayPlayback || gGameMode == kTutorialPlay || gGameState->startArea != 0) keys.ForceDecide();
   if (!keys.Decide()) {
     if (keys.Cancel()) State() = kPressStart;
-  } else if (cursor != kRanking) {
-    // The ranking is still to come; choosing it does nothing.
+  } else {
     if (FreshFromFullGame()) PlayDecideSound();
     State() = cursor == kStart ? kOpenStartPage : 10 * (cursor + 1);
   }

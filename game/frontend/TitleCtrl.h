@@ -48,6 +48,9 @@ class CEnemyTitleCtrl : public CEnemyRender3D {
     kReplayOpen = 31,  // the replay menu reports
     kReplayChosen = 32,
     kReplayFade = 33,
+    kOpenRanking = 40,
+    kRankingOpen = 41,  // the ranking view reports
+    kRankingClosed = 42,
     kOpenKeyConfig = 50,
     kKeyConfigPage = 51,
     kOpenTutorial = 60,
