@@ -1,19 +1,20 @@
-// Record, save, read back and play: a scripted game of several thousand
-// frames through the headless harness (waves of turrets, swaying targets and
-// rammers, the ship's deaths, the last ship lost and a continue taken) is
-// saved as a replay file, read back and played. The playback must give the
-// recording's digest at every checkpoint until the recording stopped (at the
-// continue), and the file and the playback's digests must match the ones
-// kept in tests/runs, which every build (the sanitizer build's other flags
-// included) plays again.
+// Record, save, read back and play: a scripted full game on HARD through the
+// headless harness (area 1's waves from its map, the ship's three ships lost,
+// a continue taken) is saved as a replay file, read back and played. The
+// playback must give the recording's digest at every checkpoint until the
+// last ship was lost (a playback offers no continue), and the file and the
+// playback's digests must match the ones kept in tests/runs, which every
+// build (the sanitizer build's other flags included) plays again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "game/areas/StandInArea.h"
+#include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/camera/Camera.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/EnemyRender.h"
@@ -25,11 +26,11 @@
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "support/DataTree.h"
 #include "support/TempDir.h"
 #include "tests/game/save/ReplayFolder.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/RegressionRun.h"
-#include "tools/combatbench/BenchDummies.h"
 
 namespace {
 
@@ -38,52 +39,7 @@ using testing_support::WriteBytes;
 
 constexpr int64_t kFrames = 6000;
 constexpr int64_t kEvery = 100;
-constexpr int32_t kWaveEvery = 360;
 constexpr int32_t kPauseContinueScreen = 2;  // gPause while the continue screen is up
-
-// The fight of the run, in area 1's place: a wave every six seconds, each
-// two turrets aiming at the ship (faster from wave to wave), two swaying
-// targets, a ring turret, and every third wave a rammer. Nothing here reads
-// the pad.
-class CReplayRunArea : public CEnemyRender2D {
- public:
-  CReplayRunArea() {
-    ResetStagePhase();
-    gEnemySpawnerOn = 0;
-    gGameState->statusDisplay = 1;
-  }
-  void Move() override {
-    if (frame % kWaveEvery == 60) Wave(frame / kWaveEvery);
-    ++frame;
-  }
-
- private:
-  static DummySpec At(float x, float z, DummyMotion motion, int32_t life, int32_t points) {
-    DummySpec s;
-    s.position = {x, 0.0f, z};
-    s.motion = motion;
-    s.speed = 0.05f;
-    s.life = life;
-    s.points = points;
-    return s;
-  }
-  static void Wave(int32_t n) {
-    const float side = n % 2 == 0 ? -1.0f : 1.0f;
-    // The aimed fire thickens from wave to wave.
-    const int32_t interval = std::max(60 - 3 * n, 20);
-    const float speed = std::min(0.1f + 0.01f * static_cast<float>(n), 0.2f);
-    new CBenchTurret(At(4.0f * side, 7.0f, DummyMotion::kSway, 40, 300), 1, speed, interval);
-    new CBenchTurret(At(-7.0f * side, 3.0f, DummyMotion::kStill, 30, 300), 1, speed, interval + 6);
-    new CBenchDummy(At(-3.0f, 4.5f, DummyMotion::kSway, 12, 100));
-    new CBenchDummy(At(3.0f, 5.5f, DummyMotion::kSway, 12, 100));
-    new CBenchTurret(At(0.0f, 8.0f, DummyMotion::kStill, 60, 500), 2, 0.06f, 90, RingFire(12));
-    if (n % 3 == 2) new CBenchDummy(RammerSpec({-6.0f * side, 0.0f, 12.0f}));
-  }
-
-  int32_t frame = 0;
-};
-
-void MakeReplayRunArea(int32_t) { new CReplayRunArea; }
 
 // What only shows on the screen differs between playing and watching (the
 // playback mark and caption, the demonstration cameras; unlock banners while
@@ -141,11 +97,19 @@ class ReplayRecordedRun : public testing::Test {
   }
 
   static harness::HarnessOptions Options(int32_t playback) {
-    return {.difficulty = 1,
+    return {.difficulty = 2,
             .area = 0,
             .playback = playback,
-            .playScene = &MakeReplayRunArea,
+            .playScene = &MakeAreaStandIn,
+            .enemyFactory = &MakeEnemyFactoryArea01,
             .draw = harness::DrawMode::kDrop};
+  }
+  // Area 1's map from the data tree, as the scene would load it.
+  void LoadMap() {
+    std::filesystem::create_directories(replays_.program() + "map");
+    WriteBytes(replays_.program() + "map/enemy01.dat",
+               ReadBytes(testing_support::GeneratedDataTree() + "map/enemy01.dat"));
+    ASSERT_EQ(LoadEnemyMap("map\\enemy01.dat"), 1);
   }
 
   const std::string runs_ = KORVANTH_RECORDED_RUNS;
@@ -158,6 +122,7 @@ TEST_F(ReplayRecordedRun, APlaybackOfTheSavedGameMatchesItsRecordingAtEveryCheck
   GameRun recorded;
   {
     harness::GameHarness game(Options(-1));
+    LoadMap();
     recorded = RunGame(game, harness::PadScript::Load(runs_ + "/replay_game.pad"));
     ASSERT_GT(recorded.lastShipLost, 2000) << "the last ship lost, late in the run";
     ASSERT_GT(recorded.continued, recorded.lastShipLost) << "and a continue taken";
@@ -177,6 +142,7 @@ TEST_F(ReplayRecordedRun, APlaybackOfTheSavedGameMatchesItsRecordingAtEveryCheck
   }
 
   harness::GameHarness game(Options(0));
+  LoadMap();
   ASSERT_EQ(gGameMode, 1);
   ASSERT_EQ(gReplayLog.playback, 1);
   const int32_t words = gReplayLog.Count();
@@ -205,6 +171,7 @@ TEST_F(ReplayRecordedRun, APlaybackOfTheSavedGameMatchesItsRecordingAtEveryCheck
 TEST_F(ReplayRecordedRun, TheKeptReplayPlaysToTheKeptDigestsInThisBuild) {
   replays_.Put(0, ReadBytes(runs_ + "/replay_game.dat"));
   harness::GameHarness game(Options(0));
+  LoadMap();
   ASSERT_EQ(gReplayLog.playback, 1);
   const GameRun played = RunGame(game, harness::PadScript());
   if (Updating()) return;  // the test above writes the file
