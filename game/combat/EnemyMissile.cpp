@@ -15,10 +15,10 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kNoseUp = 4.712388f;
 constexpr float kNoseDown = 1.570796f;
 constexpr float kRollSpin = 0.1f;

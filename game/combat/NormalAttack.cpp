@@ -10,11 +10,10 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 // Work data the bullet keeps; the look reads the harmless flag and the kind.
 constexpr int kHeading = 0;    // float: half-turns, fixed at construction

@@ -12,10 +12,10 @@
 #include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int32_t kAimedBullet = 1;
 constexpr float kFanSpread = 0.1570796f;  // half-turns either side of the aim
 

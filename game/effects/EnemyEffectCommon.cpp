@@ -11,12 +11,12 @@
 #include "game/objects/ShipFace.h"
 #include "game/objects/SoundEffects.h"
 #include "game/save/EffectSettings.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
-constexpr float kHalfPi = 1.570796f;
+constexpr float kHalfPi = kPi / 2;
 
 // Work ints of the effects.
 constexpr int kFrame = 0;        // grows by one at the end of every Move unless the kind counts its own

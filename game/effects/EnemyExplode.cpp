@@ -15,10 +15,10 @@
 #include "game/objects/SoundEffects.h"
 #include "game/scenery/EnemyLight.h"
 #include "game/scenery/LensFlare.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kQuarterPi = 0.785398f;
 
 // Work data.

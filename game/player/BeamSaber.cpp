@@ -15,6 +15,7 @@
 #include "game/player/WeaponStandIns.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 const SaberSwing SaberSwingTable[4] = {
@@ -26,7 +27,6 @@ const SaberSwing SaberSwingTable[4] = {
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int32_t kSubSteps = 4;
 constexpr int32_t kShadowPattern = 35;  // "player\player_laser02.bmp"
 constexpr int32_t kShadowFirstCell = 48;

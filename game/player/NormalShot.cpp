@@ -13,6 +13,7 @@
 #include "game/player/PlayerSlots.h"
 #include "game/player/WeaponHits.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 // clang-format off
@@ -47,7 +48,6 @@ const float NormalShotAngleTable[16][8] = {
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kMuzzleAhead = 1.8f;
 
 // A shot leaves the field past these lines.

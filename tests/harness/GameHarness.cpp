@@ -188,7 +188,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   // switched to without one. No area has enemies on its map.
   SceneMakers& makers = GetSceneMakers();
   makers = SceneMakers{};
-  for (int area = kSceneArea1; area < kSceneArea1 + 5; ++area) makers.controller[area] = options_.playScene;
+  for (int area = kSceneArea1; area < kSceneArea1 + kAreaCount; ++area) makers.controller[area] = options_.playScene;
 
   input_ = std::make_unique<zet::CzetDxInput>();
   application_ = std::make_unique<CzetUserApplication>();

@@ -8,6 +8,7 @@
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
+#include "game/system/GameConstants.h"
 #include "tests/game/objects/ObjectWorld.h"
 
 namespace core_test {
@@ -38,7 +39,7 @@ class CameraWorld : public ObjectWorld {
     SetPlayerSequenceHold(0);
     SetPlayerLaunchHold(0);
     ScreenEffects().crossFade = 0.0f;
-    if (gCamera != nullptr) gCamera->Look({0.0f, 18.0f, -2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    if (gCamera != nullptr) gCamera->Look(kDefaultEye, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
   }
   static void Playback(bool plainCamera) {
     gGameMode = 1;

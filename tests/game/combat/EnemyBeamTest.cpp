@@ -16,6 +16,7 @@
 #include "game/player/BusterRifle.h"
 #include "game/save/EffectSettings.h"
 #include "game/scenery/LensFlare.h"
+#include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -23,8 +24,6 @@ namespace combat_test {
 namespace {
 
 using core_test::Probe;
-
-constexpr float kPi = 3.141592f;
 
 std::vector<plat::Vector3>& Flashes() {
   static std::vector<plat::Vector3> flashes;
