@@ -20,8 +20,6 @@ namespace {
 
 using V3 = plat::Vector3;
 
-constexpr int kDemoCameraCancelSetting = 11;  // "DEMO_CAMERA_CANCEL" in "SYSTEM"
-
 // Presets come in pairs: the even one eases into the framing, the odd one
 // blends into it linearly.
 constexpr CameraPreset kPresets[10] = {
@@ -126,7 +124,7 @@ void SetCameraView(V3 eye, V3 lookAt, V3 up) {
   gCameraEye = gCamera->eye;
 }
 
-bool DemoCameraCancel() { return GetSetting("SYSTEM", kDemoCameraCancelSetting) == 1; }
+bool DemoCameraCancel() { return GetSetting(SystemSetting::kDemoCameraCancel) == 1; }
 
 bool DemoCamerasShowing() { return gGameMode == 1 && gReplayLog.plainCamera == 0; }
 

@@ -217,7 +217,7 @@ void CEnemyBeamSaberHitCheck::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& roo
   if (ship != nullptr && static_cast<int32_t>(ship->multiplier) == kTopMultiplier && gGameMode == 0) {
     gSaveHeader.unlock[kUnlockSaberKill] = 1;
   }
-  if (root.bladeStop == 1 && root.life <= 0 && GetSetting("KEY_MAPPING", kKeyBladeMotionStop) == 1) {
+  if (root.bladeStop == 1 && root.life <= 0 && GetSetting(kKeyBladeMotionStop) == 1) {
     gHitStop = kHitStopFrames;
   }
   root.bladeHit = 1;

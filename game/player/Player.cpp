@@ -65,14 +65,14 @@ void MakeDeathExplosions(const CEnemyPlayer& ship) {
 // ---- action buttons ----
 
 ActionButtons DecodeActionButtons(int32_t inputWord) {
-  const auto held = [inputWord](int key) { return PadButtonDown(inputWord, GetSetting("KEY_MAPPING", key)); };
+  const auto held = [inputWord](KeyMappingIndex key) { return PadButtonDown(inputWord, GetSetting(key)); };
   const bool fighter = held(kKeyFighter);
   const bool armer = held(kKeyArmer);
   ActionButtons b;
   b.fighter = fighter && !armer;
   b.armer = armer && !fighter;
   if (held(kKeySpecialAttack)) b = {false, false, true};
-  if (GetSetting("KEY_MAPPING", kKeySpecialSync) == 0 && fighter && armer) b = {false, false, true};
+  if (GetSetting(kKeySpecialSync) == 0 && fighter && armer) b = {false, false, true};
   return b;
 }
 

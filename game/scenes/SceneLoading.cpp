@@ -98,7 +98,7 @@ void LoadSceneMusic(int block) {
     if (track == nullptr) track = zet::LoadMusic(entry.file, entry.loop != 0);
     // Every slot the table names can be played, stopped and updated.
     if (track == nullptr) track = new zet::CzetMusic;
-    zet::SetMusicVolume(GetSetting("SYSTEM", 8) / 100.0);
+    zet::SetMusicVolume(GetSetting(SystemSetting::kMusicVolume) / 100.0);
     track->SetLoopPoints(entry.loopStart, entry.loopEnd);
     ++slot;
   }

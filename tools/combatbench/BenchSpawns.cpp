@@ -215,7 +215,7 @@ void AddExplosionSpawns(std::vector<BenchSpawn>& rows) {
     new CBenchBoss(s, 30);
   });
   Add(rows, "simple effects: switch on or off", -1,
-      [] { SetSetting(EffectSimple() ? 0 : 1, "SYSTEM", kEffectSimpleSetting); });
+      [] { SetSetting(EffectSimple() ? 0 : 1, SystemSetting::kEffectSimple); });
 }
 
 // Targets for the ship's shots and homing lasers (hold Z to fire, C for the

@@ -14,8 +14,6 @@
 namespace core_test {
 namespace {
 
-constexpr int kCancelSetting = 11;  // "DEMO_CAMERA_CANCEL"
-
 class CameraWorld : public ObjectWorld {
  protected:
   void SetUp() override {
@@ -35,7 +33,7 @@ class CameraWorld : public ObjectWorld {
     gGameMode = 0;
     gDemoEyeFloor = -100.0f;
     gReplayLog.Reset();
-    SetSetting(0, "SYSTEM", kCancelSetting);
+    SetSetting(0, SystemSetting::kDemoCameraCancel);
     SetPlayerSequenceHold(0);
     SetPlayerLaunchHold(0);
     ScreenEffects().crossFade = 0.0f;
@@ -232,7 +230,7 @@ TEST_F(CameraWorld, CancelSettingLeavesThePlayFramingExceptForTheOpeningTitleAnd
   for (const Case& c : {Case{101, false, true}, Case{801, false, true}, Case{802, false, true}, Case{999, false, true},
                         Case{203, false, false}, Case{203, true, true}}) {
     SCOPED_TRACE(c.script);
-    SetSetting(1, "SYSTEM", kCancelSetting);
+    SetSetting(1, SystemSetting::kDemoCameraCancel);
     if (c.playback) Playback(false);
     CEnemyCamera* play = PlayCamera();
     for (int i = 0; i < 40; ++i) UpdateObjects();
