@@ -150,7 +150,7 @@ void CEnemyMyNormalShot::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& root) {
     PlaySoundEffect(kSeShotHit, ComputeSoundPan(GetPosition()));
     new CEnemyEffectPlayer(nullptr, kPlayerEffectShotHit, b.x, b.y, b.z, 0.0f, 0.0f, 0.0f);
     ApplyWeaponDamage(*this, root);
-    if (gGameState != nullptr) gGameState->score += kHitScore;
+    AddScore(kHitScore);
     if (root.life <= 0) ScoreChainKill(root, touched);
   }
   KillObject(this);

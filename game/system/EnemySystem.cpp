@@ -64,6 +64,10 @@ CEnemySystem::~CEnemySystem() {
 
 GameState::~GameState() { delete ownedObject; }
 
+void AddScore(int32_t amount) {
+  if (gGameState != nullptr) gGameState->score += amount;
+}
+
 void ApplyContinue() {
   GameState& state = *gGameState;
   if (state.continued == 0) {

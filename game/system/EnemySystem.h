@@ -42,6 +42,10 @@ struct GameState {
   int32_t statusDisplay = 0;
 };
 
+// The one way points reach the score: every hit and kill that scores, and
+// whatever an area awards. Nothing without a running game.
+void AddScore(int32_t amount);
+
 // The player takes a continue: the first one keeps the score and area of
 // that moment for the ranking.
 void ApplyContinue();
