@@ -7,7 +7,7 @@
 #include "game/camera/Camera.h"
 #include "game/camera/CameraScripts.h"
 #include "game/objects/Helpers.h"
-#include "game/save/SaveData.h"
+#include "game/save/Progress.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
@@ -104,10 +104,10 @@ void CStandInAreaCtrl::HandOver() {
       // A game of one area ends with the game-over caption, then the after-game flow.
       next = kSceneAfterGame;
     } else if (scene < kSceneArea1 + kAreaCount - 1) {
-      if (scene >= 2) gSaveHeader.highestArea = std::max(gSaveHeader.highestArea, scene - 1);
+      if (scene >= 2) RecordHighestArea(scene - 1);
       next = scene + 1;
     } else if (gGameMode == 0) {
-      gSaveHeader.highestArea = std::max(gSaveHeader.highestArea, kAreaCount - 1);
+      RecordHighestArea(kAreaCount - 1);
       next = kSceneEnding;
     } else {
       next = kSceneAfterGame;

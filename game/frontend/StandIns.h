@@ -33,9 +33,5 @@ class CAfterGameStandIn : public CEnemyRender3D {
   GButtonCheck buttons;
 };
 
-// After a full game the saved credits go up by one, to at most 573; a stored
-// value above 573 is damaged and starts again from 0.
-void AddFullGameCredit();
-
 void MakeEndingStandIn(int32_t scene);
 void MakeAfterGameStandIn(int32_t scene);

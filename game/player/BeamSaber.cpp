@@ -13,7 +13,7 @@
 #include "game/player/PlayerSlots.h"
 #include "game/player/WeaponHits.h"
 #include "game/player/WeaponStandIns.h"
-#include "game/save/SaveData.h"
+#include "game/save/Progress.h"
 #include "game/save/Settings.h"
 #include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
@@ -215,7 +215,7 @@ void CEnemyBeamSaberHitCheck::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& roo
   if (root.life <= 0) ScoreMultiplierKill(root);
   // Any damaging saber hit with the multiplier at its top opens the unlock.
   if (ship != nullptr && static_cast<int32_t>(ship->multiplier) == kTopMultiplier && gGameMode == 0) {
-    gSaveHeader.unlock[kUnlockSaberKill] = 1;
+    RecordUnlock(kUnlockSaberKill);
   }
   if (root.bladeStop == 1 && root.life <= 0 && GetSetting(kKeyBladeMotionStop) == 1) {
     gHitStop = kHitStopFrames;

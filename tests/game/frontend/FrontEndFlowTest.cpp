@@ -18,6 +18,7 @@
 #include "game/frontend/TitleCtrl.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/save/Progress.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"
