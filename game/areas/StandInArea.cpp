@@ -1,7 +1,5 @@
 #include "game/areas/StandInArea.h"
 
-#include <algorithm>
-
 #include "engine/files/Log.h"
 #include "engine/sound/Music.h"
 #include "game/camera/Camera.h"
