@@ -99,6 +99,10 @@ plat::Vector3 HeadingDirection(float heading) {
 
 // ---- the bullet ----
 
+CENormalAttack* FireBullet(int32_t kind, plat::Vector3 at, float heading, float speed) {
+  return new CENormalAttack(kind, at.x, at.z, heading, speed);
+}
+
 CENormalAttack::CENormalAttack(int32_t bulletKind, float x, float z, float angle, float speed)
     : CEnemyClipBySec3D(0), kind(bulletKind) {
   outside = 0;

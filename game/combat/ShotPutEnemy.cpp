@@ -47,11 +47,6 @@ constexpr float kTripleSpread = 0.05f;
 // plane (rising or sinking in a set piece).
 constexpr float kPlayPlaneReach = 2.0f;
 
-void FireBullet(int32_t kind, plat::Vector3 at, float heading, float speed) {
-  // Null when the bullet pool is out of memory: that bullet is not fired.
-  static_cast<void>(new CENormalAttack(kind, at.x, at.z, heading, speed));
-}
-
 }  // namespace
 
 CEneyShotPutEnemy::CEneyShotPutEnemy(CEnemyGlobal* parent, int32_t emitterKind, float offsetX, float offsetY,

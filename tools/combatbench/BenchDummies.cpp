@@ -148,8 +148,7 @@ CBenchTurret::FireHook RingFire(int32_t count) {
     const plat::Vector3 at = turret.GetPosition();
     for (int32_t i = 0; i < count; ++i) {
       const float heading = 2.0f * static_cast<float>(i) / static_cast<float>(count);
-      // Null when the bullet pool is out of memory: that bullet is not fired.
-      static_cast<void>(new CENormalAttack(turret.bulletKind, at.x, at.z, heading, turret.bulletSpeed));
+      FireBullet(turret.bulletKind, at, heading, turret.bulletSpeed);
     }
   };
 }
