@@ -2,15 +2,7 @@
 
 #include "engine/files/Log.h"
 #include "engine/sound/Music.h"
-#include "game/camera/Camera.h"
-#include "game/camera/CameraScripts.h"
-#include "game/objects/Helpers.h"
-#include "game/save/Progress.h"
-#include "game/scenes/Scenes.h"
-#include "game/screen/System2dDrawObject.h"
-#include "game/system/EnemySystem.h"
-#include "game/system/GameGlobals.h"
-#include "game/system/PadBits.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
 
