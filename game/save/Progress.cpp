@@ -1,6 +1,8 @@
 #include "game/save/Progress.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +28,12 @@ void RecordGameCleared(int32_t slot, int32_t difficulty, bool oneCredit) {
 }
 
 void RecordUnlock(SaveUnlockFlag flag) { gSaveHeader.unlock[flag] = 1; }
+
+void RecordLastName(const char* name, int32_t length) {
+  std::memset(gSaveHeader.lastName, 0, sizeof gSaveHeader.lastName);
+  std::snprintf(gSaveHeader.lastName, sizeof gSaveHeader.lastName, "%16.16s", name);
+  gSaveHeader.lastNameLength = length;
+}
 
 void AddFullGameCredit() {
   if (gSaveHeader.credits < kMostSavedCredits) {

@@ -25,6 +25,11 @@ void RecordGameCleared(int32_t slot, int32_t difficulty, bool oneCredit);
 // A feat the game rewards: the saber kill, the long chain, ...
 void RecordUnlock(SaveUnlockFlag flag);
 
+// The name just entered (its first 16 characters, right-aligned as the
+// ranking shows them) and the entry's cursor position, which the next name
+// entry offers again.
+void RecordLastName(const char* name, int32_t length);
+
 // A full game has ended: one more credit, up to kMostSavedCredits; a count
 // found above it starts again from 0.
 void AddFullGameCredit();
