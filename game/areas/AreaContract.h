@@ -36,12 +36,15 @@
 // flags; its position through GetPlayerPosition (Helpers.h).
 #include "game/objects/ShipFace.h"
 
+// What a lower room hands up through a hook: the whole-field bullet clear.
+#include "game/objects/PlayHooks.h"
+
 // Spawning: scenes and the enemy map with its factory.
 #include "game/scenes/EnemyMap.h"
 #include "game/scenes/Scenes.h"
 
-// Bullets, lasers, beams, missiles, shot emitters, weapon pods, items and
-// hit boxes.
+// Bullets, lasers, beams, missiles, shot emitters, weapon pods, items, hit
+// boxes, and the paths that lasers and flights follow.
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
@@ -52,11 +55,13 @@
 #include "game/combat/NormalLaser.h"
 #include "game/combat/ShotPutEnemy.h"
 #include "game/combat/SpecialAttack.h"
+#include "game/combat/TrailPath.h"
 
-// Explosions and the common effects.
+// Explosions, splinters and the common effects.
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/effects/EnemyEffectCommonParent.h"
 #include "game/effects/EnemyExplode.h"
+#include "game/effects/EnemySplinter.h"
 
 // Scenery, fog and lights.
 #include "game/scenery/BackGroundBbObject.h"
