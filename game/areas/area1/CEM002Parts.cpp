@@ -155,9 +155,7 @@ void CEM002_C001_C001_C001::Move() {
   const plat::Vector3 at = GetPosition();
   const float heading = gun->workFloat[CEM002_C001_C001::kAim];
   new CEnemyEffectCommon(this, kEffectHitFlash, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-  // A bullet the pool cannot hold is simply not fired.
-  static_cast<void>(new CENormalAttack(kAimedBullet, at.x, at.z, heading, kShotSpeed));
-  if (CurrentDifficulty() == kHard)
-    static_cast<void>(new CENormalAttack(kAimedBullet, at.x, at.z, heading, kHardSecondShotSpeed));
+  FireBullet(kAimedBullet, at, heading, kShotSpeed);
+  if (CurrentDifficulty() == kHard) FireBullet(kAimedBullet, at, heading, kHardSecondShotSpeed);
   PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
 }

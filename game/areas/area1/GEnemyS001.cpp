@@ -175,7 +175,6 @@ void GEnemyS001::Bank(float turn) {
 void GEnemyS001::Volley(std::initializer_list<Shot> shots) {
   const plat::Vector3 at = GetPosition();
   new CEnemyEffectCommon(this, kEffectHitFlashSmall, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-  // A bullet the pool cannot hold is simply not fired.
-  for (const Shot& s : shots) static_cast<void>(new CENormalAttack(s.kind, at.x, at.z, s.heading, s.speed));
+  for (const Shot& s : shots) FireBullet(s.kind, at, s.heading, s.speed);
   PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
 }

@@ -27,8 +27,7 @@ constexpr float kHeadingDown = 1.0f;
 bool Hard() { return CurrentDifficulty() == kHard; }
 
 void Fire(int32_t kind, float x, float z, float heading, float speed) {
-  // Null when the bullet pool is out of memory: that bullet is not fired.
-  static_cast<void>(new CENormalAttack(kind, x, z, heading, speed));
+  FireBullet(kind, {x, 0.0f, z}, heading, speed);
 }
 
 template <size_t N>

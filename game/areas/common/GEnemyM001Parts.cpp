@@ -73,11 +73,6 @@ constexpr float kFlyByPassZ = -5.0f;
 constexpr float kRockSpeed = -0.075f;
 constexpr float kFieldTop = 14.0f;  // beyond it an object counts as off the field
 
-void Explode(int32_t kind, plat::Vector3 at) {
-  // Null when the explosion pool is out of memory: that one is not made.
-  static_cast<void>(new CEnemyExplode(kind, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f));
-}
-
 }  // namespace
 
 // The segment follows its parent at its offset along x, which slides
@@ -226,12 +221,12 @@ void GEnemyM001::MoveWreck() {
           const float dx = jitter();
           const float dy = jitter();
           const float dz = jitter();
-          Explode(big ? kExplosionLarge : kExplosionMedium, {at.x + dx, at.y + dy, at.z + dz});
+          Explode(big ? kExplosionLarge : kExplosionMedium, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, 0.0f});
         }
         PlaySound(big ? kSeExplode3 : kSeExplode2);
       }
       if (frame == kWreckGiantAt) {
-        Explode(kExplosionGiant, at);
+        Explode(kExplosionGiant, at, {0.0f, 0.0f, 0.0f});
         new CEnemyLight(kLightDip, this);
         PlaySound(kSeExplode5);
         SetModel(this, kModelPlaceholder);
@@ -245,7 +240,7 @@ void GEnemyM001::MoveWreck() {
         const float dx = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
         const float dy = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
         const float dz = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
-        Explode(kExplosionBig, {at.x + dx, at.y + dy, at.z + dz});
+        Explode(kExplosionBig, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, 0.0f});
         PlaySound(kSeExplode3);
         // The map's extra waves spawn from now on.
         gExtraWave = 1;
