@@ -28,6 +28,10 @@ void ShipBeginsPlay() {
 
 void InstallGameSeams() {
   InstallSceneMakers();
+  InstallPlayHooks();
+}
+
+void InstallPlayHooks() {
   PlayHooks& hooks = GetPlayHooks();
   hooks.openContinueScreen = &OpenContinueScreen;
   hooks.showGameOver = &ShowGameOver;

@@ -5,8 +5,7 @@
 // makers and this file loses what it no longer serves.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
-#include "game/scenes/EnemyMap.h"
+#include "game/areas/AreaContract.h"
 
 // Areas 2-5 and tutorial sections 21-23 (area 1 has its own stage,
 // area1/BGArea001.h): announces itself in the log, shows the area title,

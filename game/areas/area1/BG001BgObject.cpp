@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/Area1Models.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/Random.h"
-#include "game/save/EffectSettings.h"
-#include "game/scenery/BackGroundBbObject.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 
@@ -143,7 +138,7 @@ void CBG001_BgObject::Move() {
       MoveFirstLineHolder();
       break;
     case kScenerySparkles:
-      if (GetSetting("SYSTEM", kEffectSimpleSetting) == kEffectSimpleOn) {
+      if (GetSetting(SystemSetting::kEffectSimple) == kEffectSimpleOn) {
         KillObject(this);
         return;
       }
@@ -340,7 +335,7 @@ bool CBG001_BgObject::MoveDust() {
   z += 2.0f * sz;
   if (z < -20.0f) z += 40.0f;
   m.scale = std::min(2.0f * sz, 1.0f);
-  m.yaw = 3.141592f;
+  m.yaw = kPi;
   int32_t& fade = workInt[kSceneryFade];
   int32_t& counter = workInt[kSceneryCounter];
   switch (gStagePhase) {

@@ -9,7 +9,7 @@
 // is never removed for being off screen.
 #include <cstdint>
 
-#include "game/objects/EnemyRender.h"
+#include "game/areas/AreaContract.h"
 
 enum SceneryKind : int32_t {
   kSceneryStarDome = 0,

@@ -2,21 +2,10 @@
 
 #include <algorithm>
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/BG001BgObject.h"
 #include "game/areas/area1/Boss01Cue.h"
 #include "game/areas/area1/FleetObject.h"
-#include "game/camera/Camera.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/PlayHooks.h"
-#include "game/objects/Random.h"
-#include "game/save/EffectSettings.h"
-#include "game/scenery/BackGroundBbObject.h"
-#include "game/scenery/EnemyFog.h"
-#include "game/scenes/Scenes.h"
-#include "game/screen/System2dDrawObject.h"
-#include "game/system/EnemySystem.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 
@@ -24,7 +13,7 @@ using namespace area1;
 
 // The "SYSTEM" value itself: only 0 gives the full effects here; the
 // sparkles leave only for exactly 1 (BG001BgObject.cpp).
-int32_t EffectSimpleValue() { return GetSetting("SYSTEM", kEffectSimpleSetting); }
+int32_t EffectSimpleValue() { return GetSetting(SystemSetting::kEffectSimple); }
 
 constexpr int32_t kFullDust = 40;
 constexpr int32_t kSimpleDust = 16;

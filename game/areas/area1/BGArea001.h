@@ -21,8 +21,8 @@
 // It never consults the ship: without one the script runs on.
 #include <cstdint>
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/common/StageView.h"
-#include "game/objects/EnemyRender.h"
 
 // Work data of the controller, read by its scenery and fleet through their
 // parent chain.

@@ -7,28 +7,15 @@
 // wreck that sinks in explosions and ends in a giant blast.
 #include <algorithm>
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
 #include "game/areas/common/GEnemyP001.h"
-#include "game/camera/ScreenEffects.h"
-#include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyItem.h"
-#include "game/combat/ShotPutEnemy.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/effects/EnemyExplode.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/PlayHooks.h"
-#include "game/objects/Random.h"
-#include "game/objects/SoundEffects.h"
-#include "game/scenery/EnemyLight.h"
 
 namespace {
 
 constexpr int32_t kCarrierLife = 5000;
 constexpr int32_t kCarrierPoints = 20000;
-constexpr float kPi = 3.141592f;
 
 constexpr int32_t kApproachFrames = 420;
 constexpr int32_t kDepartureFrames = 180;
@@ -100,7 +87,7 @@ void Blast(int32_t kind, plat::Vector3 at, int32_t range, int32_t offset) {
   const float x = Rand(range, offset, 10.0f);
   const float y = Rand(range, offset, 10.0f);
   const float z = Rand(range, offset, 10.0f);
-  new CEnemyExplode(kind, at.x + x, at.y + y, at.z + z, 0.0f, 0.0f, 0.0f);
+  Explode(kind, {at.x + x, at.y + y, at.z + z}, {0.0f, 0.0f, 0.0f});
 }
 
 }  // namespace
@@ -224,7 +211,7 @@ void CEnemyFleetObjec::MoveWreck() {
         }
       }
       if (counter == kSinkFrames) {
-        new CEnemyExplode(kExplosionGiant, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
+        Explode(kExplosionGiant, at, {0.0f, 0.0f, 0.0f});
         PlaySoundEffect(kSeExplode5, 0);
         new CEnemyLight(kLightDip, this);
         PlaySoundEffect(kSeExplode5, 0);

@@ -12,17 +12,9 @@
 // The launch arm flies the ship to its start point and puts it into play.
 #include <algorithm>
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
-#include "game/camera/Camera.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/PlayHooks.h"
-#include "game/objects/ShipFace.h"
-#include "game/objects/SoundEffects.h"
-#include "game/screen/System2dDrawObject.h"
-#include "game/system/EnemySystem.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 

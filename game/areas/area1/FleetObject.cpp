@@ -2,17 +2,9 @@
 
 #include <cmath>
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/Area1Models.h"
 #include "game/areas/area1/BGArea001.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/effects/EnemySplinter.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/Random.h"
-#include "game/objects/SoundEffects.h"
-#include "game/scenery/BackGroundBbObject.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 
@@ -235,7 +227,7 @@ void CEnemyFleetObjec::MoveEnemyShip() {
     KillObject(this);
     return;
   }
-  modelBlock.yaw = 3.141592f;
+  modelBlock.yaw = kPi;
   const float holderZ = parent->workFloat[kFleetLocal + 2];
   const int model = kind == kFleetEnemyFleetShip ? kModelA1EnemyFleetShip : kModelA1EnemyShip;
   SetModel(this, holderZ >= -kEnemyShipShows && holderZ <= kEnemyShipShows ? model : kModelPlaceholder);

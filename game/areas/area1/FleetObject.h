@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/objects/EnemyRender.h"
+#include "game/areas/AreaContract.h"
 
 enum FleetKind : int32_t {
   kFleetCarrier = 0,

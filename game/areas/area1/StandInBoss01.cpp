@@ -1,13 +1,9 @@
 #include "game/areas/area1/StandInBoss01.h"
 
 #include "engine/sound/Music.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/Boss01Cue.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
-#include "game/screen/System2dDrawObject.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 

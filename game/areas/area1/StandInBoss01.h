@@ -6,8 +6,7 @@
 // does, when there is no ship.
 #include <cstdint>
 
-#include "game/objects/EnemyRender.h"
-#include "game/objects/ObjectRef.h"
+#include "game/areas/AreaContract.h"
 
 class CStandInBoss01 : public CEnemyRender3D {
  public:

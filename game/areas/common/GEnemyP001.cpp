@@ -3,15 +3,8 @@
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/common/GEnemyS002.h"
-#include "game/combat/NormalAttack.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/effects/EnemyExplode.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
 
 namespace {
 
@@ -114,7 +107,7 @@ void GEnemyP001::MoveRingDrone() {
     GetPlayerPosition(player);
     const float aim = zet::GetDirectionAngle(at, player);
     for (int32_t i = 0; i < kRingBullets; ++i) {
-      new CENormalAttack(kRingBulletKind, at.x, at.z, aim + static_cast<float>(i - 3) * 0.25f, kRingSpeed);
+      FireBullet(kRingBulletKind, at, aim + static_cast<float>(i - 3) * 0.25f, kRingSpeed);
     }
   }
   ++counter;
@@ -147,11 +140,11 @@ void GEnemyP001::MoveDocked() {
   const plat::Vector3 at = GetPosition();
   int32_t& counter = workInt[kCraftCounter];
   if (workInt[kCraftTurretsDown] == 1 && counter % kSmokeEvery == 0) {
-    new CEnemyExplode(kExplosionSmoke, at.x, at.y + 0.5f, at.z, 0.0f, 0.0f, 0.0f);
+    Explode(kExplosionSmoke, {at.x, at.y + 0.5f, at.z}, {0.0f, 0.0f, 0.0f});
   }
   if (carrier != nullptr && carrier->workInt[kCraftCarrierDown] != 0) {
     if (workInt[kCraftTurretsDown] != 1) {
-      new CEnemyExplode(kExplosionBig, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
+      Explode(kExplosionBig, at, {0.0f, 0.0f, 0.0f});
       PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
     }
     KillObject(this);

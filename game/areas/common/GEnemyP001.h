@@ -11,7 +11,7 @@
 // with their carrier.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
+#include "game/areas/AreaContract.h"
 
 enum CraftKind : int32_t {
   kCraftRingDrone = 0,

@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/common/GEnemyP001.h"
-#include "game/combat/ShotPutEnemy.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/ObjectPass.h"
-#include "game/objects/Random.h"
 
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 constexpr int kModelSmallCraft = 127;  // "area01\a01_se008.x"
 // Not in area 1's model table: the platform draws nothing there.

@@ -12,7 +12,7 @@
 // their parent.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
+#include "game/areas/AreaContract.h"
 
 enum SmallEnemyKind : int32_t {
   kSmallStraight = 1,

@@ -12,11 +12,11 @@
 // its end (0 or 1) and the rate on 0. The comparisons are part of each
 // blend's definition: a blend tested with < instead of <= runs a frame
 // longer or shorter.
-#include "game/system/GameGlobals.h"
+#include "game/areas/AreaContract.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 // Half-turns to radians, as the stage scripts compute it.
-inline constexpr float kStageHalfTurn = 3.141592f;
+inline constexpr float kStageHalfTurn = kPi;
 
 // The yaws of both poses mixed linearly by the weight, in radians: the
 // controller's own yaw, which scenery that follows its parent's rotation
