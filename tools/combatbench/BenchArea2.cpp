@@ -13,6 +13,7 @@
 #include "game/areas/area2/EnemyFactoryArea02.h"
 #include "game/areas/area2/GEnemyA02P01.h"
 #include "game/areas/area2/GEnemyA02S01.h"
+#include "game/areas/area2/GEnemyBM02.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchSpawns.h"
 
@@ -62,6 +63,16 @@ void AddArea2EnemySpawns(std::vector<BenchSpawn>& rows) {
   Add(rows, "area 2: medium craft from below (id 6)", 2300, [] { Spawn({{6, 15}}); });
   Add(rows, "area 2: medium craft from the sides (ids 7, 8)", 2700, [] { Spawn({{7, 6}, {8, 8}}); });
   Add(rows, "area 2: the mid-boss (id 11)", 3100, [] { Spawn({{11, 0}}); });
+  // A wreck without the long fight: one hit on the left gunship ends it, and
+  // the right one, left alone, fires its spread. The controller is built as
+  // the map makes it, with its gunships made here in its place, so that a
+  // life can be set.
+  Add(rows, "area 2: the mid-boss, one gunship on its last point of life", 4300, [] {
+    auto* controller = new GEnemyBM02(GEnemyBM02::kController, nullptr);
+    (new GEnemyBM02(GEnemyBM02::kLeftBody, controller))->life = 1;
+    new GEnemyBM02(GEnemyBM02::kRightBody, controller);
+    controller->workInt[GEnemyBM02::kState] = GEnemyBM02::kArrive;
+  });
   Add(rows, "area 2: the boss's bits and second claw", 5000, [] {
     CBenchDummy* boss = BossStandIn();
     new GEnemyA02P01(GEnemyA02P01::kLaserBit, boss, -1.0f, 0.0f, 0.0f, 0);

@@ -102,7 +102,6 @@ constexpr float kSpreadSpeeds[7] = {0.125f, 0.13f, 0.135f, 0.14f, 0.145f, 0.15f,
 constexpr float kSpreadStep = 0.01f;
 constexpr int32_t kSpreadBullet = 2;
 
-enum ControllerState : int32_t { kBuild = 0, kArrive = 1, kFight = 2, kBothDown = 3 };
 enum BodyState : int32_t { kBodySetUp = 0, kWaiting = 1, kReady = 2, kFighting = 3 };
 
 }  // namespace

@@ -43,6 +43,10 @@ class GEnemyBM02 final : public CEnemyRender3D {
     kWreck = 11,
   };
 
+  // The controller's states: it builds its gunships, rolls in, counts their
+  // fight, and goes on counting once both have finished exploding.
+  enum ControllerState : int32_t { kBuild = 0, kArrive = 1, kFight = 2, kBothDown = 3 };
+
   // Work words.
   enum Work : int {
     kCounter = 0,      // int
