@@ -1,10 +1,10 @@
 #include "game/areas/area2/EnemyFactoryArea02.h"
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/area2/GEnemyA02M01.h"
 #include "game/areas/area2/GEnemyA02S01.h"
 #include "game/areas/area2/GEnemyBM02.h"
 #include "game/areas/common/GEnemyM001.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // (15 - column); the mid-boss and the armoured carrier place themselves.
 #include <cstdint>
 
-#include "game/scenes/EnemyMap.h"
+#include "game/areas/AreaContract.h"
 
 enum class Area02Enemy : int32_t {
   kNone,

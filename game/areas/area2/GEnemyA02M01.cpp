@@ -3,19 +3,10 @@
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
-#include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyMissile.h"
-#include "game/combat/NormalAttack.h"
-#include "game/combat/TrailPath.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int32_t kEasy = 0, kHard = 2;
 
 // Area 2's model slots of the medium craft.
@@ -164,10 +155,9 @@ void GEnemyA02M01::Fan(float muzzleAngle, float radius, float spread) {
                              m.z + radius * CosF(kPi * (h - muzzleAngle))};
   for (const plat::Vector3& at : {first, second})
     new CEnemyEffectCommon(this, kEffectHitFlash, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-  // A bullet the pool cannot hold is simply not fired.
   for (float speed : kFanSpeeds) {
-    static_cast<void>(new CENormalAttack(1, first.x, first.z, h + spread, speed));
-    static_cast<void>(new CENormalAttack(1, second.x, second.z, h - spread, speed));
+    FireBullet(1, first, h + spread, speed);
+    FireBullet(1, second, h - spread, speed);
   }
   PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(GetPosition()));
 }
@@ -221,7 +211,7 @@ void GEnemyA02M01::MoveBody() {
       // for the rest of the game. The ring comes without it.
       if (counter == kRingFrame && difficulty == kHard) {
         for (int32_t i = 0; i < kRingBullets; ++i)
-          static_cast<void>(new CENormalAttack(6, m.x, m.z, 0.125f * static_cast<float>(i), kRingSpeed));
+          FireBullet(6, GetPosition(), 0.125f * static_cast<float>(i), kRingSpeed);
       }
       if (counter == kFlamesOutFrame) glowLevel = 0;
       if (counter == kLeaveFrame) {

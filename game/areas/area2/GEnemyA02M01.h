@@ -11,7 +11,7 @@
 // be hit nor hurt the ship.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
+#include "game/areas/AreaContract.h"
 
 class GEnemyA02M01 final : public CEnemyClipBySec3D {
  public:

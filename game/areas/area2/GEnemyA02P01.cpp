@@ -1,16 +1,8 @@
 #include "game/areas/area2/GEnemyA02P01.h"
 
-#include "game/combat/NormalAttack.h"
-#include "game/combat/TrailPath.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Area 2's model slots.
 constexpr int kModelCraft = 127;       // "a02_seForm01.x"
@@ -163,7 +155,7 @@ void GEnemyA02P01::MoveCraft() {
       at.x < 10.0f && at.y > -1.0f && at.y < 1.0f) {
     new CEnemyEffectCommon(this, kEffectHitFlashSmall, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
     // Without a ship it aims at the middle of the field.
-    static_cast<void>(new CENormalAttack(3, at.x, at.z, zet::GetDirectionAngle(at, PlayerOrOrigin()), 0.15f));
+    FireBullet(3, at, zet::GetDirectionAngle(at, PlayerOrOrigin()), 0.15f);
     PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
   }
   yawVelocity = -0.03f;

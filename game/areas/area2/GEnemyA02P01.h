@@ -19,7 +19,7 @@
 // makes any of them.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
+#include "game/areas/AreaContract.h"
 
 class GEnemyA02P01 final : public CEnemyClipBySec3D {
  public:

@@ -1,22 +1,11 @@
 // The pieces of area 2's boss fight: the second claw, the bits and the
 // debris.
 #include "engine/math/EngineMath.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/area2/GEnemyA02P01.h"
-#include "game/combat/EnemyMissile.h"
-#include "game/combat/NormalAttack.h"
-#include "game/combat/NormalLaser.h"
-#include "game/combat/TrailPath.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/Random.h"
-#include "game/objects/SoundEffects.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int32_t kHard = 2;
 
 // The second claw.
@@ -73,7 +62,7 @@ void GEnemyA02P01::MoveSecondClaw() {
   }
   if (CurrentDifficulty() == kHard && counter % kClawShotEvery == 0) {
     new CEnemyEffectCommon(this, kEffectHitFlashSmall, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-    for (float heading : {0.5f, 1.5f}) static_cast<void>(new CENormalAttack(1, m.x, m.z, heading, kClawShotSpeed));
+    for (float heading : {0.5f, 1.5f}) FireBullet(1, GetPosition(), heading, kClawShotSpeed);
     PlaySoundEffect(kSeEnemyBulletLarge, ComputeSoundPan(GetPosition()));
   }
 }

@@ -1,9 +1,6 @@
 #include "game/areas/area2/GEnemyA02S01.h"
 
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/system/GameGlobals.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
 
@@ -12,7 +9,6 @@ constexpr int kModelGunship = 121;   // "a02_se006.x"
 constexpr int kModelBattery = 126;   // "a02_rollbat.x"
 constexpr int kModelArmoured = 127;  // "a02_seForm01.x", the craft's hull at twice their size
 
-constexpr float kPi = 3.14159265f;
 constexpr float kTopEdge = 15.0f;
 constexpr float kSideEdge = 15.0f;
 

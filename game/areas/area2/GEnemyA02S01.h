@@ -22,7 +22,7 @@
 // routines are in GEnemyA02S01Flight.cpp.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
+#include "game/areas/AreaContract.h"
 
 class GEnemyA02S01 final : public CEnemyClipBySec3D {
  public:

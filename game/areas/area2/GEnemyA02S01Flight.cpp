@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/area2/GEnemyA02P01.h"
 #include "game/areas/area2/GEnemyA02S01.h"
-#include "game/combat/NormalAttack.h"
-#include "game/combat/TrailPath.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int32_t kHard = 2;
 constexpr int32_t kPlainBullet = 0;
 constexpr int32_t kRollingBullet = 5;
@@ -95,8 +89,7 @@ void GEnemyA02S01::MuzzleFlash(float x, float y, float z, int32_t cell) {
 }
 
 void GEnemyA02S01::Fire(int32_t kind, float x, float z, float heading, float speed) {
-  // A bullet the pool cannot hold is simply not fired.
-  static_cast<void>(new CENormalAttack(kind, x, z, heading, speed));
+  FireBullet(kind, {x, 0.0f, z}, heading, speed);
 }
 
 void GEnemyA02S01::FireSound() const { PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(GetPosition())); }

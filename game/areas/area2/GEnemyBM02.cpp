@@ -3,22 +3,9 @@
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
-#include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyItem.h"
-#include "game/combat/NormalAttack.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/effects/EnemyExplode.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
-#include "game/screen/EnemyLifeGauge.h"
-#include "game/system/GameGlobals.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Area 2's model slots of the mid-boss.
 constexpr int kModelBody = 325;       // "a02me02_body.x"
@@ -214,11 +201,6 @@ void GEnemyBM02::PlaceOnParent() {
   ApplyParentTransform();
 }
 
-void GEnemyBM02::Explode(int32_t kind, plat::Vector3 at, plat::Vector3 velocity) const {
-  // Null when the explosion pool is out of memory: that one is not made.
-  static_cast<void>(new CEnemyExplode(kind, at.x, at.y, at.z, velocity.x, velocity.y, velocity.z));
-}
-
 void GEnemyBM02::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
 
 // Builds the gunships, rolls them in, counts their fight and takes them away
@@ -313,8 +295,7 @@ void GEnemyBM02::MoveBody() {
         new CEnemyEffectCommon(this, kEffectHitFlash, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
         const float d = workFloat[kAim];
         for (int32_t i = 0; i < 7; ++i)
-          static_cast<void>(
-              new CENormalAttack(kSpreadBullet, m.x, m.z, d + kSpreadAngles[i], bonus + kSpreadSpeeds[i]));
+          FireBullet(kSpreadBullet, GetPosition(), d + kSpreadAngles[i], bonus + kSpreadSpeeds[i]);
         bonus += kSpreadStep;
         Sound(kSeEnemyBulletLarge);
       }

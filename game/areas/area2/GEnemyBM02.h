@@ -24,7 +24,7 @@
 // GEnemyBM02Parts.cpp.
 #include <cstdint>
 
-#include "game/objects/EnemyRender.h"
+#include "game/areas/AreaContract.h"
 
 class GEnemyBM02 final : public CEnemyRender3D {
  public:
@@ -93,6 +93,5 @@ class GEnemyBM02 final : public CEnemyRender3D {
   void Burn();
   // Links the piece to its body as owner, so that it leaves with it.
   void HoldOnBody();
-  void Explode(int32_t kind, plat::Vector3 at, plat::Vector3 velocity = {0.0f, 0.0f, 0.0f}) const;
   void Sound(int32_t slot) const;
 };

@@ -1,18 +1,9 @@
 // The mid-boss's wings and batteries, the pieces they become when their
 // gunship goes, and the gunship's wreck.
+#include "game/areas/AreaContract.h"
 #include "game/areas/area2/GEnemyBM02.h"
-#include "game/combat/NormalAttack.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyExplode.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/PlayHooks.h"
-#include "game/objects/Random.h"
-#include "game/objects/SoundEffects.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // A wing unfolds from upright in 32 frames once its gunship is ready.
 constexpr float kUnfold = 0.05f;
@@ -157,7 +148,7 @@ void GEnemyBM02::MoveBattery() {
           counter % kBatteryShotEvery == 0) {
         const float s = m.z > 0.0f ? 1.0f : -1.0f;
         const float fan = kBatteryFan[variant - kBatteryOuterLeft];
-        static_cast<void>(new CENormalAttack(1, m.x, m.z, d + fan * s, kBatteryShotSpeed));
+        FireBullet(1, GetPosition(), d + fan * s, kBatteryShotSpeed);
         new CEnemyEffectCommon(this, kEffectHitFlash, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
         Sound(kSeEnemyBulletSmall);
       }
@@ -179,7 +170,7 @@ void GEnemyBM02::MoveBrokenWing() {
   if (workInt[kState] == 0) {
     CEnemyGlobal* body = GetParent(this);
     body->SetRoll(body->GetRoll() + (workInt[kSide] == 0 ? 2.0f * kPi : -2.0f * kPi));
-    Explode(kExplosionLarge, GetPosition());
+    Explode(kExplosionLarge, GetPosition(), {0.0f, 0.0f, 0.0f});
     Sound(kSeExplode3);
     workInt[kState] = 1;
     return;
@@ -254,9 +245,9 @@ void GEnemyBM02::MoveWreck() {
     ++controller->workInt[kCount];
     const plat::Vector3 at = GetPosition();
     // Each of the three sounds its own blast.
-    Explode(kExplosionBig, at);
-    Explode(kExplosionBig, {at.x - kWreckBlastSpread, at.y, at.z - 1.0f});
-    Explode(kExplosionBig, {at.x + kWreckBlastSpread, at.y, at.z - 1.0f});
+    Explode(kExplosionBig, at, {0.0f, 0.0f, 0.0f});
+    Explode(kExplosionBig, {at.x - kWreckBlastSpread, at.y, at.z - 1.0f}, {0.0f, 0.0f, 0.0f});
+    Explode(kExplosionBig, {at.x + kWreckBlastSpread, at.y, at.z - 1.0f}, {0.0f, 0.0f, 0.0f});
     Sound(kSeExplode2);
     KillObject(this);
   }

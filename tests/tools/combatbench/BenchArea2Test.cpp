@@ -48,7 +48,7 @@ TEST_F(BenchArea2, EveryRowPutsItsEnemiesOnTheField) {
     game.Step(2);
     EXPECT_GT(AreaTwoObjects(), 0u);
   }
-  EXPECT_EQ(rows, 15);
+  EXPECT_EQ(rows, 16);
 }
 
 TEST_F(BenchArea2, TheScriptBringsThemOnlyInAreaTwosPlace) {
