@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int32_t kSceneArea2 = kSceneArea1 + 1;
 constexpr int32_t kBossWarningButton = PadButton(6);
 // Developer keys of the stand-in, on buttons the ship leaves alone by
 // default: D the next play-camera preset, A the next scripted camera
@@ -49,6 +50,9 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(IsAreaScene(scene) ? scene : kSceneArea1);
+  // Area 2 starts in the black fog, as its stage does: the renderer's own
+  // fog would wash its enemies out to white.
+  if (scene == kSceneArea2) new CEnemyFog(kFogBlack);
   if (scene >= 21) {
     zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
   } else {
@@ -83,7 +87,8 @@ void CStandInAreaCtrl::Move() {
   }
   if ((fresh & kShakeButton) != 0) gCameraShake = 60;
   ++frames;
-  if (frames >= kLength || (fresh & kEndAreaButton) != 0) HandOver();
+  const int32_t length = scene == kSceneArea2 ? kArea2Length : kLength;
+  if (frames >= length || (fresh & kEndAreaButton) != 0) HandOver();
 }
 
 void CStandInAreaCtrl::HandOver() {

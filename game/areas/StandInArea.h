@@ -15,6 +15,9 @@
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
   static constexpr int32_t kLength = 1800;  // frames of play before it hands over
+  // Area 2 plays on until its map's last wave has come (row 520, frame
+  // 8065) and gone: its waves run on without the stops its stage will make.
+  static constexpr int32_t kArea2Length = 8800;
 
   explicit CStandInAreaCtrl(int32_t scene);
   void Move() override;

@@ -41,6 +41,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddPlayerWeaponSpawns(rows);
   AddArea1EnemySpawns(rows);
   AddArea1FleetSpawns(rows);
+  AddArea2EnemySpawns(rows);
   AddBackgroundSpawns(rows);
   AddMediumEnemySpawns(rows);
   AddFogSpawns(rows);
