@@ -18,6 +18,7 @@
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "game/app/GameBinding.h"
+#include "game/player/Player.h"
 #include "game/save/ReplayFile.h"
 #include "game/save/Settings.h"
 #include "game/scenes/Scenes.h"
@@ -35,7 +36,10 @@ namespace fs = std::filesystem;
 // KORVANTH_BENCH_AREA_FROM=N times from frame N of the area instead, for a
 // later moment of it (area 1: the launch until about 760, the battle lines
 // from 650, the enemy carriers from 2750, the rock field from 4365, the
-// tube column from 5420; area01.waves lists them).
+// tube column from 5420; area01.waves lists them). The bench's hand does
+// not play, so from such a later moment on the ship cannot be hit (as the
+// harness's shipCannotBeHit keeps it): otherwise the area's waves have
+// taken its last ship by the carriers, and the continue screen is timed.
 inline int AreaLeadIn() {
   static const int leadIn = [] {
     const char* text = std::getenv("KORVANTH_BENCH_AREA_FROM");
@@ -44,6 +48,7 @@ inline int AreaLeadIn() {
   }();
   return leadIn;
 }
+inline bool LaterAreaMoment() { return AreaLeadIn() != 150; }
 // Frames timed at most. The title is timed on its main menu, which waits
 // for ever; a key now and then keeps its cursor and explanation line moving.
 constexpr int kAreaFrames = 1550;
@@ -130,6 +135,10 @@ class Game {
       if (plat::GetMessage(&app_->message, nullptr, 0, 0) == 0) return;
       plat::TranslateMessage(&app_->message);
       plat::DispatchMessage(&app_->message);
+    }
+    // Still invincible when the collisions come, after its own countdown.
+    if (scene_ == Scene::kArea && LaterAreaMoment()) {
+      if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
     }
     app_->Frame();
     ++sceneFrames_;
