@@ -233,8 +233,6 @@ constexpr int32_t kControllerSignal = 7;
 constexpr int32_t kControllerDone = 8;
 constexpr int32_t kControllerLingers = 300;
 
-CEnemyGlobal* MakeNothing(int32_t, CEnemyGlobal*, float, float, float, int32_t) { return nullptr; }
-
 }  // namespace
 
 GSBoss02::GSBoss02(CEnemyGlobal* creatorObject, int32_t bossKind) : CEnemyRender3D(0), kind(bossKind) {
@@ -483,8 +481,3 @@ const GSBoss02* GSBoss02::Body() const {
 void GSBoss02::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
 
 GSBoss02* MakeGSBoss02(CEnemyGlobal* stage) { return new GSBoss02(stage, GSBoss02::kController); }
-
-Boss02PieceMaker& Boss02Pieces() {
-  static Boss02PieceMaker maker = &MakeNothing;
-  return maker;
-}

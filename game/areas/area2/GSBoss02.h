@@ -212,11 +212,3 @@ class GSBoss02 final : public CEnemyRender3D {
 // fight signals nobody). It raises the stage's work int 1 by one, once, 182
 // frames after the destruction begins.
 GSBoss02* MakeGSBoss02(CEnemyGlobal* stage);
-
-// The fight's debris, the escort wrecks' second claws and the second form's
-// bits are area 2's craft (GEnemyA02P01), made with its constructor's
-// arguments: kind, parent, x, y, z, side. Until that class is in the game
-// the boss makes them through this maker, which by default makes nothing;
-// tests put a recorder in.
-using Boss02PieceMaker = CEnemyGlobal* (*)(int32_t kind, CEnemyGlobal* parent, float x, float y, float z, int32_t side);
-Boss02PieceMaker& Boss02Pieces();

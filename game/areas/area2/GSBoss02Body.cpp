@@ -5,6 +5,7 @@
 
 #include "engine/math/EngineMath.h"
 #include "game/areas/AreaContract.h"
+#include "game/areas/area2/GEnemyA02P01.h"
 #include "game/areas/area2/GSBoss02.h"
 
 namespace {
@@ -18,9 +19,6 @@ constexpr int32_t kCameraRollOver = 207;
 constexpr int32_t kCameraDestruction = 208;
 
 constexpr int32_t kDebrisPieces = 48;
-constexpr int32_t kDebrisKind = 15;
-constexpr int32_t kLaserBitKind = 9;
-constexpr int32_t kMissileBitKind = 10;
 constexpr int32_t kHard = 2;
 
 // The entrance: under the field, the engines lit at frame 120.
@@ -185,7 +183,7 @@ void GSBoss02::Entrance() {
                      m.z + kEntranceEyeOffset.z);
     new CSystem2dDrawObject(CSystem2dDrawObject::kBossWarning, 0, 0);
     new CEnemyLight(kLightDark, this);
-    for (int32_t i = 0; i < kDebrisPieces; ++i) Boss02Pieces()(kDebrisKind, nullptr, 0.0f, 0.0f, 0.0f, 0);
+    for (int32_t i = 0; i < kDebrisPieces; ++i) new GEnemyA02P01(GEnemyA02P01::kDebris, nullptr, 0.0f, 0.0f, 0.0f, 0);
   }
   if (frame == kIgnitionFrame) {
     m.pitch = -0.5f * kPi;
@@ -501,12 +499,12 @@ void GSBoss02::SecondFormAttacks() {
 
   const int32_t every = kBitEvery[difficulty];
   if (f > 0 && f < 448) {
-    if (f % every == 0) Boss02Pieces()(kLaserBitKind, this, -1.0f, 0.0f, 0.0f, 0);
-    if (f % every == every / 2) Boss02Pieces()(kLaserBitKind, this, 1.0f, 0.0f, 0.0f, 1);
+    if (f % every == 0) new GEnemyA02P01(GEnemyA02P01::kLaserBit, this, -1.0f, 0.0f, 0.0f, 0);
+    if (f % every == every / 2) new GEnemyA02P01(GEnemyA02P01::kLaserBit, this, 1.0f, 0.0f, 0.0f, 1);
   }
   if (difficulty == kHard && f > 600 && f < 900) {
-    if (f % 120 == 0) Boss02Pieces()(kMissileBitKind, this, -1.0f, 0.0f, 0.0f, 0);
-    if (f % 120 == 60) Boss02Pieces()(kMissileBitKind, this, 1.0f, 0.0f, 0.0f, 1);
+    if (f % 120 == 0) new GEnemyA02P01(GEnemyA02P01::kMissileBit, this, -1.0f, 0.0f, 0.0f, 0);
+    if (f % 120 == 60) new GEnemyA02P01(GEnemyA02P01::kMissileBit, this, 1.0f, 0.0f, 0.0f, 1);
   }
 
   if (f < kBeamChargeFrames) {

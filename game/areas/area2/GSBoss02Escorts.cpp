@@ -4,6 +4,7 @@
 // wrecks, and the second form's zol arms on their holders with their pieces.
 #include "engine/math/EngineMath.h"
 #include "game/areas/AreaContract.h"
+#include "game/areas/area2/GEnemyA02P01.h"
 #include "game/areas/area2/GSBoss02.h"
 
 namespace {
@@ -40,7 +41,6 @@ constexpr int32_t kHolderTurnOutFrame = 550, kHolderTurnBackFrame = 900;
 // Escort ships. Intact: every third frame from 66 to 279 of the body's
 // cycle, four shells from their bow 9 down the field. Wrecked: a second claw
 // every 96 frames of the same span, and fans every 32 from 461 to 899.
-constexpr int32_t kSecondClawKind = 8;
 constexpr float kBowZ = -9.0f;
 constexpr float kLeftHeadings[4] = {0.9f, 0.95f, 1.0f, 1.05f};
 constexpr float kRightHeadings[4] = {0.95f, 1.0f, 1.05f, 1.1f};
@@ -277,7 +277,8 @@ void GSBoss02::EscortFire() {
     Sound(kSeEnemyBulletSmall);
     return;
   }
-  if (f >= 66 && f < 280 && f % 96 == 0) Boss02Pieces()(kSecondClawKind, nullptr, at.x, at.y, at.z + 2.0f, 0);
+  if (f >= 66 && f < 280 && f % 96 == 0)
+    new GEnemyA02P01(GEnemyA02P01::kSecondClaw, nullptr, at.x, at.y, at.z + 2.0f, 0);
   if (f <= 460 || f >= 900 || f % 32 != 0) return;
   const float t = (GetYaw() + holder->GetYaw() + b->GetYaw()) / kPi;
   const plat::Vector3 from{at.x, at.y, at.z + 2.0f};
