@@ -41,6 +41,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddPlayerWeaponSpawns(rows);
   AddArea1EnemySpawns(rows);
   AddArea2EnemySpawns(rows);
+  AddBoss02Spawns(rows);
   AddBackgroundSpawns(rows);
   AddMediumEnemySpawns(rows);
   AddFogSpawns(rows);

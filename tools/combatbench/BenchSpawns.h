@@ -34,6 +34,7 @@ void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows);
 void AddPlayerWeaponSpawns(std::vector<BenchSpawn>& rows);
 void AddArea1EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea1.cpp
 void AddArea2EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea2.cpp
+void AddBoss02Spawns(std::vector<BenchSpawn>& rows);      // BenchBoss02.cpp
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
 void AddMediumEnemySpawns(std::vector<BenchSpawn>& rows);  // BenchMediumEnemy.cpp
 void AddFogSpawns(std::vector<BenchSpawn>& rows);
