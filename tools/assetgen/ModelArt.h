@@ -43,6 +43,7 @@ enum class ModelFamily {
   Streak,       // thin lines: dust, lattice lines
   Terrain,      // ground tiles with structures: city, bases, walls, cliffs
   HullSegment,  // the fortress drum
+  BossTwo,      // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
 };
 
 struct ModelForm {
