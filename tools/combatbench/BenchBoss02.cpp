@@ -1,7 +1,7 @@
 // Area 2's boss on the bench, in area 2's place (`--area=2`,
 // `--only="area 2 boss"`): the whole fight as the stage starts it, and the
-// same fight hastened by a pacer that takes each target's life once it has
-// shown what it does, so that every stage of the fight passes in about
+// same fight hastened by taking each target's life once it has shown what
+// it does, so that every stage of the fight passes in about
 // seventy seconds: the shield stage, the arming, the first attack with its
 // escort ships and their wrecks, the roll-over, the second form with its
 // bits and beam, and the destruction.
@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/files/Log.h"
 #include "game/areas/area2/GSBoss02.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
+#include "game/scenery/EnemyLight.h"
 #include "tools/combatbench/BenchSpawns.h"
 
 namespace {
@@ -24,20 +27,32 @@ void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, s
   rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea2});
 }
 
-// Takes the life of the boss's targets at fixed frames of their stage:
-// the shields at 700 of the shield stage (after the batteries, hatches and
+// The boss's stage on the bench: it makes the boss with itself as the
+// stage, logs the boss's signal, and keeps the standard light on once the
+// boss's entrance has dimmed it, as an area's scenery does. Paced, it takes
+// the life of the boss's targets at fixed frames of their stage: the
+// shields at 700 of the shield stage (after the batteries, hatches and
 // shields have fired), the escort ships at 300 of the first attack (after
 // their shells, so their wrecks' claws and fans show), the first form at
 // the end of its first cycle, the second form likewise. Goes with the boss.
-class CBenchBossPacer : public CEnemyRender3D {
+class CBenchBossStage : public CEnemyRender3D {
  public:
-  explicit CBenchBossPacer(GSBoss02* controller) : CEnemyRender3D(0), controller_(controller) {}
+  explicit CBenchBossStage(bool paced) : CEnemyRender3D(0), paced_(paced) {
+    SetModel(this, kModelPlaceholder);
+    controller_ = MakeGSBoss02(this);
+    new CEnemyLight(kLightStandard, this);
+  }
 
   void Move() override {
+    if (workInt[1] != signals_) {
+      signals_ = workInt[1];
+      zet::WriteLogF("Bench\tBoss signal;\t%d", signals_);
+    }
     if (!controller_.Live()) {
       KillObject(this);
       return;
     }
+    if (!paced_) return;
     for (CEnemyGlobal* o : gObjectListA) {
       auto* part = dynamic_cast<GSBoss02*>(o);
       if (part == nullptr || part->IsDead()) continue;
@@ -70,6 +85,8 @@ class CBenchBossPacer : public CEnemyRender3D {
     }
   }
 
+  bool paced_;
+  int32_t signals_ = 0;
   ObjectRef<GSBoss02> controller_;
 };
 
@@ -78,6 +95,6 @@ class CBenchBossPacer : public CEnemyRender3D {
 void AddBoss02Spawns(std::vector<BenchSpawn>& rows) {
   // After the area's enemies have had their turn on the script.
   Add(rows, "area 2 boss: the fight, each target giving way once it has fired", 5600,
-      [] { new CBenchBossPacer(MakeGSBoss02(nullptr)); });
-  Add(rows, "area 2 boss: the whole fight, every stage to its time-out", -1, [] { MakeGSBoss02(nullptr); });
+      [] { new CBenchBossStage(true); });
+  Add(rows, "area 2 boss: the whole fight, every stage to its time-out", -1, [] { new CBenchBossStage(false); });
 }
