@@ -150,6 +150,33 @@ TEST(PlayerLife, FirstHitIsAbsorbedWithRingSparksSoundClearAndSixtyFramesOfBlink
   KillObject(hazard);
 }
 
+// The count runs in the four form routines only: through the six frames of
+// each transformation it holds and the ship shows steady.
+TEST(PlayerLife, InvincibilityHoldsAndTheShipStopsBlinkingWhileItTransforms) {
+  GameHarness game;
+  CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);
+  ship->invincibility = 100;
+  auto* watch = new FlashWatch;
+  game.HoldPad(Armer());
+  game.Step(1);  // the fighter's routine takes the press: the turn starts
+  ASSERT_EQ(ship->form, kFormToArmer);
+  EXPECT_EQ(ship->invincibility, 99);
+  game.HoldPad(0);
+  game.Step(6);
+  ASSERT_EQ(ship->form, kFormArmer);
+  EXPECT_EQ(ship->invincibility, 99);
+  game.Step(2);
+  EXPECT_EQ(ship->invincibility, 97) << "the armer counts on";
+  game.HoldPad(Fighter());
+  game.Step(1);
+  ASSERT_EQ(ship->form, kFormToFighter);
+  game.HoldPad(0);
+  game.Step(6);
+  ASSERT_EQ(ship->form, kFormFighter);
+  EXPECT_EQ(ship->invincibility, 96);
+  EXPECT_EQ(watch->frames, "#.......#.......");
+}
+
 // Records the explosions the dying ship leaves.
 class ExplosionLog : public DeathSpawns {
  public:
