@@ -6,6 +6,7 @@
 #include "engine/sound/Music.h"
 #include "game/camera/Camera.h"
 #include "game/camera/CameraScripts.h"
+#include "game/combat/EnemyFog.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
@@ -56,6 +57,9 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(scene >= 1 && scene <= 5 ? scene : 1);
+  // The black fog preset, as an area sets its own at its start: the
+  // renderer's own fog would wash every model out to white.
+  new CEnemyFog(kFogBlack);
   // Area 1's launch shows the score display when the ship begins play; until
   // the launch exists the display comes in with the area.
   if (scene == kSceneArea1) gGameState->statusDisplay = 1;
