@@ -234,3 +234,35 @@ TEST_F(TextureArt, BillboardCellsFadeToNothingAtTheirEdges) {
   }
   EXPECT_GT(checked, 1000);
 }
+
+// The caption sheets' cells are 1024 pixels wide and drawn centred on the
+// 800-pixel screen: every caption keeps to the part the screen shows.
+TEST_F(TextureArt, CaptionsKeepToThePartOfTheirCellsTheScreenShows) {
+  struct Cells {
+    const char* file;
+    int height;
+    std::vector<int> cells;
+  };
+  std::vector<int> credits;
+  for (int i = 1; i <= 24; ++i) credits.push_back(i);
+  const Cells sheets[] = {
+      {"texture\\opening\\op_font01.png", 32, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"texture\\opening\\op_font01.png", 96, {4, 5, 6, 7, 8}},
+      {"texture\\ending\\ed_font01.png", 32, credits},
+  };
+  constexpr int kOffScreen = (1024 - 800) / 2;
+  for (const Cells& sheet : sheets) {
+    SCOPED_TRACE(sheet.file);
+    const TextureAsset& t = Texture(sheet.file);
+    plat::ArgbImage image;
+    ASSERT_TRUE(Load(sheet.file, image));
+    for (int cell : sheet.cells) {
+      const TextureCell c = CellOf(t, 1024, sheet.height, cell);
+      TextureCell left = c, right = c;
+      left.width = right.width = kOffScreen;
+      right.x += c.width - kOffScreen;
+      EXPECT_GT(Ink(image, c), 50) << cell;
+      EXPECT_EQ(Ink(image, left) + Ink(image, right), 0) << cell;
+    }
+  }
+}

@@ -2,6 +2,7 @@
 // the captions of play, the front end's menus and the story screens. Each
 // cell holds what the code that draws it expects there; text is white so the
 // sprite colour can tint and fade it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -39,6 +40,15 @@ TextureCell Box(int x, int y, int w, int h) {
   c.width = w;
   c.height = h;
   return c;
+}
+
+// The caption sheets' cells are 1024 wide, drawn centred on the 800-pixel
+// screen: a caption keeps to the part of its cell the screen shows, with a
+// little room at the screen's edges.
+TextureCell OnScreen(const TextureCell& cell) {
+  constexpr int kScreenWidth = 800, kRoom = 16;
+  const int hidden = std::max(0, (cell.width - kScreenWidth) / 2) + kRoom;
+  return Box(cell.x + hidden, cell.y, cell.width - 2 * hidden, cell.height);
 }
 
 // A horizontal bar that shines in the middle and fades out at both ends.
@@ -452,7 +462,7 @@ void PaintEndingCredits(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "AND YOU",
                                  "THANK YOU FOR PLAYING",
                                  "SEE YOU AGAIN"};
-  for (int i = 1; i < 25; ++i) CellText(c, f.sans, CellOf(t, 1024, 32, i), lines[i], 24);
+  for (int i = 1; i < 25; ++i) CellText(c, f.sans, OnScreen(CellOf(t, 1024, 32, i)), lines[i], 24);
 }
 
 void PaintEndingImage(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
@@ -479,7 +489,7 @@ void PaintOpeningText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "Break through the five areas.",
                                  "Reach the heart of the enemy.",
                                  "And bring back the sky."};
-  for (int i = 1; i <= 10; ++i) CellText(c, f.sans, CellOf(t, 1024, 32, i), lines[i], 24);
+  for (int i = 1; i <= 10; ++i) CellText(c, f.sans, OnScreen(CellOf(t, 1024, 32, i)), lines[i], 24);
   const char* const blocks[9] = {"",
                                  "",
                                  "",
@@ -489,7 +499,7 @@ void PaintOpeningText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "THE FLEETS FALL SILENT",
                                  "THE LAST LINE OF DEFENCE",
                                  "THE COUNTERATTACK BEGINS"};
-  for (int i = 4; i <= 8; ++i) CellText(c, f.sans, CellOf(t, 1024, 96, i), blocks[i], 50);
+  for (int i = 4; i <= 8; ++i) CellText(c, f.sans, OnScreen(CellOf(t, 1024, 96, i)), blocks[i], 50);
 }
 
 // Title and menus ------------------------------------------------------------------
