@@ -266,3 +266,13 @@ TEST_F(TextureArt, CaptionsKeepToThePartOfTheirCellsTheScreenShows) {
     }
   }
 }
+
+// The key-configuration page counts buttons from 0, as the settings file and
+// README do, and names each button's key.
+TEST(TextureArtText, ButtonsAreCountedFromZeroAndNameTheirKeys) {
+  EXPECT_EQ(ButtonLabel(0), "BUTTON 0 (Z)");
+  EXPECT_EQ(ButtonLabel(3), "BUTTON 3 (A)");
+  EXPECT_EQ(ButtonLabel(7), "BUTTON 7 (W)");
+  EXPECT_EQ(ButtonLabel(8), "BUTTON 8 (SPACE)");
+  EXPECT_EQ(ButtonLabel(9), "");
+}

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/input/DxInput.h"
 #include "tools/assetgen/ArtPainters.h"
 
 namespace assetgen {
@@ -516,7 +517,7 @@ void PaintTitleMenu(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   }
   const char* const pageTitles[6] = {"MAIN MENU", "KEY CONFIG", "START", "AREA SELECT", "TUTORIAL", "APPENDIX"};
   for (int v = 0; v < 6; ++v) put(20 + 2 * v, pageTitles[v]);
-  for (int b = 0; b < 9; ++b) put(21 + 2 * b, Format("BUTTON %d", b + 1));
+  for (int b = 0; b < 9; ++b) put(21 + 2 * b, ButtonLabel(b));
   put(41, "OFF");
   put(43, "ON");
   const char* const difficulty[4] = {"EASY", "NORMAL", "HARD", "BACK"};
@@ -701,6 +702,11 @@ Painter FindTextPainter(std::string_view file) {
   for (const Entry& e : kPainters)
     if (file == e.file) return e.painter;
   return nullptr;
+}
+
+std::string ButtonLabel(int button) {
+  if (button < 0 || button > 8) return "";
+  return "BUTTON " + std::to_string(button) + " (" + zet::kButtonKeyNames[button] + ")";
 }
 
 void CellText(Canvas& canvas, const TextRaster& font, const TextureCell& cell, std::string_view text, int pixelSize,
