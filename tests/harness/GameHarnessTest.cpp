@@ -3,6 +3,7 @@
 // and seams it takes and gives back, and the digests of a recorded run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
+#include "game/player/EffectPlayer.h"
 #include "game/player/Player.h"
 #include "game/save/Settings.h"
 #include "game/screen/FadeMask.h"
@@ -134,10 +136,28 @@ TEST(GameHarness, DigestLineOfAStartedGame) {
   gGameState->score = 1200;
   game.Step(20);
   EXPECT_EQ(game.Digest().Line(),
-            "frame 20 score 1200 ships 3 gauge 20000 random 0x00001234 player -2.18817782 8.7527113 1.15000367 | "
+            "frame 20 score 1200 ships 3 gauge 20000 random 0x00001234 player -2.18817782 8.7527113 1.15000367 "
+            "motion 0xbe67c741ec8f23a6 | "
             "CEnemyEffectCommon 9, CEnemyEffectPlayer 128, CEnemyPlayer 1, CEnemyPlayerEnemybulletBunishCheck 1, "
             "CEnemyPlayerParts 10, "
             "CEnemyPlayerStatus 17, CEnemyScore 1, CEnemyScore_C001 13, CPauseMenuCtrl 1, CSystem2dDrawObject 5");
+}
+
+// Any object that drifts shows, even in the last bit of a velocity and with
+// every count, score and the ship as they were.
+TEST(GameHarness, DigestShowsADriftInAnyObject) {
+  const auto line = [](float nudge) {
+    GameHarness game({.gameRandom = 0x1234});
+    game.Step(20);
+    const std::vector<CEnemyEffectPlayer*> effects = FindObjects<CEnemyEffectPlayer>();
+    effects.back()->velocityX = std::nextafter(effects.back()->velocityX, nudge);
+    return game.Digest().Line();
+  };
+  const std::string still = line(0.0f);
+  EXPECT_EQ(line(0.0f), still);
+  const std::string drifted = line(1.0f);
+  EXPECT_NE(drifted, still);
+  EXPECT_EQ(drifted.substr(drifted.find(" |")), still.substr(still.find(" |"))) << "the same objects";
 }
 
 // The same input gives the same digests; a shake draws from the gameplay

@@ -3,10 +3,13 @@
 // regression runs: two runs of the same input must give the same digest at
 // every checkpoint. One text line, stable from build to build:
 //
-//   frame 600 score 1200 ships 3 gauge 24800 random 0x2f8a1c3b player 0 0 -6.5 | CEnemyPlayer 1, CFadeMask 1
+//   frame 600 score 1200 ships 3 gauge 24800 random 0x2f8a1c3b player 0 0 -6.5 motion 0x5d1e...
+//   | CEnemyPlayer 1, CFadeMask 1
 //
 // Positions are printed with nine significant digits, enough to tell every
-// float apart, so a drift in the last bit shows.
+// float apart, so a drift in the last bit shows. The motion word is a hash
+// of every live object's class, position and velocities, in the order the
+// object pass runs them: a drift in the last bit of any object shows too.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,6 +24,7 @@ struct StateDigest {
   uint32_t gameRandom = 0;  // the gameplay generator's state
   bool hasPlayer = false;
   float playerX = 0.0f, playerY = 0.0f, playerZ = 0.0f;
+  uint64_t motion = 0;                 // hash of every live object's class, position and velocities
   std::map<std::string, int> objects;  // count of live objects by class name
 
   std::string Line() const;
