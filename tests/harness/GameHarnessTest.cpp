@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
@@ -27,6 +28,31 @@
 
 namespace harness {
 namespace {
+
+// Sets (or, given null, removes) an environment variable for its lifetime;
+// the old value comes back after.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) had_ = true, old_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (had_) {
+      setenv(name_.c_str(), old_.c_str(), 1);
+    } else {
+      unsetenv(name_.c_str());
+    }
+  }
+
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
 
 // A 3D object whose Move runs the test's lambda.
 class Probe : public CEnemyRender3D {
@@ -181,10 +207,14 @@ TEST(GameHarness, RecordedRunsRepeatAndADifferenceIsReported) {
 
   testing_support::TempDir dir;
   const std::string path = dir.file("run.digest");
+  const ScopedEnvironment noUpdate("KORVANTH_UPDATE_DIGESTS", nullptr), noCi("CI", nullptr);
   EXPECT_NE(CompareWithDigestFile(first, path).find("cannot read"), std::string::npos);
-  setenv("KORVANTH_UPDATE_DIGESTS", "1", 1);
-  EXPECT_EQ(CompareWithDigestFile(first, path), "");
-  unsetenv("KORVANTH_UPDATE_DIGESTS");
+  {
+    const ScopedEnvironment update("KORVANTH_UPDATE_DIGESTS", "1");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(CompareWithDigestFile(first, path), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "KORVANTH_UPDATE_DIGESTS: rewrote " + path + "\n");
+  }
   EXPECT_EQ(CompareWithDigestFile(first, path), "");
   std::vector<std::string> changed = first;
   changed[2] += " x";
@@ -192,6 +222,20 @@ TEST(GameHarness, RecordedRunsRepeatAndADifferenceIsReported) {
   EXPECT_NE(report.find("line 3 differs"), std::string::npos) << report;
   changed.pop_back();
   EXPECT_NE(CompareWithDigestFile(changed, path).find("actual:   (no line)"), std::string::npos);
+}
+
+// A rewrite on CI would let every run pass: there the request fails the run
+// and the file stays as it is.
+TEST(GameHarness, DigestRewritesAreRefusedWhereCiIsSet) {
+  testing_support::TempDir dir;
+  const std::string path = dir.file("run.digest");
+  testing_support::WriteBytes(path, {'o', 'l', 'd', '\n'});
+  const ScopedEnvironment update("KORVANTH_UPDATE_DIGESTS", "1"), ci("CI", "true");
+  testing::internal::CaptureStdout();
+  const std::string result = CompareWithDigestFile({"new"}, path);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_NE(result.find("refused where CI is set"), std::string::npos) << result;
+  EXPECT_EQ(testing_support::ReadText(path), "old\n");
 }
 
 TEST(PadScript, ParsesChangesAndRefusesBadLines) {
