@@ -56,7 +56,6 @@ constexpr int32_t kPopLastFrame = 15;
 constexpr int32_t kFlashCell = 1;
 constexpr int32_t kFlashFrames = 8;
 
-constexpr int32_t kRingSegments = 32;
 constexpr int32_t kRibbonSegments = 8;
 
 float Frac(int32_t numerator, float denominator) { return static_cast<float>(numerator) / denominator; }

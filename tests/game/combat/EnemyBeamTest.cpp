@@ -23,8 +23,6 @@ namespace {
 
 using core_test::Probe;
 
-constexpr float kPi = 3.141592f;
-
 std::vector<plat::Vector3>& Flashes() {
   static std::vector<plat::Vector3> flashes;
   return flashes;
