@@ -96,6 +96,29 @@ TEST(PlayerLife, OnlyAHarmfulLivingTouchInOpenPlayCountsAndOnlyOncePerFrame) {
   }
 }
 
+// The ship's box reaches a tenth of a unit from its centre on every axis: a
+// hazard of half a unit touches it when their centres are less than 0.6
+// apart on each.
+TEST(PlayerLife, TheShipsBoxIsATenthOfAUnitEachWay) {
+  struct Case {
+    float dx, dy, dz;
+    bool hit;
+  };
+  const Case cases[] = {
+      {0.58f, 0.0f, 0.0f, true},   {0.62f, 0.0f, 0.0f, false}, {-0.58f, 0.0f, 0.0f, true},  {0.0f, 0.58f, 0.0f, true},
+      {0.0f, -0.62f, 0.0f, false}, {0.0f, 0.0f, 0.58f, true},  {0.0f, 0.0f, -0.62f, false}, {0.58f, 0.58f, 0.58f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy << " " << c.dz);
+    GameHarness game;
+    CEnemyPlayer* ship = harness::ShipInPlay(1.0f, -1.0f);
+    auto* hazard = new Hazard(ship->GetX() + c.dx, ship->GetZ() + c.dz);
+    hazard->modelBlock.y = ship->modelBlock.y + c.dy;
+    game.Step(1);
+    EXPECT_EQ(ship->hitsLeft, c.hit ? 1 : 2);
+  }
+}
+
 // The hazard's root owner decides: a harmful part of a harmless owner, or
 // of one that has no life left, does nothing.
 TEST(PlayerLife, HarmIsJudgedOnTheRootOwner) {
