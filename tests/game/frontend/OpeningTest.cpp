@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "engine/render/SceneLighting.h"
-#include "game/combat/BackGroundBbObject.h"
-#include "game/combat/EnemyExplode.h"
-#include "game/combat/EnemyLight.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/frontend/Opening.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ObjectRef.h"
+#include "game/scenery/BackGroundBbObject.h"
+#include "game/scenery/EnemyLight.h"
 #include "game/screen/FadeMask.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
