@@ -6,6 +6,7 @@
 #include "engine/sound/Music.h"
 #include "game/camera/Camera.h"
 #include "game/camera/CameraScripts.h"
+#include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
 #include "game/scenery/EnemyFog.h"
@@ -29,6 +30,9 @@ constexpr int32_t kPresetCount = 20;
 
 // One enemy model of each area's resources (scenes 1-5).
 constexpr int kPlaceholderModel[6] = {0, 202, 206, 122, 144, 142};
+// What a placeholder enemy takes and gives.
+constexpr int32_t kPlaceholderLife = 6;
+constexpr int32_t kPlaceholderPoints = 500;
 // Each area's sky dome (scenes 1-5).
 constexpr int kBackdropModel[6] = {0, 105, 105, 106, 106, 107};
 
@@ -57,8 +61,9 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(scene >= 1 && scene <= 5 ? scene : 1);
-  // The black fog preset, as an area sets its own at its start: the
-  // renderer's own fog would wash every model out to white.
+  // The black fog preset, as each area's stage sets its own at its start
+  // (area 1's starts in the black): the renderer's own fog would wash every
+  // model out to white.
   new CEnemyFog(kFogBlack);
   // Area 1's launch shows the score display when the ship begins play; until
   // the launch exists the display comes in with the area.
@@ -97,7 +102,8 @@ void CStandInAreaCtrl::Move() {
   }
   if ((fresh & kShakeButton) != 0) gCameraShake = 60;
   ++frames;
-  if (frames >= kLength || (fresh & kEndAreaButton) != 0) HandOver();
+  const int32_t length = scene == kSceneArea1 ? kArea1Length : kLength;
+  if (frames >= length || (fresh & kEndAreaButton) != 0) HandOver();
 }
 
 void CStandInAreaCtrl::HandOver() {
@@ -144,6 +150,14 @@ CPlaceholderEnemy::CPlaceholderEnemy(int32_t /*typeId*/, int32_t column) : CEnem
   modelBlock.x = static_cast<float>(column - 15);
   modelBlock.z = 15.0f;
   velocityZ = -0.08f;
+  // The ship's weapons take it down and score, so a stand-in game can earn
+  // a place in the ranking; it never harms the ship.
+  life = kPlaceholderLife;
+  points = kPlaceholderPoints;
+  halfExtentX = halfExtentZ = 1.0f;
+  hitFlags.shotHit = kHitTakesDamage;
+  hitFlags.blastHit = kHitTakesDamage;
+  destructionClass = kDestroyExplosion1;
 }
 
 void CPlaceholderEnemy::Move() {

@@ -19,8 +19,8 @@ void HandOver(CEnemyGlobal* controller, int32_t scene) {
   KillObject(controller);
 }
 
-// The stand-ins show what they offer in the debug font, until the real
-// screens with their own artwork replace them.
+// The stand-in shows what it offers in the debug font, until the real
+// screen with its own artwork replaces it.
 void DrawLine(const char* text, int x, int y) {
   if (zet::gApplication == nullptr || !zet::gApplication->debugText) return;
   zet::DrawDebugText(text, zet::gApplication->debugText.get(), x, y);
@@ -58,29 +58,4 @@ void CEndingStandIn::Move() {
   HandOver(this, gGameMode == 1 ? kSceneTitle : kSceneAfterGame);
 }
 
-// ---- after-game ----
-
-void AddFullGameCredit() {
-  if (gSaveHeader.credits < 573) {
-    gSaveHeader.credits += 1;
-  } else if (gSaveHeader.credits > 573) {
-    gSaveHeader.credits = 0;
-  }
-}
-
-CAfterGameStandIn::CAfterGameStandIn() : CEnemyRender3D(0) {
-  SetModel(this, 100);
-  zet::WriteLog("AFTER GAME (stand-in): Z goes to the title");
-}
-
-void CAfterGameStandIn::Draw() { DrawLine("GAME OVER  -  Z: TITLE", 250, 290); }
-
-void CAfterGameStandIn::Move() {
-  UpdateButtonCheck(buttons, gPadBits);
-  if (frames++ == 0 && gGameState->startArea == 0) AddFullGameCredit();
-  if (frames < kLength && buttons.fighterPressed == 0) return;
-  HandOver(this, kSceneTitle);
-}
-
 void MakeEndingStandIn(int32_t) { new CEndingStandIn; }
-void MakeAfterGameStandIn(int32_t) { new CAfterGameStandIn; }

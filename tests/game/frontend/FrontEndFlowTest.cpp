@@ -15,6 +15,8 @@
 #include "engine/sound/Sound.h"
 #include "game/app/GameApplication.h"
 #include "game/areas/StandInArea.h"
+#include "game/areas/area1/GEnemyS001.h"
+#include "game/frontend/RankingView.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/objects/Helpers.h"
@@ -58,12 +60,13 @@ class Flow : public ::testing::Test {
     ResetSettings();
     BindSettingsToEngine();
     std::filesystem::create_directories(folder_.program() + "map");
-    // Area 1: two enemies in the last row, one in the row before.
+    // Area 1: two craft that stay where they are made in the last row, a
+    // weaving fighter in the row before.
     std::vector<uint8_t> map(131076, 0);
     const auto put = [&](int row, int column, int id) { map[4 + 2 * (row * 64 + column)] = static_cast<uint8_t>(id); };
-    put(1023, 3, 1);
-    put(1023, 20, 2);
-    put(1022, 7, 1);
+    put(1023, 3, 8);
+    put(1023, 20, 10);
+    put(1022, 7, 2);
     testing_support::WriteBytes(folder_.program() + "map/enemy01.dat", map);
     savedHeader_ = gSaveHeader;
     std::memset(&gSaveHeader, 0, sizeof gSaveHeader);
@@ -124,6 +127,12 @@ class Flow : public ::testing::Test {
   int* Q() { return &app_.input->button[6][0]; }
   int* Space() { return &app_.input->button[8][0]; }
 
+  template <class T>
+  static T* One() {
+    for (CEnemyGlobal* o : gObjectListA)
+      if (auto* t = dynamic_cast<T*>(o); t != nullptr && !o->IsDead()) return t;
+    return nullptr;
+  }
   static CEnemyTitleCtrl* Title() {
     for (CEnemyGlobal* o : gObjectListA)
       if (auto* title = dynamic_cast<CEnemyTitleCtrl*>(o); title != nullptr && !o->IsDead()) return title;
@@ -139,13 +148,13 @@ class Flow : public ::testing::Test {
   std::vector<float> EnemyColumns() {
     std::vector<float> xs;
     for (CEnemyGlobal* o : gObjectListA)
-      if (dynamic_cast<CPlaceholderEnemy*>(o) != nullptr) xs.push_back(o->GetX());
+      if (dynamic_cast<GEnemyS001*>(o) != nullptr) xs.push_back(o->GetX());
     return xs;
   }
   std::vector<float> EnemyDepths() {
     std::vector<float> zs;
     for (CEnemyGlobal* o : gObjectListA)
-      if (dynamic_cast<CPlaceholderEnemy*>(o) != nullptr) zs.push_back(o->GetZ());
+      if (dynamic_cast<GEnemyS001*>(o) != nullptr) zs.push_back(o->GetZ());
     return zs;
   }
   bool InScene(int32_t scene) const { return gCurrentScene == scene; }
@@ -240,8 +249,16 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneAfterGame); }, 5));
   Frame();
   EXPECT_EQ(gSaveHeader.credits, 1) << "a full game earns a credit";
+  // A score of 0 never ranks: no name entry, and the game's ranking shows
+  // 31 + 31 frames on; Z closes it, and after its fade and the flow's the
+  // full game hands over to the opening.
+  ASSERT_TRUE(IdleUntil([&] { return One<CRankingCtrl>() != nullptr; }, 70));
+  ASSERT_TRUE(IdleUntil([&] { return One<CRankingCtrl>()->State() == CRankingCtrl::kBrowse; }, 5));
   Tap(Z());
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 5));
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 70));
+  Frame();
+  Frame({Z()});  // skips the opening
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
   Frame();
   ASSERT_NE(Title(), nullptr);
   EXPECT_EQ(Title()->State(), CEnemyTitleCtrl::kLogoZooming) << "back from a full game the logo zooms in again";
@@ -249,44 +266,3 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
 
 }  // namespace
 }  // namespace flow_test
-
-namespace core_test {
-namespace {
-
-class AfterGame : public SceneWorld {
- protected:
-  void SetUp() override {
-    SceneWorld::SetUp();
-    saved_ = gSaveHeader;
-  }
-  void TearDown() override {
-    gSaveHeader = saved_;
-    SceneWorld::TearDown();
-  }
-  SaveHeader saved_;
-};
-
-TEST_F(AfterGame, OnlyAFullGameEarnsOneSavedCredit) {
-  struct Case {
-    int32_t stored, after;
-  };
-  for (const Case& c : {Case{0, 1}, {572, 573}, {573, 573}, {574, 0}, {100000, 0}}) {
-    gSaveHeader.credits = c.stored;
-    AddFullGameCredit();
-    EXPECT_EQ(gSaveHeader.credits, c.after) << c.stored;
-  }
-  gSaveHeader.credits = 5;
-  gGameState->startArea = 2;
-  new CAfterGameStandIn;
-  UpdateObjects();
-  EXPECT_EQ(gSaveHeader.credits, 5);
-  DestroyAllObjects();
-  gGameState->startArea = 0;
-  new CAfterGameStandIn;
-  UpdateObjects();
-  UpdateObjects();
-  EXPECT_EQ(gSaveHeader.credits, 6);
-}
-
-}  // namespace
-}  // namespace core_test
