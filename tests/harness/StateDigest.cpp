@@ -72,6 +72,18 @@ std::string StateDigest::Line() const {
   return line;
 }
 
+uint64_t MotionHash(const std::vector<CEnemyGlobal*>& objects) {
+  Fnv1a motion;
+  for (CEnemyGlobal* o : objects) {
+    const std::string name = ClassName(*o);
+    motion.Add(name.c_str(), name.size() + 1);
+    const plat::Vector3 p = o->GetPosition();
+    for (const float v : {p.x, p.y, p.z, o->velocityX, o->velocityY, o->velocityZ, o->velocity2DX, o->velocity2DY})
+      motion.Add(v);
+  }
+  return motion.Value();
+}
+
 StateDigest TakeStateDigest(int64_t frame) {
   StateDigest d;
   d.frame = frame;
@@ -88,16 +100,9 @@ StateDigest TakeStateDigest(int64_t frame) {
     d.playerY = p.y;
     d.playerZ = p.z;
   }
-  Fnv1a motion;
-  for (CEnemyGlobal* o : FindObjects()) {
-    const std::string name = ClassName(*o);
-    ++d.objects[name];
-    motion.Add(name.c_str(), name.size() + 1);
-    const plat::Vector3 p = o->GetPosition();
-    for (const float v : {p.x, p.y, p.z, o->velocityX, o->velocityY, o->velocityZ, o->velocity2DX, o->velocity2DY})
-      motion.Add(v);
-  }
-  d.motion = motion.Value();
+  const std::vector<CEnemyGlobal*> objects = FindObjects();
+  for (CEnemyGlobal* o : objects) ++d.objects[ClassName(*o)];
+  d.motion = MotionHash(objects);
   return d;
 }
 

@@ -13,6 +13,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+class CEnemyGlobal;
 
 namespace harness {
 
@@ -30,6 +33,10 @@ struct StateDigest {
   std::string Line() const;
   bool operator==(const StateDigest&) const = default;
 };
+
+// The motion word over these objects, in this order (a digest that leaves
+// some objects out computes it again over the rest).
+uint64_t MotionHash(const std::vector<CEnemyGlobal*>& objects);
 
 // The digest of the game as it stands; `frame` is the caller's frame count
 // (the game only keeps its own modulo 256).
