@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int32_t kSceneArea2 = kSceneArea1 + 1;
 constexpr int32_t kBossWarningButton = PadButton(6);
 // Developer keys of the stand-in, on buttons the ship leaves alone by
 // default: D the next play-camera preset, A the next scripted camera
@@ -50,8 +51,8 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
   }
   new CStandInBackdrop(IsAreaScene(scene) ? scene : kSceneArea1);
   // The black fog preset, as each area's stage sets its own at its start
-  // (area 1's starts in the black): the renderer's own fog would wash every
-  // model out to white.
+  // (areas 1 and 2 start in the black): the renderer's own fog would wash
+  // every model out to white.
   new CEnemyFog(kFogBlack);
   // Area 1's launch shows the score display when the ship begins play; until
   // the launch exists the display comes in with the area.
@@ -90,7 +91,7 @@ void CStandInAreaCtrl::Move() {
   }
   if ((fresh & kShakeButton) != 0) gCameraShake = 60;
   ++frames;
-  const int32_t length = scene == kSceneArea1 ? kArea1Length : kLength;
+  const int32_t length = scene == kSceneArea1 ? kArea1Length : scene == kSceneArea2 ? kArea2Length : kLength;
   if (frames >= length || (fresh & kEndAreaButton) != 0) HandOver();
 }
 
