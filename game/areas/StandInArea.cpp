@@ -50,9 +50,10 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(IsAreaScene(scene) ? scene : kSceneArea1);
-  // Area 2 starts in the black fog, as its stage does: the renderer's own
-  // fog would wash its enemies out to white.
-  if (scene == kSceneArea2) new CEnemyFog(kFogBlack);
+  // The black fog preset, as each area's stage sets its own at its start
+  // (areas 1 and 2 start in the black): the renderer's own fog would wash
+  // every model out to white.
+  new CEnemyFog(kFogBlack);
   if (scene >= 21) {
     zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
   } else {

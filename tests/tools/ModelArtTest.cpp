@@ -138,7 +138,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area03\\gs_ilyas\\gs_ilyas_fnd_body.x", ModelFamily::BossHull, 0.5f, 1.0f},
       {"area04\\mboss04\\a04mbLarm.x", ModelFamily::Limb, 1.0f, 2.0f},
       {"area05\\gs_as\\as_wingr.x", ModelFamily::Wing, 0.4f, 1.0f},
-      {"area02\\gs_healio\\gs_healio_hatch_l.x", ModelFamily::Hatch, 0.3f, 0.8f},
+      {"area02\\gs_healio\\gs_healio_body.x", ModelFamily::BossTwo, 0.6f, 0.8f},
       {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::Shield, 0.4f, 1.0f},
       // Skies at scales 36 to 64 stay inside the far plane (512).
       {"area01\\bg\\a01_bgDomeStar.x", ModelFamily::Dome, 2.0f, 7.0f},
@@ -252,6 +252,39 @@ TEST(ModelArt, AreaTwoEnemiesFitTheirParts) {
   }
   for (size_t i = 0; i < pieces.size(); ++i)
     for (size_t j = i + 1; j < pieces.size(); ++j) EXPECT_NE(pieces[i], pieces[j]) << i << " " << j;
+}
+
+// Area 2's boss: its parts where the game hangs them in the body's frame
+// (the shields' boxes reach 1.25 forward, the zol arms' pieces lie 2.6 to 3.3 out,
+// the hatches lie inward from their hinges), left and right parts mirrored,
+// and the escort's wreck as long as the carrier it was.
+TEST(ModelArt, AreaTwoBossPartsFitWhereTheyHang) {
+  const auto extent = [](const std::string& part) {
+    plat::MeshData mesh;
+    std::string why;
+    EXPECT_TRUE(Load(ModelBytes("area02\\gs_healio\\" + part + ".x"), mesh, why)) << why;
+    return ExtentOf(mesh);
+  };
+  for (const char* part :
+       {"gs_healio_hatch", "gs_healio_indirectly", "gs_healio_sheld", "gs_healio_missile_battery", "gs_healio_zol"}) {
+    SCOPED_TRACE(part);
+    const Extent left = extent(std::string(part) + "_l"), right = extent(std::string(part) + "_r");
+    EXPECT_NEAR(left.min.x, -right.max.x, 1e-4f);
+    EXPECT_NEAR(left.max.x, -right.min.x, 1e-4f);
+  }
+  const Extent hatch = extent("gs_healio_hatch_l");
+  EXPECT_GE(hatch.min.x, -0.03f) << "it lies inward from its hinge";
+  EXPECT_NEAR(hatch.max.x, 0.4f, 0.01f);
+  const Extent shield = extent("gs_healio_sheld_l");
+  EXPECT_NEAR(shield.max.z, 1.36f, 0.01f);
+  EXPECT_LT(shield.max.x, 0.05f) << "out to the left of its bracket";
+  EXPECT_NEAR(extent("gs_healio_zol_l").min.x, -3.35f, 0.01f);
+  const Extent wreck = extent("gs_healio_bship2");
+  EXPECT_NEAR(wreck.min.z, -2.75f, 0.05f);
+  EXPECT_NEAR(wreck.max.z, 2.5f, 0.05f);
+  const Extent body = extent("gs_healio_body");
+  EXPECT_NEAR(body.min.y, -0.42f, 0.01f) << "its nozzles where its flames burn";
+  EXPECT_GT(body.max.z, 0.5f) << "bow up the field";
 }
 
 // Skies and tunnels are seen from inside: their faces turn towards the axis

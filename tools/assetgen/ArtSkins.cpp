@@ -46,6 +46,8 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "a02_rollbat")) return Rgba{0.85f, 0.25f, 0.75f, 1};    // rolling batteries: magenta
   if (Has(name, "a02me02")) return Rgba{0.78f, 0.16f, 0.2f, 1};         // the mid-boss: crimson
   if (Has(name, "area02\\debris")) return Rgba{0.45f, 0.4f, 0.36f, 1};  // wreckage: burnt grey
+  // Area 2's boss: a light skin that its meshes' materials colour part by part.
+  if (Has(name, "gs_healio") || Has(name, "gs_bit")) return Rgba{0.82f, 0.82f, 0.84f, 1};
   if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "a04mb") || Has(name, "mboss"))
     return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.35f, 0.7f);
   // Area 1's medium enemy: a colour per body, so its kinds tell apart.

@@ -7,6 +7,7 @@
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
 #include "tools/assetgen/ModelFleetArt.h"
+#include "tools/assetgen/ModelBoss02Art.h"
 #include "tools/assetgen/ModelShapes.h"
 
 namespace assetgen {
@@ -119,6 +120,9 @@ constexpr Rule kRules[] = {
     {"zolbase001", ModelFamily::HullSegment, 3.2f},
     {"bigrock", ModelFamily::Rock, 2.0f},
     {"bgrrock", ModelFamily::Rock, 1.27f},  // its hit boxes: 7.6 x 4 x 5.6 at scale 6
+    // Area 2's boss, every part of it (ModelBoss02Art.h).
+    {"gs_healio", ModelFamily::BossTwo, 1.0f},
+    {"gs_bit", ModelFamily::BossTwo, 1.0f},
     // Ships. Area 1's enemy ships are drawn turned round: noses along +z. The
     // enemy carrier (the fleet's and the medium enemy's): hull, deck, pads,
     // gun sponsons, engines.
@@ -145,7 +149,6 @@ constexpr Rule kRules[] = {
     {"area02\\debris", ModelFamily::Rock, 1.0f},
     {"debris", ModelFamily::Rock, 0.5f},
     {"item01", ModelFamily::Crystal, 0.7f},
-    {"gs_bit", ModelFamily::Crystal, 1.0f},
     {"as_bit", ModelFamily::Crystal, 0.3f},
     {"bit.x", ModelFamily::Crystal, 0.45f},
     {"kv_core", ModelFamily::Crystal, 0.15f},
@@ -161,7 +164,6 @@ constexpr Rule kRules[] = {
     {"coverlid", ModelFamily::Hatch, 0.3f},
     {"coverbottom", ModelFamily::Hatch, 0.3f},
     {"corecover", ModelFamily::Hatch, 0.6f},
-    {"healio_zol", ModelFamily::Limb, 0.8f},
     {"zol", ModelFamily::Turret, 0.3f},
     {"rollbat", ModelFamily::Turret, 0.8f},
     {"a01_se011", ModelFamily::Turret, 0.8f},
@@ -1132,6 +1134,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::HullSegment:
       HullSegment(s, size);
+      break;
+    case ModelFamily::BossTwo:
+      Boss02Mesh(w, s, stem, form.side);
       break;
   }
   return w.Bytes();

@@ -50,6 +50,7 @@ enum class ModelFamily {
   EnemyCarrier,  // the enemy carrier with its deck and landing pads
   TubeColumn,    // the lattice tunnel before the boss
   NebulaBand,    // a sky of its own seen from inside: a band and a few clouds
+  BossTwo,      // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
 };
 
 struct ModelForm {

@@ -1,0 +1,246 @@
+// Whole frames of area 2's boss fight at 800 x 600 on the software renderer,
+// over the second stand-in area (its map's enemies held back, its own end
+// put off), stage by stage: the shields firing, the escort ships' shells,
+// the wide fans over the escort wrecks, the second form's beam among its
+// zol arms, its rings, and the giant blast of its destruction. Each frame
+// is the game's frame, its draws through the render queues and the
+// present, run as soon as the one before it is done.
+//
+// The cases run in order through one fight, each target losing its life
+// just after its case has been measured, with the frames between the cases
+// drawn only once a second. Each case is timed over 100 frames, then its
+// fill is counted over 100 more (counting waits for each frame): the pixels
+// a frame shades, overdraw included. Prints the medians, their ratios to the
+// area alone and the processor time a frame (on a loaded machine the
+// wall-clock figures are mostly waiting).
+//
+// Needs a display with room for the window (scripts/test's Xvfb screen has
+// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/GameSession.h"
+#include "engine/base/Globals.h"
+#include "game/areas/StandInArea.h"
+#include "game/areas/area2/GSBoss02.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ShipFace.h"
+#include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
+#include "platform/gfx/d3d/Device.h"
+
+namespace {
+
+using K = GSBoss02;
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kFrames = 100;
+constexpr int kToArea2 = 200;  // frames from the end of area 1 into area 2, past its caption
+constexpr int kSettle = 30;
+constexpr int kAutoFrameSkipIndex = 3;
+constexpr int kBudget = 20000;  // frames to reach a case
+
+bench::Game& TheGame() {
+  static bench::Game game(kWidth, kHeight);
+  return game;
+}
+
+struct Figures {
+  std::vector<double> wallMs;
+  double cpuMs = 0.0;  // the process's, renderer threads included
+  std::vector<double> fill;
+};
+
+std::map<std::string, Figures>& Results() {
+  static std::map<std::string, Figures> results;
+  return results;
+}
+std::vector<std::string>& Order() {
+  static std::vector<std::string> order;
+  return order;
+}
+
+// Area 1 as a full game starts it, then Space to end it: the second area,
+// whose stand-in controller goes so that it never hands over.
+bool EnterArea2(bench::Game& game) {
+  static bool entered = false;
+  if (entered) return gCurrentScene == 2;
+  entered = true;
+  if (!game.EnterArea()) return false;
+  game.Press("Space");
+  for (int f = 0; f < kToArea2; ++f) game.Frame();
+  if (gCurrentScene != 2) return false;
+  gEnemySpawnerOn = 0;
+  for (CEnemyGlobal* o : gObjectListA)
+    if (dynamic_cast<CStandInAreaCtrl*>(o) != nullptr || o->hitFlags.playerHarm != 0) KillObject(o);
+  for (int f = 0; f < kSettle; ++f) game.Frame();
+  return true;
+}
+
+// The body in whichever form, or null.
+GSBoss02* Body() {
+  for (CEnemyGlobal* o : gObjectListA) {
+    auto* part = dynamic_cast<GSBoss02*>(o);
+    if (part != nullptr && !part->IsDead() &&
+        (part->kind == K::kBody || part->kind == K::kSecondForm || part->kind == K::kDestruction))
+      return part;
+  }
+  return nullptr;
+}
+
+void TakeLife(int32_t kind) {
+  for (CEnemyGlobal* o : gObjectListA) {
+    auto* part = dynamic_cast<GSBoss02*>(o);
+    if (part != nullptr && part->kind == kind && !part->IsDead()) part->life = 0;
+  }
+}
+
+// Each target gives way just after the case that watches it.
+void Pace() {
+  GSBoss02* body = Body();
+  if (body == nullptr) return;
+  const int32_t phase = body->workInt[K::kPhase], frame = body->workInt[K::kFrame];
+  if (body->kind == K::kBody && phase == K::kShieldStage && frame == 750) {
+    TakeLife(K::kShieldLeft);
+    TakeLife(K::kShieldRight);
+  }
+  if (body->kind == K::kBody && phase == K::kFirstAttack && frame == 300) {
+    TakeLife(K::kEscortLeft);
+    TakeLife(K::kEscortRight);
+  }
+  if ((body->kind == K::kBody && phase == K::kFirstAttack) || (body->kind == K::kSecondForm)) {
+    if (frame == 1000) body->life = 0;
+  }
+}
+
+// One frame of the fight; the ship is held as in a scripted sequence, so
+// nothing hits it.
+void Step(bench::Game& game) {
+  SetPlayerSequenceHold(1);
+  game.Frame();
+}
+
+// Runs the fight on, drawing one frame a second, until the test holds.
+bool AdvanceTo(bench::Game& game, const std::function<bool(const GSBoss02&)>& test) {
+  SetSetting(zet::kMaxAutoFrameSkip, "SYSTEM", kAutoFrameSkipIndex);
+  bool reached = false;
+  for (int i = 0; i < kBudget && !reached; ++i) {
+    Pace();
+    Step(game);
+    const GSBoss02* body = Body();
+    reached = body != nullptr && test(*body);
+  }
+  SetSetting(0, "SYSTEM", kAutoFrameSkipIndex);
+  // Back to drawing every frame.
+  while (zet::gSkipDraw != 0) Step(game);
+  return reached;
+}
+
+void RunCase(benchmark::State& state, const char* name, const std::function<bool(const GSBoss02&)>& start) {
+  bench::Game& game = TheGame();
+  if (!game.ready() || !EnterArea2(game)) {
+    state.SkipWithError(game.ready() ? "no second area" : "no device");
+    return;
+  }
+  static bool made = false;
+  if (!made && start) {
+    made = true;
+    MakeGSBoss02(nullptr);
+  }
+  if (start && !AdvanceTo(game, start)) {
+    state.SkipWithError("the fight did not reach this stage");
+    return;
+  }
+  Order().push_back(name);
+  Figures& figures = Results()[name];
+  for (auto _ : state) {
+    const double cpuStart = bench::CpuMs();
+    for (int f = 0; f < kFrames; ++f) {
+      const auto begin = std::chrono::steady_clock::now();
+      Step(game);
+      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
+      figures.wallMs.push_back(elapsed.count() * 1000.0);
+    }
+    figures.cpuMs = bench::CpuMs() - cpuStart;
+    plat::CountFragments(true);
+    for (int f = 0; f < kFrames; ++f) {
+      const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
+      Step(game);
+      figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
+    }
+    plat::CountFragments(false);
+    state.SetIterationTime(0.0);
+  }
+  state.counters["median_ms"] = bench::Median(figures.wallMs);
+}
+
+bool At(const GSBoss02& b, int32_t kind, int32_t phase, int32_t frame) {
+  return b.kind == kind && b.workInt[K::kPhase] == phase && b.workInt[K::kFrame] == frame;
+}
+
+void BM_Area2(benchmark::State& state) { RunCase(state, "area 2", nullptr); }
+BENCHMARK(BM_Area2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Shields(benchmark::State& state) {
+  RunCase(state, "the shields firing", [](const GSBoss02& b) { return At(b, K::kBody, K::kShieldStage, 540); });
+}
+BENCHMARK(BM_Shields)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Escorts(benchmark::State& state) {
+  RunCase(state, "the escort ships firing", [](const GSBoss02& b) { return At(b, K::kBody, K::kFirstAttack, 60); });
+}
+BENCHMARK(BM_Escorts)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WideFans(benchmark::State& state) {
+  RunCase(state, "wide fans over the wrecks", [](const GSBoss02& b) { return At(b, K::kBody, K::kFirstAttack, 700); });
+}
+BENCHMARK(BM_WideFans)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Beam(benchmark::State& state) {
+  RunCase(state, "the second form's beam",
+          [](const GSBoss02& b) { return At(b, K::kSecondForm, K::kSecondAttack, 60); });
+}
+BENCHMARK(BM_Beam)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Rings(benchmark::State& state) {
+  RunCase(state, "the second form's rings",
+          [](const GSBoss02& b) { return At(b, K::kSecondForm, K::kSecondAttack, 680); });
+}
+BENCHMARK(BM_Rings)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Blast(benchmark::State& state) {
+  RunCase(state, "the giant blast", [](const GSBoss02& b) { return At(b, K::kDestruction, K::kBlast, 0); });
+}
+BENCHMARK(BM_Blast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before the GL driver starts: the renderer threads of a small machine.
+  setenv("LP_NUM_THREADS", "2", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  std::printf("%d x %d, %s renderer threads\n", kWidth, kHeight, std::getenv("LP_NUM_THREADS"));
+  const double screen = double{kWidth} * kHeight;
+  const double base = bench::Median(Results()["area 2"].wallMs);
+  for (const std::string& name : Order()) {
+    const Figures& f = Results()[name];
+    if (f.wallMs.empty()) continue;
+    const double median = bench::Median(f.wallMs);
+    std::printf("%-28s median %6.2f ms (%.2f x), processor %6.2f ms a frame, fill %5.2f M pixels (%.1f screens)\n",
+                (name + ":").c_str(), median, base > 0.0 ? median / base : 0.0,
+                f.cpuMs / static_cast<double>(f.wallMs.size()), bench::Median(f.fill) / 1e6,
+                bench::Median(f.fill) / screen);
+  }
+  return 0;
+}
