@@ -5,6 +5,7 @@
 #include "game/areas/StandInArea.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/areas/area2/BGArea002.h"
 #include "game/areas/area2/EnemyFactoryArea02.h"
 #include "game/frontend/AfterGame.h"
 #include "game/frontend/Opening.h"
@@ -21,7 +22,8 @@ void InstallSceneMakers() {
     }
     m.controller[kSceneArea1] = &MakeArea1Stage;
     m.factory[kSceneArea1] = &MakeEnemyFactoryArea01;
-    m.factory[kSceneArea1 + 1] = &MakeEnemyFactoryArea02;  // area 2
+    m.controller[kSceneArea1 + 1] = &MakeArea2Stage;  // area 2
+    m.factory[kSceneArea1 + 1] = &MakeEnemyFactoryArea02;
     m.controller[kSceneEnding] = &MakeEndingStandIn;
     m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
     m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };

@@ -19,6 +19,7 @@
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
 #include "game/areas/area1/GEnemyS001.h"
+#include "game/areas/area2/BGArea002.h"
 #include "game/frontend/RankingView.h"
 #include "game/frontend/ReplayMenu.h"
 #include "game/frontend/StandIns.h"
@@ -261,13 +262,22 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(CountOf<CBGArea001>(), 0u);
   EXPECT_EQ(CountOf<CEnemyFleetObjec>(), 0u);
 
+  // Area 2 has its own stage too (Area2RunTest plays it to its clear); the
+  // hand-over it makes.
+  EXPECT_EQ(CountOf<CBGArea002>(), 1u);
+  gSceneRequest = kSceneArea1 + 2;
+  Frame();
+  Frame();
+  EXPECT_EQ(gCurrentScene, 3);
+  EXPECT_EQ(CountOf<CBGArea002>(), 0u);
+
   // The stand-in areas: Q plays the boss warning, once per press.
   Frame({Q()});
   Frame({Q()});
   EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
 
   // Space ends each of them; after the fifth comes the ending.
-  for (int32_t area = 2; area <= 5; ++area) {
+  for (int32_t area = 3; area <= 5; ++area) {
     SCOPED_TRACE(area);
     gFog->SetColour(0xFFFFFFu);
     Frame({Space()});
