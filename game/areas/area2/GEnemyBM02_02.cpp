@@ -273,7 +273,8 @@ void GEnemyBM02_02::MoveCrumblingHead() {
 
 void GEnemyBM02_02::MoveSegment() {
   zet::ModelDrawBlock& m = modelBlock;
-  auto* front = dynamic_cast<GEnemyBM02_02*>(predecessor.Live());
+  // A piece in front that went this frame still tells the front.
+  auto* front = dynamic_cast<GEnemyBM02_02*>(predecessor.Get());
   const bool crumbling = workInt[kCrumbling] != 0;
   if (front != nullptr) {
     if (!crumbling) {
