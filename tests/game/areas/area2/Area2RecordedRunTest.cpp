@@ -2,15 +2,13 @@
 // recorded hand, as a recorded run: a change in how the small enemies, the
 // medium craft, the carriers and their craft or the mid-boss fly, fire or
 // die, or in the waves themselves, shows as a difference in the digests.
-// And the whole stand-in area with a ship that cannot be hit and never
-// fires: every wave passes, the mid-boss leaves on time and the area hands
-// over.
+// The whole area is played by Area2RunTest.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "game/areas/StandInArea.h"
+#include "game/areas/area2/BGArea002.h"
 #include "game/areas/area2/EnemyFactoryArea02.h"
 #include "game/areas/area2/GEnemyA02S01.h"
 #include "game/areas/area2/GEnemyBM02.h"
@@ -44,39 +42,13 @@ class Area2Run : public ::testing::Test {
 
 TEST_F(Area2Run, OpeningWaves) {
   harness::GameHarness game({.area = 2,
-                             .playScene = &MakeAreaStandIn,
+                             .playScene = &MakeArea2Stage,
                              .enemyFactory = &MakeEnemyFactoryArea02,
                              .draw = harness::DrawMode::kDrop});
   ASSERT_EQ(LoadEnemyMap("map\\enemy02.dat"), 1);
   const std::string runs = KORVANTH_RECORDED_RUNS;
   const auto lines = harness::RecordDigests(game, harness::PadScript::Load(runs + "/area2_opening.pad"), 3600, 300);
   EXPECT_EQ(harness::CompareWithDigestFile(lines, runs + "/area2_opening.digest"), "");
-}
-
-TEST_F(Area2Run, TheWholeStandInAreaEnds) {
-  harness::GameHarness game({.area = 2,
-                             .playScene = &MakeAreaStandIn,
-                             .enemyFactory = &MakeEnemyFactoryArea02,
-                             .draw = harness::DrawMode::kDrop});
-  ASSERT_EQ(LoadEnemyMap("map\\enemy02.dat"), 1);
-  // Held as in a scripted sequence: nothing hits it and it clears nothing.
-  harness::ShipInPlay(0.0f, -6.0f, 0);
-  SetPlayerSequenceHold(1);
-  bool midBoss = false;
-  int64_t frame = 0;
-  while (gSceneRequest != kSceneAfterGame && frame < CStandInAreaCtrl::kArea2Length + 10) {
-    game.Step();
-    ++frame;
-    midBoss = midBoss || harness::CountObjects<GEnemyBM02>() > 0;
-    if (frame == CStandInAreaCtrl::kArea2Length - 1) {
-      EXPECT_EQ(harness::CountObjects<GEnemyA02S01>(), 0u) << "the last wave has gone";
-      EXPECT_EQ(harness::CountObjects<GEnemyBM02>(), 0u);
-      EXPECT_EQ(gExtraWave, 0);
-    }
-  }
-  EXPECT_TRUE(midBoss);
-  EXPECT_EQ(gSceneRequest, kSceneAfterGame) << "a game of one area ends after it";
-  EXPECT_EQ(frame, CStandInAreaCtrl::kArea2Length);
 }
 
 }  // namespace
