@@ -3,7 +3,6 @@
 #include "engine/app/Application.h"
 #include "engine/files/Log.h"
 #include "engine/render/Render2DObject.h"
-#include "engine/sound/Music.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
@@ -26,37 +25,7 @@ void DrawLine(const char* text, int x, int y) {
   zet::DrawDebugText(text, zet::gApplication->debugText.get(), x, y);
 }
 
-void StopTrack(int slot) {
-  if (zet::gMusic[slot] != nullptr) zet::gMusic[slot]->Stop();
-}
-
 }  // namespace
-
-// ---- ending ----
-
-CEndingStandIn::CEndingStandIn() {
-  zet::WriteLog("ENDING (stand-in): Z goes on");
-  GameState& state = *gGameState;
-  gSaveHeader.gameCleared = 1;
-  const int index = state.rankingCategory + 6 * (state.returnShot != 0 ? 1 : 0);
-  if (index >= 0 && index < kSaveSlotCount) {
-    gSaveHeader.clearCount[index] += 1;
-    if (state.continued == 0) gSaveHeader.oneCreditClear[index] = 1;
-  }
-  const int difficulty = state.rankingCategory % 3;
-  if (difficulty >= 1) gSaveHeader.unlock[kUnlockNormalClear] = 1;
-  if (difficulty == 2) gSaveHeader.unlock[kUnlockHardClear] = 1;
-  if (zet::gMusic[0] != nullptr) zet::gMusic[0]->Play();
-}
-
-void CEndingStandIn::Draw() { DrawLine("ENDING  -  Z: GO ON", 270, 290); }
-
-void CEndingStandIn::Move() {
-  UpdateButtonCheck(buttons, gPadBits);
-  if (++frames < kLength && buttons.fighterPressed == 0) return;
-  StopTrack(0);
-  HandOver(this, gGameMode == 1 ? kSceneTitle : kSceneAfterGame);
-}
 
 // ---- after-game ----
 
@@ -82,5 +51,4 @@ void CAfterGameStandIn::Move() {
   HandOver(this, kSceneTitle);
 }
 
-void MakeEndingStandIn(int32_t) { new CEndingStandIn; }
 void MakeAfterGameStandIn(int32_t) { new CAfterGameStandIn; }

@@ -228,8 +228,12 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   }
   EXPECT_TRUE(EnemyColumns().empty()) << "the areas' objects were cleared";
   EXPECT_EQ(gSaveHeader.gameCleared, 1);
-  Tap(Z());
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneAfterGame); }, 5));
+  EXPECT_EQ(gSaveHeader.clearCount[1], 1);
+  EXPECT_EQ(gSaveHeader.oneCreditClear[1], 1);
+  // A first clear cannot be skipped: the whole ending plays, then the
+  // after-game flow.
+  Frame({Z()});
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneAfterGame); }, 4240));
   Frame();
   EXPECT_EQ(gSaveHeader.credits, 1) << "a full game earns a credit";
   Tap(Z());
