@@ -7,6 +7,7 @@
 #include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
+#include "game/save/SaveData.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -39,6 +40,9 @@ void ResetGameState() {
   ResetEnemyMap();
   gReplayLog.Reset();
   ForgetUnwrittenKeyMapping();
+  // As at start-up: what the save data holds now counts as announced.
+  gAnnouncedHeader = gSaveHeader;
+  gAnnounceGap = 0;
   zet::gPauseRequest = 0;
   zet::gFastForward = 0;
   zet::gPauseMenuHidden = 0;

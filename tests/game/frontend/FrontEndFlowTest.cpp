@@ -13,6 +13,7 @@
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/areas/StandInArea.h"
+#include "game/frontend/Achievements.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/objects/Helpers.h"
@@ -66,6 +67,9 @@ class Flow : public ::testing::Test {
     testing_support::WriteBytes(folder_.program() + "map/enemy01.dat", map);
     savedHeader_ = gSaveHeader;
     std::memset(&gSaveHeader, 0, sizeof gSaveHeader);
+    savedAnnounced_ = gAnnouncedHeader;
+    gAnnouncedHeader = gSaveHeader;
+    gAnnounceGap = 0;
     gDebugMenuCreated = 0;
     gSceneRequest = 0;
     gCurrentScene = 0;
@@ -87,6 +91,8 @@ class Flow : public ::testing::Test {
     for (SoundEffectRequest& r : gSoundEffectRequests) r = SoundEffectRequest{};
     ResetEnemyMap();
     gSaveHeader = savedHeader_;
+    gAnnouncedHeader = savedAnnounced_;
+    gAnnounceGap = 0;
     gSceneRequest = -1;
     gCurrentScene = 0;
     gDebugMenuCreated = 0;
@@ -155,6 +161,7 @@ class Flow : public ::testing::Test {
   zet::CzetApplication app_;
   std::unique_ptr<CzetUserApplication> game_;
   SaveHeader savedHeader_;
+  SaveHeader savedAnnounced_;
 };
 
 TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
@@ -182,6 +189,15 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(Count(CSystem2dDrawObject::kAreaTitle), 1u);
   EXPECT_EQ(Count(CSystem2dDrawObject::kLetterboxTop), 1u) << "the game start's furniture stays";
   EXPECT_EQ(Title(), nullptr);
+  // The first full game ever is announced.
+  const auto banners = [] {
+    std::vector<int32_t> numbers;
+    for (CEnemyGlobal* o : gObjectListA)
+      if (auto* b = dynamic_cast<CUnlockAchievement*>(o); b != nullptr && b->kind == CUnlockAchievement::kPlate)
+        numbers.push_back(b->workInt[CUnlockAchievement::kNumber]);
+    return numbers;
+  };
+  EXPECT_EQ(banners(), std::vector<int32_t>{kBannerFullGame});
 
   // The switch frame counts as the first: the last row arrives on the 17th.
   for (int frame = 2; frame <= 16; ++frame) Frame();
