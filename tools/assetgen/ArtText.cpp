@@ -262,9 +262,11 @@ void PaintUnlockBanners(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   c.Disc(bx, by, 26, Rgba{0.95f, 0.7f, 0.15f, 1});
   c.Disc(bx, by, 20, Rgba{1.0f, 0.85f, 0.35f, 1});
   CellText(c, f.sans, Box(badge.x + 128 - 20, badge.y + 12, 40, 40), "!", 30, 0xFF805010u);
-  // Plate behind the banner.
+  // Plate behind the banner. The plate's cell is centred at screen x 600, so
+  // its right part lies past the screen's edge: the panel spans the badge
+  // (screen x 452) and the text (482 to 738) and ends inside the screen.
   const TextureCell plate = CellOf(t, 512, 64, 7);
-  c.Panel(plate.x + 4, plate.y + 4, plate.width - 8, plate.height - 8, 12, Rgba{0.1f, 0.14f, 0.25f, 0.85f},
+  c.Panel(plate.x + 70, plate.y + 4, 360, plate.height - 8, 12, Rgba{0.1f, 0.14f, 0.25f, 0.85f},
           Rgba{0.03f, 0.05f, 0.1f, 0.85f}, Rgba{1.0f, 0.85f, 0.4f, 1.0f}, 2.0f);
 }
 
