@@ -59,13 +59,9 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
   // Area 1's launch shows the score display when the ship begins play; until
   // the launch exists the display comes in with the area.
   if (scene == kSceneArea1) gGameState->statusDisplay = 1;
-  if (scene >= 21) {
-    zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
-  } else {
-    zet::WriteLogF(
-        "AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; Space ends the area", scene);
-    new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
-  }
+  zet::WriteLogF("AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; Space ends the area",
+                 scene);
+  new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
   // A button held from the scene before is not a fresh press.
   previousPad = gPadBits;
 }

@@ -6,6 +6,7 @@
 #include "game/frontend/Opening.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
+#include "game/frontend/TutorialBackdrop.h"
 #include "game/scenes/Scenes.h"
 
 SceneMakers& GetSceneMakers() {
@@ -18,7 +19,8 @@ SceneMakers& GetSceneMakers() {
     m.controller[kSceneEnding] = [](int32_t) { new CEndingCtrl; };
     m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
     m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };
-    for (int section = 0; section < 3; ++section) m.controller[kSceneTutorial1 + section] = &MakeAreaStandIn;
+    for (int section = 0; section < 3; ++section)
+      m.controller[kSceneTutorial1 + section] = [](int32_t scene) { new CBGTutoralCtrl(scene - kSceneTutorial1); };
     m.controller[kSceneAfterGame] = &MakeAfterGameStandIn;
     return m;
   }();
