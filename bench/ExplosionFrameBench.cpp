@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench/GameSession.h"
-#include "game/combat/EnemyExplode.h"
+#include "game/effects/EnemyExplode.h"
 #include "platform/gfx/d3d/Device.h"
 
 namespace {
