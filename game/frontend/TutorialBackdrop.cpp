@@ -5,15 +5,15 @@
 
 #include "engine/render/DrawSink.h"
 #include "game/camera/Camera.h"
-#include "game/combat/EnemyFog.h"
-#include "game/combat/EnemyLight.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/Random.h"
 #include "game/player/Player.h"
+#include "game/scenery/EnemyFog.h"
+#include "game/scenery/EnemyLight.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
-#include "game/screen/ScreenEffects.h"
 #include "game/system/GameGlobals.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <memory>
 #include <set>
 
+#include "game/camera/ScreenEffects.h"
+#include "game/frontend/ContinueScreen.h"
 #include "game/frontend/TutorialBackdrop.h"
 #include "game/objects/ObjectRef.h"
 #include "game/objects/Random.h"
-#include "game/screen/ContinueScreen.h"
 #include "game/screen/FadeMask.h"
-#include "game/screen/ScreenEffects.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/harness/GameHarness.h"
