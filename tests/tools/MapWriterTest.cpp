@@ -37,9 +37,9 @@ TEST(EnemyMapFile, HeaderThenRowsOfLittleEndianCells) {
 }
 
 TEST(EnemyMapFile, PlaceholderWavesStayInTheSpawnedPartOfTheMap) {
-  for (int variant : {1, 2, 3, 4, 5, 11, 12, 13}) {
-    SCOPED_TRACE(variant);
-    const EnemyMapGrid grid = PlaceholderEnemyMap(variant);
+  for (int area : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(area);
+    const EnemyMapGrid grid = PlaceholderEnemyMap(area);
     int filled = 0;
     for (int row = 0; row < kEnemyMapRows; ++row) {
       for (int column = 0; column < kEnemyMapColumns; ++column) {
@@ -60,6 +60,31 @@ TEST(EnemyMapFile, PlaceholderWavesStayInTheSpawnedPartOfTheMap) {
     for (int column = 0; column < kEnemyMapColumns; ++column) EXPECT_EQ(grid.at(1023, column), 0);
   }
   EXPECT_NE(PlaceholderEnemyMap(1).cells, PlaceholderEnemyMap(2).cells);
+}
+
+TEST(EnemyMapFile, TutorialWavesAreAreaOnesSmallAndMediumEnemiesBeforeTheFade) {
+  // Sections 1-3 fade out at these frames; a row arrives 16 frames after
+  // the one before it.
+  const int fade[3] = {5760, 2880, 5040};
+  for (int section = 1; section <= 3; ++section) {
+    SCOPED_TRACE(section);
+    const EnemyMapGrid grid = TutorialEnemyMap(section);
+    int filled = 0;
+    for (int row = 0; row < kEnemyMapRows; ++row) {
+      for (int column = 0; column < kEnemyMapColumns; ++column) {
+        const int16_t cell = grid.at(row, column);
+        if (cell == 0) continue;
+        ++filled;
+        EXPECT_LT(column, kEnemyMapSpawnColumns);
+        // Small and medium enemies of area 1; no mid-boss (27), no extra wave.
+        EXPECT_TRUE(cell == 1 || cell == 2 || cell == 3 || cell == 4 || cell == 7 || cell == 11 || cell == 12) << cell;
+        EXPECT_LT((kEnemyMapRows - 1 - row) * 16, fade[section - 1] - 300) << "row " << row;
+      }
+    }
+    EXPECT_GT(filled, 10);
+    EXPECT_LT(TutorialLastWaveFrame(section), fade[section - 1] - 300);
+  }
+  EXPECT_NE(TutorialEnemyMap(1).cells, TutorialEnemyMap(3).cells);
 }
 
 TEST(EnemyMapFile, DataTreeHoldsEveryEnemyMapTheGameLoads) {
