@@ -77,7 +77,7 @@ struct TutorialWave {
 // Each section's captions change every 720 frames; the waves follow them.
 const std::vector<TutorialWave>& TutorialWaves(int section) {
   static const std::vector<TutorialWave> kWaves[3] = {
-      // Section 1, flying and shooting.
+      // Section 1, the fighter.
       {{360, kVee, kDivingFighter},    // enemies come from the top
        {760, kLine, kDivingFighterB},  // fire; small enemies fall to a few hits
        {900, kLine, kDivingFighter},
