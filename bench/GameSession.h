@@ -17,6 +17,9 @@
 #include "engine/canvas/Canvas.h"
 #include "game/app/GameBinding.h"
 #include "game/save/Settings.h"
+#include "game/scenes/Scenes.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
 #include "platform/input/InputDevice.h"
 #include "platform/os/Paths.h"
 #include "platform/window/Window.h"
@@ -35,6 +38,15 @@ constexpr int kTitleKeyEvery = 400;
 // From the opening's skip to the title's press-start screen taking decide:
 // the fade to white, the logo's zoom and the first 30 frames of the screen.
 constexpr int kTitleLeadIn = 170;
+// After a game: the credit reward and the name entry's grid coming up; then,
+// once the name is done, its music's fade, the two pauses of the flow and
+// the ranking view typing itself out. The view closes by itself 601 frames
+// after it opened, about 90 of them spent in the lead-in.
+constexpr int kNameEntryLeadIn = 20;
+constexpr int kRankingLeadIn = 62 + 31 + 31 + 2 + 90;
+constexpr int kRankingFrames = 500;
+// A score above every default entry of the ranking.
+constexpr int32_t kRankedScore = 1000000;
 
 inline double CpuMs() {
   rusage usage{};
@@ -49,7 +61,7 @@ inline double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-enum class Scene { kNone, kOpening, kTitle, kArea };
+enum class Scene { kNone, kOpening, kTitle, kArea, kNameEntry, kRanking };
 
 // The game, driven by injected keys.
 class Game {
@@ -134,6 +146,34 @@ class Game {
     Enter(Scene::kArea, kAreaLeadIn);
     return true;
   }
+
+  // The name entry after a game: the game's score made one that ranks, and
+  // the after-game flow asked for as the game-over caption asks for it.
+  bool EnterNameEntry() {
+    if (scene_ == Scene::kNameEntry) return true;
+    if (scene_ != Scene::kArea && !EnterArea()) return false;
+    gGameState->score = kRankedScore;
+    // The area's objects go at the end of a frame, the scene changes at the
+    // start of the next.
+    gClearAllObjects = 1;
+    Frame();
+    gSceneRequest = kSceneAfterGame;
+    Enter(Scene::kNameEntry, kNameEntryLeadIn);
+    return true;
+  }
+
+  // The ranking view after the game: the name ended at once (the end cell is
+  // up and left of the grid's first cell); false once it has closed.
+  bool EnterRanking() {
+    if (scene_ == Scene::kRanking) return RankingLeft();
+    if (!EnterNameEntry()) return false;
+    Press("Up");
+    Press("Left");
+    Press("Z");
+    Enter(Scene::kRanking, kRankingLeadIn);
+    return true;
+  }
+  bool RankingLeft() const { return scene_ == Scene::kRanking && sceneFrames_ < kRankingFrames; }
 
   // Moves the menu's cursor away and back now and then.
   void KeepTitle() {

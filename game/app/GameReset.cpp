@@ -3,6 +3,7 @@
 #include "engine/base/Globals.h"
 #include "game/camera/Camera.h"
 #include "game/frontend/KeyConfigPage.h"
+#include "game/frontend/RankingView.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
@@ -43,6 +44,8 @@ void ResetGameState() {
   // As at start-up: what the save data holds now counts as announced.
   gAnnouncedHeader = gSaveHeader;
   gAnnounceGap = 0;
+  gRankingViewCategory = 1;
+  gRankingViewArea = 0;
   zet::gPauseRequest = 0;
   zet::gFastForward = 0;
   zet::gPauseMenuHidden = 0;

@@ -3,9 +3,9 @@
 // to be built; each replaces its own entries here.
 #include "game/app/GameSeams.h"
 #include "game/areas/StandInArea.h"
+#include "game/frontend/AfterGame.h"
 #include "game/frontend/Ending.h"
 #include "game/frontend/Opening.h"
-#include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TutorialBackdrop.h"
 #include "game/scenes/Scenes.h"
@@ -22,7 +22,7 @@ void InstallSceneMakers() {
     m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };
     for (int section = 0; section < 3; ++section)
       m.controller[kSceneTutorial1 + section] = [](int32_t scene) { new CBGTutoralCtrl(scene - kSceneTutorial1); };
-    m.controller[kSceneAfterGame] = &MakeAfterGameStandIn;
+    m.controller[kSceneAfterGame] = &MakeAfterGame;
     return m;
   }();
 }

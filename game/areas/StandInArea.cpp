@@ -6,6 +6,7 @@
 #include "engine/sound/Music.h"
 #include "game/camera/Camera.h"
 #include "game/camera/CameraScripts.h"
+#include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
@@ -28,6 +29,9 @@ constexpr int32_t kPresetCount = 20;
 
 // One enemy model of each area's resources (scenes 1-5).
 constexpr int kPlaceholderModel[6] = {0, 202, 206, 122, 144, 142};
+// What a placeholder enemy takes and gives.
+constexpr int32_t kPlaceholderLife = 6;
+constexpr int32_t kPlaceholderPoints = 500;
 // Each area's sky dome (scenes 1-5).
 constexpr int kBackdropModel[6] = {0, 105, 105, 106, 106, 107};
 
@@ -136,6 +140,14 @@ CPlaceholderEnemy::CPlaceholderEnemy(int32_t /*typeId*/, int32_t column) : CEnem
   modelBlock.x = static_cast<float>(column - 15);
   modelBlock.z = 15.0f;
   velocityZ = -0.08f;
+  // The ship's weapons take it down and score, so a stand-in game can earn
+  // a place in the ranking; it never harms the ship.
+  life = kPlaceholderLife;
+  points = kPlaceholderPoints;
+  halfExtentX = halfExtentZ = 1.0f;
+  hitFlags.shotHit = kHitTakesDamage;
+  hitFlags.blastHit = kHitTakesDamage;
+  destructionClass = kDestroyExplosion1;
 }
 
 void CPlaceholderEnemy::Move() {

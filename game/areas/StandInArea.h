@@ -41,7 +41,8 @@ class CStandInBackdrop : public CEnemyRender3D {
 };
 
 // A plain model that flies down the field from the map's column and leaves
-// once it has been off the field for two seconds.
+// once it has been off the field for two seconds. The ship's shots and blasts
+// destroy it for points.
 class CPlaceholderEnemy : public CEnemyClipBySec3D {
  public:
   CPlaceholderEnemy(int32_t typeId, int32_t column);

@@ -9,6 +9,7 @@
 #include "game/frontend/AppendixPage.h"
 #include "game/frontend/DifficultyPage.h"
 #include "game/frontend/KeyConfigPage.h"
+#include "game/frontend/RankingView.h"
 #include "game/frontend/StartGame.h"
 #include "game/frontend/TitleGraphics.h"
 #include "game/frontend/TutorialPage.h"
@@ -106,6 +107,15 @@ void CEnemyTitleCtrl::Move() {
         StartGame(workInt[kMenuResult], kStartNewGame, workInt[kMenuArea], 0, workInt[kMenuType]);
         KillObject(this);
       }
+      break;
+    case kOpenRanking:
+      // The view opens on the page last shown, and the player pages on.
+      new CRankingCtrl(this, 0, 0, true, false);
+      State() = kRankingOpen;
+      zet::WriteLog("Title\tPage;\tranking");
+      break;
+    case kRankingClosed:
+      State() = kBuildMenu;
       break;
     case kOpenKeyConfig:
       OpenKeyConfig();
@@ -252,8 +262,8 @@ void CEnemyTitleCtrl::MainMenu() {
   if (gGameMode == kReplayPlayback || gGameMode == kTutorialPlay || gGameState->startArea != 0) keys.ForceDecide();
   if (!keys.Decide()) {
     if (keys.Cancel()) State() = kPressStart;
-  } else if (cursor != kReplay && cursor != kRanking) {
-    // The replay menu and the ranking are still to come; choosing them does nothing.
+  } else if (cursor != kReplay) {
+    // The replay menu is still to come; choosing it does nothing.
     if (FreshFromFullGame()) PlayDecideSound();
     State() = cursor == kStart ? kOpenStartPage : 10 * (cursor + 1);
   }

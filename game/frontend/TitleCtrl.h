@@ -44,6 +44,9 @@ class CEnemyTitleCtrl : public CEnemyRender3D {
     kAreaSelectOpen = 21,  // the difficulty page, then the area-select page, report
     kAreaChosen = 22,
     kAreaFade = 23,
+    kOpenRanking = 40,
+    kRankingOpen = 41,  // the ranking view reports
+    kRankingClosed = 42,
     kOpenKeyConfig = 50,
     kKeyConfigPage = 51,
     kOpenTutorial = 60,

@@ -15,7 +15,7 @@
 #include "game/app/GameApplication.h"
 #include "game/areas/StandInArea.h"
 #include "game/frontend/Achievements.h"
-#include "game/frontend/StandIns.h"
+#include "game/frontend/RankingView.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
@@ -129,6 +129,12 @@ class Flow : public ::testing::Test {
   int* Q() { return &app_.input->button[6][0]; }
   int* Space() { return &app_.input->button[8][0]; }
 
+  template <class T>
+  static T* One() {
+    for (CEnemyGlobal* o : gObjectListA)
+      if (auto* t = dynamic_cast<T*>(o); t != nullptr && !o->IsDead()) return t;
+    return nullptr;
+  }
   static CEnemyTitleCtrl* Title() {
     for (CEnemyGlobal* o : gObjectListA)
       if (auto* title = dynamic_cast<CEnemyTitleCtrl*>(o); title != nullptr && !o->IsDead()) return title;
@@ -252,8 +258,16 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneAfterGame); }, 4240));
   Frame();
   EXPECT_EQ(gSaveHeader.credits, 1) << "a full game earns a credit";
+  // A score of 0 never ranks: no name entry, and the game's ranking shows
+  // 31 + 31 frames on; Z closes it, and after its fade and the flow's the
+  // full game hands over to the opening.
+  ASSERT_TRUE(IdleUntil([&] { return One<CRankingCtrl>() != nullptr; }, 70));
+  ASSERT_TRUE(IdleUntil([&] { return One<CRankingCtrl>()->State() == CRankingCtrl::kBrowse; }, 5));
   Tap(Z());
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 5));
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 70));
+  Frame();
+  Frame({Z()});  // skips the opening
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
   Frame();
   ASSERT_NE(Title(), nullptr);
   EXPECT_EQ(Title()->State(), CEnemyTitleCtrl::kLogoZooming) << "back from a full game the logo zooms in again";
@@ -261,44 +275,3 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
 
 }  // namespace
 }  // namespace flow_test
-
-namespace core_test {
-namespace {
-
-class AfterGame : public SceneWorld {
- protected:
-  void SetUp() override {
-    SceneWorld::SetUp();
-    saved_ = gSaveHeader;
-  }
-  void TearDown() override {
-    gSaveHeader = saved_;
-    SceneWorld::TearDown();
-  }
-  SaveHeader saved_;
-};
-
-TEST_F(AfterGame, OnlyAFullGameEarnsOneSavedCredit) {
-  struct Case {
-    int32_t stored, after;
-  };
-  for (const Case& c : {Case{0, 1}, {572, 573}, {573, 573}, {574, 0}, {100000, 0}}) {
-    gSaveHeader.credits = c.stored;
-    AddFullGameCredit();
-    EXPECT_EQ(gSaveHeader.credits, c.after) << c.stored;
-  }
-  gSaveHeader.credits = 5;
-  gGameState->startArea = 2;
-  new CAfterGameStandIn;
-  UpdateObjects();
-  EXPECT_EQ(gSaveHeader.credits, 5);
-  DestroyAllObjects();
-  gGameState->startArea = 0;
-  new CAfterGameStandIn;
-  UpdateObjects();
-  UpdateObjects();
-  EXPECT_EQ(gSaveHeader.credits, 6);
-}
-
-}  // namespace
-}  // namespace core_test
