@@ -3,6 +3,7 @@
 // to be built; each replaces its own entries here.
 #include "game/app/GameSeams.h"
 #include "game/areas/StandInArea.h"
+#include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/frontend/AfterGame.h"
 #include "game/frontend/Ending.h"
 #include "game/frontend/Opening.h"
@@ -17,6 +18,7 @@ void InstallSceneMakers() {
       m.controller[area] = &MakeAreaStandIn;
       m.factory[area] = &MakePlaceholderFactory;
     }
+    m.factory[kSceneArea1] = &MakeEnemyFactoryArea01;
     m.controller[kSceneEnding] = [](int32_t) { new CEndingCtrl; };
     m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
     m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };

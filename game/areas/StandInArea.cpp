@@ -7,6 +7,7 @@
 #include "game/camera/Camera.h"
 #include "game/camera/CameraScripts.h"
 #include "game/objects/DestructionClass.h"
+#include "game/scenery/EnemyFog.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
@@ -60,6 +61,9 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(scene >= 1 && scene <= 5 ? scene : 1);
+  // Area 1 starts in the black fog, as its stage does: the renderer's own
+  // fog would wash its enemies out to white.
+  if (scene == kSceneArea1) new CEnemyFog(kFogBlack);
   // Area 1's launch shows the score display when the ship begins play; until
   // the launch exists the display comes in with the area.
   if (scene == kSceneArea1) gGameState->statusDisplay = 1;
@@ -93,7 +97,8 @@ void CStandInAreaCtrl::Move() {
   }
   if ((fresh & kShakeButton) != 0) gCameraShake = 60;
   ++frames;
-  if (frames >= kLength || (fresh & kEndAreaButton) != 0) HandOver();
+  const int32_t length = scene == kSceneArea1 ? kArea1Length : kLength;
+  if (frames >= length || (fresh & kEndAreaButton) != 0) HandOver();
 }
 
 void CStandInAreaCtrl::HandOver() {

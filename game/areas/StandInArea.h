@@ -15,6 +15,9 @@
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
   static constexpr int32_t kLength = 1800;  // frames of play before it hands over
+  // Area 1 plays on until its map's last wave has come (row 562, frame
+  // 7393) and gone.
+  static constexpr int32_t kArea1Length = 8100;
 
   explicit CStandInAreaCtrl(int32_t scene);
   void Move() override;

@@ -184,11 +184,14 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   s.sink = zet::SetDrawSink(sink_.get());
   loading_ = std::make_unique<Loading>(*this);
   s.loading = SetSceneLoading(loading_.get());
-  // Only the areas have a controller here, the test's; any other scene is
-  // switched to without one. No area has enemies on its map.
+  // Only the areas have a controller and a factory here, the test's; any
+  // other scene is switched to without one. Every area's map starts empty.
   SceneMakers& makers = GetSceneMakers();
   makers = SceneMakers{};
-  for (int area = kSceneArea1; area < kSceneArea1 + 5; ++area) makers.controller[area] = options_.playScene;
+  for (int area = kSceneArea1; area < kSceneArea1 + 5; ++area) {
+    makers.controller[area] = options_.playScene;
+    makers.factory[area] = options_.enemyFactory;
+  }
 
   input_ = std::make_unique<zet::CzetDxInput>();
   application_ = std::make_unique<CzetUserApplication>();

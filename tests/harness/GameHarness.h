@@ -64,6 +64,10 @@ struct HarnessOptions {
   // The started area's controller, made as the scene switch makes it; null
   // leaves the area without one.
   SceneControllerMaker playScene = nullptr;
+  // Every area's enemy factory; null leaves the map's ids making nothing.
+  // The map itself starts empty: a test fills gEnemyMap (or loads a map)
+  // after making the harness.
+  EnemyFactoryMaker enemyFactory = nullptr;
   CameraMode camera = CameraMode::kFixed;
   DrawMode draw = DrawMode::kRecord;
   uint32_t gameRandom = 1;  // generator states once the setup is done

@@ -425,7 +425,7 @@ std::vector<FuzzSeed> SettingsSeeds() {
 std::vector<FuzzSeed> EnemyMapSeeds() {
   std::vector<FuzzSeed> seeds;
   const Bytes area = EncodeEnemyMap(PlaceholderEnemyMap(1));
-  const Bytes tutorial = EncodeEnemyMap(TutorialEnemyMap(1));
+  const Bytes tutorial = EncodeEnemyMap(PlaceholderEnemyMap(11));
   seeds.push_back({"ok-area1.dat", area});
   seeds.push_back({"ok-section1.dat", tutorial});
   seeds.push_back({"cut-header.dat", Cut(area, 3)});

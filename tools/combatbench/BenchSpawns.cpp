@@ -39,7 +39,9 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddEnemyWeaponSpawns(rows);
   AddWeaponHitSpawns(rows);
   AddPlayerWeaponSpawns(rows);
+  AddArea1EnemySpawns(rows);
   AddBackgroundSpawns(rows);
+  AddMediumEnemySpawns(rows);
   AddFogSpawns(rows);
   AddStatusScreenSpawns(rows);
   return rows;

@@ -14,6 +14,7 @@
 #include "engine/sound/Sound.h"
 #include "game/app/GameApplication.h"
 #include "game/areas/StandInArea.h"
+#include "game/areas/area1/GEnemyS001.h"
 #include "game/frontend/Achievements.h"
 #include "game/frontend/RankingView.h"
 #include "game/frontend/TitleCtrl.h"
@@ -58,12 +59,13 @@ class Flow : public ::testing::Test {
     ResetSettings();
     BindSettingsToEngine();
     std::filesystem::create_directories(folder_.program() + "map");
-    // Area 1: two enemies in the last row, one in the row before.
+    // Area 1: two craft that stay where they are made in the last row, a
+    // weaving fighter in the row before.
     std::vector<uint8_t> map(131076, 0);
     const auto put = [&](int row, int column, int id) { map[4 + 2 * (row * 64 + column)] = static_cast<uint8_t>(id); };
-    put(1023, 3, 1);
-    put(1023, 20, 2);
-    put(1022, 7, 1);
+    put(1023, 3, 8);
+    put(1023, 20, 10);
+    put(1022, 7, 2);
     testing_support::WriteBytes(folder_.program() + "map/enemy01.dat", map);
     savedHeader_ = gSaveHeader;
     std::memset(&gSaveHeader, 0, sizeof gSaveHeader);
@@ -150,13 +152,13 @@ class Flow : public ::testing::Test {
   std::vector<float> EnemyColumns() {
     std::vector<float> xs;
     for (CEnemyGlobal* o : gObjectListA)
-      if (dynamic_cast<CPlaceholderEnemy*>(o) != nullptr) xs.push_back(o->GetX());
+      if (dynamic_cast<GEnemyS001*>(o) != nullptr) xs.push_back(o->GetX());
     return xs;
   }
   std::vector<float> EnemyDepths() {
     std::vector<float> zs;
     for (CEnemyGlobal* o : gObjectListA)
-      if (dynamic_cast<CPlaceholderEnemy*>(o) != nullptr) zs.push_back(o->GetZ());
+      if (dynamic_cast<GEnemyS001*>(o) != nullptr) zs.push_back(o->GetZ());
     return zs;
   }
   bool InScene(int32_t scene) const { return gCurrentScene == scene; }
