@@ -6,16 +6,20 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/frontend/TutorialBackdrop.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/save/ReplayInputLog.h"
+#include "game/scenes/EnemyMap.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
+#include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/TutorialScript.h"
 
 namespace {
@@ -24,7 +28,8 @@ using assetgen::TutorialScript;
 
 // What the ship did while one screen of explanation stood (720 frames).
 struct Screen {
-  int shots = 0, lasers = 0, changes = 0, swings = 0, rifleCharges = 0, rolls = 0;
+  int shots = 0, lasers = 0, changes = 0, swings = 0, rifleCharges = 0, rolls = 0, hits = 0;
+  int32_t points = 0;
   int armouredFrames = 0;
 };
 
@@ -38,21 +43,33 @@ struct Played {
   int lastFrame = 0;
 };
 
-Played Play(int section, const std::vector<int>& sample) {
-  harness::GameHarness game;
+// Plays section 1-3 as the game start and the scene switch set it up: the
+// ship plays the recording back, the section's map (from its wave file)
+// sends area 1's enemies, the gameplay generator starts at the state given.
+Played Play(int section, const std::vector<int>& sample, uint32_t seed = 1) {
+  harness::GameHarness game({.enemyFactory = &MakeEnemyFactoryArea01, .gameRandom = seed});
   gGameMode = 3;
   gReplayLog.Reset();
   for (int32_t w : TutorialScript(section)) gReplayLog.Append(w);
   gReplayLog.playback = 1;
   gReplayLog.plainCamera = 1;
-  // The ship's first frame comes on the title's last, the section's
-  // controller with the scene switch on the next.
+  // The ship's first frame comes on the title's last; the scene switch
+  // starts the map and makes the section's controller on the next.
   game.Step(1);
+  assetgen::EnemyMapGrid grid;
+  std::string error;
+  EXPECT_TRUE(assetgen::TutorialEnemyMap(section, grid, error)) << error;
+  ResetEnemyMap();
+  gEnemySpawnerOn = 1;
+  for (int row = 0; row < kEnemyMapRows; ++row)
+    for (int column = 0; column < kEnemyMapColumns; ++column) gEnemyMap[row][column] = grid.at(row, column);
   new CBGTutoralCtrl(section - 1);
   Played p;
   p.screens.resize(9);
   int frame = -2;  // the set-up frame, -1, comes first
   int32_t rollState = 0;
+  int32_t hitsLeft = 2;
+  int32_t score = gGameState->score;
   const int ships = gGameState->ships;
   while (harness::CountObjects<CBGTutoralCtrl>() == 1 && frame < 7000) {
     const size_t sounds = game.Sounds().size();
@@ -60,6 +77,8 @@ Played Play(int section, const std::vector<int>& sample) {
     ++frame;
     if (frame < 0) continue;
     Screen& s = p.screens[static_cast<size_t>(frame / 720)];
+    s.points += gGameState->score - score;
+    score = gGameState->score;
     for (size_t i = sounds; i < game.Sounds().size(); ++i) {
       const int32_t slot = game.Sounds()[i].slot;
       s.shots += slot == kSePlayerShot;
@@ -69,6 +88,8 @@ Played Play(int section, const std::vector<int>& sample) {
       s.rifleCharges += slot == kSeBoostStart;
     }
     if (CEnemyPlayer* ship = GetPlayerShip()) {
+      if (ship->hitsLeft < hitsLeft) ++s.hits;
+      hitsLeft = ship->hitsLeft;
       if (ship->rollState != 0 && rollState == 0) ++s.rolls;
       rollState = ship->rollState;
       s.armouredFrames += ship->form == 2;
@@ -102,6 +123,13 @@ TEST(TutorialScript, SectionOneShowsTheFighter) {
   int changes = 0;
   for (const Screen& screen : s) changes += screen.changes;
   EXPECT_EQ(changes, 0) << "the fighter throughout";
+  for (size_t i = 0; i < s.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(s[i].hits, i == 4 ? 1 : 0) << "a hit, if any, while the hits are explained";
+    if (i >= 1 && i <= 7) {
+      EXPECT_GT(s[i].points, 0) << "enemies brought down";
+    }
+  }
   ExpectNear(p.at.at(700), 0.0f, -4.5f);
   ExpectNear(p.at.at(1420), 0.0f, -4.5f);
   ExpectNear(p.at.at(2400), 0.0f, -4.0f);
@@ -119,6 +147,8 @@ TEST(TutorialScript, SectionTwoShowsTheArmouredForm) {
   EXPECT_EQ(s[3].changes, 2);
   EXPECT_GT(s[3].shots, 20);
   EXPECT_GT(s[3].swings, 6);
+  for (const Screen& screen : s) EXPECT_EQ(screen.hits, 0);
+  EXPECT_GT(s[1].points, 0) << "saber kills";
   ExpectNear(p.at.at(700), 0.0f, -4.0f);
   ExpectNear(p.at.at(1400), 0.0f, -2.0f);
   ExpectNear(p.at.at(2160), 2.0f, -4.0f);
@@ -135,6 +165,9 @@ TEST(TutorialScript, SectionThreeShowsChainsThenTheSaber) {
   EXPECT_GE(s[2].lasers, 8);
   EXPECT_GE(s[2].rifleCharges, 2);
   EXPECT_EQ(s[2].changes, 2);
+  for (const Screen& screen : s) EXPECT_EQ(screen.hits, 0);
+  EXPECT_GT(s[0].points, 0) << "a chain";
+  EXPECT_GT(s[1].points, 0);
   ExpectNear(p.at.at(700), 0.0f, -4.0f);
   ExpectNear(p.at.at(2160), 0.0f, -4.0f);
 }

@@ -168,8 +168,8 @@ std::vector<int32_t> FighterLesson() {
   c.MoveTo(560, 0.0f, -4.5f);
   // The shots: under each wave, sweeping it.
   c.Hold(720, 1420, kFighter);
-  c.MoveTo(740, -7.0f, -4.0f);
-  c.MoveTo(900, 7.0f, -4.0f);
+  c.MoveTo(740, -5.0f, -4.0f);
+  c.MoveTo(900, 5.0f, -4.0f);
   c.MoveTo(1080, -4.0f, -4.0f);
   c.MoveTo(1220, 0.0f, -4.5f);
   // Homing lasers, a few at a time, with shots between.
@@ -181,8 +181,8 @@ std::vector<int32_t> FighterLesson() {
   // A chain: under the stream down the middle, then the two at the sides.
   c.Hold(2160, 2860, kFighter);
   c.MoveTo(2170, 0.0f, -4.0f);
-  c.MoveTo(2470, -7.0f, -4.0f);
-  c.MoveTo(2620, 7.0f, -4.0f);
+  c.MoveTo(2470, -5.0f, -4.0f);
+  c.MoveTo(2620, 5.0f, -4.0f);
   // Hits: weaving while firing.
   c.Hold(2880, 3580, kFighter);
   c.MoveTo(2890, -4.0f, -2.0f);
@@ -276,12 +276,12 @@ std::vector<int32_t> ScoringLesson() {
   c.MoveTo(2130, 0.0f, -4.0f);
   // Playing on.
   c.Hold(2160, 2860, kFighter);
-  c.MoveTo(2170, -7.0f, -4.0f);
-  c.MoveTo(2400, 7.0f, -4.0f);
+  c.MoveTo(2170, -5.0f, -4.0f);
+  c.MoveTo(2400, 5.0f, -4.0f);
   c.MoveTo(2700, 0.0f, -4.0f);
   c.Hold(2880, 3580, kFighter);
-  c.MoveTo(2890, -5.0f, -3.0f);
-  c.MoveTo(3080, 5.0f, -3.0f);
+  c.MoveTo(2890, -4.0f, -5.0f);
+  c.MoveTo(3080, 4.0f, -5.0f);
   c.MoveTo(3300, 0.0f, -4.0f);
   c.Hold(3600, 4300, kFighter);
   c.Bursts(3760, 3880, kSpecial, 40, 40);
