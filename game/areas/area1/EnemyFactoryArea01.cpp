@@ -2,6 +2,7 @@
 
 #include "game/areas/area1/CEM002.h"
 #include "game/areas/area1/GEnemyS001.h"
+#include "game/areas/common/GEnemyM001.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
@@ -82,10 +83,11 @@ CEnemyGlobal* EnemyFactoryArea01::CreateEnemy(int32_t typeId, int32_t column) {
       return new GEnemyS001(entry.variant, column);
     case kTurretCarrier:
       return new CEM002(entry.variant, column);
-    // Hooks for the classes still to come, each with what its constructor
-    // takes: GEnemyM001 (variant, column, none), GEnemyS002 (variant,
-    // column, none), GEnemyBM01 (variant 0, none), which ignores the column.
     case kMedium:
+      return new GEnemyM001(entry.variant, column, nullptr);
+    // Hooks for the classes still to come, each with what its constructor
+    // takes: GEnemyS002 (variant, column, none), GEnemyBM01 (variant 0,
+    // none), which ignores the column.
     case kSmallCraft:
     case kMidBoss:
     case kNone:

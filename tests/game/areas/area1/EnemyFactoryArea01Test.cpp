@@ -9,6 +9,7 @@
 #include "game/areas/area1/CEM002.h"
 #include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/areas/area1/GEnemyS001.h"
+#include "game/areas/common/GEnemyM001.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
 
@@ -62,9 +63,9 @@ TEST(EnemyFactoryArea01, IdsNameTheirClassAndVariant) {
   }
 }
 
-// What the factory builds today: the small craft and the turret carriers,
-// placed by the column; everything else makes nothing yet.
-TEST(EnemyFactoryArea01, MakesTheSmallCraftAndTurretCarriersOfItsIds) {
+// What the factory builds today: the small craft, the medium enemy and the
+// turret carriers, placed by the column; everything else makes nothing yet.
+TEST(EnemyFactoryArea01, MakesTheSmallCraftMediumEnemiesAndTurretCarriersOfItsIds) {
   harness::GameHarness game;
   EnemyFactoryArea01 factory;
   constexpr int32_t kColumn = 9;
@@ -81,6 +82,10 @@ TEST(EnemyFactoryArea01, MakesTheSmallCraftAndTurretCarriersOfItsIds) {
       ASSERT_NE(small, nullptr);
       EXPECT_EQ(small->variant, c.variant);
       EXPECT_EQ(small->GetX(), -6.0f);
+    } else if (c.what == kMedium) {
+      auto* medium = dynamic_cast<GEnemyM001*>(enemy);
+      ASSERT_NE(medium, nullptr);
+      EXPECT_EQ(medium->kind, c.variant);
     } else {
       auto* carrier = dynamic_cast<CEM002*>(enemy);
       ASSERT_NE(carrier, nullptr);
@@ -90,7 +95,7 @@ TEST(EnemyFactoryArea01, MakesTheSmallCraftAndTurretCarriersOfItsIds) {
     }
     KillObject(enemy);
   };
-  const auto built = [](const IdCase& c) { return c.what == kSmall || c.what == kTurretCarrier; };
+  const auto built = [](const IdCase& c) { return c.what == kSmall || c.what == kMedium || c.what == kTurretCarrier; };
   gExtraWave = 0;
   for (const IdCase& c : kMainIds) check(c, built(c));
   for (const IdCase& c : kExtraIds) check(c, false);
