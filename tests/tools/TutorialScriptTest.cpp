@@ -151,11 +151,11 @@ TEST(TutorialScript, SectionTwoShowsTheArmouredForm) {
   EXPECT_GT(s[1].points, 0) << "saber kills";
   ExpectNear(p.at.at(700), 0.0f, -4.0f);
   ExpectNear(p.at.at(1400), 0.0f, -2.0f);
-  ExpectNear(p.at.at(2160), 2.0f, -4.0f);
+  ExpectNear(p.at.at(2160), -7.0f, -4.0f);
 }
 
 TEST(TutorialScript, SectionThreeShowsChainsThenTheSaber) {
-  const Played p = Play(3, {700, 2160});
+  const Played p = Play(3, {700, 2390});
   EXPECT_EQ(p.lastFrame, 5040 + 60);
   EXPECT_EQ(p.shipsLost, 0);
   const std::vector<Screen>& s = p.screens;
@@ -169,7 +169,7 @@ TEST(TutorialScript, SectionThreeShowsChainsThenTheSaber) {
   EXPECT_GT(s[0].points, 0) << "a chain";
   EXPECT_GT(s[1].points, 0);
   ExpectNear(p.at.at(700), 0.0f, -4.0f);
-  ExpectNear(p.at.at(2160), 0.0f, -4.0f);
+  ExpectNear(p.at.at(2390), -5.0f, -4.0f);
 }
 
 TEST(TutorialScript, WordsHoldOnlyDirectionsAndTheThreeButtons) {

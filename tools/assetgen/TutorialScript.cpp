@@ -230,14 +230,14 @@ std::vector<int32_t> ArmouredLesson() {
   c.MoveTo(900, -4.0f, 0.0f);
   c.MoveTo(1060, 4.0f, 0.0f);
   c.MoveTo(1250, 0.0f, -2.0f);
-  // The rifle. Each full charge throws the ship back; at the field's lower
-  // edge the script and the ship meet again.
+  // The rifle, up the column of enemies; then aside, out of the way of any
+  // it has not brought down. Each full charge throws the ship back; at the
+  // field's lower edge the script and the ship meet again.
   c.Bursts(1460, 2100, kSpecial, 90, 60);
   c.MoveTo(1440, 0.0f, -4.0f);
-  c.MoveTo(1700, -2.0f, -4.0f);
-  c.MoveTo(1900, 2.0f, -4.0f);
-  c.MoveTo(2100, 2.0f, -kFieldZ);
-  c.MoveTo(2130, 2.0f, -4.0f);
+  c.MoveTo(1700, -7.0f, -4.0f);
+  c.MoveTo(2100, -7.0f, -kFieldZ);
+  c.MoveTo(2130, -7.0f, -4.0f);
   // The fighter for the line, the armoured form for the pair that follows.
   c.Tap(2170, kFighter);
   c.Hold(2190, 2380, kFighter);
@@ -269,11 +269,12 @@ std::vector<int32_t> ScoringLesson() {
   c.Hold(1440, 1780, kFighter);
   c.Bursts(1460, 1700, kSpecial, 40, 40);
   c.MoveTo(1440, 0.0f, -4.0f);
+  c.MoveTo(1740, -6.0f, -4.0f);
   c.Tap(1800, kArmer);
   c.Bursts(1830, 2100, kSpecial, 80, 40);
-  c.MoveTo(2100, 0.0f, -kFieldZ);
+  c.MoveTo(2100, -6.0f, -kFieldZ);
   c.Tap(2120, kFighter);
-  c.MoveTo(2130, 0.0f, -4.0f);
+  c.MoveTo(2130, -5.0f, -4.0f);
   // Playing on.
   c.Hold(2160, 2860, kFighter);
   c.MoveTo(2170, -5.0f, -4.0f);
