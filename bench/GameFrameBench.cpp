@@ -1,6 +1,7 @@
-// The game's own frames on the software renderer: the title, the first
-// stand-in area, the screens after a game (the name entry and the ranking
-// view), the ending's credit roll and a tutorial section at 1280 x 720
+// The game's own frames on the software renderer: the title, the replay menu
+// (a page of ten replays), the first stand-in area, the screens after a game
+// (the name entry and the ranking view), the ending's credit roll and a
+// tutorial section at 1280 x 720
 // (KORVANTH_BENCH_SIZE=800x600 sets another size), each frame run and
 // presented as soon as the one before it is done (no frame pacing), next to
 // the floor of any frame of that size: the canvas's frame with nothing
@@ -129,6 +130,20 @@ void BM_TitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_ReplayMenuFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready() || !game.EnterReplayMenu()) {
+    state.SkipWithError(game.ready() ? "the title is behind" : "no device");
+    return;
+  }
+  TimeFrames(state, "replay", [&game] {
+    game.KeepReplayMenu();
+    game.Frame();
+    return true;
+  });
+}
+BENCHMARK(BM_ReplayMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_AreaFrame(benchmark::State& state) {
   Game& game = TheGame();
   if (!game.ready() || !game.EnterArea()) {
@@ -212,7 +227,7 @@ int main(int argc, char** argv) {
   const double floor = results.count("floor") != 0 ? Median(results["floor"].wallMs) : 0.0;
   const Size size = FrameSize();
   std::printf("%d x %d, %s renderer threads\n", size.width, size.height, std::getenv("LP_NUM_THREADS"));
-  for (const char* name : {"floor", "title", "area", "name entry", "ranking", "ending", "tutorial"}) {
+  for (const char* name : {"floor", "title", "replay", "area", "name entry", "ranking", "ending", "tutorial"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
     const double median = Median(f.wallMs);

@@ -4,8 +4,10 @@
 #include "game/frontend/NameEntry.h"
 #include "game/frontend/RankingTable.h"
 #include "game/frontend/RankingView.h"
+#include "game/frontend/ReplayMenu.h"
 #include "game/frontend/TitleGraphics.h"
 #include "game/objects/Helpers.h"
+#include "game/save/Progress.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
@@ -19,14 +21,6 @@ constexpr int kDummyModel = 100;
 bool FullGame() { return gGameState->startArea == 0; }
 
 }  // namespace
-
-void AddFullGameCredit() {
-  if (gSaveHeader.credits < kMostSavedCredits) {
-    gSaveHeader.credits += 1;
-  } else if (gSaveHeader.credits > kMostSavedCredits) {
-    gSaveHeader.credits = 0;
-  }
-}
 
 CAfterGameOverCtrl::CAfterGameOverCtrl() : CEnemyRender3D(0) { SetModel(this, kDummyModel); }
 
@@ -55,10 +49,10 @@ void CAfterGameOverCtrl::Move() {
       }
       break;
     case kOfferReplay:
-      // A ranked full game offers to save its replay here (the replay menu
-      // in save mode, which reports by raising the state); until that menu
-      // exists the flow goes straight on.
-      State() = kAfterReplayMenu;
+      // A ranked full game offers to save its replay: the replay menu in
+      // save mode, which reports by raising the state.
+      if (FullGame()) new CReplayCtrl(this, CReplayCtrl::kSaveMode);
+      State() = kReplayMenuOpen;
       break;
     case kAfterReplayMenu:
       State() = kBeforeRanking;

@@ -188,7 +188,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   // other scene is switched to without one. Every area's map starts empty.
   SceneMakers& makers = GetSceneMakers();
   makers = SceneMakers{};
-  for (int area = kSceneArea1; area < kSceneArea1 + 5; ++area) {
+  for (int area = kSceneArea1; area < kSceneArea1 + kAreaCount; ++area) {
     makers.controller[area] = options_.playScene;
     makers.factory[area] = options_.enemyFactory;
   }
@@ -202,7 +202,11 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
 
   if (options_.startGame) {
     gGameState->returnShot = options_.returnShot;
-    StartGame(options_.difficulty, kStartNewGame, options_.area, 0, options_.type);
+    if (options_.playback >= 0) {
+      StartGame(0, kStartReplay, 0, options_.playback, 0);
+    } else {
+      StartGame(options_.difficulty, kStartNewGame, options_.area, 0, options_.type);
+    }
     ChangeScene();
     if (options_.camera == CameraMode::kFixed) {
       for (CEnemyCamera* camera : FindObjects<CEnemyCamera>()) KillObject(camera);
