@@ -8,6 +8,7 @@
 #include "engine/sound/Music.h"
 #include "game/objects/ObjectLink.h"
 #include "game/player/Player.h"
+#include "game/save/Progress.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
@@ -74,20 +75,14 @@ void StopTrack() {
 void RecordGameClear() {
   if (gGameState == nullptr) return;
   const GameState& game = *gGameState;
-  const int slot = game.rankingCategory + 6 * (game.returnShot != 0 ? 1 : 0);
-  const bool inTable = slot >= 0 && slot < kSaveSlotCount;
-  if (inTable && game.continued == 0) gSaveHeader.oneCreditClear[slot] = 1;
-  const int32_t difficulty = game.rankingCategory % 3;
-  if (difficulty >= 1) gSaveHeader.unlock[kUnlockNormalClear] = 1;
-  if (difficulty == 2) gSaveHeader.unlock[kUnlockHardClear] = 1;
-  if (inTable) gSaveHeader.clearCount[slot] += 1;
+  const int32_t slot = game.rankingCategory + 6 * (game.returnShot != 0 ? 1 : 0);
+  RecordGameCleared(slot, game.rankingCategory % 3, game.continued == 0);
 }
 
 // ---- controller ----
 
 CEndingCtrl::CEndingCtrl() : CEnemyRender3D(0), buttons(std::make_shared<GButtonCheck>()) {
   if (CEnemyPlayer* ship = GetPlayerShip()) ship->state = kPlayerReset;
-  gSaveHeader.gameCleared = 1;
   gRibbonPulseFlag = 0;
   gDebrisFallFlag = 0;
 }

@@ -45,10 +45,11 @@ class CEndingCtrl : public CEnemyRender3D {
   void CreditRoll();
 };
 
-// Writes the clear of the game in the game state into the save data: the
-// one-credit flag when no continue was used, the APPENDIX type unlock for a
-// NORMAL or HARD clear, the return-shot unlock for a HARD one, and one more
-// clear in the counter of the game's category and return-shot setting.
+// Records the clear of the game in the game state in the save data: the
+// cleared flag, one more clear in the counter of the game's category and
+// return-shot setting, its one-credit flag when no continue was used, the
+// APPENDIX type unlock for a NORMAL or HARD clear and the return-shot
+// unlock for a HARD one.
 void RecordGameClear();
 
 class CEnding2DGraphics : public CEnemyRender2D {

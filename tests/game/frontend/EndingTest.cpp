@@ -114,7 +114,6 @@ TEST_F(Ending, RecordsTheClearInTheSaveData) {
     expected.unlock[kUnlockHardClear] = c.returnShotUnlock;
 
     auto* ending = new CEndingCtrl;
-    EXPECT_EQ(gSaveHeader.gameCleared, 1) << "from the start";
     Frame();
     EXPECT_EQ(gSaveHeader, expected);
     EXPECT_EQ(ending->State(), CEndingCtrl::kCreditRoll);
