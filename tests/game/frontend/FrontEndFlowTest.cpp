@@ -16,12 +16,16 @@
 #include "game/app/GameApplication.h"
 #include "game/areas/StandInArea.h"
 #include "game/areas/area1/GEnemyS001.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/frontend/Achievements.h"
 #include "game/frontend/RankingView.h"
 #include "game/frontend/ReplayMenu.h"
 #include "game/frontend/TitleCtrl.h"
+#include "game/frontend/TutorialBackdrop.h"
+#include "game/frontend/TutorialPage.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/player/Player.h"
 #include "game/save/ReplayFile.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
@@ -35,6 +39,8 @@
 #include "game/system/PadBits.h"
 #include "support/ProgramFolder.h"
 #include "tests/game/scenes/SceneWorld.h"
+#include "tools/assetgen/MapWriter.h"
+#include "tools/assetgen/ReplayWriter.h"
 
 namespace flow_test {
 namespace {
@@ -339,6 +345,53 @@ TEST_F(Flow, AReplayChosenOnTheTitlePlaysBackAndTheTitleReturnsToTheReplayMenu) 
   EXPECT_EQ(gGameMode, 0);
   EXPECT_EQ(Menu()->slot, 3) << "on the replay just watched";
   EXPECT_EQ(gSaveHeader.playCount[5], 0) << "watching counts no game";
+}
+
+TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPage) {
+  // The section's recording and map as the generator writes them.
+  ASSERT_TRUE(assetgen::WriteTutorialRecordings(folder_.program()));
+  assetgen::EnemyMapGrid map;
+  std::string error;
+  ASSERT_TRUE(assetgen::TutorialEnemyMap(2, map, error)) << error;
+  testing_support::WriteBytes(folder_.program() + "map/section2.dat", assetgen::EncodeEnemyMap(map));
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 5));
+  Frame();
+  Frame({Z()});
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
+  ASSERT_TRUE(IdleUntil([&] { return Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
+  ASSERT_TRUE(IdleUntil([&] { return Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+  Tap(Z());
+  for (int i = 0; i < 5; ++i) Tap(Down());
+  Tap(Z());  // Tutorial
+  ASSERT_TRUE(IdleUntil([&] { return One<CSelectTutorialCtrl>() != nullptr; }, 5));
+  Frame();
+  Tap(Down());
+  Tap(Z());  // section 2
+  ASSERT_TRUE(IdleUntil([&] { return One<CBGTutoralCtrl>() != nullptr; }, 80));
+
+  EXPECT_EQ(gGameMode, 3);
+  EXPECT_EQ(gCurrentScene, kSceneArea1) << "on area 1's resources";
+  EXPECT_EQ(ScreenEffects().afterimage, 3.0f);
+  // An unlock set meanwhile waits for normal play.
+  gSaveHeader.unlock[kUnlockSaberKill] = 1;
+  // The recorded ship takes the armoured form early in the section.
+  ASSERT_TRUE(IdleUntil([&] { return GetPlayerForm() == 2; }, 400));
+  int banners = 0, frames = 0;
+  ASSERT_TRUE(IdleUntil(
+      [&] {
+        banners += One<CUnlockAchievement>() != nullptr ? 1 : 0;
+        ++frames;
+        return InScene(kSceneTitle);
+      },
+      3000));
+  EXPECT_GT(frames, 2500) << "the whole section";
+  EXPECT_EQ(banners, 0) << "no banner in the tutorial";
+  EXPECT_EQ(ScreenEffects().afterimage, 0.0f) << "the title inherits no trails";
+  ASSERT_TRUE(IdleUntil([&] { return One<CSelectTutorialCtrl>() != nullptr; }, 20)) << "the page opens by itself";
+  EXPECT_EQ(gGameMode, 0);
+  EXPECT_EQ(Title()->cursor, CEnemyTitleCtrl::kTutorial);
+  // Back in normal play the banner the tutorial held back comes.
+  ASSERT_TRUE(IdleUntil([&] { return One<CUnlockAchievement>() != nullptr; }, 5));
 }
 
 }  // namespace
