@@ -40,7 +40,6 @@
 #include "support/ProgramFolder.h"
 #include "tests/game/scenes/SceneWorld.h"
 #include "tools/assetgen/MapWriter.h"
-#include "tools/assetgen/ReplayWriter.h"
 
 namespace flow_test {
 namespace {
@@ -348,12 +347,24 @@ TEST_F(Flow, AReplayChosenOnTheTitlePlaysBackAndTheTitleReturnsToTheReplayMenu) 
 }
 
 TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPage) {
-  // The section's recording and map as the generator writes them.
-  ASSERT_TRUE(assetgen::WriteTutorialRecordings(folder_.program()));
+  // A recording that takes the ship to the left edge, clear of the waves,
+  // and the section's map as the generator writes it. (Without a device
+  // nothing here computes the ship's world matrix, which its saber and
+  // rifle take; what the generated recordings show is their own test's.)
+  ReplayHeader h;
+  h.difficulty = 1;
+  const int32_t keys[kReplayKeyCount] = {1, 0, 1, 2, 0, 7};
+  std::memcpy(h.keys, keys, sizeof keys);
+  std::vector<int32_t> words(200, 0);
+  for (int i = 0; i < 80; ++i) words[static_cast<size_t>(i)] = kPadLeft;
+  std::filesystem::create_directories(folder_.program() + "replay/tutorial");
+  testing_support::WriteBytes(folder_.program() + "replay/tutorial/section2.dat",
+                              EncodeReplayFile(h, words.data(), words.size()));
   assetgen::EnemyMapGrid map;
   std::string error;
   ASSERT_TRUE(assetgen::TutorialEnemyMap(2, map, error)) << error;
   testing_support::WriteBytes(folder_.program() + "map/section2.dat", assetgen::EncodeEnemyMap(map));
+
   ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 5));
   Frame();
   Frame({Z()});
@@ -374,8 +385,8 @@ TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPag
   EXPECT_EQ(ScreenEffects().afterimage, 3.0f);
   // An unlock set meanwhile waits for normal play.
   gSaveHeader.unlock[kUnlockSaberKill] = 1;
-  // The recorded ship takes the armoured form early in the section.
-  ASSERT_TRUE(IdleUntil([&] { return GetPlayerForm() == 2; }, 400));
+  ASSERT_TRUE(IdleUntil([&] { return gPlayer != nullptr && gPlayer->GetX() <= -9.5f; }, 400))
+      << "the ship plays the recording back";
   int banners = 0, frames = 0;
   ASSERT_TRUE(IdleUntil(
       [&] {
