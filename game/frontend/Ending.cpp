@@ -93,7 +93,7 @@ void CEndingCtrl::Move() {
       State() < kClosingImage) {
     State() = kClosingImage;
   }
-  // ARMER held runs the ending fast; Ctrl, held, wins.
+  // ARMER held asks for the fast rate, as Ctrl does; Ctrl, held, wins.
   if (!zet::CtrlHeld()) gFastForward = buttons->armerHeld;
 
   switch (State()) {

@@ -3,7 +3,9 @@
 // clear in the save data, rolls the credits with pictures over black, shows
 // a closing image and hands over to the after-game flow (the title after a
 // replay). Players with an earlier ORIGINAL clear without return shot may
-// skip to the closing image with PAUSE; ARMER held runs it fast.
+// skip to the closing image with PAUSE. ARMER held asks for the fast rate,
+// which the frame loop grants only during a scripted camera sequence or a
+// replay.
 #include <cstdint>
 #include <memory>
 
