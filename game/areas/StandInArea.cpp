@@ -50,16 +50,12 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(IsAreaScene(scene) ? scene : kSceneArea1);
-  // Area 2 starts in the black fog, as its stage does: the renderer's own
-  // fog would wash its enemies out to white.
-  if (scene == kSceneArea2) new CEnemyFog(kFogBlack);
-  if (scene >= 21) {
-    zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
-  } else {
-    zet::WriteLogF(
-        "AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; Space ends the area", scene);
-    new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
-  }
+  // The black fog preset, as each area's stage sets its own at its start:
+  // the renderer's own fog would wash every model out to white.
+  new CEnemyFog(kFogBlack);
+  zet::WriteLogF("AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; Space ends the area",
+                 scene);
+  new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
   // A button held from the scene before is not a fresh press.
   previousPad = gPadBits;
 }

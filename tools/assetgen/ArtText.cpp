@@ -2,10 +2,12 @@
 // the captions of play, the front end's menus and the story screens. Each
 // cell holds what the code that draws it expects there; text is white so the
 // sprite colour can tint and fade it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "engine/input/DxInput.h"
 #include "tools/assetgen/ArtPainters.h"
 
 namespace assetgen {
@@ -39,6 +41,15 @@ TextureCell Box(int x, int y, int w, int h) {
   c.width = w;
   c.height = h;
   return c;
+}
+
+// The caption sheets' cells are 1024 wide, drawn centred on the 800-pixel
+// screen: a caption keeps to the part of its cell the screen shows, with a
+// little room at the screen's edges.
+TextureCell OnScreen(const TextureCell& cell) {
+  constexpr int kScreenWidth = 800, kRoom = 16;
+  const int hidden = std::max(0, (cell.width - kScreenWidth) / 2) + kRoom;
+  return Box(cell.x + hidden, cell.y, cell.width - 2 * hidden, cell.height);
 }
 
 // A horizontal bar that shines in the middle and fades out at both ends.
@@ -271,9 +282,11 @@ void PaintUnlockBanners(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   c.Disc(bx, by, 26, Rgba{0.95f, 0.7f, 0.15f, 1});
   c.Disc(bx, by, 20, Rgba{1.0f, 0.85f, 0.35f, 1});
   CellText(c, f.sans, Box(badge.x + 128 - 20, badge.y + 12, 40, 40), "!", 30, 0xFF805010u);
-  // Plate behind the banner.
+  // Plate behind the banner. The plate's cell is centred at screen x 600, so
+  // its right part lies past the screen's edge: the panel spans the badge
+  // (screen x 452) and the text (482 to 738) and ends inside the screen.
   const TextureCell plate = CellOf(t, 512, 64, 7);
-  c.Panel(plate.x + 4, plate.y + 4, plate.width - 8, plate.height - 8, 12, Rgba{0.1f, 0.14f, 0.25f, 0.85f},
+  c.Panel(plate.x + 70, plate.y + 4, 360, plate.height - 8, 12, Rgba{0.1f, 0.14f, 0.25f, 0.85f},
           Rgba{0.03f, 0.05f, 0.1f, 0.85f}, Rgba{1.0f, 0.85f, 0.4f, 1.0f}, 2.0f);
 }
 
@@ -353,72 +366,74 @@ void PaintWarning(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
 // Story screens -------------------------------------------------------------------
 
 // The explanation lines of the three tutorial sections, four to a screen
-// (sections show 32, 17 and 29 lines).
+// (sections show 32, 17 and 29 lines; the last shows as the section fades).
+// Each screen of four lines goes with what the section's recording shows
+// while it stands.
 const char* const kTutorialLines[3][32] = {
-    {"SECTION 1  -  FLYING AND SHOOTING",
-     "Move the ship with the stick or the arrow keys.",
-     "The screen scrolls on by itself; keep clear of the edges.",
-     "Enemies come in waves from the top of the screen.",
-     "Press FIGHTER to fire your shots.",
-     "Hold it down for a steady stream of fire.",
-     "Shots fly straight ahead of the ship.",
-     "Small enemies fall to a few hits.",
-     "The fighter also locks on with homing lasers.",
-     "Sweep the sight over enemies to lock them on.",
-     "Release to send the lasers after every target.",
-     "Homing lasers never miss a locked enemy.",
-     "Destroying enemies one after another builds a chain.",
-     "Each link of the chain is worth more points.",
-     "The chain step shows where the enemy was destroyed.",
-     "A pause in the killing ends the chain.",
-     "Enemy bullets glow; touching one costs a hit.",
-     "Your ship takes two hits before it is lost.",
-     "The ARMOR display shows how many hits are left.",
-     "A lost ship comes back after a short while.",
-     "Spare ships are shown at the top right.",
+    {"SECTION 1  -  THE FIGHTER",
+     "Move the ship with the arrow keys or the stick.",
+     "The ship stays inside the field; the enemies come to you.",
+     "They fly in from the top of the screen in waves.",
+     "Hold FIGHTER to fire a stream of shots.",
+     "Shots fly straight up the field.",
+     "Small enemies fall to a few shots.",
+     "Keep under a wave and sweep it away.",
+     "The gauge at the bottom left fills by itself.",
+     "Press SP_ATK to launch homing lasers.",
+     "Each laser takes a slice of the gauge.",
+     "The lasers find their own targets.",
+     "Shoot enemies one after another to build a chain.",
+     "From the fourth kill, every second kill pays a bonus.",
+     "The chain breaks when the kills stop for a moment.",
+     "A chain also raises the multiplier at the top left.",
+     "Enemy bullets and bodies hurt the ship.",
+     "The ship takes two hits before it is lost.",
+     "The ARMOR lamps show the hits it has left.",
+     "After a hit the ship blinks and is safe a moment.",
+     "Hold the stick to one side, then tap the other way:",
+     "the ship makes a quick roll.",
+     "A fuller gauge fans your shots out wider.",
      "Extra ships are given at fixed scores.",
-     "Watch the score at the top of the screen.",
-     "Every enemy adds its points to the score.",
-     "Larger enemies take longer and are worth more.",
-     "Some of them carry pick-up items.",
-     "Fly into an item to collect it.",
-     "Items raise the gauge and the score.",
+     "Larger enemies take many shots and are worth more.",
+     "Some leave items; the items fly to the ship.",
+     "Items fill the gauge.",
+     "Homing lasers help against the tough ones.",
      "Keep moving and keep shooting.",
-     "That is all for the basics.",
+     "That is all for the fighter.",
      "Next: the armoured form.",
      "END OF SECTION 1"},
     {"SECTION 2  -  THE ARMOURED FORM", "Press ARMER to change into the armoured form.",
-     "Press it again to change back into the fighter.", "The armoured form is slower but hits much harder.",
-     "FIGHTER swings the beam saber in this form.", "The saber cuts through enemies close to you.",
-     "It also wipes out the bullets it touches.", "The gauge at the bottom left fills as you fight.",
-     "Each full bar raises the power level by one.", "The buster rifle spends the gauge on a heavy beam.",
-     "A higher power level makes a stronger beam.", "Kills by saber or rifle raise the multiplier.",
-     "The multiplier is shown at the top left.", "It slowly falls back while you do not score.",
-     "Switch forms to suit the enemies around you.", "Next: scoring.", "END OF SECTION 2"},
+     "Press FIGHTER to change back into the fighter.", "The armoured form moves slower but hits harder.",
+     "In the armoured form, hold ARMER to swing the saber.", "The saber turns to the nearest enemy by itself.",
+     "It reaches only a short way: get close.", "Three swings in a row make a combo.",
+     "Hold SP_ATK in this form to fire the buster rifle.", "The rifle fires while the gauge lasts.",
+     "A full charge also clears the bullets around you.", "Saber kills are worth the multiplier times their points.",
+     "Switch forms to suit the enemies around you:", "the fighter for waves, the armoured form up close.",
+     "Let go of SP_ATK and the gauge fills again.", "Next: scoring.", "END OF SECTION 2"},
     {"SECTION 3  -  SCORING",
-     "Two things raise your score: chains and the multiplier.",
-     "Chains come from the fighter's shots and lasers.",
-     "The multiplier comes from the armoured form.",
-     "A multiplier kill shows the points and the sign x.",
-     "The points are multiplied by its whole part.",
-     "The multiplier can climb as high as sixteen.",
-     "The bar beside it shows the part to the next step.",
-     "Taking a hit stops the multiplier from climbing.",
-     "Bullet-clearing spheres turn bullets into points.",
-     "Destroy the sphere and the bullets near it vanish.",
-     "Bosses end each area with a big reward.",
-     "Bosses have several parts; break them one by one.",
-     "A warning appears before every boss.",
-     "Destroy the boss to clear the area.",
-     "Clearing an area leads on to the next one.",
+     "Shots and homing lasers build chains.",
+     "The longer a chain runs, the more it pays.",
+     "Every second kill from the fourth raises the multiplier.",
+     "The multiplier stands at the top left.",
+     "It falls back by one each second without a hit.",
+     "Saber kills score their points times the multiplier.",
+     "Build a chain, then finish with the saber.",
+     "Keep the gauge high: lasers and rifle run on it.",
+     "Holding SP_ATK stops the gauge from filling.",
+     "Items from larger enemies fill it up again.",
+     "Each full bar of the gauge adds to the shots' power.",
+     "Each area ends with a boss.",
+     "Bosses have parts; break them one by one.",
+     "A warning shows before every boss.",
+     "Destroying the boss clears the area.",
      "There are five areas in all.",
-     "Areas you reach can be chosen from the area select.",
+     "Areas you reach open in Area Select.",
      "Your best scores go into the ranking.",
-     "Each rules type and difficulty has its own table.",
-     "Replays of your games can be saved and watched.",
-     "Unlocks are shown on the appendix page.",
-     "Try the APPENDIX rules once they are open.",
-     "The return shot option makes it harder still.",
+     "Each difficulty and rules type has its own table.",
+     "After a game, save it as a replay to watch again.",
+     "New things unlock as you play; see the Appendix.",
+     "The APPENDIX rules give both forms other weapons.",
+     "The return shot makes destroyed enemies fire back.",
      "Good luck, pilot.",
      "Practice makes perfect.",
      "See you on the front line.",
@@ -461,7 +476,7 @@ void PaintEndingCredits(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "AND YOU",
                                  "THANK YOU FOR PLAYING",
                                  "SEE YOU AGAIN"};
-  for (int i = 1; i < 25; ++i) CellText(c, f.sans, CellOf(t, 1024, 32, i), lines[i], 24);
+  for (int i = 1; i < 25; ++i) CellText(c, f.sans, OnScreen(CellOf(t, 1024, 32, i)), lines[i], 24);
 }
 
 void PaintEndingImage(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
@@ -488,7 +503,7 @@ void PaintOpeningText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "Break through the five areas.",
                                  "Reach the heart of the enemy.",
                                  "And bring back the sky."};
-  for (int i = 1; i <= 10; ++i) CellText(c, f.sans, CellOf(t, 1024, 32, i), lines[i], 24);
+  for (int i = 1; i <= 10; ++i) CellText(c, f.sans, OnScreen(CellOf(t, 1024, 32, i)), lines[i], 24);
   const char* const blocks[9] = {"",
                                  "",
                                  "",
@@ -498,7 +513,7 @@ void PaintOpeningText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "THE FLEETS FALL SILENT",
                                  "THE LAST LINE OF DEFENCE",
                                  "THE COUNTERATTACK BEGINS"};
-  for (int i = 4; i <= 8; ++i) CellText(c, f.sans, CellOf(t, 1024, 96, i), blocks[i], 50);
+  for (int i = 4; i <= 8; ++i) CellText(c, f.sans, OnScreen(CellOf(t, 1024, 96, i)), blocks[i], 50);
 }
 
 // Title and menus ------------------------------------------------------------------
@@ -515,7 +530,7 @@ void PaintTitleMenu(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   }
   const char* const pageTitles[6] = {"MAIN MENU", "KEY CONFIG", "START", "AREA SELECT", "TUTORIAL", "APPENDIX"};
   for (int v = 0; v < 6; ++v) put(20 + 2 * v, pageTitles[v]);
-  for (int b = 0; b < 9; ++b) put(21 + 2 * b, Format("BUTTON %d", b + 1));
+  for (int b = 0; b < 9; ++b) put(21 + 2 * b, ButtonLabel(b));
   put(41, "OFF");
   put(43, "ON");
   const char* const difficulty[4] = {"EASY", "NORMAL", "HARD", "BACK"};
@@ -559,8 +574,8 @@ void PaintExposition(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
       "Back to the main menu.",
       "",
       "",
-      "Section 1: moving, shooting and items.",
-      "Section 2: the armoured form and its blade.",
+      "Section 1: the fighter, its shots and lasers.",
+      "Section 2: the armoured form, saber and rifle.",
       "Section 3: chains, the multiplier and bosses.",
       "Back to the main menu.",
   };
@@ -700,6 +715,11 @@ Painter FindTextPainter(std::string_view file) {
   for (const Entry& e : kPainters)
     if (file == e.file) return e.painter;
   return nullptr;
+}
+
+std::string ButtonLabel(int button) {
+  if (button < 0 || button > 8) return "";
+  return "BUTTON " + std::to_string(button) + " (" + zet::kButtonKeyNames[button] + ")";
 }
 
 void CellText(Canvas& canvas, const TextRaster& font, const TextureCell& cell, std::string_view text, int pixelSize,
