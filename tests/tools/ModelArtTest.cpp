@@ -130,8 +130,9 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area01\\enemy_ship\\enemyShipFleet.x", ModelFamily::Battleship, 1.9f, 2.2f},
       // The tube column at scale 6 wraps every 92 units: 15.2 long.
       {"area01\\bg\\a01_bgTubeCol.x", ModelFamily::TubeColumn, 7.5f, 7.7f},
-      // Fortress batteries on a drum of radius 3 inside a holder at scale 4.
-      {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.2f, 0.5f},
+      // Fortress batteries on a drum of radius 3 inside a holder at scale 4,
+      // as wide as their hit boxes.
+      {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.8f, 1.0f},
       {"area04\\a04tnk_base.x", ModelFamily::Tank, 0.5f, 1.0f},
       // Bosses at scale 2.5 to 8.
       {"area01\\mboss01\\m_boss01Body.x", ModelFamily::BossHull, 0.5f, 1.2f},

@@ -6,8 +6,8 @@
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
-#include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelBoss02Art.h"
+#include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
 
 namespace assetgen {
@@ -152,8 +152,9 @@ constexpr Rule kRules[] = {
     {"as_bit", ModelFamily::Crystal, 0.3f},
     {"bit.x", ModelFamily::Crystal, 0.45f},
     {"kv_core", ModelFamily::Crystal, 0.15f},
-    {"zolcoretop", ModelFamily::Crystal, 0.6f},
-    {"zolcorebottom", ModelFamily::Crystal, 0.6f},
+    // The fortress's cores: the top's hit box is 4 units across.
+    {"zolcoretop", ModelFamily::Crystal, 1.6f},
+    {"zolcorebottom", ModelFamily::Crystal, 1.4f},
     // Ground vehicles and guns.
     {"caterpillar", ModelFamily::Tank, 0.5f},
     {"tnk_base", ModelFamily::Tank, 0.7f},
@@ -164,6 +165,11 @@ constexpr Rule kRules[] = {
     {"coverlid", ModelFamily::Hatch, 0.3f},
     {"coverbottom", ModelFamily::Hatch, 0.3f},
     {"corecover", ModelFamily::Hatch, 0.6f},
+    // The fortress's guns: a square battery spans its four hit boxes (3.5
+    // units), a roll battery its box (1.6), round a hub of radius 1.
+    {"zolsquarebatterty", ModelFamily::Turret, 0.9f},
+    {"zolrollbatterycore", ModelFamily::TurretHull, 0.6f},
+    {"zolrollbatterybattery", ModelFamily::Turret, 0.6f},
     {"zol", ModelFamily::Turret, 0.3f},
     {"rollbat", ModelFamily::Turret, 0.8f},
     {"a01_se011", ModelFamily::Turret, 0.8f},
@@ -211,6 +217,8 @@ constexpr Rule kRules[] = {
     {"a01_me001", ModelFamily::TurretHull, 1.15f},
     {"a02me03_joint", ModelFamily::Crystal, 0.25f},
     {"a02me03_head", ModelFamily::Gunship, 0.5f},
+    // The serpent's armoured bodies, apart from its head and joints.
+    {"a02me03_body", ModelFamily::BossHull, 0.5f},
     {"a02me03", ModelFamily::Gunship, 0.45f},
     {"a04mblm", ModelFamily::Limb, 0.7f},
     {"a04mbrm", ModelFamily::Limb, 0.7f},

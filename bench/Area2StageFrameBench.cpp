@@ -1,0 +1,227 @@
+// Whole frames of area 2's stage at 800 x 600 on the software renderer,
+// moment by moment through one run of the area: the drift in space past the
+// earth, the fortress's arrival, its long roll, the serpent hunting, the
+// bottom ring's beams, the middle and top rings firing, the core top's
+// giant beam, the fortress sinking in its explosions, and the stratosphere.
+// Each frame is the game's frame, its draws through the render queues and
+// the present, run as soon as the one before it is done.
+//
+// The cases run in order through one area; the frames between them are
+// drawn only once a second. The ship is held as in a scripted sequence, so
+// nothing hits it, and the map's enemies are held back: what is timed is
+// the stage's own. Each case is timed over 100 frames, then its fill is
+// counted over 100 more: the pixels a frame shades, overdraw included.
+// Prints the medians, their ratios to the drift and the processor time a
+// frame (on a loaded machine the wall-clock figures are mostly waiting).
+//
+// Needs a display with room for the window (scripts/test's Xvfb screen has
+// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/GameSession.h"
+#include "engine/base/Globals.h"
+#include "game/areas/area2/BGArea002.h"
+#include "game/areas/area2/ZolBattery.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ShipFace.h"
+#include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
+#include "platform/gfx/d3d/Device.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kFrames = 100;
+constexpr int kToArea2 = 60;  // frames from the request into area 2, past its loading
+constexpr int kAutoFrameSkipIndex = 3;
+constexpr int kBudget = 20000;  // frames to reach a case
+
+bench::Game& TheGame() {
+  static bench::Game game(kWidth, kHeight);
+  return game;
+}
+
+struct Figures {
+  std::vector<double> wallMs;
+  double cpuMs = 0.0;  // the process's, renderer threads included
+  std::vector<double> fill;
+};
+
+std::map<std::string, Figures>& Results() {
+  static std::map<std::string, Figures> results;
+  return results;
+}
+std::vector<std::string>& Order() {
+  static std::vector<std::string> order;
+  return order;
+}
+
+// Area 1 as a full game starts it, then area 2 asked for as area 1's clear
+// asks for it.
+bool EnterArea2(bench::Game& game) {
+  static bool entered = false;
+  if (entered) return gCurrentScene == 2;
+  entered = true;
+  if (!game.EnterArea()) return false;
+  gClearAllObjects = 1;
+  game.Frame();
+  gSceneRequest = kSceneArea1 + 1;
+  for (int f = 0; f < kToArea2; ++f) game.Frame();
+  gEnemySpawnerOn = 0;
+  return gCurrentScene == 2;
+}
+
+CBGArea002* Stage() {
+  for (CEnemyGlobal* o : gObjectListA)
+    if (auto* stage = dynamic_cast<CBGArea002*>(o); stage != nullptr && !stage->IsDead()) return stage;
+  return nullptr;
+}
+
+// The core top while it stands, or null.
+const CEnemyZolBattery* CoreTop() {
+  for (CEnemyGlobal* o : gObjectListA) {
+    const auto* part = dynamic_cast<const CEnemyZolBattery*>(o);
+    if (part != nullptr && !part->IsDead() && part->kind == CEnemyZolBattery::kCoreTop) return part;
+  }
+  return nullptr;
+}
+
+void Step(bench::Game& game) {
+  SetPlayerSequenceHold(1);
+  game.Frame();
+}
+
+// Runs the area on, drawing one frame a second, until the test holds.
+bool AdvanceTo(bench::Game& game, const std::function<bool()>& test) {
+  SetSetting(zet::kMaxAutoFrameSkip, "SYSTEM", kAutoFrameSkipIndex);
+  bool reached = false;
+  for (int i = 0; i < kBudget && !reached; ++i) {
+    Step(game);
+    reached = test();
+  }
+  SetSetting(0, "SYSTEM", kAutoFrameSkipIndex);
+  while (zet::gSkipDraw != 0) Step(game);
+  return reached;
+}
+
+void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
+  bench::Game& game = TheGame();
+  if (!game.ready() || !EnterArea2(game)) {
+    state.SkipWithError(game.ready() ? "no second area" : "no device");
+    return;
+  }
+  if (!AdvanceTo(game, start)) {
+    state.SkipWithError("the stage did not reach this moment");
+    return;
+  }
+  Order().push_back(name);
+  Figures& figures = Results()[name];
+  for (auto _ : state) {
+    const double cpuStart = bench::CpuMs();
+    for (int f = 0; f < kFrames; ++f) {
+      const auto begin = std::chrono::steady_clock::now();
+      Step(game);
+      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
+      figures.wallMs.push_back(elapsed.count() * 1000.0);
+    }
+    figures.cpuMs = bench::CpuMs() - cpuStart;
+    plat::CountFragments(true);
+    for (int f = 0; f < kFrames; ++f) {
+      const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
+      Step(game);
+      figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
+    }
+    plat::CountFragments(false);
+    state.SetIterationTime(0.0);
+  }
+  state.counters["median_ms"] = bench::Median(figures.wallMs);
+}
+
+// The stage at a phase, sub-state and frame of its counter.
+std::function<bool()> At(int32_t phase, int32_t subState, int32_t counter) {
+  return [=] {
+    CBGArea002* s = Stage();
+    return s != nullptr && gStagePhase == phase && s->SubState() == subState && s->Counter() == counter;
+  };
+}
+
+void BM_Drift(benchmark::State& state) { RunCase(state, "the drift in space", At(1, 1, 1201)); }
+BENCHMARK(BM_Drift)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Arrival(benchmark::State& state) { RunCase(state, "the fortress arrives", At(2, 0, 40)); }
+BENCHMARK(BM_Arrival)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Missiles(benchmark::State& state) { RunCase(state, "its missile rows", At(2, 2, 60)); }
+BENCHMARK(BM_Missiles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Roll(benchmark::State& state) { RunCase(state, "the long roll", At(2, 3, 1200)); }
+BENCHMARK(BM_Roll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Serpent(benchmark::State& state) { RunCase(state, "the serpent hunting", At(2, 6, 500)); }
+BENCHMARK(BM_Serpent)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BottomRing(benchmark::State& state) { RunCase(state, "the bottom ring's beams", At(2, 6, 1200)); }
+BENCHMARK(BM_BottomRing)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_UpperRings(benchmark::State& state) { RunCase(state, "the upper rings firing", At(2, 8, 800)); }
+BENCHMARK(BM_UpperRings)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CoreCharge(benchmark::State& state) {
+  RunCase(state, "the core top charging", [] {
+    const CEnemyZolBattery* core = CoreTop();
+    return core != nullptr && core->workInt[CEnemyZolBattery::kState] == 2 && core->workInt[0] == 700;
+  });
+}
+BENCHMARK(BM_CoreCharge)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_GiantBeam(benchmark::State& state) {
+  RunCase(state, "the giant beam", [] {
+    const CEnemyZolBattery* core = CoreTop();
+    return core != nullptr && core->workInt[CEnemyZolBattery::kState] == 2 && core->workInt[0] == 1700;
+  });
+}
+BENCHMARK(BM_GiantBeam)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Sinking(benchmark::State& state) {
+  RunCase(state, "the fortress sinking", [] {
+    CBGArea002* s = Stage();
+    return s != nullptr && gStagePhase == 2 && s->SubState() == CBGArea002::kFortressSinks;
+  });
+}
+BENCHMARK(BM_Sinking)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Stratosphere(benchmark::State& state) { RunCase(state, "the stratosphere", At(3, 0, 30)); }
+BENCHMARK(BM_Stratosphere)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before the GL driver starts: the renderer threads of a small machine.
+  setenv("LP_NUM_THREADS", "2", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  std::printf("%d x %d, %s renderer threads\n", kWidth, kHeight, std::getenv("LP_NUM_THREADS"));
+  const double screen = double{kWidth} * kHeight;
+  const double base = bench::Median(Results()["the drift in space"].wallMs);
+  for (const std::string& name : Order()) {
+    const Figures& f = Results()[name];
+    if (f.wallMs.empty()) continue;
+    const double median = bench::Median(f.wallMs);
+    std::printf("%-28s median %6.2f ms (%.2f x), processor %6.2f ms a frame, fill %5.2f M pixels (%.1f screens)\n",
+                (name + ":").c_str(), median, base > 0.0 ? median / base : 0.0,
+                f.cpuMs / static_cast<double>(f.wallMs.size()), bench::Median(f.fill) / 1e6,
+                bench::Median(f.fill) / screen);
+  }
+  return 0;
+}
