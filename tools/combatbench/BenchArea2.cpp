@@ -14,6 +14,7 @@
 #include "game/areas/area2/GEnemyA02P01.h"
 #include "game/areas/area2/GEnemyA02S01.h"
 #include "game/areas/area2/GEnemyBM02.h"
+#include "game/areas/area2/GEnemyBM02_02.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchSpawns.h"
 
@@ -85,4 +86,6 @@ void AddArea2EnemySpawns(std::vector<BenchSpawn>& rows) {
   // From the menu only.
   Add(rows, "area 2: medium craft across the field (ids 9, 10)", -1, [] { Spawn({{9, 6}, {10, 9}}); });
   Add(rows, "area 2: area 1's armed platform (id 17)", -1, [] { Spawn({{17, 15}}); });
+  // The fortress's serpent without its core: it hunts until the bench moves on.
+  Add(rows, "area 2: the fortress's serpent", -1, [] { MakeSerpent(nullptr); });
 }
