@@ -1,6 +1,6 @@
 // Whole frames of area 2's boss fight at 800 x 600 on the software renderer,
-// over the second stand-in area (its map's enemies held back, its own end
-// put off), stage by stage: the shields firing, the escort ships' shells,
+// over area 2's stratosphere (its map's enemies held back, its stage
+// waiting for the fight), stage by stage: the shields firing, the escort ships' shells,
 // the wide fans over the escort wrecks, the second form's beam among its
 // zol arms, its rings, and the giant blast of its destruction. Each frame
 // is the game's frame, its draws through the render queues and the
@@ -28,7 +28,8 @@
 
 #include "bench/GameSession.h"
 #include "engine/base/Globals.h"
-#include "game/areas/StandInArea.h"
+#include "game/areas/area2/BG002BgObject.h"
+#include "game/areas/area2/BGArea002.h"
 #include "game/areas/area2/GSBoss02.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ShipFace.h"
@@ -67,19 +68,30 @@ std::vector<std::string>& Order() {
   return order;
 }
 
-// Area 1 as a full game starts it, then Space to end it: the second area,
-// whose stand-in controller goes so that it never hands over.
+// Area 1 as a full game starts it, then area 2 asked for as area 1's clear
+// asks for it; its stage is put into the stratosphere, past the frame at
+// which it would cue the boss itself, and its earth planes made, so the
+// fight runs over the backdrop it has in the game.
 bool EnterArea2(bench::Game& game) {
   static bool entered = false;
   if (entered) return gCurrentScene == 2;
   entered = true;
   if (!game.EnterArea()) return false;
-  game.Press("Space");
+  gClearAllObjects = 1;
+  game.Frame();
+  gSceneRequest = kSceneArea1 + 1;
   for (int f = 0; f < kToArea2; ++f) game.Frame();
   if (gCurrentScene != 2) return false;
   gEnemySpawnerOn = 0;
-  for (CEnemyGlobal* o : gObjectListA)
-    if (dynamic_cast<CStandInAreaCtrl*>(o) != nullptr || o->hitFlags.playerHarm != 0) KillObject(o);
+  for (CEnemyGlobal* o : gObjectListA) {
+    if (auto* stage = dynamic_cast<CBGArea002*>(o)) {
+      gStagePhase = 3;
+      stage->Counter() = CBGArea002::kBossCueFrame + 1;
+      new CBG002_BgObject(stage, CBG002_BgObject::kPlaneSpawner, 0.0f, -50.0f, 0.0f);
+    } else if (o->hitFlags.playerHarm != 0) {
+      KillObject(o);
+    }
+  }
   for (int f = 0; f < kSettle; ++f) game.Frame();
   return true;
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/GameSession.h"
+#include "game/areas/area2/BGArea002.h"
 #include "game/areas/area2/GEnemyBM02.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ShipFace.h"
@@ -57,13 +58,16 @@ std::map<std::string, Figures>& Results() {
   return results;
 }
 
-// Area 1 as a full game starts it, then Space to end it: the second area.
+// Area 1 as a full game starts it, then area 2 asked for as area 1's clear
+// asks for it: the drift in space at the start of its stage.
 bool EnterArea2(bench::Game& game) {
   static bool entered = false;
   if (entered) return gCurrentScene == 2;
   entered = true;
   if (!game.EnterArea()) return false;
-  game.Press("Space");
+  gClearAllObjects = 1;
+  game.Frame();
+  gSceneRequest = kSceneArea1 + 1;
   for (int f = 0; f < kToArea2; ++f) game.Frame();
   return gCurrentScene == 2;
 }
@@ -80,7 +84,9 @@ void RunCase(benchmark::State& state, const char* name, bool withMidBoss, bool s
   // area. The ship is held as in a scripted sequence, so nothing hits it.
   gEnemySpawnerOn = 0;
   for (CEnemyGlobal* o : gObjectListA)
-    if (dynamic_cast<GEnemyBM02*>(o) != nullptr || o->hitFlags.playerHarm != 0) KillObject(o);
+    if (dynamic_cast<GEnemyBM02*>(o) != nullptr ||
+        (o->hitFlags.playerHarm != 0 && dynamic_cast<CBGArea002*>(o) == nullptr))
+      KillObject(o);
   SetPlayerSequenceHold(1);
   // The glows are made as the gunships arrive, so the setting comes first.
   SetSetting(simpleEffects ? 1 : 0, "SYSTEM", kEffectSimpleIndex);
