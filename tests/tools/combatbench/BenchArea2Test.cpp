@@ -9,6 +9,7 @@
 #include "game/areas/area2/GEnemyA02P01.h"
 #include "game/areas/area2/GEnemyA02S01.h"
 #include "game/areas/area2/GEnemyBM02.h"
+#include "game/areas/area2/GEnemyBM02_02.h"
 #include "game/areas/common/GEnemyM001.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
@@ -21,7 +22,7 @@ using harness::CountObjects;
 
 size_t AreaTwoObjects() {
   return CountObjects<GEnemyA02S01>() + CountObjects<GEnemyA02M01>() + CountObjects<GEnemyA02P01>() +
-         CountObjects<GEnemyBM02>() + CountObjects<GEnemyM001>();
+         CountObjects<GEnemyBM02>() + CountObjects<GEnemyBM02_02>() + CountObjects<GEnemyM001>();
 }
 
 class BenchArea2 : public ::testing::Test {
@@ -48,7 +49,7 @@ TEST_F(BenchArea2, EveryRowPutsItsEnemiesOnTheField) {
     game.Step(2);
     EXPECT_GT(AreaTwoObjects(), 0u);
   }
-  EXPECT_EQ(rows, 16);
+  EXPECT_EQ(rows, 17);
 }
 
 TEST_F(BenchArea2, TheScriptBringsThemOnlyInAreaTwosPlace) {
