@@ -30,22 +30,8 @@ using bench::CpuMs;
 using bench::Game;
 using bench::Median;
 
-// The window: 1280 x 720 unless KORVANTH_BENCH_SIZE says another
-// (for instance 800x600, the game's own default).
-struct Size {
-  int width = 1280, height = 720;
-};
-Size FrameSize() {
-  static const Size size = [] {
-    Size s;
-    const char* text = std::getenv("KORVANTH_BENCH_SIZE");
-    int w = 0, h = 0;
-    if (text != nullptr && std::sscanf(text, "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 4096 && h <= 4096) {
-      s.width = w;
-      s.height = h;
-    }
-    return s;
-  }();
+bench::Size FrameSize() {
+  static const bench::Size size = bench::FrameSize(1280, 720);
   return size;
 }
 constexpr int kCountedFrames = 10;
@@ -71,6 +57,7 @@ std::map<std::string, Figures>& Results() {
 template <typename FrameFn>
 void TimeFrames(benchmark::State& state, const char* name, FrameFn frame) {
   for (int i = 0; i < 5; ++i) frame();
+  bench::DumpFrame(TheGame().canvas(), name);
   Figures& figures = Results()[name];
   figures = {};
   const double cpuStart = CpuMs();
@@ -154,7 +141,7 @@ int main(int argc, char** argv) {
 
   auto& results = Results();
   const double floor = results.count("floor") != 0 ? Median(results["floor"].wallMs) : 0.0;
-  const Size size = FrameSize();
+  const bench::Size size = FrameSize();
   std::printf("%d x %d, %s renderer threads\n", size.width, size.height, std::getenv("LP_NUM_THREADS"));
   for (const char* name : {"floor", "title", "area"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
