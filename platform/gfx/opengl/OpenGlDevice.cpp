@@ -41,9 +41,19 @@ std::shared_ptr<GlSurface> MakeColourSurface(const std::shared_ptr<Context>& ctx
                                              D3DFORMAT format, DWORD usage) {
   auto name = std::make_shared<GlName>();
   name->context = ctx;
-  // Made without binding, so the pipeline's texture units stay as it left them.
   glCreateTextures(GL_TEXTURE_2D, 1, &name->id);
-  glTextureStorage2D(name->id, 1, GL_RGBA8, static_cast<GLsizei>(w), static_cast<GLsizei>(h));
+  // Stored as blue, green, red, alpha bytes, the window's own order: an
+  // unsized format given with data in that order makes the driver keep it
+  // so (the sized GL_RGBA8 would be stored red first), and a software
+  // renderer reads only that order on its fast paths. The unit's binding
+  // comes back afterwards, so the pipeline's texture units stay as it left
+  // them.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, name->id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0, GL_BGRA,
+               GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   glTextureParameteri(name->id, GL_TEXTURE_MAX_LEVEL, 0);
   // A target without alpha reads alpha 1 when sampled.
   if (HasNoAlpha(format)) glTextureParameteri(name->id, GL_TEXTURE_SWIZZLE_A, GL_ONE);
