@@ -98,6 +98,10 @@ class IDirect3DDevice9 {
   // A device may then draw it straight into the window and present without a
   // copy. Present ends the promise.
   virtual void DiscardBackBufferAtPresent() {}
+
+  // Not in Direct3D: whether the device rasterises on the processor (a
+  // software renderer), where every pixel shaded costs processor time.
+  virtual bool RasterizesInSoftware() { return false; }
 };
 using DevicePtr = std::shared_ptr<IDirect3DDevice9>;
 

@@ -15,6 +15,7 @@
 #include "platform/gfx/d3d/Device.h"
 #include "platform/gfx/opengl/GlPipeline.h"
 #include "platform/gfx/opengl/GlResources.h"
+#include "platform/gfx/opengl/RendererName.h"
 #include "platform/window/WindowImpl.h"
 
 namespace plat {
@@ -82,6 +83,8 @@ class GlDevice final : public IDirect3DDevice9 {
 
   bool StartPipeline() {
     pipeline_ = std::make_unique<GlPipeline>();
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = renderer != nullptr && IsSoftwareRenderer(renderer);
     return pipeline_->Init();
   }
 
@@ -486,6 +489,7 @@ class GlDevice final : public IDirect3DDevice9 {
     return Draw(call);
   }
   void DiscardBackBufferAtPresent() override { discardAtPresent_ = true; }
+  bool RasterizesInSoftware() override { return software_; }
 
  private:
   static constexpr D3DFORMAT kIndex32 = 102;
@@ -622,6 +626,7 @@ class GlDevice final : public IDirect3DDevice9 {
   std::unique_ptr<GlPipeline> pipeline_;
   bool inScene_ = false;
   bool needsReset_ = false;
+  bool software_ = false;  // the renderer rasterises on the processor
 };
 
 // The sizes offered besides the desktop's: the usual 4:3 and 16:9 ones.
