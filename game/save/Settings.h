@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr int kSystemSettingCount = 12;
+inline constexpr int kSystemSettingCount = 13;
 inline constexpr int kKeyMappingCount = 6;
 
 extern int32_t gSystemSettings[kSystemSettingCount];
