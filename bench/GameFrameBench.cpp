@@ -40,6 +40,7 @@ struct Figures {
   std::vector<double> wallMs;
   double cpuMs = 0.0;      // over all the frames timed
   double fragments = 0.0;  // pixels shaded a frame, overdraw included (0 unknown)
+  bench::DrawnSizes drawn;
 };
 
 Game& TheGame() {
@@ -70,6 +71,7 @@ void TimeFrames(benchmark::State& state, const char* name, FrameFn frame) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(elapsed.count());
     figures.wallMs.push_back(elapsed.count() * 1000.0);
+    figures.drawn.Add(TheGame().canvas());
   }
   figures.cpuMs = CpuMs() - cpuStart;
   state.counters["median_ms"] = Median(figures.wallMs);
@@ -142,7 +144,8 @@ int main(int argc, char** argv) {
   auto& results = Results();
   const double floor = results.count("floor") != 0 ? Median(results["floor"].wallMs) : 0.0;
   const bench::Size size = FrameSize();
-  std::printf("%d x %d, %s renderer threads\n", size.width, size.height, std::getenv("LP_NUM_THREADS"));
+  std::printf("%d x %d, %s renderer threads, RENDER_SCALE=%d\n", size.width, size.height, std::getenv("LP_NUM_THREADS"),
+              bench::RenderScaleSetting());
   for (const char* name : {"floor", "title", "area"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
@@ -155,7 +158,7 @@ int main(int argc, char** argv) {
       std::printf(", fill %.2f M pixels (%.2f screens)", f.fragments / 1e6,
                   f.fragments / (static_cast<double>(size.width) * size.height));
     }
-    std::printf("\n");
+    std::printf(", %s\n", f.drawn.Text().c_str());
   }
   const plat::DeviceCounters& counters = plat::OpenGlDeviceCounters();
   if (counters.programsBuilt > 0) {

@@ -69,6 +69,14 @@ inline Size FrameSize(int width, int height) {
   return s;
 }
 
+// The "RENDER_SCALE" setting the game runs with: KORVANTH_BENCH_RENDER_SCALE
+// (100 the full size, 40 to 99 percent of it), else the game's default,
+// 0: "auto".
+inline int RenderScaleSetting() {
+  const char* text = std::getenv("KORVANTH_BENCH_RENDER_SCALE");
+  return text != nullptr ? std::atoi(text) : 0;
+}
+
 // The folder KORVANTH_BENCH_DUMP names, where the benchmarks write the
 // pictures of a few frames of fixed number (to compare two builds with
 // ImageMagick's `compare -metric AE`); empty when it is not set.
@@ -100,6 +108,31 @@ inline void DumpFrame(zet::CzetCanvas& canvas, const std::string& name) {
   std::fclose(f);
 }
 
+// The sizes the frames of a row were drawn at, in percent of the window.
+struct DrawnSizes {
+  int least = 100, most = 0;
+  double sum = 0.0;
+  int frames = 0;
+  void Add(const zet::CzetCanvas& canvas) {
+    const int percent = canvas.settingWidth > 0 ? static_cast<int>(canvas.frameWidth * 100 / canvas.settingWidth) : 100;
+    least = std::min(least, percent);
+    most = std::max(most, percent);
+    sum += percent;
+    ++frames;
+  }
+  // "drawn at 62 % (55 to 70)" of the window's width and height.
+  std::string Text() const {
+    if (frames == 0) return "";
+    char text[64];
+    if (least == most) {
+      std::snprintf(text, sizeof text, "drawn at %d %%", least);
+    } else {
+      std::snprintf(text, sizeof text, "drawn at %.0f %% (%d to %d)", sum / frames, least, most);
+    }
+    return text;
+  }
+};
+
 enum class Scene { kNone, kOpening, kTitle, kArea };
 
 // The game, driven by injected keys.
@@ -126,6 +159,7 @@ class Game {
     SetSetting(height, "SYSTEM", 1);
     SetSetting(0, "SYSTEM", 5);  // windowed
     SetSetting(1, "SYSTEM", 7);  // triple buffering, as the game ships
+    SetSetting(RenderScaleSetting(), "SYSTEM", 12);
     WriteSettings((data / "ORBAL VENTE" / "KORVANTH Second" / "KorvanthSecond.ini").string());
     if (zet::GetGameHooks().loadSaveData != nullptr) zet::GetGameHooks().loadSaveData();
     app_ = std::make_unique<zet::CzetApplication>();

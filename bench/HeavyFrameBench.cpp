@@ -50,6 +50,7 @@ struct Figures {
   std::vector<double> wallMs;
   double cpuMs = 0.0;        // the process's, renderer threads included
   std::vector<double> fill;  // pixels shaded a frame, when counted
+  bench::DrawnSizes drawn;
 };
 
 std::map<std::string, Figures>& Results() {
@@ -91,6 +92,7 @@ void TimeArea(benchmark::State& state, const char* name, Load load, bool countFi
       game.Frame();
       const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
       figures.wallMs.push_back(elapsed.count() * 1000.0);
+      figures.drawn.Add(game.canvas());
       if (!countFill && (f == 0 || f == kLoadFrames / 3))
         bench::DumpFrame(game.canvas(), name + std::string("-") + std::to_string(f));
       if (countFill) figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
@@ -148,7 +150,8 @@ int main(int argc, char** argv) {
   auto& results = Results();
   const bench::Size size = FrameSize();
   const double screen = static_cast<double>(size.width) * size.height;
-  std::printf("%d x %d, %s renderer threads\n", size.width, size.height, std::getenv("LP_NUM_THREADS"));
+  std::printf("%d x %d, %s renderer threads, RENDER_SCALE=%d\n", size.width, size.height, std::getenv("LP_NUM_THREADS"),
+              bench::RenderScaleSetting());
   const Figures& area = results["area"];
   const double base = bench::Median(area.wallMs);
   const double baseCpu = area.wallMs.empty() ? 0.0 : area.cpuMs / static_cast<double>(area.wallMs.size());
@@ -162,7 +165,7 @@ int main(int argc, char** argv) {
     if (base > 0.0 && baseCpu > 0.0 && f.wallMs.data() != area.wallMs.data()) {
       std::printf(" (%.2f x the area's median, %.2f x its processor time)", median / base, cpu / baseCpu);
     }
-    std::printf("\n");
+    std::printf(", %s\n", f.drawn.Text().c_str());
     const std::vector<double>& fill = results[std::string(name) + " fill"].fill;
     if (!fill.empty() && fill.front() > 0.0) {
       const double most = *std::max_element(fill.begin(), fill.end());
