@@ -1,6 +1,6 @@
 // KORVANTH Second.
 #include "engine/app/Application.h"
-#include "game/system/GameBinding.h"
+#include "game/app/GameBinding.h"
 
 int main() {
   BindGameToEngine();

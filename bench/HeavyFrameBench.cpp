@@ -26,7 +26,7 @@
 
 #include "bench/BulletField.h"
 #include "bench/GameSession.h"
-#include "game/combat/EnemyExplode.h"
+#include "game/effects/EnemyExplode.h"
 #include "platform/gfx/d3d/Device.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include "engine/math/EngineMath.h"
 #include "game/camera/CameraScripts.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/Random.h"
-#include "game/player/Player.h"
+#include "game/objects/ShipFace.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
-#include "game/screen/ScreenEffects.h"
 #include "game/system/GameGlobals.h"
 
 int32_t gCameraMode = 0;

@@ -7,8 +7,8 @@
 #include "game/camera/Camera.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
-#include "game/player/BulletClearSphere.h"
-#include "game/player/Player.h"
+#include "game/objects/PlayHooks.h"
+#include "game/objects/ShipFace.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
@@ -645,8 +645,7 @@ void FirstFrame(CEnemyCamera& c, const ScriptRow& row) {
   if (s & kScriptRunning) gCameraScriptRunning = 1;
   if (s & kSequenceHold) SetPlayerSequenceHold(1);
   if (s & kSphere) {
-    const plat::Vector3 eye = c.Eye();
-    new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, eye.x, eye.y, eye.z);
+    if (const auto clear = GetPlayHooks().clearWholeField) clear(c.Eye());
   }
 }
 

@@ -1,9 +1,9 @@
 #include "game/combat/CombatSpawns.h"
 
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyExplode.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/objects/EnemyRender.h"
 
 void CombatDeathSpawns::Explosion(int32_t kind, const CEnemyRender3D& dying) {

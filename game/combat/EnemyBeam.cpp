@@ -5,17 +5,16 @@
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
 #include "engine/render/RenderManager.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EffectSettings.h"
 #include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/LensFlare.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/objects/PlayHooks.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/BusterRifle.h"
-#include "game/player/EffectPlayer.h"
+#include "game/save/EffectSettings.h"
+#include "game/scenery/LensFlare.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 
@@ -46,20 +45,6 @@ constexpr float kFieldHalfDepth = 8.5f;
 plat::Vector3 Plus(plat::Vector3 a, plat::Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 plat::Vector3 Scaled(plat::Vector3 v, float s) { return {v.x * s, v.y * s, v.z * s}; }
 
-void MakePlayerRifleBox(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) {
-  new CEnemyPlayerBusterRifleHitCheck(parent, offset.x, offset.y, offset.z, halfExtents.x, halfExtents.y,
-                                      halfExtents.z);
-}
-
-void ShowPlayerRifleHitFlash(plat::Vector3 at) {
-  new CEnemyEffectPlayer(nullptr, kPlayerEffectRifleHit, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
-}
-
-EnemyBeamPlayerSide& PlayerSide() {
-  static EnemyBeamPlayerSide side{&MakePlayerRifleBox, &ShowPlayerRifleHitFlash};
-  return side;
-}
-
 // Dust where a heavy beam meets the ground: a burn flash every frame, a
 // tilted ring every eighth and burn marks around it every fourth.
 void RaiseDust(CEnemyGlobal* segment, plat::Vector3 at) {
@@ -76,21 +61,15 @@ void RaiseDust(CEnemyGlobal* segment, plat::Vector3 at) {
   }
 }
 
-void RifleHitFlash(plat::Vector3 at) { PlayerSide().rifleHitFlash(at); }
+void RifleHitFlash(plat::Vector3 at) {
+  if (const auto flash = GetPlayHooks().rifleHitFlash) flash(at);
+}
 
 void MakeRifleBox(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) {
-  PlayerSide().rifleBox(parent, offset, halfExtents);
+  if (const auto box = GetPlayHooks().rifleBox) box(parent, offset, halfExtents);
 }
 
 }  // namespace
-
-EnemyBeamPlayerSide SetEnemyBeamPlayerSide(EnemyBeamPlayerSide side) {
-  const EnemyBeamPlayerSide previous = PlayerSide();
-  if (side.rifleBox == nullptr) side.rifleBox = &MakePlayerRifleBox;
-  if (side.rifleHitFlash == nullptr) side.rifleHitFlash = &ShowPlayerRifleHitFlash;
-  PlayerSide() = side;
-  return previous;
-}
 
 // ---- heads and segments ----
 

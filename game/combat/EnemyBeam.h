@@ -100,14 +100,3 @@ class CEneyBeamHitObject : public CEnemyRender3D {
 // The move of a box that stands at an offset on its parent and goes once
 // it is off the play field: the beams' hit objects and the rifle's boxes.
 void MoveBoxOnParent(CEnemyRender3D& box, plat::Vector3 offset);
-
-// What the heavy beams ask of the ship's weapon side. A heavy beam destroys
-// enemies in its way with boxes of the ship's buster rifle, made by the enemy
-// (they score nothing under ORIGINAL rules); a reaching beam that stops shows
-// the rifle's hit flash there. Tests may put their own makers here.
-struct EnemyBeamPlayerSide {
-  void (*rifleBox)(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) = nullptr;
-  void (*rifleHitFlash)(plat::Vector3 at) = nullptr;
-};
-// Returns the previous makers; a null maker puts its default back.
-EnemyBeamPlayerSide SetEnemyBeamPlayerSide(EnemyBeamPlayerSide side);

@@ -1,12 +1,12 @@
 #include "game/combat/EnemyItem.h"
 
 #include "engine/math/EngineMath.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/objects/ShipFace.h"
 #include "game/objects/SoundEffects.h"
-#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/EnemyExplode.h"
 #include "game/combat/MissileSmoke.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/SpecialAttack.h"
 #include "game/combat/TrailPath.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"

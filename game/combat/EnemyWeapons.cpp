@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/SpecialAttack.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/DrawSink.h"
-#include "game/combat/CombatSlots.h"
 #include "game/combat/TrailPath.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 
 namespace {

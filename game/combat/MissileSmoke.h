@@ -11,7 +11,7 @@
 // record of TrailPath.h up to date every frame.
 #include <cstdint>
 
-#include "game/combat/ClassPool.h"
+#include "game/objects/ClassPool.h"
 #include "game/objects/EnemyRender.h"
 #include "game/objects/ObjectRef.h"
 

@@ -10,7 +10,7 @@
 // made. The creator never deletes a bullet; the object pass does.
 #include <cstdint>
 
-#include "game/combat/ClassPool.h"
+#include "game/objects/ClassPool.h"
 #include "game/objects/EnemyClipBySec.h"
 
 // Kinds 0 to 17. Kinds 10 to 17 are the shootable twins of 0 to 7; 8 is

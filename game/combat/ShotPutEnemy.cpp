@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyBeam.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyEffectCommonParent.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/combat/SpecialAttack.h"
 #include "game/combat/TrailPath.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
 

@@ -5,10 +5,10 @@
 #include "engine/app/Application.h"
 #include "engine/render/DrawSink.h"
 #include "engine/render/Render2DObject.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/save/Settings.h"
-#include "game/screen/ScreenEffects.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 

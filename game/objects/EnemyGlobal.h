@@ -9,9 +9,9 @@
 // marks them and the object pass deletes them at the end of the frame.
 #include <cstdint>
 
-#include "game/objects/EnemyBase.h"
-#include "game/objects/HitList.h"
 #include "game/objects/ObjectLink.h"
+#include "game/system/EnemyBase.h"
+#include "game/system/HitList.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 class ObjectRefBase;

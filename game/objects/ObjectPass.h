@@ -6,7 +6,7 @@
 #include <boost/pool/pool_alloc.hpp>
 #include <list>
 
-#include "game/objects/HitList.h"
+#include "game/system/HitList.h"
 
 class CEnemyGlobal;
 class CEnemySystem;

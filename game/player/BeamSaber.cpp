@@ -1,9 +1,9 @@
 #include "game/player/BeamSaber.h"
 
 #include "engine/render/DrawSink.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/EnemyItem.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/Random.h"

@@ -1,8 +1,8 @@
 #include "game/player/BulletClearSphere.h"
 
 #include "engine/math/EngineMath.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"

@@ -1,9 +1,9 @@
 #include "game/player/BusterRifle.h"
 
 #include "engine/render/DrawSink.h"
-#include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyBeam.h"
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ObjectPass.h"

@@ -5,7 +5,7 @@
 
 #include "engine/render/DrawSink.h"
 #include "engine/render/RenderManager.h"
-#include "game/combat/CombatSlots.h"
+#include "game/objects/CombatSlots.h"
 #include "game/player/PlayerSlots.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"

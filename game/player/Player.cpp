@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "engine/math/EngineMath.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/objects/PlayHooks.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/BulletClearSphere.h"
@@ -390,7 +391,9 @@ void CEnemyPlayer::MoveDeath() {
       ++frame;
       if (frame == kDeathFrames) {
         gGameState->ships -= 1;
-        if (gGameState->ships <= 0 && gReplayLog.playback == 0) OpenContinueScreen();
+        if (gGameState->ships <= 0 && gReplayLog.playback == 0) {
+          if (const auto open = GetPlayHooks().openContinueScreen) open();
+        }
         frame = 0;
         step = 2;
       }
@@ -399,8 +402,8 @@ void CEnemyPlayer::MoveDeath() {
       // The continue screen, if any, has been decided by now.
       if (gGameState->ships > 0) {
         state = kPlayerRespawn;
-      } else {
-        ShowGameOver();
+      } else if (const auto gameOver = GetPlayHooks().showGameOver) {
+        gameOver();
       }
       step = 3;
       break;
@@ -434,35 +437,3 @@ CEnemyGlobal* FindSaberTarget(const CEnemyPlayer& player) {
 // ---- access for the rest of the game ----
 
 CEnemyPlayer* GetPlayerShip() { return dynamic_cast<CEnemyPlayer*>(gPlayer); }
-
-int32_t GetPlayerState() {
-  const CEnemyPlayer* ship = GetPlayerShip();
-  return ship != nullptr ? ship->state : kPlayerNone;
-}
-
-int32_t GetPlayerForm() {
-  const CEnemyPlayer* ship = GetPlayerShip();
-  return ship != nullptr ? ship->form : kFormFighter;
-}
-
-void AddPlayerGauge(int32_t amount) {
-  if (CEnemyPlayer* ship = GetPlayerShip()) ship->AddGauge(amount);
-}
-
-uint8_t GetPlayerSequenceHold() {
-  const CEnemyPlayer* ship = GetPlayerShip();
-  return ship != nullptr ? ship->sequenceHold : 0;
-}
-
-void SetPlayerSequenceHold(uint8_t value) {
-  if (CEnemyPlayer* ship = GetPlayerShip()) ship->sequenceHold = value;
-}
-
-uint8_t GetPlayerLaunchHold() {
-  const CEnemyPlayer* ship = GetPlayerShip();
-  return ship != nullptr ? ship->launchHold : 0;
-}
-
-void SetPlayerLaunchHold(uint8_t value) {
-  if (CEnemyPlayer* ship = GetPlayerShip()) ship->launchHold = value;
-}

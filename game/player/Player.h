@@ -6,28 +6,14 @@
 // What shows is its tree of CEnemyPlayerParts, which read the form, blend,
 // bank and swing fields below.
 //
-// Other subsystems reach the ship through GetPlayerShip() (null when there
-// is none) and the hold-flag accessors, never by casting gPlayer.
+// What the rest of the game reads of it is its face (ShipFace.h); the
+// front end and the tests reach the whole ship through GetPlayerShip() (null
+// when there is none), never by casting gPlayer.
 #include <cstdint>
 
 #include "game/objects/EnemyRender.h"
 #include "game/objects/ObjectRef.h"
-
-enum PlayerState : int32_t {
-  kPlayerNone = 0,  // only GetPlayerState's answer when no ship exists
-  kPlayerRespawn = 1,
-  kPlayerEntry = 2,
-  kPlayerPlay = 3,
-  kPlayerDeath = 4,
-  kPlayerReset = 99,  // the final boss's controller stops the ship for the caption
-};
-
-enum PlayerMode : int32_t {
-  kFormFighter = 0,
-  kFormToArmer = 1,
-  kFormArmer = 2,
-  kFormToFighter = 3,
-};
+#include "game/objects/ShipFace.h"
 
 // Work words of the ship.
 inline constexpr int kPlayerFrame = 0;  // frames of the current entry, death step or form
@@ -47,11 +33,8 @@ enum PlayerSwingPhase : int32_t {
 inline constexpr float kPlayerFieldX = 9.5f;
 inline constexpr float kPlayerFieldZ = 6.5f;
 
-inline constexpr int32_t kGaugeMax = 49999;
 inline constexpr int32_t kNewShipGauge = 20000;
-inline constexpr int32_t kGaugePerPowerLevel = 10000;
 inline constexpr int32_t kChainCountMax = 18;
-inline constexpr int32_t kHitsPerShip = 2;
 
 // The three actions the key mapping puts on the pad's buttons, as held
 // states (not presses).
@@ -66,7 +49,7 @@ struct ActionButtons {
 // 0-8 never counts as held.
 ActionButtons DecodeActionButtons(int32_t inputWord);
 
-class CEnemyPlayer : public CEnemyRender3D {
+class CEnemyPlayer : public CEnemyRender3D, public ShipFace {
  public:
   // Builds the ship and its part tree, sets gPlayer and starts a new game:
   // 3 ships, score 0.
@@ -86,9 +69,8 @@ class CEnemyPlayer : public CEnemyRender3D {
   // ship's two hits is absorbed, the second starts the death sequence.
   void TakeHit(CEnemyGlobal* object);
 
-  // Gauge, chain, multiplier (PlayerGauge.cpp).
-  // Kept within 0-49999; the items add to it.
-  void AddGauge(int32_t amount);
+  // Gauge, chain, multiplier (PlayerGauge.cpp); adding to the gauge is the
+  // face's (ShipFace::AddGauge).
   // Every frame of play: grows by the difficulty unless the special is held.
   void UpdateGauge(int32_t inputWord);
   // A chain kill: returns the bonus step 0-8.
@@ -121,26 +103,19 @@ class CEnemyPlayer : public CEnemyRender3D {
   int32_t swingKind = 0;        // 0 none, 1 to 3 the combo's swing
   float aimAngle = 0.0f;        // half-turns; the yaw follows it
   int32_t rifleLevel = 0;       // 0 to 8
-  int32_t state = kPlayerRespawn;
   int32_t enteredPlay = 0;
   int32_t invincibility = 0;  // frames
   int32_t powerLevel = 0;     // gauge / 10000
-  int32_t gauge = 0;
-  int32_t hitsLeft = kHitsPerShip;
   int32_t liveNormalShots = 0;
   int32_t shotWaveRow = 0;  // 0 to 15, one step per volley
-  int32_t form = kFormFighter;
   int32_t launcherIndex = 0;
   int32_t comboCount = 0;
   int32_t comboWindow = 0;
   int32_t rollState = 0;  // -1 or 1 while rolling
   int32_t flickWindow = 0;
   int32_t flickDirection = 0;  // a direction bit
-  uint8_t sequenceHold = 0;    // a scripted sequence runs: no hits, no multiplier decay
-  uint8_t launchHold = 0;      // the first area's launch carries the ship
   int32_t chainCount = 0;
   int32_t chainTimer = 0;
-  float multiplier = 2.0f;
   uint8_t hitThisFrame = 0;  // set by the weapons that hold the multiplier up
   ObjectRef<> lastSaberTarget;
 
@@ -165,16 +140,3 @@ CEnemyGlobal* FindSaberTarget(const CEnemyPlayer& player);
 
 // The ship when gPlayer is one, else null.
 CEnemyPlayer* GetPlayerShip();
-// Its state, kPlayerNone when there is no ship.
-int32_t GetPlayerState();
-// Its form, fighter when there is no ship.
-int32_t GetPlayerForm();
-// Adds to the ship's gauge (kept within 0-49999); nothing without a ship.
-void AddPlayerGauge(int32_t amount);
-
-// The ship's hold flags for the camera, the bars and the area scripts. With
-// no ship a set is lost and a get reads 0; each new ship starts clear.
-uint8_t GetPlayerSequenceHold();
-void SetPlayerSequenceHold(uint8_t value);
-uint8_t GetPlayerLaunchHold();
-void SetPlayerLaunchHold(uint8_t value);

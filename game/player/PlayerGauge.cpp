@@ -19,20 +19,12 @@ constexpr float kMultiplierMin = 2.0f;
 constexpr float kMultiplierCap = 16.9999f;
 constexpr int32_t kLongChainStreak = 10;  // full-length chain kills that unlock the reward
 
-int32_t ClampGauge(int64_t gauge) {
-  if (gauge >= kGaugeMax + 1) return kGaugeMax;
-  if (gauge <= 0) return 0;
-  return static_cast<int32_t>(gauge);
-}
-
 }  // namespace
-
-void CEnemyPlayer::AddGauge(int32_t amount) { gauge = ClampGauge(int64_t{gauge} + amount); }
 
 void CEnemyPlayer::UpdateGauge(int32_t inputWord) {
   if (!DecodeActionButtons(inputWord).special && launchHold == 0) {
     const int32_t difficulty = gGameState != nullptr ? ((gGameState->rankingCategory % 3) + 3) % 3 : 1;
-    gauge = ClampGauge(int64_t{gauge} + GaugeGrowthTable[difficulty]);
+    AddGauge(GaugeGrowthTable[difficulty]);
   }
   powerLevel = gauge / kGaugePerPowerLevel;
 }

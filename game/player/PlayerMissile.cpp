@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/render/DrawSink.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/MissileSmoke.h"
 #include "game/combat/TrailPath.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"

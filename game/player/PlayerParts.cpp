@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/Player.h"

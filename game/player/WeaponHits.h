@@ -5,7 +5,7 @@
 // the nearest-target search of the homing weapons.
 #include <cstdint>
 
-#include "game/objects/HitList.h"
+#include "game/system/HitList.h"
 
 class CEnemyGlobal;
 

@@ -1,6 +1,6 @@
 #include "game/player/WeaponStandIns.h"
 
-#include "game/combat/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyEffectCommonParent.h"
 
 void MakeDimRingHolder(plat::Vector3 at, float size, int32_t cell) {
   new CEnemyEffectCommonParent(nullptr, kHolderRingDim, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, size, cell, 0.0f, 0.0f,

@@ -5,7 +5,8 @@
 // its class is created; the weapons' live beside their classes
 // (PlayerMissile.cpp, BeamSaber.cpp, BusterRifle.cpp, HomingLaser.cpp), the
 // holders' in WeaponStandIns.cpp. The continue screen and the game-over
-// caption are made in game/screen/ContinueScreen.cpp.
+// caption belong to the front end: the ship reaches them through its play
+// hooks (PlayHooks.h).
 #include <cstdint>
 
 #include "platform/gfx/d3d/D3dxMath.h"
@@ -26,11 +27,6 @@ void MakeSaberHitCheck(CEnemyPlayer& ship, plat::Vector3 offset);
 // One frame of the buster rifle at its level (1 to 8); powered 0 while the
 // gauge is too low to charge. True when it was made.
 bool FireBusterRifle(CEnemyPlayer& ship, int32_t level, int32_t powered);
-
-// The last ship is gone: the continue screen, and when no ship comes of it
-// the game-over caption.
-void OpenContinueScreen();
-void ShowGameOver();
 
 // The effect holders the ship leaves: a dim shock-wave ring (ring size,
 // segment cell) and an engine-glow anchor on a part (local position, glow

@@ -24,6 +24,11 @@ constexpr const char* kSectionMaps[3] = {"map\\section1.dat", "map\\section2.dat
 
 }  // namespace
 
+SceneMakers& GetSceneMakers() {
+  static SceneMakers makers;
+  return makers;
+}
+
 void ChangeScene() {
   // The continue screen (pause 2) does not hold a switch back.
   if (gPause == 1 || gHitStop > 0) return;

@@ -28,8 +28,9 @@ using EnemyFactoryMaker = EnemyFactory* (*)();
 
 inline constexpr int kSceneIdLimit = 32;
 
-// Who builds what, by scene id and by area. The areas and the front end put
-// their makers here (game/SceneMakers.cpp); tests put recorders.
+// Who builds what, by scene id and by area: empty until the game installs
+// the makers of its areas and front end (InstallSceneMakers,
+// game/app/SceneMakers.cpp); tests put recorders.
 struct SceneMakers {
   SceneControllerMaker controller[kSceneIdLimit] = {};
   EnemyFactoryMaker factory[6] = {};  // by area 1-5

@@ -7,7 +7,7 @@
 
 #include "engine/render/DrawSink.h"
 #include "game/objects/ObjectLink.h"
-#include "game/player/Player.h"
+#include "game/objects/ShipFace.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 
@@ -79,7 +79,7 @@ constexpr float kGlowLevel = 224.0f;
 constexpr float kPi = 3.14159265f;
 
 // 0 while the ship has one hit left or none, 1 with two or more.
-int32_t HitsStep(const CEnemyPlayer& ship) { return std::clamp(ship.hitsLeft - 1, 0, 1); }
+int32_t HitsStep(const ShipFace& ship) { return std::clamp(ship.hitsLeft - 1, 0, 1); }
 
 // The multiplier minus 1 until below 1; what is not a number shows as empty.
 float FractionOf(float multiplier) {
@@ -180,7 +180,7 @@ void CEnemyPlayerStatus::Move() {
   }
   zet::SpriteDrawBlock& b = spriteBlock;
   // The frames hold still; what shows the ship needs a ship.
-  const CEnemyPlayer* ship = GetPlayerShip();
+  const ShipFace* ship = GetShipFace();
   switch (type) {
     case kScoreFrame:
     case kGaugeFrame:
@@ -217,7 +217,7 @@ void CEnemyPlayerStatus::Move() {
 }
 
 void CEnemyPlayerStatus::MoveGaugeBar() {
-  const int32_t gauge = GetPlayerShip()->gauge;
+  const int32_t gauge = GetShipFace()->gauge;
   const int32_t level = std::min(gauge / kGaugePerPowerLevel, kHighestPowerLevel);
   spriteBlock.x = kLooks[type].x;
   spriteBlock.patternCell = std::clamp(kGaugeBarCell - level, 2, 6);
@@ -227,18 +227,18 @@ void CEnemyPlayerStatus::MoveGaugeBar() {
 
 void CEnemyPlayerStatus::MovePowerLevel() {
   spriteBlock.x = kLooks[type].x;
-  spriteBlock.patternCell = std::clamp(kPowerLevelCell - 12 * (GetPlayerShip()->gauge / kGaugePerPowerLevel), 32, 80);
+  spriteBlock.patternCell = std::clamp(kPowerLevelCell - 12 * (GetShipFace()->gauge / kGaugePerPowerLevel), 32, 80);
 }
 
 void CEnemyPlayerStatus::MoveHitsLeft() {
   spriteBlock.x = kLooks[type].x;
-  spriteBlock.patternCell = kOneHitCell + HitsStep(*GetPlayerShip());
+  spriteBlock.patternCell = kOneHitCell + HitsStep(*GetShipFace());
 }
 
 void CEnemyPlayerStatus::MoveMultiplierBar() {
   spriteBlock.x = kLooks[type].x;
   spriteBlock.patternCell = kLooks[type].cell;
-  spriteBlock.scaleX = FractionOf(GetPlayerShip()->multiplier);
+  spriteBlock.scaleX = FractionOf(GetShipFace()->multiplier);
 }
 
 void CEnemyPlayerStatus::MoveHitsGlow() {
@@ -248,7 +248,7 @@ void CEnemyPlayerStatus::MoveHitsGlow() {
   const auto level =
       static_cast<uint32_t>(std::clamp(static_cast<int32_t>(std::sin(phase * kPi) * kGlowLevel), 0, 255));
   spriteBlock.x = kLooks[type].x;
-  spriteBlock.patternCell = kHitsGlowCell + HitsStep(*GetPlayerShip());
+  spriteBlock.patternCell = kHitsGlowCell + HitsStep(*GetShipFace());
   spriteBlock.diffuse = 0xFF000000u | level << 16 | level << 8 | level;
 }
 

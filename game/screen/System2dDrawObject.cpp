@@ -6,8 +6,8 @@
 #include "engine/render/DrawSink.h"
 #include "game/camera/Camera.h"
 #include "game/objects/ObjectLink.h"
-#include "game/player/BulletClearSphere.h"
-#include "game/player/Player.h"
+#include "game/objects/PlayHooks.h"
+#include "game/objects/ShipFace.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/screen/FadeEnvelope.h"
 #include "game/system/EnemySystem.h"
@@ -250,7 +250,7 @@ void CSystem2dDrawObject::MoveLetterbox() {
     // Both bars do this every frame, so no enemy bullet outlives a camera
     // sequence and nothing hits the ship meanwhile.
     SetPlayerSequenceHold(1);
-    new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, 0.0f, 0.0f, 0.0f);
+    if (const auto clear = GetPlayHooks().clearWholeField) clear({0.0f, 0.0f, 0.0f});
   }
   float& y = spriteBlock.y;
   if (kind == kLetterboxTop) {

@@ -2,8 +2,8 @@
 // The one game-system object and the record of the running game.
 #include <cstdint>
 
-#include "game/objects/EnemyBase.h"
-#include "game/objects/HitList.h"
+#include "game/system/EnemyBase.h"
+#include "game/system/HitList.h"
 
 // Made by the game application at its start, deleted at teardown. Holds the
 // two collision lists and makes the shared camera, fog, lights and game

@@ -1,7 +1,5 @@
 #include "game/system/GameGlobals.h"
 
-#include "game/objects/Random.h"
-
 CEnemySystem* gEnemySystem = nullptr;
 CEnemySystem* gEnemySystemInstance = nullptr;
 GameState* gGameState = nullptr;
@@ -26,6 +24,3 @@ zet::CzetApplication* gApplicationRef = nullptr;
 uint8_t gDebrisFallFlag = 0;
 uint8_t gRibbonPulseFlag = 0;
 float gDemoEyeFloor = 0.0f;
-
-LcgRandom gGameRandom;
-LcgRandom gCosmeticRandom;

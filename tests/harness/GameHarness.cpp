@@ -10,6 +10,8 @@
 #include "engine/render/Render3DObject.h"
 #include "engine/sound/Sound.h"
 #include "engine/texture/Texture.h"
+#include "game/app/GameApplication.h"
+#include "game/app/GameReset.h"
 #include "game/camera/Camera.h"
 #include "game/frontend/StartGame.h"
 #include "game/objects/Helpers.h"
@@ -20,9 +22,7 @@
 #include "game/scenes/SceneLoading.h"
 #include "game/scenes/SceneTables.h"
 #include "game/system/EnemySystem.h"
-#include "game/system/GameApplication.h"
 #include "game/system/GameGlobals.h"
-#include "game/system/GameReset.h"
 #include "game/system/PadBits.h"
 
 namespace harness {

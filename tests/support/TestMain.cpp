@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/GameSeams.h"
 #include "game/scenes/SceneLoading.h"
 
 namespace {
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   gTestProcess = getpid();
   SetLoadFailureExit(FailInsteadOfExiting);
+  // The scene makers and play hooks the game installs at start.
+  InstallGameSeams();
   // Appended after the printer: end events reach the listeners in reverse
   // order, so the result the printer reports holds this check's failures.
   testing::UnitTest::GetInstance()->listeners().Append(new LeftoverChildCheck);

@@ -1,6 +1,6 @@
 #include "tools/combatbench/BenchScenery.h"
 
-#include "game/combat/BackGroundBbObject.h"
+#include "game/scenery/BackGroundBbObject.h"
 
 namespace {
 

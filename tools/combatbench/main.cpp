@@ -12,7 +12,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/GameHooks.h"
-#include "game/system/GameBinding.h"
+#include "game/app/GameBinding.h"
 #include "tools/combatbench/BenchScene.h"
 
 int main(int argc, char** argv) {

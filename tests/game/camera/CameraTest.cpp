@@ -4,10 +4,10 @@
 #include "engine/math/EngineMath.h"
 #include "game/camera/Camera.h"
 #include "game/camera/CameraScripts.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
-#include "game/screen/ScreenEffects.h"
 #include "tests/game/objects/ObjectWorld.h"
 
 namespace core_test {

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyExplode.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/EnemyRender.h"
 #include "game/objects/SoundEffects.h"

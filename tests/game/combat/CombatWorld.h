@@ -5,8 +5,8 @@
 // in a parent read.
 #include <vector>
 
-#include "game/combat/ClassPool.h"
 #include "game/combat/CombatSpawns.h"
+#include "game/objects/ClassPool.h"
 #include "tests/game/objects/ObjectWorld.h"
 
 namespace combat_test {

@@ -6,15 +6,16 @@
 #include <functional>
 #include <vector>
 
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EffectSettings.h"
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/LensFlare.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
+#include "game/objects/PlayHooks.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/BusterRifle.h"
+#include "game/save/EffectSettings.h"
+#include "game/scenery/LensFlare.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -36,10 +37,11 @@ class EnemyBeam : public CombatWorld {
   void SetUp() override {
     CombatWorld::SetUp();
     Flashes().clear();
-    previous_ = SetEnemyBeamPlayerSide({nullptr, &RecordFlash});
+    previous_ = GetPlayHooks();
+    GetPlayHooks().rifleHitFlash = &RecordFlash;
   }
   void TearDown() override {
-    SetEnemyBeamPlayerSide(previous_);
+    GetPlayHooks() = previous_;
     CombatWorld::TearDown();
   }
 
@@ -88,7 +90,7 @@ class EnemyBeam : public CombatWorld {
   }
 
  private:
-  EnemyBeamPlayerSide previous_;
+  PlayHooks previous_;
 };
 
 // From the near left corner toward the far right one: every segment up to

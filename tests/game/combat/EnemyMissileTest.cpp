@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyEffectCommonParent.h"
-#include "game/combat/EnemyExplode.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/MissileSmoke.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/SpecialAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/SoundEffects.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"

@@ -2,9 +2,9 @@
 // and burning strip, and what each leaves when shot down.
 #include <vector>
 
-#include "game/combat/CombatSlots.h"
 #include "game/combat/EnemyWeapons.h"
 #include "game/combat/SpecialAttack.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "tests/game/combat/CombatWorld.h"

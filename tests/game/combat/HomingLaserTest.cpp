@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "game/combat/CombatSlots.h"
-#include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalLaser.h"
 #include "game/combat/TrailPath.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "tests/game/combat/CombatWorld.h"

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "tests/game/combat/CombatWorld.h"

@@ -5,12 +5,12 @@
 
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/combat/ShotPutEnemy.h"
 #include "game/combat/SpecialAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/SoundEffects.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"

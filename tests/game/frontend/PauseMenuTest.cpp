@@ -10,6 +10,7 @@
 
 #include "engine/sound/Music.h"
 #include "game/camera/Camera.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/frontend/NameEntryGraphics.h"
 #include "game/frontend/PauseMenu.h"
 #include "game/objects/SoundEffects.h"
@@ -17,7 +18,6 @@
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
-#include "game/screen/ScreenEffects.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/PadBits.h"

@@ -2,13 +2,13 @@
 // screen, the attract sequence, the main menu, the start of a game and Exit.
 #include <vector>
 
+#include "game/camera/ScreenEffects.h"
 #include "game/frontend/AreaSelectPage.h"
 #include "game/frontend/DifficultyPage.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TitleGraphics.h"
 #include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
-#include "game/screen/ScreenEffects.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
 namespace core_test {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/DrawSink.h"
+#include "game/app/GameReset.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/EnemyClipBySec.h"
 #include "game/objects/EnemyRender.h"
@@ -20,7 +21,6 @@
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
-#include "game/system/GameReset.h"
 
 namespace core_test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectRef.h"

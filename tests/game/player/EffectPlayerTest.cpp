@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/NormalShot.h"
 #include "game/system/GameGlobals.h"

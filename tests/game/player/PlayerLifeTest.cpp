@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/EnemyEffectCommon.h"
-#include "game/combat/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"

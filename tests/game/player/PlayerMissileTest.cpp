@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "game/combat/EnemyEffectCommon.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/MissileSmoke.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ObjectPass.h"

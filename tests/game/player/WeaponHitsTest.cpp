@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/EffectPlayer.h"

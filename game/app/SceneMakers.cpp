@@ -1,0 +1,25 @@
+// Where the scene switch finds each scene's controller and each area's enemy
+// factory. Stand-ins hold the places of the controllers and factories still
+// to be built; each replaces its own entries here.
+#include "game/app/GameSeams.h"
+#include "game/areas/StandInArea.h"
+#include "game/frontend/Opening.h"
+#include "game/frontend/StandIns.h"
+#include "game/frontend/TitleCtrl.h"
+#include "game/scenes/Scenes.h"
+
+void InstallSceneMakers() {
+  GetSceneMakers() = [] {
+    SceneMakers m;
+    for (int area = 1; area <= 5; ++area) {
+      m.controller[area] = &MakeAreaStandIn;
+      m.factory[area] = &MakePlaceholderFactory;
+    }
+    m.controller[kSceneEnding] = &MakeEndingStandIn;
+    m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
+    m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };
+    for (int section = 0; section < 3; ++section) m.controller[kSceneTutorial1 + section] = &MakeAreaStandIn;
+    m.controller[kSceneAfterGame] = &MakeAfterGameStandIn;
+    return m;
+  }();
+}

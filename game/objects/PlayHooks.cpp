@@ -1,0 +1,6 @@
+#include "game/objects/PlayHooks.h"
+
+PlayHooks& GetPlayHooks() {
+  static PlayHooks hooks;
+  return hooks;
+}

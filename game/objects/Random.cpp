@@ -1,0 +1,4 @@
+#include "game/objects/Random.h"
+
+LcgRandom gGameRandom;
+LcgRandom gCosmeticRandom;

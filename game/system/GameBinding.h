@@ -1,4 +1,0 @@
-#pragma once
-// Plugs the game into the engine: settings, save file and the user
-// application. The program's main calls it before the engine's entry.
-void BindGameToEngine();

@@ -1,0 +1,120 @@
+// The rooms of game/ point one way: every include from one room into another
+// follows an edge of game/layers.txt, and those edges have no cycle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGame = fs::path(KORVANTH_SOURCE_ROOT) / "game";
+
+using Edges = std::map<std::string, std::set<std::string>>;
+
+// "room: room room ..." lines; '#' starts a comment.
+Edges ReadLayers() {
+  Edges edges;
+  std::ifstream in(kGame / "layers.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::istringstream room(line.substr(0, colon)), targets(line.substr(colon + 1));
+    std::string name, target;
+    room >> name;
+    std::set<std::string>& allowed = edges[name];
+    while (targets >> target) allowed.insert(target);
+  }
+  return edges;
+}
+
+// The room of a path under game/: its first folder.
+std::string RoomOf(const fs::path& relative) { return relative.begin()->string(); }
+
+struct Include {
+  std::string file;  // under the source root
+  std::string line;
+  std::string from, to;  // rooms
+};
+
+// Every include of a game/ file by another game/ room.
+std::vector<Include> IncludesAcrossRooms() {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*["<]game/([^/"]+)/[^">]*[">])");
+  std::vector<Include> found;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kGame)) {
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
+    const fs::path relative = fs::relative(path, kGame);
+    std::ifstream in(path);
+    std::string line;
+    std::smatch match;
+    while (std::getline(in, line)) {
+      if (!std::regex_search(line, match, kInclude)) continue;
+      if (match[1] != RoomOf(relative))
+        found.push_back({"game/" + relative.string(), line, RoomOf(relative), match[1]});
+    }
+  }
+  return found;
+}
+
+TEST(Layers, EveryRoomIsPlacedAndTheEdgesHaveNoCycle) {
+  const Edges edges = ReadLayers();
+  ASSERT_FALSE(edges.empty()) << "no rooms read from " << (kGame / "layers.txt");
+  for (const fs::directory_entry& entry : fs::directory_iterator(kGame)) {
+    if (entry.is_directory()) {
+      EXPECT_TRUE(edges.count(entry.path().filename().string()))
+          << entry.path().filename() << " has no line in game/layers.txt";
+    }
+  }
+  for (const auto& [room, targets] : edges) {
+    for (const std::string& target : targets) {
+      EXPECT_TRUE(edges.count(target)) << room << " names " << target << ", which has no line of its own";
+    }
+  }
+  // Depth-first; a room met again while still on the path closes a cycle.
+  std::map<std::string, int> state;  // 1 on the path, 2 done
+  std::vector<std::string> path;
+  std::function<void(const std::string&)> visit = [&](const std::string& room) {
+    state[room] = 1;
+    path.push_back(room);
+    for (const std::string& target : edges.count(room) ? edges.at(room) : std::set<std::string>{}) {
+      if (state[target] == 1) {
+        std::string cycle;
+        for (auto r = std::find(path.begin(), path.end(), target); r != path.end(); ++r) cycle += *r + " -> ";
+        ADD_FAILURE() << "the edges run in a circle: " << cycle << target;
+      } else if (state[target] == 0) {
+        visit(target);
+      }
+    }
+    path.pop_back();
+    state[room] = 2;
+  };
+  for (const auto& [room, targets] : edges) {
+    if (state[room] == 0) visit(room);
+  }
+}
+
+TEST(Layers, NoIncludeRunsOutsideTheEdges) {
+  const Edges edges = ReadLayers();
+  const std::vector<Include> includes = IncludesAcrossRooms();
+  ASSERT_FALSE(includes.empty()) << "no includes found under " << kGame;
+  for (const Include& include : includes) {
+    const auto allowed = edges.find(include.from);
+    EXPECT_TRUE(allowed != edges.end() && allowed->second.count(include.to))
+        << include.file << ": " << include.line << "\n  " << include.from << " may not include " << include.to
+        << " (game/layers.txt); call up through a seam the upper room installs";
+  }
+}
+
+}  // namespace
