@@ -1,6 +1,6 @@
-#include "engine/canvas/RenderScale.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/canvas/RenderScale.h"
 
 namespace {
 
