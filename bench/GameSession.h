@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,11 @@
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "game/app/GameBinding.h"
+#include "game/save/ReplayFile.h"
 #include "game/save/Settings.h"
+#include "game/scenes/Scenes.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
 #include "platform/gfx/d3d/Device.h"
 #include "platform/input/InputDevice.h"
 #include "platform/os/Paths.h"
@@ -39,6 +44,20 @@ constexpr int kTitleKeyEvery = 400;
 // From the opening's skip to the title's press-start screen taking decide:
 // the fade to white, the logo's zoom and the first 30 frames of the screen.
 constexpr int kTitleLeadIn = 170;
+// After a game: the credit reward and the name entry's grid coming up; then,
+// once the name is done, its music's fade, the two pauses of the flow and
+// the ranking view typing itself out. The view closes by itself 601 frames
+// after it opened, about 90 of them spent in the lead-in.
+constexpr int kNameEntryLeadIn = 20;
+constexpr int kRankingLeadIn = 62 + 31 + 31 + 2 + 90;
+constexpr int kRankingFrames = 500;
+// The replay menu that a ranked full game offers before the ranking: its
+// page comes up 31 frames after the name, and after Exit it shows the page
+// for 180 frames and leaves in 30.
+constexpr int kReplayOfferLeadIn = 31 + 20;
+constexpr int kReplayOfferFrames = 180 + 30;
+// A score above every default entry of the ranking.
+constexpr int32_t kRankedScore = 1000000;
 
 inline double CpuMs() {
   rusage usage{};
@@ -133,7 +152,7 @@ struct DrawnSizes {
   }
 };
 
-enum class Scene { kNone, kOpening, kTitle, kArea };
+enum class Scene { kNone, kOpening, kTitle, kReplayMenu, kArea, kNameEntry, kRanking };
 
 // The game, driven by injected keys.
 class Game {
@@ -149,17 +168,18 @@ class Game {
     for (const auto& entry : fs::directory_iterator(KORVANTH_DATA_TREE, error)) {
       if (entry.is_directory()) fs::create_directory_symlink(entry.path(), program / entry.path().filename(), error);
     }
+    WriteReplays(data / "ORBAL VENTE" / "KORVANTH Second" / "replay" / "ver103");
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     setenv("HOME", root_.c_str(), 1);
     plat::OverrideProgramFolder(program.string());
 
     BindGameToEngine();
     ResetSettings();
-    SetSetting(width, "SYSTEM", 0);
-    SetSetting(height, "SYSTEM", 1);
-    SetSetting(0, "SYSTEM", 5);  // windowed
-    SetSetting(1, "SYSTEM", 7);  // triple buffering, as the game ships
-    SetSetting(RenderScaleSetting(), "SYSTEM", 12);
+    SetSetting(width, SystemSetting::kScreenWidth);
+    SetSetting(height, SystemSetting::kScreenHeight);
+    SetSetting(0, SystemSetting::kWaitType);      // windowed
+    SetSetting(1, SystemSetting::kTripleBuffer);  // triple buffering, as the game ships
+    SetSetting(RenderScaleSetting(), SystemSetting::kRenderScale);
     WriteSettings((data / "ORBAL VENTE" / "KORVANTH Second" / "KorvanthSecond.ini").string());
     if (zet::GetGameHooks().loadSaveData != nullptr) zet::GetGameHooks().loadSaveData();
     app_ = std::make_unique<zet::CzetApplication>();
@@ -212,15 +232,77 @@ class Game {
     return true;
   }
 
+  // The replay menu's first page, every slot filled: Replay on the title's
+  // main menu.
+  bool EnterReplayMenu() {
+    if (scene_ == Scene::kReplayMenu) return true;
+    if (!EnterTitle() || scene_ != Scene::kTitle) return false;
+    Press("Down");
+    Press("Down");
+    Press("Z");
+    Enter(Scene::kReplayMenu, 40);  // the flash, the page and the cursor bar
+    return true;
+  }
+
+  // Moves the replay menu's cursor bar now and then.
+  void KeepReplayMenu() {
+    if (scene_ != Scene::kReplayMenu || ++titleFrames_ < kTitleKeyEvery) return;
+    titleFrames_ = 0;
+    Press("Down");
+    Press("Up");
+  }
+
   // The first area: Start, then NORMAL on the difficulty page.
   bool EnterArea() {
     if (scene_ == Scene::kArea) return sceneFrames_ < kAreaFrames;
+    if (scene_ == Scene::kReplayMenu) {
+      // X puts the cursor on Exit, Z leaves; back on the main menu, up twice to Start.
+      Press("X");
+      Press("Z");
+      for (int i = 0; i < 40; ++i) Frame();
+      Press("Up");
+      Press("Up");
+      scene_ = Scene::kTitle;
+    }
     if (!EnterTitle()) return false;
     Press("Z");
     Press("Z");
     Enter(Scene::kArea, kAreaLeadIn);
     return true;
   }
+
+  // The name entry after a game: the game's score made one that ranks, and
+  // the after-game flow asked for as the game-over caption asks for it.
+  bool EnterNameEntry() {
+    if (scene_ == Scene::kNameEntry) return true;
+    if (scene_ != Scene::kArea && !EnterArea()) return false;
+    gGameState->score = kRankedScore;
+    // The area's objects go at the end of a frame, the scene changes at the
+    // start of the next.
+    gClearAllObjects = 1;
+    Frame();
+    gSceneRequest = kSceneAfterGame;
+    Enter(Scene::kNameEntry, kNameEntryLeadIn);
+    return true;
+  }
+
+  // The ranking view after the game: the name ended at once (the end cell is
+  // up and left of the grid's first cell); false once it has closed.
+  bool EnterRanking() {
+    if (scene_ == Scene::kRanking) return RankingLeft();
+    if (!EnterNameEntry()) return false;
+    Press("Up");
+    Press("Left");
+    Press("Z");
+    // The ranked full game's replay offer in between: Exit saves nothing.
+    for (int i = 0; i < kReplayOfferLeadIn; ++i) Frame();
+    Press("X");
+    Press("Z");
+    for (int i = 0; i < kReplayOfferFrames; ++i) Frame();
+    Enter(Scene::kRanking, kRankingLeadIn);
+    return true;
+  }
+  bool RankingLeft() const { return scene_ == Scene::kRanking && sceneFrames_ < kRankingFrames; }
 
   // Moves the menu's cursor away and back now and then.
   void KeepTitle() {
@@ -238,6 +320,27 @@ class Game {
     sceneFrames_ = 0;
     titleFrames_ = 0;
     for (int i = 0; i < leadIn; ++i) Frame();
+  }
+
+  // Ten replays on the menu's first page, so that every line shows.
+  static void WriteReplays(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    ReplayHeader h;
+    std::snprintf(h.date, sizeof h.date, "%04d/%02d/%02d", 2026, 5, 17);
+    h.areaReached = 6;
+    h.difficulty = 2;
+    const int32_t keys[kReplayKeyCount] = {1, 0, 1, 2, 0, 7};
+    std::copy(std::begin(keys), std::end(keys), std::begin(h.keys));
+    for (int n = 0; n < 10; ++n) {
+      std::snprintf(h.name, sizeof h.name, "%16s", "BENCH PLAYER");
+      h.score = 12345678 - 1000 * n;
+      const std::vector<uint8_t> bytes = EncodeReplayFile(h, nullptr, 0);
+      char name[24];
+      std::snprintf(name, sizeof name, "replay%02d.dat", n);
+      std::ofstream(folder / name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
   }
 
   fs::path root_;

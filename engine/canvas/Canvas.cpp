@@ -64,7 +64,7 @@ std::string Format(const char* format, ...) {
 // The settings' screen size as the device code uses it: a size that is not
 // positive falls back to 800 x 600.
 void SettingSize(uint32_t& width, uint32_t& height) {
-  const int w = GetSetting("SYSTEM", 0), h = GetSetting("SYSTEM", 1);
+  const int w = GetSetting(SystemSetting::kScreenWidth), h = GetSetting(SystemSetting::kScreenHeight);
   if (w <= 0 || h <= 0) {
     width = 800;
     height = 600;
@@ -75,10 +75,6 @@ void SettingSize(uint32_t& width, uint32_t& height) {
 }
 
 bool IsLostOrNotReset(HRESULT hr) { return hr == D3DERR_DEVICELOST || hr == D3DERR_DEVICENOTRESET; }
-
-// The "SYSTEM" settings the canvas reads beyond the screen mode.
-constexpr int kAutoFrameSkipSetting = 3;  // "AUTO_FREAM_SKIP"
-constexpr int kRenderScaleSetting = 12;   // "RENDER_SCALE"
 
 }  // namespace
 
@@ -241,7 +237,7 @@ int CzetCanvas::ChooseDisplayMode(uint32_t b, uint32_t w, uint32_t h) {
   const auto* rates = found->refreshRates.data();
   const auto* ratesEnd = rates + found->refreshCount;
   if (std::find(rates, ratesEnd, 60u) != ratesEnd) {
-    refreshRate = GetSetting("SYSTEM", 6) != 0 ? 60 : 0;
+    refreshRate = GetSetting(SystemSetting::kAntiAlias) != 0 ? 60 : 0;
     WriteLog("一致する画面モードを発見");
     return 1;
   }
@@ -358,7 +354,7 @@ int CzetCanvas::CreateRenderTargets() {
   device->GetRenderTarget(0, &backBufferSurface);
   device->GetDepthStencilSurface(&depthSurface);
   SettingSize(settingWidth, settingHeight);
-  tripleBuffer = GetSetting("SYSTEM", 7) == 1 && !tripleBufferFailed_ ? 1 : 0;
+  tripleBuffer = GetSetting(SystemSetting::kTripleBuffer) == 1 && !tripleBufferFailed_ ? 1 : 0;
   if (tripleBuffer == 0) return 1;
 
   D3DSURFACE_DESC desc;
@@ -528,8 +524,8 @@ void CzetCanvas::UpdatePixelScale() {
 
 void CzetCanvas::SizeFrame() {
   if (tripleBuffer == 0 || !frameSurface) return;
-  renderScale.Configure(GetSetting("SYSTEM", kRenderScaleSetting), device->RasterizesInSoftware(),
-                        GetSetting("SYSTEM", kAutoFrameSkipSetting));
+  renderScale.Configure(GetSetting(SystemSetting::kRenderScale), device->RasterizesInSoftware(),
+                        GetSetting(SystemSetting::kAutoFrameSkip));
   const auto percent = static_cast<uint32_t>(renderScale.Percent());
   const auto scaled = [percent](uint32_t size) { return std::max(1u, (size * percent + 50) / 100); };
   const uint32_t w = percent >= 100 ? settingWidth : scaled(settingWidth);

@@ -3,17 +3,19 @@
 #include "engine/base/Globals.h"
 #include "game/camera/Camera.h"
 #include "game/frontend/KeyConfigPage.h"
+#include "game/frontend/RankingView.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 void ResetGameState() {
   DestroyAllObjects();
-  gCameraEye = {0.0f, 18.0f, -2.0f};
+  gCameraEye = kDefaultEye;
   gSceneRequest = 0;
   gCurrentScene = 0;
   gPause = 0;
@@ -39,6 +41,8 @@ void ResetGameState() {
   ResetEnemyMap();
   gReplayLog.Reset();
   ForgetUnwrittenKeyMapping();
+  gRankingViewCategory = 1;
+  gRankingViewArea = 0;
   zet::gPauseRequest = 0;
   zet::gFastForward = 0;
   zet::gPauseMenuHidden = 0;

@@ -3,6 +3,8 @@
 // to be built; each replaces its own entries here.
 #include "game/app/GameSeams.h"
 #include "game/areas/StandInArea.h"
+#include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/frontend/AfterGame.h"
 #include "game/frontend/Opening.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
@@ -11,15 +13,16 @@
 void InstallSceneMakers() {
   GetSceneMakers() = [] {
     SceneMakers m;
-    for (int area = 1; area <= 5; ++area) {
+    for (int area = kSceneArea1; area < kSceneArea1 + kAreaCount; ++area) {
       m.controller[area] = &MakeAreaStandIn;
       m.factory[area] = &MakePlaceholderFactory;
     }
+    m.factory[kSceneArea1] = &MakeEnemyFactoryArea01;
     m.controller[kSceneEnding] = &MakeEndingStandIn;
     m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
     m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };
     for (int section = 0; section < 3; ++section) m.controller[kSceneTutorial1 + section] = &MakeAreaStandIn;
-    m.controller[kSceneAfterGame] = &MakeAfterGameStandIn;
+    m.controller[kSceneAfterGame] = &MakeAfterGame;
     return m;
   }();
 }

@@ -5,8 +5,7 @@
 // makers and this file loses what it no longer serves.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
-#include "game/scenes/EnemyMap.h"
+#include "game/areas/AreaContract.h"
 
 // Areas 1-5 and tutorial sections 21-23: announces itself in the log, shows
 // the area title, lets the map's enemies arrive, and after a while (or on
@@ -15,6 +14,9 @@
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
   static constexpr int32_t kLength = 1800;  // frames of play before it hands over
+  // Area 1 plays on until its map's last wave has come (row 562, frame
+  // 7393) and gone.
+  static constexpr int32_t kArea1Length = 8100;
 
   explicit CStandInAreaCtrl(int32_t scene);
   void Move() override;
@@ -41,7 +43,8 @@ class CStandInBackdrop : public CEnemyRender3D {
 };
 
 // A plain model that flies down the field from the map's column and leaves
-// once it has been off the field for two seconds.
+// once it has been off the field for two seconds. The ship's shots and blasts
+// destroy it for points.
 class CPlaceholderEnemy : public CEnemyClipBySec3D {
  public:
   CPlaceholderEnemy(int32_t typeId, int32_t column);

@@ -53,6 +53,8 @@ class MenuKeys {
   bool Decide() const { return buttons_->fighterPressed != 0 || buttons_->pausePressed != 0; }
   bool Cancel() const { return buttons_->armerPressed != 0; }
   bool PausePressed() const { return buttons_->pausePressed != 0; }
+  // A fresh press of the FIGHTER button alone (the name entry's decide).
+  bool FighterPressed() const { return buttons_->fighterPressed != 0; }
   // 0 after a frame with nothing held, then one more for each frame held.
   int32_t RepeatCounter() const { return repeatCounter_; }
   // Takes the item under the cursor at once, as a press of both decide

@@ -5,7 +5,7 @@
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
 #include "game/objects/Helpers.h"
-#include "game/save/SaveData.h"
+#include "game/save/Progress.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
 #include "game/system/EnemySystem.h"
@@ -19,8 +19,8 @@ void HandOver(CEnemyGlobal* controller, int32_t scene) {
   KillObject(controller);
 }
 
-// The stand-ins show what they offer in the debug font, until the real
-// screens with their own artwork replace them.
+// The stand-in shows what it offers in the debug font, until the real
+// screen with its own artwork replaces it.
 void DrawLine(const char* text, int x, int y) {
   if (zet::gApplication == nullptr || !zet::gApplication->debugText) return;
   zet::DrawDebugText(text, zet::gApplication->debugText.get(), x, y);
@@ -36,16 +36,8 @@ void StopTrack(int slot) {
 
 CEndingStandIn::CEndingStandIn() {
   zet::WriteLog("ENDING (stand-in): Z goes on");
-  GameState& state = *gGameState;
-  gSaveHeader.gameCleared = 1;
-  const int index = state.rankingCategory + 6 * (state.returnShot != 0 ? 1 : 0);
-  if (index >= 0 && index < kSaveSlotCount) {
-    gSaveHeader.clearCount[index] += 1;
-    if (state.continued == 0) gSaveHeader.oneCreditClear[index] = 1;
-  }
-  const int difficulty = state.rankingCategory % 3;
-  if (difficulty >= 1) gSaveHeader.unlock[kUnlockNormalClear] = 1;
-  if (difficulty == 2) gSaveHeader.unlock[kUnlockHardClear] = 1;
+  const GameState& state = *gGameState;
+  RecordGameCleared(state.SaveSlot(), state.rankingCategory % 3, state.continued == 0);
   if (zet::gMusic[0] != nullptr) zet::gMusic[0]->Play();
 }
 
@@ -58,29 +50,4 @@ void CEndingStandIn::Move() {
   HandOver(this, gGameMode == 1 ? kSceneTitle : kSceneAfterGame);
 }
 
-// ---- after-game ----
-
-void AddFullGameCredit() {
-  if (gSaveHeader.credits < 573) {
-    gSaveHeader.credits += 1;
-  } else if (gSaveHeader.credits > 573) {
-    gSaveHeader.credits = 0;
-  }
-}
-
-CAfterGameStandIn::CAfterGameStandIn() : CEnemyRender3D(0) {
-  SetModel(this, 100);
-  zet::WriteLog("AFTER GAME (stand-in): Z goes to the title");
-}
-
-void CAfterGameStandIn::Draw() { DrawLine("GAME OVER  -  Z: TITLE", 250, 290); }
-
-void CAfterGameStandIn::Move() {
-  UpdateButtonCheck(buttons, gPadBits);
-  if (frames++ == 0 && gGameState->startArea == 0) AddFullGameCredit();
-  if (frames < kLength && buttons.fighterPressed == 0) return;
-  HandOver(this, kSceneTitle);
-}
-
 void MakeEndingStandIn(int32_t) { new CEndingStandIn; }
-void MakeAfterGameStandIn(int32_t) { new CAfterGameStandIn; }

@@ -184,11 +184,14 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   s.sink = zet::SetDrawSink(sink_.get());
   loading_ = std::make_unique<Loading>(*this);
   s.loading = SetSceneLoading(loading_.get());
-  // Only the areas have a controller here, the test's; any other scene is
-  // switched to without one. No area has enemies on its map.
+  // Only the areas have a controller and a factory here, the test's; any
+  // other scene is switched to without one. Every area's map starts empty.
   SceneMakers& makers = GetSceneMakers();
   makers = SceneMakers{};
-  for (int area = kSceneArea1; area < kSceneArea1 + 5; ++area) makers.controller[area] = options_.playScene;
+  for (int area = kSceneArea1; area < kSceneArea1 + kAreaCount; ++area) {
+    makers.controller[area] = options_.playScene;
+    makers.factory[area] = options_.enemyFactory;
+  }
 
   input_ = std::make_unique<zet::CzetDxInput>();
   application_ = std::make_unique<CzetUserApplication>();
@@ -199,7 +202,11 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
 
   if (options_.startGame) {
     gGameState->returnShot = options_.returnShot;
-    StartGame(options_.difficulty, kStartNewGame, options_.area, 0, options_.type);
+    if (options_.playback >= 0) {
+      StartGame(0, kStartReplay, 0, options_.playback, 0);
+    } else {
+      StartGame(options_.difficulty, kStartNewGame, options_.area, 0, options_.type);
+    }
     ChangeScene();
     if (options_.camera == CameraMode::kFixed) {
       for (CEnemyCamera* camera : FindObjects<CEnemyCamera>()) KillObject(camera);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "support/DataTree.h"
 #include "support/TempDir.h"
 #include "tools/assetgen/DataTree.h"
 #include "tools/assetgen/MapWriter.h"
+#include "tools/assetgen/WaveFile.h"
 
 using namespace assetgen;
 using testing_support::ReadBytes;
@@ -75,4 +77,49 @@ TEST(EnemyMapFile, DataTreeHoldsEveryEnemyMapTheGameLoads) {
   TempDir again;
   ASSERT_TRUE(WriteEnemyMaps(again.str()));
   EXPECT_EQ(ReadBytes(again.file("map/enemy03.dat")), ReadBytes(tree + "map/enemy03.dat"));
+}
+
+TEST(WaveFile, LinesFillTheirCellsAndCommentsAreSkipped) {
+  EnemyMapGrid grid;
+  std::string error;
+  const char* text =
+      "# a comment line\n"
+      "\n"
+      "1023 3 1   # a diver\n"
+      "  1022\t31 1023\r\n"
+      "1 0 50";  // no newline at the end
+  ASSERT_TRUE(ReadWaves(text, "test.waves", grid, error)) << error;
+  EXPECT_EQ(grid.at(1023, 3), 1);
+  EXPECT_EQ(grid.at(1022, 31), 1023);
+  EXPECT_EQ(grid.at(1, 0), 50);
+  int filled = 0;
+  for (int16_t cell : grid.cells) filled += cell != 0 ? 1 : 0;
+  EXPECT_EQ(filled, 3);
+}
+
+TEST(WaveFile, LinesThatWouldNotSpawnAreErrorsWithTheirLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"0 3 1", "t.waves:1: row 0 is outside 1 to 1023"},
+      {"1024 3 1", "t.waves:1: row 1024 is outside 1 to 1023"},
+      {"# ok\n10 32 1", "t.waves:2: column 32 is outside 0 to 31"},
+      {"10 -1 1", "t.waves:1: column -1 is outside 0 to 31"},
+      {"10 3 0", "t.waves:1: id 0 is outside 1 to 1023"},
+      {"10 3 -4", "t.waves:1: id -4 is outside 1 to 1023"},
+      {"10 3 1024", "t.waves:1: id 1024 is outside 1 to 1023"},
+      {"10 3", "t.waves:1: expected \"row column id\", then at most a comment"},
+      {"10 3 1 4", "t.waves:1: expected \"row column id\", then at most a comment"},
+      {"10 x3 1", "t.waves:1: expected \"row column id\", then at most a comment"},
+      {"10 3 1\n\n10 3 2", "t.waves:3: row 10 column 3 already holds id 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EnemyMapGrid grid;
+    std::string error;
+    EXPECT_FALSE(ReadWaves(c.text, "t.waves", grid, error));
+    EXPECT_EQ(error, c.error);
+  }
 }

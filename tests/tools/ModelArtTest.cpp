@@ -113,6 +113,12 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       // Medium craft at scale 2.8 to 3.5 with hit boxes of 0.5 to 1.6.
       {"area04\\a04me04.x", ModelFamily::Gunship, 0.3f, 0.8f},
       {"area01\\a01_me002.x", ModelFamily::Gunship, 0.3f, 0.8f},
+      {"area01\\a01_me006.x", ModelFamily::Gunship, 0.5f, 0.8f},
+      // The platform at scale 1.5, its arm reaching to its emitters 2.2 out,
+      // and the disc guard at 3 (its own 2 on the body's 1.5), boxes of 2.5.
+      {"area01\\me003\\me003_body.x", ModelFamily::Gunship, 1.2f, 1.4f},
+      {"area01\\me003\\me003_l2.x", ModelFamily::Limb, 2.2f, 2.4f},
+      {"area01\\a01_me004.x", ModelFamily::Disc, 0.9f, 1.1f},
       // The carrier at scale 5, its hit boxes placed from z -2.6 to 2.4 in its frame.
       {"area01\\enemy_ship\\enemyShip01.x", ModelFamily::Battleship, 2.4f, 3.0f},
       // Fortress batteries on a drum of radius 3 inside a holder at scale 4.
@@ -170,6 +176,28 @@ TEST(ModelArt, LeftAndRightPartsReachToTheirSides) {
     EXPECT_NEAR(l.min.x, -r.max.x, 1e-4f);
     EXPECT_NEAR(l.max.x, -r.min.x, 1e-4f);
   }
+}
+
+// Area 1's medium enemy turns its bodies to face down the field itself, so
+// they are built bow up the field; the carrier's stern and the outer arm's
+// gun sit where the enemy puts its flames and its laser emitter.
+TEST(ModelArt, MediumEnemyBodiesPointUpTheField) {
+  for (const char* file : {"area01\\a01_me002.x", "area01\\a01_me006.x", "area01\\me003\\me003_body.x",
+                           "area01\\enemy_ship\\enemyShip01.x"}) {
+    SCOPED_TRACE(file);
+    plat::MeshData mesh;
+    std::string why;
+    ASSERT_TRUE(Load(ModelBytes(file), mesh, why)) << why;
+    const Extent e = ExtentOf(mesh);
+    EXPECT_GT(e.max.z, 0.5f * -e.min.z);
+  }
+  plat::MeshData carrier, arm;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("area01\\enemy_ship\\enemyShip01.x"), carrier, why)) << why;
+  EXPECT_NEAR(ExtentOf(carrier).min.z, -2.75f, 0.05f);
+  EXPECT_NEAR(ExtentOf(carrier).max.z, 2.55f, 0.05f);
+  ASSERT_TRUE(Load(ModelBytes("area01\\me003\\me003_l2.x"), arm, why)) << why;
+  EXPECT_NEAR(ExtentOf(arm).max.z, 0.75f, 1e-4f);
 }
 
 // Skies and tunnels are seen from inside: their faces turn towards the axis

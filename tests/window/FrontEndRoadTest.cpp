@@ -1,16 +1,21 @@
-// The first road through the front end, played on the built program with
-// real key presses: the opening skipped, the title's press-start screen, the
-// main menu, Start, NORMAL on the difficulty page, the first frames of the
-// game, Esc and the pause menu (resume, then quit to the title), and the
-// window closed on the title. The save file then counts the game.
+// Roads through the front end, played on the built program with real key
+// presses. The first: the opening skipped, the title's press-start screen,
+// the main menu, Start, NORMAL on the difficulty page, the first frames of
+// the game, Esc and the pause menu (resume, then quit to the title), and the
+// window closed on the title; the save file then counts the game. The
+// second: a game of one area played to its end, a name entered after it and
+// the program killed at once; the name is in the ranking when it starts
+// again.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/window/ScreenCapture.h"
@@ -29,6 +34,7 @@ using testing_support::ReadText;
 using testing_support::SavePpm;
 using testing_support::TempDir;
 using testing_support::WaitUntil;
+using testing_support::WriteBytes;
 
 namespace {
 
@@ -71,6 +77,24 @@ void SaveScreen(const fs::path& path) {
   if (plat::CaptureScreen(kWindowX, kWindowY, kWidth, kHeight, pixels)) SavePpm(path, pixels, kWidth, kHeight);
 }
 
+void PutInt32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+std::string TextAt(const std::vector<uint8_t>& bytes, size_t offset, size_t size) {
+  std::string text(bytes.begin() + static_cast<long>(offset), bytes.begin() + static_cast<long>(offset + size));
+  return text.substr(0, text.find('\0'));
+}
+
+// The save file's layout: a header of 356 bytes, then 3200 ranking entries
+// of 108 (score at 0, date at 68, name at 84, area at 104), the entry of
+// place p, ranking slot s and start area a at (p x 32 + s) x 10 + a.
+constexpr size_t kHeaderSize = 356, kEntrySize = 108, kEntryCount = 3200;
+constexpr size_t kLastName = 172, kLastNameLength = 192;
+constexpr size_t EntryAt(int place, int slot, int area) {
+  return kHeaderSize + kEntrySize * static_cast<size_t>((place * 32 + slot) * 10 + area);
+}
+
 int32_t Int32At(const std::vector<uint8_t>& bytes, size_t offset) {
   return static_cast<int32_t>(static_cast<uint32_t>(bytes[offset]) | static_cast<uint32_t>(bytes[offset + 1]) << 8 |
                               static_cast<uint32_t>(bytes[offset + 2]) << 16 |
@@ -83,7 +107,7 @@ class Road {
  public:
   Road(const fs::path& program, const fs::path& home) : game_(program, home) {}
   ~Road() {
-    for (const char* key : {"z", "Escape", "Down"}) Xdotool(std::string("keyup ") + key);
+    for (const char* key : {"z", "x", "Escape", "Down"}) Xdotool(std::string("keyup ") + key);
   }
   ProgramProcess& game() { return game_; }
 
@@ -108,9 +132,10 @@ class FrontEndRoad : public ::testing::Test {
   }
   // Holds the key down until the condition holds or a few seconds have
   // passed, then lets go.
-  bool HoldKeyUntil(const std::string& key, const std::function<bool()>& condition) {
+  bool HoldKeyUntil(const std::string& key, const std::function<bool()>& condition,
+                    std::chrono::milliseconds limit = 5s) {
     if (!Xdotool("keydown " + key)) return false;
-    const bool done = WaitUntil(condition, 5s);
+    const bool done = WaitUntil(condition, limit);
     return Xdotool("keyup " + key) && done;
   }
 
@@ -135,6 +160,28 @@ class FrontEndRoad : public ::testing::Test {
     const fs::path shot = FailureScreenshot(step);
     SaveScreen(shot);
     return "\nscreen in " + shot.string() + "\n--- log ---\n" + ReadText(log_.string());
+  }
+
+  // A save file whose rankings any score beats (every entry scores 1), with
+  // a last name of nine letters.
+  void WriteLowRankingSave() const {
+    std::vector<uint8_t> bytes(kHeaderSize + kEntrySize * kEntryCount, 0);
+    const std::string version = "ORBAL VENTE ver1.03";
+    std::copy(version.begin(), version.end(), bytes.begin() + 1);
+    PutInt32(bytes, 36, 2);  // credits
+    const std::string name = "KILL NINE       ";
+    std::copy(name.begin(), name.end(), bytes.begin() + kLastName);
+    PutInt32(bytes, kLastNameLength, 9);
+    for (size_t i = 0; i < kEntryCount; ++i) {
+      const size_t at = kHeaderSize + kEntrySize * i;
+      PutInt32(bytes, at, 1);
+      const std::string date = "2010/08/14", nobody = "NO_PLAYER_______";
+      std::copy(date.begin(), date.end(), bytes.begin() + static_cast<long>(at + 68));
+      std::copy(nobody.begin(), nobody.end(), bytes.begin() + static_cast<long>(at + 84));
+      PutInt32(bytes, at + 104, 1);
+    }
+    fs::create_directories(save_.parent_path());
+    WriteBytes(save_.string(), bytes);
   }
 
   TempDir folder_, home_;
@@ -203,6 +250,70 @@ TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
   constexpr size_t kPlayCounters = 44, kFullGameStarted = 196;
   for (int slot = 0; slot < 12; ++slot) EXPECT_EQ(Int32At(save, kPlayCounters + 4 * slot), slot == 1 ? 1 : 0) << slot;
   EXPECT_EQ(save[kFullGameStarted], 1);
+}
+
+TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
+  WriteLowRankingSave();
+  {
+    Road road(program_, home_.path());
+    ASSERT_TRUE(road.game().Started()) << road.game().StartError();
+    ASSERT_TRUE(WaitUntil([&] { return Logged("Successful;\tFILENAME: texture\\opening\\op_font01.png"); }, 120s))
+        << Evidence("opening");
+    ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tMain menu;\tcursor 0"); }, 180s)) << Evidence("menu");
+    // Area Select: one step down, then the difficulty page and the area
+    // page, NORMAL and area 1 as they stand. A step the menu did not see
+    // opens the Start page instead: back, and again.
+    const auto end = std::chrono::steady_clock::now() + 120s;
+    while (!Logged("Page;\tdifficulty, then area select") && std::chrono::steady_clock::now() < end) {
+      const int menus = LoggedCount("Title\tMain menu"), pages = LoggedCount("Title\tPage");
+      const int startPages = LoggedCount("Title\tPage;\tdifficulty\n");
+      // Shorter than the 31 frames after which a held direction repeats.
+      ASSERT_TRUE(Xdotool("keydown Down"));
+      std::this_thread::sleep_for(200ms);
+      ASSERT_TRUE(Xdotool("keyup Down"));
+      PressZUntil([&] { return LoggedCount("Title\tPage") > pages; }, 30s);
+      if (LoggedCount("Title\tPage;\tdifficulty\n") > startPages) {
+        ASSERT_TRUE(HoldKeyUntil("x", [&] { return LoggedCount("Title\tMain menu") > menus; })) << Evidence("back");
+      }
+    }
+    ASSERT_TRUE(Logged("Page;\tdifficulty, then area select")) << Evidence("area-select");
+    ASSERT_TRUE(PressZUntil([&] { return Logged("StartGame\tNew game;\tdifficulty 1, type 0, area 1"); }, 60s))
+        << Evidence("start");
+    // The ship fires while Z is held; the area ends by itself after 1800
+    // frames, and the shots have scored by then.
+    ASSERT_TRUE(WaitUntil([&] { return Logged("AREA 1 (stand-in)"); }, 120s)) << Evidence("area");
+    ASSERT_TRUE(HoldKeyUntil(
+        "z", [&] { return Logged("Name entry\t"); }, 240s))
+        << Evidence("area-end");
+    ASSERT_TRUE(Logged("Name entry\tRanked;\tplace 1")) << Evidence("ranked");
+    // The last name comes back with the cursor on end: X takes out its last
+    // letter, Z ends the entry, and the program dies at once.
+    ASSERT_TRUE(HoldKeyUntil("x", [&] { return Logged("Name entry\tBack-space;\tposition 8"); })) << Evidence("x");
+    ASSERT_TRUE(PressZUntil([&] { return Logged("Name entry\tName;"); }, 60s)) << Evidence("end");
+    EXPECT_EQ(road.game().Kill(), 128 + SIGKILL);
+    EXPECT_TRUE(Logged("Name entry\tName;\t\"KILL NIN        \", place 1, saved")) << ReadText(log_.string());
+  }
+  const auto nameIn = [](const std::vector<uint8_t>& save) {
+    if (save.size() != kHeaderSize + kEntrySize * kEntryCount)
+      return std::string("(the save file is ") + std::to_string(save.size()) + " bytes)";
+    // ORIGINAL / NORMAL (slot 1), area 1, the top place.
+    return TextAt(save, EntryAt(0, 1, 1) + 84, 20) + "|" + TextAt(save, kLastName, 20) + "|" +
+           std::to_string(Int32At(save, kLastNameLength));
+  };
+  const std::string expected = "KILL NIN        |KILL NIN        |8";
+  EXPECT_EQ(nameIn(ReadBytes(save_.string())), expected) << "on disk right after the kill";
+
+  // Started again, the program takes the save file as it is and writes it
+  // back at its end: the name is still there.
+  fs::remove(log_);
+  Road road(program_, home_.path());
+  ASSERT_TRUE(road.game().Started()) << road.game().StartError();
+  ASSERT_TRUE(WaitUntil([&] { return Logged("Successful;\tFILENAME: texture\\opening\\op_font01.png"); }, 120s))
+      << Evidence("restart");
+  ASSERT_TRUE(plat::RequestWindowClose(kWindowTitle)) << Evidence("close");
+  EXPECT_EQ(road.game().WaitForExit(60s), 0) << Evidence("exit");
+  EXPECT_FALSE(Logged("Broken file")) << ReadText(log_.string());
+  EXPECT_EQ(nameIn(ReadBytes(save_.string())), expected) << "after the restart";
 }
 
 }  // namespace

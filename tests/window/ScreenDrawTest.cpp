@@ -41,9 +41,9 @@ class ScreenDraw : public ShellTest {
   }
   // Settings written where the start reads them.
   void WriteScreenSettings(int width, int height, int tripleBuffer) {
-    SetSetting(width, "SYSTEM", 0);
-    SetSetting(height, "SYSTEM", 1);
-    SetSetting(tripleBuffer, "SYSTEM", 7);
+    SetSetting(width, SystemSetting::kScreenWidth);
+    SetSetting(height, SystemSetting::kScreenHeight);
+    SetSetting(tripleBuffer, SystemSetting::kTripleBuffer);
     const std::string folder = folder_.appData() + "/ORBAL VENTE/KORVANTH Second";
     CreateFolder(folder_.appData() + "/ORBAL VENTE");
     CreateFolder(folder);
@@ -287,7 +287,7 @@ TEST_F(ScreenDraw, ZoomBlurLaysTwoEnlargedCopies) {
 TEST_F(ScreenDraw, AFrameDrawnAtHalfSizeCoversTheWindowWithItsEffects) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
-  SetSetting(50, "SYSTEM", 12);
+  SetSetting(50, SystemSetting::kRenderScale);
   SolidTexture(0, 0xFFFFFFFFu, 64, 64, 64);
   int frame = 0;
   drawing_->draw = [this, &frame] {
@@ -324,7 +324,7 @@ TEST_F(ScreenDraw, AFrameDrawnAtHalfSizeCoversTheWindowWithItsEffects) {
   EXPECT_NEAR(Channel(Pixel(595, 300), 16), 64, 8);
   EXPECT_NEAR(Channel(Pixel(620, 300), 16), 0, 2);
   // Back at the full size.
-  SetSetting(100, "SYSTEM", 12);
+  SetSetting(100, SystemSetting::kRenderScale);
   app.canvas->zoomBlur = 1.0f;
   Frame(app);
   EXPECT_EQ(app.canvas->frameWidth, 800u);

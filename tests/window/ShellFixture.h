@@ -85,7 +85,7 @@ class ShellTest : public ::testing::Test {
     app_ = std::make_unique<zet::CzetApplication>(clock_);
     zet::gApplication = app_.get();
     app_->Init(nullptr, plat::SW_SHOWNORMAL);
-    SetSetting(100, "SYSTEM", 12);
+    SetSetting(100, SystemSetting::kRenderScale);
     return *app_;
   }
 

@@ -28,8 +28,22 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "missile")) return Rgba{0.85f, 0.85f, 0.82f, 1};
   if (Has(name, "item")) return Rgba{0.95f, 0.8f, 0.2f, 1};
   if (Has(name, "a_ring")) return Rgba{0.3f, 0.85f, 1.0f, 1};
+  // Area 1's small craft and turret carrier, one colour per texture, so a
+  // player tells each kind apart at a glance.
+  if (Has(name, "a01_se002")) return Rgba{0.5f, 0.55f, 0.35f, 1};   // fighters: olive
+  if (Has(name, "a01_se005")) return Rgba{0.55f, 0.3f, 0.7f, 1};    // side entrants: violet
+  if (Has(name, "a01_se007g")) return Rgba{0.3f, 0.72f, 0.3f, 1};   // homing interceptors: green
+  if (Has(name, "a01_se007r")) return Rgba{0.8f, 0.22f, 0.18f, 1};  // the sturdy gunship: red
+  if (Has(name, "a01_se007")) return Rgba{0.35f, 0.5f, 0.8f, 1};    // interceptors and gunships: blue
+  if (Has(name, "a01_me001")) return Rgba{0.25f, 0.62f, 0.62f, 1};  // the turret carrier: teal
   if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "a04mb") || Has(name, "mboss"))
     return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.35f, 0.7f);
+  // Area 1's medium enemy: a colour per body, so its kinds tell apart.
+  if (Has(name, "a01_me002")) return Rgba{0.3f, 0.48f, 0.78f, 1};   // gunships: steel blue
+  if (Has(name, "a01_me003")) return Rgba{0.72f, 0.66f, 0.22f, 1};  // platforms: olive gold
+  if (Has(name, "a01_me004")) return Rgba{0.58f, 0.32f, 0.74f, 1};  // the disc guard: violet
+  if (Has(name, "a01_me006")) return Rgba{0.76f, 0.22f, 0.24f, 1};  // the sweeping gunship: crimson
+  if (Has(name, "bgrrock")) return Rgba{0.5f, 0.42f, 0.33f, 1};     // the drifting rock: brown grey
   if (Has(name, "me0") || Has(name, "me1") || Has(name, "_me")) return Rgba{0.75f, 0.45f, 0.2f, 1};
   if (Has(name, "se0") || Has(name, "_se") || Has(name, "se1")) return Rgba{0.5f, 0.55f, 0.35f, 1};
   if (Has(name, "zol")) return Rgba{0.5f, 0.4f, 0.6f, 1};

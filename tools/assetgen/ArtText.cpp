@@ -58,14 +58,22 @@ void HighlightBar(Canvas& canvas, const TextureCell& cell, int barWidth, int bar
 // Font sheets -----------------------------------------------------------------
 
 void PaintGameFont(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
-  // Cells 0-95: the characters from the space on. Cells 96 and up: the score
-  // display's digits (cell = code + 64, so "0" is cell 112) and its
-  // thousands mark in cell 122; its blanks (96, 106) stay empty.
+  // Cells 0-95: the characters from the space on; the last two are the name
+  // entry's back-space and end cells. Cells 96 and up: the score display's
+  // digits (cell = code + 64, so "0" is cell 112) and its thousands mark in
+  // cell 122; its blanks (96, 106) stay empty. Cells 128-223: bright twins
+  // of cells 0-95, lit from behind.
+  constexpr int kBackSpaceCell = 94, kEndCell = 95, kBrightCells = 128;
   for (int i = 0; i < 96; ++i) {
     const int code = 32 + i;
-    if (code <= 32 || code > 126) continue;
     const char text[2] = {static_cast<char>(code), 0};
-    CellText(c, f.sans, CellOf(t, 32, 32, i), text, 26);
+    const std::string_view glyph = i == kBackSpaceCell ? "BS" : i == kEndCell ? "END" : text;
+    const int size = i == kBackSpaceCell ? 16 : i == kEndCell ? 12 : 26;
+    if (code == 32) continue;
+    CellText(c, f.sans, CellOf(t, 32, 32, i), glyph, size);
+    const TextureCell bright = CellOf(t, 32, 32, kBrightCells + i);
+    c.Glow(static_cast<float>(bright.x) + 16, static_cast<float>(bright.y) + 16, 15, Rgba{0.55f, 0.8f, 1.0f, 0.8f});
+    CellText(c, f.sans, bright, glyph, size);
   }
   for (int d = 0; d <= 9; ++d) {
     const char text[2] = {static_cast<char>('0' + d), 0};
@@ -221,9 +229,10 @@ void PaintTitleCursor(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   bar.width = 256;
   HighlightBar(c, bar, 240, 36, blue);
   HighlightBar(c, CellOf(t, 512, 64, 1), 420, 36, blue);
+  // Cell 2: the name entry's box round one letter of its grid (30 x 40 apart).
   const TextureCell grid = CellOf(t, 512, 64, 2);
-  c.Panel(grid.x + 256 - 28, grid.y + 4, 56, 56, 8, Rgba{0.45f, 0.75f, 1.0f, 0.25f}, Rgba{0.45f, 0.75f, 1.0f, 0.4f},
-          Rgba{0.8f, 0.95f, 1.0f, 1.0f}, 2.5f);
+  c.Panel(grid.x + 256 - 15, grid.y + 32 - 18, 30, 36, 5, Rgba{0.45f, 0.75f, 1.0f, 0.25f},
+          Rgba{0.45f, 0.75f, 1.0f, 0.4f}, Rgba{0.8f, 0.95f, 1.0f, 1.0f}, 2.0f);
   HighlightBar(c, CellOf(t, 512, 64, 3), 460, 40, Rgba{1.0f, 0.85f, 0.45f, 1.0f});
 }
 

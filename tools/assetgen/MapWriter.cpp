@@ -1,7 +1,10 @@
 #include "tools/assetgen/MapWriter.h"
 
+#include <cstdio>
+
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/WaveFile.h"
 
 namespace assetgen {
 
@@ -65,17 +68,35 @@ EnemyMapGrid PlaceholderEnemyMap(int variant) {
   return grid;
 }
 
+bool AreaEnemyMap(int area, EnemyMapGrid& grid, std::string& error) {
+  char name[32];
+  std::snprintf(name, sizeof name, "area%02d.waves", area);
+  const char* waves = FindWaveFile(name);
+  if (waves == nullptr) {
+    grid = PlaceholderEnemyMap(area);
+    return true;
+  }
+  grid = EnemyMapGrid{};
+  return ReadWaves(waves, name, grid, error);
+}
+
 bool WriteEnemyMaps(const std::string& root) {
   bool ok = true;
   for (const DataFileAsset& d : GameAssetManifest().dataFiles) {
-    int variant = 0;
-    if (d.kind == DataFileKind::EnemyMap)
-      variant = d.number;
-    else if (d.kind == DataFileKind::TutorialMap)
-      variant = 10 + d.number;
-    else
+    EnemyMapGrid grid;
+    if (d.kind == DataFileKind::EnemyMap) {
+      std::string error;
+      if (!AreaEnemyMap(d.number, grid, error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        ok = false;
+        continue;
+      }
+    } else if (d.kind == DataFileKind::TutorialMap) {
+      grid = PlaceholderEnemyMap(10 + d.number);
+    } else {
       continue;
-    ok = WriteAsset(root, d.file, EncodeEnemyMap(PlaceholderEnemyMap(variant))) && ok;
+    }
+    ok = WriteAsset(root, d.file, EncodeEnemyMap(grid)) && ok;
   }
   return ok;
 }

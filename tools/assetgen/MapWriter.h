@@ -31,11 +31,15 @@ struct EnemyMapGrid {
 
 std::vector<uint8_t> EncodeEnemyMap(const EnemyMapGrid& grid);
 
-// Until the areas define their real waves: a sparse, repeating set of small
-// formations of enemy ids 1-4 (never the extra-wave ids from 50 up). Each
-// variant (area 1-5, or 10 + tutorial section 1-3) differs; the tutorial maps
-// are sparser.
+// For the areas without their own waves yet: a sparse, repeating set of
+// small formations of enemy ids 1-4 (never the extra-wave ids from 50 up).
+// Each variant (area 1-5, or 10 + tutorial section 1-3) differs; the
+// tutorial maps are sparser.
 EnemyMapGrid PlaceholderEnemyMap(int variant);
+
+// The map of area 1-5: from the area's wave file (WaveFile.h) where it has
+// one, else the placeholder. False, with the reason, for a bad wave file.
+bool AreaEnemyMap(int area, EnemyMapGrid& grid, std::string& error);
 
 // Writes every enemy map the game loads below root; false when one failed.
 bool WriteEnemyMaps(const std::string& root);

@@ -116,7 +116,7 @@ constexpr Rule kRules[] = {
     {"bg\\a04bg_hatch", ModelFamily::Hatch, 3.0f},
     {"zolbase001", ModelFamily::HullSegment, 3.2f},
     {"bigrock", ModelFamily::Rock, 2.0f},
-    {"bgrrock", ModelFamily::Rock, 1.27f},
+    {"bgrrock", ModelFamily::Rock, 1.27f},  // its hit boxes: 7.6 x 4 x 5.6 at scale 6
     // Ships.
     {"fleet", ModelFamily::Formation, 2.0f},
     {"formation", ModelFamily::Formation, 3.0f},
@@ -124,7 +124,7 @@ constexpr Rule kRules[] = {
     {"battleshipbat", ModelFamily::Turret, 0.3f},
     {"battleshipmain", ModelFamily::Battleship, 1.9f},
     {"bgenemybattleship", ModelFamily::Battleship, 2.0f},
-    {"enemyship01", ModelFamily::Battleship, 2.6f},
+    {"enemyship01", ModelFamily::Battleship, 2.75f},  // the carrier: hull, deck, docks, emitter mounts
     {"bship", ModelFamily::Battleship, 1.0f},
     {"mobbtsp", ModelFamily::Battleship, 0.8f},
     {"allyship02_body", ModelFamily::Battleship, 5.0f},
@@ -192,10 +192,13 @@ constexpr Rule kRules[] = {
     {"_body_l", ModelFamily::Wing, 0.75f},
     {"_body_r", ModelFamily::Wing, 0.75f},
     {"_bnr_", ModelFamily::Limb, 0.5f},
-    {"me003_l", ModelFamily::Limb, 1.1f},
-    {"me003_r", ModelFamily::Limb, 1.1f},
-    {"a01_me001_001_001", ModelFamily::Crystal, 0.15f},
-    {"a01_me001_001", ModelFamily::Turret, 0.3f},
+    {"me003_l", ModelFamily::Limb, 2.3f},
+    {"me003_r", ModelFamily::Limb, 2.3f},
+    // The turret carrier (scale 3): its gun wells sit 0.75 out, its mounts
+    // carry the gun 0.2 up, and the muzzle is 0.6 along the barrel.
+    {"a01_me001_001_001", ModelFamily::Gun, 0.6f},
+    {"a01_me001_001", ModelFamily::GunPlate, 0.3f},
+    {"a01_me001", ModelFamily::TurretHull, 1.15f},
     {"a02me03_joint", ModelFamily::Crystal, 0.25f},
     {"a02me03_head", ModelFamily::Gunship, 0.5f},
     {"a02me03", ModelFamily::Gunship, 0.45f},
@@ -226,10 +229,14 @@ constexpr Rule kRules[] = {
     {"gs_", ModelFamily::BossHull, 0.8f},
     {"mboss", ModelFamily::BossHull, 0.8f},
     // Craft, medium before small.
-    {"me003_body", ModelFamily::Gunship, 1.0f},
-    {"a01_me004", ModelFamily::Gunship, 1.2f},
+    {"me003_body", ModelFamily::Gunship, 1.35f},
+    {"a01_me004", ModelFamily::Disc, 1.0f},
     {"a04me01_body", ModelFamily::Gunship, 0.7f},
     {"me0", ModelFamily::Gunship, 0.55f},
+    // Area 1's small craft fly nose first along their heading (+z before the
+    // yaw), scaled 1 to 2.1.
+    {"a01_se005", ModelFamily::FlyingWing, 0.6f},
+    {"a01_se007", ModelFamily::Interceptor, 0.8f},
     {"se0", ModelFamily::Fighter, 0.8f},
 };
 
@@ -255,6 +262,76 @@ void Fighter(Shaper& s, uint32_t seed, bool simple = false) {
     if (!simple) s.Frustum({side * 0.1f, 0, -0.85f}, {side * 0.1f, 0, -1.0f}, 0.08f, 0.06f, 8, true);
   }
   s.Box({0, 0.2f, -0.68f}, {0.02f, 0.12f, 0.15f});
+}
+
+// A manta: a short pod and a broad wing swept back to upturned tips.
+void FlyingWing(Shaper& s) {
+  s.Taper(0, 0, -0.55f, 0.35f, 0.16f, 0.1f, 0.12f, 0.07f);
+  s.Taper(0, 0, 0.35f, 0.75f, 0.12f, 0.07f, 0.02f, 0.02f, -0.02f);
+  s.Ellipsoid({0, 0.08f, 0.1f}, {0.09f, 0.06f, 0.2f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Wing(0, side * 0.12f, -0.5f, 0.4f, side * 1.0f, -0.6f, -0.35f, 0.07f);
+    s.Box({side * 0.98f, 0.1f, -0.48f}, {0.025f, 0.12f, 0.12f});
+  }
+}
+
+// Forward-swept wings on a slim body, two tail booms and a gun under the nose.
+void Interceptor(Shaper& s, uint32_t dark) {
+  s.Taper(0, 0, -0.7f, 0.4f, 0.13f, 0.11f, 0.1f, 0.09f);
+  s.Taper(0, 0, 0.4f, 1.0f, 0.1f, 0.09f, 0.02f, 0.02f, -0.02f);
+  s.Ellipsoid({0, 0.1f, 0.3f}, {0.07f, 0.06f, 0.18f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Wing(0, side * 0.1f, -0.35f, 0.05f, side * 0.85f, -0.05f, 0.2f, 0.05f);
+    s.Frustum({side * 0.3f, 0, -0.95f}, {side * 0.3f, 0, 0.1f}, 0.05f, 0.05f, 8, true);
+    s.Box({side * 0.3f, 0.12f, -0.85f}, {0.015f, 0.1f, 0.1f});
+  }
+  s.Box({0, 0, -0.85f}, {0.32f, 0.02f, 0.06f});
+  s.SetMaterial(dark);
+  s.Frustum({0, -0.12f, 0.2f}, {0, -0.12f, 0.9f}, 0.03f, 0.025f, 6, true);
+}
+
+// The turret carrier's hull, nose along +z: a broad armoured body with a
+// raised bridge, two gun wells out on its flanks (open at the top, where
+// the mounts close them) and two engines at the stern.
+void TurretHull(Shaper& s, uint32_t dark) {
+  s.Taper(0, 0, -0.6f, 0.45f, 0.45f, 0.18f, 0.4f, 0.16f);
+  s.Taper(0, 0, 0.45f, 0.85f, 0.4f, 0.16f, 0.12f, 0.08f, -0.04f);
+  s.Taper(0, 0.16f, -0.4f, 0.25f, 0.2f, 0.08f, 0.14f, 0.06f, 0.02f);
+  s.Box({0, 0.3f, -0.25f}, {0.08f, 0.06f, 0.1f});
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * 0.75f;
+    // The well, deep enough to hide the gun hanging under its closed mount:
+    // a floor and four walls around the mount's place.
+    s.Box({x, -0.56f, -0.15f}, {0.34f, 0.04f, 0.36f});
+    s.Box({x + side * 0.33f, -0.26f, -0.15f}, {0.04f, 0.3f, 0.36f});
+    s.Box({x - side * 0.33f, -0.26f, -0.15f}, {0.04f, 0.3f, 0.36f});
+    s.Box({x, -0.26f, 0.19f}, {0.34f, 0.3f, 0.04f});
+    s.Box({x, -0.26f, -0.49f}, {0.34f, 0.3f, 0.04f});
+    // The strut that joins it to the body, and an engine.
+    s.Box({side * 0.42f, -0.1f, -0.15f}, {0.06f, 0.1f, 0.25f});
+    s.Frustum({side * 0.38f, 0, -0.45f}, {side * 0.38f, 0, -0.7f}, 0.1f, 0.08f, 10, true);
+  }
+  s.SetMaterial(dark);
+  for (float side : {-1.0f, 1.0f})
+    s.Frustum({side * 0.38f, 0, -0.7f}, {side * 0.38f, 0, -0.74f}, 0.07f, 0.07f, 10, true);
+}
+
+// A square plate hinged on its x axis, the gun's pedestal on its face (+y).
+void GunPlate(Shaper& s, uint32_t dark) {
+  s.Box({0, 0, 0}, {0.29f, 0.025f, 0.32f});
+  s.Box({0, -0.035f, 0}, {0.22f, 0.012f, 0.25f});
+  s.Frustum({0, 0.02f, 0}, {0, 0.2f, 0}, 0.12f, 0.09f, 10, true);
+  s.SetMaterial(dark);
+  s.Frustum({-0.3f, 0, 0}, {0.3f, 0, 0}, 0.03f, 0.03f, 8, true);
+}
+
+// A gun head on a short neck, twin barrels along +z ending where the muzzle
+// sits (0.2 up, 0.6 forward).
+void Gun(Shaper& s, uint32_t dark) {
+  s.Frustum({0, 0, 0}, {0, 0.14f, 0}, 0.1f, 0.09f, 10, true);
+  s.Ellipsoid({0, 0.2f, 0.02f}, {0.13f, 0.09f, 0.16f}, 10, 5);
+  s.SetMaterial(dark);
+  for (float x : {-0.05f, 0.05f}) s.Frustum({x, 0.2f, 0.1f}, {x, 0.2f, 0.6f}, 0.028f, 0.022f, 8, true);
 }
 
 void Gunship(Shaper& s, uint32_t seed) {
@@ -351,13 +428,105 @@ void Limb(Shaper& s, const std::string& stem) {
   for (float side : {-1.0f, 1.0f}) s.Taper(side * 0.08f, 0, 0.7f, 1.0f, 0.04f, 0.07f, 0.02f, 0.03f);
 }
 
-// A jointed arm reaching out sideways from the body, to x = side.
-void SideLimb(Shaper& s, int side) {
-  const float dir = side < 0 ? -1.0f : 1.0f;
-  s.Ellipsoid({0, 0, 0}, {0.2f, 0.2f, 0.2f}, 8, 4);
-  s.Frustum({0, 0, 0}, {dir * 0.65f, 0, 0}, 0.15f, 0.12f, 8, true);
-  s.Ellipsoid({dir * 0.68f, 0, 0}, {0.14f, 0.14f, 0.14f}, 8, 4);
-  s.Frustum({dir * 0.68f, 0, 0}, {dir * 1.0f, 0, 0}, 0.12f, 0.05f, 8, true);
+// --- Area 1's medium enemy: one class, several bodies. They are built in
+// the enemy's own units (its boxes, emitters and flames are placed in them),
+// nose along +z: each turns to face down the field itself.
+
+// The gunship: a fuselage on swept wings, two nacelles ending where its
+// flames burn (0.19 either side, 0.6 back) and fins on the wing tips.
+void MediumGunship(Shaper& s) {
+  s.Taper(0, 0, -0.55f, 0.35f, 0.14f, 0.1f, 0.1f, 0.08f);
+  s.Taper(0, 0, 0.35f, 0.72f, 0.1f, 0.08f, 0.02f, 0.02f, -0.02f);
+  s.Ellipsoid({0, 0.1f, 0.15f}, {0.06f, 0.05f, 0.14f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Wing(0, side * 0.12f, -0.35f, 0.15f, side * 0.62f, -0.52f, -0.32f, 0.05f);
+    s.Frustum({side * 0.19f, 0, -0.6f}, {side * 0.19f, 0, 0.05f}, 0.07f, 0.06f, 8, true);
+    s.Box({side * 0.6f, 0.06f, -0.42f}, {0.015f, 0.07f, 0.08f});
+  }
+}
+
+// The sweeping gunship: twin booms under a straight wing, a short centre
+// pod and a tail plane joining the booms.
+void TwinBoomGunship(Shaper& s) {
+  for (float side : {-1.0f, 1.0f}) {
+    s.Taper(side * 0.19f, 0, -0.6f, 0.35f, 0.08f, 0.08f, 0.06f, 0.06f);
+    s.Frustum({side * 0.19f, 0, 0.35f}, {side * 0.19f, 0, 0.58f}, 0.06f, 0.0f, 8, false);
+    s.Wing(0.02f, side * 0.25f, -0.22f, 0.08f, side * 0.72f, -0.16f, 0.0f, 0.04f);
+    s.Box({side * 0.19f, 0.13f, -0.5f}, {0.015f, 0.09f, 0.09f});
+  }
+  s.Wing(0.02f, -0.25f, -0.22f, 0.08f, 0.25f, -0.22f, 0.08f, 0.04f);
+  s.Taper(0, 0.03f, -0.3f, 0.3f, 0.09f, 0.07f, 0.06f, 0.05f);
+  s.Ellipsoid({0, 0.1f, 0.05f}, {0.05f, 0.045f, 0.12f}, 8, 4);
+  s.Box({0, 0.1f, -0.56f}, {0.24f, 0.015f, 0.06f});
+}
+
+// The platform's body: a long spine with the shoulder block the arms hang
+// on at its middle, the engine at the tail (1.2 back) and a gun in the nose.
+void PlatformBody(Shaper& s) {
+  s.Taper(0, 0, -1.15f, 0.9f, 0.3f, 0.16f, 0.22f, 0.12f);
+  s.Taper(0, 0, 0.9f, 1.3f, 0.22f, 0.12f, 0.06f, 0.05f, -0.03f);
+  s.Box({0, 0, -0.2f}, {0.34f, 0.2f, 0.3f});
+  s.Box({0, 0.22f, -0.7f}, {0.02f, 0.1f, 0.3f});
+  s.Frustum({0, 0, -1.15f}, {0, 0, -1.3f}, 0.14f, 0.11f, 10, true);
+  s.Frustum({0, 0.05f, 0.95f}, {0, 0.05f, 1.35f}, 0.04f, 0.03f, 6, true);
+}
+
+// An arm segment of the platform reaching out to its side along the line of
+// its hit boxes (0.2 back of the body's middle): the inner one from the
+// shoulder to the elbow, the outer one from the elbow to a gun that points
+// forward to where the laser leaves.
+void PlatformArm(Shaper& s, int side, bool outer) {
+  const float d = side < 0 ? -1.0f : 1.0f;
+  constexpr float z = -0.2f;
+  if (!outer) {
+    s.Ellipsoid({d * 0.25f, 0, z}, {0.16f, 0.16f, 0.16f}, 8, 4);
+    s.Frustum({d * 0.25f, 0, z}, {d * 1.35f, 0, z}, 0.12f, 0.1f, 8, true);
+    s.Box({d * 0.8f, 0.1f, z}, {0.4f, 0.02f, 0.06f});
+    return;
+  }
+  s.Ellipsoid({d * 1.35f, 0, z}, {0.13f, 0.13f, 0.13f}, 8, 4);
+  s.Frustum({d * 1.35f, 0, z}, {d * 2.2f, 0, z}, 0.11f, 0.1f, 8, true);
+  s.Box({d * 2.2f, 0, z}, {0.12f, 0.12f, 0.16f});
+  s.Frustum({d * 2.2f, 0, z + 0.15f}, {d * 2.2f, 0, 0.75f}, 0.05f, 0.04f, 8, true);
+}
+
+// The disc guard: a rimmed wheel with four spokes, a hub and four spikes on
+// the rim, so its spin shows whichever way it turns.
+void DiscGuard(Shaper& s, float size) {
+  const float outer = 0.85f * size, inner = 0.6f * size, half = 0.07f * size;
+  s.Frustum({0, -half, 0}, {0, half, 0}, outer, outer, 24, false);
+  s.Frustum({0, -half, 0}, {0, half, 0}, inner, inner, 24, false, true);
+  s.Annulus({0, half, 0}, {0, 0, 1}, {1, 0, 0}, inner, outer, 24, false);
+  s.Annulus({0, -half, 0}, {1, 0, 0}, {0, 0, 1}, inner, outer, 24, false);
+  s.Ellipsoid({0, 0, 0}, {0.22f * size, 0.13f * size, 0.22f * size}, 10, 5);
+  for (float d : {-1.0f, 1.0f}) {
+    s.Box({d * 0.4f * size, 0, 0}, {0.2f * size, 0.04f * size, 0.05f * size});
+    s.Box({0, 0, d * 0.4f * size}, {0.05f * size, 0.04f * size, 0.2f * size});
+    s.Frustum({d * outer, 0, 0}, {d * size, 0, 0}, 0.08f * size, 0.0f, 8, false);
+    s.Frustum({0, 0, d * outer}, {0, 0, d * size}, 0.08f * size, 0.0f, 8, false);
+  }
+}
+
+// The carrier, bow up the field: a long hull narrowing to the bow, sponsons
+// astern, a flight deck with the three cradles its craft dock in (0.15 up;
+// 0.1 back, 0.4 and 0.9 forward), the mounts of its two emitters (0.6 either
+// side, 1.3 back), a bridge and eight nozzles where its flames burn.
+void Carrier(Shaper& s) {
+  s.Taper(0, 0, -2.6f, 1.2f, 0.32f, 0.17f, 0.34f, 0.15f);
+  s.Taper(0, 0, 1.2f, 2.55f, 0.34f, 0.15f, 0.03f, 0.05f, 0.02f);
+  s.Box({0, 0.17f, 0.4f}, {0.27f, 0.015f, 0.78f});
+  for (float z : {-0.1f, 0.4f, 0.9f}) s.Frustum({0, 0.185f, z}, {0, 0.2f, z}, 0.13f, 0.13f, 12, true);
+  s.Box({0.22f, 0.3f, -1.55f}, {0.07f, 0.13f, 0.22f});
+  for (float d : {-1.0f, 1.0f}) {
+    s.Taper(d * 0.62f, -0.02f, -2.75f, -1.0f, 0.1f, 0.12f, 0.08f, 0.1f);
+    s.Box({d * 0.5f, 0, -1.0f}, {0.18f, 0.08f, 0.12f});
+    s.Frustum({d * 0.6f, 0.08f, -1.3f}, {d * 0.6f, 0.17f, -1.3f}, 0.08f, 0.07f, 10, true);
+    s.Frustum({d * 0.6f, 0.14f, -1.36f}, {d * 0.6f, 0.14f, -1.56f}, 0.02f, 0.02f, 6, true);
+    for (float y : {-0.2f, 0.2f}) {
+      s.Frustum({d * 0.6f, y * 0.5f, -2.55f}, {d * 0.6f, y * 0.5f, -2.72f}, 0.07f, 0.06f, 8, true);
+      s.Frustum({d * 0.3f, y * 0.5f, -2.45f}, {d * 0.3f, y * 0.5f, -2.62f}, 0.07f, 0.06f, 8, true);
+    }
+  }
 }
 
 // A wing from the origin out to x = side (both sides when centred).
@@ -615,6 +784,16 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
   }
   const uint32_t material = w.AddMaterial(look);
+  // Barrels, nozzles and hinges of the forms that have them: the texture darkened.
+  uint32_t dark = material;
+  if (form.family == ModelFamily::Interceptor || form.family == ModelFamily::TurretHull ||
+      form.family == ModelFamily::GunPlate || form.family == ModelFamily::Gun) {
+    XWriterMaterial darkLook = look;
+    darkLook.diffuse = {0.35f, 0.35f, 0.38f, 1.0f};
+    darkLook.specular = {0.6f, 0.6f, 0.6f};
+    darkLook.power = 30.0f;
+    dark = w.AddMaterial(darkLook);
+  }
   w.BeginMesh("Body");
   Shaper s(w, material);
   const float size = form.size;
@@ -641,12 +820,38 @@ std::vector<uint8_t> Build(const std::string& key) {
       }
       break;
     case ModelFamily::Fighter:
-      Place(s, size, Has(key, "ally") ? 1.0f : -1.0f);
+      // Allies fly up the field; area 1's small craft turn to their heading.
+      Place(s, size, Has(key, "ally") || Has(key, "a01_se002") ? 1.0f : -1.0f);
       Fighter(s, seed);
       break;
+    case ModelFamily::FlyingWing:
+      Place(s, size, 1.0f);
+      FlyingWing(s);
+      break;
+    case ModelFamily::Interceptor:
+      Place(s, size, 1.0f);
+      Interceptor(s, dark);
+      break;
+    case ModelFamily::TurretHull:
+      TurretHull(s, dark);
+      break;
+    case ModelFamily::GunPlate:
+      GunPlate(s, dark);
+      break;
+    case ModelFamily::Gun:
+      Gun(s, dark);
+      break;
     case ModelFamily::Gunship:
-      Place(s, size, -1.0f);
-      Gunship(s, seed);
+      if (Has(stem, "a01_me002")) {
+        MediumGunship(s);
+      } else if (Has(stem, "a01_me006")) {
+        TwinBoomGunship(s);
+      } else if (Has(stem, "me003_body")) {
+        PlatformBody(s);
+      } else {
+        Place(s, size, -1.0f);
+        Gunship(s, seed);
+      }
       break;
     case ModelFamily::Turret:
       Place(s, size, -1.0f);
@@ -657,6 +862,10 @@ std::vector<uint8_t> Build(const std::string& key) {
       Tank(s, stem);
       break;
     case ModelFamily::Battleship:
+      if (Has(stem, "enemyship01")) {
+        Carrier(s);
+        break;
+      }
       Place(s, size, Has(key, "ally") ? 1.0f : -1.0f);
       Battleship(s, seed);
       break;
@@ -669,8 +878,7 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::Limb:
       if (Has(stem, "me003_")) {
-        Place(s, size, 1.0f);
-        SideLimb(s, form.side);
+        PlatformArm(s, form.side, Has(stem, "2"));
         break;
       }
       s.SetPlacement({size * (form.side < 0 ? -1.0f : 1.0f), size, -size}, {0, 0, 0});
@@ -695,6 +903,9 @@ std::vector<uint8_t> Build(const std::string& key) {
     case ModelFamily::Rock:
       if (Has(stem, "splinter") && !Has(stem, "rock")) {
         s.Ellipsoid({0, 0, 0}, {size, size * 0.3f, size * 0.6f}, 5, 3, false, 0.35f, seed);
+      } else if (Has(stem, "bgrrock")) {
+        // The drifting rock: wide across the field, as its hit boxes are.
+        s.Ellipsoid({0, 0, 0}, {size, size * 0.53f, size * 0.74f}, 7, 5, false, 0.15f, seed);
       } else {
         s.Ellipsoid({0, 0, 0}, {size * 0.9f, size * 0.75f, size * 0.85f}, 7, 5, false, 0.15f, seed);
       }
@@ -702,6 +913,9 @@ std::vector<uint8_t> Build(const std::string& key) {
     case ModelFamily::Crystal:
       Place(s, size, 1.0f);
       Crystal(s, stem);
+      break;
+    case ModelFamily::Disc:
+      DiscGuard(s, size);
       break;
     case ModelFamily::Dome:
       s.Ellipsoid({0, 0, 0}, {size, size, size}, 24, 12, true, 0.0f, 0, 2.0f, 1.0f);

@@ -17,8 +17,13 @@ enum class ModelFamily {
   Silhouette,   // the whole player machine in one mesh (title, allies)
   Ring,         // flat rings and the ring arrow
   Fighter,      // small craft
+  FlyingWing,   // broad-winged small craft
+  Interceptor,  // small craft with forward-swept wings and twin booms
   Gunship,      // medium craft
   Turret,       // batteries and gun mounts
+  TurretHull,   // a broad hull with two gun wells
+  GunPlate,     // a plate that flips open with its gun on a pedestal
+  Gun,          // a turning gun head with twin barrels
   Tank,         // tracked ground vehicles and tracks
   Battleship,   // long warships and carriers
   Formation,    // a flight of small craft in one mesh
@@ -30,6 +35,7 @@ enum class ModelFamily {
   Missile,      // missiles
   Rock,         // splinters, debris, rocks
   Crystal,      // pick-ups, free bits, cores
+  Disc,         // spinning disc guards
   Dome,         // skies seen from inside
   Tube,         // tunnels and shafts seen from inside
   Planet,       // spheres seen from outside

@@ -29,6 +29,8 @@ void AddExplosionSpawns(std::vector<BenchSpawn>& rows);
 void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows);  // BenchWeapons.cpp
 void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows);
 void AddPlayerWeaponSpawns(std::vector<BenchSpawn>& rows);
+void AddArea1EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea1.cpp
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
+void AddMediumEnemySpawns(std::vector<BenchSpawn>& rows);  // BenchMediumEnemy.cpp
 void AddFogSpawns(std::vector<BenchSpawn>& rows);
 void AddStatusScreenSpawns(std::vector<BenchSpawn>& rows);

@@ -138,13 +138,6 @@ TEST_F(Title, EscOpensTheMenuOnExitAndTheMenuWrapsAndCancels) {
   EXPECT_EQ(title->cursor, T::kExit) << "Esc in the menu goes to Exit";
   EXPECT_EQ(gPauseRequest, 0);
 
-  // The replay menu and the ranking are still to come: they do nothing yet.
-  for (int32_t item : {T::kReplay, T::kRanking}) {
-    while (title->cursor != item) Tap(kPadDown);
-    EXPECT_TRUE(Tap(kZ).empty()) << item;
-    EXPECT_EQ(title->State(), T::kMainMenu) << item;
-  }
-
   Tap(kX);
   EXPECT_EQ(title->State(), T::kPressStart);
   EXPECT_EQ(title->Frame(), 1) << "the idle count starts again";
@@ -255,14 +248,15 @@ TEST_F(Title, BackFromAGameOfOneAreaTheAreaSelectWaitsOnThatArea) {
   EXPECT_EQ(gGameState->startArea, 0);
 }
 
-TEST_F(Title, KeyConfigTutorialAndAppendixReturnToTheirItem) {
+TEST_F(Title, KeyConfigRankingTutorialAndAppendixReturnToTheirItem) {
   T* title = ToMenu();
   struct Case {
     int32_t item, pageState;
     std::vector<int32_t> leave;  // the keys that close the page without a choice
   };
-  for (const Case& c : {Case{T::kKeyConfig, T::kKeyConfigPage, {kPadUp, kPadLeft}},
-                        Case{T::kTutorial, T::kTutorialOpen, {kX}}, Case{T::kAppendix, T::kAppendixOpen, {kZ}}}) {
+  for (const Case& c :
+       {Case{T::kKeyConfig, T::kKeyConfigPage, {kPadUp, kPadLeft}}, Case{T::kRanking, T::kRankingOpen, {kZ}},
+        Case{T::kTutorial, T::kTutorialOpen, {kX}}, Case{T::kAppendix, T::kAppendixOpen, {kZ}}}) {
     SCOPED_TRACE(c.item);
     while (title->cursor != c.item) Tap(kPadDown);
     EXPECT_EQ(Tap(kZ), std::vector<int>{kSeDecide});

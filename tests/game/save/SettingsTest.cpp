@@ -109,7 +109,7 @@ TEST_F(SettingsTest, GetAndSetOnlyKnowTheTwoSections) {
   SetSetting(1, "system", 0);  // names are exact here
   EXPECT_EQ(GetSetting("SYSTEM", 0), 800);
   EXPECT_EQ(GetSetting("OTHER", 0), 0);
-  EXPECT_EQ(GetSetting("SYSTEM", 12), 0);
+  EXPECT_EQ(GetSetting("SYSTEM", kSystemSettingCount), 0);
   EXPECT_EQ(GetSetting("KEY_MAPPING", -1), 0);
 }
 

@@ -1,0 +1,170 @@
+// Whole frames of the first stand-in area at 800 x 600 on the software
+// renderer (its map's stand-in enemies held back), with and without the
+// medium enemy's carrier hanging under the play plane: its hull reaches from
+// the top of the field down to the ship, with eight engine glows and its two
+// emitters' bullets. Each frame is the game's frame, its draws through the
+// render queues and the present, run as soon as the one before it is done.
+//
+// Four cases, with full effects and with "EFFECT_SIMPLE" (which leaves out
+// the engine glows): the area alone, and the area with a carrier brought up
+// untimed and kept hanging. Each is timed over 100 frames, then its fill is
+// counted over 100 more (counting waits for each frame): the pixels a frame
+// shades, overdraw included. Prints the medians, their ratios and the
+// processor time a frame (on a loaded machine the wall-clock figures are
+// mostly waiting).
+//
+// Needs a display with room for the window (scripts/test's Xvfb screen has
+// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/GameSession.h"
+#include "game/areas/StandInArea.h"
+#include "game/areas/common/GEnemyM001.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ObjectRef.h"
+#include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
+#include "platform/gfx/d3d/Device.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kFrames = 100;
+constexpr int kRiseLimit = 300;  // frames for the carrier to come up and hang
+constexpr int kSettle = 30;      // frames for what one case leaves to clear
+constexpr int kHanging = 3;      // the carrier's phase while it hangs
+constexpr int kEffectSimpleIndex = 10;
+
+bench::Game& TheGame() {
+  static bench::Game game(kWidth, kHeight);
+  return game;
+}
+
+struct Figures {
+  std::vector<double> wallMs;
+  double cpuMs = 0.0;  // the process's, renderer threads included
+  std::vector<double> fill;
+};
+
+std::map<std::string, Figures>& Results() {
+  static std::map<std::string, Figures> results;
+  return results;
+}
+
+ObjectRef<GEnemyM001>& Carrier() {
+  static ObjectRef<GEnemyM001> carrier;
+  return carrier;
+}
+
+// Runs one frame; a hanging carrier is held where it hangs.
+void Frame(bench::Game& game) {
+  if (GEnemyM001* c = Carrier().Live()) {
+    if (c->workInt[GEnemyM001::kPhase] == kHanging) c->workInt[GEnemyM001::kFrame] = 0;
+  }
+  game.Frame();
+}
+
+// Brings a carrier up to where it hangs; false when the area ends first.
+bool HangCarrier(bench::Game& game) {
+  Carrier() = new GEnemyM001(GEnemyM001::kCarrier, 15, nullptr);
+  for (int f = 0; f < kRiseLimit; ++f) {
+    GEnemyM001* c = Carrier().Live();
+    if (!game.AreaLeft() || c == nullptr) return false;
+    if (c->workInt[GEnemyM001::kPhase] == kHanging) return true;
+    Frame(game);
+  }
+  return false;
+}
+
+// The area with the effects setting and with or without a hanging carrier,
+// timed and then counted.
+void RunCase(benchmark::State& state, const char* name, bool withCarrier, bool simpleEffects) {
+  bench::Game& game = TheGame();
+  if (!game.ready() || !game.EnterArea()) {
+    state.SkipWithError(game.ready() ? "the area has ended" : "no device");
+    return;
+  }
+  // The map's stand-in enemies come and go: without them every case sees
+  // the same area.
+  gEnemySpawnerOn = 0;
+  for (CEnemyGlobal* o : gObjectListA)
+    if (dynamic_cast<CPlaceholderEnemy*>(o) != nullptr) KillObject(o);
+  if (GEnemyM001* c = Carrier().Live()) KillObject(c);
+  // The carrier's glows are made as it arrives, so the setting comes first.
+  SetSetting(simpleEffects ? 1 : 0, "SYSTEM", kEffectSimpleIndex);
+  for (int f = 0; f < kSettle; ++f) Frame(game);
+  Figures& figures = Results()[name];
+  for (auto _ : state) {
+    if (withCarrier && !HangCarrier(game)) {
+      state.SkipWithError("the carrier did not come up");
+      break;
+    }
+    const double cpuStart = bench::CpuMs();
+    for (int f = 0; f < kFrames && game.AreaLeft(); ++f) {
+      const auto start = std::chrono::steady_clock::now();
+      Frame(game);
+      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+      figures.wallMs.push_back(elapsed.count() * 1000.0);
+    }
+    figures.cpuMs = bench::CpuMs() - cpuStart;
+    plat::CountFragments(true);
+    for (int f = 0; f < kFrames && game.AreaLeft(); ++f) {
+      const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
+      Frame(game);
+      figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
+    }
+    plat::CountFragments(false);
+    if (!game.AreaLeft()) state.SkipWithError("the area ended");
+    state.SetIterationTime(0.0);
+  }
+  SetSetting(0, "SYSTEM", kEffectSimpleIndex);
+  state.counters["median_ms"] = bench::Median(figures.wallMs);
+}
+
+void BM_Area(benchmark::State& state) { RunCase(state, "area", false, false); }
+BENCHMARK(BM_Area)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AreaWithCarrier(benchmark::State& state) { RunCase(state, "area with the carrier", true, false); }
+BENCHMARK(BM_AreaWithCarrier)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AreaSimpleEffects(benchmark::State& state) { RunCase(state, "area, simple effects", false, true); }
+BENCHMARK(BM_AreaSimpleEffects)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AreaWithCarrierSimpleEffects(benchmark::State& state) {
+  RunCase(state, "area with the carrier, simple effects", true, true);
+}
+BENCHMARK(BM_AreaWithCarrierSimpleEffects)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before the GL driver starts: the renderer threads of a small machine.
+  setenv("LP_NUM_THREADS", "2", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  std::printf("%d x %d, %s renderer threads\n", kWidth, kHeight, std::getenv("LP_NUM_THREADS"));
+  const double screen = double{kWidth} * kHeight;
+  for (const auto& [base, carrier] : {std::pair{"area", "area with the carrier"},
+                                      std::pair{"area, simple effects", "area with the carrier, simple effects"}}) {
+    for (const char* name : {base, carrier}) {
+      const Figures& f = Results()[name];
+      if (f.wallMs.empty()) continue;
+      const double median = bench::Median(f.wallMs), baseMedian = bench::Median(Results()[base].wallMs);
+      std::printf("%-40s median %6.2f ms (%.2f x), processor %6.2f ms a frame, fill %5.2f M pixels (%.1f screens)\n",
+                  (std::string(name) + ":").c_str(), median, baseMedian > 0.0 ? median / baseMedian : 0.0,
+                  f.cpuMs / static_cast<double>(f.wallMs.size()), bench::Median(f.fill) / 1e6,
+                  bench::Median(f.fill) / screen);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The craft a medium enemy carries or lets loose (the carrier's docked craft
+// with their beam turrets, the ring drones a destroyed drone pod releases)
+// are area 1's own small craft. The medium enemy serves two areas and never
+// reaches into an area's folder, so it makes them through this seam, which
+// the area that owns the craft installs. Until one is installed, nothing is
+// made: the carrier flies without its docked craft and the pod bursts
+// without drones.
+#include "platform/gfx/d3d/D3dxMath.h"
+
+class CEnemyGlobal;
+
+class CarriedCraft {
+ public:
+  virtual ~CarriedCraft() = default;
+  // A docked craft (with its turret) riding `carrier` at the offset in the
+  // carrier's frame; it is linked to the carrier as parent and owner and
+  // leaves once the carrier raises its stop word.
+  virtual void DockedCraft(CEnemyGlobal* carrier, plat::Vector3 offset);
+  // A free ring drone at the world position, keeping the velocity.
+  virtual void RingDrone(plat::Vector3 position, plat::Vector3 velocity);
+};
+
+CarriedCraft& GetCarriedCraft();
+// Null puts the default (which makes nothing) back. Returns the previous one.
+CarriedCraft* SetCarriedCraft(CarriedCraft* craft);

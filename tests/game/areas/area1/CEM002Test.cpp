@@ -1,0 +1,169 @@
+// The turret carrier: how it is made, when its mounts open and its guns
+// fire, how long a burst is on each difficulty, and a side carrier that
+// starts below the field.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/areas/area1/CEM002.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/NormalAttack.h"
+#include "game/objects/DestructionClass.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area1_test {
+namespace {
+
+using harness::GameHarness;
+
+template <class T>
+T* Only() {
+  const std::vector<T*> found = harness::FindObjects<T>();
+  return found.size() == 1 ? found.front() : nullptr;
+}
+
+TEST(CEM002, HullAndPiecesAsMade) {
+  GameHarness game;
+  auto* carrier = new CEM002(2, 20);
+  EXPECT_EQ(carrier->GetX(), 5.0f);
+  EXPECT_EQ(carrier->GetZ(), 15.0f);
+  EXPECT_EQ(carrier->life, 600);
+  EXPECT_EQ(carrier->points, 5000);
+  EXPECT_EQ(carrier->modelBlock.scale, 3.0f);
+  EXPECT_EQ(carrier->destructionClass, kDestroyWithItemRing);
+  EXPECT_EQ(carrier->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(carrier->hitFlags.playerHarm, kHarmAttack);
+  EXPECT_EQ(carrier->homingTarget + carrier->saberTarget + carrier->bladeStop, 3);
+  EXPECT_EQ(harness::CountObjects<CEnemyDamageObject>(), 5u);
+
+  game.Step();
+  // The mounts, their guns and muzzles come in the first frame; none can be hit.
+  const auto mounts = harness::FindObjects<CEM002_C001>();
+  ASSERT_EQ(mounts.size(), 2u);
+  EXPECT_EQ(mounts[0]->workInt[CEM002_C001::kIndex], 0);
+  EXPECT_EQ(mounts[1]->workInt[CEM002_C001::kIndex], 1);
+  EXPECT_EQ(harness::CountObjects<CEM002_C001_C001>(), 2u);
+  EXPECT_EQ(harness::CountObjects<CEM002_C001_C001_C001>(), 2u);
+  for (CEnemyGlobal* piece : harness::FindObjects<CEnemyRender3D>()) {
+    if (dynamic_cast<CEM002_C001*>(piece) || dynamic_cast<CEM002_C001_C001*>(piece) ||
+        dynamic_cast<CEM002_C001_C001_C001*>(piece)) {
+      EXPECT_FALSE(piece->hitFlags.Any()) << harness::ClassName(*piece);
+    }
+  }
+  KillObject(carrier);
+  game.Step();
+  EXPECT_EQ(harness::CountObjects<CEM002_C001_C001_C001>(), 0u) << "the pieces go with the hull";
+}
+
+// From the frame the top carrier slows (its state 2): the mounts turn for 24
+// frames, 24/25 of a half-turn in all; the guns turn onto the ship from that
+// frame and fire from frame 35.
+TEST(CEM002, MountsOpenAndGunsAimThenFire) {
+  GameHarness game;
+  harness::ShipInPlay(6.0f, -6.0f, 100000);
+  auto* carrier = new CEM002(2, 15);
+  int64_t slowFrame = 0;
+  while (carrier->workInt[CEM002::kState] != CEM002::kSlow && game.Frame() < 400) game.Step();
+  slowFrame = game.Frame();
+  ASSERT_EQ(carrier->workInt[CEM002::kState], CEM002::kSlow);
+  EXPECT_LT(carrier->GetZ(), 6.0f);
+  const auto mounts = harness::FindObjects<CEM002_C001>();
+  const auto guns = harness::FindObjects<CEM002_C001_C001>();
+  ASSERT_EQ(mounts.size(), 2u);
+  ASSERT_EQ(guns.size(), 2u);
+  EXPECT_EQ(mounts[0]->workInt[1], CEM002_C001::kOpening);
+  EXPECT_EQ(guns[0]->workInt[1], CEM002_C001_C001::kAiming);
+  game.Step(24);
+  EXPECT_EQ(mounts[0]->workInt[1], CEM002_C001::kOpening);
+  game.Step();
+  EXPECT_EQ(mounts[0]->workInt[1], CEM002_C001::kOpen);
+  EXPECT_NEAR(mounts[0]->modelBlock.pitch, 3.14159f + 24.0f * 0.125664f, 1e-4f);
+  EXPECT_EQ(harness::CountObjects<CENormalAttack>(), 0u) << "no shot while the guns aim";
+  // Frame 35 after the slow-down: the guns fire.
+  game.Step(slowFrame + 35 - game.Frame());
+  EXPECT_EQ(guns[0]->workInt[1], CEM002_C001_C001::kFiring);
+  // Turned from straight down towards the ship at the lower right.
+  const float aim = guns[0]->workFloat[CEM002_C001_C001::kAim];
+  EXPECT_LT(aim, 1.0f);
+  EXPECT_GT(aim, 0.5f);
+  EXPECT_NEAR(guns[0]->modelBlock.yaw, 3.14159f * (1.0f + aim), 1e-5f);
+}
+
+// One burst per gun on each difficulty with the muzzle's counter at a known
+// phase when the firing starts: a shot on every fourth value of it.
+TEST(CEM002, BurstLengthFollowsTheDifficultyAndTheMuzzlePhase) {
+  struct Case {
+    int32_t difficulty;
+    int32_t phase;  // the muzzle's counter just before the first firing frame
+    int shots;      // per gun
+    int bulletsPerShot;
+  };
+  constexpr Case kCases[] = {
+      {0, 0, 5, 1},  {0, 1, 5, 1},  {0, 2, 5, 1},  {0, 3, 5, 1},   // 20 frames: always 5
+      {1, 0, 7, 1},  {1, 1, 7, 1},  {1, 2, 8, 1},  {1, 3, 8, 1},   // 30 frames: 7 or 8
+      {2, 0, 12, 2}, {2, 1, 12, 2}, {2, 2, 13, 2}, {2, 3, 13, 2},  // 50 frames: 12 or 13 pairs
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + " phase " + std::to_string(c.phase));
+    GameHarness game({.difficulty = c.difficulty});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    new CEM002(2, 15);
+    game.Step();
+    const auto guns = harness::FindObjects<CEM002_C001_C001>();
+    const auto muzzles = harness::FindObjects<CEM002_C001_C001_C001>();
+    ASSERT_EQ(guns.size(), 2u);
+    // Up to the last aiming frame, then the phase.
+    while (!(guns[0]->workInt[1] == CEM002_C001_C001::kAiming && guns[0]->workInt[0] == 34) && game.Frame() < 400)
+      game.Step();
+    ASSERT_EQ(guns[0]->workInt[0], 34);
+    for (CEM002_C001_C001_C001* muzzle : muzzles) muzzle->workInt[0] = c.phase;
+    std::vector<float> speeds;
+    for (int frame = 0; frame < 60; ++frame) {
+      game.Step();
+      for (const CENormalAttack* b : harness::FindObjects<CENormalAttack>())
+        if (b->workInt[0] == 1) speeds.push_back(b->initialSpeed);
+    }
+    EXPECT_EQ(guns[0]->workInt[1], CEM002_C001_C001::kIdle);
+    ASSERT_EQ(speeds.size(), static_cast<size_t>(2 * c.shots * c.bulletsPerShot));
+    for (size_t i = 0; i < speeds.size(); ++i) {
+      const bool second = c.bulletsPerShot == 2 && i % 2 == 1;
+      EXPECT_FLOAT_EQ(speeds[i], second ? 0.2125f : 0.15f) << i;
+    }
+  }
+}
+
+// A side carrier starts below the play plane at the field's edge: x = -20
+// counts as inside, but from column 30 on it starts below z = -14, never
+// comes back, and goes on its 121st frame outside.
+TEST(CEM002, SideCarrierBelowTheFieldIsRemovedAfter121Frames) {
+  for (int32_t column : {30, 31}) {
+    for (int32_t variant : {0, 1}) {
+      SCOPED_TRACE("variant " + std::to_string(variant) + " column " + std::to_string(column));
+      GameHarness game;
+      auto* carrier = new CEM002(variant, column);
+      EXPECT_EQ(carrier->GetX(), variant == 0 ? -20.0f : 20.0f);
+      EXPECT_EQ(carrier->GetY(), -15.0f);
+      EXPECT_EQ(carrier->GetZ(), 15.0f - static_cast<float>(column));
+      EXPECT_NEAR(carrier->modelBlock.roll, variant == 0 ? -15.708f : 15.708f, 1e-3f);
+      game.Step(120);
+      ASSERT_EQ(Only<CEM002>(), carrier);
+      EXPECT_EQ(carrier->outsideFrames, 120);
+      game.Step();
+      EXPECT_EQ(harness::CountObjects<CEM002>(), 0u);
+    }
+  }
+}
+
+TEST(CEM002, LeavesWithoutAShip) {
+  GameHarness game({.startGame = false});
+  auto* carrier = new CEM002(1, 5);
+  game.Step();
+  EXPECT_EQ(harness::CountObjects<CEM002>(), 0u) << "no ship, no carrier";
+  EXPECT_EQ(harness::CountObjects<CEnemyDamageObject>(), 0u);
+  static_cast<void>(carrier);
+}
+
+}  // namespace
+}  // namespace area1_test

@@ -1,0 +1,109 @@
+// Area 1's enemy factory: which id makes which class and variant, which ids
+// make nothing, the extra wave's ids, and what the made enemies take from
+// the map column.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/areas/area1/CEM002.h"
+#include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/areas/area1/GEnemyS001.h"
+#include "game/areas/common/GEnemyM001.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area1_test {
+namespace {
+
+using enum Area01Enemy;
+
+struct IdCase {
+  int32_t id;
+  Area01Enemy what;
+  int32_t variant;
+};
+
+// Ids 1 to 36 and the extra wave's 50 to 59, as the map's authors use them.
+constexpr IdCase kMainIds[] = {
+    {1, kSmall, 1},          {2, kSmall, 2},          {3, kSmall, 3},          {4, kSmall, 4},
+    {5, kSmall, 5},          {6, kSmall, 6},          {7, kSmall, 7},          {8, kSmall, 8},
+    {9, kSmall, 9},          {10, kSmall, 10},        {11, kMedium, 1},        {12, kMedium, 2},
+    {14, kTurretCarrier, 2}, {15, kTurretCarrier, 0}, {16, kTurretCarrier, 1}, {17, kMedium, 4},
+    {19, kSmallCraft, 4},    {22, kSmallCraft, 1},    {23, kMedium, 9},        {24, kMedium, 11},
+    {25, kSmallCraft, 7},    {26, kSmallCraft, 8},    {27, kMidBoss, 0},       {28, kMedium, 12},
+    {29, kMedium, 13},       {30, kSmall, 11},        {31, kSmall, 12},        {32, kSmall, 13},
+    {33, kMedium, 17},       {34, kMedium, 18},       {35, kMedium, 19},       {36, kSmall, 14},
+};
+constexpr IdCase kExtraIds[] = {
+    {50, kMedium, 2}, {51, kSmall, 3},         {52, kSmall, 4}, {53, kMedium, 4}, {54, kSmall, 7},
+    {55, kSmall, 2},  {56, kTurretCarrier, 2}, {57, kSmall, 5}, {58, kSmall, 6},  {59, kMedium, 19},
+};
+
+std::vector<int32_t> IdsThatMakeNothing() {
+  std::vector<int32_t> ids = {13, 18, 20, 21, 0, -1, -27, -32768, 60, 61, 100, 1023, 32767};
+  for (int32_t id = 37; id <= 49; ++id) ids.push_back(id);
+  return ids;
+}
+
+TEST(EnemyFactoryArea01, IdsNameTheirClassAndVariant) {
+  for (bool extraWave : {false, true}) {
+    SCOPED_TRACE(extraWave ? "extra wave" : "no extra wave");
+    for (const IdCase& c : kMainIds) {
+      const Area01EnemyEntry e = FindArea01Enemy(c.id, extraWave);
+      EXPECT_EQ(e.what, c.what) << "id " << c.id;
+      EXPECT_EQ(e.variant, c.variant) << "id " << c.id;
+    }
+    for (const IdCase& c : kExtraIds) {
+      const Area01EnemyEntry e = FindArea01Enemy(c.id, extraWave);
+      EXPECT_EQ(e.what, extraWave ? c.what : kNone) << "id " << c.id;
+      EXPECT_EQ(e.variant, extraWave ? c.variant : 0) << "id " << c.id;
+    }
+    for (int32_t id : IdsThatMakeNothing()) EXPECT_EQ(FindArea01Enemy(id, extraWave).what, kNone) << "id " << id;
+  }
+}
+
+// What the factory builds today: the small craft, the medium enemy and the
+// turret carriers, placed by the column; everything else makes nothing yet.
+TEST(EnemyFactoryArea01, MakesTheSmallCraftMediumEnemiesAndTurretCarriersOfItsIds) {
+  harness::GameHarness game;
+  EnemyFactoryArea01 factory;
+  constexpr int32_t kColumn = 9;
+  const auto check = [&](const IdCase& c, bool made) {
+    SCOPED_TRACE("id " + std::to_string(c.id));
+    CEnemyGlobal* enemy = factory.CreateEnemy(c.id, kColumn);
+    if (!made) {
+      EXPECT_EQ(enemy, nullptr);
+      return;
+    }
+    ASSERT_NE(enemy, nullptr);
+    if (c.what == kSmall) {
+      auto* small = dynamic_cast<GEnemyS001*>(enemy);
+      ASSERT_NE(small, nullptr);
+      EXPECT_EQ(small->variant, c.variant);
+      EXPECT_EQ(small->GetX(), -6.0f);
+    } else if (c.what == kMedium) {
+      auto* medium = dynamic_cast<GEnemyM001*>(enemy);
+      ASSERT_NE(medium, nullptr);
+      EXPECT_EQ(medium->kind, c.variant);
+    } else {
+      auto* carrier = dynamic_cast<CEM002*>(enemy);
+      ASSERT_NE(carrier, nullptr);
+      EXPECT_EQ(carrier->variant, c.variant);
+      // The top carrier takes its x from the column, the side ones their z.
+      EXPECT_EQ(c.variant == 2 ? carrier->GetX() : carrier->GetZ(), c.variant == 2 ? -6.0f : 6.0f);
+    }
+    KillObject(enemy);
+  };
+  const auto built = [](const IdCase& c) { return c.what == kSmall || c.what == kMedium || c.what == kTurretCarrier; };
+  gExtraWave = 0;
+  for (const IdCase& c : kMainIds) check(c, built(c));
+  for (const IdCase& c : kExtraIds) check(c, false);
+  gExtraWave = 1;
+  for (const IdCase& c : kExtraIds) check(c, built(c));
+  for (int32_t id : IdsThatMakeNothing()) EXPECT_EQ(factory.CreateEnemy(id, kColumn), nullptr) << "id " << id;
+  gExtraWave = 0;
+}
+
+}  // namespace
+}  // namespace area1_test

@@ -1,0 +1,627 @@
+// The medium enemy run through the headless harness: what each kind is made
+// as, the armoured platform's two lives, the carrier's extra-wave switch and
+// wreck, the sweeping gunship's volleys, the arms' end stops, the drone pods'
+// burst, and the kinds' fire by difficulty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/areas/common/CarriedCraft.h"
+#include "game/areas/common/GEnemyM001.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
+#include "game/combat/ShotPutEnemy.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/effects/EnemySplinter.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
+#include "game/objects/SoundEffects.h"
+#include "game/player/BulletClearSphere.h"
+#include "game/player/EffectPlayer.h"
+#include "game/player/Player.h"
+#include "game/scenery/EnemyLight.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace {
+
+using harness::CountObjects;
+using harness::FindObjects;
+using harness::GameHarness;
+using M = GEnemyM001;
+
+constexpr int kEasy = 0, kNormal = 1, kHard = 2;
+
+// Objects of the class whose owner is the enemy.
+template <class T>
+std::vector<T*> OwnedBy(const CEnemyGlobal* enemy) {
+  std::vector<T*> found;
+  for (T* o : FindObjects<T>())
+    if (GetOwner(o) == enemy) found.push_back(o);
+  return found;
+}
+
+// Bullets of the kind fired in the last frame (they have moved once).
+int FiredThisFrame(int32_t kind) {
+  int n = 0;
+  for (const CENormalAttack* b : FindObjects<CENormalAttack>(kind)) n += b->workInt[0] == 1 ? 1 : 0;
+  return n;
+}
+
+// Lasers fired since the last call: those not seen before. The references
+// let go of deleted ones, so a new laser at an old address still counts.
+class NewLasers {
+ public:
+  int Count() {
+    int n = 0;
+    for (CENormalLaser001* l : FindObjects<CENormalLaser001>()) {
+      const bool known = std::any_of(seen_.begin(), seen_.end(), [l](const ObjectRef<>& r) { return r.Get() == l; });
+      if (known) continue;
+      seen_.emplace_back(l);
+      ++n;
+    }
+    return n;
+  }
+
+ private:
+  std::vector<ObjectRef<>> seen_;
+};
+
+size_t ExplosionsOf(int32_t kind) {
+  size_t n = 0;
+  for (const CEnemyExplode* e : FindObjects<CEnemyExplode>()) n += e->Kind() == kind ? 1 : 0;
+  return n;
+}
+
+// A carried-craft maker that notes what it was asked to make.
+class RecordingCraft : public CarriedCraft {
+ public:
+  RecordingCraft() { previous_ = SetCarriedCraft(this); }
+  ~RecordingCraft() override { SetCarriedCraft(previous_); }
+  void DockedCraft(CEnemyGlobal* carrier, plat::Vector3 offset) override { docked.push_back({carrier, offset}); }
+  void RingDrone(plat::Vector3 position, plat::Vector3 velocity) override { drones.push_back({position, velocity}); }
+
+  struct Docked {
+    CEnemyGlobal* carrier;
+    plat::Vector3 offset;
+  };
+  struct Drone {
+    plat::Vector3 position, velocity;
+  };
+  std::vector<Docked> docked;
+  std::vector<Drone> drones;
+
+ private:
+  CarriedCraft* previous_ = nullptr;
+};
+
+// ---- Construction ----
+
+struct Figures {
+  int32_t kind;
+  int32_t model;  // -1: none
+  int32_t life, points;
+  float scale;
+  float halfX, halfY, halfZ;
+  int32_t destruction, harm, hit;
+  uint8_t armouredTarget, bladeStop, homingTarget;
+  float x, y, z;  // made with column 10
+  size_t boxes, emitters, emittersHard;
+};
+
+// Positions for column 10, x = -5.
+const Figures kFigures[] = {
+    {1, 201, 300, 3500, 2.8f, 0.8f, 0.7f, 1.4f, 13, 1, 256, 1, 1, 1, -5, -10, -15, 2, 0, 0},
+    {2, 201, 300, 3500, 2.8f, 0.8f, 0.7f, 1.4f, 13, 1, 256, 1, 1, 1, -5, 10, 15, 2, 0, 0},
+    {4, 206, 400, 6000, 1.5f, 0.4f, 0.4f, 0.4f, 13, 1, 256, 1, 1, 1, -5, 0, 15, 4, 2, 3},
+    {9, 206, 500, 6000, 1.5f, 0.4f, 0.4f, 0.4f, 24, 1, 256, 1, 0, 1, -5, 0, 15, 4, 2, 2},
+    {11, 100, 500, 3000, 1.5f, 0.7f, 0.7f, 0.7f, 24, 1, 256, 0, 0, 1, -5, 0, 15, 0, 0, 0},
+    {12, 100, 500, 3000, 1.5f, 0.7f, 0.7f, 0.7f, 24, 1, 256, 0, 0, 1, -5, 0, 15, 0, 0, 0},
+    {13, 205, 5000, 20000, 5.0f, 0.7f, 0.7f, 0.7f, 24, 0, 256, 0, 1, 0, -5, -15, -30, 76, 0, 0},
+    {16, 206, 400, 6000, 1.5f, 0.4f, 0.4f, 0.4f, 13, 1, 256, 1, 1, 1, -5, -5, -40, 4, 2, 2},
+    {17, 139, 1, 0, 6.0f, 0.7f, 0.7f, 0.7f, 0, 2, 512, 0, 0, 1, -5, 0, 25, 12, 0, 0},
+    {18, 201, 300, 3500, 2.8f, 0.8f, 0.7f, 1.4f, 13, 1, 256, 1, 1, 1, -5, 0, 15, 2, 0, 0},
+    {19, 213, 700, 2500, 2.8f, 0.8f, 1.0f, 1.6f, 13, 1, 256, 1, 1, 1, -5, 0, 15, 2, 0, 0},
+    // Without figures: the object defaults, half extents 0.7 and homing-target.
+    {3, -1, 1, 0, 1.0f, 0.7f, 0.7f, 0.7f, 0, 0, 0, 0, 0, 1, -5, 0, 15, 0, 0, 0},
+    {15, -1, 1, 0, 1.0f, 0.7f, 0.7f, 0.7f, 0, 0, 0, 0, 0, 1, -5, 0, 15, 0, 0, 0},
+};
+
+int32_t ModelSlot(const GEnemyM001& e) {
+  if (e.model == nullptr) return -1;
+  for (int32_t slot = 0; slot < 1024; ++slot)
+    if (zet::GetDrawSink().ModelSlot(slot) == e.model) return slot;
+  return -2;
+}
+
+TEST(GEnemyM001, EveryKindIsMadeWithItsFigures) {
+  for (int difficulty : {kEasy, kNormal, kHard}) {
+    GameHarness game({.difficulty = difficulty});
+    for (const Figures& f : kFigures) {
+      SCOPED_TRACE("kind " + std::to_string(f.kind) + ", difficulty " + std::to_string(difficulty));
+      auto* e = new GEnemyM001(f.kind, 10, nullptr);
+      EXPECT_EQ(ModelSlot(*e), f.model);
+      EXPECT_EQ(e->life, f.life);
+      EXPECT_EQ(e->points, f.points);
+      EXPECT_EQ(e->GetScale(), f.scale);
+      EXPECT_EQ(e->halfExtentX, f.halfX);
+      EXPECT_EQ(e->halfExtentY, f.halfY);
+      EXPECT_EQ(e->halfExtentZ, f.halfZ);
+      EXPECT_EQ(e->destructionClass, f.destruction);
+      EXPECT_EQ(e->hitFlags.playerHarm, f.harm);
+      EXPECT_EQ(e->hitFlags.shotHit, f.hit);
+      EXPECT_EQ(e->hitFlags.blastHit, f.hit);
+      EXPECT_EQ(e->saberTarget, f.armouredTarget);
+      EXPECT_EQ(e->bladeStop, f.bladeStop);
+      EXPECT_EQ(e->homingTarget, f.homingTarget);
+      EXPECT_EQ(e->GetX(), f.x);
+      EXPECT_EQ(e->GetY(), f.y);
+      EXPECT_EQ(e->GetZ(), f.z);
+      EXPECT_EQ(OwnedBy<CEnemyDamageObject>(e).size(), f.boxes);
+      const std::vector<CEneyShotPutEnemy*> emitters = OwnedBy<CEneyShotPutEnemy>(e);
+      EXPECT_EQ(emitters.size(), difficulty == kHard ? f.emittersHard : f.emitters);
+      for (const CEneyShotPutEnemy* emitter : emitters) {
+        EXPECT_EQ(emitter->kind, kEmitLaser);
+        EXPECT_EQ(emitter->speed, f.kind == M::kArmouredPlatform ? 0.3f : 0.4f);
+      }
+      KillObject(e);
+    }
+  }
+}
+
+// The parts: each segment's figures, its boxes and its links; kind 7 makes
+// kind 8 at once, kind 5 makes kind 6 in its first frame.
+TEST(GEnemyM001, PartsHangOnTheirBodyAndTakeNoLifeOfTheirOwn) {
+  GameHarness game;
+  auto* body = new GEnemyM001(M::kArmouredPlatform, 15, nullptr);
+  game.Step(1);
+  const std::map<int32_t, size_t> boxes = {{5, 2}, {6, 1}, {7, 2}, {8, 1}, {10, 2}};
+  const std::map<int32_t, int32_t> models = {{5, 207}, {6, 208}, {7, 209}, {8, 210}, {10, 211}};
+  for (const auto& [kind, count] : boxes) {
+    SCOPED_TRACE(kind);
+    const std::vector<GEnemyM001*> parts = FindObjects<GEnemyM001>(kind);
+    ASSERT_EQ(parts.size(), 1u);
+    GEnemyM001* part = parts.front();
+    EXPECT_EQ(ModelSlot(*part), models.at(kind));
+    EXPECT_EQ(OwnedBy<CEnemyDamageObject>(part).size(), count);
+    EXPECT_EQ(part->life, 1);
+    EXPECT_EQ(part->updateMode, 1);
+    EXPECT_EQ(GetRootOwner(part), body) << "hits on it take the body's life";
+    EXPECT_EQ(part->hitFlags.shotHit, kHitTakesDamage);
+    EXPECT_EQ(part->destructionClass, kind == M::kDiscGuard ? kDestroyLivesOn : kDestroyWithItem);
+  }
+  EXPECT_EQ(GetParent(FindObjects<GEnemyM001>(M::kArmLeftOuter).front()),
+            FindObjects<GEnemyM001>(M::kArmLeftInner).front());
+  EXPECT_EQ(GetParent(FindObjects<GEnemyM001>(M::kArmRightOuter).front()),
+            FindObjects<GEnemyM001>(M::kArmRightInner).front());
+  KillObject(body);
+  game.Step(1);
+  EXPECT_EQ(CountObjects<GEnemyM001>(), 0u);
+  EXPECT_EQ(CountObjects<CEnemyDamageObject>(), 0u);
+}
+
+// The carrier's boxes follow its hull: keel, sides, a narrowing bow, the
+// stern sponsons and engine blocks, the stern; the z values step in single
+// precision.
+TEST(GEnemyM001, CarrierHitBoxesRunAlongItsHull) {
+  GameHarness game;
+  auto* carrier = new GEnemyM001(M::kCarrier, 15, nullptr);
+  const std::vector<CEnemyDamageObject*> boxes = OwnedBy<CEnemyDamageObject>(carrier);
+  ASSERT_EQ(boxes.size(), 76u);
+  const auto offset = [](const CEnemyDamageObject* b) {
+    return plat::Vector3{b->workFloat[11], b->workFloat[12], b->workFloat[13]};
+  };
+  // Keel: six, half (1.2, 1.0, 1.2).
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(offset(boxes[static_cast<size_t>(i)]).x, 0.0f);
+    EXPECT_EQ(boxes[static_cast<size_t>(i)]->halfExtentX, 1.2f);
+  }
+  EXPECT_EQ(offset(boxes[5]).z, -0.8f + 0.4f + 0.4f + 0.4f + 0.4f + 0.4f);
+  // The bow's last pair, nine steps up from 0.8, narrowed to 0.02 either side.
+  const CEnemyDamageObject* bowRight = boxes[6 + 16 + 16];
+  const CEnemyDamageObject* bowLeft = boxes[6 + 16 + 17];
+  EXPECT_NEAR(offset(bowRight).x, 0.02f, 1e-6f);
+  EXPECT_NEAR(offset(bowLeft).x, -0.02f, 1e-6f);
+  float z = 0.8f;
+  for (int i = 0; i < 8; ++i) z += 0.2f;
+  EXPECT_EQ(offset(bowRight).z, z);
+  // The sponsons' last pair, eight steps down from -1.2.
+  z = -1.2f;
+  for (int i = 0; i < 7; ++i) z += -0.2f;
+  EXPECT_EQ(offset(boxes[6 + 16 + 18 + 14]).z, z);
+  EXPECT_EQ(offset(boxes[6 + 16 + 18 + 14]).x, 0.66f);
+  // Engine blocks, half 1.3; the stern's six across at z -2.5.
+  EXPECT_EQ(boxes[6 + 16 + 18 + 16 + 4]->halfExtentX, 1.3f);
+  for (size_t i = 70; i < 76; ++i) EXPECT_EQ(offset(boxes[i]).z, -2.5f);
+  EXPECT_NEAR(offset(boxes[75]).x, 0.5f, 1e-6f);
+}
+
+// ---- The armoured platform's two lives ----
+
+// Under the ship's fire: the first kill scores 6000; it then rolls back with
+// 600 life that no hit lowers until it levels off above z 5.8, fights, and
+// dies to the second kill with explosion 13.
+TEST(GEnemyM001, ArmouredPlatformIsShotDownTwice) {
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f, 1000000);
+  auto* platform = new GEnemyM001(M::kArmouredPlatform, 15, nullptr);
+  const ObjectRef<> alive(platform);
+  // Fire once it is below z 5.8, so that it has to roll back up.
+  game.Step(95);
+  game.HoldPad(GameHarness::MappedButton("FIGHTER"));
+
+  // The kill and the revival come in one frame: the hits land before it moves.
+  int32_t scoreBefore = 0;
+  int frames = 0;
+  while (platform->workInt[M::kPhase] != 2 && frames < 1200) {
+    scoreBefore = gGameState->score;
+    game.Step(1);
+    ++frames;
+  }
+  ASSERT_EQ(platform->workInt[M::kPhase], 2) << "shot down within " << frames << " frames";
+  ASSERT_TRUE(alive.Live());
+  EXPECT_GE(gGameState->score - scoreBefore, 6000);
+  EXPECT_LT(gGameState->score - scoreBefore, 7000) << "its 6000 and a chain bonus";
+  EXPECT_EQ(platform->life, 600);
+  EXPECT_EQ(platform->points, 3000);
+  EXPECT_EQ(platform->destructionClass, kDestroyWithItemRing);
+  EXPECT_EQ(CountObjects<CEnemySplinter>(), 20u);
+  game.Step(1);
+  ++frames;
+  EXPECT_EQ(CountObjects<GEnemyM001>(M::kDiscGuard), 0u) << "the guard goes with the first life";
+
+  // Out of reach while it rolls back: every frame ends at 600 though hit.
+  const int hitsBefore = game.SoundCount(kSeShotHit);
+  int retreat = 0;
+  while (platform->workInt[M::kPhase] == 2 && retreat < 1200) {
+    game.Step(1);
+    ++retreat;
+    EXPECT_EQ(platform->life, 600);
+  }
+  ASSERT_EQ(platform->workInt[M::kPhase], 3);
+  EXPECT_GT(platform->GetZ(), 5.8f);
+  EXPECT_EQ(platform->GetRoll(), 0.0f);
+  EXPECT_EQ(platform->workInt[M::kArmCommand], 1);
+
+  EXPECT_GE(retreat, 17) << "a roll and more";
+  EXPECT_GT(game.SoundCount(kSeShotHit) - hitsBefore, 3) << "it was under fire all along";
+
+  // Level: it hangs where it is, and the hits tell.
+  const float x = platform->GetX(), z = platform->GetZ();
+  game.Step(5);
+  EXPECT_LT(platform->life, 600);
+  EXPECT_EQ(platform->GetX(), x);
+  EXPECT_EQ(platform->GetZ(), z);
+  scoreBefore = gGameState->score;
+  while (alive.Live() && frames < 4000) {
+    game.Step(1);
+    ++frames;
+  }
+  EXPECT_FALSE(alive.Live()) << "destroyed the second time";
+  EXPECT_GE(gGameState->score - scoreBefore, 3000);
+  EXPECT_EQ(ExplosionsOf(kExplosionBig), 1u);
+}
+
+// Levelled off, it fires three laser volleys straight down (two emitters
+// each) and 27 pairs of spiralling bullets, then waits.
+TEST(GEnemyM001, ArmouredPlatformVolleysAfterLevellingOff) {
+  GameHarness game;
+  harness::ShipInPlay(8.0f, -6.0f, 1000000);
+  auto* platform = new GEnemyM001(M::kArmouredPlatform, 15, nullptr);
+  game.Step(120);
+  platform->life = 0;  // as the first kill leaves it, low on the field
+  int frames = 0;
+  while (platform->workInt[M::kPhase] != 3 && frames++ < 600) game.Step(1);
+  ASSERT_EQ(platform->workInt[M::kPhase], 3);
+  EXPECT_GE(frames, 17) << "it rolled back first";
+  const int machineBefore = game.SoundCount(kSeMachine1);
+  std::vector<int> laserFrames;
+  int pairs = 0;
+  NewLasers newLasers;
+  newLasers.Count();
+  for (int frame = 1; frame <= 200; ++frame) {
+    game.Step(1);
+    const int lasers = newLasers.Count();
+    if (lasers > 0) {
+      EXPECT_EQ(lasers, 2);
+      laserFrames.push_back(frame);
+    }
+    const int bullets = FiredThisFrame(1);
+    EXPECT_EQ(bullets % 2, 0);
+    pairs += bullets / 2;
+  }
+  // Its frame counter starts at 0 in the frame after the one that levelled
+  // it: the volleys of its frames 40, 70 and 100.
+  EXPECT_EQ(laserFrames, (std::vector<int>{41, 71, 101}));
+  EXPECT_EQ(pairs, 27);
+  EXPECT_EQ(game.SoundCount(kSeMachine1) - machineBefore, 1);
+  for (const CENormalLaser001* l : FindObjects<CENormalLaser001>()) EXPECT_EQ(l->workFloat[0], 1.0f);
+}
+
+// ---- The carrier ----
+
+TEST(GEnemyM001, CarrierClosesTheExtraWaveUntilItsWreckOpensIt) {
+  RecordingCraft craft;
+  GameHarness game;
+  gExtraWave = 1;
+  auto* carrier = new GEnemyM001(M::kCarrier, 15, nullptr);
+  const ObjectRef<> alive(carrier);
+  game.Step(1);
+  EXPECT_EQ(gExtraWave, 0) << "closed on its first frame";
+  ASSERT_EQ(craft.docked.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(craft.docked[i].carrier, carrier);
+    EXPECT_EQ(craft.docked[i].offset.y, 0.15f);
+  }
+  EXPECT_EQ(craft.docked[0].offset.z, -0.1f);
+  EXPECT_EQ(craft.docked[2].offset.z, 0.9f);
+  const std::vector<CEneyShotPutEnemy*> emitters = OwnedBy<CEneyShotPutEnemy>(carrier);
+  ASSERT_EQ(emitters.size(), 2u);
+  EXPECT_EQ(emitters[0]->kind, kEmitSpreadCw);
+  EXPECT_EQ(emitters[1]->kind, kEmitSpreadCcw);
+  EXPECT_EQ(CountObjects<CEnemyEffectCommonParent>(kHolderGlowAnchor), 8u);
+
+  // Rises to z 10, then to just under the play plane, and hangs.
+  int frames = 1;
+  while (carrier->workInt[M::kPhase] != 3 && frames < 600) {
+    game.Step(1);
+    ++frames;
+  }
+  ASSERT_EQ(carrier->workInt[M::kPhase], 3);
+  EXPECT_GT(carrier->GetZ(), 9.9f);
+  EXPECT_GT(carrier->GetY(), -1.55f);
+  game.Step(30);
+  EXPECT_GT(FindObjects<CENormalAttack>(2).size(), 0u) << "its emitters fire on the plane";
+
+  // Destroyed: it becomes its wreck; emitters go, a burst of items appears.
+  gExtraWave = 1;  // whatever opened it meanwhile
+  carrier->life = 0;
+  game.Step(1);
+  ASSERT_TRUE(alive.Live());
+  EXPECT_EQ(carrier->kind, M::kCarrierWreck);
+  EXPECT_EQ(carrier->workInt[M::kSignal], 1);
+  EXPECT_EQ(CountObjects<CEnemyItem>(kItemGauge), 8u) << "a burst of items";
+  game.Step(1);
+  EXPECT_EQ(OwnedBy<CEneyShotPutEnemy>(carrier).size(), 0u);
+  EXPECT_EQ(CountObjects<CEnemyPlayerEnemybulletBunishCheck>(kSphereWholeField), 1u);
+
+  // 60 frames of bursts, the giant blast, then blasts that open the extra
+  // wave: it stays as the test left it until then.
+  gExtraWave = 0;
+  int giantAt = -1, openedAt = -1, goneAt = -1;
+  for (int frame = 1; frame <= 120 && goneAt < 0; ++frame) {
+    game.Step(1);
+    if (giantAt < 0 && ExplosionsOf(kExplosionGiant) > 0) giantAt = frame;
+    if (openedAt < 0 && gExtraWave == 1) openedAt = frame;
+    if (!alive.Live()) goneAt = frame;
+  }
+  // The wreck's frames 0 to 60 in its second phase; the blasts come on its
+  // frames 4 to 16 after that.
+  EXPECT_EQ(giantAt, 60);
+  EXPECT_EQ(openedAt, 64);
+  EXPECT_EQ(goneAt, 81);
+  EXPECT_EQ(CountObjects<CEnemyLight>(kLightDip), 1u);
+}
+
+// Left alone it hangs for 240 frames and leaves up the field.
+TEST(GEnemyM001, CarrierLeavesAfterHanging) {
+  GameHarness game;
+  auto* carrier = new GEnemyM001(M::kCarrier, 15, nullptr);
+  const ObjectRef<> alive(carrier);
+  int frames = 0;
+  while (carrier->workInt[M::kPhase] != 3 && frames++ < 600) game.Step(1);
+  game.Step(240);
+  EXPECT_EQ(carrier->workInt[M::kPhase], 3);
+  game.Step(1);
+  EXPECT_EQ(carrier->workInt[M::kPhase], 4);
+  game.Step(400);
+  EXPECT_FALSE(alive.Live()) << "gone off the top";
+}
+
+// ---- The sweeping gunship's volleys ----
+
+// Twelve needles every 32 frames of its sweep except on frame 128 of each
+// 160, which gives the fan of fifteen; two more bullets a volley on HARD.
+TEST(GEnemyM001, SweepingGunshipVolleySchedule) {
+  for (int difficulty : {kNormal, kHard}) {
+    SCOPED_TRACE(difficulty);
+    GameHarness game({.difficulty = difficulty});
+    harness::ShipInPlay(0.0f, -6.0f, 1000000);
+    // From x -10: its guns stay inside the lines where bullets may be fired.
+    auto* gunship = new GEnemyM001(M::kGunshipSweep, 5, nullptr);
+    while (gunship->workInt[M::kPhase] != 2) game.Step(1);
+    EXPECT_EQ(gunship->workInt[M::kSweepSide], 0);
+    std::map<int, int> needles, spread;
+    int frame = 0;
+    while (gunship->workInt[M::kPhase] == 2) {
+      game.Step(1);
+      ++frame;
+      if (const int n = FiredThisFrame(11)) needles[frame] = n;
+      if (const int n = FiredThisFrame(2)) spread[frame] = n;
+    }
+    EXPECT_GT(frame, 160);
+    EXPECT_GT(gunship->GetX(), 9.0f) << "swept across";
+    std::map<int, int> expected;
+    for (int f = 32; f < frame; f += 32) expected[f] = f % 160 == 128 ? 15 : 12;
+    EXPECT_EQ(needles, expected);
+    std::map<int, int> expectedSpread;
+    if (difficulty == kHard) {
+      for (const auto& [f, n] : expected)
+        if (n == 12) expectedSpread[f] = 2;
+    }
+    EXPECT_EQ(spread, expectedSpread);
+  }
+}
+
+// ---- The arms ----
+
+// The left outer segment clanks once at each stop it reaches (not at the
+// one it starts in); the right one is silent. The segments' offsets show
+// the arms open and close.
+TEST(GEnemyM001, ArmEndStopSoundsOncePerStop) {
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f, 1000000);
+  auto* platform = new GEnemyM001(M::kArmedPlatform, 15, nullptr);
+  const ObjectRef<> alive(platform);
+  game.Step(2);
+  GEnemyM001* leftInner = FindObjects<GEnemyM001>(M::kArmLeftInner).front();
+  GEnemyM001* leftOuter = FindObjects<GEnemyM001>(M::kArmLeftOuter).front();
+  GEnemyM001* rightOuter = FindObjects<GEnemyM001>(M::kArmRightOuter).front();
+  EXPECT_EQ(leftInner->workFloat[M::kOffsetX], 0.2f);
+  EXPECT_EQ(leftOuter->workFloat[M::kOffsetX], 0.52f);
+  game.Step(10);
+  EXPECT_EQ(rightOuter->workFloat[M::kOffsetX], -0.52f) << "closed in 7 frames";
+  EXPECT_EQ(game.SoundCount(kSeHatch), 0) << "silent at the stop it starts in";
+
+  std::vector<int64_t> clanks;
+  int sparkSources = 0;
+  size_t seen = 0;
+  while (alive.Live() && game.Frame() < 400) {
+    const size_t sparksBefore = CountObjects<CEnemyEffectCommon>(kEffectSparkSource);
+    game.Step(1);
+    for (; seen < game.Sounds().size(); ++seen) {
+      if (game.Sounds()[seen].slot != kSeHatch) continue;
+      clanks.push_back(game.Sounds()[seen].frame);
+      sparkSources += static_cast<int>(CountObjects<CEnemyEffectCommon>(kEffectSparkSource) - sparksBefore);
+    }
+    if (game.Frame() == 75) {
+      EXPECT_EQ(leftOuter->workFloat[M::kOffsetX], 0.0f) << "opened at phase frame 60";
+      EXPECT_EQ(rightOuter->workFloat[M::kOffsetX], 0.0f);
+    }
+  }
+  // Opened at phase frame 60 (frame 61: the first frame made the parts),
+  // closed at 180; the stop is reached in the seventh frame each way.
+  EXPECT_EQ(clanks, (std::vector<int64_t>{67, 187}));
+  EXPECT_EQ(sparkSources, 4) << "two puffs of sparks at each stop";
+}
+
+// ---- Drone pods ----
+
+TEST(GEnemyM001, DronePodsBurstAndTheLoadedOneLetsFiveDronesLoose) {
+  for (int32_t kind : {M::kDronePodLoaded, M::kDronePod}) {
+    SCOPED_TRACE(kind);
+    RecordingCraft craft;
+    GameHarness game;
+    auto* pod = new GEnemyM001(kind, 15, nullptr);
+    const ObjectRef<> alive(pod);
+    game.Step(10);
+    EXPECT_EQ(CountObjects<GEnemyM001>(M::kDiscGuard), 1u);
+    EXPECT_NEAR(pod->GetZ(), 15.0f - 0.9f, 1e-4f) << "down the field from its second frame";
+    const plat::Vector3 at = pod->GetPosition();
+    pod->life = 0;
+    game.Step(1);
+    EXPECT_FALSE(alive.Live());
+    EXPECT_EQ(ExplosionsOf(kExplosionBig), 1u) << "it blows up with explosion 13";
+    EXPECT_EQ(CountObjects<CEnemySplinter>(), 20u);
+    EXPECT_EQ(game.SoundCount(kSeExplode3), 1);
+    if (kind == M::kDronePod) {
+      EXPECT_TRUE(craft.drones.empty());
+      continue;
+    }
+    ASSERT_EQ(craft.drones.size(), 5u);
+    // Fanned about straight up the field, symmetric: a = -0.4 .. 0.4 radians.
+    const float a = -0.4f;
+    EXPECT_NEAR(craft.drones[0].position.x, at.x + 1.25f * std::sin(a), 1e-4f);
+    EXPECT_NEAR(craft.drones[0].position.z, at.z - 0.1f + 1.25f * std::cos(a), 0.2f);
+    EXPECT_NEAR(craft.drones[0].velocity.x, 0.2f * std::sin(a), 1e-6f);
+    EXPECT_NEAR(craft.drones[0].velocity.z, 0.075f * std::cos(a), 1e-6f);
+    EXPECT_NEAR(craft.drones[2].velocity.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(craft.drones[4].velocity.x, -craft.drones[0].velocity.x, 1e-6f);
+  }
+}
+
+// ---- Fire by difficulty ----
+
+struct FireCase {
+  int32_t kind;
+  int difficulty;
+  int32_t bulletKind;
+  int bullets;  // of that kind over its whole flight
+  int lasers;
+};
+
+// Kind 1 fans six at the bottom of its loop (twelve on HARD, and six heavy
+// ones as it leaves); kind 2 fans five, then ten; kind 18 fires four pairs
+// of lasers up the field; kind 4 fires two laser volleys from its two (HARD:
+// three) emitters and fans three twice (six twice on HARD).
+const FireCase kFireCases[] = {
+    {1, kNormal, 1, 6, 2}, {1, kHard, 1, 12, 2},   {1, kHard, 5, 6, 2},   {1, kEasy, 5, 0, 2},  {2, kNormal, 1, 15, 0},
+    {2, kHard, 1, 15, 0},  {18, kNormal, 1, 0, 8}, {4, kNormal, 1, 6, 4}, {4, kHard, 1, 12, 6},
+};
+
+TEST(GEnemyM001, GunshipsAndPlatformFireByDifficulty) {
+  for (const FireCase& c : kFireCases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", difficulty " + std::to_string(c.difficulty) + ", bullet kind " +
+                 std::to_string(c.bulletKind));
+    GameHarness game({.difficulty = c.difficulty});
+    harness::ShipInPlay(3.0f, -7.0f, 1000000);
+    auto* e = new GEnemyM001(c.kind, 13, nullptr);
+    const ObjectRef<> alive(e);
+    int bullets = 0, lasers = 0;
+    NewLasers newLasers;
+    while (alive.Live() && game.Frame() < 1200) {
+      game.Step(1);
+      bullets += FiredThisFrame(c.bulletKind);
+      lasers += newLasers.Count();
+    }
+    EXPECT_FALSE(alive.Live()) << "it leaves the field";
+    EXPECT_EQ(bullets, c.bullets);
+    EXPECT_EQ(lasers, c.lasers);
+  }
+}
+
+// ---- Without a player, and kind 15 ----
+
+TEST(GEnemyM001, WithoutAPlayerEveryKindRemovesItself) {
+  GameHarness game({.startGame = false});
+  ASSERT_EQ(gPlayer, nullptr);
+  for (int32_t kind : {1, 4, 9, 13, 17, 19}) new GEnemyM001(kind, 15, nullptr);
+  game.Step(1);
+  EXPECT_EQ(CountObjects<GEnemyM001>(), 0u);
+}
+
+// The boss's escorts have no figures: nothing drawn, nothing to hit, gone
+// 121 frames after they appear above the field.
+TEST(GEnemyM001, EscortKindDrawsNothingAndLeavesAfter121Frames) {
+  GameHarness game;
+  auto* escort = new GEnemyM001(M::kEscort, 13, nullptr);
+  const ObjectRef<> alive(escort);
+  EXPECT_EQ(escort->model, nullptr);
+  EXPECT_FALSE(escort->hitFlags.Any());
+  game.Step(120);
+  EXPECT_TRUE(alive.Live());
+  game.Step(1);
+  EXPECT_FALSE(alive.Live());
+}
+
+// The rock drifts down the whole field, though it starts far above it, and
+// blocks every weapon.
+TEST(GEnemyM001, RockDriftsDownTheFieldAndTakesNoDamage) {
+  GameHarness game;
+  harness::ShipInPlay(-5.0f, -6.0f, 1000000);
+  game.HoldPad(GameHarness::MappedButton("FIGHTER"));
+  auto* rock = new GEnemyM001(M::kRock, 10, nullptr);
+  const ObjectRef<> alive(rock);
+  game.Step(250);
+  ASSERT_TRUE(alive.Live());
+  EXPECT_NEAR(rock->GetZ(), 25.0f - 0.075f * 250.0f, 1e-3f);
+  EXPECT_EQ(rock->life, 1);
+  EXPECT_EQ(gGameState->score, 0);
+  EXPECT_GT(CountObjects<CEnemyEffectPlayer>(kPlayerEffectShotBlocked), 0u) << "the shots spark on it";
+  // Below the field after about 520 frames, and gone 121 frames later.
+  game.Step(380);
+  EXPECT_TRUE(alive.Live());
+  game.Step(15);
+  EXPECT_FALSE(alive.Live());
+}
+
+}  // namespace
