@@ -1,9 +1,10 @@
 // The game's own frames on the software renderer: the title, the replay menu
-// (a page of ten replays), the first stand-in area and the screens after a
-// game (the name entry and the ranking view) at 1280 x 720
-// (KORVANTH_BENCH_SIZE=800x600 sets another size), each frame run and
-// presented as soon as the one before it is done (no frame pacing), next to
-// the floor of any frame of that size: the canvas's frame with nothing
+// (a page of ten replays), the first area, the screens after a game (the
+// name entry and the ranking view), the ending's credit roll and a tutorial
+// section at 1280 x 720 (KORVANTH_BENCH_SIZE=800x600 sets another size,
+// KORVANTH_BENCH_AREA_FROM=N times the area from its frame N), each frame run
+// and presented as soon as the one before it is done (no frame pacing), next
+// to the floor of any frame of that size: the canvas's frame with nothing
 // drawn, that is its depth clear, the composition's one full-screen textured
 // quad and the present. Prints the median frame times, their ratios to the
 // floor, the processor time per frame, the fill of each (pixels shaded a
@@ -173,6 +174,34 @@ void BM_RankingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_EndingFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready() || !game.EnterEnding()) {
+    state.SkipWithError(game.ready() ? "the ending is over" : "no device");
+    return;
+  }
+  TimeFrames(state, "ending", [&game] {
+    if (!game.EndingLeft()) return false;
+    game.Frame();
+    return true;
+  });
+}
+BENCHMARK(BM_EndingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TutorialFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready() || !game.EnterTutorial()) {
+    state.SkipWithError(game.ready() ? "the tutorial is over" : "no device");
+    return;
+  }
+  TimeFrames(state, "tutorial", [&game] {
+    if (!game.TutorialLeft()) return false;
+    game.Frame();
+    return true;
+  });
+}
+BENCHMARK(BM_TutorialFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,7 +217,7 @@ int main(int argc, char** argv) {
   const bench::Size size = FrameSize();
   std::printf("%d x %d, %s renderer threads, RENDER_SCALE=%d\n", size.width, size.height, std::getenv("LP_NUM_THREADS"),
               bench::RenderScaleSetting());
-  for (const char* name : {"floor", "title", "replay", "area", "name entry", "ranking"}) {
+  for (const char* name : {"floor", "title", "replay", "area", "name entry", "ranking", "ending", "tutorial"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
     const double median = Median(f.wallMs);

@@ -20,6 +20,8 @@
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "game/app/GameBinding.h"
+#include "game/frontend/StartGame.h"
+#include "game/player/Player.h"
 #include "game/save/ReplayFile.h"
 #include "game/save/Settings.h"
 #include "game/scenes/Scenes.h"
@@ -34,12 +36,26 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-// Frames the area's start (loading, its title caption) takes before timing.
-constexpr int kAreaLeadIn = 150;
-// The stand-in area hands over after 1800 frames. The title is timed on its
-// main menu, which waits for ever; a key now and then keeps its cursor and
-// explanation line moving.
-constexpr int kAreaFrames = 1700;
+// Frames the area's start (loading, its first frames) takes before timing;
+// KORVANTH_BENCH_AREA_FROM=N times from frame N of the area instead, for a
+// later moment of it (area 1: the launch until about 760, the battle lines
+// from 650, the enemy carriers from 2750, the rock field from 4365, the
+// tube column from 5420; area01.waves lists them). The bench's hand does
+// not play, so from such a later moment on the ship cannot be hit (as the
+// harness's shipCannotBeHit keeps it): otherwise the area's waves have
+// taken its last ship by the carriers, and the continue screen is timed.
+inline int AreaLeadIn() {
+  static const int leadIn = [] {
+    const char* text = std::getenv("KORVANTH_BENCH_AREA_FROM");
+    const int n = text != nullptr ? std::atoi(text) : 0;
+    return n >= 150 && n <= 20000 ? n : 150;
+  }();
+  return leadIn;
+}
+inline bool LaterAreaMoment() { return AreaLeadIn() != 150; }
+// Frames timed at most. The title is timed on its main menu, which waits
+// for ever; a key now and then keeps its cursor and explanation line moving.
+constexpr int kAreaFrames = 1550;
 constexpr int kTitleKeyEvery = 400;
 // From the opening's skip to the title's press-start screen taking decide:
 // the fade to white, the logo's zoom and the first 30 frames of the screen.
@@ -56,6 +72,14 @@ constexpr int kRankingFrames = 500;
 // for 180 frames and leaves in 30.
 constexpr int kReplayOfferLeadIn = 31 + 20;
 constexpr int kReplayOfferFrames = 180 + 30;
+// The ending: past its first picture's fade-in, then the credit roll over
+// the pictures (the roll lasts 3328 frames).
+constexpr int kEndingLeadIn = 300;
+constexpr int kEndingFrames = 3000;
+// A tutorial section: its lattice grown in and its first lines up; the
+// first section fades out 5760 frames in.
+constexpr int kTutorialLeadIn = 150;
+constexpr int kTutorialFrames = 5000;
 // A score above every default entry of the ranking.
 constexpr int32_t kRankedScore = 1000000;
 
@@ -152,7 +176,7 @@ struct DrawnSizes {
   }
 };
 
-enum class Scene { kNone, kOpening, kTitle, kReplayMenu, kArea, kNameEntry, kRanking };
+enum class Scene { kNone, kOpening, kTitle, kReplayMenu, kArea, kNameEntry, kRanking, kEnding, kTutorial };
 
 // The game, driven by injected keys.
 class Game {
@@ -207,6 +231,10 @@ class Game {
       plat::TranslateMessage(&app_->message);
       plat::DispatchMessage(&app_->message);
     }
+    // Still invincible when the collisions come, after its own countdown.
+    if (scene_ == Scene::kArea && LaterAreaMoment()) {
+      if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+    }
     app_->Frame();
     ++sceneFrames_;
   }
@@ -254,7 +282,7 @@ class Game {
 
   // The first area: Start, then NORMAL on the difficulty page.
   bool EnterArea() {
-    if (scene_ == Scene::kArea) return sceneFrames_ < kAreaFrames;
+    if (scene_ == Scene::kArea) return AreaLeft();
     if (scene_ == Scene::kReplayMenu) {
       // X puts the cursor on Exit, Z leaves; back on the main menu, up twice to Start.
       Press("X");
@@ -267,7 +295,7 @@ class Game {
     if (!EnterTitle()) return false;
     Press("Z");
     Press("Z");
-    Enter(Scene::kArea, kAreaLeadIn);
+    Enter(Scene::kArea, AreaLeadIn());
     return true;
   }
 
@@ -304,6 +332,34 @@ class Game {
   }
   bool RankingLeft() const { return scene_ == Scene::kRanking && sceneFrames_ < kRankingFrames; }
 
+  // The ending, asked for as the last area asks for it once every object of
+  // the scene before has gone (whichever scene was timed last); false once
+  // its roll is over.
+  bool EnterEnding() {
+    if (scene_ == Scene::kEnding) return EndingLeft();
+    if (scene_ == Scene::kNone && !EnterTitle()) return false;
+    gClearAllObjects = 1;
+    Frame();
+    gSceneRequest = kSceneEnding;
+    Enter(Scene::kEnding, kEndingLeadIn);
+    return true;
+  }
+  bool EndingLeft() const { return scene_ == Scene::kEnding && sceneFrames_ < kEndingFrames; }
+
+  // The first tutorial section with a ship, as the game start makes one,
+  // in front of its lattice; false once it is nearly over.
+  bool EnterTutorial() {
+    if (scene_ == Scene::kTutorial) return TutorialLeft();
+    if (scene_ == Scene::kNone && !EnterTitle()) return false;
+    gClearAllObjects = 1;
+    Frame();
+    StartGame(1, kStartNewGame, 1, 0, 0);
+    gSceneRequest = kSceneTutorial1;
+    Enter(Scene::kTutorial, kTutorialLeadIn);
+    return true;
+  }
+  bool TutorialLeft() const { return scene_ == Scene::kTutorial && sceneFrames_ < kTutorialFrames; }
+
   // Moves the menu's cursor away and back now and then.
   void KeepTitle() {
     if (scene_ != Scene::kTitle || ++titleFrames_ < kTitleKeyEvery) return;
@@ -312,7 +368,7 @@ class Game {
     Press("Down");
   }
 
-  bool AreaLeft() const { return scene_ == Scene::kArea && sceneFrames_ < kAreaFrames; }
+  bool AreaLeft() const { return scene_ == Scene::kArea && sceneFrames_ < AreaLeadIn() + kAreaFrames; }
 
  private:
   void Enter(Scene scene, int leadIn) {

@@ -64,11 +64,13 @@ void PaintNebula(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     for (int x = 0; x < t.width; ++x) {
       const float u = F(x) / F(t.width) * 4, v = F(y) / F(t.height) * 4;
       const float a = Fbm(u, v, seed, 5, 4, 4), b = Fbm(u + 3.1f, v + 1.7f, seed + 9, 5, 4, 4);
-      const float cloud = std::fmax(0.0f, a - 0.45f) * 2.2f;
+      // Dark at the top and bottom rows: the band it is laid across fades out.
+      const float across = std::sin(3.14159265f * (F(y) + 0.5f) / F(t.height));
+      const float cloud = std::fmax(0.0f, a - 0.45f) * 2.2f * across * across;
       const Rgba col = Mix(Rgba{0.55f, 0.2f, 0.7f, 1}, Rgba{0.15f, 0.45f, 0.85f, 1}, b);
       c.Add(x, y, col, std::fmin(1.0f, cloud));
     }
-  Stars(c, seed + 1, t.width * t.height / 120, 0.7f);
+  Stars(c, seed + 1, t.width * t.height / 240, 0.7f);
 }
 
 void PaintStardust(const TextureAsset& t, Canvas& c, const ArtFonts&) {
@@ -227,13 +229,16 @@ void PaintBurnMark(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 }
 
 void PaintGridLine(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // A lattice line: bright along its middle, across the width of the thin
+  // strip it is drawn on, with a tick every eighth of its length. Black adds
+  // nothing in the screen blend it is drawn with.
   c.Fill(0xFF000000u);
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
-      const float dx = std::fabs(F(x % 32) + 0.5f - 16) / 16, dy = std::fabs(F(y % 32) + 0.5f - 16) / 16;
-      const float line = std::fmax(std::pow(std::fmax(0.0f, 1 - (1 - dx) * 6), 2.0f),
-                                   std::pow(std::fmax(0.0f, 1 - (1 - dy) * 6), 2.0f));
-      c.Add(x, y, Rgba{0.3f, 0.8f, 1.0f, 1}, line);
+      const float across = (F(x) + 0.5f - F(t.width) / 2) / (F(t.width) / 2);
+      const float core = std::exp(-across * across * 6.0f);
+      const bool tick = y % (t.height / 8) < 3;
+      c.Add(x, y, Rgba{0.3f, 0.8f, 1.0f, 1}, std::fmin(1.0f, core * (tick ? 1.4f : 0.9f)));
     }
 }
 

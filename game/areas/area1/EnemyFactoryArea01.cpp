@@ -4,6 +4,7 @@
 #include "game/areas/area1/CEM002.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/areas/common/GEnemyM001.h"
+#include "game/areas/common/GEnemyS002.h"
 
 namespace {
 
@@ -85,10 +86,10 @@ CEnemyGlobal* EnemyFactoryArea01::CreateEnemy(int32_t typeId, int32_t column) {
       return new CEM002(entry.variant, column);
     case kMedium:
       return new GEnemyM001(entry.variant, column, nullptr);
-    // Hooks for the classes still to come, each with what its constructor
-    // takes: GEnemyS002 (variant, column, none), GEnemyBM01 (variant 0,
-    // none), which ignores the column.
     case kSmallCraft:
+      return new GEnemyS002(entry.variant, column, nullptr);
+    // Hook for the class still to come, with what its constructor takes:
+    // GEnemyBM01 (variant 0, none), which ignores the column.
     case kMidBoss:
     case kNone:
       break;

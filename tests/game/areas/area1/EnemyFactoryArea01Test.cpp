@@ -10,6 +10,7 @@
 #include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/areas/common/GEnemyM001.h"
+#include "game/areas/common/GEnemyS002.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
 
@@ -63,8 +64,9 @@ TEST(EnemyFactoryArea01, IdsNameTheirClassAndVariant) {
   }
 }
 
-// What the factory builds today: the small craft, the medium enemy and the
-// turret carriers, placed by the column; everything else makes nothing yet.
+// What the factory builds today: the small enemies, the small craft, the
+// medium enemy and the turret carriers, placed by the column; everything
+// else makes nothing yet.
 TEST(EnemyFactoryArea01, MakesTheSmallCraftMediumEnemiesAndTurretCarriersOfItsIds) {
   harness::GameHarness game;
   EnemyFactoryArea01 factory;
@@ -86,6 +88,11 @@ TEST(EnemyFactoryArea01, MakesTheSmallCraftMediumEnemiesAndTurretCarriersOfItsId
       auto* medium = dynamic_cast<GEnemyM001*>(enemy);
       ASSERT_NE(medium, nullptr);
       EXPECT_EQ(medium->kind, c.variant);
+    } else if (c.what == kSmallCraft) {
+      auto* craft = dynamic_cast<GEnemyS002*>(enemy);
+      ASSERT_NE(craft, nullptr);
+      EXPECT_EQ(craft->kind, c.variant);
+      EXPECT_EQ(craft->GetX(), -6.0f);
     } else {
       auto* carrier = dynamic_cast<CEM002*>(enemy);
       ASSERT_NE(carrier, nullptr);
@@ -95,7 +102,7 @@ TEST(EnemyFactoryArea01, MakesTheSmallCraftMediumEnemiesAndTurretCarriersOfItsId
     }
     KillObject(enemy);
   };
-  const auto built = [](const IdCase& c) { return c.what == kSmall || c.what == kMedium || c.what == kTurretCarrier; };
+  const auto built = [](const IdCase& c) { return c.what != kNone && c.what != kMidBoss; };
   gExtraWave = 0;
   for (const IdCase& c : kMainIds) check(c, built(c));
   for (const IdCase& c : kExtraIds) check(c, false);
