@@ -1,4 +1,4 @@
-// The first stand-in area's heaviest frames on the software renderer, at
+// The first area's heaviest frames on the software renderer, at
 // 800 x 600 (KORVANTH_BENCH_SIZE=1280x720 sets another size): the area's own
 // frames, the giant blast (explosion kind 16) set off in the middle of the
 // field, and a field of 2,000 enemy bullets (bench/BulletField.h, harmless
