@@ -27,8 +27,8 @@ Area01EnemyEntry FindArea01Enemy(int32_t typeId, bool extraWave);
 
 class EnemyFactoryArea01 final : public EnemyFactory {
  public:
-  // Null for an id that makes nothing, and for the classes still to come
-  // (the tumbling craft and the mid-boss: see the hooks in the source).
+  // Null for an id that makes nothing, and for the class still to come
+  // (the tumbling craft: see the hook in the source).
   CEnemyGlobal* CreateEnemy(int32_t typeId, int32_t column) override;
 };
 
