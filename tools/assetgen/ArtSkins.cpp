@@ -36,6 +36,9 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "a01_se007r")) return Rgba{0.8f, 0.22f, 0.18f, 1};  // the sturdy gunship: red
   if (Has(name, "a01_se007")) return Rgba{0.35f, 0.5f, 0.8f, 1};    // interceptors and gunships: blue
   if (Has(name, "a01_me001")) return Rgba{0.25f, 0.62f, 0.62f, 1};  // the turret carrier: teal
+  // Area 1's bosses: light skins, so that the colours of their parts show.
+  if (Has(name, "gs_icerya")) return Rgba{0.86f, 0.88f, 0.92f, 1};
+  if (Has(name, "mboss01")) return Rgba{0.88f, 0.86f, 0.9f, 1};
   if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "a04mb") || Has(name, "mboss"))
     return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.35f, 0.7f);
   // Area 1's medium enemy: a colour per body, so its kinds tell apart.

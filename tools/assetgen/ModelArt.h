@@ -43,6 +43,16 @@ enum class ModelFamily {
   Streak,       // thin lines: dust, lattice lines
   Terrain,      // ground tiles with structures: city, bases, walls, cliffs
   HullSegment,  // the fortress drum
+  // Area 1's mid-boss and boss (ModelBossArt.h).
+  MidBossBody,   // the violet hull with its eye and rails
+  MidBossPod,    // a gold side pod
+  BossBody,      // twin hulls with a channel between them
+  BossCentre,    // the lance with its core, in the channel
+  BossHatch,     // a plate over the channel's front, top or under
+  BossFlap,      // a side flap along a hull's top edge
+  BossArm,       // an orange gun pod
+  BossArmHatch,  // the hatch on top of an arm
+  BossBlock,     // an armour slab that breaks off
 };
 
 struct ModelForm {
