@@ -166,7 +166,7 @@ constexpr int32_t kBigBlastEvery = 32, kBigBlastFrom = 128;
 constexpr int32_t kDestructionFrames = 224;
 constexpr int32_t kLastBlastFrames = 60;
 constexpr float kGiantFlash = 3.0f;
-constexpr float kRetreatStart = -0.1f;
+constexpr float kRetreatSpeed = -0.1f;
 constexpr int32_t kRetreatFrames = 120;
 
 // The recoil when an arm goes.
@@ -612,7 +612,7 @@ void GSBoss01::MoveEnd() {
       ReleaseCamera();
       break;
     case kRetreatStart:
-      velocityZ = kRetreatStart;
+      velocityZ = kRetreatSpeed;
       counter = 0;
       state = kRetreating;
       break;

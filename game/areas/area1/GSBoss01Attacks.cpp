@@ -40,7 +40,7 @@ constexpr int32_t kStopFrames[] = {320, 600};
 constexpr int32_t kShotResetFrames[] = {400, 420, 480, 560};
 constexpr int32_t kHoldFrame = 700;
 constexpr int32_t kRollFrom = 760, kRollTo = 2000;
-constexpr float kRollRate = 0.002f;
+constexpr float kRollAcceleration = 0.002f;
 constexpr float kStartDrift = 0.02f;
 constexpr int32_t kSwingFrom = 20, kSwingTo = 300;
 constexpr float kSwingDrag = 1.1f;
@@ -167,7 +167,7 @@ void GSBoss01::FirstPhaseScript() {
   if (c == kHoldFrame) velocityX = velocityZ = 0.0f;
   if (c == kRollFrom) {
     workInt[kRollStep] = 0;
-    workFloat[kRollRate] = towardPlayer > 0.0f ? kRollRate : -kRollRate;
+    workFloat[kRollRate] = towardPlayer > 0.0f ? kRollAcceleration : -kRollAcceleration;
   }
   if (c == kFirstPhaseCycle) {
     ++workInt[kCycles];

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -317,10 +318,12 @@ TEST(GSBoss01, TimeOutPathSignalsTheStageFourTimes) {
   ASSERT_TRUE(fight.StepUntilBodyState(B::kSecondPhase, 400));
   ASSERT_TRUE(fight.StepUntil([&] { return body->kind == B::kBodyEnd; }, 5 * 901 + 10));
   EXPECT_EQ(body->workInt[B::kState], B::kRetreatStart);
+  const float depth = body->GetZ();
   EXPECT_EQ(body->workInt[B::kCycles], 5);
   EXPECT_EQ(fight.Signals().size(), 2u);
   fight.Step();
   ASSERT_EQ(fight.Signals().size(), 3u);
+  EXPECT_FLOAT_EQ(body->GetZ(), depth - 0.1f) << "it backs off before it climbs away";
   EXPECT_EQ(fight.Music().back(), "boss track stops at " + std::to_string(fight.Signals()[2]));
 
   ASSERT_TRUE(fight.StepUntil([&] { return fight.Signals().size() == 4; }, 200));
@@ -496,6 +499,37 @@ TEST(GSBoss01, GoesWhenThereIsNoShip) {
   fight.Step(2);
   EXPECT_EQ(CountObjects<B>(), 0u);
   EXPECT_TRUE(fight.Signals().empty());
+}
+
+// From counter 760 the body turns twice about its long axis while both arms
+// hold their beams on the field; once the roll has wound down the counter
+// skips to 2000, which ends the beams, and they fade out.
+TEST(GSBoss01, RollManoeuvreUnderTheBeamsSkipsToTheCycleEnd) {
+  BossFight fight;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+  B* body = Body();
+  ASSERT_TRUE(fight.StepUntil([&] { return body->workInt[B::kCounter] == 761; }, 1000));
+  const int64_t start = fight.Game().Frame();
+  float turned = 0.0f;
+  int64_t beamFrames = 0;
+  while (body->workInt[B::kCounter] < 2000 && fight.Game().Frame() - start < 400) {
+    fight.Step();
+    turned = std::max(turned, std::fabs(body->GetRoll() - 3.14159265f));
+    size_t heads = 0;
+    for (const CEneyBeam* beam : FindObjects<CEneyBeam>(kBeamHead)) heads += beam->brightness > 0.0f ? 1 : 0;
+    if (heads == 2) ++beamFrames;
+  }
+  const int64_t rollFrames = fight.Game().Frame() - start;
+  EXPECT_GT(rollFrames, 140);
+  EXPECT_LT(rollFrames, 180);
+  EXPECT_GT(turned, 2.0f * 3.14159265f) << "two turns";
+  EXPECT_GE(beamFrames, rollFrames - 1);
+  EXPECT_EQ(body->GetRoll(), 3.14159265f);
+  B* arm = FindObject<B>(B::kArmLeft);
+  const float intensity = arm->workFloat[B::kBeam];
+  fight.Step(10);
+  EXPECT_NEAR(arm->workFloat[B::kBeam], std::max(intensity - 0.3f, 0.0f), 1e-4f);
+  EXPECT_EQ(CountObjects<CEneyBeam>(kBeamHead), 0u);
 }
 
 }  // namespace
