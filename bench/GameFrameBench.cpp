@@ -1,14 +1,14 @@
-// The game's own frames on the software renderer: the title, the first
-// stand-in area and the screens after a game (the name entry and the
-// ranking view) at 1280 x 720 (KORVANTH_BENCH_SIZE=800x600 sets another
-// size), each frame run and presented as soon as the one before it is done
-// (no frame pacing), next to the floor of any frame of that size: the
-// canvas's frame with nothing drawn, that is its depth clear, the
-// composition's one full-screen textured quad and the present. Prints the
-// median frame times, their ratios to the floor, the processor time per
-// frame, the fill of each (pixels shaded a frame, counted over a few untimed
-// frames after the timed ones) and what building the specialised shader
-// programs cost.
+// The game's own frames on the software renderer: the title, the replay menu
+// (a page of ten replays), the first stand-in area and the screens after a
+// game (the name entry and the ranking view) at 1280 x 720
+// (KORVANTH_BENCH_SIZE=800x600 sets another size), each frame run and
+// presented as soon as the one before it is done (no frame pacing), next to
+// the floor of any frame of that size: the canvas's frame with nothing
+// drawn, that is its depth clear, the composition's one full-screen textured
+// quad and the present. Prints the median frame times, their ratios to the
+// floor, the processor time per frame, the fill of each (pixels shaded a
+// frame, counted over a few untimed frames after the timed ones) and what
+// building the specialised shader programs cost.
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set; the
@@ -129,6 +129,20 @@ void BM_TitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_ReplayMenuFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready() || !game.EnterReplayMenu()) {
+    state.SkipWithError(game.ready() ? "the title is behind" : "no device");
+    return;
+  }
+  TimeFrames(state, "replay", [&game] {
+    game.KeepReplayMenu();
+    game.Frame();
+    return true;
+  });
+}
+BENCHMARK(BM_ReplayMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_AreaFrame(benchmark::State& state) {
   Game& game = TheGame();
   if (!game.ready() || !game.EnterArea()) {
@@ -184,7 +198,7 @@ int main(int argc, char** argv) {
   const double floor = results.count("floor") != 0 ? Median(results["floor"].wallMs) : 0.0;
   const Size size = FrameSize();
   std::printf("%d x %d, %s renderer threads\n", size.width, size.height, std::getenv("LP_NUM_THREADS"));
-  for (const char* name : {"floor", "title", "area", "name entry", "ranking"}) {
+  for (const char* name : {"floor", "title", "replay", "area", "name entry", "ranking"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
     const double median = Median(f.wallMs);

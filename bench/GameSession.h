@@ -6,8 +6,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "game/app/GameBinding.h"
+#include "game/save/ReplayFile.h"
 #include "game/save/Settings.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
@@ -45,6 +48,11 @@ constexpr int kTitleLeadIn = 170;
 constexpr int kNameEntryLeadIn = 20;
 constexpr int kRankingLeadIn = 62 + 31 + 31 + 2 + 90;
 constexpr int kRankingFrames = 500;
+// The replay menu that a ranked full game offers before the ranking: its
+// page comes up 31 frames after the name, and after Exit it shows the page
+// for 180 frames and leaves in 30.
+constexpr int kReplayOfferLeadIn = 31 + 20;
+constexpr int kReplayOfferFrames = 180 + 30;
 // A score above every default entry of the ranking.
 constexpr int32_t kRankedScore = 1000000;
 
@@ -61,7 +69,7 @@ inline double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-enum class Scene { kNone, kOpening, kTitle, kArea, kNameEntry, kRanking };
+enum class Scene { kNone, kOpening, kTitle, kReplayMenu, kArea, kNameEntry, kRanking };
 
 // The game, driven by injected keys.
 class Game {
@@ -77,6 +85,7 @@ class Game {
     for (const auto& entry : fs::directory_iterator(KORVANTH_DATA_TREE, error)) {
       if (entry.is_directory()) fs::create_directory_symlink(entry.path(), program / entry.path().filename(), error);
     }
+    WriteReplays(data / "ORBAL VENTE" / "KORVANTH Second" / "replay" / "ver103");
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     setenv("HOME", root_.c_str(), 1);
     plat::OverrideProgramFolder(program.string());
@@ -137,9 +146,38 @@ class Game {
     return true;
   }
 
+  // The replay menu's first page, every slot filled: Replay on the title's
+  // main menu.
+  bool EnterReplayMenu() {
+    if (scene_ == Scene::kReplayMenu) return true;
+    if (!EnterTitle() || scene_ != Scene::kTitle) return false;
+    Press("Down");
+    Press("Down");
+    Press("Z");
+    Enter(Scene::kReplayMenu, 40);  // the flash, the page and the cursor bar
+    return true;
+  }
+
+  // Moves the replay menu's cursor bar now and then.
+  void KeepReplayMenu() {
+    if (scene_ != Scene::kReplayMenu || ++titleFrames_ < kTitleKeyEvery) return;
+    titleFrames_ = 0;
+    Press("Down");
+    Press("Up");
+  }
+
   // The first area: Start, then NORMAL on the difficulty page.
   bool EnterArea() {
     if (scene_ == Scene::kArea) return sceneFrames_ < kAreaFrames;
+    if (scene_ == Scene::kReplayMenu) {
+      // X puts the cursor on Exit, Z leaves; back on the main menu, up twice to Start.
+      Press("X");
+      Press("Z");
+      for (int i = 0; i < 40; ++i) Frame();
+      Press("Up");
+      Press("Up");
+      scene_ = Scene::kTitle;
+    }
     if (!EnterTitle()) return false;
     Press("Z");
     Press("Z");
@@ -170,6 +208,11 @@ class Game {
     Press("Up");
     Press("Left");
     Press("Z");
+    // The ranked full game's replay offer in between: Exit saves nothing.
+    for (int i = 0; i < kReplayOfferLeadIn; ++i) Frame();
+    Press("X");
+    Press("Z");
+    for (int i = 0; i < kReplayOfferFrames; ++i) Frame();
     Enter(Scene::kRanking, kRankingLeadIn);
     return true;
   }
@@ -191,6 +234,27 @@ class Game {
     sceneFrames_ = 0;
     titleFrames_ = 0;
     for (int i = 0; i < leadIn; ++i) Frame();
+  }
+
+  // Ten replays on the menu's first page, so that every line shows.
+  static void WriteReplays(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    ReplayHeader h;
+    std::snprintf(h.date, sizeof h.date, "%04d/%02d/%02d", 2026, 5, 17);
+    h.areaReached = 6;
+    h.difficulty = 2;
+    const int32_t keys[kReplayKeyCount] = {1, 0, 1, 2, 0, 7};
+    std::copy(std::begin(keys), std::end(keys), std::begin(h.keys));
+    for (int n = 0; n < 10; ++n) {
+      std::snprintf(h.name, sizeof h.name, "%16s", "BENCH PLAYER");
+      h.score = 12345678 - 1000 * n;
+      const std::vector<uint8_t> bytes = EncodeReplayFile(h, nullptr, 0);
+      char name[24];
+      std::snprintf(name, sizeof name, "replay%02d.dat", n);
+      std::ofstream(folder / name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
   }
 
   fs::path root_;

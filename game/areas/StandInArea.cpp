@@ -119,7 +119,9 @@ void CStandInAreaCtrl::HandOver() {
       gSaveHeader.highestArea = std::max(gSaveHeader.highestArea, 4);
       next = kSceneEnding;
     } else {
-      next = kSceneAfterGame;
+      // A replay watched to its end records no clear and earns nothing: no
+      // ending, no after-game flow, back to the title.
+      next = kSceneTitle;
     }
   }
   ForEachTrack(&zet::CzetMusic::Stop);

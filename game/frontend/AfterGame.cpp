@@ -4,6 +4,7 @@
 #include "game/frontend/NameEntry.h"
 #include "game/frontend/RankingTable.h"
 #include "game/frontend/RankingView.h"
+#include "game/frontend/ReplayMenu.h"
 #include "game/frontend/TitleGraphics.h"
 #include "game/objects/Helpers.h"
 #include "game/save/SaveData.h"
@@ -55,10 +56,10 @@ void CAfterGameOverCtrl::Move() {
       }
       break;
     case kOfferReplay:
-      // A ranked full game offers to save its replay here (the replay menu
-      // in save mode, which reports by raising the state); until that menu
-      // exists the flow goes straight on.
-      State() = kAfterReplayMenu;
+      // A ranked full game offers to save its replay: the replay menu in
+      // save mode, which reports by raising the state.
+      if (FullGame()) new CReplayCtrl(this, CReplayCtrl::kSaveMode);
+      State() = kReplayMenuOpen;
       break;
     case kAfterReplayMenu:
       State() = kBeforeRanking;

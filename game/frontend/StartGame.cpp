@@ -7,6 +7,7 @@
 #include "game/camera/Camera.h"
 #include "game/frontend/PauseMenu.h"
 #include "game/player/Player.h"
+#include "game/save/ReplayFile.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
@@ -53,19 +54,40 @@ void NewGame(int32_t difficulty, int32_t startArea, int32_t type) {
   zet::WriteLogF("StartGame\tNew game;\tdifficulty %d, type %d, area %d", difficulty, type, startArea);
 }
 
+// The log holds the replay just read, and the in-memory key mapping its
+// recorded keys.
+void Playback(int32_t number) {
+  GameState& state = *gGameState;
+  gGameMode = kStartReplay;
+  state.rankingCategory = gReplayLog.difficulty + 3 * gReplayLog.type;
+  gReplayLog.playbackPosition = 0;
+  gReplayLog.playback = 1;
+  // The player's own choice comes back on the title (gTitleReturnShot).
+  state.returnShot = gReplayLog.returnShot;
+  state.startArea = 0;
+  state.type = gReplayLog.type;
+  gSceneRequest = kSceneArea1;
+  new CSystem2dDrawObject(CSystem2dDrawObject::kReplayMark, 0, 0);
+  new CSystem2dDrawObject(CSystem2dDrawObject::kReplayCaption, 0, 0);
+  zet::WriteLogF("StartGame\tReplay;\tnumber %d, difficulty %d, type %d, %d frames", number, gReplayLog.difficulty,
+                 gReplayLog.type, gReplayLog.Count());
+}
+
 }  // namespace
 
 void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t number, int32_t type) {
   if (mode == kStartReplay || mode == kStartTutorial) {
-    // No recording can be read until the replay files are built: rather than
-    // play back an empty log under the last header read, no playback starts
-    // and the title comes back.
+    // A recording that cannot be read, or a damaged one, starts nothing:
+    // rather than play back an empty log under the last header read, the
+    // title comes back. The tutorial's playback is still to come.
     char name[48];
     RecordingName(mode, number, name);
-    zet::WriteLogF("StartGame\tFailed;\tFILENAME: %s cannot be read", name + 1);
-    gGameMode = kStartNewGame;
-    gSceneRequest = kSceneTitle;
-    return;
+    if (mode == kStartTutorial || ReadReplayFile(name, gReplayLog, false, false) != ReplayRead::kRead) {
+      zet::WriteLogF("StartGame\tFailed;\tFILENAME: %s cannot be read", name + 1);
+      gGameMode = kStartNewGame;
+      gSceneRequest = kSceneTitle;
+      return;
+    }
   }
 
   GameState& state = *gGameState;
@@ -74,6 +96,7 @@ void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t numb
   gDemoEyeFloor = -100.0f;
   new CSystem2dDrawObject(CSystem2dDrawObject::kFlash, 0, 0);
   if (mode == kStartNewGame) NewGame(difficulty, startArea, type);
+  if (mode == kStartReplay) Playback(number);
 
   CreatePlayScreenObjects();
   new CPauseMenuCtrl;

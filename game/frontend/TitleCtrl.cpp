@@ -9,6 +9,7 @@
 #include "game/frontend/AppendixPage.h"
 #include "game/frontend/DifficultyPage.h"
 #include "game/frontend/KeyConfigPage.h"
+#include "game/frontend/ReplayMenu.h"
 #include "game/frontend/RankingView.h"
 #include "game/frontend/StartGame.h"
 #include "game/frontend/TitleGraphics.h"
@@ -105,6 +106,20 @@ void CEnemyTitleCtrl::Move() {
     case kAreaFade:
       if (FadeEnded()) {
         StartGame(workInt[kMenuResult], kStartNewGame, workInt[kMenuArea], 0, workInt[kMenuType]);
+        KillObject(this);
+      }
+      break;
+    case kOpenReplay:
+      new CReplayCtrl(this, CReplayCtrl::kLoadMode);
+      State() = kReplayOpen;
+      zet::WriteLog("Title\tPage;\treplay");
+      break;
+    case kReplayChosen:
+      ReplayChosen();
+      break;
+    case kReplayFade:
+      if (FadeEnded()) {
+        StartGame(0, kStartReplay, 0, workInt[kMenuResult], 0);
         KillObject(this);
       }
       break;
@@ -262,8 +277,7 @@ void CEnemyTitleCtrl::MainMenu() {
   if (gGameMode == kReplayPlayback || gGameMode == kTutorialPlay || gGameState->startArea != 0) keys.ForceDecide();
   if (!keys.Decide()) {
     if (keys.Cancel()) State() = kPressStart;
-  } else if (cursor != kReplay) {
-    // The replay menu is still to come; choosing it does nothing.
+  } else {
     if (FreshFromFullGame()) PlayDecideSound();
     State() = cursor == kStart ? kOpenStartPage : 10 * (cursor + 1);
   }
@@ -304,6 +318,16 @@ void CEnemyTitleCtrl::StartChosen(int32_t fadeState) {
   new CFadeMask(CFadeMask::kToBlack, kFadeFrames, 0.0f, 0);
   Frame() = 0;
   State() = fadeState;
+}
+
+void CEnemyTitleCtrl::ReplayChosen() {
+  if (workInt[kMenuResult] == CReplayCtrl::kBack) {
+    State() = kBuildMenu;
+    return;
+  }
+  new CFadeMask(CFadeMask::kToBlack, kFadeFrames, 0.0f, 0);
+  Frame() = 0;
+  State() = kReplayFade;
 }
 
 void CEnemyTitleCtrl::OpenKeyConfig() {

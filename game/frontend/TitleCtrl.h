@@ -44,6 +44,10 @@ class CEnemyTitleCtrl : public CEnemyRender3D {
     kAreaSelectOpen = 21,  // the difficulty page, then the area-select page, report
     kAreaChosen = 22,
     kAreaFade = 23,
+    kOpenReplay = 30,
+    kReplayOpen = 31,  // the replay menu reports
+    kReplayChosen = 32,
+    kReplayFade = 33,
     kOpenRanking = 40,
     kRankingOpen = 41,  // the ranking view reports
     kRankingClosed = 42,
@@ -89,6 +93,7 @@ class CEnemyTitleCtrl : public CEnemyRender3D {
   void OpenAreaSelect();
   // Back to the menu on back, else the fade to black before the game.
   void StartChosen(int32_t fadeState);
+  void ReplayChosen();
   void OpenKeyConfig();
   void OpenTutorial();
   void OpenAppendix();

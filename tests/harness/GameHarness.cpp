@@ -202,7 +202,11 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
 
   if (options_.startGame) {
     gGameState->returnShot = options_.returnShot;
-    StartGame(options_.difficulty, kStartNewGame, options_.area, 0, options_.type);
+    if (options_.playback >= 0) {
+      StartGame(0, kStartReplay, 0, options_.playback, 0);
+    } else {
+      StartGame(options_.difficulty, kStartNewGame, options_.area, 0, options_.type);
+    }
     ChangeScene();
     if (options_.camera == CameraMode::kFixed) {
       for (CEnemyCamera* camera : FindObjects<CEnemyCamera>()) KillObject(camera);

@@ -14,7 +14,7 @@
 // slots that record what they play), and unless told otherwise a game
 // started as the title starts one: StartGame into an area whose controller
 // is the test's (none by default) with an empty enemy map, the furniture of
-// play, the player (a stand-in until the ship exists) and a fixed camera.
+// play, the player and a fixed camera; or the playback of a replay file.
 // No resources are loaded: models and sprites are their slots, unfilled.
 // Both random generators start at known states after the setup. Nothing has
 // run yet: frame 1 is the first Step.
@@ -61,6 +61,10 @@ struct HarnessOptions {
   int32_t area = 1;        // StartGame's start area: 1 to 5, or 0 for a full game from area 1
   int32_t type = 0;        // rules type: 0 ORIGINAL, 1 APPENDIX
   uint8_t returnShot = 0;  // destroyed enemies fire back
+  // 0-99: the game plays this replay back from the user's replay folder, as
+  // the title starts one (difficulty, type, return shot and keys from the
+  // file); the area and rules above are then not used. -1: a new game.
+  int32_t playback = -1;
   // The started area's controller, made as the scene switch makes it; null
   // leaves the area without one.
   SceneControllerMaker playScene = nullptr;

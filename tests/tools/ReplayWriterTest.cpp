@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "game/save/ReplayFile.h"
+#include "game/save/ReplayInputLog.h"
 #include "platform/os/Paths.h"
 #include "support/TempDir.h"
 #include "tools/assetgen/ReplayWriter.h"
@@ -20,34 +21,6 @@ int32_t I32(const std::vector<uint8_t>& v, size_t at) {
 }
 
 }  // namespace
-
-TEST(ReplayFile, HeaderFieldsAtTheirOffsetsThenOneWordPerFrame) {
-  ReplayHeader h;
-  h.score = 0x01020304;
-  std::memcpy(h.date.data(), "2026/12/14", 11);
-  std::memcpy(h.name.data(), "          ABCDEF", 17);
-  h.areaReached = 6;
-  h.difficulty = 2;
-  h.type = 1;
-  h.returnShot = 5;  // any non-zero flag is stored as 1
-  h.keys = {0, 3, 4, 5, 1, 8};
-  const auto bytes = EncodeReplayFile(h, {0x1FFF, -1, 0x31});
-  ASSERT_EQ(bytes.size(), 784u + 12u);
-  EXPECT_EQ(bytes[0], 0x04);
-  EXPECT_EQ(bytes[3], 0x01);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[4])), "2026/12/14");
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[20])), "          ABCDEF");
-  EXPECT_EQ(I32(bytes, 40), 6);
-  EXPECT_EQ(I32(bytes, 44), 2);
-  EXPECT_EQ(I32(bytes, 48), 1);
-  EXPECT_EQ(I32(bytes, 52), 1);
-  const int32_t keys[6] = {0, 3, 4, 5, 1, 8};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(I32(bytes, 56 + 4 * static_cast<size_t>(i)), keys[i]) << i;
-  for (size_t at = 80; at < 784; ++at) ASSERT_EQ(bytes[at], 0) << at;
-  EXPECT_EQ(I32(bytes, 784), 0x1FFF);
-  EXPECT_EQ(I32(bytes, 788), -1);
-  EXPECT_EQ(I32(bytes, 792), 0x31);
-}
 
 TEST(ReplayFile, TutorialRecordingsCoverTheirSectionWithPlausibleInput) {
   TempDir root;
@@ -87,4 +60,18 @@ TEST(ReplayFile, TutorialRecordingsCoverTheirSectionWithPlausibleInput) {
     EXPECT_EQ(special > 0, section == 3);
   }
   EXPECT_EQ(TutorialInput(2), TutorialInput(2));
+}
+
+TEST(ReplayFile, TheGameReadsTheTutorialRecordingsFromBesideTheProgram) {
+  TempDir root;
+  ASSERT_TRUE(WriteTutorialRecordings(root.str()));
+  plat::OverrideProgramFolder(root.str() + "/");
+  for (int section = 1; section <= 3; ++section) {
+    SCOPED_TRACE(section);
+    CReplayInputLog log;
+    const std::string name = "\\replay\\tutorial\\section" + std::to_string(section) + ".dat";
+    EXPECT_EQ(ReadReplayFile(name.c_str(), log, true, true), ReplayRead::kRead) << "a header in range";
+    EXPECT_EQ(log.Count(), 0);
+  }
+  plat::OverrideProgramFolder("");
 }

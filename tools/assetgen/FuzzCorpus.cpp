@@ -8,10 +8,12 @@
 #include <fstream>
 
 #include "engine/files/SecSignature.h"
+#include "game/save/ReplayFile.h"
 #include "game/save/SaveData.h"
 #include "tools/assetgen/ImageWriter.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/ModelArt.h"
+#include "tools/assetgen/ReplayWriter.h"
 #include "tools/assetgen/SecWriter.h"
 #include "tools/assetgen/SoundWriter.h"
 #include "tools/assetgen/XWriter.h"
@@ -438,11 +440,50 @@ std::vector<FuzzSeed> EnemyMapSeeds() {
   return seeds;
 }
 
+std::vector<FuzzSeed> ReplayFileSeeds() {
+  std::vector<FuzzSeed> seeds;
+  ReplayHeader h;
+  std::snprintf(h.date, sizeof h.date, "%04d/%02d/%02d", 2026, 5, 17);
+  std::snprintf(h.name, sizeof h.name, "%16s", "PLAYER");
+  h.score = 1234567;
+  h.areaReached = 3;
+  h.difficulty = 1;
+  const int32_t keys[kReplayKeyCount] = {1, 0, 1, 2, 0, 7};
+  std::memcpy(h.keys, keys, sizeof keys);
+  const std::vector<int32_t> words = TutorialInput(1);
+  const Bytes game = EncodeReplayFile(h, words.data(), std::min<size_t>(words.size(), 700));
+  seeds.push_back({"ok-game.dat", game});
+  seeds.push_back({"ok-no-frames.dat", EncodeReplayFile(h, nullptr, 0)});
+  seeds.push_back({"ok-part-word.dat", Cut(game, kReplayHeaderSize + 4 * 20 + 3)});
+  ReplayHeader edges = h;
+  edges.areaReached = 6;
+  edges.difficulty = 2;
+  edges.type = 1;
+  edges.returnShot = 1;
+  const int32_t edgeKeys[kReplayKeyCount] = {1, 8, 8, 8, 1, 8};
+  std::memcpy(edges.keys, edgeKeys, sizeof edgeKeys);
+  seeds.push_back({"ok-largest-values.dat", EncodeReplayFile(edges, words.data(), 40)});
+  Bytes unterminated = game;
+  std::memset(unterminated.data() + 4, 'D', 16);
+  std::memset(unterminated.data() + 20, 'N', 20);
+  seeds.push_back({"ok-unterminated-texts.dat", unterminated});
+  Bytes hostile = unterminated;
+  PutLE32(hostile, 44, 7);
+  PutLE32(hostile, 48, 0xFFFFFFFFu);
+  for (size_t key = 0; key < kReplayKeyCount; ++key) PutLE32(hostile, 56 + 4 * key, 99);
+  seeds.push_back({"bad-hostile-header.dat", hostile});
+  seeds.push_back({"cut-header.dat", Cut(game, kReplayHeaderSize - 1)});
+  seeds.push_back({"flip-header.dat", Flip(game, 71, 6, 0, 80)});
+  seeds.push_back({"flip-words.dat", Flip(game, 72, 12, kReplayHeaderSize)});
+  seeds.push_back({"bad-empty.dat", {}});
+  return seeds;
+}
+
 const std::vector<FuzzCorpus>& FuzzCorpora() {
   static const std::vector<FuzzCorpus> corpora = {
       {"SecArchive", SecArchiveSeeds}, {"SecStream", SecStreamSeeds}, {"TextureImage", TextureImageSeeds},
       {"SaveData", SaveDataSeeds},     {"Wave", WaveSeeds},           {"XFile", XFileSeeds},
-      {"Settings", SettingsSeeds},     {"EnemyMap", EnemyMapSeeds},
+      {"Settings", SettingsSeeds},     {"EnemyMap", EnemyMapSeeds},   {"ReplayFile", ReplayFileSeeds},
   };
   return corpora;
 }

@@ -29,6 +29,7 @@ std::vector<FuzzSeed> WaveSeeds();
 std::vector<FuzzSeed> XFileSeeds();
 std::vector<FuzzSeed> SettingsSeeds();
 std::vector<FuzzSeed> EnemyMapSeeds();
+std::vector<FuzzSeed> ReplayFileSeeds();
 
 // Every target's corpus, one entry per target.
 const std::vector<FuzzCorpus>& FuzzCorpora();

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
+#include "game/save/ReplayFile.h"
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
 
@@ -16,11 +18,6 @@ constexpr int32_t kRight = 1, kLeft = 2, kDown = 4, kUp = 8;
 constexpr int32_t kFighter = 1 << 4;  // button 0
 constexpr int32_t kArmer = 1 << 5;    // button 1
 constexpr int32_t kSpecial = 1 << 6;  // button 2
-
-void Put32(std::vector<uint8_t>& v, int32_t x) {
-  const auto u = static_cast<uint32_t>(x);
-  for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(u >> (8 * i)));
-}
 
 // The generator's own recurrence; the game's generator is not touched.
 class Dice {
@@ -36,22 +33,6 @@ class Dice {
 };
 
 }  // namespace
-
-std::vector<uint8_t> EncodeReplayFile(const ReplayHeader& header, const std::vector<int32_t>& words) {
-  std::vector<uint8_t> v;
-  v.reserve(kReplayHeaderSize + words.size() * 4);
-  Put32(v, header.score);
-  v.insert(v.end(), header.date.begin(), header.date.end());
-  v.insert(v.end(), header.name.begin(), header.name.end());
-  Put32(v, header.areaReached);
-  Put32(v, header.difficulty);
-  Put32(v, header.type);
-  Put32(v, header.returnShot != 0 ? 1 : 0);
-  for (int32_t k : header.keys) Put32(v, k);
-  v.resize(kReplayHeaderSize, 0);
-  for (int32_t w : words) Put32(v, w);
-  return v;
-}
 
 int TutorialRecordingFrames(int section) {
   static constexpr int kFadeFrame[3] = {5760, 2880, 5040};
@@ -119,12 +100,18 @@ std::vector<int32_t> TutorialInput(int section) {
 
 bool WriteTutorialRecordings(const std::string& root) {
   ReplayHeader header;
-  std::snprintf(header.date.data(), header.date.size(), "%04d/%02d/%02d", 2026, 1, 1);
-  std::snprintf(header.name.data(), header.name.size(), "%16s", "TUTORIAL");
+  std::snprintf(header.date, sizeof header.date, "%04d/%02d/%02d", 2026, 1, 1);
+  std::snprintf(header.name, sizeof header.name, "%16s", "TUTORIAL");
+  header.areaReached = 1;
+  header.difficulty = 1;
+  // The built-in assignments, in file order, which the input words rely on.
+  const int32_t keys[kReplayKeyCount] = {1, 0, 1, 2, 0, 7};
+  std::copy(std::begin(keys), std::end(keys), std::begin(header.keys));
   bool ok = true;
   for (const DataFileAsset& d : GameAssetManifest().dataFiles) {
     if (d.kind != DataFileKind::TutorialRecording) continue;
-    ok = WriteAsset(root, d.file, EncodeReplayFile(header, TutorialInput(d.number))) && ok;
+    const std::vector<int32_t> words = TutorialInput(d.number);
+    ok = WriteAsset(root, d.file, EncodeReplayFile(header, words.data(), words.size())) && ok;
   }
   return ok;
 }

@@ -1,6 +1,6 @@
 // Scene 31 after a game: the credit a full game earns, the name entry, the
-// ranking view of the game's table, and the hand-over to the opening or
-// the title.
+// replay offer of a ranked full game, the ranking view of the game's table,
+// and the hand-over to the opening or the title.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include "game/frontend/AfterGame.h"
 #include "game/frontend/NameEntry.h"
 #include "game/frontend/RankingView.h"
+#include "game/frontend/ReplayMenu.h"
 #include "game/frontend/TitleGraphics.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ObjectPass.h"
@@ -15,6 +16,7 @@
 #include "game/screen/FadeMask.h"
 #include "game/system/EnemySystem.h"
 #include "tests/game/frontend/RankingWorld.h"
+#include "tests/game/save/ReplayFolder.h"
 
 namespace core_test {
 namespace {
@@ -23,6 +25,7 @@ using A = CAfterGameOverCtrl;
 
 class AfterGameFlow : public RankingWorld {
  protected:
+  testing_support::ScopedReplayFolder replays_;
   void SetUp() override {
     RankingWorld::SetUp();
     GameState& game = *gGameState;
@@ -78,8 +81,23 @@ TEST_F(AfterGameFlow, ARankedFullGameNamesItsEntrySeesItsRankingAndGoesToTheOpen
   Keys({kPadUp, kPadLeft, kZ});
   EXPECT_STREQ(Entry(1, 2, 0).name, "                ");
   ASSERT_GT(FramesUntil([&] { return flow->State() == A::kAfterNameEntry; }), 0);
-  // 31 frames, the place where the replay is offered, 31 more, the ranking.
-  EXPECT_EQ(FramesUntil([&] { return One<CRankingCtrl>() != nullptr; }), 31 + 2 + 31 + 1);
+  // 31 frames on, the replay menu offers to save the game: into the first
+  // slot, under the name and date of the ranking.
+  EXPECT_EQ(FramesUntil([&] { return One<CReplayCtrl>() != nullptr; }), 31 + 1);
+  CReplayCtrl* menu = One<CReplayCtrl>();
+  EXPECT_EQ(menu->mode, CReplayCtrl::kSaveMode);
+  ASSERT_GT(FramesUntil([&] { return menu->State() == CReplayCtrl::kChoosing; }), 0);
+  Tap(kZ);
+  CReplayInputLog saved;
+  ASSERT_EQ(ReadReplayFile("\\replay00.dat", saved, true, false), ReplayRead::kRead);
+  EXPECT_EQ(saved.score, 950);
+  EXPECT_EQ(saved.areaReached, 6);
+  EXPECT_EQ(saved.difficulty, 2);
+  EXPECT_STREQ(saved.name, "                ");
+  EXPECT_STREQ(saved.date, Entry(1, 2, 0).date);
+  // The page again, shown for 180 frames, the close and 30 frames leaving;
+  // the flow's step on and its 31 frames; the ranking.
+  EXPECT_EQ(FramesUntil([&] { return One<CRankingCtrl>() != nullptr; }), 1 + 180 + 1 + 30 + 1 + 31 + 1);
   const CRankingCtrl* view = One<CRankingCtrl>();
   EXPECT_EQ(view->category, 2);
   EXPECT_EQ(view->startArea, 0);

@@ -1,7 +1,7 @@
 // The front end's road through the frame update, keys as the input sees
 // them: the opening, the title and its difficulty page, a full game through
 // the stand-in areas, the ending and the after-game flow, and the title
-// again.
+// again; a replay watched from the title and back.
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/files/Paths.h"
 #include "engine/input/DxInput.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
@@ -16,10 +17,12 @@
 #include "game/areas/StandInArea.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/frontend/RankingView.h"
+#include "game/frontend/ReplayMenu.h"
 #include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/save/ReplayFile.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
 #include "game/save/Settings.h"
@@ -29,6 +32,7 @@
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/PadBits.h"
 #include "support/ProgramFolder.h"
 #include "tests/game/scenes/SceneWorld.h"
 
@@ -135,6 +139,11 @@ class Flow : public ::testing::Test {
   static CEnemyTitleCtrl* Title() {
     for (CEnemyGlobal* o : gObjectListA)
       if (auto* title = dynamic_cast<CEnemyTitleCtrl*>(o); title != nullptr && !o->IsDead()) return title;
+    return nullptr;
+  }
+  static CReplayCtrl* Menu() {
+    for (CEnemyGlobal* o : gObjectListA)
+      if (auto* menu = dynamic_cast<CReplayCtrl*>(o); menu != nullptr && !o->IsDead()) return menu;
     return nullptr;
   }
   static size_t Count(int32_t kind) {
@@ -256,5 +265,93 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(Title()->State(), CEnemyTitleCtrl::kLogoZooming) << "back from a full game the logo zooms in again";
 }
 
+TEST_F(Flow, AReplayChosenOnTheTitlePlaysBackAndTheTitleReturnsToTheReplayMenu) {
+  for (const char* f : {"ORBAL VENTE\\", "ORBAL VENTE\\KORVANTH Second\\", "ORBAL VENTE\\KORVANTH Second\\replay",
+                        "ORBAL VENTE\\KORVANTH Second\\replay\\ver103"})
+    zet::CreateAppDataFolder(f);
+  // HARD with the return shot, recorded with FIGHTER on button 3 (A).
+  ReplayHeader h;
+  std::strcpy(h.date, "2026/02/03");
+  std::snprintf(h.name, sizeof h.name, "%16s", "WATCHED");
+  h.score = 4200;
+  h.areaReached = 1;
+  h.difficulty = 2;
+  h.returnShot = 1;
+  const int32_t keys[kReplayKeyCount] = {1, 3, 1, 2, 0, 7};
+  std::memcpy(h.keys, keys, sizeof keys);
+  const std::vector<int32_t> words(400, kPadLeft | PadButton(3));
+  testing_support::WriteBytes(folder_.appData() + "/ORBAL VENTE/KORVANTH Second/replay/ver103/replay03.dat",
+                              EncodeReplayFile(h, words.data(), words.size()));
+
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 5));
+  Frame();
+  Frame({Z()});
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
+  ASSERT_TRUE(IdleUntil([&] { return Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
+  ASSERT_TRUE(IdleUntil([&] { return Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+  Tap(Z());
+  Tap(Down());
+  Tap(Down());
+  Tap(Z());  // Replay
+  ASSERT_TRUE(IdleUntil([&] { return Menu() != nullptr && Menu()->State() == CReplayCtrl::kChoosing; }, 20));
+  EXPECT_EQ(Menu()->mode, CReplayCtrl::kLoadMode);
+  for (int i = 0; i < 3; ++i) Tap(Down());
+  Tap(Z());
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneArea1); }, 80));
+
+  EXPECT_EQ(gGameMode, 1);
+  EXPECT_EQ(gGameState->rankingCategory, 2);
+  EXPECT_EQ(gGameState->returnShot, 1) << "the replay's setting while it plays";
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 3) << "the replay's keys while it plays";
+  EXPECT_EQ(Count(CSystem2dDrawObject::kReplayMark), 1u);
+  EXPECT_EQ(Count(CSystem2dDrawObject::kReplayCaption), 1u);
+  ASSERT_TRUE(IdleUntil([&] { return gReplayLog.playbackPosition > 100; }, 400)) << "the ship plays the words back";
+
+  // Esc, then Quit with the replay's PAUSE button (W): back to the title.
+  gPauseRequest = 1;
+  Frame();
+  ASSERT_EQ(gPause, 1);
+  Tap(Down());
+  Tap(&app_.input->button[7][0]);
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 80));
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 0) << "the player's own keys again";
+  ASSERT_TRUE(IdleUntil([&] { return Menu() != nullptr; }, 20)) << "the replay menu opens by itself";
+  EXPECT_EQ(gGameState->returnShot, 0) << "the player's own return-shot choice again";
+  EXPECT_EQ(gGameMode, 0);
+  EXPECT_EQ(Menu()->slot, 3) << "on the replay just watched";
+  EXPECT_EQ(gSaveHeader.playCount[5], 0) << "watching counts no game";
+}
+
 }  // namespace
 }  // namespace flow_test
+
+namespace core_test {
+namespace {
+
+class StandInReplay : public SceneWorld {
+ protected:
+  void SetUp() override {
+    SceneWorld::SetUp();
+    saved_ = gSaveHeader;
+  }
+  void TearDown() override {
+    gSaveHeader = saved_;
+    gGameMode = 0;
+    SceneWorld::TearDown();
+  }
+  SaveHeader saved_;
+};
+
+TEST_F(StandInReplay, AReplayWatchedToItsEndGoesToTheTitleAndRecordsNothing) {
+  gSaveHeader = SaveHeader{};
+  gGameMode = 1;
+  gGameState->startArea = 0;
+  const SaveHeader before = gSaveHeader;
+  new CStandInAreaCtrl(5);
+  for (int frame = 0; frame <= CStandInAreaCtrl::kLength && gSceneRequest == -1; ++frame) UpdateObjects();
+  EXPECT_EQ(gSceneRequest, kSceneTitle) << "neither the ending nor the after-game flow";
+  EXPECT_EQ(gSaveHeader, before);
+}
+
+}  // namespace
+}  // namespace core_test

@@ -1,6 +1,7 @@
 // The start of a game: what a new game writes into the game state and the
-// save data, what every start creates, and a playback whose recording
-// cannot be read.
+// save data, what every start creates, a replay's playback, and a playback
+// whose recording cannot be read.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,12 @@
 #include "game/frontend/PauseMenu.h"
 #include "game/frontend/StartGame.h"
 #include "game/player/Player.h"
+#include "game/save/ReplayFile.h"
 #include "game/screen/FadeMask.h"
 #include "game/screen/ScoreDisplay.h"
 #include "game/screen/System2dDrawObject.h"
 #include "tests/game/frontend/FrontEndWorld.h"
+#include "tests/game/save/ReplayFolder.h"
 
 namespace core_test {
 namespace {
@@ -126,17 +129,76 @@ TEST_F(StartGameTest, NewGames) {
   }
 }
 
+TEST_F(StartGameTest, AReplayPlaysBackFromItsFileWithItsOwnSettings) {
+  testing_support::ScopedReplayFolder folder;
+  ReplayHeader h;
+  h.difficulty = 2;
+  h.type = 1;
+  h.returnShot = 1;
+  h.areaReached = 3;
+  const int32_t keys[kReplayKeyCount] = {0, 3, 4, 5, 1, 6};  // BLADE_MOTION_STOP, FIGHTER, ... PAUSE
+  std::memcpy(h.keys, keys, sizeof keys);
+  const int32_t words[] = {kPadUp, kPadUp | kZ, 0};
+  folder.Put(7, EncodeReplayFile(h, words, 3));
+  gSaveHeader.credits = 4;
+  GameState& state = *gGameState;
+  state.returnShot = 0;
+  state.startArea = 3;
+  state.continued = 1;
+  gSceneRequest = -1;
+
+  StartGame(0, kStartReplay, 0, 7, 0);
+
+  EXPECT_EQ(gGameMode, kStartReplay);
+  EXPECT_EQ(gSceneRequest, kSceneArea1);
+  EXPECT_EQ(state.rankingCategory, 5) << "the file's difficulty + 3 x its type";
+  EXPECT_EQ(state.type, 1);
+  EXPECT_EQ(state.returnShot, 1) << "the replay's return-shot setting while it plays";
+  EXPECT_EQ(state.startArea, 0);
+  EXPECT_EQ(state.credits, 0);
+  EXPECT_EQ(state.continued, 0);
+  EXPECT_EQ(gReplayLog.playback, 1);
+  EXPECT_EQ(gReplayLog.playbackPosition, 0);
+  EXPECT_EQ(gReplayLog.Count(), 3);
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 3);
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyPause), 6);
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyBladeMotionStop), 0);
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) EXPECT_EQ(gSaveHeader.playCount[slot], 0) << slot;
+  EXPECT_EQ(gSaveHeader.unlock[kUnlockFullGameStarted], 0) << "watching is not playing";
+  EXPECT_EQ(ListA(), "fade 2, 16, 3, 15, 0, 1, 201, 202, 17, pause, player, score") << "with the playback mark";
+}
+
 TEST_F(StartGameTest, APlaybackWhoseRecordingCannotBeReadReturnsToTheTitle) {
-  for (int32_t mode : {kStartReplay, kStartTutorial}) {
-    SCOPED_TRACE(mode);
-    gGameMode = mode;
+  testing_support::ScopedReplayFolder folder;
+  // Out of range and unterminated everywhere: listed as unreadable, never started.
+  std::vector<uint8_t> hostile(784 + 40, 'A');
+  const auto put = [&](size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i)
+      hostile[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+  };
+  put(44, 7);
+  put(48, -1);
+  for (size_t key = 0; key < 6; ++key) put(56 + 4 * key, 99);
+  folder.Put(8, hostile);
+  folder.Put(9, std::vector<uint8_t>(700, 0));
+  struct Case {
+    const char* what;
+    int32_t mode, number;
+  };
+  for (const Case& c :
+       {Case{"no such replay", kStartReplay, 7}, Case{"a hostile header", kStartReplay, 8},
+        Case{"shorter than its header", kStartReplay, 9}, Case{"a tutorial section", kStartTutorial, 1}}) {
+    SCOPED_TRACE(c.what);
+    gGameMode = c.mode;
     gSceneRequest = -1;
     gReplayLog.Reset();
     gReplayLog.difficulty = 2;
-    StartGame(1, mode, 0, 7, 0);
+    StartGame(1, c.mode, 0, c.number, 0);
     EXPECT_EQ(gSceneRequest, kSceneTitle);
     EXPECT_EQ(gGameMode, 0) << "the title comes back as after a normal game";
     EXPECT_EQ(gReplayLog.playback, 0) << "nothing plays back";
+    EXPECT_EQ(gReplayLog.difficulty, 2) << "nothing of the file is taken";
+    EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 0);
     EXPECT_TRUE(gObjectListA.empty()) << ListA();
     EXPECT_TRUE(gObjectListB.empty());
     EXPECT_EQ(gPlayer, nullptr);

@@ -138,11 +138,6 @@ TEST_F(Title, EscOpensTheMenuOnExitAndTheMenuWrapsAndCancels) {
   EXPECT_EQ(title->cursor, T::kExit) << "Esc in the menu goes to Exit";
   EXPECT_EQ(gPauseRequest, 0);
 
-  // The replay menu is still to come: it does nothing yet.
-  while (title->cursor != T::kReplay) Tap(kPadDown);
-  EXPECT_TRUE(Tap(kZ).empty());
-  EXPECT_EQ(title->State(), T::kMainMenu);
-
   Tap(kX);
   EXPECT_EQ(title->State(), T::kPressStart);
   EXPECT_EQ(title->Frame(), 1) << "the idle count starts again";
