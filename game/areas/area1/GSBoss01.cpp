@@ -197,7 +197,7 @@ GSBoss01::GSBoss01(int32_t pieceKind, CEnemyGlobal* creator) : CEnemyRender3D(0)
       stage = creator;
       break;
     case Link::kController:
-      controller = static_cast<GSBoss01*>(creator);
+      controller = dynamic_cast<GSBoss01*>(creator);
       break;
     case Link::kPart:
       if (creator != nullptr) {

@@ -434,8 +434,15 @@ TEST(GSBoss01, ArmsForcedDownAtTheThirdCycleLeaveTheirBlocksAsWrecks) {
 
   // The left wreck drifts off the field; the right one is shot down.
   blocks[1]->life = 0;
-  ASSERT_TRUE(fight.StepUntil([] { return CountObjects<B>(B::kBlockLeft) == 0; }, 600));
-  EXPECT_LT(blocks[0]->GetZ(), -20.0f);
+  float lastZ = 0.0f;
+  ASSERT_TRUE(fight.StepUntil(
+      [&] {
+        const B* left = FindObject<B>(B::kBlockLeft);
+        if (left != nullptr) lastZ = left->GetZ();
+        return left == nullptr;
+      },
+      600));
+  EXPECT_LT(lastZ, -20.0f);
   EXPECT_EQ(CountObjects<B>(B::kBlockRight), 0u);
 }
 
