@@ -42,7 +42,7 @@ struct Scene {
     setenv("HOME", folder, 1);
     plat::OverrideProgramFolder(folder);
     ResetSettings();
-    SetSetting(0, "SYSTEM", 5);  // windowed
+    SetSetting(0, SystemSetting::kWaitType);  // windowed
     BindSettingsToEngine();
     app = std::make_unique<zet::CzetApplication>();
     zet::gApplication = app.get();

@@ -92,10 +92,10 @@ class Game {
 
     BindGameToEngine();
     ResetSettings();
-    SetSetting(width, "SYSTEM", 0);
-    SetSetting(height, "SYSTEM", 1);
-    SetSetting(0, "SYSTEM", 5);  // windowed
-    SetSetting(1, "SYSTEM", 7);  // triple buffering, as the game ships
+    SetSetting(width, SystemSetting::kScreenWidth);
+    SetSetting(height, SystemSetting::kScreenHeight);
+    SetSetting(0, SystemSetting::kWaitType);      // windowed
+    SetSetting(1, SystemSetting::kTripleBuffer);  // triple buffering, as the game ships
     WriteSettings((data / "ORBAL VENTE" / "KORVANTH Second" / "KorvanthSecond.ini").string());
     if (zet::GetGameHooks().loadSaveData != nullptr) zet::GetGameHooks().loadSaveData();
     app_ = std::make_unique<zet::CzetApplication>();

@@ -2,6 +2,7 @@
 
 #include "engine/app/Vsync.h"
 #include "engine/app/Window.h"
+#include "engine/base/GameHooks.h"
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/files/Log.h"
@@ -58,24 +59,24 @@ void CzetApplication::Init(HINSTANCE inst, int showCommand) {
     WriteSettings(settingsPath);
   }
 
-  SetMusicVolume(GetSetting("SYSTEM", 8) / 100.0);
-  SetSoundEffectVolume(GetSetting("SYSTEM", 9) / 100.0);
+  SetMusicVolume(GetSetting(SystemSetting::kMusicVolume) / 100.0);
+  SetSoundEffectVolume(GetSetting(SystemSetting::kSoundVolume) / 100.0);
 
   frameTimer.reset(new CZetVsync(clock_));
   instance = inst;
   canvas.reset(new CzetCanvas());
 
   // Any non-zero "WAIT_TYPE" starts in full screen.
-  fullScreen = GetSetting("SYSTEM", 5) != 0 ? 1 : 0;
+  fullScreen = GetSetting(SystemSetting::kWaitType) != 0 ? 1 : 0;
 
-  int width = GetSetting("SYSTEM", 0), height = GetSetting("SYSTEM", 1);
+  int width = GetSetting(SystemSetting::kScreenWidth), height = GetSetting(SystemSetting::kScreenHeight);
   if (width <= 0 || height <= 0) width = 800, height = 600;
   ComputeVirtualScreen(width, height, gVirtualWidth, gVirtualOffsetX);
 
   // A size the adapter does not list still gives a usable window of that size.
   canvas->chosenWidth = static_cast<uint32_t>(width);
   canvas->chosenHeight = static_cast<uint32_t>(height);
-  int depthIndex = GetSetting("SYSTEM", 2);
+  int depthIndex = GetSetting(SystemSetting::kBitDepth);
   depthIndex = depthIndex < 0 ? 0 : (depthIndex > 1 ? 1 : depthIndex);
   static constexpr uint32_t kBitDepths[2] = {16, 32};
   canvas->ChooseDisplayMode(kBitDepths[depthIndex], static_cast<uint32_t>(width), static_cast<uint32_t>(height));

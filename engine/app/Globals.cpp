@@ -29,7 +29,7 @@ int FrameDivider(int autoFrameSkip, bool fastForward, int rate) {
 void AdvanceSkipDraw() {
   int rate = 60;
   if (gApplication != nullptr && gApplication->frameTimer) rate = gApplication->frameTimer->rate;
-  const int divider = FrameDivider(GetSetting("SYSTEM", 3), gFastForward != 0, rate);
+  const int divider = FrameDivider(GetSetting(SystemSetting::kAutoFrameSkip), gFastForward != 0, rate);
   gSkipDraw = (gSkipDraw + 1) % divider;
 }
 

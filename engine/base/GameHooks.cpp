@@ -12,6 +12,8 @@ int GetSetting(const char* section, int index) {
   return h.getSetting != nullptr ? h.getSetting(section, index) : 0;
 }
 
+int GetSetting(SystemSetting setting) { return GetSetting("SYSTEM", static_cast<int>(setting)); }
+
 void ReadSettings(const std::string& path) {
   if (GetGameHooks().readSettings != nullptr) GetGameHooks().readSettings(path);
 }

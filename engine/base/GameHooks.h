@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/SettingNames.h"
+
 namespace zet {
 
 class CzetDxInput;
@@ -32,7 +34,9 @@ struct GameHooks {
 
 GameHooks& GetGameHooks();
 
-// The engine's way to the game's settings.
+// The engine's way to the game's settings: a "SYSTEM" value by name, or any
+// by section and index.
+int GetSetting(SystemSetting setting);
 int GetSetting(const char* section, int index);
 void ReadSettings(const std::string& path);
 void WriteSettings(const std::string& path);

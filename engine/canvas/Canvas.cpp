@@ -64,7 +64,7 @@ std::string Format(const char* format, ...) {
 // The settings' screen size as the device code uses it: a size that is not
 // positive falls back to 800 x 600.
 void SettingSize(uint32_t& width, uint32_t& height) {
-  const int w = GetSetting("SYSTEM", 0), h = GetSetting("SYSTEM", 1);
+  const int w = GetSetting(SystemSetting::kScreenWidth), h = GetSetting(SystemSetting::kScreenHeight);
   if (w <= 0 || h <= 0) {
     width = 800;
     height = 600;
@@ -237,7 +237,7 @@ int CzetCanvas::ChooseDisplayMode(uint32_t b, uint32_t w, uint32_t h) {
   const auto* rates = found->refreshRates.data();
   const auto* ratesEnd = rates + found->refreshCount;
   if (std::find(rates, ratesEnd, 60u) != ratesEnd) {
-    refreshRate = GetSetting("SYSTEM", 6) != 0 ? 60 : 0;
+    refreshRate = GetSetting(SystemSetting::kAntiAlias) != 0 ? 60 : 0;
     WriteLog("一致する画面モードを発見");
     return 1;
   }
@@ -354,7 +354,7 @@ int CzetCanvas::CreateRenderTargets() {
   device->GetRenderTarget(0, &backBufferSurface);
   device->GetDepthStencilSurface(&depthSurface);
   SettingSize(settingWidth, settingHeight);
-  tripleBuffer = GetSetting("SYSTEM", 7) == 1 && !tripleBufferFailed_ ? 1 : 0;
+  tripleBuffer = GetSetting(SystemSetting::kTripleBuffer) == 1 && !tripleBufferFailed_ ? 1 : 0;
   if (tripleBuffer == 0) return 1;
 
   D3DSURFACE_DESC desc;

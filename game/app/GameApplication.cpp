@@ -6,11 +6,13 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
+#include "game/app/GameSeams.h"
 #include "game/camera/Camera.h"
 #include "game/combat/CombatSpawns.h"
 #include "game/frontend/Achievements.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/objects/PlayHooks.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/scenes/Scenes.h"
@@ -26,6 +28,9 @@ CzetUserApplication::CzetUserApplication() {
   // place of the object model's markers. A spawner someone else put in
   // place (a test's recorder) stays.
   if (DefaultDeathSpawnsInPlace()) SetDeathSpawns(&GetCombatDeathSpawns());
+  // A game started without the game's seams (a harness in a benchmark) gets
+  // the play hooks now; hooks already in place stay.
+  if (GetPlayHooks().Empty()) InstallPlayHooks();
 }
 
 CzetUserApplication::~CzetUserApplication() {

@@ -10,11 +10,12 @@
 #include "game/save/ReplayInputLog.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 void ResetGameState() {
   DestroyAllObjects();
-  gCameraEye = {0.0f, 18.0f, -2.0f};
+  gCameraEye = kDefaultEye;
   gSceneRequest = 0;
   gCurrentScene = 0;
   gPause = 0;

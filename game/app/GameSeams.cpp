@@ -23,6 +23,10 @@ void ShowRifleHitFlash(plat::Vector3 at) {
 
 void InstallGameSeams() {
   InstallSceneMakers();
+  InstallPlayHooks();
+}
+
+void InstallPlayHooks() {
   PlayHooks& hooks = GetPlayHooks();
   hooks.openContinueScreen = &OpenContinueScreen;
   hooks.showGameOver = &ShowGameOver;

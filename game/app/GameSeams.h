@@ -7,3 +7,5 @@ void InstallGameSeams();
 
 // The controller and enemy-factory makers of every scene (SceneMakers.cpp).
 void InstallSceneMakers();
+// The game's own play hooks.
+void InstallPlayHooks();

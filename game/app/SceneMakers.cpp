@@ -13,7 +13,7 @@
 void InstallSceneMakers() {
   GetSceneMakers() = [] {
     SceneMakers m;
-    for (int area = 1; area <= 5; ++area) {
+    for (int area = kSceneArea1; area < kSceneArea1 + kAreaCount; ++area) {
       m.controller[area] = &MakeAreaStandIn;
       m.factory[area] = &MakePlaceholderFactory;
     }

@@ -1,20 +1,8 @@
 #include "game/areas/StandInArea.h"
 
-#include <algorithm>
-
 #include "engine/files/Log.h"
 #include "engine/sound/Music.h"
-#include "game/camera/Camera.h"
-#include "game/camera/CameraScripts.h"
-#include "game/objects/DestructionClass.h"
-#include "game/scenery/EnemyFog.h"
-#include "game/objects/Helpers.h"
-#include "game/save/SaveData.h"
-#include "game/scenes/Scenes.h"
-#include "game/screen/System2dDrawObject.h"
-#include "game/system/EnemySystem.h"
-#include "game/system/GameGlobals.h"
-#include "game/system/PadBits.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
 
@@ -29,12 +17,12 @@ constexpr int32_t kEndAreaButton = PadButton(8);
 constexpr int32_t kPresetCount = 20;
 
 // One enemy model of each area's resources (scenes 1-5).
-constexpr int kPlaceholderModel[6] = {0, 202, 206, 122, 144, 142};
+constexpr int kPlaceholderModel[kSceneArea1 + kAreaCount] = {0, 202, 206, 122, 144, 142};
 // What a placeholder enemy takes and gives.
 constexpr int32_t kPlaceholderLife = 6;
 constexpr int32_t kPlaceholderPoints = 500;
 // Each area's sky dome (scenes 1-5).
-constexpr int kBackdropModel[6] = {0, 105, 105, 106, 106, 107};
+constexpr int kBackdropModel[kSceneArea1 + kAreaCount] = {0, 105, 105, 106, 106, 107};
 
 void ForEachTrack(void (zet::CzetMusic::*operation)()) {
   for (zet::CzetMusic* track : zet::gMusic)
@@ -60,7 +48,7 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       gRibbonPulseFlag = 0;
       break;
   }
-  new CStandInBackdrop(scene >= 1 && scene <= 5 ? scene : 1);
+  new CStandInBackdrop(IsAreaScene(scene) ? scene : kSceneArea1);
   // Area 1 starts in the black fog, as its stage does: the renderer's own
   // fog would wash its enemies out to white.
   if (scene == kSceneArea1) new CEnemyFog(kFogBlack);
@@ -107,16 +95,16 @@ void CStandInAreaCtrl::Move() {
 
 void CStandInAreaCtrl::HandOver() {
   int32_t next = kSceneTitle;
-  if (scene >= 1 && scene <= 5) {
+  if (IsAreaScene(scene)) {
     const bool fullGame = gGameState != nullptr && gGameState->startArea == 0;
     if (!fullGame) {
       // A game of one area ends with the game-over caption, then the after-game flow.
       next = kSceneAfterGame;
-    } else if (scene < 5) {
-      if (scene >= 2) gSaveHeader.highestArea = std::max(gSaveHeader.highestArea, scene - 1);
+    } else if (scene < kSceneArea1 + kAreaCount - 1) {
+      if (scene >= 2) RecordHighestArea(scene - 1);
       next = scene + 1;
     } else if (gGameMode == 0) {
-      gSaveHeader.highestArea = std::max(gSaveHeader.highestArea, 4);
+      RecordHighestArea(kAreaCount - 1);
       next = kSceneEnding;
     } else {
       // A replay watched to its end records no clear and earns nothing: no
@@ -129,7 +117,7 @@ void CStandInAreaCtrl::HandOver() {
   KillObject(this);
   // A full game goes on into the next area with its ship, pause menu and
   // furniture; the area's own objects leave with their scene.
-  if (next < 1 || next > 5) gClearAllObjects = 1;
+  if (!IsAreaScene(next)) gClearAllObjects = 1;
 }
 
 CStandInBackdrop::CStandInBackdrop(int32_t area) : CEnemyRender3D(1), scene(gCurrentScene) {
@@ -147,7 +135,7 @@ void CStandInBackdrop::Move() {
 }
 
 CPlaceholderEnemy::CPlaceholderEnemy(int32_t /*typeId*/, int32_t column) : CEnemyClipBySec3D(0), scene(gCurrentScene) {
-  SetModel(this, kPlaceholderModel[scene >= 1 && scene <= 5 ? scene : 1]);
+  SetModel(this, kPlaceholderModel[IsAreaScene(scene) ? scene : kSceneArea1]);
   modelBlock.x = static_cast<float>(column - 15);
   modelBlock.z = 15.0f;
   velocityZ = -0.08f;

@@ -5,8 +5,7 @@
 // makers and this file loses what it no longer serves.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
-#include "game/scenes/EnemyMap.h"
+#include "game/areas/AreaContract.h"
 
 // Areas 1-5 and tutorial sections 21-23: announces itself in the log, shows
 // the area title, lets the map's enemies arrive, and after a while (or on

@@ -9,6 +9,7 @@
 #include "game/objects/ShipFace.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 int32_t gCameraMode = 0;
@@ -19,13 +20,10 @@ namespace {
 
 using V3 = plat::Vector3;
 
-constexpr float kPi = 3.14159265f;
-constexpr int kDemoCameraCancelSetting = 11;  // "DEMO_CAMERA_CANCEL" in "SYSTEM"
-
 // Presets come in pairs: the even one eases into the framing, the odd one
 // blends into it linearly.
 constexpr CameraPreset kPresets[10] = {
-    {{0.0f, 18.0f, -2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 1.0f}},
+    {kDefaultEye, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 1.0f}},
     {{0.0f, 18.0f, -8.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 1.0f}},
     {{0.0f, 18.0f, -18.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 1.0f}},
     {{0.0f, 18.0f, -18.0f}, {0.0f, 0.0f, 0.0f}, {-0.3f, 1.0f, 1.0f}},
@@ -105,7 +103,7 @@ const zet::CameraView& StartView() {
   static const zet::CameraView view = [] {
     zet::CameraView v;
     v.Reset();
-    v.Look({0.0f, 18.0f, -2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    v.Look(kDefaultEye, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
     return v;
   }();
   return view;
@@ -126,7 +124,7 @@ void SetCameraView(V3 eye, V3 lookAt, V3 up) {
   gCameraEye = gCamera->eye;
 }
 
-bool DemoCameraCancel() { return GetSetting("SYSTEM", kDemoCameraCancelSetting) == 1; }
+bool DemoCameraCancel() { return GetSetting(SystemSetting::kDemoCameraCancel) == 1; }
 
 bool DemoCamerasShowing() { return gGameMode == 1 && gReplayLog.plainCamera == 0; }
 
@@ -318,7 +316,7 @@ void CEnemyCamera::MoveDemoShot() {
     case 1001:
     case 1002: {
       const float a = mode == 1001 ? f * 0.005f : 2.0f - f * 0.005f;
-      SetEye({16.0f * SinF(a * kPi), workFloat[kDemoHeight], 16.0f * CosF(a * kPi)});
+      SetEye({16.0f * SinF(a * kFloatPi), workFloat[kDemoHeight], 16.0f * CosF(a * kFloatPi)});
       lookAt = {0.0f, 0.0f, 0.0f};
       break;
     }

@@ -9,13 +9,13 @@
 #include "game/objects/ObjectLink.h"
 #include "game/objects/PlayHooks.h"
 #include "game/objects/ShipFace.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
 
 using V3 = plat::Vector3;
 
-constexpr float kPi = 3.14159265f;
 constexpr V3 kOrigin{0.0f, 0.0f, 0.0f};
 
 // What a script does on its first frame.
@@ -113,8 +113,8 @@ void NextStage(CEnemyCamera& c) {
   c.workInt[kState] += 1;
   c.workInt[kFrame] = -1;
 }
-float Sin(float halfTurns) { return SinF(halfTurns * kPi); }
-float Cos(float halfTurns) { return CosF(halfTurns * kPi); }
+float Sin(float halfTurns) { return SinF(halfTurns * kFloatPi); }
+float Cos(float halfTurns) { return CosF(halfTurns * kFloatPi); }
 
 // ---- area 1 ----
 
@@ -158,7 +158,7 @@ bool Motion103(CEnemyCamera& c, int32_t, bool) {
   EaseLook(c, t, 16.0f);
   c.up.x += 0.0001f;
   a += 0.025f;
-  c.SetEye({t.x + 4.0f * kPi * SinF(a), 2.0f + h, t.z + 4.0f * kPi * CosF(a) + d});
+  c.SetEye({t.x + 4.0f * kFloatPi * SinF(a), 2.0f + h, t.z + 4.0f * kFloatPi * CosF(a) + d});
   h += 0.01f;
   d += 0.01f;
   return false;

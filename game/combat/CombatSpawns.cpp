@@ -6,24 +6,14 @@
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/EnemyRender.h"
 
-void CombatDeathSpawns::Explosion(int32_t kind, const CEnemyRender3D& dying) {
-  const plat::Vector3 at = dying.GetPosition();
-  auto* explosion = new CEnemyExplode(kind, at.x, at.y, at.z, dying.velocityX, dying.velocityY, dying.velocityZ);
-  // The big ones take over the dying object's turn as well.
-  if (explosion != nullptr && kind >= kExplosionBig && kind <= kExplosionSoundOnly) {
-    explosion->billboardBlock.rotationX = dying.GetRotationX();
-    explosion->billboardBlock.rotationY = dying.GetRotationY();
-    explosion->billboardBlock.rotationZ = dying.GetRotationZ();
-  }
-}
+void CombatDeathSpawns::Explosion(int32_t kind, const CEnemyRender3D& dying) { Explode(kind, dying); }
 
 void CombatDeathSpawns::GaugeItem(plat::Vector3 position, float velocityX, float velocityZ) {
   new CEnemyItem(kItemGauge, position.x, position.y, position.z, velocityX, velocityZ);
 }
 
 void CombatDeathSpawns::EnemyBullet(int32_t kind, plat::Vector3 position, float heading, float speed) {
-  // Null when the bullet pool is out of memory: that bullet is not fired.
-  static_cast<void>(new CENormalAttack(kind, position.x, position.z, heading, speed));
+  FireBullet(kind, position, heading, speed);
 }
 
 void CombatDeathSpawns::CommonEffect(int32_t kind, CEnemyGlobal* parent, plat::Vector3 position, int32_t parameter) {

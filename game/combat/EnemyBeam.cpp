@@ -16,11 +16,11 @@
 #include "game/save/EffectSettings.h"
 #include "game/scenery/LensFlare.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kSegmentLength = 2.0f;
 constexpr int32_t kLastIndex = 18;           // of the chain and reaching kinds: 19 segments at most
 constexpr int32_t kLastHitObjectIndex = 12;  // a reaching beam hurts over its first 13 segments

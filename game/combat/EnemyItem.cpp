@@ -7,11 +7,10 @@
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ShipFace.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 constexpr int kFrame = 0;
 constexpr int kAttracted = 2;

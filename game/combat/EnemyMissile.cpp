@@ -15,10 +15,10 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kNoseUp = 4.712388f;
 constexpr float kNoseDown = 1.570796f;
 constexpr float kRollSpin = 0.1f;
@@ -234,8 +234,9 @@ void CEneyMissile::HeavyBurst() {
   for (int32_t i = 0; i < 16; ++i) {
     const float a = kRingStep * static_cast<float>(i);
     // Null when the bullet pool is out of memory: that bullet is not fired.
-    static_cast<void>(new CENormalAttack(kRingBullet, at.x, at.z + kRingOffset, a, kRingFast));
-    static_cast<void>(new CENormalAttack(kRingBullet, at.x, at.z + kRingOffset, a + 0.5f * kRingStep, kRingSlow));
+    const plat::Vector3 centre{at.x, at.y, at.z + kRingOffset};
+    FireBullet(kRingBullet, centre, a, kRingFast);
+    FireBullet(kRingBullet, centre, a + 0.5f * kRingStep, kRingSlow);
   }
 }
 
@@ -358,8 +359,8 @@ void CEneyMissile::MoveScripted(int32_t frame) {
         // The path record's position is kept from here on.
         WriteVector(*this, trail::kPosition, at);
         // Null when the explosion pool is out of memory: that one is not shown.
-        static_cast<void>(new CEnemyExplode(kExplosionBlast, at.x, at.y, at.z, 0.0f, 0.0f, -0.3f));
-        static_cast<void>(new CEnemyExplode(kExplosionBlast, at.x, at.y, at.z, -1.0f, 0.0f, -0.3f));
+        Explode(kExplosionBlast, at, {0.0f, 0.0f, -0.3f});
+        Explode(kExplosionBlast, at, {-1.0f, 0.0f, -0.3f});
         PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
         state = 2;
         glowLevel = 0;
@@ -398,7 +399,7 @@ void CEneyMissile::MoveScripted(int32_t frame) {
 void CEneyMissile::MoveBurst(int32_t frame) {
   if (frame == 0) {
     const plat::Vector3 at = GetPosition();
-    static_cast<void>(new CEnemyExplode(kExplosionBurst, at.x, at.y, at.z, velocityX, velocityY, velocityZ));
+    Explode(kExplosionBurst, at, {velocityX, velocityY, velocityZ});
     PlaySoundEffect(kSeExplode1, ComputeSoundPan(at));
     velocityX = velocityY = velocityZ = 0.0f;
     workFloat[kMissileSpeed] = 0.0f;

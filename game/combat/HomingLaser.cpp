@@ -10,10 +10,10 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kHalfExtent = 0.15f;  // head and harmful segments, on every axis
 constexpr float kRibbonHalfWidth = 0.4f;
 constexpr int32_t kTailSegments = 6;

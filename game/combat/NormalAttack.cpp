@@ -10,11 +10,10 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 // Work data the bullet keeps; the look reads the harmless flag and the kind.
 constexpr int kHeading = 0;    // float: half-turns, fixed at construction
@@ -99,6 +98,10 @@ plat::Vector3 HeadingDirection(float heading) {
 }  // namespace
 
 // ---- the bullet ----
+
+CENormalAttack* FireBullet(int32_t kind, plat::Vector3 at, float heading, float speed) {
+  return new CENormalAttack(kind, at.x, at.z, heading, speed);
+}
 
 CENormalAttack::CENormalAttack(int32_t bulletKind, float x, float z, float angle, float speed)
     : CEnemyClipBySec3D(0), kind(bulletKind) {

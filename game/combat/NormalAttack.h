@@ -39,6 +39,12 @@ class CENormalAttack final : public CEnemyClipBySec3D, public PooledClass<CENorm
   float directionX_ = 0.0f, directionZ_ = 0.0f;  // of the heading, kept for SetVelocity
 };
 
+// The one way to fire an ordinary enemy bullet: at the point on the play
+// plane (its y is not used), heading in half-turns, speed in units per
+// frame. Null when the bullet pool is out of memory; that bullet is then
+// not fired.
+CENormalAttack* FireBullet(int32_t kind, plat::Vector3 at, float heading, float speed);
+
 class CEDispNormalAttack final : public CEnemyClipBySecBB, public PooledClass<CEDispNormalAttack> {
  public:
   // Only the bullet's constructor makes one.

@@ -4,10 +4,10 @@
 #include "game/combat/HomingLaser.h"
 #include "game/combat/TrailPath.h"
 #include "game/objects/Helpers.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 // No speed bonus on any difficulty (easy, normal, hard).
 constexpr float kDifficultySpeedBonus[3] = {0.0f, 0.0f, 0.0f};
 constexpr float kSlowest = 0.001f;

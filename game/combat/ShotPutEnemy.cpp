@@ -12,10 +12,10 @@
 #include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int32_t kAimedBullet = 1;
 constexpr float kFanSpread = 0.1570796f;  // half-turns either side of the aim
 
@@ -46,11 +46,6 @@ constexpr float kTripleSpread = 0.05f;
 // Kinds 5 to 7 stay silent while their parent is this far off the play
 // plane (rising or sinking in a set piece).
 constexpr float kPlayPlaneReach = 2.0f;
-
-void FireBullet(int32_t kind, plat::Vector3 at, float heading, float speed) {
-  // Null when the bullet pool is out of memory: that bullet is not fired.
-  static_cast<void>(new CENormalAttack(kind, at.x, at.z, heading, speed));
-}
 
 }  // namespace
 

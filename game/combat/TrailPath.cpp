@@ -5,11 +5,10 @@
 #include "game/objects/EnemyRender.h"
 #include "game/objects/Helpers.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 plat::Vector3 Plus(plat::Vector3 a, plat::Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 plat::Vector3 Scaled(plat::Vector3 v, float s) { return {v.x * s, v.y * s, v.z * s}; }

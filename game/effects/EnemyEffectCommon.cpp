@@ -11,12 +11,12 @@
 #include "game/objects/ShipFace.h"
 #include "game/objects/SoundEffects.h"
 #include "game/save/EffectSettings.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
-constexpr float kHalfPi = 1.570796f;
+constexpr float kHalfPi = kPi / 2;
 
 // Work ints of the effects.
 constexpr int kFrame = 0;        // grows by one at the end of every Move unless the kind counts its own
@@ -58,6 +58,88 @@ constexpr int32_t kFlashFrames = 8;
 
 constexpr int32_t kRingSegments = 32;
 constexpr int32_t kRibbonSegments = 8;
+
+// How each kind is set up as it is made: its picture (pattern slot, first
+// cell and what adds to it, blend, scale), its starting brightness and
+// colour, its billboard kind, whether it runs through hit-stop or the pause,
+// and how it hangs on the parent given. A kind without a row has no picture;
+// the ring segments take theirs from their holder.
+enum class CellAdds { kNothing, kIntParameter, kFloatParameter };
+enum class Runs { kNormally, kDuringHitStop, kWhilePaused };
+enum class Link {
+  kFree,
+  kOnParent,       // parented when a parent is given
+  kOwnedByParent,  // owned by the parent; without one the pass removes it
+};
+
+constexpr float kFromFloat = -1.0f;  // the float parameter is the scale
+constexpr int32_t kKeep = -1;        // the brightness word is left at 0
+constexpr float kNoColour = -1.0f;   // the colour is left as it is
+
+struct SetUpRow {
+  int32_t kind;
+  int patternSlot;
+  int32_t cell;
+  CellAdds cellAdds;
+  int32_t blendMode;
+  float scale;
+  int32_t bright;     // work int kBright
+  float grey, alpha;  // colour1
+  int32_t billboardKind;
+  Runs runs;
+  Link link;
+};
+
+using CA = CellAdds;
+constexpr CA kNoAdd = CA::kNothing, kAddInt = CA::kIntParameter, kAddFloat = CA::kFloatParameter;
+constexpr int32_t kAdd = zet::kBlendAdd, kScreen = zet::kBlendScreen, kAlphaBlend = zet::kBlendAlpha;
+constexpr int32_t kOverAll = zet::kBlendAlphaNoDepth, kOpaque = zet::kBlendOpaque;
+constexpr float kGrey16 = 16.0f / 255.0f, kGrey128 = 128.0f / 255.0f, kGrey192 = 192.0f / 255.0f;
+constexpr Runs kNormally = Runs::kNormally, kInHitStop = Runs::kDuringHitStop, kPaused = Runs::kWhilePaused;
+constexpr int kPlayerFx = kPatternPlayerEffects, kPlayerLaser = kPatternPlayerLaser, kParticles = kPatternParticles;
+constexpr int kBeamFx = kPatternBeamEffect, kGlow = kPatternLightGlow, kLockOn = kPatternLockOn;
+constexpr Link kFree = Link::kFree, kOnParent = Link::kOnParent, kOwned = Link::kOwnedByParent;
+
+// clang-format off
+constexpr SetUpRow kSetUpRows[] = {
+    // kind                    pattern       cell        adds       blend        scale       bright grey       alpha     bb runs        link
+    {kEffectShipSight,         kLockOn,      3,          kNoAdd,    kOverAll,    5.0f,       kKeep, 1.0f,      0.0f,     0, kNormally,  kFree},
+    {kEffectMarkedSight,       kLockOn,      3,          kNoAdd,    kOverAll,    5.0f,       kKeep, 1.0f,      0.0f,     0, kNormally,  kFree},
+    {kEffectHitFlash,          kParticles,   10,         kAddInt,   kAdd,        6.0f,       255,   kNoColour, 0.0f,     0, kNormally,  kFree},
+    {kEffectHitFlashSmall,     kParticles,   10,         kAddInt,   kAdd,        4.0f,       255,   kNoColour, 0.0f,     0, kNormally,  kFree},
+    {kEffectHitFlashMid,       kParticles,   10,         kAddInt,   kAdd,        5.0f,       255,   kNoColour, 0.0f,     0, kNormally,  kFree},
+    {kEffectHitFlashMidAlt,    kParticles,   10,         kAddInt,   kAdd,        5.0f,       255,   kNoColour, 0.0f,     0, kNormally,  kFree},
+    {kEffectChargeGlow,        kBeamFx,      0,          kAddFloat, kAdd,        1.0f,       255,   kNoColour, 0.0f,     0, kNormally,  kFree},
+    {kEffectChargeGlowPlain,   kBeamFx,      0,          kAddFloat, kAdd,        1.0f,       255,   kNoColour, 0.0f,     0, kNormally,  kFree},
+    {kEffectChargeSpark,       kParticles,   0,          kAddInt,   kAdd,        3.0f,       16,    kGrey16,   1.0f,     0, kNormally,  kFree},
+    {kEffectStreak,            kParticles,   0,          kAddInt,   kAdd,        0.75f,      255,   1.0f,      1.0f,     1, kNormally,  kFree},
+    {kEffectStreakInHitStop,   kParticles,   0,          kAddInt,   kAdd,        0.75f,      255,   1.0f,      1.0f,     1, kInHitStop, kFree},
+    {kEffectAttachedGlow,      kParticles,   0,          kAddInt,   kAlphaBlend, kFromFloat, 255,   1.0f,      1.0f,     0, kPaused,    kOnParent},
+    {kEffectOneFrameGlow,      kParticles,   0,          kAddInt,   kScreen,     0.0f,       255,   1.0f,      1.0f,     0, kNormally,  kOwned},
+    {kEffectItemGlow,          kParticles,   0,          kAddInt,   kAdd,        kFromFloat, 255,   1.0f,      1.0f,     0, kNormally,  kOnParent},
+    {kEffectSpark,             kParticles,   0,          kAddInt,   kAdd,        0.75f,      255,   1.0f,      1.0f,     0, kNormally,  kFree},
+    {kEffectSmallChargeGlow,   kPlayerFx,    44,         kAddFloat, kAdd,        1.0f,       255,   kNoColour, 0.0f,     0, kNormally,  kFree},
+    {kEffectSmallChargeSpark,  kPlayerFx,    44,         kAddFloat, kAdd,        0.5f,       128,   kGrey128,  1.0f,     0, kNormally,  kFree},
+    {kEffectPop,               kPlayerFx,    0,          kNoAdd,    kAdd,        1.0f,       kKeep, 1.0f,      1.0f,     0, kNormally,  kFree},
+    {kEffectFlash,             kParticles,   kFlashCell, kNoAdd,    kAdd,        2.0f,       kKeep, 1.0f,      1.0f,     0, kNormally,  kFree},
+    {kEffectRibbonHead,        kPlayerLaser, 0,          kNoAdd,    kScreen,     0.0f,       kKeep, kNoColour, 0.0f,     0, kNormally,  kOnParent},
+    {kEffectRibbonHeadSteered, kPlayerLaser, 0,          kNoAdd,    kScreen,     0.0f,       kKeep, kNoColour, 0.0f,     0, kNormally,  kOnParent},
+    {kEffectRibbonSegment,     kPlayerLaser, 8,          kNoAdd,    kScreen,     1.0f,       0,     0.0f,      1.0f,     1, kNormally,  kOnParent},
+    {kEffectTrailingPuff,      kParticles,   24,         kNoAdd,    kAlphaBlend, 0.03125f,   192,   1.0f,      kGrey192, 0, kNormally,  kOnParent},
+    {kEffectSmokePuff,         kParticles,   25,         kNoAdd,    kScreen,     2.0f,       192,   kGrey192,  1.0f,     0, kNormally,  kFree},
+    {kEffectSmokePuffFading,   kParticles,   24,         kNoAdd,    kAlphaBlend, 2.0f,       192,   1.0f,      kGrey192, 0, kNormally,  kFree},
+    {kEffectRisingGlow,        kGlow,        0,          kNoAdd,    kScreen,     3.0f,       192,   kGrey192,  1.0f,     0, kNormally,  kFree},
+    {kEffectLockOnMarker,      kLockOn,      2,          kNoAdd,    kOverAll,    0.0f,       0,     1.0f,      0.0f,     0, kNormally,  kOwned},
+    {kEffectSparkSource,       kGlow,        0,          kNoAdd,    kOpaque,     0.0f,       kKeep, kNoColour, 0.0f,     0, kNormally,  kFree},
+};
+// clang-format on
+
+const SetUpRow* SetUpRowOf(int32_t kind) {
+  for (const SetUpRow& row : kSetUpRows) {
+    if (row.kind == kind) return &row;
+  }
+  return nullptr;
+}
 
 float Frac(int32_t numerator, float denominator) { return static_cast<float>(numerator) / denominator; }
 
@@ -115,82 +197,47 @@ void CEnemyEffectCommon::SetLook(int patternSlot, int32_t cell, int32_t blendMod
 
 void CEnemyEffectCommon::SetUp(CEnemyGlobal* parent, int32_t intParameter, float floatParameter) {
   zet::BillboardDrawBlock& b = billboardBlock;
-  const auto colour = [&](float grey, float alpha) {
-    b.colour1[0] = b.colour1[1] = b.colour1[2] = grey;
-    b.colour1[3] = alpha;
-  };
+  const SetUpRow* row = SetUpRowOf(kind);
+  if (row != nullptr) {
+    int32_t cell = row->cell;
+    if (row->cellAdds == CellAdds::kIntParameter) cell += intParameter;
+    if (row->cellAdds == CellAdds::kFloatParameter) cell += static_cast<int32_t>(floatParameter);
+    SetLook(row->patternSlot, cell, row->blendMode, row->scale == kFromFloat ? floatParameter : row->scale);
+    billboardKind = row->billboardKind;
+    if (row->bright != kKeep) workInt[kBright] = row->bright;
+    if (row->grey != kNoColour) {
+      b.colour1[0] = b.colour1[1] = b.colour1[2] = row->grey;
+      b.colour1[3] = row->alpha;
+    }
+    if (row->runs == Runs::kDuringHitStop) runDuringHitStop = 1;
+    if (row->runs == Runs::kWhilePaused) runWhilePaused = 1;
+  }
   const auto offsetFromPosition = [&] {
     workFloat[kOffsetX] = b.x;
     workFloat[kOffsetX + 1] = b.y;
     workFloat[kOffsetX + 2] = b.z;
   };
+  // What the rows cannot hold: the words a kind takes from its arguments.
   switch (kind) {
     case kEffectShipSight:
+      workInt[kStay] = static_cast<int32_t>(velocityX);
+      velocityX = velocityY = velocityZ = 0.0f;
+      break;
     case kEffectMarkedSight:
-      SetLook(kPatternLockOn, 3, zet::kBlendAlphaNoDepth, 5.0f);
-      workInt[kAlpha] = 0;
-      colour(1.0f, 0.0f);
-      if (kind == kEffectShipSight) {
-        workInt[kStay] = static_cast<int32_t>(velocityX);
-        velocityX = velocityY = velocityZ = 0.0f;
-      } else {
-        marked = parent;
-      }
-      break;
-    case kEffectHitFlash:
-      SetLook(kPatternParticles, 10 + intParameter, zet::kBlendAdd, 6.0f);
-      workInt[kBright] = 255;
-      break;
-    case kEffectHitFlashSmall:
-      SetLook(kPatternParticles, 10 + intParameter, zet::kBlendAdd, 4.0f);
-      workInt[kBright] = 255;
-      break;
-    case kEffectHitFlashMid:
-    case kEffectHitFlashMidAlt:
-      SetLook(kPatternParticles, 10 + intParameter, zet::kBlendAdd, 5.0f);
-      workInt[kBright] = 255;
+      marked = parent;
       break;
     case kEffectChargeGlow:
     case kEffectChargeGlowPlain:
-      SetLook(kPatternBeamEffect, static_cast<int32_t>(floatParameter), zet::kBlendAdd, 1.0f);
-      workInt[kBright] = 255;
       workInt[kLevel] = intParameter;
       workFloat[kSizeFactor] = velocityX;
       velocityX = velocityY = 0.0f;
       break;
-    case kEffectChargeSpark:
-      SetLook(kPatternParticles, intParameter, zet::kBlendAdd, 3.0f);
-      workInt[kBright] = 16;
-      colour(16.0f / 255.0f, 1.0f);
-      break;
-    case kEffectStreak:
-    case kEffectStreakInHitStop:
-      SetLook(kPatternParticles, intParameter, zet::kBlendAdd, 0.75f);
-      billboardKind = 1;
-      workInt[kBright] = 255;
-      colour(1.0f, 1.0f);
-      if (kind == kEffectStreakInHitStop) runDuringHitStop = 1;
-      break;
-    case kEffectAttachedGlow:
-      SetLook(kPatternParticles, intParameter, zet::kBlendAlpha, floatParameter);
-      workInt[kBright] = 255;
-      colour(1.0f, 1.0f);
-      runWhilePaused = 1;
-      if (parent != nullptr) SetParent(this, parent);
-      break;
     case kEffectOneFrameGlow:
-      SetLook(kPatternParticles, intParameter, zet::kBlendScreen, 0.0f);
-      workInt[kBright] = 255;
-      colour(1.0f, 1.0f);
       workFloat[kHolderSize] = floatParameter;
-      if (parent != nullptr) {
-        SetOwner(parent, this, 1);
-      } else {
-        updateMode = 1;  // nothing to glow on: the pass removes it
-      }
       break;
     case kEffectRingSegment:
     case kEffectRingSegmentDim: {
+      // The look and the size come from the holder the segment belongs to.
       billboardKind = 2;
       workInt[kSegment] = intParameter;
       workInt[kBright] = kind == kEffectRingSegment ? 255 : 16;
@@ -209,92 +256,38 @@ void CEnemyEffectCommon::SetUp(CEnemyGlobal* parent, int32_t intParameter, float
       SetParent(this, parent);
       break;
     }
-    case kEffectItemGlow:
-      SetLook(kPatternParticles, intParameter, zet::kBlendAdd, floatParameter);
-      workInt[kBright] = 255;
-      colour(1.0f, 1.0f);
-      if (parent != nullptr) SetParent(this, parent);
-      break;
-    case kEffectSpark:
-      SetLook(kPatternParticles, intParameter, zet::kBlendAdd, 0.75f);
-      workInt[kBright] = 255;
-      colour(1.0f, 1.0f);
-      break;
     case kEffectSmallChargeGlow:
-      SetLook(kPatternPlayerEffects, 44 + static_cast<int32_t>(floatParameter), zet::kBlendAdd, 1.0f);
-      workInt[kBright] = 255;
       workInt[kLevel] = intParameter;
       workFloat[kSparkCell] = floatParameter;
       break;
-    case kEffectSmallChargeSpark:
-      SetLook(kPatternPlayerEffects, 44 + static_cast<int32_t>(floatParameter), zet::kBlendAdd, 0.5f);
-      workInt[kBright] = 128;
-      colour(128.0f / 255.0f, 1.0f);
-      break;
     case kEffectPop:
-      SetLook(kPatternPlayerEffects, 0, zet::kBlendAdd, 1.0f);
-      colour(1.0f, 1.0f);
       workInt[kColourRow] = intParameter;
       break;
     case kEffectFlash:
-      SetLook(kPatternParticles, kFlashCell, zet::kBlendAdd, 2.0f);
       workInt[kFlashBright] = 255;
-      colour(1.0f, 1.0f);
       break;
     case kEffectRibbonHead:
     case kEffectRibbonHeadSteered:
-      SetLook(kPatternPlayerLaser, 0, zet::kBlendScreen, 0.0f);
       offsetFromPosition();
       workFloat[kHalfWidth] = floatParameter;
       workFloat[kPulsePhase] = 1.5f;
-      if (parent != nullptr) SetParent(this, parent);
       break;
     case kEffectRibbonSegment:
-      SetLook(kPatternPlayerLaser, 8, zet::kBlendScreen, 1.0f);
-      billboardKind = 1;
-      workInt[kBright] = 0;
-      colour(0.0f, 1.0f);
       workInt[kSegment] = intParameter;
-      if (parent != nullptr) SetParent(this, parent);
       break;
     case kEffectTrailingPuff:
-      SetLook(kPatternParticles, 24, zet::kBlendAlpha, 0.03125f);
-      workInt[kBright] = 192;
-      colour(1.0f, 192.0f / 255.0f);
       offsetFromPosition();
-      if (parent != nullptr) SetParent(this, parent);
-      break;
-    case kEffectSmokePuff:
-      SetLook(kPatternParticles, 25, zet::kBlendScreen, 2.0f);
-      workInt[kBright] = 192;
-      colour(192.0f / 255.0f, 1.0f);
-      break;
-    case kEffectSmokePuffFading:
-      SetLook(kPatternParticles, 24, zet::kBlendAlpha, 2.0f);
-      workInt[kBright] = 192;
-      colour(1.0f, 192.0f / 255.0f);
-      break;
-    case kEffectRisingGlow:
-      SetLook(kPatternLightGlow, 0, zet::kBlendScreen, 3.0f);
-      workInt[kBright] = 192;
-      colour(192.0f / 255.0f, 1.0f);
-      break;
-    case kEffectLockOnMarker:
-      SetLook(kPatternLockOn, 2, zet::kBlendAlphaNoDepth, 0.0f);
-      workInt[kBright] = 0;
-      colour(1.0f, 0.0f);
-      if (parent != nullptr) {
-        SetOwner(parent, this, 1);
-      } else {
-        updateMode = 1;
-      }
-      break;
-    case kEffectSparkSource:
-      SetLook(kPatternLightGlow, 0, zet::kBlendOpaque, 0.0f);
       break;
     default:
-      break;  // no picture
+      break;
   }
+  if (row == nullptr || parent == nullptr) {
+    if (row != nullptr && row->link == Link::kOwnedByParent)
+      updateMode = 1;  // nothing to stay with: the pass removes it
+    return;
+  }
+  if (row->link == Link::kOnParent) SetParent(this, parent);
+  if (row->link == Link::kOwnedByParent) SetOwner(parent, this, 1);
 }
 
 void CEnemyEffectCommon::Move() {

@@ -8,12 +8,12 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/save/EffectSettings.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
-constexpr float kHalfPi = 1.570796f;
+constexpr float kHalfPi = kPi / 2;
 
 // Work data; the ring segments and glows read the size and the cell.
 constexpr int kFrame = 0;

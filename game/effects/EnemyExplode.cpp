@@ -10,15 +10,16 @@
 #include "game/effects/EnemyEffectCommonParent.h"
 #include "game/effects/EnemySplinter.h"
 #include "game/objects/CombatSlots.h"
+#include "game/objects/EnemyRender.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/scenery/EnemyLight.h"
 #include "game/scenery/LensFlare.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kQuarterPi = 0.785398f;
 
 // Work data.
@@ -90,6 +91,22 @@ ConstructionRow RowOf(int32_t kind) {
 }
 
 }  // namespace
+
+CEnemyExplode* Explode(int32_t kind, plat::Vector3 at, plat::Vector3 velocity) {
+  return new CEnemyExplode(kind, at.x, at.y, at.z, velocity.x, velocity.y, velocity.z);
+}
+
+CEnemyExplode* Explode(int32_t kind, const CEnemyRender3D& object) {
+  CEnemyExplode* explosion =
+      Explode(kind, object.GetPosition(), {object.velocityX, object.velocityY, object.velocityZ});
+  // The big ones take over the object's turn as well.
+  if (explosion != nullptr && kind >= kExplosionBig && kind <= kExplosionSoundOnly) {
+    explosion->billboardBlock.rotationX = object.GetRotationX();
+    explosion->billboardBlock.rotationY = object.GetRotationY();
+    explosion->billboardBlock.rotationZ = object.GetRotationZ();
+  }
+  return explosion;
+}
 
 CEnemyExplode::CEnemyExplode(int32_t kind, float x, float y, float z, float vx, float vy, float vz)
     : CEnemyClipBySecBB(1) {
@@ -497,7 +514,7 @@ plat::Vector3 CEnemyExplode::Jitter(float d) {
 float CEnemyExplode::VelocityJitter(float d) { return static_cast<float>(Random() % 100 - 50) / d; }
 
 void CEnemyExplode::MakeExplosion(int32_t kind, plat::Vector3 at, plat::Vector3 velocity) {
-  auto* e = new CEnemyExplode(kind, at.x, at.y, at.z, velocity.x, velocity.y, velocity.z);
+  CEnemyExplode* e = Explode(kind, at, velocity);
   if (e != nullptr && cosmetic_) e->DrawFromCosmeticGenerator();
 }
 

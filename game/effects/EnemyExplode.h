@@ -38,6 +38,17 @@ enum ExplosionKind : int32_t {
   kExplosionBlastNoDebris = 27,  // kind 12 without its debris
 };
 
+class CEnemyRender3D;
+class CEnemyExplode;
+
+// The one way to blow something up: an explosion of the kind at the point,
+// carried on with the velocity; or where the object is, with its velocity,
+// the big kinds (kExplosionBig to kExplosionSoundOnly) taking its turn as
+// well. Null when the explosion pool is out of memory; that one is then not
+// shown.
+CEnemyExplode* Explode(int32_t kind, plat::Vector3 at, plat::Vector3 velocity);
+CEnemyExplode* Explode(int32_t kind, const CEnemyRender3D& object);
+
 class CEnemyExplode final : public CEnemyClipBySecBB, public PooledClass<CEnemyExplode> {
  public:
   // A kind outside 1 to 27 is an empty kind.

@@ -86,7 +86,7 @@ void CEnemySplinterBB::Move() {
   // A burning shard leaves a spark and a dark puff behind it.
   if (Burning() && frame % 2 == 0) {
     for (const int32_t trail : {kExplosionSpark, kExplosionSmallSmoke}) {
-      if (auto* e = new CEnemyExplode(trail, b.x, b.y, b.z, -velocityX, -velocityY, -velocityZ)) {
+      if (CEnemyExplode* e = Explode(trail, {b.x, b.y, b.z}, {-velocityX, -velocityY, -velocityZ})) {
         e->DrawFromCosmeticGenerator();
       }
     }

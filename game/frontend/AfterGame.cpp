@@ -7,6 +7,7 @@
 #include "game/frontend/ReplayMenu.h"
 #include "game/frontend/TitleGraphics.h"
 #include "game/objects/Helpers.h"
+#include "game/save/Progress.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
@@ -20,14 +21,6 @@ constexpr int kDummyModel = 100;
 bool FullGame() { return gGameState->startArea == 0; }
 
 }  // namespace
-
-void AddFullGameCredit() {
-  if (gSaveHeader.credits < kMostSavedCredits) {
-    gSaveHeader.credits += 1;
-  } else if (gSaveHeader.credits > kMostSavedCredits) {
-    gSaveHeader.credits = 0;
-  }
-}
 
 CAfterGameOverCtrl::CAfterGameOverCtrl() : CEnemyRender3D(0) { SetModel(this, kDummyModel); }
 

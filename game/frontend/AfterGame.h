@@ -41,8 +41,4 @@ class CAfterGameOverCtrl : public CEnemyRender3D {
   bool Paused();
 };
 
-// After a full game the saved credits go up by one, to at most 573; a stored
-// value above 573 is damaged and starts again from 0.
-void AddFullGameCredit();
-
 void MakeAfterGame(int32_t scene);

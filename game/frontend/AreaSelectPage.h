@@ -8,10 +8,11 @@
 #include <cstdint>
 
 #include "game/frontend/MenuPage.h"
+#include "game/system/GameConstants.h"
 
 class CSelectAreaCtrl : public CMenuPageCtrl {
  public:
-  enum Row : int32_t { kBack = 5, kRowCount = 6 };  // 0-4: areas 1-5
+  enum Row : int32_t { kBack = kAreaCount, kRowCount = kAreaCount + 1 };  // 0-4: areas 1-5
   enum PageState : int32_t {
     kStart = 0,
     kShow = 1,

@@ -12,6 +12,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"
+#include "game/save/Progress.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
 #include "game/system/EnemySystem.h"
@@ -207,9 +208,7 @@ void CNameEntryCtrl::Finish() {
   std::snprintf(e.name, sizeof e.name, "%16.16s", gEntryName);
   e.area = gGameState->currentArea;
   std::snprintf(gReplayLog.name, sizeof gReplayLog.name, "%16.16s", gEntryName);
-  std::memset(gSaveHeader.lastName, 0, sizeof gSaveHeader.lastName);
-  std::snprintf(gSaveHeader.lastName, sizeof gSaveHeader.lastName, "%16.16s", gEntryName);
-  gSaveHeader.lastNameLength = position;
+  RecordLastName(gEntryName, position);
   PlaySoundEffect(kSeExtend, 0);
   const bool saved = SaveProgressNow();
   zet::WriteLogF("Name entry\tName;\t\"%s\", place %d%s", e.name, place + 1, saved ? ", saved" : "");

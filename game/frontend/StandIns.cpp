@@ -5,7 +5,7 @@
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
 #include "game/objects/Helpers.h"
-#include "game/save/SaveData.h"
+#include "game/save/Progress.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
 #include "game/system/EnemySystem.h"
@@ -36,16 +36,8 @@ void StopTrack(int slot) {
 
 CEndingStandIn::CEndingStandIn() {
   zet::WriteLog("ENDING (stand-in): Z goes on");
-  GameState& state = *gGameState;
-  gSaveHeader.gameCleared = 1;
-  const int index = state.rankingCategory + 6 * (state.returnShot != 0 ? 1 : 0);
-  if (index >= 0 && index < kSaveSlotCount) {
-    gSaveHeader.clearCount[index] += 1;
-    if (state.continued == 0) gSaveHeader.oneCreditClear[index] = 1;
-  }
-  const int difficulty = state.rankingCategory % 3;
-  if (difficulty >= 1) gSaveHeader.unlock[kUnlockNormalClear] = 1;
-  if (difficulty == 2) gSaveHeader.unlock[kUnlockHardClear] = 1;
+  const GameState& state = *gGameState;
+  RecordGameCleared(state.SaveSlot(), state.rankingCategory % 3, state.continued == 0);
   if (zet::gMusic[0] != nullptr) zet::gMusic[0]->Play();
 }
 

@@ -7,6 +7,7 @@
 #include "game/camera/Camera.h"
 #include "game/frontend/PauseMenu.h"
 #include "game/player/Player.h"
+#include "game/save/Progress.h"
 #include "game/save/ReplayFile.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
@@ -40,10 +41,8 @@ void NewGame(int32_t difficulty, int32_t startArea, int32_t type) {
   if (startArea == 0) {
     state.startArea = 0;
     state.credits = gSaveHeader.credits;
-    const int slot = difficulty + 3 * type + 6 * (state.returnShot != 0 ? 1 : 0);
-    if (slot >= 0 && slot < kSaveSlotCount) gSaveHeader.playCount[slot] += 1;
+    RecordFullGameStarted(state.SaveSlot());
     gSceneRequest = kSceneArea1;
-    gSaveHeader.unlock[kUnlockFullGameStarted] = 1;
   } else {
     state.startArea = startArea;
     gSceneRequest = startArea;

@@ -345,23 +345,23 @@ void CEnemyTitle2DGraphics::MoveKeyRow() {
   switch (row) {
     case 0:
       base = kSwitchValueCells;
-      value = GetSetting("KEY_MAPPING", kKeyBladeMotionStop) == 0 ? 1 : 0;
+      value = GetSetting(kKeyBladeMotionStop) == 0 ? 1 : 0;
       break;
     case 2:
-      value = GetSetting("KEY_MAPPING", kKeyFighter);
+      value = GetSetting(kKeyFighter);
       break;
     case 3:
-      value = GetSetting("KEY_MAPPING", kKeyArmer);
+      value = GetSetting(kKeyArmer);
       break;
     case 4:
-      value = GetSetting("KEY_MAPPING", kKeySpecialAttack);
+      value = GetSetting(kKeySpecialAttack);
       break;
     case 5:
       base = kSwitchValueCells;
-      value = GetSetting("KEY_MAPPING", kKeySpecialSync);
+      value = GetSetting(kKeySpecialSync);
       break;
     case 6:
-      value = GetSetting("KEY_MAPPING", kKeyPause);
+      value = GetSetting(kKeyPause);
       break;
     default:
       break;

@@ -1,5 +1,6 @@
 #include "game/objects/ClassPool.h"
 
+#include <boost/pool/pool.hpp>
 #include <cstdlib>
 #include <new>
 
@@ -7,7 +8,20 @@ namespace {
 
 PoolChunkGate gChunkGate = nullptr;
 
+// Where the pools take their chunks: malloc, which gives null instead of
+// throwing when memory is exhausted.
+struct PoolChunkAllocator {
+  using size_type = std::size_t;
+  using difference_type = std::ptrdiff_t;
+  static char* malloc(size_type bytes);
+  static void free(char* chunk);
+};
+
 }  // namespace
+
+struct ClassPool::Chunks : boost::pool<PoolChunkAllocator> {
+  using boost::pool<PoolChunkAllocator>::pool;
+};
 
 char* PoolChunkAllocator::malloc(size_type bytes) {
   if (gChunkGate != nullptr && !gChunkGate(bytes)) return nullptr;
@@ -27,7 +41,7 @@ ClassPool::~ClassPool() { Destroy(); }
 void* ClassPool::Allocate() noexcept {
   if (pool_ == nullptr) {
     // No maximum: each chunk doubles the one before.
-    pool_ = new (std::nothrow) Pool(blockSize_, kFirstChunkBlocks, 0);
+    pool_ = new (std::nothrow) Chunks(blockSize_, kFirstChunkBlocks, 0);
     if (pool_ == nullptr) return nullptr;
   }
   void* block = pool_->malloc();
@@ -40,6 +54,8 @@ void* ClassPool::Allocate() noexcept {
   ++live_;
   return block;
 }
+
+std::size_t ClassPool::NextChunkBlocks() const { return pool_ != nullptr ? pool_->get_next_size() : kFirstChunkBlocks; }
 
 void ClassPool::Release(void* block) noexcept {
   if (block == nullptr || pool_ == nullptr) return;

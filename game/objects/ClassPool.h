@@ -9,19 +9,9 @@
 // Nothing here throws. When no chunk can be had the allocation returns
 // null; the classes' operator new is noexcept, so `new` then yields null
 // without running the constructor, and every creator tests the result.
-#include <boost/pool/pool.hpp>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-
-// Where the pools take their chunks: malloc, which gives null instead of
-// throwing when memory is exhausted.
-struct PoolChunkAllocator {
-  using size_type = std::size_t;
-  using difference_type = std::ptrdiff_t;
-  static char* malloc(size_type bytes);
-  static void free(char* chunk);
-};
 
 // Test seam: sees the byte size of every chunk request before malloc does;
 // returning false refuses the request as exhausted memory would. Null
@@ -46,14 +36,14 @@ class ClassPool {
   int32_t LiveCount() const { return live_; }
   bool Exists() const { return pool_ != nullptr; }
   // Blocks in the chunk the pool will add when it next runs dry.
-  std::size_t NextChunkBlocks() const { return pool_ != nullptr ? pool_->get_next_size() : kFirstChunkBlocks; }
+  std::size_t NextChunkBlocks() const;
 
  private:
-  using Pool = boost::pool<PoolChunkAllocator>;
+  struct Chunks;  // the block pool itself (ClassPool.cpp)
   void Destroy() noexcept;
 
   std::size_t blockSize_;
-  Pool* pool_ = nullptr;
+  Chunks* pool_ = nullptr;
   int32_t live_ = 0;
 };
 

@@ -7,11 +7,10 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 void DrawBox(const CEnemyGlobal& o, plat::Vector3 p) {
   const float min[3] = {p.x - o.halfExtentX, p.y - o.halfExtentY, p.z - o.halfExtentZ};
@@ -133,7 +132,7 @@ void CEnemyRender3D::CheckDeath() {
       sound(kSeExplode3);
       for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * 0.25f;
-        spawns.GaugeItem(at, 0.5f * SinF(a * kPi), 0.2f * CosF(a * kPi));
+        spawns.GaugeItem(at, 0.5f * SinF(a * kFloatPi), 0.2f * CosF(a * kFloatPi));
       }
       // Seventeen headings from 0 to a full turn: the first and the last
       // coincide, and replays count on both bullets.

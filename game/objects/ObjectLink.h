@@ -3,14 +3,15 @@
 // points at the same-kind link of the object it names, and the named link
 // keeps the links that point at it in its child list, in insertion order.
 // Links never own anything: killing or deleting an object only cuts them.
-#include <boost/pool/pool_alloc.hpp>
 #include <cstdint>
 #include <list>
+
+#include "game/system/PooledAllocator.h"
 
 class CEnemyGlobal;
 
 struct ObjectLink {
-  using ChildList = std::list<ObjectLink*, boost::fast_pool_allocator<ObjectLink*>>;
+  using ChildList = std::list<ObjectLink*, PooledAllocator<ObjectLink*>>;
 
   explicit ObjectLink(CEnemyGlobal* owner) : holder(owner) {}
   ObjectLink(const ObjectLink&) = delete;

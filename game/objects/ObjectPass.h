@@ -3,17 +3,17 @@
 // lists, collision responses, movement, death, drawing and deletion, under
 // the pause and hit-stop rules. Update and draw order is creation order,
 // list A first; replays depend on it.
-#include <boost/pool/pool_alloc.hpp>
 #include <list>
 
 #include "game/system/HitList.h"
+#include "game/system/PooledAllocator.h"
 
 class CEnemyGlobal;
 class CEnemySystem;
 
 // Appending during the pass is safe: a new object is visited in the same
 // pass when its list is not finished yet.
-using ObjectList = std::list<CEnemyGlobal*, boost::fast_pool_allocator<CEnemyGlobal*>>;
+using ObjectList = std::list<CEnemyGlobal*, PooledAllocator<CEnemyGlobal*>>;
 
 extern ObjectList gObjectListA;  // layer 0: everything that collides
 extern ObjectList gObjectListB;  // layer 1: updated and drawn after A, never collides

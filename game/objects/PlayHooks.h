@@ -3,8 +3,10 @@
 // something an upper one owns, it calls the hook here, and the upper side
 // installs it, as the engine reaches the game through its hooks: the game
 // puts its own in place at start (InstallGameSeams, game/app/GameSeams.h),
-// and so does the tests' main. A test may swap one for a recorder and put
-// the previous one back; a hook left null does nothing.
+// and so does the tests' main; a game application made while none are in
+// place (a harness in a benchmark) installs them itself. A test may swap one
+// for a recorder and put the previous one back; a hook left null does
+// nothing.
 #include "platform/gfx/d3d/D3dxMath.h"
 
 class CEnemyGlobal;
@@ -24,6 +26,11 @@ struct PlayHooks {
   // there (combat -> player).
   void (*rifleBox)(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) = nullptr;
   void (*rifleHitFlash)(plat::Vector3 at) = nullptr;
+
+  bool Empty() const {
+    return openContinueScreen == nullptr && showGameOver == nullptr && clearWholeField == nullptr &&
+           rifleBox == nullptr && rifleHitFlash == nullptr;
+  }
 };
 
 PlayHooks& GetPlayHooks();

@@ -13,8 +13,9 @@
 #include "game/player/PlayerSlots.h"
 #include "game/player/WeaponHits.h"
 #include "game/player/WeaponStandIns.h"
-#include "game/save/SaveData.h"
+#include "game/save/Progress.h"
 #include "game/save/Settings.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 const SaberSwing SaberSwingTable[4] = {
@@ -26,7 +27,6 @@ const SaberSwing SaberSwingTable[4] = {
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int32_t kSubSteps = 4;
 constexpr int32_t kShadowPattern = 35;  // "player\player_laser02.bmp"
 constexpr int32_t kShadowFirstCell = 48;
@@ -215,9 +215,9 @@ void CEnemyBeamSaberHitCheck::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& roo
   if (root.life <= 0) ScoreMultiplierKill(root);
   // Any damaging saber hit with the multiplier at its top opens the unlock.
   if (ship != nullptr && static_cast<int32_t>(ship->multiplier) == kTopMultiplier && gGameMode == 0) {
-    gSaveHeader.unlock[kUnlockSaberKill] = 1;
+    RecordUnlock(kUnlockSaberKill);
   }
-  if (root.bladeStop == 1 && root.life <= 0 && GetSetting("KEY_MAPPING", kKeyBladeMotionStop) == 1) {
+  if (root.bladeStop == 1 && root.life <= 0 && GetSetting(kKeyBladeMotionStop) == 1) {
     gHitStop = kHitStopFrames;
   }
   root.bladeHit = 1;

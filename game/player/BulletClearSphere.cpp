@@ -7,6 +7,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/player/WeaponStandIns.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void CEnemyPlayerEnemybulletBunishCheck::CollideWithTargets(HitListEntry&, HitLi
     } else {
       if ((t->hitFlags.blastHit & (kHitTakesDamage | kHitBlocks)) == 0 || t->clearWord != 1) continue;
       if (zet::GetDistance(centre, at) > radius) continue;
-      const float a = zet::GetDirectionAngle(centre, at) * 3.141592f;
+      const float a = zet::GetDirectionAngle(centre, at) * kPi;
       new CEnemyEffectCommon(this, kEffectPop, at.x, at.y, at.z, kDriftSpeed * SinF(a), 0.0f, kDriftSpeed * CosF(a),
                              colour, 0.0f);
     }

@@ -14,13 +14,12 @@
 #include "game/player/PlayerSlots.h"
 #include "game/player/WeaponHits.h"
 #include "game/player/WeaponStandIns.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 const int32_t HomingLaserSegmentRowTable[17] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7};
 
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 constexpr float kTurnShare = 0.25f;  // of the angle to the target, per frame
 constexpr float kTurnLimit = 0.1f;

@@ -13,6 +13,7 @@
 #include "game/player/PlayerSlots.h"
 #include "game/player/WeaponHits.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 // clang-format off
@@ -47,7 +48,6 @@ const float NormalShotAngleTable[16][8] = {
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kMuzzleAhead = 1.8f;
 
 // A shot leaves the field past these lines.
@@ -150,7 +150,7 @@ void CEnemyMyNormalShot::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& root) {
     PlaySoundEffect(kSeShotHit, ComputeSoundPan(GetPosition()));
     new CEnemyEffectPlayer(nullptr, kPlayerEffectShotHit, b.x, b.y, b.z, 0.0f, 0.0f, 0.0f);
     ApplyWeaponDamage(*this, root);
-    if (gGameState != nullptr) gGameState->score += kHitScore;
+    AddScore(kHitScore);
     if (root.life <= 0) ScoreChainKill(root, touched);
   }
   KillObject(this);

@@ -19,6 +19,7 @@
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/PadBits.h"
 
@@ -64,14 +65,14 @@ void MakeDeathExplosions(const CEnemyPlayer& ship) {
 // ---- action buttons ----
 
 ActionButtons DecodeActionButtons(int32_t inputWord) {
-  const auto held = [inputWord](int key) { return PadButtonDown(inputWord, GetSetting("KEY_MAPPING", key)); };
+  const auto held = [inputWord](KeyMappingIndex key) { return PadButtonDown(inputWord, GetSetting(key)); };
   const bool fighter = held(kKeyFighter);
   const bool armer = held(kKeyArmer);
   ActionButtons b;
   b.fighter = fighter && !armer;
   b.armer = armer && !fighter;
   if (held(kKeySpecialAttack)) b = {false, false, true};
-  if (GetSetting("KEY_MAPPING", kKeySpecialSync) == 0 && fighter && armer) b = {false, false, true};
+  if (GetSetting(kKeySpecialSync) == 0 && fighter && armer) b = {false, false, true};
   return b;
 }
 
@@ -196,7 +197,7 @@ void CEnemyPlayer::SetVelocityFromInput(int32_t inputWord) {
   if (directions == 0) return;
   const float speed = PlayerMoveSpeedTable[std::clamp(form, 0, 3)];
   plat::Vector3 v;
-  zet::RotateVector({0.0f, PlayerMoveAngleTable[directions] * 3.141592f, 0.0f}, &v, {0.0f, 0.0f, speed});
+  zet::RotateVector({0.0f, PlayerMoveAngleTable[directions] * kPi, 0.0f}, &v, {0.0f, 0.0f, speed});
   velocityX = v.x;
   velocityY = v.y;
   velocityZ = v.z;
@@ -231,13 +232,12 @@ bool CEnemyPlayer::CanShiftBy(float dx, float dz) const {
 // Halfway to the aim each frame, at most a quarter half-turn, the short way
 // round.
 void CEnemyPlayer::TurnTowardsAim() {
-  constexpr float kHalfTurn = 3.14159203f;
-  const float c = modelBlock.yaw / kHalfTurn;
+  const float c = modelBlock.yaw / kPi;
   float a = aimAngle;
   if (a < c - 1.0f) a += 2.0f;
   if (a > c + 1.0f) a -= 2.0f;
   const float d = std::clamp((a - c) * 0.5f, -0.25f, 0.25f);
-  modelBlock.yaw += d * kHalfTurn;
+  modelBlock.yaw += d * kPi;
 }
 
 // ---- a new ship ----
@@ -366,7 +366,7 @@ void CEnemyPlayer::AbsorbHit() {
   for (int i = 0; i < kHitSparks; ++i) {
     const float t = static_cast<float>(i) * 0.0625f;
     const float s = static_cast<float>(GameRand() % 7) / 10.0f + 0.3f;
-    MakeHitSpark(this, at, {s * SinF(t * 3.141592f), 0.0f, s * CosF(t * 3.141592f)});
+    MakeHitSpark(this, at, {s * SinF(t * kPi), 0.0f, s * CosF(t * kPi)});
   }
   PlaySoundEffect(kSePlayerDamage, Pan(*this));
   new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, at.x, at.y, at.z);

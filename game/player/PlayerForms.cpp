@@ -12,12 +12,11 @@
 #include "game/player/PlayerParts.h"
 #include "game/player/PlayerTables.h"
 #include "game/player/WeaponStandIns.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/PadBits.h"
 
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 constexpr int32_t kShotCooldown = 4;
 constexpr int32_t kSpecialCooldown = 10;
@@ -337,10 +336,8 @@ void CEnemyPlayer::MoveArmerSaberMissile(int32_t inputWord) {
   const ActionButtons buttons = DecodeActionButtons(inputWord);
   int32_t& specialCooldown = workInt[kPlayerSpecialCooldown];
   if (buttons.special && specialCooldown == 0) {
-    constexpr float kHalfTurn = 3.14159203f;
-    if (gauge >= kLaunchCost &&
-        LaunchMissile(*this, LaunchPoint(*this, launcherIndex),
-                      PlayerLaunchHeadingTable[launcherIndex] + GetYaw() / kHalfTurn, kLaunchSpeed)) {
+    if (gauge >= kLaunchCost && LaunchMissile(*this, LaunchPoint(*this, launcherIndex),
+                                              PlayerLaunchHeadingTable[launcherIndex] + GetYaw() / kPi, kLaunchSpeed)) {
       gauge -= kLaunchCost;
       PlaySoundEffect(kSeMissile, Pan(*this));
     }

@@ -6,7 +6,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerTables.h"
-#include "game/save/SaveData.h"
+#include "game/save/Progress.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 
@@ -46,7 +46,7 @@ int32_t CEnemyPlayer::AddChain() {
     int32_t& streak = gGameState->maxChainStreak;
     if (chainCount == kChainCountMax) {
       ++streak;
-      if (streak == kLongChainStreak && gGameMode == 0) gSaveHeader.unlock[kUnlockLongChain] = 1;
+      if (streak == kLongChainStreak && gGameMode == 0) RecordUnlock(kUnlockLongChain);
     } else {
       streak = 0;
     }

@@ -17,11 +17,11 @@
 #include "game/player/PlayerSlots.h"
 #include "game/player/WeaponHits.h"
 #include "game/player/WeaponStandIns.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kFreeAcceleration = 0.1f;
 constexpr float kRollSpin = 0.1f;
 constexpr float kHalfExtent = 0.4f;

@@ -11,6 +11,7 @@
 #include "game/player/WeaponStandIns.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 // clang-format off
@@ -31,8 +32,6 @@ const PartPose PartArmerPose[10] = {
 // clang-format on
 
 namespace {
-
-constexpr float kPi = 3.14159203f;
 
 // Work data.
 constexpr int kFrame = 0;

@@ -17,10 +17,6 @@ namespace {
 
 constexpr float kSearchReach = 1000.0f;
 
-void AddScore(int32_t amount) {
-  if (gGameState != nullptr) gGameState->score += amount;
-}
-
 }  // namespace
 
 bool HitBoxesOverlap(const HitListEntry& weapon, const HitListEntry& target) {

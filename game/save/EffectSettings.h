@@ -5,6 +5,4 @@
 // so the setting never changes a replay.
 #include "game/save/Settings.h"
 
-inline constexpr int kEffectSimpleSetting = 10;  // index of "EFFECT_SIMPLE" in "SYSTEM"
-
-inline bool EffectSimple() { return GetSetting("SYSTEM", kEffectSimpleSetting) == 1; }
+inline bool EffectSimple() { return GetSetting(SystemSetting::kEffectSimple) == 1; }

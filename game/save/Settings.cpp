@@ -93,6 +93,11 @@ void SetSetting(int value, const char* section, int index) {
   if (table != nullptr && index >= 0 && index < count) table[index] = value;
 }
 
+int GetSetting(SystemSetting setting) { return GetSetting(kSystem, static_cast<int>(setting)); }
+int GetSetting(KeyMappingIndex key) { return GetSetting(kKeys, key); }
+void SetSetting(int value, SystemSetting setting) { SetSetting(value, kSystem, static_cast<int>(setting)); }
+void SetSetting(int value, KeyMappingIndex key) { SetSetting(value, kKeys, key); }
+
 void BindSettingsToEngine() {
   zet::GameHooks& hooks = zet::GetGameHooks();
   hooks.readSettings = &ReadSettings;

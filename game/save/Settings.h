@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/SettingNames.h"
+
 inline constexpr int kSystemSettingCount = 12;
 inline constexpr int kKeyMappingCount = 6;
 
@@ -31,6 +33,13 @@ void ResetSettings();
 void ReadSettings(const std::string& path);
 // False when the file could not be written (in full).
 bool WriteSettings(const std::string& path);
+
+// A setting by name: GetSetting(SystemSetting::kEffectSimple),
+// GetSetting(kKeyFighter).
+int GetSetting(SystemSetting setting);
+int GetSetting(KeyMappingIndex key);
+void SetSetting(int value, SystemSetting setting);
+void SetSetting(int value, KeyMappingIndex key);
 
 // The value at index of "SYSTEM" or "KEY_MAPPING"; 0 for any other section
 // name or an index outside the section.

@@ -13,6 +13,7 @@
 #include "game/save/Settings.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/scenes/SceneTables.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class DefaultSceneLoading : public SceneLoading {
     if (LoadSceneGraphics(scene) == 0) return 0;
     LoadSceneMusic(scene);
     char name[32];
-    std::snprintf(name, sizeof name, "map\\enemy%02d.dat", scene >= 1 && scene <= 5 ? scene : 1);
+    std::snprintf(name, sizeof name, "map\\enemy%02d.dat", IsAreaScene(scene) ? scene : kSceneArea1);
     if (LoadEnemyMap(name) == 0) {
       NoteSceneLoadFailure(name);
       EndAfterLoadFailure();
@@ -97,7 +98,7 @@ void LoadSceneMusic(int block) {
     if (track == nullptr) track = zet::LoadMusic(entry.file, entry.loop != 0);
     // Every slot the table names can be played, stopped and updated.
     if (track == nullptr) track = new zet::CzetMusic;
-    zet::SetMusicVolume(GetSetting("SYSTEM", 8) / 100.0);
+    zet::SetMusicVolume(GetSetting(SystemSetting::kMusicVolume) / 100.0);
     track->SetLoopPoints(entry.loopStart, entry.loopEnd);
     ++slot;
   }

@@ -7,13 +7,15 @@
 // gClearAllObjects itself.
 #include <cstdint>
 
+#include "game/system/GameConstants.h"
+
 class EnemyFactory;
 
 // Scene ids. -1 in gSceneRequest means no request; an id not listed here
 // switches without loading or building anything.
 enum SceneId : int32_t {
   kSceneShared = 0,  // sound effects and the resources every scene shares
-  kSceneArea1 = 1,   // to kSceneArea1 + 4: the areas
+  kSceneArea1 = 1,   // to kSceneArea1 + kAreaCount - 1: the areas
   kSceneNone = 6,
   kSceneEnding = 7,
   kSceneOpening = 8,
@@ -28,12 +30,15 @@ using EnemyFactoryMaker = EnemyFactory* (*)();
 
 inline constexpr int kSceneIdLimit = 32;
 
+// The scene of one of the areas.
+constexpr bool IsAreaScene(int32_t scene) { return scene >= kSceneArea1 && scene < kSceneArea1 + kAreaCount; }
+
 // Who builds what, by scene id and by area: empty until the game installs
 // the makers of its areas and front end (InstallSceneMakers,
 // game/app/SceneMakers.cpp); tests put recorders.
 struct SceneMakers {
   SceneControllerMaker controller[kSceneIdLimit] = {};
-  EnemyFactoryMaker factory[6] = {};  // by area 1-5
+  EnemyFactoryMaker factory[kSceneArea1 + kAreaCount] = {};  // by area 1-5
 };
 SceneMakers& GetSceneMakers();
 

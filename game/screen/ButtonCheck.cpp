@@ -18,9 +18,9 @@ void Watch(bool down, uint8_t& released, uint8_t& pressed) {
 
 void UpdateButtonCheck(GButtonCheck& record, int32_t padBits) {
   record.fighterPressed = record.armerPressed = record.pausePressed = record.armerHeld = 0;
-  const bool fighter = PadButtonDown(padBits, GetSetting("KEY_MAPPING", 0));
-  const bool armer = PadButtonDown(padBits, GetSetting("KEY_MAPPING", 1));
-  const bool pause = PadButtonDown(padBits, GetSetting("KEY_MAPPING", 4));
+  const bool fighter = PadButtonDown(padBits, GetSetting(kKeyFighter));
+  const bool armer = PadButtonDown(padBits, GetSetting(kKeyArmer));
+  const bool pause = PadButtonDown(padBits, GetSetting(kKeyPause));
   Watch(fighter, record.fighterReleased, record.fighterPressed);
   Watch(armer, record.armerReleased, record.armerPressed);
   Watch(pause, record.pauseReleased, record.pausePressed);

@@ -9,6 +9,7 @@
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ShipFace.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
@@ -76,7 +77,6 @@ constexpr int32_t kHighestPowerLevel = 4;
 // The glow pulses once every 100 frames.
 constexpr float kGlowPhaseStep = 0.01f;
 constexpr float kGlowLevel = 224.0f;
-constexpr float kPi = 3.14159265f;
 
 // 0 while the ship has one hit left or none, 1 with two or more.
 int32_t HitsStep(const ShipFace& ship) { return std::clamp(ship.hitsLeft - 1, 0, 1); }
@@ -246,7 +246,7 @@ void CEnemyPlayerStatus::MoveHitsGlow() {
   phase += kGlowPhaseStep;
   if (phase > 1.0f) phase -= 1.0f;
   const auto level =
-      static_cast<uint32_t>(std::clamp(static_cast<int32_t>(std::sin(phase * kPi) * kGlowLevel), 0, 255));
+      static_cast<uint32_t>(std::clamp(static_cast<int32_t>(std::sin(phase * kFloatPi) * kGlowLevel), 0, 255));
   spriteBlock.x = kLooks[type].x;
   spriteBlock.patternCell = kHitsGlowCell + HitsStep(*GetShipFace());
   spriteBlock.diffuse = 0xFF000000u | level << 16 | level << 8 | level;

@@ -44,12 +44,72 @@ using S = CSystem2dDrawObject;
 int32_t Clamp(int32_t v, int32_t low, int32_t high) { return std::min(std::max(v, low), high); }
 float Clamp(float v, float low, float high) { return std::min(std::max(v, low), high); }
 
-uint32_t Colour(int32_t alpha, uint32_t rgb) { return static_cast<uint32_t>(alpha) << 24 | rgb; }
+constexpr uint32_t Colour(int32_t alpha, uint32_t rgb) { return static_cast<uint32_t>(alpha) << 24 | rgb; }
 
 // With DEMO_CAMERA_CANCEL the bars stay away and the masks stay in, in normal
 // play and in a replay watched with the plain camera.
 bool PlainFramingForced() {
   return DemoCameraCancel() && (gGameMode == 0 || (gGameMode == 1 && gReplayLog.plainCamera != 0));
+}
+
+// How each kind looks as it is made: its sprite slot and cell, blend,
+// colour, place on the 800 x 600 layout, depth and scale. A kind not here
+// has no sprite and stands at depth 1.
+struct FurnitureLook {
+  int32_t kind;
+  int spriteSlot;
+  int32_t cell;
+  int32_t blendMode;
+  uint32_t diffuse;
+  float x, y, z;
+  float scaleX, scaleY;
+};
+
+constexpr int32_t kOpaque = zet::kBlendOpaque;
+constexpr int32_t kAlphaBlend = zet::kBlendAlpha;
+constexpr uint32_t kShown = 0xFFFFFFFFu;  // white, opaque
+constexpr uint32_t kBarTint = 0xE0FFFFFFu;
+constexpr uint32_t kClearWhite = Colour(0, kWhite);
+constexpr uint32_t kClearBlack = Colour(0, kBlack);
+constexpr float kCaptionZ = S::kReplayCaptionDepth;
+
+using enum CSystem2dDrawObject::Kind;
+
+// clang-format off
+constexpr FurnitureLook kLooks[] = {
+    // kind               slot                cell blend       colour       x        y       z          scale x, y
+    // The bars: 1280 x 85 pixels, wider than any layout.
+    {kLetterboxTop,       kCinemaMaskSlot,    0,  kOpaque,     kBarTint,    400.0f,  300.0f, 0.0001f,   20.0f, 1.3334f},
+    {kLetterboxBottom,    kCinemaMaskSlot,    1,  kOpaque,     kBarTint,    400.0f,  300.0f, 0.0001f,   20.0f, 1.3334f},
+    // The cell by the game's return shot.
+    {kReplayMark,         kReplayFontSlot,    2,  kOpaque,     kShown,      600.0f,  512.0f, kCaptionZ, 1.0f,  1.0f},
+    // Only a sequencer; never seen.
+    {kAreaTitle,          kAreaTitleSlot,     0,  kOpaque,     kShown,      0.0f,    0.0f,   1.0f,      0.0f,  1.0f},
+    {kAreaTitleTop,       kAreaTitleSlot,     0,  kAlphaBlend, kClearWhite, 0.0f,    0.0f,   0.0002f,   1.0f,  1.0f},
+    {kAreaTitleLeft,      kAreaTitleSlot,     1,  kAlphaBlend, kClearWhite, 0.0f,    0.0f,   0.0002f,   1.0f,  1.0f},
+    {kAreaTitleRight,     kAreaTitleSlot,     2,  kAlphaBlend, kClearWhite, 0.0f,    0.0f,   0.0002f,   1.0f,  1.0f},
+    {kAreaTitleBase,      kAreaTitleBaseSlot, 0,  kAlphaBlend, kClearBlack, 0.0f,    0.0f,   0.0003f,   1.0f,  1.0f},
+    {kBossWarning,        kBossTitleBaseSlot, 0,  kAlphaBlend, kClearWhite, 0.0f,    0.0f,   0.0005f,   1.0f,  1.0f},
+    // The cell by the first argument.
+    {kBossBand,           kBossBandSlot,      1,  kOpaque,     kClearWhite, 0.0f,    0.0f,   0.00012f,  1.0f,  1.0f},
+    {kBossRing,           kBossBandSlot,      0,  kOpaque,     kClearWhite, 0.0f,    0.0f,   0.0004f,   1.0f,  1.0f},
+    {kBossNameSmall,      kBossTitleSlot,     0,  kOpaque,     kClearWhite, 0.0f,    0.0f,   0.0002f,   1.0f,  1.0f},
+    {kBossNameLarge,      kBossTitleSlot,     0,  kOpaque,     kClearWhite, 0.0f,    0.0f,   0.0002f,   1.0f,  1.0f},
+    {kBossNameShadow,     kBossTitleSlot,     0,  kOpaque,     kClearWhite, 0.0f,    0.0f,   0.0003f,   1.0f,  1.0f},
+    {kReplayCaption,      kReplayFontSlot,    0,  kAlphaBlend, kClearWhite, 200.0f,  64.0f,  kCaptionZ, 1.0f,  1.0f},
+    {kFlash,              kReplayFontSlot,    3,  kOpaque,     kShown,      192.0f,  568.0f, 0.0f,      1.0f,  1.0f},
+    {kFastForwardCaption, kReplayFontSlot,    5,  kAlphaBlend, kClearWhite, 256.0f,  640.0f, 0.0f,      1.0f,  1.0f},
+    // 160 x 640 pixels, parked outside the screen until the first Move.
+    {kSideMaskLeft,       kFadeMaskSlot,      0,  kOpaque,     kClearBlack, -320.0f, 300.0f, 0.0001f,   2.5f,  10.0f},
+    {kSideMaskRight,      kFadeMaskSlot,      0,  kOpaque,     kClearBlack, 1120.0f, 300.0f, 0.0001f,   2.5f,  10.0f},
+};
+// clang-format on
+
+const FurnitureLook* LookOf(int32_t kind) {
+  for (const FurnitureLook& look : kLooks) {
+    if (look.kind == kind) return &look;
+  }
+  return nullptr;
 }
 
 void Make(int32_t kind, int32_t first = 0, int32_t second = 0) { new CSystem2dDrawObject(kind, first, second); }
@@ -58,123 +118,39 @@ void Make(int32_t kind, int32_t first = 0, int32_t second = 0) { new CSystem2dDr
 
 CSystem2dDrawObject::CSystem2dDrawObject(int32_t objectKind, int32_t first, int32_t second) : kind(objectKind) {
   zet::SpriteDrawBlock& b = spriteBlock;
-  b.z = 1.0f;
   b.anchor = 1;
-  b.patternCell = 0;
   b.textureIndex = 0;
   workInt[kArg1] = first;
   workInt[kArg2] = second;
-  zet::DrawSink& sink = zet::GetDrawSink();
-  int32_t& alpha = workInt[kAlpha];
-
+  const FurnitureLook* look = LookOf(kind);
+  if (look == nullptr) {
+    b.z = 1.0f;
+    return;
+  }
+  sprite = zet::GetDrawSink().SpriteSlot(look->spriteSlot);
+  b.patternCell = look->cell;
+  b.blendMode = look->blendMode;
+  b.diffuse = look->diffuse;
+  b.x = look->x;
+  b.y = look->y;
+  b.z = look->z;
+  b.scaleX = look->scaleX;
+  b.scaleY = look->scaleY;
+  // What the table cannot hold: a cell picked by the game or the argument,
+  // the flash's start, the caption's buttons.
   switch (kind) {
-    case kLetterboxTop:
-    case kLetterboxBottom:
-      sprite = sink.SpriteSlot(kCinemaMaskSlot);
-      b.patternCell = kind;
-      b.diffuse = 0xE0FFFFFFu;
-      b.x = 400.0f;
-      b.y = 300.0f;
-      // 1280 x 85 pixels: wider than any layout.
-      b.scaleX = 20.0f;
-      b.scaleY = 1.3334f;
-      b.z = 0.0001f;
-      break;
-    case kReplayMark: {
-      sprite = sink.SpriteSlot(kReplayFontSlot);
-      const bool returnShot = gGameState != nullptr && gGameState->returnShot != 0;
-      b.patternCell = returnShot ? 4 : 2;
-      b.x = 600.0f;
-      b.y = 512.0f;
-      b.z = kReplayCaptionDepth;
+    case kReplayMark:
+      b.patternCell = gGameState != nullptr && gGameState->returnShot != 0 ? 4 : 2;
       runWhilePaused = 1;
       break;
-    }
-    case kAreaTitle:
-      // Only a sequencer; never seen.
-      sprite = sink.SpriteSlot(kAreaTitleSlot);
-      b.scaleX = 0.0f;
-      break;
-    case kAreaTitleTop:
-    case kAreaTitleLeft:
-    case kAreaTitleRight:
-      sprite = sink.SpriteSlot(kAreaTitleSlot);
-      b.patternCell = kind - kAreaTitleTop;
-      b.blendMode = zet::kBlendAlpha;
-      b.z = 0.0002f;
-      b.diffuse = Colour(0, kWhite);
-      break;
-    case kAreaTitleBase:
-      sprite = sink.SpriteSlot(kAreaTitleBaseSlot);
-      b.blendMode = zet::kBlendAlpha;
-      b.z = 0.0003f;
-      b.diffuse = Colour(0, kBlack);
-      break;
-    case kBossWarning:
-      sprite = sink.SpriteSlot(kBossTitleBaseSlot);
-      b.blendMode = zet::kBlendAlpha;
-      b.z = 0.0005f;
-      b.diffuse = Colour(0, kWhite);
-      break;
     case kBossBand:
-      sprite = sink.SpriteSlot(kBossBandSlot);
       b.patternCell = first == 0 ? 1 : 2;
-      b.z = 0.00012f;
-      b.diffuse = Colour(0, kWhite);
-      break;
-    case kBossRing:
-      sprite = sink.SpriteSlot(kBossBandSlot);
-      b.z = 0.0004f;
-      b.diffuse = Colour(0, kWhite);
-      break;
-    case kBossNameSmall:
-    case kBossNameLarge:
-      sprite = sink.SpriteSlot(kBossTitleSlot);
-      b.z = 0.0002f;
-      b.diffuse = Colour(0, kWhite);
-      break;
-    case kBossNameShadow:
-      sprite = sink.SpriteSlot(kBossTitleSlot);
-      b.z = 0.0003f;
-      b.diffuse = Colour(0, kWhite);
       break;
     case kReplayCaption:
-      sprite = sink.SpriteSlot(kReplayFontSlot);
-      b.blendMode = zet::kBlendAlpha;
-      b.diffuse = Colour(0, kWhite);
-      b.x = 200.0f;
-      b.y = 64.0f;
-      b.z = kReplayCaptionDepth;
       buttons = std::make_shared<GButtonCheck>();
       break;
     case kFlash:
-      sprite = sink.SpriteSlot(kReplayFontSlot);
-      b.patternCell = 3;
-      alpha = 255;
-      b.diffuse = Colour(alpha, kWhite);
-      b.x = 192.0f;
-      b.y = 568.0f;
-      b.z = 0.0f;
-      break;
-    case kFastForwardCaption:
-      sprite = sink.SpriteSlot(kReplayFontSlot);
-      b.patternCell = 5;
-      b.blendMode = zet::kBlendAlpha;
-      b.diffuse = Colour(0, kWhite);
-      b.x = 256.0f;
-      b.y = 640.0f;
-      b.z = 0.0f;
-      break;
-    case kSideMaskLeft:
-    case kSideMaskRight:
-      sprite = sink.SpriteSlot(kFadeMaskSlot);
-      b.diffuse = Colour(0, kBlack);
-      // 160 x 640 pixels, parked outside the screen until the first Move.
-      b.scaleX = 2.5f;
-      b.scaleY = 10.0f;
-      b.x = kind == kSideMaskLeft ? -320.0f : 1120.0f;
-      b.y = 300.0f;
-      b.z = 0.0001f;
+      workInt[kAlpha] = 255;
       break;
     default:
       break;

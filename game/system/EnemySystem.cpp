@@ -4,6 +4,7 @@
 #include "engine/render/RenderManager.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 CEnemySystem::CEnemySystem() {
@@ -27,7 +28,7 @@ CEnemySystem::CEnemySystem() {
   if (manager != nullptr) manager->cache.lights = gLights;
   gLights->Apply();
   gGameState = new GameState;
-  gCamera->Look({0.0f, 18.0f, -2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+  gCamera->Look(kDefaultEye, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
   gCameraEye = gCamera->eye;
   // The scene's key light and the explosions' flash light stay on for the
   // whole run; the light objects only change their colours and directions.
@@ -62,6 +63,10 @@ CEnemySystem::~CEnemySystem() {
 }
 
 GameState::~GameState() { delete ownedObject; }
+
+void AddScore(int32_t amount) {
+  if (gGameState != nullptr) gGameState->score += amount;
+}
 
 void ApplyContinue() {
   GameState& state = *gGameState;

@@ -28,6 +28,9 @@ struct GameState {
   int32_t scoreAtFirstContinue = 0;  // kept for the ranking of a continued game
   int32_t areaAtFirstContinue = 1;
   int32_t rankingCategory = 1;  // difficulty (0 easy, 1 normal, 2 hard) + 3 x type
+  // The save's counter slot of this game: its ranking category, + 6 with
+  // the return shot on.
+  int32_t SaveSlot() const { return rankingCategory + 6 * (returnShot != 0 ? 1 : 0); }
   int32_t currentArea = 1;
   int32_t startArea = 0;  // 0 full game, 1 to 5 one area from the area select
   int32_t ships = 0;
@@ -41,6 +44,10 @@ struct GameState {
   // score-display flag.
   int32_t statusDisplay = 0;
 };
+
+// The one way points reach the score: every hit and kill that scores, and
+// whatever an area awards. Nothing without a running game.
+void AddScore(int32_t amount);
 
 // The player takes a continue: the first one keeps the score and area of
 // that moment for the ranking.

@@ -1,12 +1,14 @@
 #include "game/system/GameGlobals.h"
 
+#include "game/system/GameConstants.h"
+
 CEnemySystem* gEnemySystem = nullptr;
 CEnemySystem* gEnemySystemInstance = nullptr;
 GameState* gGameState = nullptr;
 zet::CameraView* gCamera = nullptr;
 zet::FogSettings* gFog = nullptr;
 zet::LightSet* gLights = nullptr;
-plat::Vector3 gCameraEye{0.0f, 18.0f, -2.0f};
+plat::Vector3 gCameraEye = kDefaultEye;
 int32_t gSceneRequest = 0;
 int32_t gCurrentScene = 0;
 int32_t gPause = 0;

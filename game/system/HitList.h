@@ -1,9 +1,10 @@
 #pragma once
 // The collision records that the object pass builds each frame for the
 // hitters and the targets near the play plane.
-#include <boost/pool/pool_alloc.hpp>
 #include <cstdint>
 #include <vector>
+
+#include "game/system/PooledAllocator.h"
 
 class CEnemyGlobal;
 
@@ -15,4 +16,4 @@ struct HitListEntry {
 };
 
 // Cleared, never shrunk, each pass: a steady frame allocates nothing.
-using HitList = std::vector<HitListEntry, boost::pool_allocator<HitListEntry>>;
+using HitList = std::vector<HitListEntry, PooledAllocator<HitListEntry>>;

@@ -100,7 +100,7 @@ TEST_F(CanvasModes, ChooseDisplayModeRefreshAndLogLines) {
   for (const Case& c : cases) {
     std::vector<D3DDISPLAYMODE> modes;
     for (uint32_t r : c.rates) modes.push_back({800, 600, r, D3DFMT_X8R8G8B8});
-    SetSetting(c.antiAlias, "SYSTEM", 6);
+    SetSetting(c.antiAlias, SystemSetting::kAntiAlias);
     auto canvas = Make(modes);
     EXPECT_EQ(canvas->ChooseDisplayMode(32, 800, 600), 1);
     EXPECT_EQ(canvas->refreshRate, c.refresh) << c.line;

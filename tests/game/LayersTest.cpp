@@ -1,5 +1,6 @@
 // The rooms of game/ point one way: every include from one room into another
-// follows an edge of game/layers.txt, and those edges have no cycle.
+// follows an edge of game/layers.txt, and those edges have no cycle. The
+// areas reach the rest of the game only through their contract header.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +115,15 @@ TEST(Layers, NoIncludeRunsOutsideTheEdges) {
     EXPECT_TRUE(allowed != edges.end() && allowed->second.count(include.to))
         << include.file << ": " << include.line << "\n  " << include.from << " may not include " << include.to
         << " (game/layers.txt); call up through a seam the upper room installs";
+  }
+}
+
+TEST(Layers, AreasReachTheGameOnlyThroughTheirContract) {
+  const std::string contract = "game/areas/AreaContract.h";
+  for (const Include& include : IncludesAcrossRooms()) {
+    if (include.from != "areas" || include.file == contract) continue;
+    ADD_FAILURE() << include.file << ": " << include.line << "\n  an area includes " << contract
+                  << " for what it uses of the game";
   }
 }
 

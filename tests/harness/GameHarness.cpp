@@ -188,7 +188,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   // other scene is switched to without one. Every area's map starts empty.
   SceneMakers& makers = GetSceneMakers();
   makers = SceneMakers{};
-  for (int area = kSceneArea1; area < kSceneArea1 + 5; ++area) {
+  for (int area = kSceneArea1; area < kSceneArea1 + kAreaCount; ++area) {
     makers.controller[area] = options_.playScene;
     makers.factory[area] = options_.enemyFactory;
   }

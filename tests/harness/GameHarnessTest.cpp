@@ -112,17 +112,17 @@ TEST(GameHarness, SettingsByKeyAndSeamsArePutBack) {
   const SceneControllerMaker titleBefore = GetSceneMakers().controller[kSceneTitle];
   {
     GameHarness game({.settings = {{"EFFECT_SIMPLE", 1}, {"FIGHTER", 4}}});
-    EXPECT_EQ(GetSetting("SYSTEM", 10), 1);
+    EXPECT_EQ(GetSetting(SystemSetting::kEffectSimple), 1);
     EXPECT_EQ(GameHarness::MappedButton("FIGHTER"), PadButton(4));
     game.SetSetting("BLADE_MOTION_STOP", 0);
-    EXPECT_EQ(GetSetting("KEY_MAPPING", 5), 0);
+    EXPECT_EQ(GetSetting(kKeyBladeMotionStop), 0);
     EXPECT_THROW(game.SetSetting("NO_SUCH_KEY", 1), std::invalid_argument);
     EXPECT_THROW(GameHarness::MappedButton("SCREEN_WIDTH"), std::invalid_argument);
     EXPECT_NE(&zet::GetDrawSink(), sinkBefore);
   }
-  EXPECT_EQ(GetSetting("SYSTEM", 10), 0);
-  EXPECT_EQ(GetSetting("KEY_MAPPING", 0), 0);
-  EXPECT_EQ(GetSetting("KEY_MAPPING", 5), 1);
+  EXPECT_EQ(GetSetting(SystemSetting::kEffectSimple), 0);
+  EXPECT_EQ(GetSetting(kKeyFighter), 0);
+  EXPECT_EQ(GetSetting(kKeyBladeMotionStop), 1);
   EXPECT_EQ(&zet::GetDrawSink(), sinkBefore);
   EXPECT_EQ(GetSceneMakers().controller[kSceneTitle], titleBefore);
   EXPECT_TRUE(FindObjects(Dead::kInclude).empty());

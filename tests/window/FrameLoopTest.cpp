@@ -17,7 +17,7 @@ TEST_F(ShellTest, FrameDividerDrawsOneFrameInDWithBalancedScenes) {
   for (const Case& c : cases) {
     zet::CzetApplication& app = Start();
     ASSERT_EQ(app.ready, 1);
-    SetSetting(c.autoFrameSkip, "SYSTEM", 3);  // after the start, which reads the file
+    SetSetting(c.autoFrameSkip, SystemSetting::kAutoFrameSkip);  // after the start, which reads the file
     user_->updates = 0;
     user_->advanceDivider = true;
     zet::gSkipDraw = 0;

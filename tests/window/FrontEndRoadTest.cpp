@@ -139,20 +139,24 @@ class FrontEndRoad : public ::testing::Test {
     return Xdotool("keyup " + key) && done;
   }
 
-  // Presses Z and holds it until the condition holds or a few seconds have
-  // passed, then lets go; again and again until the condition holds. A press
-  // the screen was not ready for is simply taken again.
-  bool PressZUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  // Presses the key and holds it until the condition holds or a few seconds
+  // have passed, then lets go; again and again until the condition holds. A
+  // press the screen was not ready for is simply taken again.
+  bool PressKeyUntil(const std::string& key, const std::function<bool()>& condition,
+                     std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-      if (!Xdotool("keydown z")) return false;
+      if (!Xdotool("keydown " + key)) return false;
       const bool done = WaitUntil(condition, 3s);
-      if (!Xdotool("keyup z")) return false;
+      if (!Xdotool("keyup " + key)) return false;
       if (done) return true;
       // The release must reach a frame before the next press.
       if (WaitUntil(condition, 300ms)) return true;
     }
     return condition();
+  }
+  bool PressZUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    return PressKeyUntil("z", condition, limit);
   }
 
   // Fails with the log and the screen as they are.
@@ -288,7 +292,11 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
     ASSERT_TRUE(Logged("Name entry\tRanked;\tplace 1")) << Evidence("ranked");
     // The last name comes back with the cursor on end: X takes out its last
     // letter, Z ends the entry, and the program dies at once.
-    ASSERT_TRUE(HoldKeyUntil("x", [&] { return Logged("Name entry\tBack-space;\tposition 8"); })) << Evidence("x");
+    // A held X takes one letter out; on a busy machine the entry may still
+    // be settling when the first press comes, so it is pressed again until
+    // one is taken.
+    ASSERT_TRUE(PressKeyUntil("x", [&] { return Logged("Name entry\tBack-space;"); }, 60s)) << Evidence("x");
+    ASSERT_TRUE(Logged("Name entry\tBack-space;\tposition 8")) << Evidence("x");
     ASSERT_TRUE(PressZUntil([&] { return Logged("Name entry\tName;"); }, 60s)) << Evidence("end");
     EXPECT_EQ(road.game().Kill(), 128 + SIGKILL);
     EXPECT_TRUE(Logged("Name entry\tName;\t\"KILL NIN        \", place 1, saved")) << ReadText(log_.string());

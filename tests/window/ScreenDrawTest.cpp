@@ -41,9 +41,9 @@ class ScreenDraw : public ShellTest {
   }
   // Settings written where the start reads them.
   void WriteScreenSettings(int width, int height, int tripleBuffer) {
-    SetSetting(width, "SYSTEM", 0);
-    SetSetting(height, "SYSTEM", 1);
-    SetSetting(tripleBuffer, "SYSTEM", 7);
+    SetSetting(width, SystemSetting::kScreenWidth);
+    SetSetting(height, SystemSetting::kScreenHeight);
+    SetSetting(tripleBuffer, SystemSetting::kTripleBuffer);
     const std::string folder = folder_.appData() + "/ORBAL VENTE/KORVANTH Second";
     CreateFolder(folder_.appData() + "/ORBAL VENTE");
     CreateFolder(folder);

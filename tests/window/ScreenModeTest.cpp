@@ -85,8 +85,8 @@ TEST_F(ShellTest, WaitTypeDecidesTheStartingScreenMode) {
   };
   const Case cases[] = {{1, 0, 1}, {0, 1, 0}, {2, 0, 1}};
   for (const Case& c : cases) {
-    SetSetting(c.waitType, "SYSTEM", 5);
-    SetSetting(c.fullScreenSetting, "SYSTEM", 4);
+    SetSetting(c.waitType, SystemSetting::kWaitType);
+    SetSetting(c.fullScreenSetting, SystemSetting::kFullScreen);
     // The file is read at start: write the case into it.
     std::string path = folder_.appData() + "/ORBAL VENTE/KORVANTH Second/KorvanthSecond.ini";
     testing_support::TempDir unused;
@@ -106,8 +106,8 @@ TEST_F(ShellTest, WaitTypeDecidesTheStartingScreenMode) {
 }
 
 TEST_F(ShellTest, BadScreenSizeFallsBackTo800x600) {
-  SetSetting(-5, "SYSTEM", 0);
-  SetSetting(0, "SYSTEM", 1);
+  SetSetting(-5, SystemSetting::kScreenWidth);
+  SetSetting(0, SystemSetting::kScreenHeight);
   std::string path = folder_.appData() + "/ORBAL VENTE/KORVANTH Second/KorvanthSecond.ini";
   CreateFolder(folder_.appData() + "/ORBAL VENTE");
   CreateFolder(folder_.appData() + "/ORBAL VENTE/KORVANTH Second");

@@ -8,10 +8,10 @@
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // The sway's half width and the ram's way back in.
 constexpr float kSwayReach = 4.0f;
 constexpr float kFieldBottom = -12.0f;
@@ -71,7 +71,7 @@ void CBenchDummy::Move() {
     case DummyMotion::kSway: {
       // One swing takes as long as crossing the sway's width at the speed.
       const float period = 4.0f * kSwayReach / setup.speed;
-      modelBlock.x = setup.position.x + kSwayReach * SinF(2.0f * kPi * static_cast<float>(frame) / period);
+      modelBlock.x = setup.position.x + kSwayReach * SinF(2.0f * kFloatPi * static_cast<float>(frame) / period);
       break;
     }
     case DummyMotion::kRam: {
@@ -148,8 +148,7 @@ CBenchTurret::FireHook RingFire(int32_t count) {
     const plat::Vector3 at = turret.GetPosition();
     for (int32_t i = 0; i < count; ++i) {
       const float heading = 2.0f * static_cast<float>(i) / static_cast<float>(count);
-      // Null when the bullet pool is out of memory: that bullet is not fired.
-      static_cast<void>(new CENormalAttack(turret.bulletKind, at.x, at.z, heading, turret.bulletSpeed));
+      FireBullet(turret.bulletKind, at, heading, turret.bulletSpeed);
     }
   };
 }

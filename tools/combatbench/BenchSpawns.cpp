@@ -151,8 +151,7 @@ void AddEnemyBulletSpawns(std::vector<BenchSpawn>& rows) {
     new CBenchTurret(s, 12, 0.25f, 45, [](CBenchTurret& turret) {
       const plat::Vector3 at = turret.GetPosition();
       for (int i = -3; i <= 3; ++i) {
-        static_cast<void>(new CENormalAttack(turret.bulletKind, at.x, at.z, 0.5f + 0.05f * static_cast<float>(i),
-                                             turret.bulletSpeed));
+        FireBullet(turret.bulletKind, at, 0.5f + 0.05f * static_cast<float>(i), turret.bulletSpeed);
       }
     });
   });
@@ -217,7 +216,7 @@ void AddExplosionSpawns(std::vector<BenchSpawn>& rows) {
     new CBenchBoss(s, 30);
   });
   Add(rows, "simple effects: switch on or off", -1,
-      [] { SetSetting(EffectSimple() ? 0 : 1, "SYSTEM", kEffectSimpleSetting); });
+      [] { SetSetting(EffectSimple() ? 0 : 1, SystemSetting::kEffectSimple); });
 }
 
 // Targets for the ship's shots and homing lasers (hold Z to fire, C for the

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/combat/EnemyDamageObject.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/system/GameGlobals.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
-
-constexpr float kPi = 3.14159f;
 
 constexpr int kModelHull = 202;  // "a01_me001.x"
 constexpr int32_t kLife = 600;
@@ -38,9 +32,9 @@ struct Start {
   int32_t side;
 };
 constexpr Start kStarts[] = {
-    {-20.0f, -15.0f, 15.0f, 0.0f, -1.0f, -5.0f * kPi, 4.0f, 0},  // from the left, z = 15 - column
-    {20.0f, -15.0f, 15.0f, 0.0f, -1.0f, 5.0f * kPi, -4.0f, 1},   // from the right
-    {-15.0f, 0.0f, 15.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0},            // from the top, x = column - 15
+    {-20.0f, -15.0f, 15.0f, 0.0f, -1.0f, -5.0f * kShortPi, 4.0f, 0},  // from the left, z = 15 - column
+    {20.0f, -15.0f, 15.0f, 0.0f, -1.0f, 5.0f * kShortPi, -4.0f, 1},   // from the right
+    {-15.0f, 0.0f, 15.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0},                 // from the top, x = column - 15
 };
 
 // Engine flames at the stern, in the hull's frame.
@@ -138,7 +132,7 @@ void CEM002::MakeMountsAndFlames() {
 // 32nd of the distance a frame, brakes to a stop there and drifts away.
 void CEM002::MoveFromSide() {
   zet::ModelDrawBlock& m = modelBlock;
-  m.yaw = kPi;
+  m.yaw = kShortPi;
   int32_t& state = workInt[kState];
   const float toTarget = workFloat[kTargetX] - m.x;
   switch (state) {
@@ -193,7 +187,7 @@ void CEM002::MoveFromTop() {
     case kSetUp:
       MakeMountsAndFlames();
       velocityZ = kTopApproachSpeed;
-      m.yaw = kPi;
+      m.yaw = kShortPi;
       state = kApproach;
       break;
     case kApproach:

@@ -19,7 +19,7 @@
 // with it.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
+#include "game/areas/AreaContract.h"
 
 class CEM002 final : public CEnemyClipBySec3D {
  public:

@@ -4,17 +4,11 @@
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/CEM002.h"
-#include "game/objects/CombatSlots.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/combat/NormalAttack.h"
-#include "game/combat/TrailPath.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
 
 namespace {
 
-constexpr float kPi = 3.14159f;
 constexpr int kCounter = 0;
 constexpr int kState = 1;
 
@@ -73,7 +67,7 @@ void CEM002_C001::Move() {
   int32_t& state = workInt[kState];
   switch (state) {
     case kSetUp:
-      modelBlock.pitch = kPi;
+      modelBlock.pitch = kShortPi;
       new CEM002_C001_C001(this);
       state = kClosed;
       break;
@@ -142,7 +136,7 @@ void CEM002_C001_C001::Move() {
   }
   if (aim < 0.0f) aim += 2.0f;
   if (aim > 2.0f) aim -= 2.0f;
-  modelBlock.yaw = kPi * (1.0f + aim);
+  modelBlock.yaw = kShortPi * (1.0f + aim);
 }
 
 CEM002_C001_C001_C001::CEM002_C001_C001_C001(CEM002_C001_C001* gun) : CEnemyRender3D(0) {
@@ -161,9 +155,7 @@ void CEM002_C001_C001_C001::Move() {
   const plat::Vector3 at = GetPosition();
   const float heading = gun->workFloat[CEM002_C001_C001::kAim];
   new CEnemyEffectCommon(this, kEffectHitFlash, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-  // A bullet the pool cannot hold is simply not fired.
-  static_cast<void>(new CENormalAttack(kAimedBullet, at.x, at.z, heading, kShotSpeed));
-  if (CurrentDifficulty() == kHard)
-    static_cast<void>(new CENormalAttack(kAimedBullet, at.x, at.z, heading, kHardSecondShotSpeed));
+  FireBullet(kAimedBullet, at, heading, kShotSpeed);
+  if (CurrentDifficulty() == kHard) FireBullet(kAimedBullet, at, heading, kHardSecondShotSpeed);
   PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
 }

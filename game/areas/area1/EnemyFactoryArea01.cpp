@@ -1,10 +1,10 @@
 #include "game/areas/area1/EnemyFactoryArea01.h"
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/CEM002.h"
 #include "game/areas/area1/GEnemyBM01.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/areas/common/GEnemyM001.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 

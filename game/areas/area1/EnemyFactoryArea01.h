@@ -6,7 +6,7 @@
 // (column - 15), except the mid-boss, which places itself.
 #include <cstdint>
 
-#include "game/scenes/EnemyMap.h"
+#include "game/areas/AreaContract.h"
 
 enum class Area01Enemy : int32_t {
   kNone,

@@ -3,13 +3,7 @@
 #include <iterator>
 
 #include "engine/math/EngineMath.h"
-#include "game/objects/CombatSlots.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/combat/NormalAttack.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
 
@@ -152,7 +146,6 @@ float GEnemyS001::TurnTowardPlayer(float limit) {
 }
 
 void GEnemyS001::Fly() {
-  constexpr float kPi = 3.141592f;
   float& heading = Heading();
   plat::Vector3 velocity{0.0f, 0.0f, 0.0f};
   zet::RotateVector({0.0f, heading * kPi, 0.0f}, &velocity, {0.0f, 0.0f, Speed()});
@@ -182,7 +175,6 @@ void GEnemyS001::Bank(float turn) {
 void GEnemyS001::Volley(std::initializer_list<Shot> shots) {
   const plat::Vector3 at = GetPosition();
   new CEnemyEffectCommon(this, kEffectHitFlashSmall, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-  // A bullet the pool cannot hold is simply not fired.
-  for (const Shot& s : shots) static_cast<void>(new CENormalAttack(s.kind, at.x, at.z, s.heading, s.speed));
+  for (const Shot& s : shots) FireBullet(s.kind, at, s.heading, s.speed);
   PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
 }

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "game/objects/EnemyClipBySec.h"
+#include "game/areas/AreaContract.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 class GEnemyS001 final : public CEnemyClipBySec3D {

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "engine/math/EngineMath.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/GEnemyS001.h"
-#include "game/combat/TrailPath.h"
-#include "game/objects/Random.h"
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int32_t kEasy = 0, kHard = 2;
 constexpr int32_t kPlainBullet = 0;
 constexpr int32_t kAimedBullet = 1;
@@ -80,7 +78,7 @@ void GEnemyS001::MoveWeaver() {
     AddGlows(0.5f, 0.0f, -1.0f, 1.2f, true);
     modelBlock.pitch = 0.0f;
     modelBlock.roll = 5.497786f;
-    modelBlock.yaw = 3.141592f;
+    modelBlock.yaw = kPi;
     velocityZ = -0.08f;
     State() = 1;
   }

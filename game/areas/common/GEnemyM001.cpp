@@ -1,15 +1,6 @@
 #include "game/areas/common/GEnemyM001.h"
 
-#include "game/combat/EnemyDamageObject.h"
-#include "game/combat/ShotPutEnemy.h"
-#include "game/combat/TrailPath.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/effects/EnemySplinter.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/Random.h"
-#include "game/system/GameGlobals.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 // scripts of the gunships and platforms in GEnemyM001Attacks.cpp.
 #include <cstdint>
 
-#include "game/objects/EnemyClipBySec.h"
+#include "game/areas/AreaContract.h"
 
 class GEnemyM001 : public CEnemyClipBySec3D {
  public:

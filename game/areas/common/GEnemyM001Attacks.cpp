@@ -5,18 +5,11 @@
 #include <cmath>
 
 #include "engine/math/EngineMath.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/common/GEnemyM001.h"
-#include "game/combat/NormalAttack.h"
-#include "game/combat/NormalLaser.h"
-#include "game/combat/TrailPath.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int32_t kHard = 2;
 
 constexpr int32_t kRoundBullet = 1;
@@ -34,8 +27,7 @@ constexpr float kHeadingDown = 1.0f;
 bool Hard() { return CurrentDifficulty() == kHard; }
 
 void Fire(int32_t kind, float x, float z, float heading, float speed) {
-  // Null when the bullet pool is out of memory: that bullet is not fired.
-  static_cast<void>(new CENormalAttack(kind, x, z, heading, speed));
+  FireBullet(kind, {x, 0.0f, z}, heading, speed);
 }
 
 template <size_t N>
@@ -184,7 +176,7 @@ void GEnemyM001::MoveGunshipLoop() {
     case kLoopStart:
       glowLevel = 1;
       MakeGunshipFlames();
-      velocityZ = kLoopSpeed * CosF(kPi * loop);
+      velocityZ = kLoopSpeed * CosF(kFloatPi * loop);
       loop = 0.0f;
       workInt[kPhase] = kClimb;
       break;
@@ -198,9 +190,9 @@ void GEnemyM001::MoveGunshipLoop() {
       }
       break;
     case kHalfLoop:
-      m.y = kLoopDepth * (1.0f - SinF(kPi * loop / 2.0f));
+      m.y = kLoopDepth * (1.0f - SinF(kFloatPi * loop / 2.0f));
       velocityY = 0.0f;
-      velocityZ = kLoopSpeed * CosF(kPi * loop);
+      velocityZ = kLoopSpeed * CosF(kFloatPi * loop);
       m.pitch -= kLoopPitchStep;
       m.roll += kLoopPitchStep;
       loop += kLoopStep;
@@ -212,7 +204,7 @@ void GEnemyM001::MoveGunshipLoop() {
       }
       break;
     case kLevel:
-      if (m.rotationX > kPi) m.rotationX = m.rotationZ = kPi;
+      if (m.rotationX > kFloatPi) m.rotationX = m.rotationZ = kFloatPi;
       if (m.y >= 0.0f) {
         m.y = 0.0f;
         velocityY = 0.0f;
@@ -326,7 +318,7 @@ void GEnemyM001::MoveGunshipDive() {
   int32_t& frame = workInt[kFrame];
   switch (workInt[kPhase]) {
     case kDiveStart:
-      m.roll = m.x >= 0.0f ? kPi : -kPi;
+      m.roll = m.x >= 0.0f ? kFloatPi : -kFloatPi;
       glowLevel = 1;
       MakeGunshipFlames();
       workInt[kPhase] = kDive;
@@ -367,7 +359,7 @@ void GEnemyM001::MoveGunshipSweep() {
   int32_t& frame = workInt[kFrame];
   switch (workInt[kPhase]) {
     case kSweepStart:
-      m.yaw = kPi;
+      m.yaw = kFloatPi;
       glowLevel = 1;
       MakeGunshipFlames();
       workInt[kPhase] = kSweepIn;
@@ -443,7 +435,7 @@ void GEnemyM001::MoveGunshipSweep() {
     }
     case kSweepLeave:
       velocityZ += kSweepClimb;
-      m.pitch = std::max(m.pitch - kSweepFlip, -kPi);
+      m.pitch = std::max(m.pitch - kSweepFlip, -kFloatPi);
       break;
     default:
       break;
@@ -491,12 +483,12 @@ void GEnemyM001::MoveArmedPlatform() {
       heading += step;
       workFloat[kTurnStep] = step;
       plat::Vector3 velocity;
-      zet::RotateVector({0.0f, heading * kPi, 0.0f}, &velocity, {0.0f, 0.0f, speed});
+      zet::RotateVector({0.0f, heading * kFloatPi, 0.0f}, &velocity, {0.0f, 0.0f, speed});
       velocityX = velocity.x;
       velocityZ = velocity.z;
       if (heading >= 2.0f) heading -= 2.0f;
       if (heading < 0.0f) heading += 2.0f;
-      m.yaw = kPi * heading;
+      m.yaw = kFloatPi * heading;
       speed = std::max(speed - speed / kPlatformSlowing, kPlatformSlowest);
       break;
     }
@@ -518,7 +510,7 @@ void GEnemyM001::MoveArmedPlatform() {
         velocityX -= kPlatformDrift;
         rollVelocity -= kPlatformRollDrift;
       }
-      pitchVelocity = std::max(kPlatformPitchRate, -kPi - m.pitch);
+      pitchVelocity = std::max(kPlatformPitchRate, -kFloatPi - m.pitch);
       velocityZ += kPlatformClimb;
       break;
     default:
@@ -536,7 +528,7 @@ void GEnemyM001::MoveArmouredPlatform() {
       break;
     case kArmouredIn:
       velocityZ = kArmouredSpeed;
-      m.yaw = kPi;
+      m.yaw = kFloatPi;
       if (life < 1) {
         // Shot down the first time (and scored): it comes back for more.
         life = kSecondLife;
@@ -558,8 +550,8 @@ void GEnemyM001::MoveArmouredPlatform() {
         workFloat[kDrift] = kRetreatDrift;
         rollVelocity = kRetreatRollRate;
       }
-      while (m.roll < 0.0f) m.roll += 2.0f * kPi;
-      while (m.roll > 2.0f * kPi) m.roll -= 2.0f * kPi;
+      while (m.roll < 0.0f) m.roll += 2.0f * kFloatPi;
+      while (m.roll > 2.0f * kFloatPi) m.roll -= 2.0f * kFloatPi;
       if (std::fabs(m.roll) < kLevelRoll && m.z > kLevelZ) {
         rollVelocity = 0.0f;
         m.roll = 0.0f;

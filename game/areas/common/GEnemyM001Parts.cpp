@@ -3,20 +3,9 @@
 // fly-by platform and the rock.
 #include <algorithm>
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/common/CarriedCraft.h"
 #include "game/areas/common/GEnemyM001.h"
-#include "game/combat/EnemyItem.h"
-#include "game/combat/ShotPutEnemy.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyExplode.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/PlayHooks.h"
-#include "game/objects/Random.h"
-#include "game/objects/SoundEffects.h"
-#include "game/scenery/EnemyLight.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 
@@ -45,7 +34,6 @@ constexpr plat::Vector3 kStopSparksLeft{-0.5f, 0.0f, -0.5f};
 constexpr plat::Vector3 kStopSparksRight{0.5f, 0.0f, -0.5f};
 
 constexpr float kDiscSpin = 0.025f;  // radians a frame, in both roll and yaw
-constexpr float kPi = 3.14159265f;
 
 constexpr float kPodSpeed = -0.1f;
 constexpr float kDroneRing = 1.25f;  // how far from the pod the drones start
@@ -84,11 +72,6 @@ constexpr float kFlyBySpeed = 1.0f;
 constexpr float kFlyByPassZ = -5.0f;
 constexpr float kRockSpeed = -0.075f;
 constexpr float kFieldTop = 14.0f;  // beyond it an object counts as off the field
-
-void Explode(int32_t kind, plat::Vector3 at) {
-  // Null when the explosion pool is out of memory: that one is not made.
-  static_cast<void>(new CEnemyExplode(kind, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f));
-}
 
 }  // namespace
 
@@ -148,7 +131,7 @@ void GEnemyM001::MoveDronePod() {
     return;
   }
   velocityZ = kPodSpeed;
-  modelBlock.yaw = kPi;
+  modelBlock.yaw = kFloatPi;
   if (life >= 1) return;
   const plat::Vector3 at = GetPosition();
   if (kind == kDronePodLoaded) {
@@ -238,12 +221,12 @@ void GEnemyM001::MoveWreck() {
           const float dx = jitter();
           const float dy = jitter();
           const float dz = jitter();
-          Explode(big ? kExplosionLarge : kExplosionMedium, {at.x + dx, at.y + dy, at.z + dz});
+          Explode(big ? kExplosionLarge : kExplosionMedium, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, 0.0f});
         }
         PlaySound(big ? kSeExplode3 : kSeExplode2);
       }
       if (frame == kWreckGiantAt) {
-        Explode(kExplosionGiant, at);
+        Explode(kExplosionGiant, at, {0.0f, 0.0f, 0.0f});
         new CEnemyLight(kLightDip, this);
         PlaySound(kSeExplode5);
         SetModel(this, kModelPlaceholder);
@@ -257,7 +240,7 @@ void GEnemyM001::MoveWreck() {
         const float dx = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
         const float dy = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
         const float dz = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
-        Explode(kExplosionBig, {at.x + dx, at.y + dy, at.z + dz});
+        Explode(kExplosionBig, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, 0.0f});
         PlaySound(kSeExplode3);
         // The map's extra waves spawn from now on.
         gExtraWave = 1;

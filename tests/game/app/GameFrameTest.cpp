@@ -101,7 +101,7 @@ TEST_F(GameFrame, SharedSceneOnTheFirstFrameOpeningOnTheSecond) {
 }
 
 TEST_F(GameFrame, FrameDividerCountsModuloTheSetting) {
-  SetSetting(2, "SYSTEM", 3);
+  SetSetting(2, SystemSetting::kAutoFrameSkip);
   std::vector<int32_t> counters;
   for (int frame = 0; frame < 7; ++frame) {
     app_->Update(nullptr);

@@ -8,12 +8,11 @@
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
+#include "game/system/GameConstants.h"
 #include "tests/game/objects/ObjectWorld.h"
 
 namespace core_test {
 namespace {
-
-constexpr int kCancelSetting = 11;  // "DEMO_CAMERA_CANCEL"
 
 class CameraWorld : public ObjectWorld {
  protected:
@@ -34,11 +33,11 @@ class CameraWorld : public ObjectWorld {
     gGameMode = 0;
     gDemoEyeFloor = -100.0f;
     gReplayLog.Reset();
-    SetSetting(0, "SYSTEM", kCancelSetting);
+    SetSetting(0, SystemSetting::kDemoCameraCancel);
     SetPlayerSequenceHold(0);
     SetPlayerLaunchHold(0);
     ScreenEffects().crossFade = 0.0f;
-    if (gCamera != nullptr) gCamera->Look({0.0f, 18.0f, -2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    if (gCamera != nullptr) gCamera->Look(kDefaultEye, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
   }
   static void Playback(bool plainCamera) {
     gGameMode = 1;
@@ -231,7 +230,7 @@ TEST_F(CameraWorld, CancelSettingLeavesThePlayFramingExceptForTheOpeningTitleAnd
   for (const Case& c : {Case{101, false, true}, Case{801, false, true}, Case{802, false, true}, Case{999, false, true},
                         Case{203, false, false}, Case{203, true, true}}) {
     SCOPED_TRACE(c.script);
-    SetSetting(1, "SYSTEM", kCancelSetting);
+    SetSetting(1, SystemSetting::kDemoCameraCancel);
     if (c.playback) Playback(false);
     CEnemyCamera* play = PlayCamera();
     for (int i = 0; i < 40; ++i) UpdateObjects();

@@ -16,6 +16,7 @@
 #include "game/player/BusterRifle.h"
 #include "game/save/EffectSettings.h"
 #include "game/scenery/LensFlare.h"
+#include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -23,8 +24,6 @@ namespace combat_test {
 namespace {
 
 using core_test::Probe;
-
-constexpr float kPi = 3.141592f;
 
 std::vector<plat::Vector3>& Flashes() {
   static std::vector<plat::Vector3> flashes;
@@ -301,16 +300,16 @@ TEST_F(EnemyBeam, HeavyBeamAtTheGroundRaisesDustAndEndsThere) {
 }
 
 TEST_F(EnemyBeam, HeadsGlintInFrontOfTheCameraUnlessEffectsAreSimple) {
-  const int32_t previous = GetSetting("SYSTEM", kEffectSimpleSetting);
+  const int32_t previous = GetSetting(SystemSetting::kEffectSimple);
   for (int32_t simple : {0, 1}) {
     SCOPED_TRACE(simple);
-    SetSetting(simple, "SYSTEM", kEffectSimpleSetting);
+    SetSetting(simple, SystemSetting::kEffectSimple);
     new CEneyBeam(nullptr, nullptr, kBeamHead, 0.0f, 0.0f, 0.0f, 1.0f, 0, 4, 0.5f, 0.5f);
     UpdateObjects();
     EXPECT_EQ(harness::CountObjects<CLensFlare>(kFlareSpawnerOutward), simple == 0 ? 1u : 0u);
     DestroyAllObjects();
   }
-  SetSetting(previous, "SYSTEM", kEffectSimpleSetting);
+  SetSetting(previous, SystemSetting::kEffectSimple);
 }
 
 }  // namespace

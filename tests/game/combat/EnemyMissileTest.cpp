@@ -13,6 +13,7 @@
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -104,7 +105,7 @@ TEST_F(Missiles, HeadingWrapsIntoZeroToTwo) {
     CEneyMissile* m = Make(kMissileStraight, {0.0f, 0.0f, 0.0f}, c.heading);
     UpdateObjects();
     EXPECT_NEAR(m->workFloat[kMissileHeading], c.wrapped, 1e-6f) << c.heading;
-    EXPECT_NEAR(m->modelBlock.yaw, c.wrapped * 3.141592f + 0.0f, 1e-5f);
+    EXPECT_NEAR(m->modelBlock.yaw, c.wrapped * kPi + 0.0f, 1e-5f);
     DestroyAllObjects();
   }
 }
@@ -225,7 +226,7 @@ TEST_F(Missiles, MortarArcsOntoTheShipAndBurstsIntoAPillar) {
     } else if (state == 2) {
       EXPECT_EQ(m->velocityX, fall.x) << "it keeps its last horizontal velocity";
       EXPECT_EQ(m->velocityZ, fall.z);
-      EXPECT_NEAR(m->modelBlock.pitch, 1.570796f, 1e-6f);
+      EXPECT_NEAR(m->modelBlock.pitch, kPi / 2, 1e-6f);
     }
   }
   EXPECT_NEAR(top, 71, 1) << "cos of its phase reaches 0";

@@ -10,6 +10,7 @@
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -303,7 +304,7 @@ TEST_F(Lasers, TurnDownSwerveAndRise) {
 TEST_F(Lasers, ReflectingLaserGlancesOffOnceAndAStopRequestEndsIt) {
   // Up the field into a reflector turned a quarter: it comes away mirrored.
   auto* head = Homing(kHomingReflect, {0.0f, 0.0f, -2.0f}, 0.1f, 0.1f);
-  Reflector({0.2f, 0.0f, 0.0f}, 0.25f * 3.141592f);
+  Reflector({0.2f, 0.0f, 0.0f}, 0.25f * kPi);
   int reflections = 0;
   float heading = head->workFloat[kLaserHeading];
   for (int frame = 0; frame < 40; ++frame) {

@@ -5,6 +5,7 @@
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -75,7 +76,7 @@ TEST_F(NormalAttack, DeceleratingKindsSlowToTheirFloorOnThe19thMove) {
       }
       // Along the heading at the new speed, to the bit as turning (0, 0, speed) gives it.
       plat::Vector3 v;
-      zet::RotateVector({0.0f, 0.8f * 3.141592f, 0.0f}, &v, {0.0f, 0.0f, speed});
+      zet::RotateVector({0.0f, 0.8f * kPi, 0.0f}, &v, {0.0f, 0.0f, speed});
       EXPECT_EQ(bullet->velocityX, v.x);
       EXPECT_EQ(bullet->velocityZ, v.z);
     }
@@ -268,7 +269,7 @@ TEST_F(NormalAttack, LooksByKind) {
 }
 
 TEST_F(NormalAttack, LookSitsTwoUnitsInFrontOfItsBulletAndCyclesItsCellsOver8Frames) {
-  gCameraEye = {0.0f, 18.0f, -2.0f};
+  gCameraEye = kDefaultEye;
   auto* bullet = Fire(0, 3.0f, 1.0f, 0.5f, 0.1f);
   for (int frame = 1; frame <= 16; ++frame) {
     drawn.Clear();

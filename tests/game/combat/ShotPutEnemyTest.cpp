@@ -12,6 +12,7 @@
 #include "game/combat/SpecialAttack.h"
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -47,7 +48,7 @@ class ShotEmitter : public CombatWorld {
 
 TEST_F(ShotEmitter, RidesItsParentAndDiesWithIt) {
   MakeOwner();
-  owner->modelBlock.yaw = 0.5f * 3.141592f;  // turned a quarter: the offset's z points along +x
+  owner->modelBlock.yaw = 0.5f * kPi;  // turned a quarter: the offset's z points along +x
   auto* emitter = new CEneyShotPutEnemy(owner, kEmitAimed, 0.0f, 0.0f, 1.0f, 0.2f, 0.0f);
   Run(2);
   EXPECT_NEAR(emitter->GetX(), 3.0f, 1e-5f);

@@ -29,10 +29,10 @@ CEnemyEffectCommon* MakeEffect(int32_t kind, CEnemyGlobal* parent = nullptr, pla
 // "EFFECT_SIMPLE" for one test.
 class SimpleEffects {
  public:
-  explicit SimpleEffects(int32_t value) : previous_(GetSetting("SYSTEM", kEffectSimpleSetting)) {
-    SetSetting(value, "SYSTEM", kEffectSimpleSetting);
+  explicit SimpleEffects(int32_t value) : previous_(GetSetting(SystemSetting::kEffectSimple)) {
+    SetSetting(value, SystemSetting::kEffectSimple);
   }
-  ~SimpleEffects() { SetSetting(previous_, "SYSTEM", kEffectSimpleSetting); }
+  ~SimpleEffects() { SetSetting(previous_, SystemSetting::kEffectSimple); }
 
  private:
   int32_t previous_;

@@ -58,10 +58,10 @@ int NewExplosions(int32_t kind) {
 
 class SimpleEffects {
  public:
-  explicit SimpleEffects(int32_t value) : previous_(GetSetting("SYSTEM", kEffectSimpleSetting)) {
-    SetSetting(value, "SYSTEM", kEffectSimpleSetting);
+  explicit SimpleEffects(int32_t value) : previous_(GetSetting(SystemSetting::kEffectSimple)) {
+    SetSetting(value, SystemSetting::kEffectSimple);
   }
-  ~SimpleEffects() { SetSetting(previous_, "SYSTEM", kEffectSimpleSetting); }
+  ~SimpleEffects() { SetSetting(previous_, SystemSetting::kEffectSimple); }
 
  private:
   int32_t previous_;

@@ -125,13 +125,13 @@ TEST_F(KeyConfigPage, ExitWithDecideWritesTheFileAndWithLeftOrRightDoesNot) {
   EXPECT_EQ(title->State(), T::kMainMenu);
   EXPECT_EQ(title->cursor, T::kKeyConfig);
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
-  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 5) << "still in force";
+  EXPECT_EQ(GetSetting(kKeyFighter), 5) << "still in force";
 
   // Again, with decide: Z is no longer FIGHTER, the PAUSE button still decides.
   Idle(40);
   DestroyAllObjects();
   title = Open();
-  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 0) << "the title read the file again: nothing saved";
+  EXPECT_EQ(GetSetting(kKeyFighter), 0) << "the title read the file again: nothing saved";
   Keys({kPadDown, PadButton(5), kPadUp, kPadUp, kZ});
   EXPECT_EQ(title->State(), T::kKeyConfigPage) << "Z does not decide any more";
   EXPECT_EQ(Keys({PadButton(7)}), std::vector<int>{}) << "Exit plays no sound";
@@ -160,7 +160,7 @@ TEST_F(KeyConfigPage, AFailedWriteIsLoggedShownAndKeptUntilTheEnd) {
   EXPECT_EQ(title->State(), T::kMainMenu);
   DestroyAllObjects();
   Open();
-  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 5);
+  EXPECT_EQ(GetSetting(kKeyFighter), 5);
 
   // Once a write succeeds the file is the player's own again.
   std::filesystem::remove(SettingsFile());
@@ -172,7 +172,7 @@ TEST_F(KeyConfigPage, AFailedWriteIsLoggedShownAndKeptUntilTheEnd) {
   plat::WritePrivateProfileString("KEY_MAPPING", "FIGHTER", "2", SettingsFile());
   DestroyAllObjects();
   Open();
-  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 2);
+  EXPECT_EQ(GetSetting(kKeyFighter), 2);
 }
 
 }  // namespace

@@ -104,9 +104,9 @@ TEST_F(TitleGraphics, TheExplanationFollowsTheCursorAndGoesWithItsState) {
 }
 
 TEST_F(TitleGraphics, KeyConfigurationRowsShowTheMapping) {
-  SetSetting(5, "KEY_MAPPING", kKeyFighter);
-  SetSetting(1, "KEY_MAPPING", kKeySpecialSync);
-  SetSetting(1, "KEY_MAPPING", kKeyBladeMotionStop);
+  SetSetting(5, kKeyFighter);
+  SetSetting(1, kKeySpecialSync);
+  SetSetting(1, kKeyBladeMotionStop);
   Show(51, 3);
   G* buttonsLabel = Sprite(G::kKeyLabel, 1, 0, 51);
   G* exitLabel = Sprite(G::kKeyLabel, 7, 0, 51);
@@ -122,7 +122,7 @@ TEST_F(TitleGraphics, KeyConfigurationRowsShowTheMapping) {
   EXPECT_EQ(fighter->spriteBlock.patternCell, 21 + 2 * 5);
   EXPECT_EQ(sync->spriteBlock.patternCell, 41 + 2 * 1);
   EXPECT_EQ(blade->spriteBlock.patternCell, 41) << "stopping the blade motion shows OFF";
-  SetSetting(0, "KEY_MAPPING", kKeyBladeMotionStop);
+  SetSetting(0, kKeyBladeMotionStop);
   Frame();
   EXPECT_EQ(blade->spriteBlock.patternCell, 43);
 }

@@ -47,10 +47,10 @@ TEST(PlayerControl, ActionButtonsFollowTheKeyMappingAndSpecialSync) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    SetSetting(k.fighterKey, "KEY_MAPPING", kKeyFighter);
-    SetSetting(k.armerKey, "KEY_MAPPING", kKeyArmer);
-    SetSetting(k.specialKey, "KEY_MAPPING", kKeySpecialAttack);
-    SetSetting(k.sync, "KEY_MAPPING", kKeySpecialSync);
+    SetSetting(k.fighterKey, kKeyFighter);
+    SetSetting(k.armerKey, kKeyArmer);
+    SetSetting(k.specialKey, kKeySpecialAttack);
+    SetSetting(k.sync, kKeySpecialSync);
     EXPECT_EQ(DecodeActionButtons(k.word), k.expected);
   }
   ResetSettings();

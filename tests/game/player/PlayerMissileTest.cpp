@@ -15,6 +15,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMissile.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/game/player/WeaponWorld.h"
@@ -27,8 +28,6 @@ using harness::FindObjects;
 using harness::GameHarness;
 using player_test::MakePart;
 using player_test::Target;
-
-constexpr float kPi = 3.141592f;
 
 // A target with its hit words and life as given, one unit wide.
 Target* Blocker(float x, float z) {

@@ -8,6 +8,7 @@
 #include "game/objects/ObjectRef.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/PlayerParts.h"
+#include "game/system/GameConstants.h"
 #include "tests/game/player/PlayerWorld.h"
 
 namespace player_test {
@@ -16,8 +17,6 @@ namespace {
 using harness::CountObjects;
 using harness::FindObject;
 using harness::GameHarness;
-
-constexpr float kPi = 3.14159203f;
 
 CEnemyPlayerParts* Part(int32_t kind) { return FindObject<CEnemyPlayerParts>(kind); }
 

@@ -195,11 +195,11 @@ TEST_F(LensFlares, NoSpritesForASourceOffTheScreenOrWithSimpleEffects) {
   // The outward spawner has no on-screen test.
   EXPECT_EQ(SpritesFrom(kFlareSpawnerOutward, 0, 300, 1.0f).size(), 3u);
   DestroyAllObjects();
-  const int32_t previous = GetSetting("SYSTEM", kEffectSimpleSetting);
-  SetSetting(1, "SYSTEM", kEffectSimpleSetting);
+  const int32_t previous = GetSetting(SystemSetting::kEffectSimple);
+  SetSetting(1, SystemSetting::kEffectSimple);
   EXPECT_TRUE(SpritesFrom(kFlareSpawner, 400, 300, 1.0f).empty());
   EXPECT_TRUE(SpritesFrom(kFlareSpawnerOutward, 400, 300, 1.0f).empty());
-  SetSetting(previous, "SYSTEM", kEffectSimpleSetting);
+  SetSetting(previous, SystemSetting::kEffectSimple);
 }
 
 }  // namespace

@@ -126,13 +126,13 @@ TEST_F(ButtonEdges, MappingIsReadOnEveryCall) {
   GButtonCheck record;
   UpdateButtonCheck(record, 0);
   // FIGHTER and PAUSE on one button: both edges in the same frame.
-  SetSetting(3, "KEY_MAPPING", 0);
-  SetSetting(3, "KEY_MAPPING", 4);
+  SetSetting(3, kKeyFighter);
+  SetSetting(3, kKeyPause);
   UpdateButtonCheck(record, Button(3));
   EXPECT_EQ(record.fighterPressed, 1);
   EXPECT_EQ(record.pausePressed, 1);
   // A number above 8 is never down.
-  SetSetting(9, "KEY_MAPPING", 1);
+  SetSetting(9, kKeyArmer);
   UpdateButtonCheck(record, 0);
   UpdateButtonCheck(record, -1);
   EXPECT_EQ(record.armerPressed, 0);

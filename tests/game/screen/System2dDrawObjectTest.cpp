@@ -18,7 +18,6 @@ namespace {
 
 using S = CSystem2dDrawObject;
 
-constexpr int kCancelSetting = 11;  // "DEMO_CAMERA_CANCEL"
 constexpr int32_t kFighter = 1 << 4, kArmer = 1 << 5;
 
 // Hands out a sprite slot, so the objects really draw, and keeps each sprite.
@@ -292,7 +291,7 @@ TEST_F(System2d, BarsAndMasksFollowTheSequenceUnlessTheCancelSettingHoldsThem) {
       gReplayLog.playback = 1;
       gReplayLog.plainCamera = static_cast<uint8_t>(c.plainCamera);
     }
-    SetSetting(c.cancel, "SYSTEM", kCancelSetting);
+    SetSetting(c.cancel, SystemSetting::kDemoCameraCancel);
     MakeQuietShip();
     CreatePlayScreenObjects();
     for (int pass = 0; pass < 40; ++pass) {
