@@ -1,33 +1,11 @@
 #include "game/areas/area1/GEnemyBM01.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "engine/math/EngineMath.h"
-#include "game/camera/Camera.h"
-#include "game/combat/EnemyDamageObject.h"
-#include "game/combat/EnemyItem.h"
-#include "game/combat/EnemyMissile.h"
-#include "game/combat/NormalAttack.h"
-#include "game/combat/SpecialAttack.h"
-#include "game/combat/TrailPath.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/effects/EnemyExplode.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/ObjectLink.h"
-#include "game/objects/PlayHooks.h"
-#include "game/objects/Random.h"
-#include "game/objects/ShipFace.h"
-#include "game/objects/SoundEffects.h"
-#include "game/screen/EnemyLifeGauge.h"
-#include "game/system/GameGlobals.h"
+#include "game/areas/AreaContract.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Area 1's model slots of the mid-boss.
 constexpr int kModelBody = 315;      // "m_boss01Body.x"
@@ -408,13 +386,13 @@ void GEnemyBM01::BulletSpread() {
   const float slow = 0.08f + 0.25f * s, fast = 0.1f + 0.5f * s;
   for (int32_t j = 0; j < kSpreadPairs; ++j) {
     const float out = kSpreadAngle * static_cast<float>(j) + t;
-    new CENormalAttack(kSpreadFirstKind, at.x, at.z, a + out, slow);
-    new CENormalAttack(second, at.x, at.z, a + kSpreadHalfAngle + out, fast);
+    FireBullet(kSpreadFirstKind, {at.x, 0.0f, at.z}, a + out, slow);
+    FireBullet(second, {at.x, 0.0f, at.z}, a + kSpreadHalfAngle + out, fast);
   }
   for (int32_t j = 0; j < kSpreadPairs; ++j) {
     const float out = kSpreadAngle * static_cast<float>(j) + t;
-    new CENormalAttack(kSpreadFirstKind, at.x, at.z, a - out, slow);
-    new CENormalAttack(second, at.x, at.z, a - kSpreadHalfAngle - out, fast);
+    FireBullet(kSpreadFirstKind, {at.x, 0.0f, at.z}, a - out, slow);
+    FireBullet(second, {at.x, 0.0f, at.z}, a - kSpreadHalfAngle - out, fast);
   }
   s += 0.08f;
   t += 0.0025f;
@@ -432,7 +410,7 @@ void GEnemyBM01::BlowUp() {
     const float dy = Jitter(10);
     const float dz = Jitter(10);
     const float vz = velocityZ + static_cast<float>(GameRand() % 100 - 50) / 800.0f - 0.4f;
-    new CEnemyExplode(kExplosionMedium, m.x + dx, m.y + dy, m.z + dz, 0.0f, 0.0f, vz);
+    Explode(kExplosionMedium, {m.x + dx, m.y + dy, m.z + dz}, {0.0f, 0.0f, vz});
     pitchVelocity = 0.0f;
     m.pitch = 4.0f * kPi;
     PlaySound(kSeExplode2);
@@ -441,15 +419,15 @@ void GEnemyBM01::BlowUp() {
     const float first = c == kLeftBurst ? 1.25f : 0.25f;
     for (int32_t k = 0; k < kBurstCount; ++k) {
       const float h = (first + 0.0625f * static_cast<float>(k)) * kPi;
-      new CEnemyExplode(kExplosionBlast, m.x, m.y, m.z, kBurstSpeed * SinF(h), 0.0f, kBurstSpeed * CosF(h));
+      Explode(kExplosionBlast, {m.x, m.y, m.z}, {kBurstSpeed * SinF(h), 0.0f, kBurstSpeed * CosF(h)});
     }
     PlaySound(kSeExplode4);
     if (GEnemyBM01* pod = (c == kLeftBurst ? leftPod : rightPod).Get()) pod->workInt[kPodFire] = kHide;
   }
   if (c == kFinalBlast) {
-    new CEnemyExplode(kExplosionLarge, m.x - 1.0f, m.y, m.z + 1.0f, 0.0f, 0.0f, 0.0f);
-    new CEnemyExplode(kExplosionBig, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f);
-    new CEnemyExplode(kExplosionLarge, m.x + 1.0f, m.y, m.z + 1.0f, 0.0f, 0.0f, 0.0f);
+    Explode(kExplosionLarge, {m.x - 1.0f, m.y, m.z + 1.0f}, {0.0f, 0.0f, 0.0f});
+    Explode(kExplosionBig, {m.x, m.y, m.z}, {0.0f, 0.0f, 0.0f});
+    Explode(kExplosionLarge, {m.x + 1.0f, m.y, m.z + 1.0f}, {0.0f, 0.0f, 0.0f});
     PlaySound(kSeExplode5);
     // The death check of this pass spawns the last blast and its ring.
     destructionClass = kDestroyWithItemRing;

@@ -14,8 +14,7 @@
 // are one table in GEnemyBM01.cpp.
 #include <cstdint>
 
-#include "game/objects/EnemyRender.h"
-#include "game/objects/ObjectRef.h"
+#include "game/areas/AreaContract.h"
 
 class GEnemyBM01 final : public CEnemyRender3D {
  public:

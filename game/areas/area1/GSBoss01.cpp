@@ -1,30 +1,11 @@
 #include "game/areas/area1/GSBoss01.h"
 
-#include <numbers>
-
 #include "engine/sound/Music.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/common/GEnemyM001.h"
-#include "game/camera/Camera.h"
-#include "game/camera/ScreenEffects.h"
-#include "game/combat/EnemyDamageObject.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyExplode.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/ObjectLink.h"
-#include "game/objects/PlayHooks.h"
-#include "game/objects/Random.h"
-#include "game/objects/ShipFace.h"
-#include "game/objects/SoundEffects.h"
-#include "game/scenery/EnemyLight.h"
-#include "game/screen/EnemyLifeGauge.h"
-#include "game/screen/System2dDrawObject.h"
-#include "game/system/GameGlobals.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kNoModel = -1;
 
 // How a piece links to its creator.
@@ -558,7 +539,7 @@ void GSBoss01::MoveEnd() {
     const float dy = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
     const float dz = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
     const float vz = velocityZ + static_cast<float>(GameRand() % 100 - 50) / 800.0f - 0.4f;
-    new CEnemyExplode(explosion, m.x + dx, m.y + dy, m.z + dz, 0.0f, 0.0f, vz);
+    Explode(explosion, {m.x + dx, m.y + dy, m.z + dz}, {0.0f, 0.0f, vz});
   };
   switch (state) {
     case kBlowingUp:
@@ -598,7 +579,7 @@ void GSBoss01::MoveEnd() {
         state = kLastBlast;
         counter = 0;
         SetModel(this, kModelPlaceholder);
-        new CEnemyExplode(kExplosionGiant, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f);
+        Explode(kExplosionGiant, {m.x, m.y, m.z}, {0.0f, 0.0f, 0.0f});
         ScreenEffects().zoomBlur = kGiantFlash;
         new CEnemyLight(kLightDip, this);
         SignalController();

@@ -22,8 +22,7 @@
 // the parts that ride on the body; GSBoss01Attacks.cpp the attack scripts.
 #include <cstdint>
 
-#include "game/objects/EnemyRender.h"
-#include "game/objects/ObjectRef.h"
+#include "game/areas/AreaContract.h"
 
 class GSBoss01 final : public CEnemyRender3D {
  public:

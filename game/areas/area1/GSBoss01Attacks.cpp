@@ -4,24 +4,15 @@
 // the second phase's homing-laser volleys and sprays.
 #include <algorithm>
 #include <iterator>
-#include <numbers>
 
 #include "engine/math/EngineMath.h"
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/GSBoss01.h"
-#include "game/combat/EnemyBeam.h"
-#include "game/combat/HomingLaser.h"
-#include "game/combat/NormalAttack.h"
-#include "game/combat/NormalLaser.h"
-#include "game/combat/TrailPath.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/SoundEffects.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int32_t kEasy = 0, kHard = 2;
+constexpr int32_t kRoundBullet = 1;
 
 template <size_t N>
 bool Among(int32_t value, const int32_t (&values)[N]) {
@@ -181,7 +172,7 @@ void GSBoss01::FirstPhaseScript() {
     new CEnemyEffectCommon(this, kEffectHitFlash, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 1, 0.0f);
     PlaySound(kSeEnemyBulletSmall);
     const float speed = kFanSpeed + kFanSpeedStep * static_cast<float>(shots);
-    for (float h : kFanHeadings) new CENormalAttack(kFanKind, m.x, m.z, a + h, speed);
+    for (float h : kFanHeadings) FireBullet(kFanKind, {m.x, 0.0f, m.z}, a + h, speed);
     shots = (shots + 1) % kFanSpeeds;
   }
 
@@ -192,7 +183,7 @@ void GSBoss01::FirstPhaseScript() {
       for (float side : {kTwinX, -kTwinX}) {
         new CEnemyEffectCommon(this, kEffectHitFlash, m.x + side, m.y, m.z - kTwinZ, 0.0f, 0.0f, 0.0f, 0, 0.0f);
       }
-      for (float side : {kTwinX, -kTwinX}) new CENormalAttack(kTwinKind, m.x + side, m.z - kTwinZ, a, speed);
+      for (float side : {kTwinX, -kTwinX}) FireBullet(kTwinKind, {m.x + side, 0.0f, m.z - kTwinZ}, a, speed);
       PlaySound(kSeEnemyBulletSmall);
       ++shots;
     }
@@ -261,7 +252,7 @@ void GSBoss01::ArmScript(const GSBoss01& body) {
       const float x = at.x - kHatchX * s, z = at.z + kHatchZ;
       new CEnemyEffectCommon(this, kEffectHitFlash, x, at.y, z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
       for (size_t i = 0; i < std::size(kSpiralSpreads); ++i)
-        new CENormalAttack(1, x, z, spiral + kSpiralSpreads[i] * s, kSpiralSpeeds[i]);
+        FireBullet(kRoundBullet, {x, 0.0f, z}, spiral + kSpiralSpreads[i] * s, kSpiralSpeeds[i]);
       PlaySound(kSeEnemyBulletSmall);
     }
     spiral += kSpiralTurn * s;
@@ -292,7 +283,7 @@ void GSBoss01::ArmScript(const GSBoss01& body) {
       const float* headings = kind == kArmLeft ? kBeamBulletsLeft : kBeamBulletsRight;
       const float x = at.x - kHatchX * s, z = at.z + kHatchZ;
       for (size_t i = 0; i < std::size(kBeamBulletSpeeds); ++i)
-        new CENormalAttack(1, x, z, headings[i], kBeamBulletSpeeds[i]);
+        FireBullet(kRoundBullet, {x, 0.0f, z}, headings[i], kBeamBulletSpeeds[i]);
     }
   }
   // A beam cut short, or done, fades out.
@@ -308,7 +299,7 @@ void GSBoss01::MuzzleVolley() {
   const float a = AimAtPlayer();
   new CEnemyEffectCommon(this, kEffectHitFlash, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
   for (float o : kSheafOffsets)
-    for (float e : kSheafSpreads) new CENormalAttack(1, at.x, at.z, a + o + e, kSheafSpeed);
+    for (float e : kSheafSpreads) FireBullet(kRoundBullet, {at.x, 0.0f, at.z}, a + o + e, kSheafSpeed);
 }
 
 // Three bouts of charging and homing-laser volleys, then a spray from both
@@ -365,10 +356,10 @@ void GSBoss01::SecondPhaseScript() {
   if (shots == kSprayShots && c % kSprayEvery == 0) {
     new CEnemyEffectCommon(this, kEffectHitFlash, m.x - kSprayX, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
     new CEnemyEffectCommon(this, kEffectHitFlash, m.x + kSprayX, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-    new CENormalAttack(1, m.x + kSprayX, m.z, sweep, 0.12f);
-    new CENormalAttack(1, m.x - kSprayX, m.z, -sweep, 0.12f);
-    new CENormalAttack(1, m.x + kSprayX, m.z, sweep + 0.2f, 0.15f);
-    new CENormalAttack(1, m.x - kSprayX, m.z, 1.8f - sweep, 0.15f);
+    FireBullet(kRoundBullet, {m.x + kSprayX, 0.0f, m.z}, sweep, 0.12f);
+    FireBullet(kRoundBullet, {m.x - kSprayX, 0.0f, m.z}, -sweep, 0.12f);
+    FireBullet(kRoundBullet, {m.x + kSprayX, 0.0f, m.z}, sweep + 0.2f, 0.15f);
+    FireBullet(kRoundBullet, {m.x - kSprayX, 0.0f, m.z}, 1.8f - sweep, 0.15f);
     sweep += kSweepStep;
     PlaySound(kSeEnemyBulletSmall);
     if (sweep > kSweepEnd) sweep = kSweepStart;

@@ -4,21 +4,11 @@
 // through the parent (so the same frame's scripts see it where it is drawn);
 // each reads the body's state, counter, pose request and cycle count.
 #include <algorithm>
-#include <numbers>
 
+#include "game/areas/AreaContract.h"
 #include "game/areas/area1/GSBoss01.h"
-#include "game/effects/EnemyEffectCommon.h"
-#include "game/effects/EnemyEffectCommonParent.h"
-#include "game/objects/CombatSlots.h"
-#include "game/objects/DestructionClass.h"
-#include "game/objects/Helpers.h"
-#include "game/objects/ObjectLink.h"
-#include "game/objects/SoundEffects.h"
-#include "game/screen/EnemyLifeGauge.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // The pose requests the body makes: 2 while it transforms (the arms open,
 // the blocks swing out), 1 as its second phase opens.

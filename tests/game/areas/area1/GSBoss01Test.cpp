@@ -390,7 +390,7 @@ TEST(GSBoss01, EachLostArmRecoilsTheBody) {
   fight.Step();
   EXPECT_EQ(body->workInt[B::kState], B::kSecondIntro);
   EXPECT_EQ(body->kind, B::kBodySecondPhase);
-  EXPECT_EQ(body->GetRoll(), 3.14159265f);
+  EXPECT_EQ(body->GetRoll(), kPi);
 }
 
 // The arms go by themselves at the first phase's third cycle: in the same
@@ -521,7 +521,7 @@ TEST(GSBoss01, RollManoeuvreUnderTheBeamsSkipsToTheCycleEnd) {
   int64_t beamFrames = 0;
   while (body->workInt[B::kCounter] < 2000 && fight.Game().Frame() - start < 400) {
     fight.Step();
-    turned = std::max(turned, std::fabs(body->GetRoll() - 3.14159265f));
+    turned = std::max(turned, std::fabs(body->GetRoll() - kPi));
     size_t heads = 0;
     for (const CEneyBeam* beam : FindObjects<CEneyBeam>(kBeamHead)) heads += beam->brightness > 0.0f ? 1 : 0;
     if (heads == 2) ++beamFrames;
@@ -529,9 +529,9 @@ TEST(GSBoss01, RollManoeuvreUnderTheBeamsSkipsToTheCycleEnd) {
   const int64_t rollFrames = fight.Game().Frame() - start;
   EXPECT_GT(rollFrames, 140);
   EXPECT_LT(rollFrames, 180);
-  EXPECT_GT(turned, 2.0f * 3.14159265f) << "two turns";
+  EXPECT_GT(turned, 2.0f * kPi) << "two turns";
   EXPECT_GE(beamFrames, rollFrames - 1);
-  EXPECT_EQ(body->GetRoll(), 3.14159265f);
+  EXPECT_EQ(body->GetRoll(), kPi);
   B* arm = FindObject<B>(B::kArmLeft);
   const float intensity = arm->workFloat[B::kBeam];
   fight.Step(10);
