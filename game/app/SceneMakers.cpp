@@ -4,6 +4,7 @@
 #include "game/app/GameSeams.h"
 #include "game/areas/StandInArea.h"
 #include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/areas/area2/EnemyFactoryArea02.h"
 #include "game/frontend/AfterGame.h"
 #include "game/frontend/Opening.h"
 #include "game/frontend/StandIns.h"
@@ -18,6 +19,7 @@ void InstallSceneMakers() {
       m.factory[area] = &MakePlaceholderFactory;
     }
     m.factory[kSceneArea1] = &MakeEnemyFactoryArea01;
+    m.factory[kSceneArea1 + 1] = &MakeEnemyFactoryArea02;  // area 2
     m.controller[kSceneEnding] = &MakeEndingStandIn;
     m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
     m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };

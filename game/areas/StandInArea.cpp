@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int32_t kSceneArea2 = kSceneArea1 + 1;
 constexpr int32_t kBossWarningButton = PadButton(6);
 // Developer keys of the stand-in, on buttons the ship leaves alone by
 // default: D the next play-camera preset, A the next scripted camera
@@ -49,9 +50,9 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(IsAreaScene(scene) ? scene : kSceneArea1);
-  // Area 1 starts in the black fog, as its stage does: the renderer's own
-  // fog would wash its enemies out to white.
-  if (scene == kSceneArea1) new CEnemyFog(kFogBlack);
+  // Areas 1 and 2 start in the black fog, as their stages do: the
+  // renderer's own fog would wash their enemies out to white.
+  if (scene == kSceneArea1 || scene == kSceneArea2) new CEnemyFog(kFogBlack);
   // Area 1's launch shows the score display when the ship begins play; until
   // the launch exists the display comes in with the area.
   if (scene == kSceneArea1) gGameState->statusDisplay = 1;
@@ -89,7 +90,7 @@ void CStandInAreaCtrl::Move() {
   }
   if ((fresh & kShakeButton) != 0) gCameraShake = 60;
   ++frames;
-  const int32_t length = scene == kSceneArea1 ? kArea1Length : kLength;
+  const int32_t length = scene == kSceneArea1 ? kArea1Length : scene == kSceneArea2 ? kArea2Length : kLength;
   if (frames >= length || (fresh & kEndAreaButton) != 0) HandOver();
 }
 

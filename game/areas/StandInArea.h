@@ -17,6 +17,9 @@ class CStandInAreaCtrl : public CEnemyRender2D {
   // Area 1 plays on until its map's last wave has come (row 562, frame
   // 7393) and gone.
   static constexpr int32_t kArea1Length = 8100;
+  // Area 2 likewise (row 520, frame 8065): its waves run on without the
+  // stops its stage will make.
+  static constexpr int32_t kArea2Length = 8800;
 
   explicit CStandInAreaCtrl(int32_t scene);
   void Move() override;

@@ -210,6 +210,50 @@ TEST(ModelArt, MediumEnemyBodiesPointUpTheField) {
   EXPECT_NEAR(ExtentOf(arm).max.z, 0.75f, 1e-4f);
 }
 
+// Area 2's enemies turn to their heading (or fly up the field) themselves,
+// so they are built nose up the field too; each has its parts where the
+// enemy puts them: the gunship's engines 0.9 back, the medium craft's
+// hatches lying inwards from their hinges 0.37 out, the mid-boss's wing
+// roots 0.7 out, the rolling battery's barrels to either side of its axis.
+// The five pieces of debris are five shapes.
+TEST(ModelArt, AreaTwoEnemiesFitTheirParts) {
+  const auto extent = [](const char* file) {
+    plat::MeshData mesh;
+    std::string why;
+    EXPECT_TRUE(Load(ModelBytes(file), mesh, why)) << why;
+    return ExtentOf(mesh);
+  };
+  for (const char* file : {"area02\\a02_se006.x", "area02\\a02_seForm01.x", "area02\\a02me01\\a02me01_body.x",
+                           "area02\\a02me02\\a02me02_body.x"}) {
+    SCOPED_TRACE(file);
+    const Extent e = extent(file);
+    EXPECT_GT(e.max.z, 0.5f * -e.min.z);
+    EXPECT_NEAR(e.min.x, -e.max.x, 1e-4f);
+  }
+  EXPECT_NEAR(extent("area02\\a02_se006.x").min.z, -0.9f, 0.02f);
+  EXPECT_NEAR(extent("area02\\a02me02\\a02me02_body.x").max.x, 0.7f, 0.01f);
+  const Extent left = extent("area02\\a02me01\\a02me01_l_hatch.x");
+  const Extent right = extent("area02\\a02me01\\a02me01_r_hatch.x");
+  EXPECT_GE(left.min.x, -0.01f);
+  EXPECT_NEAR(left.max.x, 0.13f, 0.01f);
+  EXPECT_NEAR(right.min.x, -left.max.x, 1e-4f);
+  EXPECT_LT(left.max.y, 0.03f) << "flat, to lie over its bay";
+  const Extent battery = extent("area02\\a02_rollbat.x");
+  EXPECT_NEAR(battery.max.x, 0.75f, 0.01f);
+  EXPECT_LT(battery.max.y, 0.5f);
+  std::vector<std::vector<uint8_t>> pieces;
+  for (const char* file :
+       {"area02\\debris1.x", "area02\\debris2.x", "area02\\debris3.x", "area02\\debris4.x", "area02\\debris5.x"}) {
+    SCOPED_TRACE(file);
+    const Extent e = extent(file);
+    EXPECT_GT(e.Reach(), 0.4f);
+    EXPECT_LT(e.Reach(), 1.2f);
+    pieces.push_back(ModelBytes(file));
+  }
+  for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t j = i + 1; j < pieces.size(); ++j) EXPECT_NE(pieces[i], pieces[j]) << i << " " << j;
+}
+
 // Skies and tunnels are seen from inside: their faces turn towards the axis
 // or centre, so the camera within them sees front faces.
 TEST(ModelArt, SkiesFaceInwards) {

@@ -39,6 +39,14 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   // Area 1's bosses: light skins, so that the colours of their parts show.
   if (Has(name, "gs_icerya")) return Rgba{0.86f, 0.88f, 0.92f, 1};
   if (Has(name, "mboss01")) return Rgba{0.88f, 0.86f, 0.9f, 1};
+  // Area 2's enemies, likewise; the craft and the armoured carrier share a
+  // hull and its texture.
+  if (Has(name, "a02_se006")) return Rgba{0.3f, 0.6f, 0.9f, 1};         // gunships: sky blue
+  if (Has(name, "a02_seform01")) return Rgba{0.92f, 0.45f, 0.12f, 1};   // craft and carriers: orange
+  if (Has(name, "a02me01")) return Rgba{0.3f, 0.62f, 0.35f, 1};         // the medium craft: green
+  if (Has(name, "a02_rollbat")) return Rgba{0.85f, 0.25f, 0.75f, 1};    // rolling batteries: magenta
+  if (Has(name, "a02me02")) return Rgba{0.78f, 0.16f, 0.2f, 1};         // the mid-boss: crimson
+  if (Has(name, "area02\\debris")) return Rgba{0.45f, 0.4f, 0.36f, 1};  // wreckage: burnt grey
   if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "a04mb") || Has(name, "mboss"))
     return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.35f, 0.7f);
   // Area 1's medium enemy: a colour per body, so its kinds tell apart.

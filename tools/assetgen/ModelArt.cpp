@@ -131,6 +131,8 @@ constexpr Rule kRules[] = {
     // Ships.
     {"fleet", ModelFamily::Formation, 2.0f},
     {"formation", ModelFamily::Formation, 3.0f},
+    // Area 2's craft and its armoured carrier share one hull (scales 0.5 and 1).
+    {"a02_seform01", ModelFamily::Fighter, 1.4f},
     {"seform", ModelFamily::Formation, 2.5f},
     {"battleshipbat", ModelFamily::Turret, 0.3f},
     {"battleshipmain", ModelFamily::Battleship, 1.9f},
@@ -146,6 +148,7 @@ constexpr Rule kRules[] = {
     {"missile0", ModelFamily::Missile, 0.5f},
     {"splinter_rock", ModelFamily::Rock, 0.4f},
     {"splinter", ModelFamily::Rock, 0.3f},
+    {"area02\\debris", ModelFamily::Rock, 1.0f},
     {"debris", ModelFamily::Rock, 0.5f},
     {"item01", ModelFamily::Crystal, 0.7f},
     {"gs_bit", ModelFamily::Crystal, 1.0f},
@@ -248,6 +251,7 @@ constexpr Rule kRules[] = {
     // yaw), scaled 1 to 2.1.
     {"a01_se005", ModelFamily::FlyingWing, 0.6f},
     {"a01_se007", ModelFamily::Interceptor, 0.8f},
+    {"a02_se006", ModelFamily::Fighter, 1.0f},
     {"se0", ModelFamily::Fighter, 0.8f},
 };
 
@@ -540,6 +544,167 @@ void Carrier(Shaper& s) {
   }
 }
 
+// --- Area 2's enemies, nose along +z: each turns to its heading itself.
+
+// The gunship: a slim fuselage with a gun under the nose, wings swept back
+// from the middle and two engines at the tail, where its flames burn (0.2
+// either side, 0.9 back).
+void AreaTwoGunship(Shaper& s, uint32_t dark) {
+  s.Taper(0, 0, -0.8f, 0.35f, 0.16f, 0.12f, 0.12f, 0.1f);
+  s.Taper(0, 0, 0.35f, 0.95f, 0.12f, 0.1f, 0.02f, 0.03f, -0.02f);
+  s.Ellipsoid({0, 0.12f, 0.2f}, {0.07f, 0.06f, 0.2f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Wing(0, side * 0.12f, -0.55f, 0.15f, side * 0.8f, -0.75f, -0.45f, 0.05f);
+    s.Box({side * 0.78f, 0.05f, -0.6f}, {0.02f, 0.1f, 0.12f});
+    s.Frustum({side * 0.2f, 0, -0.9f}, {side * 0.2f, 0, -0.2f}, 0.08f, 0.07f, 8, true);
+  }
+  s.SetMaterial(dark);
+  s.Frustum({0, -0.12f, 0.1f}, {0, -0.12f, 0.85f}, 0.035f, 0.03f, 6, true);
+}
+
+// The craft's hull: an arrowhead of armour plates over a short body, side
+// blisters and one engine; at twice the size it is the armoured carrier.
+void ArmouredCraft(Shaper& s, uint32_t dark) {
+  s.Hull({{{-0.75f, -0.08f, -0.6f},
+           {0.75f, -0.08f, -0.6f},
+           {-0.75f, 0.06f, -0.6f},
+           {0.75f, 0.06f, -0.6f},
+           {-0.06f, -0.06f, 1.0f},
+           {0.06f, -0.06f, 1.0f},
+           {-0.06f, 0.04f, 1.0f},
+           {0.06f, 0.04f, 1.0f}}});
+  s.Taper(0, 0.06f, -0.5f, 0.5f, 0.22f, 0.12f, 0.1f, 0.06f);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Ellipsoid({side * 0.45f, 0.04f, -0.25f}, {0.14f, 0.1f, 0.28f}, 8, 4);
+    s.Box({side * 0.3f, 0.12f, 0.0f}, {0.03f, 0.05f, 0.35f});
+  }
+  s.SetMaterial(dark);
+  s.Frustum({0, 0.04f, -0.6f}, {0, 0.04f, -0.75f}, 0.12f, 0.1f, 10, true);
+}
+
+// The medium craft (scale 3.5): a broad flat hull with two missile bays
+// along its back, under the hatches (0.37 either side of the keel, from 0.15
+// forward to 0.29 back, 0.085 up), a missile in each, two engines at the
+// stern (0.22 either side, 0.4 back) and a braking nozzle in the nose.
+void MissileCraft(Shaper& s, uint32_t main, uint32_t dark) {
+  s.Taper(0, 0, -0.45f, 0.25f, 0.48f, 0.07f, 0.42f, 0.07f);
+  s.Taper(0, 0, 0.25f, 0.55f, 0.42f, 0.07f, 0.08f, 0.04f, -0.02f);
+  s.Taper(0, 0.07f, -0.35f, 0.3f, 0.12f, 0.05f, 0.08f, 0.04f, 0.01f);
+  s.Ellipsoid({0, 0.12f, 0.12f}, {0.06f, 0.04f, 0.12f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * 0.31f;
+    // The bay's rims, the hatches close over them.
+    s.Box({side * 0.38f, 0.06f, -0.07f}, {0.015f, 0.025f, 0.23f});
+    s.Box({side * 0.24f, 0.06f, -0.07f}, {0.015f, 0.025f, 0.23f});
+    s.Frustum({side * 0.22f, 0, -0.45f}, {side * 0.22f, 0, -0.3f}, 0.07f, 0.08f, 8, true);
+    s.SetMaterial(dark);
+    s.Box({x, 0.035f, -0.07f}, {0.06f, 0.005f, 0.23f});
+    for (float z : {0.08f, -0.0675f, -0.215f})
+      s.Frustum({x, 0.05f, z - 0.06f}, {x, 0.05f, z + 0.06f}, 0.018f, 0.0f, 6, true);
+    s.SetMaterial(main);
+  }
+  s.SetMaterial(dark);
+  s.Frustum({0, 0, 0.5f}, {0, 0, 0.58f}, 0.04f, 0.03f, 8, true);
+}
+
+// A missile hatch: a plate hinged on its outer edge at the origin, lying
+// inwards over its bay; it swings up to stand on the hinge.
+void MissileHatch(Shaper& s, int side) {
+  const float in = side < 0 ? 1.0f : -1.0f;
+  s.Box({in * 0.065f, 0.006f, 0}, {0.065f, 0.006f, 0.065f});
+  s.Box({in * 0.065f, 0.014f, 0}, {0.01f, 0.004f, 0.05f});
+  s.Frustum({0, 0.004f, -0.06f}, {0, 0.004f, 0.06f}, 0.008f, 0.008f, 6, true);
+}
+
+// The rolling battery: a drum along z (pitched upright in play, so it turns
+// in the play plane) with a domed top, two barrels out to either side and
+// its engine below (0.6 down its axis).
+void RollingBattery(Shaper& s, uint32_t main, uint32_t dark) {
+  s.Frustum({0, 0, -0.45f}, {0, 0, 0.2f}, 0.4f, 0.4f, 12, true);
+  s.Ellipsoid({0, 0, 0.2f}, {0.4f, 0.4f, 0.22f}, 12, 4);
+  s.Frustum({0, 0, -0.5f}, {0, 0, -0.45f}, 0.3f, 0.4f, 12, false);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Box({side * 0.42f, 0, -0.05f}, {0.06f, 0.12f, 0.12f});
+    s.SetMaterial(dark);
+    s.Frustum({side * 0.45f, 0, 0.0f}, {side * 0.75f, 0, 0.0f}, 0.05f, 0.04f, 8, true);
+    s.Frustum({side * 0.45f, 0, -0.12f}, {side * 0.75f, 0, -0.12f}, 0.05f, 0.04f, 8, true);
+    s.SetMaterial(main);
+  }
+  s.SetMaterial(dark);
+  s.Frustum({0, 0, -0.5f}, {0, 0, -0.6f}, 0.2f, 0.15f, 10, true);
+}
+
+// The mid-boss's gunship (scale 4.5): a long fuselage with a raised bridge,
+// broad shoulders out to the wing roots (0.7 either side) where its four
+// batteries ride (0.32 and 0.55 out, 0.15 to 0.2 back), and two engines at
+// the stern (0.2 either side, 0.5 back).
+void MidBossGunship(Shaper& s, uint32_t main, uint32_t dark) {
+  s.Taper(0, 0, -0.55f, 0.4f, 0.22f, 0.12f, 0.16f, 0.1f);
+  s.Taper(0, 0, 0.4f, 0.78f, 0.16f, 0.1f, 0.03f, 0.04f, -0.03f);
+  s.Taper(0, 0.1f, -0.3f, 0.15f, 0.1f, 0.06f, 0.07f, 0.04f, 0.02f);
+  s.Ellipsoid({0, 0.14f, 0.25f}, {0.07f, 0.05f, 0.14f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Hull({{{side * 0.15f, -0.04f, -0.42f},
+             {side * 0.7f, -0.03f, -0.36f},
+             {side * 0.15f, 0.04f, -0.42f},
+             {side * 0.7f, 0.03f, -0.36f},
+             {side * 0.15f, -0.04f, 0.2f},
+             {side * 0.7f, -0.03f, 0.05f},
+             {side * 0.15f, 0.04f, 0.2f},
+             {side * 0.7f, 0.03f, 0.05f}}});
+    s.Frustum({side * 0.2f, 0, -0.55f}, {side * 0.2f, 0, -0.1f}, 0.09f, 0.1f, 10, true);
+    s.SetMaterial(dark);
+    s.Frustum({side * 0.2f, 0, -0.6f}, {side * 0.2f, 0, -0.55f}, 0.07f, 0.09f, 10, false);
+    for (float x : {0.32f, 0.55f}) s.Box({side * x, 0.035f, -0.18f}, {0.06f, 0.01f, 0.07f});
+    s.SetMaterial(main);
+  }
+  s.SetMaterial(dark);
+  s.Frustum({0, -0.08f, 0.5f}, {0, -0.08f, 0.85f}, 0.03f, 0.025f, 6, true);
+}
+
+// A piece of wreckage, one of five: a bent plate, a girder, a hull chunk, a
+// nozzle with its mount, a tangle of beams.
+void Debris(Shaper& s, int piece, uint32_t seed, float size) {
+  const float k = size;
+  switch (piece) {
+    case 1:
+      s.Box({-0.35f * k, 0, 0}, {0.35f * k, 0.04f * k, 0.4f * k});
+      s.Hull({{{0, -0.04f * k, -0.4f * k},
+               {0.6f * k, 0.3f * k, -0.3f * k},
+               {0, 0.04f * k, -0.4f * k},
+               {0.6f * k, 0.38f * k, -0.3f * k},
+               {0, -0.04f * k, 0.4f * k},
+               {0.55f * k, 0.25f * k, 0.35f * k},
+               {0, 0.04f * k, 0.4f * k},
+               {0.55f * k, 0.33f * k, 0.35f * k}}});
+      break;
+    case 2:
+      s.Box({0, 0, 0}, {0.08f * k, 0.08f * k, 0.9f * k});
+      for (float z : {-0.6f, 0.0f, 0.6f}) s.Box({0, 0, z * k}, {0.35f * k, 0.04f * k, 0.04f * k});
+      s.Box({0.3f * k, 0, 0.3f * k}, {0.04f * k, 0.04f * k, 0.35f * k});
+      break;
+    case 3:
+      s.Ellipsoid({0, 0, 0}, {0.8f * k, 0.35f * k, 0.6f * k}, 7, 4, false, 0.3f, seed);
+      break;
+    case 4:
+      s.Frustum({0, 0, -0.6f * k}, {0, 0, 0.2f * k}, 0.45f * k, 0.25f * k, 10, false);
+      s.Box({0, 0.3f * k, 0.35f * k}, {0.4f * k, 0.05f * k, 0.25f * k});
+      break;
+    default:
+      s.Box({0, 0, 0}, {0.8f * k, 0.05f * k, 0.05f * k});
+      s.Hull({{{-0.5f * k, -0.05f * k, -0.6f * k},
+               {-0.4f * k, -0.05f * k, -0.6f * k},
+               {-0.5f * k, 0.05f * k, -0.6f * k},
+               {-0.4f * k, 0.05f * k, -0.6f * k},
+               {0.4f * k, 0.2f * k, 0.6f * k},
+               {0.5f * k, 0.2f * k, 0.6f * k},
+               {0.4f * k, 0.3f * k, 0.6f * k},
+               {0.5f * k, 0.3f * k, 0.6f * k}}});
+      s.Box({0.2f * k, -0.2f * k, 0}, {0.05f * k, 0.3f * k, 0.05f * k});
+      break;
+  }
+}
+
 // A wing from the origin out to x = side (both sides when centred).
 void WingForm(Shaper& s, int side) {
   for (float dir : {-1.0f, 1.0f}) {
@@ -798,7 +963,8 @@ std::vector<uint8_t> Build(const std::string& key) {
   // Barrels, nozzles and hinges of the forms that have them: the texture darkened.
   uint32_t dark = material;
   if (form.family == ModelFamily::Interceptor || form.family == ModelFamily::TurretHull ||
-      form.family == ModelFamily::GunPlate || form.family == ModelFamily::Gun) {
+      form.family == ModelFamily::GunPlate || form.family == ModelFamily::Gun || Has(stem, "a02_") ||
+      Has(stem, "a02me0")) {
     XWriterMaterial darkLook = look;
     darkLook.diffuse = {0.35f, 0.35f, 0.38f, 1.0f};
     darkLook.specular = {0.6f, 0.6f, 0.6f};
@@ -831,9 +997,16 @@ std::vector<uint8_t> Build(const std::string& key) {
       }
       break;
     case ModelFamily::Fighter:
-      // Allies fly up the field; area 1's small craft turn to their heading.
-      Place(s, size, Has(key, "ally") || Has(key, "a01_se002") ? 1.0f : -1.0f);
-      Fighter(s, seed);
+      // Allies fly up the field; the small craft of areas 1 and 2 turn to
+      // their heading.
+      Place(s, size, Has(key, "ally") || Has(key, "a01_se002") || Has(key, "a02_") ? 1.0f : -1.0f);
+      if (Has(stem, "a02_se006")) {
+        AreaTwoGunship(s, dark);
+      } else if (Has(stem, "a02_seform01")) {
+        ArmouredCraft(s, dark);
+      } else {
+        Fighter(s, seed);
+      }
       break;
     case ModelFamily::FlyingWing:
       Place(s, size, 1.0f);
@@ -859,12 +1032,20 @@ std::vector<uint8_t> Build(const std::string& key) {
         TwinBoomGunship(s);
       } else if (Has(stem, "me003_body")) {
         PlatformBody(s);
+      } else if (Has(stem, "a02me01_body")) {
+        MissileCraft(s, material, dark);
+      } else if (Has(stem, "a02me02_body")) {
+        MidBossGunship(s, material, dark);
       } else {
         Place(s, size, -1.0f);
         Gunship(s, seed);
       }
       break;
     case ModelFamily::Turret:
+      if (Has(stem, "a02_rollbat")) {
+        RollingBattery(s, material, dark);
+        break;
+      }
       Place(s, size, -1.0f);
       Turret(s, seed);
       break;
@@ -896,10 +1077,15 @@ std::vector<uint8_t> Build(const std::string& key) {
       Limb(s, stem);
       break;
     case ModelFamily::Wing:
-      Place(s, size, -1.0f);
+      // The mid-boss of area 2 flies nose first up the field.
+      Place(s, size, Has(stem, "a02me02") ? 1.0f : -1.0f);
       WingForm(s, form.side);
       break;
     case ModelFamily::Hatch:
+      if (Has(stem, "a02me01_")) {
+        MissileHatch(s, form.side);
+        break;
+      }
       Place(s, size, 1.0f);
       Hatch(s, form.side);
       break;
@@ -912,7 +1098,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       Missile(s);
       break;
     case ModelFamily::Rock:
-      if (Has(stem, "splinter") && !Has(stem, "rock")) {
+      if (Has(key, "area02\\debris")) {
+        Debris(s, stem.back() - '0', seed, size);
+      } else if (Has(stem, "splinter") && !Has(stem, "rock")) {
         s.Ellipsoid({0, 0, 0}, {size, size * 0.3f, size * 0.6f}, 5, 3, false, 0.35f, seed);
       } else if (Has(stem, "bgrrock")) {
         // The drifting rock: wide across the field, as its hit boxes are.

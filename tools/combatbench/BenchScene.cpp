@@ -37,7 +37,7 @@ void DrawLine(const char* text, int x, int y) {
 
 bool InScript(const BenchSpawn& row, int32_t frame) {
   const BenchOptions& options = GetBenchOptions();
-  return options.script && row.scriptFrame == frame &&
+  return options.script && row.scriptFrame == frame && row.area == options.area &&
          (options.only.empty() || row.name.find(options.only) != std::string::npos);
 }
 
@@ -54,7 +54,7 @@ CBenchCtrl::CBenchCtrl() {
   gEnemySpawnerOn = 0;
   for (zet::CzetMusic* track : zet::gMusic)
     if (track != nullptr) track->Stop();
-  new CStandInBackdrop(kSceneArea1);
+  new CStandInBackdrop(GetBenchOptions().area);
   // The black fog preset, as an area sets its own at its start: the
   // renderer's own fog would wash every model out to white.
   new CEnemyFog(kFogBlack);
@@ -131,7 +131,7 @@ class CBenchStarter : public CEnemyRender2D {
   void Move() override {
     constexpr int32_t kNormal = 1, kOriginal = 0, kAppendix = 1;
     KillAllObjects();
-    StartGame(kNormal, kStartNewGame, kSceneArea1, 0, GetBenchOptions().appendix ? kAppendix : kOriginal);
+    StartGame(kNormal, kStartNewGame, GetBenchOptions().area, 0, GetBenchOptions().appendix ? kAppendix : kOriginal);
   }
 };
 
@@ -142,6 +142,7 @@ void StartBenchGame(int32_t) { new CBenchStarter; }
 void InstallBench() {
   SceneMakers& makers = GetSceneMakers();
   makers.controller[kSceneOpening] = &StartBenchGame;
-  makers.controller[kSceneArea1] = &MakeBenchScene;
-  makers.factory[kSceneArea1] = nullptr;
+  const int32_t area = GetBenchOptions().area;
+  makers.controller[area] = &MakeBenchScene;
+  makers.factory[area] = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The combat bench's scene: in area 1's place (its resources, its music
-// slots) but without its map, its script or its enemies. The ship flies as
+// slots), or area 2's with --area=2, but without its map, its script or its
+// enemies. The ship flies as
 // in the game (arrows, Z, X, C), with lives that never run out. The
 // controller spawns the bench's rows on a timed script and from a menu on
 // the keys the ship leaves alone:
@@ -19,6 +20,7 @@
 
 struct BenchOptions {
   bool script = true;
+  int32_t area = 1;       // the area whose place (resources, sky) the bench takes: 1 or 2
   std::string only;       // when set, the script spawns only rows whose name holds it
   bool appendix = false;  // the game runs under APPENDIX rules
 };
@@ -41,7 +43,8 @@ class CBenchCtrl : public CEnemyRender2D {
 
 // The scene maker of the bench's scene.
 void MakeBenchScene(int32_t scene);
-// In the opening's place: starts a game of area 1 as the title does.
+// In the opening's place: starts a game of the bench's area as the title does.
 void StartBenchGame(int32_t scene);
-// Puts both into the scene makers, and takes the enemy factory of area 1 out.
+// Puts both into the scene makers, and takes the enemy factory of the
+// bench's area out.
 void InstallBench();

@@ -14,6 +14,9 @@ struct BenchSpawn {
   std::string name;
   int32_t scriptFrame = -1;  // -1: from the menu only
   std::function<void()> spawn;
+  // The area whose resources the row's models are: the script spawns only
+  // the rows of the area the bench plays in.
+  int32_t area = 1;
 };
 
 // Every row, built once.
@@ -30,6 +33,7 @@ void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows);  // BenchWeapons.cpp
 void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows);
 void AddPlayerWeaponSpawns(std::vector<BenchSpawn>& rows);
 void AddArea1EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea1.cpp
+void AddArea2EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea2.cpp
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
 void AddMediumEnemySpawns(std::vector<BenchSpawn>& rows);  // BenchMediumEnemy.cpp
 void AddFogSpawns(std::vector<BenchSpawn>& rows);

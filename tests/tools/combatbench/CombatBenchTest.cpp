@@ -37,10 +37,11 @@ class CombatBench : public ::testing::Test {
   DeathSpawns* previousSpawns_ = nullptr;
 };
 
-// Rows the script spawns before the frame.
+// Rows the script spawns before the frame, in the bench's area.
 int ScriptedRowsBefore(int32_t frame) {
   int rows = 0;
-  for (const BenchSpawn& row : GetBenchSpawns()) rows += row.scriptFrame >= 0 && row.scriptFrame < frame ? 1 : 0;
+  for (const BenchSpawn& row : GetBenchSpawns())
+    rows += row.area == GetBenchOptions().area && row.scriptFrame >= 0 && row.scriptFrame < frame ? 1 : 0;
   return rows;
 }
 

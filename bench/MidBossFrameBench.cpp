@@ -1,0 +1,155 @@
+// Whole frames of the second stand-in area at 800 x 600 on the software
+// renderer (its map's enemies held back), with and without area 2's
+// mid-boss fighting: two gunships at scale 4.5 circling the field with
+// their wings, batteries, engine glows and the batteries' aimed bullets.
+// Each frame is the game's frame, its draws through the render queues and
+// the present, run as soon as the one before it is done.
+//
+// Four cases, with full effects and with "EFFECT_SIMPLE": the area alone,
+// and the area with the mid-boss brought in untimed until both gunships
+// are armed and fight. Each is timed over 100 frames, then its fill is
+// counted over 100 more (counting waits for each frame): the pixels a frame
+// shades, overdraw included. Prints the medians, their ratios and the
+// processor time a frame (on a loaded machine the wall-clock figures are
+// mostly waiting).
+//
+// Needs a display with room for the window (scripts/test's Xvfb screen has
+// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/GameSession.h"
+#include "game/areas/area2/GEnemyBM02.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ShipFace.h"
+#include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
+#include "platform/gfx/d3d/Device.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kFrames = 100;
+constexpr int kToArea2 = 200;  // frames from the end of area 1 into area 2, past its caption
+constexpr int kArrival = 240;  // frames for the gunships to come in and arm
+constexpr int kSettle = 30;    // frames for what one case leaves to clear
+constexpr int kEffectSimpleIndex = 10;
+
+bench::Game& TheGame() {
+  static bench::Game game(kWidth, kHeight);
+  return game;
+}
+
+struct Figures {
+  std::vector<double> wallMs;
+  double cpuMs = 0.0;  // the process's, renderer threads included
+  std::vector<double> fill;
+};
+
+std::map<std::string, Figures>& Results() {
+  static std::map<std::string, Figures> results;
+  return results;
+}
+
+// Area 1 as a full game starts it, then Space to end it: the second area.
+bool EnterArea2(bench::Game& game) {
+  static bool entered = false;
+  if (entered) return gCurrentScene == 2;
+  entered = true;
+  if (!game.EnterArea()) return false;
+  game.Press("Space");
+  for (int f = 0; f < kToArea2; ++f) game.Frame();
+  return gCurrentScene == 2;
+}
+
+// The area with the effects setting and with or without the mid-boss,
+// timed and then counted.
+void RunCase(benchmark::State& state, const char* name, bool withMidBoss, bool simpleEffects) {
+  bench::Game& game = TheGame();
+  if (!game.ready() || !EnterArea2(game)) {
+    state.SkipWithError(game.ready() ? "no second area" : "no device");
+    return;
+  }
+  // The map's enemies come and go: without them every case sees the same
+  // area. The ship is held as in a scripted sequence, so nothing hits it.
+  gEnemySpawnerOn = 0;
+  for (CEnemyGlobal* o : gObjectListA)
+    if (dynamic_cast<GEnemyBM02*>(o) != nullptr || o->hitFlags.playerHarm != 0) KillObject(o);
+  SetPlayerSequenceHold(1);
+  // The glows are made as the gunships arrive, so the setting comes first.
+  SetSetting(simpleEffects ? 1 : 0, "SYSTEM", kEffectSimpleIndex);
+  for (int f = 0; f < kSettle; ++f) game.Frame();
+  Figures& figures = Results()[name];
+  for (auto _ : state) {
+    if (withMidBoss) {
+      new GEnemyBM02(GEnemyBM02::kController, nullptr);
+      for (int f = 0; f < kArrival; ++f) game.Frame();
+    }
+    const double cpuStart = bench::CpuMs();
+    for (int f = 0; f < kFrames; ++f) {
+      const auto start = std::chrono::steady_clock::now();
+      game.Frame();
+      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+      figures.wallMs.push_back(elapsed.count() * 1000.0);
+    }
+    figures.cpuMs = bench::CpuMs() - cpuStart;
+    plat::CountFragments(true);
+    for (int f = 0; f < kFrames; ++f) {
+      const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
+      game.Frame();
+      figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
+    }
+    plat::CountFragments(false);
+    if (gCurrentScene != 2) state.SkipWithError("the area ended");
+    state.SetIterationTime(0.0);
+  }
+  SetSetting(0, "SYSTEM", kEffectSimpleIndex);
+  state.counters["median_ms"] = bench::Median(figures.wallMs);
+}
+
+void BM_Area2(benchmark::State& state) { RunCase(state, "area 2", false, false); }
+BENCHMARK(BM_Area2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Area2WithMidBoss(benchmark::State& state) { RunCase(state, "area 2 with the mid-boss", true, false); }
+BENCHMARK(BM_Area2WithMidBoss)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Area2SimpleEffects(benchmark::State& state) { RunCase(state, "area 2, simple effects", false, true); }
+BENCHMARK(BM_Area2SimpleEffects)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Area2WithMidBossSimpleEffects(benchmark::State& state) {
+  RunCase(state, "area 2 with the mid-boss, simple effects", true, true);
+}
+BENCHMARK(BM_Area2WithMidBossSimpleEffects)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before the GL driver starts: the renderer threads of a small machine.
+  setenv("LP_NUM_THREADS", "2", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  std::printf("%d x %d, %s renderer threads\n", kWidth, kHeight, std::getenv("LP_NUM_THREADS"));
+  const double screen = double{kWidth} * kHeight;
+  for (const auto& [base, boss] : {std::pair{"area 2", "area 2 with the mid-boss"},
+                                   std::pair{"area 2, simple effects", "area 2 with the mid-boss, simple effects"}}) {
+    for (const char* name : {base, boss}) {
+      const Figures& f = Results()[name];
+      if (f.wallMs.empty()) continue;
+      const double median = bench::Median(f.wallMs), baseMedian = bench::Median(Results()[base].wallMs);
+      std::printf("%-44s median %6.2f ms (%.2f x), processor %6.2f ms a frame, fill %5.2f M pixels (%.1f screens)\n",
+                  (std::string(name) + ":").c_str(), median, baseMedian > 0.0 ? median / baseMedian : 0.0,
+                  f.cpuMs / static_cast<double>(f.wallMs.size()), bench::Median(f.fill) / 1e6,
+                  bench::Median(f.fill) / screen);
+    }
+  }
+  return 0;
+}

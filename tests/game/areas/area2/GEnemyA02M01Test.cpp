@@ -1,0 +1,145 @@
+// Area 2's medium craft: its figures and its hatches, when each pair of
+// hatches fires, what each difficulty fires (on easy only the hatches'
+// missiles), and which bodies turn to face the ship.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "game/areas/area2/GEnemyA02M01.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/NormalAttack.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/SoundEffects.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area2_test {
+namespace {
+
+using harness::GameHarness;
+
+// The objects of a class that were not there the frame before.
+template <class T>
+class NewObjects {
+ public:
+  std::vector<T*> Take() {
+    std::vector<T*> now = harness::FindObjects<T>(), made;
+    for (T* o : now)
+      if (std::find(seen_.begin(), seen_.end(), o) == seen_.end()) made.push_back(o);
+    seen_ = now;
+    return made;
+  }
+
+ private:
+  std::vector<T*> seen_;
+};
+
+bool IsHatch(const GEnemyA02M01& e) {
+  return e.variant == GEnemyA02M01::kLeftHatch || e.variant == GEnemyA02M01::kRightHatch;
+}
+
+TEST(GEnemyA02M01, ConstructionTable) {
+  struct Row {
+    int32_t variant;
+    float x, z;  // from column 10
+  };
+  constexpr Row kRows[] = {{0, -5.0f, 15.0f}, {3, -15.0f, 5.0f}, {4, 15.0f, 5.0f}, {5, -15.0f, 5.0f}, {6, 15.0f, 5.0f}};
+  for (const Row& r : kRows) {
+    SCOPED_TRACE("variant " + std::to_string(r.variant));
+    GameHarness game;
+    const GEnemyA02M01& body = *new GEnemyA02M01(r.variant, 10, nullptr);
+    EXPECT_EQ(body.model, zet::GetDrawSink().ModelSlot(122));
+    EXPECT_EQ(body.life, 1200);
+    EXPECT_EQ(body.points, 3500);
+    EXPECT_EQ(body.destructionClass, kDestroyWithItemRing);
+    EXPECT_EQ(body.modelBlock.scale, 3.5f);
+    EXPECT_EQ(body.halfExtentX, 1.2f);
+    EXPECT_EQ(body.halfExtentY, 1.2f);
+    EXPECT_EQ(body.halfExtentZ, 1.2f);
+    EXPECT_EQ(body.hitFlags.shotHit, kHitTakesDamage);
+    EXPECT_EQ(body.hitFlags.blastHit, kHitTakesDamage);
+    EXPECT_EQ(body.hitFlags.playerHarm, kHarmAttack);
+    EXPECT_EQ(body.homingTarget, 1);
+    EXPECT_EQ(body.bladeStop, 1);
+    EXPECT_EQ(body.armour, 0);
+    EXPECT_FLOAT_EQ(body.modelBlock.yaw, 3.14159265f);
+    EXPECT_EQ(body.workFloat[GEnemyA02M01::kHeading], 1.0f);
+    EXPECT_EQ(body.GetX(), r.x);
+    EXPECT_EQ(body.GetY(), -20.0f);
+    EXPECT_EQ(body.GetZ(), r.z);
+    int pairs[3] = {};
+    for (const GEnemyA02M01* h : harness::FindObjects<GEnemyA02M01>()) {
+      if (!IsHatch(*h)) continue;
+      EXPECT_EQ(GetParent(h), &body);
+      EXPECT_EQ(GetOwner(h), &body);
+      EXPECT_EQ(h->updateMode, 1);
+      EXPECT_EQ(h->model, zet::GetDrawSink().ModelSlot(h->variant == GEnemyA02M01::kLeftHatch ? 123 : 124));
+      EXPECT_FALSE(h->hitFlags.Any());
+      EXPECT_EQ(h->homingTarget, 0);
+      EXPECT_EQ(h->saberTarget, 0);
+      ++pairs[h->workInt[GEnemyA02M01::kPair]];
+    }
+    EXPECT_EQ(pairs[0], 2);
+    EXPECT_EQ(pairs[1], 2);
+    EXPECT_EQ(pairs[2], 2);
+  }
+}
+
+// A body alone over its whole life: the hatches' six missiles come in pairs
+// on frames 108, 128 and 148 (each pair opens 60, 80 or 100 frames after the
+// body is made, swings open over 16 frames and fires 30 frames later), on
+// every difficulty. The fans (three of six pairs) come on normal and hard,
+// the ring of 16 only on hard; on easy the body fires nothing.
+TEST(GEnemyA02M01, HatchMissilesOnEveryDifficultyFansAboveEasy) {
+  constexpr int kBullets[3] = {0, 36, 52};
+  for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
+    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    GameHarness game({.difficulty = difficulty});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    new GEnemyA02M01(0, 15, nullptr);
+    NewObjects<CEneyMissile> missiles;
+    NewObjects<CENormalAttack> bullets;
+    std::vector<int64_t> missileFrames;
+    int bulletCount = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      game.Step();
+      for (size_t n = missiles.Take().size(); n > 0; --n) missileFrames.push_back(game.Frame());
+      bulletCount += static_cast<int>(bullets.Take().size());
+    }
+    EXPECT_EQ(missileFrames, (std::vector<int64_t>{108, 108, 128, 128, 148, 148}));
+    EXPECT_EQ(bulletCount, kBullets[difficulty]);
+    EXPECT_EQ(game.SoundCount(kSeHatch), 3) << "a pair opens on one frame";
+    EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), difficulty == 0 ? 0 : 3);
+  }
+}
+
+// A body from the top always faces down; one from a side turns towards the
+// ship at most 0.01 half-turns a frame, and back to down once it leaves.
+TEST(GEnemyA02M01, SideBodiesTurnTowardsTheShip) {
+  for (int32_t variant : {0, 3, 4, 5, 6}) {
+    SCOPED_TRACE("variant " + std::to_string(variant));
+    GameHarness game;
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* body = new GEnemyA02M01(variant, 12, nullptr);
+    float last = body->workFloat[GEnemyA02M01::kHeading];
+    float largest = 0.0f;
+    bool turned = false;
+    while (game.Frame() < 500 && body->workInt[GEnemyA02M01::kState] != 3) {
+      game.Step();
+      const float heading = body->workFloat[GEnemyA02M01::kHeading];
+      largest = std::max(largest, std::abs(heading - last));
+      turned = turned || heading != 1.0f;
+      last = heading;
+    }
+    EXPECT_EQ(turned, variant != 0);
+    EXPECT_LE(largest, 0.01f + 1e-6f);
+    game.Step(60);
+    ASSERT_EQ(harness::CountObjects<GEnemyA02M01>(), 7u);
+    EXPECT_NEAR(body->workFloat[GEnemyA02M01::kHeading], 1.0f, 1e-3f) << "facing down as it leaves";
+  }
+}
+
+}  // namespace
+}  // namespace area2_test

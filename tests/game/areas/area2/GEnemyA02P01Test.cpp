@@ -1,0 +1,260 @@
+// Area 2's craft and boss bits: their figures, the craft's bursts, the loop
+// launcher's one turn, the second claw's single salvo, the bits that cannot
+// be hit for their first 70 frames and go when the boss says, and the
+// debris' passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "game/areas/area2/GEnemyA02P01.h"
+#include "game/areas/area2/GEnemyA02S01.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/CombatSlots.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/Helpers.h"
+#include "game/objects/SoundEffects.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area2_test {
+namespace {
+
+using harness::GameHarness;
+using P = GEnemyA02P01;
+
+// A parent that stays where it is put and is drawn (so its frame is kept).
+class StillParent final : public CEnemyRender3D {
+ public:
+  StillParent(float x, float z) : CEnemyRender3D(0) {
+    SetModel(this, kModelPlaceholder);
+    modelBlock.x = x;
+    modelBlock.z = z;
+  }
+  void Move() override {}
+};
+
+TEST(GEnemyA02P01, ConstructionTable) {
+  struct Row {
+    int32_t kind;
+    int model;
+    int32_t life, points, destruction;
+    float scale;
+    float halfX, halfY, halfZ;
+    bool blocks;
+    uint8_t armouredTarget;
+    bool linked;
+  };
+  constexpr Row kRows[] = {
+      {P::kCraft, 127, 25, 1000, kDestroyWithItem, 0.5f, 0.8f, 0.8f, 0.8f, false, 0, true},
+      {P::kLoopLauncher, 100, 1, 0, kDestroyQuietly, 1.0f, 0.0f, 0.7f, 0.0f, true, 0, true},
+      {P::kSecondClaw, 316, 1000, 6000, kDestroyWithItemRing, 4.0f, 0.6f, 0.5f, 1.2f, false, 1, false},
+      {P::kLaserBit, 317, 1000, 2000, kDestroyWithItemRing, 0.4f, 0.0f, 0.0f, 0.0f, false, 1, true},
+      {P::kMissileBit, 317, 1000, 2000, kDestroyWithItemRing, 0.4f, 0.0f, 0.0f, 0.0f, false, 1, true},
+      {P::kDebris, 100, 0, 0, kDestroyLivesOn, 1.2f, 0.0f, 0.0f, 0.0f, false, 0, false},
+  };
+  GameHarness game;
+  auto* parent = new StillParent(0.0f, 0.0f);
+  for (const Row& r : kRows) {
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
+    const P& e = *new P(r.kind, parent, 3.0f, 0.5f, -2.0f, 1);
+    EXPECT_EQ(e.model, zet::GetDrawSink().ModelSlot(r.model));
+    EXPECT_EQ(e.life, r.life);
+    EXPECT_EQ(e.points, r.points);
+    EXPECT_EQ(e.destructionClass, r.destruction);
+    EXPECT_EQ(e.modelBlock.scale, r.scale);
+    EXPECT_EQ(e.halfExtentX, r.halfX);
+    EXPECT_EQ(e.halfExtentY, r.halfY);
+    EXPECT_EQ(e.halfExtentZ, r.halfZ);
+    EXPECT_EQ(e.hitFlags.shotHit, r.blocks ? kHitBlocks : kHitTakesDamage);
+    EXPECT_EQ(e.hitFlags.blastHit, r.blocks ? kHitBlocks : kHitTakesDamage);
+    EXPECT_EQ(e.hitFlags.playerHarm, r.blocks ? kHarmBody : kHarmAttack);
+    EXPECT_EQ(e.homingTarget, r.blocks ? 0 : 1);
+    EXPECT_EQ(e.saberTarget, r.armouredTarget);
+    EXPECT_EQ(e.armour, 0);
+    EXPECT_EQ(GetParent(&e), r.linked ? parent : nullptr);
+    if (r.linked) {
+      EXPECT_EQ(e.workFloat[P::kOffsetX], 3.0f);
+      EXPECT_EQ(e.workFloat[P::kOffsetY], 0.5f);
+      EXPECT_EQ(e.workFloat[P::kOffsetZ], -2.0f);
+    }
+    if (r.kind == P::kSecondClaw) {
+      EXPECT_EQ(e.GetX(), 3.0f);
+      EXPECT_EQ(e.GetY(), 0.0f);
+      EXPECT_EQ(e.GetZ(), -2.0f);
+    }
+    EXPECT_EQ(e.workInt[P::kSide], r.kind == P::kLaserBit || r.kind == P::kMissileBit ? 1 : 0);
+    EXPECT_EQ(e.listChoice, r.kind == P::kDebris ? 0 : 1);
+    EXPECT_FLOAT_EQ(e.modelBlock.yaw, r.kind == P::kCraft ? 3.14159265f : 0.0f);
+  }
+}
+
+// A craft fires once every 64 frames from its 64th: two shots on easy,
+// three on normal and hard, aimed at the ship.
+TEST(GEnemyA02P01, CraftBurstsByDifficulty) {
+  for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
+    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    GameHarness game({.difficulty = difficulty});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    new P(P::kCraft, new StillParent(2.0f, 4.0f), 0.0f, 0.0f, 0.0f, 0);
+    std::vector<int64_t> shots;
+    for (int frame = 0; frame < 140; ++frame) {
+      game.Step();
+      // A bullet made this frame has made its first move.
+      for (const CENormalAttack* b : harness::FindObjects<CENormalAttack>()) {
+        if (b->workInt[0] != 1) continue;
+        shots.push_back(game.Frame());
+        EXPECT_EQ(b->kind, 3);
+        EXPECT_LT(b->velocityZ, 0.0f) << "towards the ship below";
+      }
+    }
+    const std::vector<std::vector<int64_t>> kExpected = {{64, 72, 128, 136}, {64, 68, 72, 128, 132, 136}};
+    EXPECT_EQ(shots, kExpected[difficulty == 0 ? 0 : 1]);
+    EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), static_cast<int>(shots.size()));
+  }
+}
+
+// The loop launcher turns its craft a full roll in 126 frames and goes on
+// its 127th; its craft, which moves after it, goes in the same frame,
+// without an explosion.
+TEST(GEnemyA02P01, LoopLauncherRemovesItselfAfter126Frames) {
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  auto* launcher = new P(P::kLoopLauncher, new StillParent(0.0f, 3.0f), 0.0f, 0.0f, 0.0f, 0);
+  game.Step();
+  ASSERT_EQ(harness::CountObjects<P>(P::kCraft), 1u);
+  const P* craft = harness::FindObject<P>(P::kCraft);
+  EXPECT_EQ(GetParent(craft), launcher);
+  EXPECT_NEAR(craft->GetX(), -5.0f, 1e-4f);
+  float highest = 0.0f;
+  for (int frame = 2; frame <= 126; ++frame) {
+    game.Step();
+    highest = std::max(highest, craft->GetY());
+  }
+  EXPECT_NEAR(highest, 5.0f, 0.05f) << "swung through the roll plane";
+  EXPECT_EQ(harness::CountObjects<P>(P::kLoopLauncher), 1u);
+  game.Step();
+  EXPECT_EQ(harness::CountObjects<P>(), 0u);
+  EXPECT_EQ(harness::CountObjects<CEnemyExplode>(), 0u);
+}
+
+// The armoured carrier drops a row of three launchers every 20 frames from
+// its second, ten rows in all.
+TEST(GEnemyA02P01, ArmouredCarrierDropsThirtyLaunchers) {
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  auto* carrier = new GEnemyA02S01(8, 0);
+  const auto launchers = [] { return harness::CountObjects<P>(P::kLoopLauncher); };
+  game.Step();
+  EXPECT_EQ(launchers(), 0u);
+  game.Step();
+  EXPECT_EQ(launchers(), 3u);
+  game.Step(19);
+  EXPECT_EQ(launchers(), 3u);
+  game.Step();
+  EXPECT_EQ(launchers(), 6u);
+  game.Step(80);
+  EXPECT_EQ(launchers(), 18u);
+  game.Step(188);
+  EXPECT_EQ(carrier->workInt[GEnemyA02S01::kLaunches], 10);
+  EXPECT_EQ(launchers(), 3u) << "only the last row, made at frame 182, turns on until 308";
+}
+
+// The claw fires its four missiles once, on the first frame it is at z 2 or
+// below; only on hard does it fire bullets to both sides.
+TEST(GEnemyA02P01, SecondClawFiresItsSalvoOnce) {
+  for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
+    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    GameHarness game({.difficulty = difficulty});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* claw = new P(P::kSecondClaw, nullptr, 0.0f, 0.0f, 8.0f, 0);
+    std::vector<float> zAtMove = {0.0f};  // by frame
+    int64_t salvo = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+      zAtMove.push_back(claw->GetZ());
+      game.Step();
+      if (salvo == 0 && harness::CountObjects<CEneyMissile>() > 0) salvo = game.Frame();
+    }
+    ASSERT_GT(salvo, 1);
+    EXPECT_EQ(harness::CountObjects<CEneyMissile>(), 4u);
+    EXPECT_LE(zAtMove[salvo], 2.0f);
+    EXPECT_GT(zAtMove[salvo - 1], 2.0f) << "the first frame at or below z 2";
+    EXPECT_EQ(game.SoundCount(kSeMissile), 1);
+    EXPECT_EQ(game.SoundCount(kSeEnemyBulletLarge) > 0, difficulty == 2);
+  }
+}
+
+// A bit has no box for its first 70 frames: the ship's shots pass through
+// it. From its 71st it can be hit.
+TEST(GEnemyA02P01, BossBitsCannotBeHitFor70Frames) {
+  GameHarness game;
+  harness::ShipInPlay(-1.0f, -6.0f, 100000);
+  auto* bit = new P(P::kLaserBit, new StillParent(0.0f, 0.0f), -1.0f, 0.0f, 0.0f, 0);
+  game.HoldPad(GameHarness::MappedButton("FIGHTER"));
+  for (int frame = 1; frame <= 71; ++frame) {
+    game.Step();
+    ASSERT_EQ(bit->life, 1000) << "frame " << frame;
+  }
+  EXPECT_EQ(bit->halfExtentX, 0.4f);
+  game.Step(10);
+  EXPECT_LT(bit->life, 1000);
+}
+
+// A bit goes when the boss raises its word: its life falls to 0 and it
+// blows up that frame; otherwise it goes quietly at its 650th frame.
+TEST(GEnemyA02P01, BitsEndWithTheBossWordOrAfter650Frames) {
+  {
+    GameHarness game;
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* boss = new StillParent(0.0f, 6.0f);
+    new P(P::kMissileBit, boss, 1.0f, 0.0f, 0.0f, 1);
+    game.Step(5);
+    boss->workInt[P::kBitsEndWord] = 1;
+    game.Step();
+    EXPECT_EQ(harness::CountObjects<P>(), 0u);
+  }
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  new P(P::kMissileBit, new StillParent(0.0f, 6.0f), 1.0f, 0.0f, 0.0f, 1);
+  game.Step(650);
+  EXPECT_EQ(harness::CountObjects<P>(), 1u);
+  game.Step();
+  EXPECT_EQ(harness::CountObjects<P>(), 0u);
+  EXPECT_EQ(harness::CountObjects<CEnemyExplode>(), 0u);
+}
+
+// Each debris piece places its pass from the generator: under the play
+// plane in the middle of the field, a piece of the five, at a scale and
+// drift of its own; all go once the area is cleared.
+TEST(GEnemyA02P01, DebrisPasses) {
+  GameHarness game;
+  for (int n = 0; n < 48; ++n) new P(P::kDebris, nullptr, 0.0f, 0.0f, 0.0f, 0);
+  game.Step(2);
+  const int models[5] = {128, 129, 130, 131, 133};
+  for (const P* d : harness::FindObjects<P>()) {
+    EXPECT_EQ(d->workInt[P::kState], 2);
+    const float x = d->GetX(), y = d->GetY();
+    if (x > -15.0f && x < 15.0f) {
+      EXPECT_LE(y, -4.0f);
+    } else {
+      EXPECT_LE(y, 1.0f);
+    }
+    EXPECT_GE(y, -38.0f);
+    EXPECT_EQ(d->model, zet::GetDrawSink().ModelSlot(models[d->workInt[P::kPiece]]));
+    EXPECT_GE(d->modelBlock.scale, 0.8f);
+    EXPECT_LE(d->modelBlock.scale, 1.25f);
+    EXPECT_LE(d->velocityZ, -0.05f);
+    EXPECT_GE(d->velocityZ, -0.0581f);
+  }
+  gStagePhase = 5;
+  game.Step();
+  EXPECT_EQ(harness::CountObjects<P>(), 0u);
+  gStagePhase = 0;
+}
+
+}  // namespace
+}  // namespace area2_test

@@ -1,0 +1,286 @@
+// Area 2's mid-boss: its pieces' figures, the arrival and the orbit, when
+// the gunships can be hurt, what a destroyed gunship leaves, the spread of
+// the last one, and the extra-wave window: from the first finished wreck
+// until the controller's frame 1680, and none if no gunship dies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "game/areas/area2/EnemyFactoryArea02.h"
+#include "game/areas/area2/GEnemyA02S01.h"
+#include "game/areas/area2/GEnemyBM02.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/combat/NormalAttack.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ShipFace.h"
+#include "game/screen/EnemyLifeGauge.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area2_test {
+namespace {
+
+using harness::GameHarness;
+using B = GEnemyBM02;
+
+std::vector<B*> Pieces(int32_t variant) {
+  std::vector<B*> found;
+  for (B* b : harness::FindObjects<B>())
+    if (b->variant == variant) found.push_back(b);
+  return found;
+}
+
+int BoxesOn(const CEnemyGlobal* parent) {
+  int n = 0;
+  for (const CEnemyDamageObject* d : harness::FindObjects<CEnemyDamageObject>()) n += GetParent(d) == parent ? 1 : 0;
+  return n;
+}
+
+TEST(GEnemyBM02, ConstructionTable) {
+  struct Row {
+    int32_t variant;
+    int model;
+    int32_t life, points;
+    float scale;
+    float halfX, halfY, halfZ;
+    float offsetX, offsetY, offsetZ;
+    int boxes;
+  };
+  constexpr Row kRows[] = {
+      {B::kLeftBody, 325, 9000, 15000, 4.5f, 0.5f, 0.8f, 1.5f, 0.0f, 0.0f, 0.0f, 8},
+      {B::kRightBody, 325, 9000, 15000, 4.5f, 0.5f, 0.8f, 1.5f, 0.0f, 0.0f, 0.0f, 8},
+      {B::kLeftWing, 326, 0, 0, 1.0f, 0.3f, 0.5f, 0.8f, -0.7f, 0.0f, 0.0f, 4},
+      {B::kRightWing, 327, 0, 0, 1.0f, 0.3f, 0.5f, 0.8f, 0.7f, 0.0f, 0.0f, 4},
+      {B::kBatteryOuterLeft, 328, 1, 0, 1.0f, 0.5f, 0.5f, 0.6f, -0.55f, 0.05f, -0.2f, 0},
+      {B::kBatteryInnerLeft, 328, 1, 0, 1.0f, 0.5f, 0.5f, 0.6f, -0.32f, 0.05f, -0.15f, 0},
+      {B::kBatteryInnerRight, 328, 1, 0, 1.0f, 0.5f, 0.5f, 0.6f, 0.32f, 0.05f, -0.15f, 0},
+      {B::kBatteryOuterRight, 328, 1, 0, 1.0f, 0.5f, 0.5f, 0.6f, 0.55f, 0.05f, -0.2f, 0},
+  };
+  constexpr float kPi = 3.14159265f;
+  GameHarness game;
+  auto* controller = new B(B::kController, nullptr);
+  EXPECT_EQ(controller->model, zet::GetDrawSink().ModelSlot(100));
+  EXPECT_EQ(controller->destructionClass, kDestroyQuietly);
+  EXPECT_EQ(controller->halfExtentX, 0.0f);
+  EXPECT_EQ(controller->hitFlags.shotHit, kHitBlocks);
+  EXPECT_EQ(controller->hitFlags.playerHarm, kHarmBody);
+  EXPECT_EQ(controller->GetX(), 0.0f);
+  EXPECT_EQ(controller->GetZ(), 15.0f);
+  EXPECT_FLOAT_EQ(controller->modelBlock.roll, 3.0f * kPi);
+  auto* body = new B(B::kLeftBody, controller);
+  for (const Row& r : kRows) {
+    SCOPED_TRACE("variant " + std::to_string(r.variant));
+    const bool isBody = r.variant == B::kLeftBody || r.variant == B::kRightBody;
+    const bool isWing = r.variant == B::kLeftWing || r.variant == B::kRightWing;
+    CEnemyGlobal* parent = isBody ? static_cast<CEnemyGlobal*>(controller) : body;
+    const B& e = *new B(r.variant, parent);
+    EXPECT_EQ(e.model, zet::GetDrawSink().ModelSlot(r.model));
+    EXPECT_EQ(e.life, r.life);
+    EXPECT_EQ(e.points, r.points);
+    EXPECT_EQ(e.modelBlock.scale, r.scale);
+    EXPECT_EQ(e.halfExtentX, r.halfX);
+    EXPECT_EQ(e.halfExtentY, r.halfY);
+    EXPECT_EQ(e.halfExtentZ, r.halfZ);
+    EXPECT_EQ(e.workFloat[B::kOffsetX], r.offsetX);
+    EXPECT_EQ(e.workFloat[B::kOffsetY], r.offsetY);
+    EXPECT_EQ(e.workFloat[B::kOffsetZ], r.offsetZ);
+    EXPECT_EQ(e.destructionClass, kDestroyLivesOn);
+    EXPECT_EQ(GetParent(&e), parent);
+    EXPECT_EQ(GetOwner(&e), isWing ? parent : nullptr);
+    EXPECT_EQ(BoxesOn(&e), r.boxes);
+    EXPECT_EQ(e.armour, 0);
+    if (isBody || isWing) {
+      EXPECT_EQ(e.hitFlags.shotHit, kHitBlocks) << "blocks shots until it is armed";
+      EXPECT_EQ(e.hitFlags.playerHarm, kHarmBody);
+    } else {
+      EXPECT_FALSE(e.hitFlags.Any());
+      EXPECT_FLOAT_EQ(e.modelBlock.pitch, kPi);
+    }
+    EXPECT_EQ(e.homingTarget, isBody ? 1 : 0);
+    EXPECT_EQ(e.saberTarget, isBody ? 1 : 0);
+    EXPECT_EQ(e.bladeStop, isBody ? 1 : 0);
+    if (isBody) {
+      const bool left = r.variant == B::kLeftBody;
+      EXPECT_EQ(e.workInt[B::kSide], left ? 0 : 1);
+      EXPECT_EQ(e.workFloat[B::kOrbit], left ? 1.5f : 0.5f);
+    }
+    if (isWing) {
+      EXPECT_FLOAT_EQ(e.modelBlock.roll, r.variant == B::kLeftWing ? -kPi / 2.0f : kPi / 2.0f);
+    }
+  }
+}
+
+// The formation as the map makes it, a ship that never fires and cannot be
+// hit (held as in a scripted sequence, so it clears no bullets either);
+// whatever the test destroys, it destroys by setting a life to 0.
+class MidBoss : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness::ShipInPlay(0.0f, -6.0f, 0);
+    SetPlayerSequenceHold(1);
+    controller_ = static_cast<B*>(EnemyFactoryArea02().CreateEnemy(11, 3));
+  }
+  void TearDown() override { gExtraWave = 0; }
+
+  static B* Body(int32_t variant) {
+    const std::vector<B*> found = Pieces(variant);
+    return found.empty() ? nullptr : found.front();
+  }
+  // Steps until the controller is gone; the counter it showed on its last
+  // frame, or -1 after the limit.
+  int32_t StepUntilTheControllerGoes(int64_t limit, bool flagStaysOn) {
+    int32_t last = -1;
+    while (game_.Frame() < limit) {
+      const B* controller = Body(B::kController);
+      if (controller == nullptr) return last;
+      last = controller->workInt[B::kCounter];
+      game_.Step();
+      if (Body(B::kController) != nullptr) {
+        EXPECT_EQ(gExtraWave == 1, flagStaysOn) << "frame " << game_.Frame();
+      }
+    }
+    return -1;
+  }
+
+  GameHarness game_;
+  B* controller_ = nullptr;
+};
+
+// It rolls in to z 1; the gunships stand at x -10 and 10 beside it, are
+// armed on their 181st frame (life gauges in rows 0 and 1) and then circle
+// it on an ellipse of 10 by 9, banking on the turns.
+TEST_F(MidBoss, ArrivesStandsAndOrbits) {
+  game_.Step();
+  B* left = Body(B::kLeftBody);
+  B* right = Body(B::kRightBody);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(Pieces(B::kLeftWing).size() + Pieces(B::kRightWing).size(), 4u);
+  EXPECT_EQ(Pieces(B::kBatteryOuterLeft).size() + Pieces(B::kBatteryOuterRight).size(), 4u);
+  int64_t arrived = 0;
+  while (game_.Frame() < 300 && arrived == 0) {
+    game_.Step();
+    if (controller_->workInt[B::kState] == 2) arrived = game_.Frame();
+  }
+  EXPECT_LT(controller_->GetZ(), 1.05f);
+  EXPECT_EQ(controller_->modelBlock.roll, 0.0f);
+  EXPECT_LT(arrived, 180) << "it arrives before the gunships are armed";
+  EXPECT_NEAR(left->GetX(), -10.0f, 1e-3f);
+  EXPECT_NEAR(right->GetX(), 10.0f, 1e-3f);
+  game_.Step(180 - game_.Frame());
+  EXPECT_EQ(left->hitFlags.shotHit, kHitBlocks);
+  game_.Step();
+  EXPECT_EQ(left->workInt[B::kState], 3);
+  EXPECT_EQ(left->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(right->hitFlags.blastHit, kHitTakesDamage);
+  EXPECT_EQ(harness::CountObjects<CEnemyLifeGauge>(0), 2u);
+  game_.Step(250);
+  const float cz = controller_->GetZ();
+  for (const B* b : {left, right}) {
+    const float dx = b->GetX() / 10.0f, dz = (b->GetZ() - cz) / 9.0f;
+    EXPECT_NEAR(dx * dx + dz * dz, 1.0f, 1e-3f);
+  }
+  EXPECT_NEAR(left->workFloat[B::kOrbit], 1.5f + 0.002f * 250.0f, 1e-3f);
+}
+
+// Without a destroyed gunship the flag never comes on; the controller goes
+// on its frame 1680 and everything with it.
+TEST_F(MidBoss, NoExtraWaveIfNoGunshipDies) {
+  EXPECT_EQ(StepUntilTheControllerGoes(2200, false), 1679) << "its last frame counts to 1680";
+  EXPECT_EQ(gExtraWave, 0);
+  game_.Step(2);
+  EXPECT_EQ(harness::CountObjects<B>(), 0u);
+  EXPECT_EQ(harness::CountObjects<CEnemyDamageObject>(), 0u);
+}
+
+// A destroyed gunship turns into its wreck at once: its wings break off and
+// its batteries burn out, a ring of items drops, and 96 frames later the
+// wreck blows up, counts as finished and goes with its pieces. From the
+// next frame the flag is on; it stays on when the second dies early, and
+// goes off with the controller at its frame 1680. The extra wave's ids make
+// enemies only inside that window.
+TEST_F(MidBoss, ExtraWaveFromTheFirstFinishedWreckToFrame1680) {
+  game_.Step(200);
+  B* left = Body(B::kLeftBody);
+  ASSERT_NE(left, nullptr);
+  left->life = 0;
+  game_.Step();
+  EXPECT_EQ(left->variant, B::kWreck);
+  EXPECT_EQ(left->workInt[B::kCount], 1);
+  EXPECT_EQ(harness::CountObjects<CEnemyItem>(kItemGauge), 8u);
+  game_.Step();
+  EXPECT_EQ(Pieces(B::kBrokenWing).size(), 2u);
+  EXPECT_EQ(Pieces(B::kBurntBattery).size(), 4u);
+  EXPECT_EQ(Pieces(B::kLeftWing).size(), 1u) << "the other gunship's";
+  EXPECT_EQ(controller_->workInt[B::kCount], 0);
+
+  EnemyFactoryArea02 factory;
+  int64_t finished = 0, on = 0;
+  while (game_.Frame() < 400 && on == 0) {
+    EXPECT_EQ(factory.CreateEnemy(50, 15), nullptr) << "frame " << game_.Frame();
+    game_.Step();
+    if (finished == 0 && controller_->workInt[B::kCount] == 1) finished = game_.Frame();
+    if (gExtraWave == 1) on = game_.Frame();
+  }
+  EXPECT_EQ(finished, 201 + 1 + 96) << "the wreck's 96 frames after its first";
+  EXPECT_EQ(on, finished + 1);
+  EXPECT_EQ(Pieces(B::kWreck).size(), 0u);
+  EXPECT_EQ(Pieces(B::kBrokenWing).size(), 0u);
+  EXPECT_EQ(Pieces(B::kBurntBattery).size(), 0u);
+  CEnemyGlobal* extra = factory.CreateEnemy(50, 15);
+  ASSERT_NE(extra, nullptr);
+  KillObject(extra);
+
+  Body(B::kRightBody)->life = 0;
+  game_.Step(100);
+  EXPECT_EQ(controller_->workInt[B::kCount], 2);
+  EXPECT_EQ(Body(B::kRightBody), nullptr);
+  EXPECT_EQ(StepUntilTheControllerGoes(2200, true), 1679) << "off on the controller's frame 1680";
+  EXPECT_EQ(gExtraWave, 0);
+  EXPECT_EQ(factory.CreateEnemy(50, 15), nullptr);
+}
+
+// While exactly one gunship has finished exploding the other fires its
+// spread: seven bullets on frames 70, 77, 84 and 91 of every 128 of its
+// cycle, each spread a hundredth faster; with both alive, no spread.
+TEST_F(MidBoss, TheLastGunshipFiresItsSpread) {
+  const auto spreadBullets = [] { return harness::CountObjects<CENormalAttack>(2); };
+  game_.Step(600);
+  EXPECT_EQ(spreadBullets(), 0u);
+  EXPECT_GT(harness::CountObjects<CENormalAttack>(1), 0u) << "the batteries fire";
+  Body(B::kLeftBody)->life = 0;
+  B* right = Body(B::kRightBody);
+  game_.Step(98);
+  ASSERT_EQ(controller_->workInt[B::kCount], 1);
+  while (right->workInt[B::kCounter] != 64) game_.Step();
+  std::vector<float> firstSpeeds;
+  int spreads = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const int32_t counter = right->workInt[B::kCounter];
+    const size_t before = spreadBullets();
+    game_.Step();
+    if (spreadBullets() > before) {
+      ++spreads;
+      EXPECT_EQ(spreadBullets() - before, 7u);
+      EXPECT_TRUE(counter == 70 || counter == 77 || counter == 84 || counter == 91) << counter;
+      std::vector<float> speeds;
+      for (const CENormalAttack* b : harness::FindObjects<CENormalAttack>(2))
+        if (b->workInt[0] == 1) speeds.push_back(b->initialSpeed);
+      ASSERT_EQ(speeds.size(), 7u);
+      if (firstSpeeds.empty()) {
+        firstSpeeds = speeds;
+      } else {
+        EXPECT_NEAR(speeds[0] - firstSpeeds[0], 0.01f * static_cast<float>(spreads - 1), 1e-5f);
+      }
+    }
+  }
+  EXPECT_EQ(spreads, 4);
+  EXPECT_NEAR(firstSpeeds[6] - firstSpeeds[0], 0.03f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace area2_test
