@@ -31,6 +31,12 @@ install_missing_packages() {
   fi
 }
 
+# Installs the sanitizer runtime of whichever clang the release has (clang
+# itself is in scripts/packages.txt).
+install_clang_runtime() {
+  install_missing_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+}
+
 # Configures the build the first time, and again whenever cache settings are
 # given (-DNAME=VALUE), then builds.
 build_game() {

@@ -14,10 +14,36 @@ int gLogStarted = 0;
 
 namespace {
 
-std::string LogPath() {
+constexpr const char* kLogName = "zetlog.txt";
+constexpr const char* kDataFolder = "ORBAL VENTE\\KORVANTH Second\\";
+
+// Where this run's log goes, chosen by StartLog; empty when it can be
+// written nowhere.
+std::string gLogPath;
+bool gToldWhereTheLogIs = false;
+
+std::string ProgramLogPath() {
   std::string path;
-  MakeProgramPath(path, "zetlog.txt");
+  MakeProgramPath(path, kLogName);
   return path;
+}
+
+// The log of a run whose program folder cannot be written: in the data
+// folder, made when missing. Empty when there is no data folder.
+std::string DataLogPath() {
+  std::string path;
+  if (MakeAppDataPath(kLogName, path, kDataFolder) == 0) return {};
+  CreateAppDataFolder("ORBAL VENTE\\");
+  CreateAppDataFolder(kDataFolder);
+  return path;
+}
+
+bool Truncate(const std::string& path) {
+  if (path.empty()) return false;
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (f == nullptr) return false;
+  std::fclose(f);
+  return true;
 }
 
 // Cuts at most kLogLineMax bytes without splitting a UTF-8 sequence.
@@ -31,23 +57,33 @@ std::string_view CutLine(std::string_view text) {
 }  // namespace
 
 void StartLog() {
-  const std::string path = LogPath();
   if (gLogStarted == 1) return;
-  const plat::LocalTime t = plat::GetLocalTime();
-  if (std::FILE* f = std::fopen(path.c_str(), "w")) {
-    std::fclose(f);
-    gLogStarted = 1;
-    WriteLogF("ORBAL VENTE Direct3D GameLibrary Start %4d/%2d/%2d  %2d:%2d", t.year, t.month, t.day, t.hour, t.minute);
-    const plat::OsVersion v = plat::GetOsVersion();
-    WriteLogF("OS version : %d,%u,%u,%u,%u,%s", 148, v.major, v.minor, v.build, v.platformId, v.servicePack.c_str());
-  }
   gLogStarted = 1;
+  const std::string beside = ProgramLogPath();
+  if (Truncate(beside)) {
+    gLogPath = beside;
+  } else {
+    const std::string data = DataLogPath();
+    gLogPath = Truncate(data) ? data : std::string();
+    if (gLogPath.empty()) {
+      plat::OutputError("KORVANTH Second: the log cannot be written, neither as " + beside +
+                        (data.empty() ? std::string() : " nor as " + data) + "\n");
+      return;
+    }
+  }
+  const plat::LocalTime t = plat::GetLocalTime();
+  WriteLogF("ORBAL VENTE Direct3D GameLibrary Start %4d/%2d/%2d  %2d:%2d", t.year, t.month, t.day, t.hour, t.minute);
+  const plat::OsVersion v = plat::GetOsVersion();
+  WriteLogF("OS version : %d,%u,%u,%u,%u,%s", 148, v.major, v.minor, v.build, v.platformId, v.servicePack.c_str());
 }
 
 namespace {
 
 void AppendLine(const std::string& line) {
-  std::FILE* f = std::fopen(LogPath().c_str(), "a");
+  // Before the log is started, lines go beside the program.
+  const std::string path = gLogStarted == 1 ? gLogPath : ProgramLogPath();
+  if (path.empty()) return;
+  std::FILE* f = std::fopen(path.c_str(), "a");
   if (f == nullptr) return;
   std::fwrite(line.data(), 1, line.size(), f);
   std::fclose(f);
@@ -68,6 +104,10 @@ void ReportFailure(std::string_view text) {
   line = std::string(CutLine(line)) + '\n';
   plat::OutputError(line);
   AppendLine(line);
+  if (gLogStarted == 1 && !gLogPath.empty() && !gToldWhereTheLogIs) {
+    gToldWhereTheLogIs = true;
+    plat::OutputError("KORVANTH Second: more in the log, " + gLogPath + "\n");
+  }
 }
 
 void WriteLogF(const char* format, ...) {
@@ -83,6 +123,10 @@ void WriteLogF(const char* format, ...) {
   WriteLog(text);
 }
 
-void ResetLogForTest() { gLogStarted = 0; }
+void ResetLogForTest() {
+  gLogStarted = 0;
+  gLogPath.clear();
+  gToldWhereTheLogIs = false;
+}
 
 }  // namespace zet

@@ -1,7 +1,9 @@
 #pragma once
-// "zetlog.txt" beside the program: the game's only diagnostic output.
-// Truncated once per run by the first StartLog, then one line per WriteLog,
-// each line also sent to the debugger output.
+// "zetlog.txt" beside the program, or in the data folder when the program's
+// folder cannot be written: the game's only diagnostic output. Truncated
+// once per run by the first StartLog, then one line per WriteLog, each line
+// also sent to the debugger output (silent unless switched on). A log that
+// can be written nowhere is said once on standard error.
 #include <string_view>
 
 namespace zet {
@@ -18,7 +20,7 @@ void WriteLogF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A failure that ends the program, said in one plain line (after the name
 // of the game) in the log and on standard error, where a player who started
-// the game from a terminal sees it.
+// the game from a terminal sees it; the first one also says where the log is.
 void ReportFailure(std::string_view text);
 
 // Tests only: forget that the log was started, so the next StartLog

@@ -160,10 +160,8 @@ void CzetDxInput::ApplyKeyboard(const uint8_t* keys, int set) {
   if (held(plat::DIK_DOWN) || held(plat::DIK_NUMPAD2)) down[set] = 1;
   if (held(plat::DIK_LEFT) || held(plat::DIK_NUMPAD4)) left[set] = 1;
   if (held(plat::DIK_RIGHT) || held(plat::DIK_NUMPAD6)) right[set] = 1;
-  static constexpr uint8_t kButtons[8] = {plat::DIK_Z, plat::DIK_X, plat::DIK_C, plat::DIK_A,
-                                          plat::DIK_S, plat::DIK_D, plat::DIK_Q, plat::DIK_W};
   for (int b = 0; b < 8; ++b)
-    if (held(kButtons[b])) button[b][set] = 1;
+    if (held(kButtonKeys[b])) button[b][set] = 1;
   if (held(plat::DIK_SPACE) || held(plat::DIK_NUMPADENTER)) button[8][set] = 1;
 }
 

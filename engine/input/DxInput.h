@@ -8,6 +8,12 @@
 
 namespace zet {
 
+// The keyboard keys of buttons 0 to 7, read by their place on the keyboard;
+// button 8 is Space or keypad Enter. Names as on a US keyboard.
+inline constexpr uint8_t kButtonKeys[8] = {plat::DIK_Z, plat::DIK_X, plat::DIK_C, plat::DIK_A,
+                                           plat::DIK_S, plat::DIK_D, plat::DIK_Q, plat::DIK_W};
+inline constexpr const char* kButtonKeyNames[9] = {"Z", "X", "C", "A", "S", "D", "Q", "W", "SPACE"};
+
 class CzetDxInput {
  public:
   CzetDxInput();

@@ -50,9 +50,10 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(IsAreaScene(scene) ? scene : kSceneArea1);
-  // Areas 1 and 2 start in the black fog, as their stages do: the
-  // renderer's own fog would wash their enemies out to white.
-  if (scene == kSceneArea1 || scene == kSceneArea2) new CEnemyFog(kFogBlack);
+  // The black fog preset, as each area's stage sets its own at its start
+  // (areas 1 and 2 start in the black): the renderer's own fog would wash
+  // every model out to white.
+  new CEnemyFog(kFogBlack);
   // Area 1's launch shows the score display when the ship begins play; until
   // the launch exists the display comes in with the area.
   if (scene == kSceneArea1) gGameState->statusDisplay = 1;

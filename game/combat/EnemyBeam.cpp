@@ -34,7 +34,6 @@ constexpr plat::Vector3 kHeavyStopExtents{0.35f, 0.5f, 0.35f};
 constexpr int32_t kCellScroll = 32;  // the beam texture's strips; odd cells are drawn
 
 // The rifle's boxes.
-constexpr int32_t kRifleAttack = 48;
 constexpr int32_t kHeavyRing = 8;
 constexpr float kHeavyRingRadius = 2.0f;
 constexpr float kHeavyBoxScale = 0.8f;

@@ -240,12 +240,14 @@ void CEneyMissile::HeavyBurst() {
   }
 }
 
+// Steers its own velocity until the swoop ends, then speeds up along its
+// heading without limit.
 void CEneyMissile::MoveSwoop() {
-  autoVelocity = 0;
   int32_t& state = workInt[kMissileState];
   float& heading = workFloat[kMissileHeading];
   switch (state) {
     case 0:
+      autoVelocity = 0;
       GlowOnTail();
       heading = workFloat[kMissileSpeed] = 0.0f;
       state = 1;

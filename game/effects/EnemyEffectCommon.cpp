@@ -56,7 +56,6 @@ constexpr int32_t kPopLastFrame = 15;
 constexpr int32_t kFlashCell = 1;
 constexpr int32_t kFlashFrames = 8;
 
-constexpr int32_t kRingSegments = 32;
 constexpr int32_t kRibbonSegments = 8;
 
 // How each kind is set up as it is made: its picture (pattern slot, first

@@ -5,9 +5,13 @@
 #include "engine/render/DrawSink.h"
 #include "engine/sound/Music.h"
 #include "game/camera/Camera.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/Random.h"
+#include "game/scenery/BackGroundBbObject.h"
+#include "game/scenery/EnemyFog.h"
+#include "game/scenery/EnemyLight.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
 #include "game/system/GameGlobals.h"
@@ -62,18 +66,23 @@ constexpr Caption kCaptions[] = {
 
 constexpr int32_t kMusicStart = 0;
 constexpr int32_t kMachineSceneStart = 720;
+constexpr int32_t kRoseFog = 1100;
 constexpr int32_t kCitySceneStart = 1340;
+
+// The machine's two lamps, small pulsing billboards on it.
+constexpr float kLampScale = 0.05f;
 
 void FadeSceneIn() { new CFadeMask(CFadeMask::kFromBlack, kSceneFadeFrames, kSceneFadeDepth, 0); }
 
 // -40 to 40: a place around the city scene's path.
 float Spread() { return static_cast<float>(GameRand() % 800 - 400) / 10.0f; }
 
-// The explosions over the city come with the combat effects. The random
-// numbers of each (three coordinates and a drift) are drawn already, so the
-// craft keep the places they will have then.
-void DrawCityExplosionNumbers() {
-  for (int i = 0; i < 4; ++i) GameRand();
+// An explosion somewhere around the city, drifting back past the camera.
+void ExplodeOverCity() {
+  const float x = Spread(), y = Spread(), z = Spread();
+  const float drift = -static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+  // Null when the explosions' pool is out of memory: that one is not made.
+  static_cast<void>(new CEnemyExplode(kExplosionMedium, x, y, z, 0.0f, 0.0f, drift - 1.0f));
 }
 
 }  // namespace
@@ -90,6 +99,7 @@ void COpeningCtrl::Move() {
     case kSetUp:
       new CFadeMask(CFadeMask::kFromBlack, kSceneFadeFrames, 0.0f, 0);
       new COpening3DGraphics(this, COpening3DGraphics::kStarDome, 0.0f, 0.0f, 0.0f);
+      new CEnemyFog(kFogToSteelBlue);
       State() = kTimeline;
       Frame() = 0;
       break;
@@ -124,6 +134,9 @@ void COpeningCtrl::Timeline(int32_t frame) {
     case kMachineSceneStart:
       FadeSceneIn();
       new COpening3DGraphics(this, COpening3DGraphics::kMachineScene, 0.0f, 0.0f, 0.0f);
+      break;
+    case kRoseFog:
+      new CEnemyFog(kFogRoseClear);
       break;
     case kCitySceneStart:
       FadeSceneIn();
@@ -215,9 +228,6 @@ COpening3DGraphics::COpening3DGraphics(CEnemyGlobal* parent, int32_t modelKind, 
     : CEnemyRender3D(0), kind(modelKind) {
   SetOwner(parent, this, 1);
   zet::ModelDrawBlock& b = modelBlock;
-  // The scenes' fog presets come with the fog controller; until then the
-  // renderer's default fog would wash every model out to white.
-  b.fog = 0;
   b.x = x;
   b.y = y;
   b.z = z;
@@ -303,6 +313,9 @@ void COpening3DGraphics::MoveMachineScene() {
   if (Frame() == 0) {
     new CEnemyCamera(kCameraScript, this, kMachineCameraScript, 0.0f, 0.0f, 0.0f);
     new COpening3DGraphics(this, kMachineBackdrop, 0.0f, 0.0f, 0.0f);
+    new CEnemyLight(kLightToRed, this);
+    new BackGroundBbObject001(this, kBgPulseLamp, 0.0f, 0.0f, 0.0f, 0, kLampScale);
+    new BackGroundBbObject001(this, kBgPulseLamp, 0.0f, -0.3f, 0.0f, 2, kLampScale);
   }
   modelBlock.yaw += 0.0001f;
   ++Frame();
@@ -312,6 +325,7 @@ void COpening3DGraphics::MoveMachineScene() {
 
 void COpening3DGraphics::BuildCity() {
   modelBlock.x = modelBlock.y = modelBlock.z = 0.0f;
+  new CEnemyLight(kLightRose, this);
   new CEnemyCamera(kCameraScript, this, kCityCameraScript, 0.0f, 0.0f, 0.0f);
   new COpening3DGraphics(this, kSkyDome, 0.0f, 0.0f, 0.0f);
   for (int i = -3; i <= 3; ++i) {
@@ -334,7 +348,7 @@ void COpening3DGraphics::BuildCity() {
 void COpening3DGraphics::MoveCityScene() {
   if (Frame() == 0) BuildCity();
   if (Frame() % 8 == 0) {
-    for (int i = 0; i < 12; ++i) DrawCityExplosionNumbers();
+    for (int i = 0; i < 12; ++i) ExplodeOverCity();
     if (Frame() < 630) {
       const float x = Spread(), y = Spread();
       GameRand();

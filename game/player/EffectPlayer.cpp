@@ -287,10 +287,17 @@ void CEnemyEffectPlayer::MoveGlowAnchor() {
     new CEnemyEffectPlayer(this, kPlayerEffectGlowDot, billboardBlock.x, billboardBlock.y, billboardBlock.z, 0.0f, 0.0f,
                            workFloat[kDotIndex]);
   }
-  billboardBlock.x = workFloat[kLocalX];
-  billboardBlock.y = workFloat[kLocalY];
-  billboardBlock.z = workFloat[kLocalZ];
+  zet::BillboardDrawBlock& b = billboardBlock;
+  b.x = workFloat[kLocalX];
+  b.y = workFloat[kLocalY];
+  b.z = workFloat[kLocalZ];
   ApplyParentTransform();
+  // The placement drops the arm's turn from the matrix the dot hangs on; the
+  // anchor's place along the turned arm goes back into it, so the dots run
+  // along the arm.
+  b.world.m[3][0] = b.x;
+  b.world.m[3][1] = b.y;
+  b.world.m[3][2] = b.z;
   frame = std::min(frame + 1, kAnchorFrameLimit);
 }
 

@@ -353,9 +353,9 @@ void CEnemyPlayer::MoveArmerSaberMissile(int32_t inputWord) {
   CountDownCooldowns();
 }
 
-// Six frames each way; presses meanwhile do nothing.
+// Six frames each way; presses meanwhile do nothing, and the invincibility
+// count holds (the ship shows steady).
 void CEnemyPlayer::TransformToArmer() {
-  StepInvincibility();
   transformBlend += kTransformStep;
   if (transformBlend >= 1.0f) {
     transformBlend = 1.0f;
@@ -371,7 +371,6 @@ void CEnemyPlayer::TransformToArmer() {
 }
 
 void CEnemyPlayer::TransformToFighter() {
-  StepInvincibility();
   transformBlend -= kTransformStep;
   if (transformBlend <= 0.0f) {
     transformBlend = 0.0f;

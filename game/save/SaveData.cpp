@@ -291,7 +291,7 @@ void LoadSaveData() {
 
 void ValidateSaveData() {
   SaveHeader& h = gSaveHeader;
-  auto clearSlots = [&h](int first, int last) {
+  auto clearSlots = [&](int first, int last) {
     for (int i = first; i <= last; ++i) h.playCount[i] = h.clearCount[i] = h.oneCreditClear[i] = 0;
   };
   // 1. The area-5 unlock only lasts once the final boss has raised the highest

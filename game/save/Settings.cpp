@@ -1,11 +1,13 @@
 #include "game/save/Settings.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "engine/base/GameHooks.h"
+#include "engine/files/Log.h"
 #include "engine/files/UserFiles.h"
 
 namespace {
@@ -46,6 +48,45 @@ void ReadSection(const char* section, const char* const* keys, const int32_t* de
   }
 }
 
+// A settings file holds a few hundred bytes. Anything far larger is not
+// one: it would take minutes and gigabytes to read as a profile.
+constexpr long kMaxSettingsFileSize = 1L << 20;
+
+// Set when a settings file too large to read could not be moved aside: it
+// is left alone this run, never replaced.
+bool gKeepSettingsFile = false;
+
+// The file's size in bytes; -1 when it cannot be read (a folder opens but
+// cannot be read).
+long FileSize(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return -1;
+  long size = -1;
+  std::fgetc(f);
+  if (std::ferror(f) == 0 && std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  std::fclose(f);
+  return size;
+}
+
+// The oversized file keeps its bytes under a name no write touches; an
+// earlier one is never replaced.
+void MoveAside(const std::string& path, long size) {
+  for (int n = 1; n <= 99; ++n) {
+    const std::string aside = path + ".big" + (n == 1 ? std::string() : std::to_string(n));
+    if (zet::RenameWithoutReplacing(path, aside)) {
+      zet::WriteLogF("Load Settings\tFile too large;\tFILENAME: %s (%ld bytes), moved to %s; the defaults hold",
+                     path.c_str(), size, aside.c_str());
+      return;
+    }
+    if (!zet::FileExists(aside)) break;  // not a name clash: renaming itself failed
+  }
+  gKeepSettingsFile = true;
+  zet::WriteLogF(
+      "Load Settings\tFile too large;\tFILENAME: %s (%ld bytes), cannot move it aside: the defaults hold "
+      "and it is not written this run",
+      path.c_str(), size);
+}
+
 void AddSection(const char* section, const char* const* keys, const int32_t* table, int count,
                 std::vector<zet::ProfileEntry>& entries) {
   for (int i = 0; i < count; ++i) entries.push_back({section, keys[i], std::to_string(table[i])});
@@ -68,11 +109,21 @@ void ResetSettings() {
 }
 
 void ReadSettings(const std::string& path) {
+  const long size = FileSize(path);
+  if (size > kMaxSettingsFileSize) {
+    ResetSettings();
+    MoveAside(path, size);
+    return;
+  }
   ReadSection(kSystem, kSystemSettingKeys, kSystemDefaults, gSystemSettings, kSystemSettingCount, path);
   ReadSection(kKeys, kKeyMappingKeys, kKeyMappingDefaults, gKeyMapping, kKeyMappingCount, path);
 }
 
 bool WriteSettings(const std::string& path) {
+  if (gKeepSettingsFile && FileSize(path) > kMaxSettingsFileSize) {
+    zet::WriteLogF("Write Settings\tSkipped;\tFILENAME: %s (too large to read; kept as it is)", path.c_str());
+    return false;
+  }
   // One write for all 18 keys, so the file is never seen half updated.
   std::vector<zet::ProfileEntry> entries;
   AddSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, entries);

@@ -5,7 +5,7 @@
 namespace plat {
 namespace {
 bool gChatter = false;
-bool gOutput = true;
+bool gOutput = false;
 }  // namespace
 
 void OutputDebugString(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
-// The debugger output of the original platform: here, standard error.
+// The debugger output of the original platform: here, standard error once
+// switched on; off by default, so a player's terminal sees only failures.
 #include <string_view>
 
 namespace plat {
@@ -17,7 +18,7 @@ bool DebugChatterEnabled();
 // the debugger output is silenced.
 void OutputError(std::string_view text);
 
-// Silences standard error for tests that expect noisy failures.
+// Switches the debugger output on or off (off at start).
 void SetDebugOutputEnabled(bool enabled);
 
 }  // namespace plat

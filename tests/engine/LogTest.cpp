@@ -54,19 +54,63 @@ TEST(Log, LinesAreWrittenVerbatimAndCutSafely) {
   EXPECT_EQ(text.find(std::string(kLogLineMax + 1, 'c')), std::string::npos);
 }
 
-TEST(Log, AnUnwritableLogCostsOnlyTheLog) {
-  // A folder where the log should be: unwritable even for root.
+// A player's terminal sees nothing of a run that goes well.
+TEST(Log, LinesStayOffStandardError) {
   ScopedProgramFolder folder;
-  const std::string log = folder.program() + "zetlog.txt";
-  ASSERT_EQ(mkdir(log.c_str(), 0755), 0);
   testing::internal::CaptureStderr();
   StartLog();
-  WriteLog("still reaches the debugger output");
-  const std::string output = testing::internal::GetCapturedStderr();
-  // The lines still reach the debugger output, the log counts as started (no
-  // later engine object tries again), and the folder is left as it was.
-  EXPECT_EQ(output, "still reaches the debugger output\n");
-  EXPECT_EQ(gLogStarted, 1);
-  EXPECT_TRUE(std::filesystem::is_directory(log));
-  EXPECT_TRUE(std::filesystem::is_empty(log));
+  WriteLog("a line of the log");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(LogText(folder).find("\na line of the log\n"), std::string::npos);
+}
+
+// Where the program's folder cannot be written (a folder in the log's
+// place stands for that: unwritable even for root), the log goes to the data
+// folder, made when missing; the program's folder is left as it was.
+TEST(Log, BesideAProgramThatCannotWriteTheLogGoesToTheDataFolder) {
+  ScopedProgramFolder folder;
+  const std::string beside = folder.program() + "zetlog.txt";
+  ASSERT_EQ(mkdir(beside.c_str(), 0755), 0);
+  testing::internal::CaptureStderr();
+  StartLog();
+  WriteLog("in the data folder");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const std::string data = folder.appData() + "/ORBAL VENTE/KORVANTH Second/zetlog.txt";
+  const std::string text = ReadText(data);
+  EXPECT_EQ(text.rfind("ORBAL VENTE Direct3D GameLibrary Start", 0), 0u) << text;
+  EXPECT_NE(text.find("\nin the data folder\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(beside));
+}
+
+// Written nowhere, the log says so once; the run goes on without it.
+TEST(Log, ALogWrittenNowhereSaysSoOnce) {
+  ScopedProgramFolder folder;
+  const std::string beside = folder.program() + "zetlog.txt";
+  const std::string data = folder.appData() + "/ORBAL VENTE/KORVANTH Second/zetlog.txt";
+  std::filesystem::create_directories(data);
+  ASSERT_EQ(mkdir(beside.c_str(), 0755), 0);
+  testing::internal::CaptureStderr();
+  StartLog();
+  WriteLog("goes nowhere");
+  StartLog();
+  WriteLog("nor does this");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "KORVANTH Second: the log cannot be written, neither as " + beside + " nor as " + data + "\n");
+  EXPECT_EQ(gLogStarted, 1) << "no later engine object tries again";
+  EXPECT_TRUE(std::filesystem::is_empty(beside));
+  EXPECT_TRUE(std::filesystem::is_empty(data));
+}
+
+// A failure that ends the program goes to standard error with where to read
+// more; only the first says where.
+TEST(Log, AFailureSaysWhereTheLogIs) {
+  ScopedProgramFolder folder;
+  StartLog();
+  testing::internal::CaptureStderr();
+  ReportFailure("no display: none here");
+  ReportFailure("and another");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "KORVANTH Second: no display: none here\nKORVANTH Second: more in the log, " + folder.program() +
+                "zetlog.txt\nKORVANTH Second: and another\n");
+  EXPECT_NE(LogText(folder).find("\nKORVANTH Second: no display: none here\n"), std::string::npos);
 }

@@ -3,6 +3,8 @@
 // and seams it takes and gives back, and the digests of a recorded run.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
@@ -12,6 +14,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
+#include "game/player/EffectPlayer.h"
 #include "game/player/Player.h"
 #include "game/save/Settings.h"
 #include "game/screen/FadeMask.h"
@@ -25,6 +28,31 @@
 
 namespace harness {
 namespace {
+
+// Sets (or, given null, removes) an environment variable for its lifetime;
+// the old value comes back after.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) had_ = true, old_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (had_) {
+      setenv(name_.c_str(), old_.c_str(), 1);
+    } else {
+      unsetenv(name_.c_str());
+    }
+  }
+
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
 
 // A 3D object whose Move runs the test's lambda.
 class Probe : public CEnemyRender3D {
@@ -134,10 +162,28 @@ TEST(GameHarness, DigestLineOfAStartedGame) {
   gGameState->score = 1200;
   game.Step(20);
   EXPECT_EQ(game.Digest().Line(),
-            "frame 20 score 1200 ships 3 gauge 20000 random 0x00001234 player -2.18817782 8.7527113 1.15000367 | "
+            "frame 20 score 1200 ships 3 gauge 20000 random 0x00001234 player -2.18817782 8.7527113 1.15000367 "
+            "motion 0xbe67c741ec8f23a6 | "
             "CEnemyEffectCommon 9, CEnemyEffectPlayer 128, CEnemyPlayer 1, CEnemyPlayerEnemybulletBunishCheck 1, "
             "CEnemyPlayerParts 10, "
             "CEnemyPlayerStatus 17, CEnemyScore 1, CEnemyScore_C001 13, CPauseMenuCtrl 1, CSystem2dDrawObject 5");
+}
+
+// Any object that drifts shows, even in the last bit of a velocity and with
+// every count, score and the ship as they were.
+TEST(GameHarness, DigestShowsADriftInAnyObject) {
+  const auto line = [](float nudge) {
+    GameHarness game({.gameRandom = 0x1234});
+    game.Step(20);
+    const std::vector<CEnemyEffectPlayer*> effects = FindObjects<CEnemyEffectPlayer>();
+    effects.back()->velocityX = std::nextafter(effects.back()->velocityX, nudge);
+    return game.Digest().Line();
+  };
+  const std::string still = line(0.0f);
+  EXPECT_EQ(line(0.0f), still);
+  const std::string drifted = line(1.0f);
+  EXPECT_NE(drifted, still);
+  EXPECT_EQ(drifted.substr(drifted.find(" |")), still.substr(still.find(" |"))) << "the same objects";
 }
 
 // The same input gives the same digests; a shake draws from the gameplay
@@ -161,10 +207,14 @@ TEST(GameHarness, RecordedRunsRepeatAndADifferenceIsReported) {
 
   testing_support::TempDir dir;
   const std::string path = dir.file("run.digest");
+  const ScopedEnvironment noUpdate("KORVANTH_UPDATE_DIGESTS", nullptr), noCi("CI", nullptr);
   EXPECT_NE(CompareWithDigestFile(first, path).find("cannot read"), std::string::npos);
-  setenv("KORVANTH_UPDATE_DIGESTS", "1", 1);
-  EXPECT_EQ(CompareWithDigestFile(first, path), "");
-  unsetenv("KORVANTH_UPDATE_DIGESTS");
+  {
+    const ScopedEnvironment update("KORVANTH_UPDATE_DIGESTS", "1");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(CompareWithDigestFile(first, path), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "KORVANTH_UPDATE_DIGESTS: rewrote " + path + "\n");
+  }
   EXPECT_EQ(CompareWithDigestFile(first, path), "");
   std::vector<std::string> changed = first;
   changed[2] += " x";
@@ -172,6 +222,20 @@ TEST(GameHarness, RecordedRunsRepeatAndADifferenceIsReported) {
   EXPECT_NE(report.find("line 3 differs"), std::string::npos) << report;
   changed.pop_back();
   EXPECT_NE(CompareWithDigestFile(changed, path).find("actual:   (no line)"), std::string::npos);
+}
+
+// A rewrite on CI would let every run pass: there the request fails the run
+// and the file stays as it is.
+TEST(GameHarness, DigestRewritesAreRefusedWhereCiIsSet) {
+  testing_support::TempDir dir;
+  const std::string path = dir.file("run.digest");
+  testing_support::WriteBytes(path, {'o', 'l', 'd', '\n'});
+  const ScopedEnvironment update("KORVANTH_UPDATE_DIGESTS", "1"), ci("CI", "true");
+  testing::internal::CaptureStdout();
+  const std::string result = CompareWithDigestFile({"new"}, path);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_NE(result.find("refused where CI is set"), std::string::npos) << result;
+  EXPECT_EQ(testing_support::ReadText(path), "old\n");
 }
 
 TEST(PadScript, ParsesChangesAndRefusesBadLines) {

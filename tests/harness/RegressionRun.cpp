@@ -1,6 +1,7 @@
 #include "tests/harness/RegressionRun.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -23,9 +24,18 @@ std::vector<std::string> RecordDigests(GameHarness& game, const PadScript& scrip
 std::string CompareWithDigestFile(const std::vector<std::string>& lines, const std::string& path) {
   const char* update = std::getenv("KORVANTH_UPDATE_DIGESTS");
   if (update != nullptr && std::strcmp(update, "1") == 0) {
+    // On CI a rewrite would pass every run whatever it did.
+    const char* ci = std::getenv("CI");
+    if (ci != nullptr && ci[0] != '\0') {
+      return "KORVANTH_UPDATE_DIGESTS=1 is refused where CI is set: " + path + " is compared, not rewritten";
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const std::string& line : lines) out << line << '\n';
-    return out ? "" : "cannot write " + path;
+    out.close();
+    if (!out) return "cannot write " + path;
+    std::printf("KORVANTH_UPDATE_DIGESTS: rewrote %s\n", path.c_str());
+    std::fflush(stdout);
+    return "";
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return "cannot read " + path + " (KORVANTH_UPDATE_DIGESTS=1 writes it)";

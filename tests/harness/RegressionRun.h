@@ -3,7 +3,8 @@
 // line at checkpoints, and compare the lines with the ones kept in a file.
 // A change in behaviour that is meant shows as a difference to look over;
 // KORVANTH_UPDATE_DIGESTS=1 in the environment writes the file anew
-// instead of comparing.
+// instead of comparing, and says so on standard output; where CI is set it
+// is refused (the run then fails).
 #include <cstdint>
 #include <string>
 #include <vector>

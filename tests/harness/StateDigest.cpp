@@ -24,6 +24,20 @@ int32_t ReadGauge() {
   return ship != nullptr ? ship->gauge : 0;
 }
 
+// 64-bit FNV-1a, fed byte by byte.
+class Fnv1a {
+ public:
+  void Add(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+  }
+  void Add(float value) { Add(&value, sizeof value); }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
 std::string Number(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
@@ -46,6 +60,9 @@ std::string StateDigest::Line() const {
                 static_cast<unsigned>(gameRandom));
   std::string line = head;
   line += hasPlayer ? Number(playerX) + " " + Number(playerY) + " " + Number(playerZ) : "none";
+  char hash[32];
+  std::snprintf(hash, sizeof hash, " motion 0x%016" PRIx64, motion);
+  line += hash;
   line += " |";
   const char* separator = " ";
   for (const auto& [name, count] : objects) {
@@ -53,6 +70,18 @@ std::string StateDigest::Line() const {
     separator = ", ";
   }
   return line;
+}
+
+uint64_t MotionHash(const std::vector<CEnemyGlobal*>& objects) {
+  Fnv1a motion;
+  for (CEnemyGlobal* o : objects) {
+    const std::string name = ClassName(*o);
+    motion.Add(name.c_str(), name.size() + 1);
+    const plat::Vector3 p = o->GetPosition();
+    for (const float v : {p.x, p.y, p.z, o->velocityX, o->velocityY, o->velocityZ, o->velocity2DX, o->velocity2DY})
+      motion.Add(v);
+  }
+  return motion.Value();
 }
 
 StateDigest TakeStateDigest(int64_t frame) {
@@ -71,7 +100,9 @@ StateDigest TakeStateDigest(int64_t frame) {
     d.playerY = p.y;
     d.playerZ = p.z;
   }
-  for (CEnemyGlobal* o : FindObjects()) ++d.objects[ClassName(*o)];
+  const std::vector<CEnemyGlobal*> objects = FindObjects();
+  for (CEnemyGlobal* o : objects) ++d.objects[ClassName(*o)];
+  d.motion = MotionHash(objects);
   return d;
 }
 

@@ -3,13 +3,19 @@
 // regression runs: two runs of the same input must give the same digest at
 // every checkpoint. One text line, stable from build to build:
 //
-//   frame 600 score 1200 ships 3 gauge 24800 random 0x2f8a1c3b player 0 0 -6.5 | CEnemyPlayer 1, CFadeMask 1
+//   frame 600 score 1200 ships 3 gauge 24800 random 0x2f8a1c3b player 0 0 -6.5 motion 0x5d1e...
+//   | CEnemyPlayer 1, CFadeMask 1
 //
 // Positions are printed with nine significant digits, enough to tell every
-// float apart, so a drift in the last bit shows.
+// float apart, so a drift in the last bit shows. The motion word is a hash
+// of every live object's class, position and velocities, in the order the
+// object pass runs them: a drift in the last bit of any object shows too.
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+class CEnemyGlobal;
 
 namespace harness {
 
@@ -21,11 +27,16 @@ struct StateDigest {
   uint32_t gameRandom = 0;  // the gameplay generator's state
   bool hasPlayer = false;
   float playerX = 0.0f, playerY = 0.0f, playerZ = 0.0f;
+  uint64_t motion = 0;                 // hash of every live object's class, position and velocities
   std::map<std::string, int> objects;  // count of live objects by class name
 
   std::string Line() const;
   bool operator==(const StateDigest&) const = default;
 };
+
+// The motion word over these objects, in this order (a digest that leaves
+// some objects out computes it again over the rest).
+uint64_t MotionHash(const std::vector<CEnemyGlobal*>& objects);
 
 // The digest of the game as it stands; `frame` is the caller's frame count
 // (the game only keeps its own modulo 256).

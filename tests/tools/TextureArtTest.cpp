@@ -176,3 +176,103 @@ TEST_F(TextureArt, ContactSheetsShowTheBlocksThatLoadTextures) {
   // Block 6 loads no textures, so it gets no sheet.
   EXPECT_FALSE(std::filesystem::exists(sheets.file("scene6.png")));
 }
+
+// Billboard cells are drawn added or blended over the scene: whatever is not
+// nothing on a cell's edge shows the quad's square. Nothing is a texel with
+// no alpha, or, in the BMPs drawn added on black, one of pure black. Ribbon
+// pieces join their neighbours along one axis and fade only across it; a few
+// cells are drawn opaque.
+TEST_F(TextureArt, BillboardCellsFadeToNothingAtTheirEdges) {
+  enum Edges { kAll, kTopAndBottom, kLeftAndRight, kNone };
+  struct Rule {
+    const char* file;
+    int cellWidth, cellHeight;
+    Edges edges;
+  };
+  const Rule rules[] = {
+      // Laser and beam segments run their cells' width along the ribbon.
+      {"texture\\player\\player_laser01.bmp", 32, 32, kTopAndBottom},
+      {"texture\\player\\player_laser01.bmp", 64, 64, kTopAndBottom},
+      {"texture\\player\\player_laser01.bmp", 64, 8, kNone},  // slices of the 32-pixel bands
+      {"texture\\player\\player_laser02.bmp", 32, 16, kTopAndBottom},
+      {"texture\\player\\player_br_beam01.bmp", 64, 8, kTopAndBottom},
+      {"texture\\common\\shockwave01.bmp", 128, 128, kTopAndBottom},
+      // The enemy lasers and the missiles' smoke run their cells' height.
+      {"texture\\common\\E_AttackHLaser01.png", 32, 32, kLeftAndRight},
+      // Opaque: debris shards and machine panels.
+      {"texture\\common\\splinter.bmp", 64, 64, kNone},
+      {"texture\\area05\\gs_as_panel.bmp", 128, 128, kNone},
+      {"texture\\area05\\gs_as_panel2.bmp", 128, 128, kNone},
+  };
+  int checked = 0;
+  for (const TextureAsset& t : GameAssetManifest().textures) {
+    plat::ArgbImage image;
+    ASSERT_TRUE(Load(t.file, image)) << t.file;
+    const bool bmp = t.file.ends_with(".bmp");
+    for (const TextureUse& use : t.uses) {
+      if (use.kind != TextureUseKind::Pattern) continue;
+      const TextureCut& cut = t.cuts[static_cast<size_t>(use.cut)];
+      Edges edges = kAll;
+      for (const Rule& r : rules)
+        if (t.file == r.file && cut.cellWidth == r.cellWidth && cut.cellHeight == r.cellHeight) edges = r.edges;
+      if (edges == kNone) continue;
+      const std::vector<TextureCell> cells = CutCells(cut, t.width, t.height);
+      for (size_t i = 0; i < cells.size(); ++i) {
+        const TextureCell& c = cells[i];
+        int shown = 0;
+        for (int y = c.y; y < c.y + c.height; ++y)
+          for (int x = c.x; x < c.x + c.width; ++x) {
+            const bool side = x == c.x || x == c.x + c.width - 1, end = y == c.y || y == c.y + c.height - 1;
+            if (!((side && edges != kTopAndBottom) || (end && edges != kLeftAndRight))) continue;
+            const uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
+            shown += (p >> 24) != 0 && (!bmp || (p & 0xFFFFFFu) != 0);
+          }
+        EXPECT_EQ(shown, 0) << t.file << " cell " << i << " of " << cut.cellWidth << "x" << cut.cellHeight;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
+}
+
+// The caption sheets' cells are 1024 pixels wide and drawn centred on the
+// 800-pixel screen: every caption keeps to the part the screen shows.
+TEST_F(TextureArt, CaptionsKeepToThePartOfTheirCellsTheScreenShows) {
+  struct Cells {
+    const char* file;
+    int height;
+    std::vector<int> cells;
+  };
+  std::vector<int> credits;
+  for (int i = 1; i <= 24; ++i) credits.push_back(i);
+  const Cells sheets[] = {
+      {"texture\\opening\\op_font01.png", 32, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"texture\\opening\\op_font01.png", 96, {4, 5, 6, 7, 8}},
+      {"texture\\ending\\ed_font01.png", 32, credits},
+  };
+  constexpr int kOffScreen = (1024 - 800) / 2;
+  for (const Cells& sheet : sheets) {
+    SCOPED_TRACE(sheet.file);
+    const TextureAsset& t = Texture(sheet.file);
+    plat::ArgbImage image;
+    ASSERT_TRUE(Load(sheet.file, image));
+    for (int cell : sheet.cells) {
+      const TextureCell c = CellOf(t, 1024, sheet.height, cell);
+      TextureCell left = c, right = c;
+      left.width = right.width = kOffScreen;
+      right.x += c.width - kOffScreen;
+      EXPECT_GT(Ink(image, c), 50) << cell;
+      EXPECT_EQ(Ink(image, left) + Ink(image, right), 0) << cell;
+    }
+  }
+}
+
+// The key-configuration page counts buttons from 0, as the settings file and
+// README do, and names each button's key.
+TEST(TextureArtText, ButtonsAreCountedFromZeroAndNameTheirKeys) {
+  EXPECT_EQ(ButtonLabel(0), "BUTTON 0 (Z)");
+  EXPECT_EQ(ButtonLabel(3), "BUTTON 3 (A)");
+  EXPECT_EQ(ButtonLabel(7), "BUTTON 7 (W)");
+  EXPECT_EQ(ButtonLabel(8), "BUTTON 8 (SPACE)");
+  EXPECT_EQ(ButtonLabel(9), "");
+}

@@ -79,7 +79,7 @@ TEST_F(ShellTest, CloseRequestEndsTheLoopWithExitCodeZero) {
   // A few frames, then a termination signal's request.
   int frames = 0;
   user_->advanceDivider = false;
-  zet::GetGameHooks().createUserApplication = [this, &frames] {
+  zet::GetGameHooks().createUserApplication = [&frames] {
     struct Stopper : zet::CzetUserApplicationBase {
       int* frames;
       int Update(const zet::CzetDxInput*) override {

@@ -5,9 +5,10 @@
 // window closed on the title; the save file then counts the game. The
 // second: a game of one area played to its end, a name entered after it and
 // the program killed at once; the name is in the ranking when it starts
-// again.
+// again. The third: the ship's shots in the first area show their colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -70,6 +71,26 @@ int LitPixels() {
   int lit = 0;
   for (uint32_t p : pixels) lit += (p >> 16 & 0xFF) >= 40 || (p >> 8 & 0xFF) >= 40 || (p & 0xFF) >= 40;
   return lit;
+}
+
+// What the ship's shots look like in the band of the screen above the ship:
+// bright pixels that are coloured, and bright pixels that are flat white.
+struct ShotLook {
+  int coloured = 0, white = 0;
+};
+ShotLook LookAboveTheShip() {
+  constexpr int x = 340, y = 100, width = 120, height = 250;
+  std::vector<uint32_t> pixels;
+  ShotLook look;
+  if (!plat::CaptureScreen(kWindowX + x, kWindowY + y, width, height, pixels)) return look;
+  for (uint32_t p : pixels) {
+    const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
+    const int high = std::max({r, g, b}), low = std::min({r, g, b});
+    if (high < 128) continue;
+    look.coloured += high - low >= 64;
+    look.white += low >= 240;
+  }
+  return look;
 }
 
 void SaveScreen(const fs::path& path) {
@@ -322,6 +343,45 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
   EXPECT_EQ(road.game().WaitForExit(60s), 0) << Evidence("exit");
   EXPECT_FALSE(Logged("Broken file")) << ReadText(log_.string());
   EXPECT_EQ(nameIn(ReadBytes(save_.string())), expected) << "after the restart";
+}
+
+// In the first area, held Z fires the ship's volleys up the screen: the
+// shots show in their colours, not as flat white shapes under the
+// renderer's own fog.
+TEST_F(FrontEndRoad, ShotsInTheFirstAreaShowTheirColours) {
+  Road road(program_, home_.path());
+  ASSERT_TRUE(road.game().Started()) << road.game().StartError();
+  ASSERT_TRUE(WaitUntil([&] { return Logged("Successful;\tFILENAME: texture\\opening\\op_font01.png"); }, 120s))
+      << Evidence("opening");
+  ASSERT_TRUE(PressZUntil([&] { return Logged("Successful;\tFILENAME: texture\\title\\title_menu.png"); }, 120s))
+      << Evidence("skip");
+  ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tMain menu;\tcursor 0"); }, 120s)) << Evidence("menu");
+  ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tPage;\tdifficulty"); }, 60s)) << Evidence("difficulty");
+  ASSERT_TRUE(PressZUntil([&] { return Logged("StartGame\tNew game;\tdifficulty 1, type 0, area 0"); }, 60s))
+      << Evidence("start");
+  ASSERT_TRUE(WaitUntil([&] { return Logged("Successful;\tFILENAME: texture\\common\\stTitle01.png"); }, 120s))
+      << Evidence("area");
+
+  // The ship flies in, then fires while Z is held: bright shots fill the
+  // band above it.
+  ASSERT_TRUE(Xdotool("keydown z"));
+  ShotLook look;
+  const bool firing = WaitUntil(
+      [&] {
+        look = LookAboveTheShip();
+        return look.coloured + look.white > 1500;
+      },
+      120s);
+  // Kept whether or not the test passes, to look at.
+  SaveScreen(FailureScreenshot("firing"));
+  ASSERT_TRUE(Xdotool("keyup z"));
+  ASSERT_TRUE(firing) << "no shots" << Evidence("no-shots");
+  // A shot's core is white; its bolt around it is not.
+  EXPECT_GT(look.coloured, 2 * look.white)
+      << look.coloured << " coloured, " << look.white << " white" << Evidence("colours");
+  ASSERT_TRUE(road.game().Running()) << "the program ended on its own" << Evidence("running");
+  ASSERT_TRUE(plat::RequestWindowClose(kWindowTitle)) << Evidence("close");
+  EXPECT_EQ(road.game().WaitForExit(60s), 0) << Evidence("exit");
 }
 
 }  // namespace

@@ -40,23 +40,26 @@ size_t Count(const std::string& text, const std::string& what) {
 
 // What the 800 x 600 window at the centre of the 1280 x 1024 test screen
 // still lacks of the opening (empty when nothing): its own frame over the
-// grey backdrop, black with the first caption faded in.
+// grey backdrop, the even sky of the opening's fog with the first caption
+// faded in.
 std::string WhatTheScreenLacks(std::vector<uint32_t>& window) {
   std::vector<uint32_t> outside;
   if (!plat::CaptureScreen(0, 0, 200, 200, outside) || !plat::CaptureScreen(240, 212, 800, 600, window))
     return "the screen cannot be captured";
   if (outside[0] != kBackdrop) return "the backdrop outside the window is not grey";
-  for (size_t corner : {size_t{0}, size_t{799}, size_t{599 * 800}, window.size() - 1}) {
-    if (window[corner] != 0) return "a corner of the window is not black";
+  const uint32_t sky = window[0];
+  if (sky == kBackdrop) return "the window shows the grey backdrop";
+  for (size_t corner : {size_t{799}, size_t{599 * 800}, window.size() - 1}) {
+    if (window[corner] != sky) return "the window's corners differ";
   }
-  size_t black = 0, white = 0;
+  size_t even = 0, white = 0;
   for (size_t i = 0; i < window.size(); ++i) {
-    black += window[i] == 0 ? 1 : 0;
+    even += window[i] == sky ? 1 : 0;
     // The caption's middle rows; the start's flash lies lower down.
     const size_t row = i / 800;
     white += row >= 236 && row < 300 && window[i] == 0xFFFFFFu ? 1 : 0;
   }
-  if (black <= window.size() / 2) return "less than half the window is black";
+  if (even <= window.size() / 2) return "less than half the window is the corners' colour";
   if (white <= 100) return "no caption";
   return "";
 }

@@ -73,7 +73,11 @@ TEST_F(StartFailure, AnOffScreenDriverAskedForByNameRuns) {
   game.Terminate();
   EXPECT_TRUE(started) << Log() << Errors();
   EXPECT_EQ(game.WaitForExit(), 0) << Errors();
+  // A run that goes well keeps its log off the terminal (what the sound
+  // library says of a machine without a sound card is its own).
   EXPECT_EQ(Errors().find("KORVANTH Second: "), std::string::npos) << Errors();
+  for (const char* line : {"ORBAL VENTE Direct3D GameLibrary Start", "OS version : ", "CreateWindow\t"})
+    EXPECT_EQ(Errors().find(line), std::string::npos) << Errors();
 }
 
 // A window larger than the window system makes ended the program quickly

@@ -137,7 +137,8 @@ void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
         for (int x = cell.x; x < cell.x + cell.width; ++x) {
           const float dx = (F(x - cell.x) + 0.5f) / F(cell.width) - 0.5f;
           const float dy = (F(y - cell.y) + 0.5f) / F(cell.height) - 0.5f;
-          const float d = std::sqrt(dx * dx + dy * dy) * 2.0f;
+          // Round, clear of the cell's sides.
+          const float d = std::sqrt(dx * dx + dy * dy) * 2.1f;
           if (d >= 1.0f) continue;
           const float puff = Fbm(F(x) / 6.0f, F(y) / 6.0f, 77 + static_cast<uint32_t>(column), 3);
           const float density = (1.0f - d) * (0.4f + 0.6f * puff) * thin;
@@ -158,7 +159,9 @@ void PaintBeamStrips(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const std::vector<TextureCell> cells = CutCells(cut, t.width, t.height);
   for (size_t i = 0; i < cells.size(); ++i) {
     const float phase = 0.6f + 0.4f * std::sin(F(static_cast<int>(i)) * 0.7f);
-    Strip(c, cells[i].x, cells[i].y, cells[i].width, cells[i].height, Rgba{0.5f, 0.8f, 1.0f, 1}, 4.0f, phase);
+    // Dark on both long edges of the strip.
+    Strip(c, cells[i].x, cells[i].y, cells[i].width, cells[i].height, Rgba{0.5f, 0.8f, 1.0f, 1},
+          static_cast<float>(cells[i].height) * 0.5f - 0.5f, phase);
   }
 }
 
@@ -185,7 +188,7 @@ void PaintPlayerEffects(const TextureAsset& t, Canvas& c, const ArtFonts&) {
         c.Glow(cx, cy, 4 + 11 * k, colour, 1.6f);
         break;
       case 1:
-        c.Ring(cx, cy, 2 + 12 * k, 2.0f, colour);
+        c.Ring(cx, cy, 2 + 11 * k, 2.0f, colour);
         break;
       case 2:
         c.Glow(cx, cy, 6, colour, 1.5f);
@@ -216,9 +219,10 @@ void PaintBeamEffect(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 
 void PaintSaberSlash(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // A crescent of light along the cell's height.
+  // v runs -1 to 1 from the top row to the bottom row, where it fades out.
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
-      const float v = (F(y) + 0.5f) / F(t.height) * 2 - 1;
+      const float v = F(2 * y - (t.height - 1)) / F(t.height - 1);
       const float arc = F(t.width) * (0.3f + 0.35f * (1 - v * v));
       const float d = std::fabs(F(x) + 0.5f - arc) / (6.0f + 10.0f * (1 - v * v));
       if (d >= 1) continue;
@@ -260,8 +264,10 @@ void PaintArmerLock(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 void PaintShockwave(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   for (int i = 0; i < 4; ++i) {
     const TextureCell cell = CellOf(t, 128, 128, i);
-    const int rim = 10 + 4 * i;
-    c.VerticalGradient(cell.x, cell.y, cell.width, rim, Rgba{1, 1, 1, 1}, Rgba{0.6f, 0.8f, 1.0f, 0.9f});
+    const int rim = 10 + 4 * i, edge = 3;
+    // Up from nothing on the outer edge, so the ring has no hard rim line.
+    c.VerticalGradient(cell.x, cell.y, cell.width, edge, Rgba{0, 0, 0, 0}, Rgba{1, 1, 1, 1});
+    c.VerticalGradient(cell.x, cell.y + edge, cell.width, rim - edge, Rgba{1, 1, 1, 1}, Rgba{0.6f, 0.8f, 1.0f, 0.9f});
     c.VerticalGradient(cell.x, cell.y + rim, cell.width, cell.height - rim, Rgba{0.45f, 0.65f, 1.0f, 0.8f},
                        Rgba{0, 0, 0, 0});
   }

@@ -2,6 +2,7 @@
 // The painters behind TextureArt: one per texture that shows something of
 // its own (fonts, captions, menus, effects), and the general painters for
 // model skins, backgrounds and cells with no picture of their own yet.
+#include <string>
 #include <string_view>
 
 #include "tools/assetgen/ArtCanvas.h"
@@ -28,6 +29,10 @@ void PaintLabelledCells(const TextureAsset& texture, Canvas& canvas, const ArtFo
 TextureCell CellOf(const TextureAsset& texture, int cellWidth, int cellHeight, int index);
 // The base name without folders and extension: "status01".
 std::string_view BaseName(std::string_view file);
+
+// The key-configuration page's name of button 0 to 8: its number, counted
+// from 0 as the settings file counts, and its keyboard key ("BUTTON 0 (Z)").
+std::string ButtonLabel(int button);
 
 // Shared drawing helpers.
 inline constexpr uint32_t kWhite = 0xFFFFFFFFu;

@@ -2,10 +2,12 @@
 // the captions of play, the front end's menus and the story screens. Each
 // cell holds what the code that draws it expects there; text is white so the
 // sprite colour can tint and fade it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "engine/input/DxInput.h"
 #include "tools/assetgen/ArtPainters.h"
 
 namespace assetgen {
@@ -39,6 +41,15 @@ TextureCell Box(int x, int y, int w, int h) {
   c.width = w;
   c.height = h;
   return c;
+}
+
+// The caption sheets' cells are 1024 wide, drawn centred on the 800-pixel
+// screen: a caption keeps to the part of its cell the screen shows, with a
+// little room at the screen's edges.
+TextureCell OnScreen(const TextureCell& cell) {
+  constexpr int kScreenWidth = 800, kRoom = 16;
+  const int hidden = std::max(0, (cell.width - kScreenWidth) / 2) + kRoom;
+  return Box(cell.x + hidden, cell.y, cell.width - 2 * hidden, cell.height);
 }
 
 // A horizontal bar that shines in the middle and fades out at both ends.
@@ -461,7 +472,7 @@ void PaintEndingCredits(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "AND YOU",
                                  "THANK YOU FOR PLAYING",
                                  "SEE YOU AGAIN"};
-  for (int i = 1; i < 25; ++i) CellText(c, f.sans, CellOf(t, 1024, 32, i), lines[i], 24);
+  for (int i = 1; i < 25; ++i) CellText(c, f.sans, OnScreen(CellOf(t, 1024, 32, i)), lines[i], 24);
 }
 
 void PaintEndingImage(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
@@ -488,7 +499,7 @@ void PaintOpeningText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "Break through the five areas.",
                                  "Reach the heart of the enemy.",
                                  "And bring back the sky."};
-  for (int i = 1; i <= 10; ++i) CellText(c, f.sans, CellOf(t, 1024, 32, i), lines[i], 24);
+  for (int i = 1; i <= 10; ++i) CellText(c, f.sans, OnScreen(CellOf(t, 1024, 32, i)), lines[i], 24);
   const char* const blocks[9] = {"",
                                  "",
                                  "",
@@ -498,7 +509,7 @@ void PaintOpeningText(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
                                  "THE FLEETS FALL SILENT",
                                  "THE LAST LINE OF DEFENCE",
                                  "THE COUNTERATTACK BEGINS"};
-  for (int i = 4; i <= 8; ++i) CellText(c, f.sans, CellOf(t, 1024, 96, i), blocks[i], 50);
+  for (int i = 4; i <= 8; ++i) CellText(c, f.sans, OnScreen(CellOf(t, 1024, 96, i)), blocks[i], 50);
 }
 
 // Title and menus ------------------------------------------------------------------
@@ -515,7 +526,7 @@ void PaintTitleMenu(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   }
   const char* const pageTitles[6] = {"MAIN MENU", "KEY CONFIG", "START", "AREA SELECT", "TUTORIAL", "APPENDIX"};
   for (int v = 0; v < 6; ++v) put(20 + 2 * v, pageTitles[v]);
-  for (int b = 0; b < 9; ++b) put(21 + 2 * b, Format("BUTTON %d", b + 1));
+  for (int b = 0; b < 9; ++b) put(21 + 2 * b, ButtonLabel(b));
   put(41, "OFF");
   put(43, "ON");
   const char* const difficulty[4] = {"EASY", "NORMAL", "HARD", "BACK"};
@@ -700,6 +711,11 @@ Painter FindTextPainter(std::string_view file) {
   for (const Entry& e : kPainters)
     if (file == e.file) return e.painter;
   return nullptr;
+}
+
+std::string ButtonLabel(int button) {
+  if (button < 0 || button > 8) return "";
+  return "BUTTON " + std::to_string(button) + " (" + zet::kButtonKeyNames[button] + ")";
 }
 
 void CellText(Canvas& canvas, const TextRaster& font, const TextureCell& cell, std::string_view text, int pixelSize,

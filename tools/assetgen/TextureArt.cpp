@@ -31,37 +31,46 @@ bool Opaque(const Canvas& canvas) {
 // 5 bits per channel.
 uint32_t Key15(uint32_t p) { return ((p >> 9) & 0x7C00) | ((p >> 6) & 0x03E0) | ((p >> 3) & 0x001F); }
 
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+// Pure black has a group of its own: light drawn added on black adds nothing
+// only where the black is exact.
+constexpr uint32_t kBlackGroup = 32768;
+uint32_t GroupOf(uint32_t p) { return p == kOpaqueBlack ? kBlackGroup : Key15(p); }
+
 // The picture in at most 256 colours: the most used 15-bit colour groups,
 // each shown as the mean of its pixels, every other group mapped to the
-// nearest of them.
+// nearest of them. Pure black stays pure black.
 std::vector<uint32_t> ReduceTo256(const std::vector<uint32_t>& pixels) {
   struct Group {
     uint64_t count = 0, r = 0, g = 0, b = 0;
   };
-  std::vector<Group> groups(32768);
+  std::vector<Group> groups(kBlackGroup + 1);
   for (uint32_t p : pixels) {
-    Group& g = groups[Key15(p)];
+    Group& g = groups[GroupOf(p)];
     ++g.count;
     g.r += (p >> 16) & 0xFF;
     g.g += (p >> 8) & 0xFF;
     g.b += p & 0xFF;
   }
   std::vector<uint32_t> order;
-  for (uint32_t k = 0; k < 32768; ++k)
+  for (uint32_t k = 0; k < kBlackGroup; ++k)
     if (groups[k].count) order.push_back(k);
   std::stable_sort(order.begin(), order.end(),
                    [&](uint32_t a, uint32_t b) { return groups[a].count > groups[b].count; });
-  if (order.size() > 256) order.resize(256);
+  const size_t room = groups[kBlackGroup].count ? 255 : 256;
+  if (order.size() > room) order.resize(room);
   std::vector<uint32_t> palette;
+  if (groups[kBlackGroup].count) palette.push_back(kOpaqueBlack);
   for (uint32_t k : order) {
     const Group& g = groups[k];
     const auto mean = [&](uint64_t sum) { return static_cast<uint32_t>((sum + g.count / 2) / g.count); };
     palette.push_back(0xFF000000u | (mean(g.r) << 16) | (mean(g.g) << 8) | mean(g.b));
   }
-  std::vector<int> nearest(32768, -1);
+  std::vector<int> nearest(kBlackGroup + 1, -1);
+  nearest[kBlackGroup] = 0;
   std::vector<uint32_t> out(pixels.size());
   for (size_t i = 0; i < pixels.size(); ++i) {
-    const uint32_t k = Key15(pixels[i]);
+    const uint32_t k = GroupOf(pixels[i]);
     if (nearest[k] < 0) {
       const int r = static_cast<int>((k >> 10) << 3) + 4, g = static_cast<int>(((k >> 5) & 31) << 3) + 4,
                 b = static_cast<int>((k & 31) << 3) + 4;

@@ -371,8 +371,10 @@ void AddFogSpawns(std::vector<BenchSpawn>& rows) {
       {kFogToVioletAlt, "to violet (second kind)"},
       {kFogRoseClear, "rose, 0 to 240"},
   };
-  for (const auto& [kind, what] : presets)
-    Add(rows, "fog " + std::to_string(kind) + ": " + what, -1, [kind] { new CEnemyFog(kind); });
+  for (const auto& preset : presets) {
+    const int32_t kind = preset.first;
+    Add(rows, "fog " + std::to_string(kind) + ": " + preset.second, -1, [kind] { new CEnemyFog(kind); });
+  }
 }
 
 namespace {

@@ -238,6 +238,28 @@ TEST_F(Missiles, MortarArcsOntoTheShipAndBurstsIntoAPillar) {
   EXPECT_EQ(gSoundEffectRequests[kSeExplode3].playRequest, 1);
 }
 
+TEST_F(Missiles, SwoopClimbsSteersThenSpeedsUpAlongItsHeadingWithoutLimit) {
+  Ship({2.0f, 0.0f, -5.0f});
+  CEneyMissile* m = Make(kMissileSwoop, {0.0f, -1.0f, 8.0f}, 1.0f, 0.3f, 0.02f);
+  Run(2);  // set up, then the ship is below its line
+  ASSERT_EQ(m->workInt[kMissileState], 2);
+  Run(43);  // 44 frames of swoop in all
+  EXPECT_EQ(m->workInt[kMissileState], 2);
+  EXPECT_NEAR(m->velocityZ, (12.0f - m->GetZ() + m->velocityZ) * 0.03125f, 1e-5f) << "it steers its own velocity";
+  UpdateObjects();
+  ASSERT_EQ(m->workInt[kMissileState], 3);
+  EXPECT_EQ(m->workInt[kMissileFrame], 46);
+  for (int frame = 0; frame < 30; ++frame) {
+    const float speed = m->workFloat[kMissileSpeed];
+    UpdateObjects();
+    EXPECT_NEAR(m->workFloat[kMissileSpeed], speed + 0.01f, 1e-5f) << frame;
+    const float h = m->workFloat[kMissileHeading] * 3.141592f;
+    EXPECT_NEAR(m->velocityX, m->workFloat[kMissileSpeed] * std::sin(h), 1e-5f) << frame;
+    EXPECT_NEAR(m->velocityZ, m->workFloat[kMissileSpeed] * std::cos(h), 1e-5f) << frame;
+  }
+  EXPECT_GT(m->workFloat[kMissileSpeed], 0.5f) << "past the clamp of the other kinds";
+}
+
 TEST_F(Missiles, ScriptedMissileIsNeverHitNorRemovedAndExplodesFarAway) {
   CEneyMissile* m = Make(kMissileScripted, {0.0f, 20.0f, 0.0f});
   EXPECT_EQ(m->halfExtentX, 0.0f);

@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/Paths.h"
 #include "engine/input/DxInput.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/app/GameApplication.h"
@@ -200,6 +201,9 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(Count(CSystem2dDrawObject::kAreaTitle), 1u);
   EXPECT_EQ(Count(CSystem2dDrawObject::kLetterboxTop), 1u) << "the game start's furniture stays";
   EXPECT_EQ(Title(), nullptr);
+  ASSERT_NE(gFog, nullptr);
+  EXPECT_EQ(gFog->colour & 0xFFFFFFu, 0u) << "the stand-in area sets the black fog preset";
+  EXPECT_EQ(gFog->end, 240.0f);
 
   // The switch frame counts as the first: the last row arrives on the 17th.
   for (int frame = 2; frame <= 16; ++frame) Frame();
@@ -239,9 +243,13 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   // Space ends each area of the full game; after the fifth comes the ending.
   for (int32_t area = 1; area <= 5; ++area) {
     SCOPED_TRACE(area);
+    gFog->SetColour(0xFFFFFFu);
     Frame({Space()});
     Frame();
     EXPECT_EQ(gCurrentScene, area < 5 ? area + 1 : kSceneEnding);
+    if (area < 5) {
+      EXPECT_EQ(gFog->colour & 0xFFFFFFu, 0u) << "each area sets its fog";
+    }
     Frame();
   }
   EXPECT_TRUE(EnemyColumns().empty()) << "the areas' objects were cleared";

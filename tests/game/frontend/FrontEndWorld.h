@@ -75,11 +75,13 @@ class FrontEndWorld : public SceneWorld {
     return sounds;
   }
 
+  // The live objects of the class, list A then list B.
   template <class T>
   static std::vector<T*> All() {
     std::vector<T*> found;
-    for (CEnemyGlobal* o : gObjectListA)
-      if (auto* t = dynamic_cast<T*>(o); t != nullptr && !o->IsDead()) found.push_back(t);
+    for (const auto* list : {&gObjectListA, &gObjectListB})
+      for (CEnemyGlobal* o : *list)
+        if (auto* t = dynamic_cast<T*>(o); t != nullptr && !o->IsDead()) found.push_back(t);
     return found;
   }
   template <class T>

@@ -1,8 +1,13 @@
 // The opening's timeline, its skip and its hand-over to the title.
 #include <vector>
 
+#include "engine/render/SceneLighting.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/frontend/Opening.h"
+#include "game/objects/ObjectLink.h"
 #include "game/objects/ObjectRef.h"
+#include "game/scenery/BackGroundBbObject.h"
+#include "game/scenery/EnemyLight.h"
 #include "game/screen/FadeMask.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
@@ -79,6 +84,71 @@ TEST_F(Opening, RunsItsTimelineAndAsksForTheTitleAtItsEnd) {
   Frame();
   EXPECT_EQ(gSceneRequest, kSceneTitle);
   EXPECT_TRUE(gObjectListA.empty()) << "everything is cleared for the title";
+}
+
+// The scenes' air and light: steel-blue fog from the start, rose from frame
+// 1100; a red-turning light and two lamps on the machine, a rose light and a
+// rain of explosions over the city; every model fogged.
+TEST_F(Opening, ScenesSetTheirFogLightsLampsAndExplosions) {
+  ASSERT_NE(gFog, nullptr);
+  new COpeningCtrl;
+  const auto fog = [] { return gFog->colour & 0xFFFFFFu; };
+  const auto explosions = [] {
+    std::vector<CEnemyExplode*> medium;
+    for (CEnemyExplode* e : All<CEnemyExplode>())
+      if (e->Kind() == kExplosionMedium && e->workInt[0] <= 1) medium.push_back(e);
+    return medium;
+  };
+  int frame = 0;
+  const auto runTo = [&](int timelineFrame) {
+    while (frame < timelineFrame + 2) {
+      Frame();
+      ++frame;
+    }
+  };
+  runTo(400);
+  EXPECT_EQ(fog(), 0x204080u) << "blended to steel blue over 300 frames";
+  EXPECT_EQ(gFog->end, 140.0f);
+  runTo(720);  // the machine scene's first frame
+  const std::vector<S*> machine = [] {
+    std::vector<S*> found;
+    for (S* s : All<S>())
+      if (s->kind == S::kMachineScene) found.push_back(s);
+    return found;
+  }();
+  ASSERT_EQ(machine.size(), 1u);
+  ASSERT_EQ(All<CEnemyLight>().size(), 1u);
+  EXPECT_EQ(All<CEnemyLight>()[0]->kind, kLightToRed);
+  EXPECT_EQ(GetParent(All<CEnemyLight>()[0]), machine[0]);
+  std::vector<int32_t> lampCells;
+  for (BackGroundBbObject001* lamp : All<BackGroundBbObject001>()) {
+    EXPECT_EQ(lamp->kind, kBgPulseLamp);
+    EXPECT_EQ(GetParent(lamp), machine[0]);
+    lampCells.push_back(lamp->billboardBlock.patternCell);
+  }
+  EXPECT_EQ(lampCells.size(), 2u);
+  for (S* s : All<S>()) EXPECT_EQ(s->modelBlock.fog, 1) << s->kind << ": the scene's fog shows on it";
+  runTo(1100);
+  EXPECT_EQ(fog(), 0xCAB6B5u) << "rose";
+  EXPECT_EQ(gFog->end, 240.0f);
+  EXPECT_TRUE(All<CEnemyLight>().empty()) << "the light goes with the machine";
+  runTo(1340);  // the city scene's first frame
+  ASSERT_EQ(All<CEnemyLight>().size(), 1u);
+  EXPECT_EQ(All<CEnemyLight>()[0]->kind, kLightRose);
+  ASSERT_EQ(explosions().size(), 12u);
+  for (const CEnemyExplode* e : explosions()) {
+    for (const float c : {e->GetX(), e->GetY(), e->GetZ() - e->velocityZ}) {
+      EXPECT_GE(c, -40.0f);
+      EXPECT_LT(c, 40.0f);
+    }
+    EXPECT_EQ(e->velocityX, 0.0f);
+    EXPECT_GE(e->velocityZ, -1.0625f);
+    EXPECT_LE(e->velocityZ, -0.9375f);
+  }
+  runTo(1347);
+  EXPECT_EQ(explosions().size(), 0u);
+  runTo(1348);
+  EXPECT_EQ(explosions().size(), 12u) << "every 8 frames";
 }
 
 TEST_F(Opening, ADecideButtonSkipsToTheWhiteFade) {

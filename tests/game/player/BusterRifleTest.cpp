@@ -138,6 +138,7 @@ TEST(BusterRifle, WhatStopsTheFullBeam) {
   // The target stands on segment 4 (z 0).
   const Case cases[] = {
       {"a sturdy enemy", 200, kHitTakesDamage, kHitTakesDamage, 4},
+      {"the least life that stops it", 11, kHitTakesDamage, kHitTakesDamage, 4},
       {"an enemy with 10 life", 10, kHitTakesDamage, kHitTakesDamage, 18},
       {"a blocker", 1, kHitBlocks, kHitBlocks, 4},
       {"something shots pass through", 200, kHitTakesDamage, 0, 18},

@@ -1,11 +1,13 @@
 // The player's effects: the muzzle flashes of a volley, the hit and rifle
 // flashes, the markers on targets and the glow dots along the arms.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/NormalShot.h"
+#include "game/player/PlayerParts.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/player/PlayerWorld.h"
 
@@ -186,6 +188,44 @@ TEST(EffectPlayer, ArmGlowDotsLightInTheArmerAndFadeAfterwards) {
   EXPECT_EQ(ship->form, kFormToFighter);
   game.Step(1);
   EXPECT_EQ(lit(), 0) << "out two frames into the turn back";
+}
+
+// In the armer the arms stand out sideways: the dots' line turns with them.
+TEST(EffectPlayer, ArmGlowDotsRunAlongTheArmsAsTheyTurn) {
+  GameHarness game;
+  harness::ShipInPlay(0.0f, 0.0f);
+  game.HoldPad(Armer());
+  game.Step(1);
+  game.HoldPad(0);
+  game.Step(10);
+  ASSERT_EQ(GetPlayerShip()->form, kFormArmer);
+  for (const CEnemyPlayerParts* arm : FindObjects<CEnemyPlayerParts>()) {
+    if (arm->kind != kPartLeftArm && arm->kind != kPartRightArm) continue;
+    SCOPED_TRACE(arm->kind);
+    const plat::Matrix& w = arm->modelBlock.world;
+    plat::Vector3 along{w.m[2][0], w.m[2][1], w.m[2][2]};  // the arm's own z axis in the world
+    plat::Vec3Normalize(&along, &along);
+    ASSERT_GT(std::fabs(along.x), 0.8f) << "the arm stands out sideways";
+    // Where each lit dot is drawn, by its index along the arm.
+    std::vector<plat::Vector3> drawn(32);
+    int found = 0;
+    for (const CEnemyEffectPlayer* dot : FindObjects<CEnemyEffectPlayer>(kPlayerEffectGlowDot)) {
+      const CEnemyGlobal* anchor = GetParent(dot);
+      if (anchor == nullptr || GetParent(anchor) != arm) continue;
+      const plat::Matrix& d = dot->billboardBlock.world;
+      drawn[static_cast<size_t>(dot->workFloat[2])] = {d.m[3][0], d.m[3][1], d.m[3][2]};
+      ++found;
+      // A dot is drawn a quarter unit in front of its anchor's place on the arm.
+      const plat::Vector3 at = anchor->GetPosition();
+      const plat::Vector3 off{d.m[3][0] - at.x, d.m[3][1] - at.y, d.m[3][2] - at.z};
+      EXPECT_NEAR(plat::Vec3Length(&off), 0.25f, 1e-3f) << dot->workFloat[2];
+    }
+    ASSERT_EQ(found, 32);
+    plat::Vector3 line{drawn[31].x - drawn[0].x, drawn[31].y - drawn[0].y, drawn[31].z - drawn[0].z};
+    EXPECT_NEAR(plat::Vec3Length(&line), 0.075f * 31.0f, 0.05f);
+    plat::Vec3Normalize(&line, &line);
+    EXPECT_GT(plat::Vec3Dot(&line, &along), 0.99f) << "the line of dots runs along the arm";
+  }
 }
 
 TEST(EffectPlayer, EveryKindEndsWithoutAShip) {

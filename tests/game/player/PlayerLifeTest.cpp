@@ -96,6 +96,29 @@ TEST(PlayerLife, OnlyAHarmfulLivingTouchInOpenPlayCountsAndOnlyOncePerFrame) {
   }
 }
 
+// The ship's box reaches a tenth of a unit from its centre on every axis: a
+// hazard of half a unit touches it when their centres are less than 0.6
+// apart on each.
+TEST(PlayerLife, TheShipsBoxIsATenthOfAUnitEachWay) {
+  struct Case {
+    float dx, dy, dz;
+    bool hit;
+  };
+  const Case cases[] = {
+      {0.58f, 0.0f, 0.0f, true},   {0.62f, 0.0f, 0.0f, false}, {-0.58f, 0.0f, 0.0f, true},  {0.0f, 0.58f, 0.0f, true},
+      {0.0f, -0.62f, 0.0f, false}, {0.0f, 0.0f, 0.58f, true},  {0.0f, 0.0f, -0.62f, false}, {0.58f, 0.58f, 0.58f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy << " " << c.dz);
+    GameHarness game;
+    CEnemyPlayer* ship = harness::ShipInPlay(1.0f, -1.0f);
+    auto* hazard = new Hazard(ship->GetX() + c.dx, ship->GetZ() + c.dz);
+    hazard->modelBlock.y = ship->modelBlock.y + c.dy;
+    game.Step(1);
+    EXPECT_EQ(ship->hitsLeft, c.hit ? 1 : 2);
+  }
+}
+
 // The hazard's root owner decides: a harmful part of a harmless owner, or
 // of one that has no life left, does nothing.
 TEST(PlayerLife, HarmIsJudgedOnTheRootOwner) {
@@ -148,6 +171,33 @@ TEST(PlayerLife, FirstHitIsAbsorbedWithRingSparksSoundClearAndSixtyFramesOfBlink
   EXPECT_EQ(ship->state, kPlayerDeath);
   EXPECT_EQ(gHitStop, 11) << "12 frozen frames, the first of them this one";
   KillObject(hazard);
+}
+
+// The count runs in the four form routines only: through the six frames of
+// each transformation it holds and the ship shows steady.
+TEST(PlayerLife, InvincibilityHoldsAndTheShipStopsBlinkingWhileItTransforms) {
+  GameHarness game;
+  CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);
+  ship->invincibility = 100;
+  auto* watch = new FlashWatch;
+  game.HoldPad(Armer());
+  game.Step(1);  // the fighter's routine takes the press: the turn starts
+  ASSERT_EQ(ship->form, kFormToArmer);
+  EXPECT_EQ(ship->invincibility, 99);
+  game.HoldPad(0);
+  game.Step(6);
+  ASSERT_EQ(ship->form, kFormArmer);
+  EXPECT_EQ(ship->invincibility, 99);
+  game.Step(2);
+  EXPECT_EQ(ship->invincibility, 97) << "the armer counts on";
+  game.HoldPad(Fighter());
+  game.Step(1);
+  ASSERT_EQ(ship->form, kFormToFighter);
+  game.HoldPad(0);
+  game.Step(6);
+  ASSERT_EQ(ship->form, kFormFighter);
+  EXPECT_EQ(ship->invincibility, 96);
+  EXPECT_EQ(watch->frames, "#.......#.......");
 }
 
 // Records the explosions the dying ship leaves.

@@ -51,8 +51,13 @@ bool ShownOnly(CEnemyGlobal& object) {
 std::string PlayDigest(const harness::GameHarness& game) {
   harness::StateDigest d = game.Digest();
   d.objects.clear();
-  for (CEnemyGlobal* o : harness::FindObjects())
-    if (!ShownOnly(*o)) ++d.objects[harness::ClassName(*o)];
+  std::vector<CEnemyGlobal*> playing;
+  for (CEnemyGlobal* o : harness::FindObjects()) {
+    if (ShownOnly(*o)) continue;
+    ++d.objects[harness::ClassName(*o)];
+    playing.push_back(o);
+  }
+  d.motion = harness::MotionHash(playing);
   return d.Line();
 }
 

@@ -9,6 +9,7 @@
 #include "game/save/Settings.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/Profile.h"
+#include "support/ProgramFolder.h"
 #include "support/TempDir.h"
 
 using testing_support::TempDir;
@@ -101,6 +102,39 @@ TEST_F(SettingsTest, FileIsReplacedWholeAndOnlyWhenItChanges) {
   WriteSettings(path_);
   EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "BGM_VOL", "x", 16, path_), "7");
   EXPECT_EQ(testing_support::ReadText(path_).rfind("; mine\r\n[SYSTEM]\r\nSE_VOL=50\r\nSCREEN_WIDTH=800\r\n", 0), 0u);
+}
+
+// A file far larger than any settings file (one of gigabytes took minutes
+// and a gigabyte of memory to read) is not read: it is moved aside whole,
+// the defaults hold, and the next write starts a fresh file.
+TEST_F(SettingsTest, AFileTooLargeToBeSettingsIsMovedAsideAndTheDefaultsHold) {
+  testing_support::ScopedProgramFolder folder;  // the log
+  const std::string head = "[SYSTEM]\nBGM_VOL=5\n[KEY_MAPPING]\nPAUSE=3\n";
+  const auto fileOf = [&](size_t size) { return head + std::string(size - head.size() - 1, ';') + "\n"; };
+  constexpr size_t kLimit = 1u << 20;
+
+  WriteText(path_, fileOf(kLimit));
+  ReadSettings(path_);
+  EXPECT_EQ(GetSetting("SYSTEM", 8), 5) << "a file of the largest size is read";
+  EXPECT_EQ(GetSetting("KEY_MAPPING", 4), 3);
+
+  const std::string big = fileOf(kLimit + 1);
+  for (const std::string& aside : {path_ + ".big", path_ + ".big2"}) {
+    SCOPED_TRACE(aside);
+    WriteText(path_, big);
+    SetSetting(1, "SYSTEM", 9);
+    ReadSettings(path_);
+    EXPECT_EQ(GetSetting("SYSTEM", 8), 100);
+    EXPECT_EQ(GetSetting("SYSTEM", 9), 100) << "every value from the defaults";
+    EXPECT_EQ(GetSetting("KEY_MAPPING", 4), 7);
+    EXPECT_FALSE(std::filesystem::exists(path_));
+    EXPECT_EQ(testing_support::ReadText(aside), big) << "kept whole, an earlier one untouched";
+    EXPECT_NE(testing_support::ReadText(folder.program() + "zetlog.txt")
+                  .find("Load Settings\tFile too large;\tFILENAME: " + path_ + " (1048577 bytes), moved to " + aside),
+              std::string::npos);
+  }
+  ASSERT_TRUE(WriteSettings(path_));
+  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "BGM_VOL", "x", 16, path_), "100");
 }
 
 TEST_F(SettingsTest, GetAndSetOnlyKnowTheTwoSections) {

@@ -12,6 +12,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/PadBits.h"
+#include "support/TempDir.h"
 #include "tests/game/objects/ObjectWorld.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/RegressionRun.h"
@@ -116,6 +117,19 @@ TEST_F(CombatBench, MenuSpawnsClearsAndRestartsTheScript) {
   game.HoldPad(0);
   game.Step(30);
   EXPECT_EQ(CountObjects<CBenchDummy>(), 1u) << "the script from its start";
+}
+
+// README tells a developer the keys the menu above reads.
+TEST(CombatBenchReadme, NamesTheMenusKeys) {
+  const std::string readme = testing_support::ReadText(std::string(KORVANTH_RECORDED_RUNS) + "/../../README.md");
+  const size_t bench = readme.find("### Combat bench");
+  ASSERT_NE(bench, std::string::npos);
+  const std::string section = readme.substr(bench, readme.find("\n### ", bench + 1) - bench);
+  std::string flat = section;
+  std::replace(flat.begin(), flat.end(), '\n', ' ');
+  EXPECT_NE(flat.find("A and S choose a row (up and down), D spawns it, Q removes everything the bench spawned, "
+                      "Space runs the script again"),
+            std::string::npos);
 }
 
 TEST_F(CombatBench, EmitterOwnerDrivesFireAimAndStopWords) {
