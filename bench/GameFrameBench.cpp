@@ -1,14 +1,14 @@
 // The game's own frames on the software renderer: the title, the replay menu
-// (a page of ten replays), the first stand-in area and the screens after a
-// game (the name entry and the ranking view) at 1280 x 720
-// (KORVANTH_BENCH_SIZE=800x600 sets another size), each frame run and
-// presented as soon as the one before it is done (no frame pacing), next to
-// the floor of any frame of that size: the canvas's frame with nothing
-// drawn, that is its depth clear, the composition's one full-screen textured
-// quad and the present. Prints the median frame times, their ratios to the
-// floor, the processor time per frame, the fill of each (pixels shaded a
-// frame, counted over a few untimed frames after the timed ones) and what
-// building the specialised shader programs cost.
+// (a page of ten replays), the first area and the screens after a game (the
+// name entry and the ranking view) at 1280 x 720 (KORVANTH_BENCH_SIZE=800x600
+// sets another size, KORVANTH_BENCH_AREA_FROM=N times the area from its frame
+// N), each frame run and presented as soon as the one before it is done (no
+// frame pacing), next to the floor of any frame of that size: the canvas's
+// frame with nothing drawn, that is its depth clear, the composition's one
+// full-screen textured quad and the present. Prints the median frame times,
+// their ratios to the floor, the processor time per frame, the fill of each
+// (pixels shaded a frame, counted over a few untimed frames after the timed
+// ones) and what building the specialised shader programs cost.
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set; the

@@ -18,6 +18,7 @@
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "game/app/GameBinding.h"
+#include "game/player/Player.h"
 #include "game/save/ReplayFile.h"
 #include "game/save/Settings.h"
 #include "game/scenes/Scenes.h"
@@ -31,12 +32,26 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-// Frames the area's start (loading, its title caption) takes before timing.
-constexpr int kAreaLeadIn = 150;
-// The stand-in area hands over after 1800 frames. The title is timed on its
-// main menu, which waits for ever; a key now and then keeps its cursor and
-// explanation line moving.
-constexpr int kAreaFrames = 1700;
+// Frames the area's start (loading, its first frames) takes before timing;
+// KORVANTH_BENCH_AREA_FROM=N times from frame N of the area instead, for a
+// later moment of it (area 1: the launch until about 760, the battle lines
+// from 650, the enemy carriers from 2750, the rock field from 4365, the
+// tube column from 5420; area01.waves lists them). The bench's hand does
+// not play, so from such a later moment on the ship cannot be hit (as the
+// harness's shipCannotBeHit keeps it): otherwise the area's waves have
+// taken its last ship by the carriers, and the continue screen is timed.
+inline int AreaLeadIn() {
+  static const int leadIn = [] {
+    const char* text = std::getenv("KORVANTH_BENCH_AREA_FROM");
+    const int n = text != nullptr ? std::atoi(text) : 0;
+    return n >= 150 && n <= 20000 ? n : 150;
+  }();
+  return leadIn;
+}
+inline bool LaterAreaMoment() { return AreaLeadIn() != 150; }
+// Frames timed at most. The title is timed on its main menu, which waits
+// for ever; a key now and then keeps its cursor and explanation line moving.
+constexpr int kAreaFrames = 1550;
 constexpr int kTitleKeyEvery = 400;
 // From the opening's skip to the title's press-start screen taking decide:
 // the fade to white, the logo's zoom and the first 30 frames of the screen.
@@ -121,6 +136,10 @@ class Game {
       plat::TranslateMessage(&app_->message);
       plat::DispatchMessage(&app_->message);
     }
+    // Still invincible when the collisions come, after its own countdown.
+    if (scene_ == Scene::kArea && LaterAreaMoment()) {
+      if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+    }
     app_->Frame();
     ++sceneFrames_;
   }
@@ -168,7 +187,7 @@ class Game {
 
   // The first area: Start, then NORMAL on the difficulty page.
   bool EnterArea() {
-    if (scene_ == Scene::kArea) return sceneFrames_ < kAreaFrames;
+    if (scene_ == Scene::kArea) return AreaLeft();
     if (scene_ == Scene::kReplayMenu) {
       // X puts the cursor on Exit, Z leaves; back on the main menu, up twice to Start.
       Press("X");
@@ -181,7 +200,7 @@ class Game {
     if (!EnterTitle()) return false;
     Press("Z");
     Press("Z");
-    Enter(Scene::kArea, kAreaLeadIn);
+    Enter(Scene::kArea, AreaLeadIn());
     return true;
   }
 
@@ -226,7 +245,7 @@ class Game {
     Press("Down");
   }
 
-  bool AreaLeft() const { return scene_ == Scene::kArea && sceneFrames_ < kAreaFrames; }
+  bool AreaLeft() const { return scene_ == Scene::kArea && sceneFrames_ < AreaLeadIn() + kAreaFrames; }
 
  private:
   void Enter(Scene scene, int leadIn) {

@@ -5,6 +5,7 @@
 #include "game/player/BulletClearSphere.h"
 #include "game/player/BusterRifle.h"
 #include "game/player/EffectPlayer.h"
+#include "game/player/Player.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ void MakeRifleBox(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 half
 
 void ShowRifleHitFlash(plat::Vector3 at) {
   new CEnemyEffectPlayer(nullptr, kPlayerEffectRifleHit, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
+}
+
+void ShipBeginsPlay() {
+  if (CEnemyPlayer* ship = GetPlayerShip()) ship->BeginPlay();
 }
 
 }  // namespace
@@ -33,4 +38,5 @@ void InstallPlayHooks() {
   hooks.clearWholeField = &ClearWholeField;
   hooks.rifleBox = &MakeRifleBox;
   hooks.rifleHitFlash = &ShowRifleHitFlash;
+  hooks.shipBeginsPlay = &ShipBeginsPlay;
 }

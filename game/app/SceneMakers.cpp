@@ -3,6 +3,7 @@
 // to be built; each replaces its own entries here.
 #include "game/app/GameSeams.h"
 #include "game/areas/StandInArea.h"
+#include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/areas/area2/EnemyFactoryArea02.h"
 #include "game/frontend/AfterGame.h"
@@ -18,6 +19,7 @@ void InstallSceneMakers() {
       m.controller[area] = &MakeAreaStandIn;
       m.factory[area] = &MakePlaceholderFactory;
     }
+    m.controller[kSceneArea1] = &MakeArea1Stage;
     m.factory[kSceneArea1] = &MakeEnemyFactoryArea01;
     m.factory[kSceneArea1 + 1] = &MakeEnemyFactoryArea02;  // area 2
     m.controller[kSceneEnding] = &MakeEndingStandIn;

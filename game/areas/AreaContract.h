@@ -88,6 +88,7 @@
 #include "game/system/GameGlobals.h"
 #include "game/system/PadBits.h"
 
-// The stage view: the stage controllers' camera blend and its maths
-// (gStageViewBlend) come here once they are built; until then the blend's
-// record is gStageCameraBlock (GameGlobals.h).
+// The stage view: the two poses and the weight every stage controller turns
+// its backdrop by (gStageViewBlend, gStagePhase, ResetStagePhase above) and
+// their maths: the blended world matrix, the eased blends, the decays.
+#include "game/areas/common/StageView.h"

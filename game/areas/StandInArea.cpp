@@ -54,9 +54,6 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
   // (areas 1 and 2 start in the black): the renderer's own fog would wash
   // every model out to white.
   new CEnemyFog(kFogBlack);
-  // Area 1's launch shows the score display when the ship begins play; until
-  // the launch exists the display comes in with the area.
-  if (scene == kSceneArea1) gGameState->statusDisplay = 1;
   if (scene >= 21) {
     zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
   } else {
@@ -91,7 +88,7 @@ void CStandInAreaCtrl::Move() {
   }
   if ((fresh & kShakeButton) != 0) gCameraShake = 60;
   ++frames;
-  const int32_t length = scene == kSceneArea1 ? kArea1Length : scene == kSceneArea2 ? kArea2Length : kLength;
+  const int32_t length = scene == kSceneArea2 ? kArea2Length : kLength;
   if (frames >= length || (fresh & kEndAreaButton) != 0) HandOver();
 }
 

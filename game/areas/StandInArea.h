@@ -7,18 +7,16 @@
 
 #include "game/areas/AreaContract.h"
 
-// Areas 1-5 and tutorial sections 21-23: announces itself in the log, shows
-// the area title, lets the map's enemies arrive, and after a while (or on
-// button 8, Space) hands over to the next scene as the real one will.
+// Areas 2-5 and tutorial sections 21-23 (area 1 has its own stage,
+// area1/BGArea001.h): announces itself in the log, shows the area title,
+// lets the map's enemies arrive, and after a while (or on button 8, Space)
+// hands over to the next scene as the real one will.
 // Button 6 (Q) plays the boss warning.
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
   static constexpr int32_t kLength = 1800;  // frames of play before it hands over
-  // Area 1 plays on until its map's last wave has come (row 562, frame
-  // 7393) and gone.
-  static constexpr int32_t kArea1Length = 8100;
-  // Area 2 likewise (row 520, frame 8065): its waves run on without the
-  // stops its stage will make.
+  // Area 2 plays on until its map's last wave has come (row 520, frame
+  // 8065) and gone: its waves run on without the stops its stage will make.
   static constexpr int32_t kArea2Length = 8800;
 
   explicit CStandInAreaCtrl(int32_t scene);

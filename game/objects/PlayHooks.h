@@ -26,10 +26,13 @@ struct PlayHooks {
   // there (combat -> player).
   void (*rifleBox)(CEnemyGlobal* parent, plat::Vector3 offset, plat::Vector3 halfExtents) = nullptr;
   void (*rifleHitFlash)(plat::Vector3 at) = nullptr;
+  // The first area's launch lets go of the ship it carried out (areas ->
+  // player): the ship begins play as its entry flight would end.
+  void (*shipBeginsPlay)() = nullptr;
 
   bool Empty() const {
     return openContinueScreen == nullptr && showGameOver == nullptr && clearWholeField == nullptr &&
-           rifleBox == nullptr && rifleHitFlash == nullptr;
+           rifleBox == nullptr && rifleHitFlash == nullptr && shipBeginsPlay == nullptr;
   }
 };
 

@@ -145,7 +145,7 @@ void BackGroundBbObject001::MovePuff() {
     if (kind == kBgPuff && BehindCamera({b.x, b.y, b.z}) > 0.0f) {
       for (int i = 0; i < 3; ++i) workFloat[kAnchor + i] = -workFloat[kAnchor + i];
     }
-    const float spread = static_cast<float>(GameRand() % 30);
+    const float spread = static_cast<float>((cosmetic_ ? CosmeticRand() : GameRand()) % 30);
     workFloat[kTargetSize] += kind == kBgPuff ? spread / 10.0f : spread / 100.0f;
   }
   b.scaleX = b.scaleY = b.scaleX + (workFloat[kTargetSize] - b.scaleX) / 5.0f;

@@ -28,6 +28,10 @@ class BackGroundBbObject001 final : public CEnemyClipBySecBB {
                         float scale);
 
   void Move() override;
+  // For makers whose own presence depends on the simple-effects setting
+  // (far flashes on the sky): the billboard draws from the cosmetic
+  // generator. Call before its first move.
+  void DrawFromCosmeticGenerator() { cosmetic_ = true; }
 
   int32_t kind;
 
@@ -43,4 +47,6 @@ class BackGroundBbObject001 final : public CEnemyClipBySecBB {
   // x, y on the layout.
   void MakeSunFlare(int32_t x, int32_t y);
   void SetGreyColour();
+
+  bool cosmetic_ = false;
 };

@@ -83,5 +83,5 @@ void ApplyContinue() {
 
 void ResetStagePhase() {
   gStagePhase = 0;
-  gStageCameraBlock = StageCameraBlock{};
+  gStageViewBlend = StageViewBlend{};
 }

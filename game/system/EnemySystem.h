@@ -52,5 +52,6 @@ void AddScore(int32_t amount);
 // The player takes a continue: the first one keeps the score and area of
 // that moment for the ranking.
 void ApplyContinue();
-// Every area stage controller starts from phase 0 and a cleared camera blend.
+// Every area stage controller starts from phase 0 and a cleared stage view:
+// gStagePhase and all seven fields of gStageViewBlend 0.
 void ResetStagePhase();

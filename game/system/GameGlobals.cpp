@@ -17,7 +17,7 @@ int32_t gFrameCounter = 0;
 int32_t gPadBits = 0;
 CEnemyGlobal* gPlayer = nullptr;
 int32_t gStagePhase = 0;
-StageCameraBlock gStageCameraBlock{};
+StageViewBlend gStageViewBlend{};
 uint8_t gExtraWave = 0;
 uint8_t gClearAllObjects = 0;
 uint8_t gMapScrollEnabled = 0;

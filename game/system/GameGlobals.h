@@ -33,17 +33,20 @@ extern int32_t gFrameCounter;  // modulo 256
 extern int32_t gPadBits;       // the frame's pad word (PadBits.h)
 // The live player ship or null.
 extern CEnemyGlobal* gPlayer;
+// The phase of the running area script; its stage controller writes it,
+// scenery and lights read it.
 extern int32_t gStagePhase;
 
-// Camera blend state of the area stage scripts (also met as gStageViewBlend):
-// two orientation keys and the slerp weight between them.
-struct StageCameraBlock {
-  plat::Vector3 vectors[3];
-  float rotationA[3];   // yaw, pitch, roll in half-turns; also met as gStageRotationA
-  float rotationB[3];   // also met as gStageRotationB
-  float rotationBlend;  // 0 to 1; also met as gStageRotationBlend
+// The stage view of the area scripts: two poses of the backdrop (yaw,
+// pitch and roll in half-turns) and the weight between them. Every stage
+// controller turns its scenery by their blend each frame
+// (game/areas/common/StageView.h); nothing else reads it.
+struct StageViewBlend {
+  float yawA = 0.0f, pitchA = 0.0f, rollA = 0.0f;
+  float yawB = 0.0f, pitchB = 0.0f, rollB = 0.0f;
+  float weight = 0.0f;  // 0 shows pose A, 1 pose B
 };
-extern StageCameraBlock gStageCameraBlock;
+extern StageViewBlend gStageViewBlend;
 
 extern uint8_t gExtraWave;
 extern uint8_t gClearAllObjects;

@@ -5,13 +5,16 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Globals.h"
+#include "engine/files/Log.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/Render3DObject.h"
 #include "engine/render/RenderBillboard.h"
 #include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
+#include "support/ProgramFolder.h"
 #include "support/RecordingCanvas.h"
+#include "support/TempDir.h"
 
 using namespace plat;
 using testing_support::RecordingCanvas;
@@ -189,6 +192,24 @@ TEST_F(DrawRequests, ModelWithoutALoadedMeshIsRefused) {
   EXPECT_EQ(model.Draw(b), 0);
   EXPECT_EQ(model.DrawWithMatrix(b), 0);
   EXPECT_TRUE(Queue(1).empty());
+}
+
+// A model slot a scene's table leaves empty (area 1 has none for the slot
+// its platform draws with) is drawn every frame and quietly refused: nothing
+// queued, nothing written to the log.
+TEST_F(DrawRequests, AnEmptyModelSlotDrawsNothingAndLogsNothing) {
+  testing_support::ScopedProgramFolder folder;
+  zet::StartLog();
+  const std::string log = folder.program() + "zetlog.txt";
+  const std::string before = testing_support::ReadText(log);
+  zet::CzetRender3DObject empty;
+  zet::ModelDrawBlock b;
+  for (int frame = 0; frame < 120; ++frame) {
+    EXPECT_EQ(empty.Draw(b), 0);
+    EXPECT_EQ(empty.DrawWithMatrix(b), 0);
+  }
+  EXPECT_TRUE(Queue(1).empty());
+  EXPECT_EQ(testing_support::ReadText(log), before);
 }
 
 TEST_F(DrawRequests, ModelWorldIsScaleTurnThenPlace) {

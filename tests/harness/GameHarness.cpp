@@ -244,6 +244,10 @@ void GameHarness::Step(int64_t frames) {
     in.down[0] = (word & kPadDown) != 0;
     in.up[0] = (word & kPadUp) != 0;
     for (int b = 0; b < kPadButtonCount; ++b) in.button[b][0] = PadButtonDown(word, b) ? 1 : 0;
+    // Still invincible when the collisions come, after its own countdown.
+    if (options_.shipCannotBeHit) {
+      if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+    }
     draws_.clear();
     application_->Update(&in);
   }

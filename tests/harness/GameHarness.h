@@ -74,6 +74,10 @@ struct HarnessOptions {
   EnemyFactoryMaker enemyFactory = nullptr;
   CameraMode camera = CameraMode::kFixed;
   DrawMode draw = DrawMode::kRecord;
+  // The ship cannot be hit (it stays invincible from frame to frame): for
+  // runs that must reach an area's end whatever comes at the ship. Only the
+  // harness has this; nothing in the game reaches it.
+  bool shipCannotBeHit = false;
   uint32_t gameRandom = 1;  // generator states once the setup is done
   uint32_t cosmeticRandom = 1;
   // Settings by their key in "KorvanthSecond.ini" ("EFFECT_SIMPLE",

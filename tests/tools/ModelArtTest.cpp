@@ -119,8 +119,17 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area01\\me003\\me003_body.x", ModelFamily::Gunship, 1.2f, 1.4f},
       {"area01\\me003\\me003_l2.x", ModelFamily::Limb, 2.2f, 2.4f},
       {"area01\\a01_me004.x", ModelFamily::Disc, 0.9f, 1.1f},
-      // The carrier at scale 5, its hit boxes placed from z -2.6 to 2.4 in its frame.
-      {"area01\\enemy_ship\\enemyShip01.x", ModelFamily::Battleship, 2.4f, 3.0f},
+      // The enemy carrier at scale 5, its hit boxes placed from z -2.6 to 2.4 in its frame.
+      {"area01\\enemy_ship\\enemyShip01.x", ModelFamily::EnemyCarrier, 2.6f, 2.8f},
+      // The allied carrier at scale 5, 44 units long; its door and arm joints in its frame.
+      {"area01\\ally_ship\\allyShip02_body.x", ModelFamily::AllyCarrier, 4.3f, 4.5f},
+      {"area01\\ally_ship\\allyShip02_hatch.x", ModelFamily::CarrierHatch, 0.9f, 1.0f},
+      {"area01\\ally_ship\\allyShip02_arm01.x", ModelFamily::CarrierArm, 0.6f, 0.8f},
+      {"area01\\ally_ship\\allyShip02_arm03.x", ModelFamily::CarrierArm, 0.3f, 0.5f},
+      // The enemy fleet ship at scale 20.
+      {"area01\\enemy_ship\\enemyShipFleet.x", ModelFamily::Battleship, 1.9f, 2.2f},
+      // The tube column at scale 6 wraps every 92 units: 15.2 long.
+      {"area01\\bg\\a01_bgTubeCol.x", ModelFamily::TubeColumn, 7.5f, 7.7f},
       // Fortress batteries on a drum of radius 3 inside a holder at scale 4.
       {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.2f, 0.5f},
       {"area04\\a04tnk_base.x", ModelFamily::Tank, 0.5f, 1.0f},
@@ -143,6 +152,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::Shield, 0.4f, 1.0f},
       // Skies at scales 36 to 64 stay inside the far plane (512).
       {"area01\\bg\\a01_bgDomeStar.x", ModelFamily::Dome, 2.0f, 7.0f},
+      {"area01\\bg\\a01_bgDomeNebula.x", ModelFamily::NebulaBand, 2.0f, 7.0f},
       {"area03\\bg\\a03bg_domesky.x", ModelFamily::Dome, 2.0f, 7.0f},
       {"area05\\bg\\a05_pipe01.x", ModelFamily::Tube, 3.0f, 12.0f},
       {"area02\\earth\\earth.x", ModelFamily::Planet, 0.9f, 1.1f},
@@ -204,8 +214,8 @@ TEST(ModelArt, MediumEnemyBodiesPointUpTheField) {
   plat::MeshData carrier, arm;
   std::string why;
   ASSERT_TRUE(Load(ModelBytes("area01\\enemy_ship\\enemyShip01.x"), carrier, why)) << why;
-  EXPECT_NEAR(ExtentOf(carrier).min.z, -2.75f, 0.05f);
-  EXPECT_NEAR(ExtentOf(carrier).max.z, 2.55f, 0.05f);
+  EXPECT_NEAR(ExtentOf(carrier).min.z, -2.7f, 0.05f);
+  EXPECT_NEAR(ExtentOf(carrier).max.z, 2.65f, 0.05f);
   ASSERT_TRUE(Load(ModelBytes("area01\\me003\\me003_l2.x"), arm, why)) << why;
   EXPECT_NEAR(ExtentOf(arm).max.z, 0.75f, 1e-4f);
 }
@@ -257,7 +267,8 @@ TEST(ModelArt, AreaTwoEnemiesFitTheirParts) {
 // Skies and tunnels are seen from inside: their faces turn towards the axis
 // or centre, so the camera within them sees front faces.
 TEST(ModelArt, SkiesFaceInwards) {
-  for (const char* file : {"area01\\bg\\a01_bgDomeStar.x", "area05\\bg\\a05_pipe01.x", "area05\\bg\\a05_pipe03.x"}) {
+  for (const char* file : {"area01\\bg\\a01_bgDomeStar.x", "area01\\bg\\a01_bgDomeNebula.x", "area05\\bg\\a05_pipe01.x",
+                           "area05\\bg\\a05_pipe03.x"}) {
     SCOPED_TRACE(file);
     plat::MeshData mesh;
     std::string why;

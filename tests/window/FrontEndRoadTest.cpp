@@ -194,6 +194,7 @@ class FrontEndRoad : public ::testing::Test {
     const std::string version = "ORBAL VENTE ver1.03";
     std::copy(version.begin(), version.end(), bytes.begin() + 1);
     PutInt32(bytes, 36, 2);  // credits
+    PutInt32(bytes, 40, 2);  // the highest area reached: area 3 can be chosen
     const std::string name = "KILL NINE       ";
     std::copy(name.begin(), name.end(), bytes.begin() + kLastName);
     PutInt32(bytes, kLastNameLength, 9);
@@ -286,8 +287,10 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
         << Evidence("opening");
     ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tMain menu;\tcursor 0"); }, 180s)) << Evidence("menu");
     // Area Select: one step down, then the difficulty page and the area
-    // page, NORMAL and area 1 as they stand. A step the menu did not see
-    // opens the Start page instead: back, and again.
+    // page, NORMAL as it stands and area 3, two steps right of area 1 (areas
+    // 1 and 2 play until their last waves have passed; area 3 is still a
+    // stand-in that ends by itself after 30 seconds). A step the menu did not see opens the Start page instead:
+    // back, and again.
     const auto end = std::chrono::steady_clock::now() + 120s;
     while (!Logged("Page;\tdifficulty, then area select") && std::chrono::steady_clock::now() < end) {
       const int menus = LoggedCount("Title\tMain menu"), pages = LoggedCount("Title\tPage");
@@ -302,11 +305,24 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
       }
     }
     ASSERT_TRUE(Logged("Page;\tdifficulty, then area select")) << Evidence("area-select");
-    ASSERT_TRUE(PressZUntil([&] { return Logged("StartGame\tNew game;\tdifficulty 1, type 0, area 1"); }, 60s))
+    // NORMAL, then two steps right on the area page, which slides in
+    // meanwhile.
+    ASSERT_TRUE(Xdotool("keydown z"));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Xdotool("keyup z"));
+    std::this_thread::sleep_for(1500ms);
+    for (int step = 0; step < 2; ++step) {
+      ASSERT_TRUE(Xdotool("keydown Right"));
+      std::this_thread::sleep_for(200ms);
+      ASSERT_TRUE(Xdotool("keyup Right"));
+      std::this_thread::sleep_for(500ms);
+    }
+    ASSERT_TRUE(PressZUntil([&] { return Logged("StartGame\tNew game;\tdifficulty 1, type 0, area"); }, 60s))
         << Evidence("start");
+    ASSERT_TRUE(Logged("StartGame\tNew game;\tdifficulty 1, type 0, area 3")) << Evidence("start-area-3");
     // The ship fires while Z is held; the area ends by itself after 1800
     // frames, and the shots have scored by then.
-    ASSERT_TRUE(WaitUntil([&] { return Logged("AREA 1 (stand-in)"); }, 120s)) << Evidence("area");
+    ASSERT_TRUE(WaitUntil([&] { return Logged("AREA 3 (stand-in)"); }, 120s)) << Evidence("area");
     ASSERT_TRUE(HoldKeyUntil(
         "z", [&] { return Logged("Name entry\t"); }, 240s))
         << Evidence("area-end");
@@ -325,8 +341,8 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
   const auto nameIn = [](const std::vector<uint8_t>& save) {
     if (save.size() != kHeaderSize + kEntrySize * kEntryCount)
       return std::string("(the save file is ") + std::to_string(save.size()) + " bytes)";
-    // ORIGINAL / NORMAL (slot 1), area 1, the top place.
-    return TextAt(save, EntryAt(0, 1, 1) + 84, 20) + "|" + TextAt(save, kLastName, 20) + "|" +
+    // ORIGINAL / NORMAL (slot 1), area 3, the top place.
+    return TextAt(save, EntryAt(0, 1, 3) + 84, 20) + "|" + TextAt(save, kLastName, 20) + "|" +
            std::to_string(Int32At(save, kLastNameLength));
   };
   const std::string expected = "KILL NIN        |KILL NIN        |8";

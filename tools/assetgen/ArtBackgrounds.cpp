@@ -64,11 +64,13 @@ void PaintNebula(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     for (int x = 0; x < t.width; ++x) {
       const float u = F(x) / F(t.width) * 4, v = F(y) / F(t.height) * 4;
       const float a = Fbm(u, v, seed, 5, 4, 4), b = Fbm(u + 3.1f, v + 1.7f, seed + 9, 5, 4, 4);
-      const float cloud = std::fmax(0.0f, a - 0.45f) * 2.2f;
+      // Dark at the top and bottom rows: the band it is laid across fades out.
+      const float across = std::sin(3.14159265f * (F(y) + 0.5f) / F(t.height));
+      const float cloud = std::fmax(0.0f, a - 0.45f) * 2.2f * across * across;
       const Rgba col = Mix(Rgba{0.55f, 0.2f, 0.7f, 1}, Rgba{0.15f, 0.45f, 0.85f, 1}, b);
       c.Add(x, y, col, std::fmin(1.0f, cloud));
     }
-  Stars(c, seed + 1, t.width * t.height / 120, 0.7f);
+  Stars(c, seed + 1, t.width * t.height / 240, 0.7f);
 }
 
 void PaintStardust(const TextureAsset& t, Canvas& c, const ArtFonts&) {

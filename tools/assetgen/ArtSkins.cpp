@@ -24,7 +24,9 @@ bool Has(const std::string& text, const char* part) { return text.find(part) != 
 Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "player")) return Has(name, "ver2r") ? Rgba{0.85f, 0.82f, 0.8f, 1} : Rgba{0.8f, 0.85f, 0.92f, 1};
   if (Has(name, "ally")) return Rgba{0.45f, 0.6f, 0.5f, 1};
-  if (Has(name, "battleship") || Has(name, "enemy_ship")) return Rgba{0.42f, 0.38f, 0.4f, 1};
+  // Area 1's enemy fleet in crimson, apart from the allies' green.
+  if (Has(name, "enemy_ship")) return Rgba{0.62f, 0.2f, 0.18f, 1};
+  if (Has(name, "battleship")) return Rgba{0.42f, 0.38f, 0.4f, 1};
   if (Has(name, "missile")) return Rgba{0.85f, 0.85f, 0.82f, 1};
   if (Has(name, "item")) return Rgba{0.95f, 0.8f, 0.2f, 1};
   if (Has(name, "a_ring")) return Rgba{0.3f, 0.85f, 1.0f, 1};

@@ -7,6 +7,7 @@
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
 #include "tools/assetgen/ModelBossArt.h"
+#include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
 
 namespace assetgen {
@@ -95,9 +96,10 @@ constexpr Rule kRules[] = {
     {"gs_icerya_sheld", ModelFamily::BossBlock, 0.6f},
     {"gs_icerya_body", ModelFamily::BossBody, 0.8f},
     // Skies and tunnels, seen from inside (scales 16 to 64).
+    {"domenebula", ModelFamily::NebulaBand, 4.0f},
     {"dome", ModelFamily::Dome, 4.0f},
     {"tubesky", ModelFamily::Plate, 1.0f},
-    {"bgtubecol", ModelFamily::Tube, 3.5f},
+    {"bgtubecol", ModelFamily::TubeColumn, 3.5f},
     {"bgtubestar", ModelFamily::Tube, 4.0f},
     {"bg\\a05_pipe", ModelFamily::Tube, 3.5f},
     {"verticalshaft", ModelFamily::Tube, 4.0f},
@@ -128,7 +130,11 @@ constexpr Rule kRules[] = {
     {"zolbase001", ModelFamily::HullSegment, 3.2f},
     {"bigrock", ModelFamily::Rock, 2.0f},
     {"bgrrock", ModelFamily::Rock, 1.27f},  // its hit boxes: 7.6 x 4 x 5.6 at scale 6
-    // Ships.
+    // Ships. Area 1's enemy ships are drawn turned round: noses along +z. The
+    // enemy carrier (the fleet's and the medium enemy's): hull, deck, pads,
+    // gun sponsons, engines.
+    {"enemyshipfleet", ModelFamily::Battleship, 2.0f},
+    {"enemyship01", ModelFamily::EnemyCarrier, 2.7f},
     {"fleet", ModelFamily::Formation, 2.0f},
     {"formation", ModelFamily::Formation, 3.0f},
     // Area 2's craft and its armoured carrier share one hull (scales 0.5 and 1).
@@ -137,12 +143,11 @@ constexpr Rule kRules[] = {
     {"battleshipbat", ModelFamily::Turret, 0.3f},
     {"battleshipmain", ModelFamily::Battleship, 1.9f},
     {"bgenemybattleship", ModelFamily::Battleship, 2.0f},
-    {"enemyship01", ModelFamily::Battleship, 2.75f},  // the carrier: hull, deck, docks, emitter mounts
     {"bship", ModelFamily::Battleship, 1.0f},
     {"mobbtsp", ModelFamily::Battleship, 0.8f},
-    {"allyship02_body", ModelFamily::Battleship, 5.0f},
-    {"allyship02_hatch", ModelFamily::Hatch, 1.0f},
-    {"allyship02_arm", ModelFamily::Limb, 1.5f},
+    {"allyship02_body", ModelFamily::AllyCarrier, 4.4f},
+    {"allyship02_hatch", ModelFamily::CarrierHatch, 0.95f},
+    {"allyship02_arm", ModelFamily::CarrierArm, 0.7f},
     {"allyship01", ModelFamily::Fighter, 1.0f},
     // Small things.
     {"missile0", ModelFamily::Missile, 0.5f},
@@ -519,28 +524,6 @@ void DiscGuard(Shaper& s, float size) {
     s.Box({0, 0, d * 0.4f * size}, {0.05f * size, 0.04f * size, 0.2f * size});
     s.Frustum({d * outer, 0, 0}, {d * size, 0, 0}, 0.08f * size, 0.0f, 8, false);
     s.Frustum({0, 0, d * outer}, {0, 0, d * size}, 0.08f * size, 0.0f, 8, false);
-  }
-}
-
-// The carrier, bow up the field: a long hull narrowing to the bow, sponsons
-// astern, a flight deck with the three cradles its craft dock in (0.15 up;
-// 0.1 back, 0.4 and 0.9 forward), the mounts of its two emitters (0.6 either
-// side, 1.3 back), a bridge and eight nozzles where its flames burn.
-void Carrier(Shaper& s) {
-  s.Taper(0, 0, -2.6f, 1.2f, 0.32f, 0.17f, 0.34f, 0.15f);
-  s.Taper(0, 0, 1.2f, 2.55f, 0.34f, 0.15f, 0.03f, 0.05f, 0.02f);
-  s.Box({0, 0.17f, 0.4f}, {0.27f, 0.015f, 0.78f});
-  for (float z : {-0.1f, 0.4f, 0.9f}) s.Frustum({0, 0.185f, z}, {0, 0.2f, z}, 0.13f, 0.13f, 12, true);
-  s.Box({0.22f, 0.3f, -1.55f}, {0.07f, 0.13f, 0.22f});
-  for (float d : {-1.0f, 1.0f}) {
-    s.Taper(d * 0.62f, -0.02f, -2.75f, -1.0f, 0.1f, 0.12f, 0.08f, 0.1f);
-    s.Box({d * 0.5f, 0, -1.0f}, {0.18f, 0.08f, 0.12f});
-    s.Frustum({d * 0.6f, 0.08f, -1.3f}, {d * 0.6f, 0.17f, -1.3f}, 0.08f, 0.07f, 10, true);
-    s.Frustum({d * 0.6f, 0.14f, -1.36f}, {d * 0.6f, 0.14f, -1.56f}, 0.02f, 0.02f, 6, true);
-    for (float y : {-0.2f, 0.2f}) {
-      s.Frustum({d * 0.6f, y * 0.5f, -2.55f}, {d * 0.6f, y * 0.5f, -2.72f}, 0.07f, 0.06f, 8, true);
-      s.Frustum({d * 0.3f, y * 0.5f, -2.45f}, {d * 0.3f, y * 0.5f, -2.62f}, 0.07f, 0.06f, 8, true);
-    }
   }
 }
 
@@ -946,7 +929,9 @@ std::vector<uint8_t> Build(const std::string& key) {
   look.power = 12.0f;
   switch (form.family) {
     case ModelFamily::Dome:
+    case ModelFamily::NebulaBand:
     case ModelFamily::Tube:
+    case ModelFamily::TubeColumn:
     case ModelFamily::Plate:
     case ModelFamily::Streak:
     case ModelFamily::Planet:
@@ -1005,7 +990,8 @@ std::vector<uint8_t> Build(const std::string& key) {
       } else if (Has(stem, "a02_seform01")) {
         ArmouredCraft(s, dark);
       } else {
-        Fighter(s, seed);
+        // Area 1's allied ships fly by the hundred in its battle line.
+        Fighter(s, seed, Has(key, "allyship01"));
       }
       break;
     case ModelFamily::FlyingWing:
@@ -1054,12 +1040,26 @@ std::vector<uint8_t> Build(const std::string& key) {
       Tank(s, stem);
       break;
     case ModelFamily::Battleship:
-      if (Has(stem, "enemyship01")) {
-        Carrier(s);
-        break;
-      }
-      Place(s, size, Has(key, "ally") ? 1.0f : -1.0f);
+      Place(s, size, Has(key, "ally") || Has(key, "enemyship") ? 1.0f : -1.0f);
       Battleship(s, seed);
+      break;
+    case ModelFamily::AllyCarrier:
+      AllyCarrierBody(w, s);
+      break;
+    case ModelFamily::CarrierHatch:
+      AllyCarrierHatch(w, s);
+      break;
+    case ModelFamily::CarrierArm:
+      AllyCarrierArm(w, s, Has(stem, "arm01") ? 1 : Has(stem, "arm02") ? 2 : 3);
+      break;
+    case ModelFamily::EnemyCarrier:
+      EnemyCarrier(w, s);
+      break;
+    case ModelFamily::TubeColumn:
+      TubeColumn(w, s, size, 7.6f);
+      break;
+    case ModelFamily::NebulaBand:
+      NebulaBand(w, size);
       break;
     case ModelFamily::Formation:
       Formation(s, size, seed);

@@ -43,6 +43,13 @@ enum class ModelFamily {
   Streak,       // thin lines: dust, lattice lines
   Terrain,      // ground tiles with structures: city, bases, walls, cliffs
   HullSegment,  // the fortress drum
+  // Area 1's set pieces (ModelFleetArt.h).
+  AllyCarrier,   // the carrier that launches the ship, with its hangar
+  CarrierHatch,  // its side door
+  CarrierArm,    // its arm joints (side = the joint, 1 to 3)
+  EnemyCarrier,  // the enemy carrier with its deck and landing pads
+  TubeColumn,    // the lattice tunnel before the boss
+  NebulaBand,    // a sky of its own seen from inside: a band and a few clouds
   // Area 1's mid-boss and boss (ModelBossArt.h).
   MidBossBody,   // the violet hull with its eye and rails
   MidBossPod,    // a gold side pod

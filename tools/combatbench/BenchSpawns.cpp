@@ -40,6 +40,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddWeaponHitSpawns(rows);
   AddPlayerWeaponSpawns(rows);
   AddArea1EnemySpawns(rows);
+  AddArea1FleetSpawns(rows);
   AddArea2EnemySpawns(rows);
   AddBackgroundSpawns(rows);
   AddMediumEnemySpawns(rows);

@@ -33,6 +33,7 @@ void AddEnemyWeaponSpawns(std::vector<BenchSpawn>& rows);  // BenchWeapons.cpp
 void AddWeaponHitSpawns(std::vector<BenchSpawn>& rows);
 void AddPlayerWeaponSpawns(std::vector<BenchSpawn>& rows);
 void AddArea1EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea1.cpp
+void AddArea1FleetSpawns(std::vector<BenchSpawn>& rows);  // BenchArea1Fleet.cpp
 void AddArea2EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea2.cpp
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
 void AddMediumEnemySpawns(std::vector<BenchSpawn>& rows);  // BenchMediumEnemy.cpp

@@ -5,6 +5,7 @@
 #include "game/areas/area1/GEnemyBM01.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/areas/common/GEnemyM001.h"
+#include "game/areas/common/GEnemyS002.h"
 
 namespace {
 
@@ -86,12 +87,11 @@ CEnemyGlobal* EnemyFactoryArea01::CreateEnemy(int32_t typeId, int32_t column) {
       return new CEM002(entry.variant, column);
     case kMedium:
       return new GEnemyM001(entry.variant, column, nullptr);
+    case kSmallCraft:
+      return new GEnemyS002(entry.variant, column, nullptr);
     case kMidBoss:
       // It places itself; the column is not its business.
       return new GEnemyBM01(entry.variant, nullptr);
-    // A hook for the class still to come, with what its constructor takes:
-    // GEnemyS002 (variant, column, none).
-    case kSmallCraft:
     case kNone:
       break;
   }

@@ -6,6 +6,7 @@
 #include "engine/math/EngineMath.h"
 #include "game/areas/AreaContract.h"
 #include "game/areas/area1/GEnemyS001.h"
+#include "game/areas/common/GEnemyP001.h"
 
 namespace {
 
@@ -19,10 +20,9 @@ constexpr int32_t kGlowCruise = 1;
 constexpr int32_t kGlowLarge = 2;
 constexpr int32_t kGlowSparks = 3;
 
-// Hook: the allied fly-by (GEnemyP001 kind 3: model slot 10, homing target,
-// no hit words) at (x, y, z) once that class exists. The launcher draws its
-// places already, so the game's random sequence will not change with it.
-void LaunchFlyBy(float /*x*/, float /*y*/, float /*z*/) {}
+// The allied fly-by (GEnemyP001 kind 3: model slot 10, homing target, no
+// hit words) at (x, y, z).
+void LaunchFlyBy(float x, float y, float z) { new GEnemyP001(kCraftFlyBy, nullptr, x, y, z, 0.0f, 0.0f, 0.0f); }
 
 }  // namespace
 

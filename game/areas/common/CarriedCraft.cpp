@@ -1,5 +1,7 @@
 #include "game/areas/common/CarriedCraft.h"
 
+#include "game/areas/common/GEnemyP001.h"
+
 namespace {
 
 CarriedCraft gNoCraft;
@@ -7,8 +9,13 @@ CarriedCraft* gCraft = &gNoCraft;
 
 }  // namespace
 
-void CarriedCraft::DockedCraft(CEnemyGlobal*, plat::Vector3) {}
-void CarriedCraft::RingDrone(plat::Vector3, plat::Vector3) {}
+void CarriedCraft::DockedCraft(CEnemyGlobal* carrier, plat::Vector3 offset) {
+  new GEnemyP001(kCraftDocked, carrier, offset.x, offset.y, offset.z, 0.0f, 0.0f, 0.0f);
+}
+
+void CarriedCraft::RingDrone(plat::Vector3 position, plat::Vector3 velocity) {
+  new GEnemyP001(kCraftRingDrone, nullptr, position.x, position.y, position.z, velocity.x, velocity.y, velocity.z);
+}
 
 CarriedCraft& GetCarriedCraft() { return *gCraft; }
 

@@ -1,11 +1,8 @@
 #pragma once
 // The craft a medium enemy carries or lets loose (the carrier's docked craft
-// with their beam turrets, the ring drones a destroyed drone pod releases)
-// are area 1's own small craft. The medium enemy serves two areas and never
-// reaches into an area's folder, so it makes them through this seam, which
-// the area that owns the craft installs. Until one is installed, nothing is
-// made: the carrier flies without its docked craft and the pod bursts
-// without drones.
+// with their beam turrets, the ring drones a destroyed drone pod releases):
+// GEnemyP001 (GEnemyP001.h), made through this seam, which tests swap for a
+// recorder.
 #include "platform/gfx/d3d/D3dxMath.h"
 
 class CEnemyGlobal;

@@ -1,7 +1,7 @@
 // The front end's road through the frame update, keys as the input sees
 // them: the opening, the title and its difficulty page, a full game through
-// the stand-in areas, the ending and the after-game flow, and the title
-// again; a replay watched from the title and back.
+// area 1's launch and the stand-in areas, the ending and the after-game
+// flow, and the title again; a replay watched from the title and back.
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -16,6 +16,8 @@
 #include "engine/sound/Sound.h"
 #include "game/app/GameApplication.h"
 #include "game/areas/StandInArea.h"
+#include "game/areas/area1/BGArea001.h"
+#include "game/areas/area1/FleetObject.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/frontend/RankingView.h"
 #include "game/frontend/ReplayMenu.h"
@@ -23,6 +25,7 @@
 #include "game/frontend/TitleCtrl.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
+#include "game/player/Player.h"
 #include "game/save/ReplayFile.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
@@ -142,6 +145,13 @@ class Flow : public ::testing::Test {
       if (auto* title = dynamic_cast<CEnemyTitleCtrl*>(o); title != nullptr && !o->IsDead()) return title;
     return nullptr;
   }
+  template <class T>
+  static size_t CountOf() {
+    size_t n = 0;
+    for (CEnemyGlobal* o : gObjectListA)
+      if (dynamic_cast<T*>(o) != nullptr && !o->IsDead()) ++n;
+    return n;
+  }
   static CReplayCtrl* Menu() {
     for (CEnemyGlobal* o : gObjectListA)
       if (auto* menu = dynamic_cast<CReplayCtrl*>(o); menu != nullptr && !o->IsDead()) return menu;
@@ -198,7 +208,7 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(gEnemySpawnerOn, 1);
   EXPECT_EQ(gMapScrollEnabled, 1);
   ASSERT_NE(zet::gMusic[0], nullptr) << "the area's track, silent without its file";
-  EXPECT_EQ(Count(CSystem2dDrawObject::kAreaTitle), 1u);
+  EXPECT_EQ(CountOf<CBGArea001>(), 1u);
   EXPECT_EQ(Count(CSystem2dDrawObject::kLetterboxTop), 1u) << "the game start's furniture stays";
   EXPECT_EQ(Title(), nullptr);
   ASSERT_NE(gFog, nullptr);
@@ -230,18 +240,34 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   for (int frame = 0; frame < 16; ++frame) Frame();
   EXPECT_EQ(EnemyColumns().size(), 3u) << "the next row 16 frames on";
 
-  // Q plays the boss warning, once per press.
+  // The carrier holds the ship meanwhile: X does nothing yet.
+  Frame({X()});
+  Frame();
+  EXPECT_EQ(GetPlayerForm(), kFormFighter);
+  EXPECT_EQ(GetPlayerLaunchHold(), 1);
+  // The launch: the area's title as the ship spins out, then play with the
+  // displays sliding in.
+  ASSERT_TRUE(IdleUntil([&] { return Count(CSystem2dDrawObject::kAreaTitle) == 1; }, 800));
+  ASSERT_TRUE(IdleUntil([&] { return GetPlayerState() == kPlayerPlay && GetPlayerLaunchHold() == 0; }, 200));
+  EXPECT_EQ(gGameState->statusDisplay, 1);
+  EXPECT_EQ(gCurrentScene, 1);
+
+  // Area 1 plays on to its clear (Area1RunTest takes it there); the hand-over
+  // it makes then: its objects leave with the scene.
+  gSceneRequest = kSceneArea1 + 1;
+  Frame();
+  Frame();
+  EXPECT_EQ(gCurrentScene, 2);
+  EXPECT_EQ(CountOf<CBGArea001>(), 0u);
+  EXPECT_EQ(CountOf<CEnemyFleetObjec>(), 0u);
+
+  // The stand-in areas: Q plays the boss warning, once per press.
   Frame({Q()});
   Frame({Q()});
   EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
 
-  // X is the ship's: it takes the armoured form and the area goes on.
-  Frame({X()});
-  Frame();
-  EXPECT_EQ(gCurrentScene, 1);
-
-  // Space ends each area of the full game; after the fifth comes the ending.
-  for (int32_t area = 1; area <= 5; ++area) {
+  // Space ends each of them; after the fifth comes the ending.
+  for (int32_t area = 2; area <= 5; ++area) {
     SCOPED_TRACE(area);
     gFog->SetColour(0xFFFFFFu);
     Frame({Space()});

@@ -124,16 +124,13 @@ TEST_F(GameCore, ContinueKeepsTheFirstScoreAndArea) {
   EXPECT_EQ(s.score, 0);
 }
 
-TEST_F(GameCore, ResetStagePhaseClearsThePhaseAndTheCameraBlend) {
+TEST_F(GameCore, ResetStagePhaseClearsThePhaseAndTheStageView) {
   gStagePhase = 7;
-  gStageCameraBlock.rotationA[1] = 0.5f;
-  gStageCameraBlock.rotationBlend = 0.25f;
-  gStageCameraBlock.vectors[2].z = 1.0f;
+  gStageViewBlend = StageViewBlend{0.1f, 0.5f, 0.2f, 0.3f, 0.4f, 0.6f, 0.25f};
   ResetStagePhase();
   EXPECT_EQ(gStagePhase, 0);
-  EXPECT_EQ(gStageCameraBlock.rotationA[1], 0.0f);
-  EXPECT_EQ(gStageCameraBlock.rotationBlend, 0.0f);
-  EXPECT_EQ(gStageCameraBlock.vectors[2].z, 0.0f);
+  const StageViewBlend& v = gStageViewBlend;
+  for (float field : {v.yawA, v.pitchA, v.rollA, v.yawB, v.pitchB, v.rollB, v.weight}) EXPECT_EQ(field, 0.0f);
 }
 
 TEST_F(GameCore, GameSystemOwnsTheGameStateAndItsObject) {

@@ -1,6 +1,6 @@
 // Record, save, read back and play: a scripted full game on HARD through the
-// headless harness (area 1's waves from its map, the ship's three ships lost,
-// a continue taken) is saved as a replay file, read back and played. The
+// headless harness (area 1's stage and its waves from its map, the ship's
+// three ships lost, a continue taken) is saved as a replay file, read back and played. The
 // playback must give the recording's digest at every checkpoint until the
 // last ship was lost (a playback offers no continue), and the file and the
 // playback's digests must match the ones kept in tests/runs, which every
@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/StandInArea.h"
+#include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/camera/Camera.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/EnemyRender.h"
 #include "game/objects/Helpers.h"
@@ -43,9 +44,12 @@ constexpr int32_t kPauseContinueScreen = 2;  // gPause while the continue screen
 
 // What only shows on the screen differs between playing and watching (the
 // playback mark and caption, the demonstration cameras; unlock banners while
-// playing): the digest compares what plays.
+// playing; explosions, which never collide, and of which burning debris
+// draws from the cosmetic generator that the demonstration cameras draw
+// from too): the digest compares what plays.
 bool ShownOnly(CEnemyGlobal& object) {
-  return dynamic_cast<CEnemyRender2D*>(&object) != nullptr || dynamic_cast<CEnemyCamera*>(&object) != nullptr;
+  return dynamic_cast<CEnemyRender2D*>(&object) != nullptr || dynamic_cast<CEnemyCamera*>(&object) != nullptr ||
+         dynamic_cast<CEnemyExplode*>(&object) != nullptr;
 }
 
 std::string PlayDigest(const harness::GameHarness& game) {
@@ -105,7 +109,7 @@ class ReplayRecordedRun : public testing::Test {
     return {.difficulty = 2,
             .area = 0,
             .playback = playback,
-            .playScene = &MakeAreaStandIn,
+            .playScene = &MakeArea1Stage,
             .enemyFactory = &MakeEnemyFactoryArea01,
             .draw = harness::DrawMode::kDrop};
   }

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "game/areas/area1/FleetObject.h"
+#include "game/areas/common/GEnemyP001.h"
+#include "game/areas/common/GEnemyS002.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
@@ -211,6 +214,30 @@ TEST_F(CombatBench, WeaponRowsUnderFireRecordedRun) {
     EXPECT_GE(game.SoundCount(kSeVoice), 3) << "chain steps reached";
     EXPECT_GE(game.SoundCount(kSeItem), 3) << "items collected";
     EXPECT_GE(game.SoundCount(kSePlayerLaser), 5);
+  }
+  options.only = only;
+}
+
+// Area 1's fleet carrier alone, with its three docked turrets, which a menu
+// row destroys.
+TEST_F(CombatBench, FleetCarrierRowPutsItWithItsTurretsOnTheField) {
+  BenchOptions& options = GetBenchOptions();
+  const std::string only = options.only;
+  options.only = "fleet";
+  {
+    GameHarness game({.playScene = &MakeBenchScene, .shipCannotBeHit = true});
+    game.Step(2710);
+    ASSERT_EQ(CountObjects<CEnemyFleetObjec>(kFleetEnemyCarrierLeft), 1u);
+    ASSERT_EQ(CountObjects<GEnemyS002>(kSmallDockedTurret), 3u);
+    const std::vector<BenchSpawn>& rows = GetBenchSpawns();
+    const auto destroy = std::find_if(rows.begin(), rows.end(), [](const BenchSpawn& row) {
+      return row.name == "area 1: destroy the fleet carriers' docked turrets";
+    });
+    ASSERT_NE(destroy, rows.end());
+    destroy->spawn();
+    game.Step(2);
+    EXPECT_EQ(CountObjects<GEnemyS002>(kSmallDockedTurret), 0u);
+    EXPECT_EQ(FindObjects<CEnemyFleetObjec>(kFleetEnemyCarrierLeft).front()->hitFlags.shotHit, kHitTakesDamage);
   }
   options.only = only;
 }

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/areas/StandInArea.h"
+#include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/scenes/EnemyMap.h"
@@ -28,7 +28,7 @@ TEST(Area1RecordedRun, OpeningWaves) {
   DeathSpawns* previous = SetDeathSpawns(nullptr);  // the game's own explosions and items
   {
     harness::GameHarness game({.area = 0,
-                               .playScene = &MakeAreaStandIn,
+                               .playScene = &MakeArea1Stage,
                                .enemyFactory = &MakeEnemyFactoryArea01,
                                .draw = harness::DrawMode::kDrop});
     ASSERT_EQ(LoadEnemyMap("map\\enemy01.dat"), 1);

@@ -11,6 +11,7 @@
 #include "game/areas/area1/GEnemyBM01.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/areas/common/GEnemyM001.h"
+#include "game/areas/common/GEnemyS002.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
 
@@ -64,9 +65,9 @@ TEST(EnemyFactoryArea01, IdsNameTheirClassAndVariant) {
   }
 }
 
-// What the factory builds today: the small craft, the medium enemy and the
-// turret carriers, placed by the column, and the mid-boss's controller,
-// which places itself; the tumbling craft make nothing yet.
+// What the factory builds: the small enemies, the small craft, the medium
+// enemy and the turret carriers, placed by the column, and the mid-boss's
+// controller, which places itself.
 TEST(EnemyFactoryArea01, MakesTheEnemiesOfItsIds) {
   harness::GameHarness game;
   EnemyFactoryArea01 factory;
@@ -93,6 +94,11 @@ TEST(EnemyFactoryArea01, MakesTheEnemiesOfItsIds) {
       ASSERT_NE(midBoss, nullptr);
       EXPECT_EQ(midBoss->variant, GEnemyBM01::kController);
       EXPECT_EQ(midBoss->GetX(), 0.0f);
+    } else if (c.what == kSmallCraft) {
+      auto* craft = dynamic_cast<GEnemyS002*>(enemy);
+      ASSERT_NE(craft, nullptr);
+      EXPECT_EQ(craft->kind, c.variant);
+      EXPECT_EQ(craft->GetX(), -6.0f);
     } else {
       auto* carrier = dynamic_cast<CEM002*>(enemy);
       ASSERT_NE(carrier, nullptr);
@@ -102,7 +108,7 @@ TEST(EnemyFactoryArea01, MakesTheEnemiesOfItsIds) {
     }
     KillObject(enemy);
   };
-  const auto built = [](const IdCase& c) { return c.what != kSmallCraft; };
+  const auto built = [](const IdCase& c) { return c.what != kNone; };
   gExtraWave = 0;
   for (const IdCase& c : kMainIds) check(c, built(c));
   for (const IdCase& c : kExtraIds) check(c, false);

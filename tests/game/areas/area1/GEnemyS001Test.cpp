@@ -7,8 +7,8 @@
 
 #include "engine/render/DrawSink.h"
 #include "game/areas/area1/GEnemyS001.h"
-#include "game/effects/EnemyEffectCommonParent.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"

@@ -1,0 +1,439 @@
+// Area 1's stage through the headless harness: the launch of the ship, the
+// setting that thins the effects, the scene change, the area's end, the
+// fleet without a ship, the enemy carriers, and the construction tables of
+// the scenery and the fleet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/render/Render3DObject.h"
+#include "game/areas/area1/Area1Models.h"
+#include "game/areas/area1/BG001BgObject.h"
+#include "game/areas/area1/BGArea001.h"
+#include "game/areas/area1/FleetObject.h"
+#include "game/areas/common/GEnemyP001.h"
+#include "game/areas/common/GEnemyS002.h"
+#include "game/camera/Camera.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/frontend/ContinueScreen.h"
+#include "game/objects/CombatSlots.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/Random.h"
+#include "game/objects/SoundEffects.h"
+#include "game/player/Player.h"
+#include "game/screen/System2dDrawObject.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+
+CBGArea001* Stage() { return FindObject<CBGArea001>(); }
+
+harness::HarnessOptions Area1(int32_t startArea = 0) {
+  return {.area = startArea, .playScene = &MakeArea1Stage, .camera = harness::CameraMode::kPlay};
+}
+
+plat::Vector3 Local(const CEnemyGlobal& o, int first) {
+  return {o.workFloat[first], o.workFloat[first + 1], o.workFloat[first + 2]};
+}
+
+size_t CountSystem2d(int32_t kind) {
+  size_t n = 0;
+  for (const CSystem2dDrawObject* o : FindObjects<CSystem2dDrawObject>())
+    if (o->kind == kind) ++n;
+  return n;
+}
+
+TEST(Area1Stage, LaunchEndsTheWaitOnceAndPutsTheShipIntoPlayOnce) {
+  GameHarness game(Area1());
+  int waitEnds = 0, beginPlays = 0;
+  int64_t playFrame = 0;
+  bool carriedAtFrame300 = false;
+  for (int frame = 1; frame <= 900; ++frame) {
+    game.Step();
+    const CEnemyPlayer* ship = GetPlayerShip();
+    ASSERT_NE(ship, nullptr);
+    if (gStagePhase == 1 && Stage()->SubState() == 1) ++waitEnds;
+    // Play begins with 180 frames of invincibility, counted down from the next frame.
+    if (ship->invincibility == 180) {
+      ++beginPlays;
+      playFrame = frame;
+    }
+    if (frame == 300) {
+      const CEnemyFleetObjec* arm = FindObject<CEnemyFleetObjec>(kFleetLaunchArm);
+      ASSERT_NE(arm, nullptr);
+      carriedAtFrame300 = ship->launchHold == 1 && ship->state == kPlayerPlay && ship->GetX() == arm->GetX() &&
+                          ship->GetY() == arm->GetY() && ship->GetZ() == arm->GetZ() &&
+                          ship->modelBlock.scale == 1.0f && gGameState->statusDisplay == 0;
+    }
+  }
+  EXPECT_EQ(waitEnds, 1);
+  EXPECT_EQ(beginPlays, 1);
+  EXPECT_EQ(playFrame, 763);
+  EXPECT_TRUE(carriedAtFrame300);
+  const CEnemyPlayer* ship = GetPlayerShip();
+  EXPECT_EQ(ship->launchHold, 0);
+  EXPECT_EQ(ship->sequenceHold, 0);
+  EXPECT_EQ(ship->GetX(), 0.0f);
+  EXPECT_EQ(ship->GetY(), 0.0f) << "on the play plane";
+  EXPECT_EQ(ship->GetZ(), -4.0f);
+  EXPECT_EQ(gGameState->statusDisplay, 1);
+  EXPECT_EQ(gCameraMode, kCameraPlay);
+  EXPECT_EQ(gCameraScriptRunning, 0);
+  EXPECT_EQ(CountObjects<CEnemyFleetObjec>(kFleetLaunchArm), 0u);
+  EXPECT_EQ(CountObjects<CEnemyFleetObjec>(kFleetGroupLeader), 0u) << "the launch group has drifted away";
+  EXPECT_EQ(game.SoundCount(kSeBurner), 1);
+  EXPECT_EQ(game.SoundCount(kSeArea1HatchMove), 2);
+}
+
+TEST(Area1Stage, SimpleEffectsThinTheDustAndDropTheSingleStreaksAlone) {
+  struct Result {
+    size_t dust, sparkleEmitters;
+    int singles, pairs;
+    uint32_t gameRandom;
+  };
+  const auto run = [](int32_t simple) {
+    GameHarness game({.area = 0, .playScene = &MakeArea1Stage, .settings = {{"EFFECT_SIMPLE", simple}}});
+    Result r{};
+    game.Step();
+    r.dust = CountObjects<CBG001_BgObject>(kSceneryDust);
+    r.sparkleEmitters = CountObjects<CBG001_BgObject>(kScenerySparkles);
+    for (int frame = 2; frame <= 200; ++frame) {
+      game.Step();
+      // Made this frame: one move from their start at z 60.
+      int fresh = 0;
+      for (const CBG001_BgObject* s : FindObjects<CBG001_BgObject>(kSceneryStreak))
+        if (s->workFloat[kSceneryLocal + 2] == 55.0f) ++fresh;
+      if (fresh == 1 || fresh == 3) ++r.singles;
+      if (fresh >= 2) ++r.pairs;
+    }
+    game.Step(500);
+    r.gameRandom = gGameRandom.State();
+    return r;
+  };
+  const Result full = run(0), simple = run(1);
+  EXPECT_EQ(full.dust, 40u);
+  EXPECT_EQ(simple.dust, 16u);
+  EXPECT_EQ(full.sparkleEmitters, 1u);
+  EXPECT_EQ(simple.sparkleEmitters, 0u);
+  EXPECT_EQ(full.singles, 50);
+  EXPECT_EQ(simple.singles, 0);
+  EXPECT_EQ(full.pairs, 50);
+  EXPECT_EQ(simple.pairs, 50);
+  // What only the full effects draw comes from the cosmetic generator.
+  EXPECT_EQ(full.gameRandom, simple.gameRandom);
+}
+
+TEST(Area1Stage, OnASceneChangeTheControllerGoesBeforeAnythingElse) {
+  GameHarness game(Area1());
+  game.Step(5);
+  CBGArea001* stage = Stage();
+  plat::Matrix sentinel{};
+  sentinel.m[0][0] = 7.0f;
+  stage->modelBlock.world = sentinel;
+  stage->modelBlock.worldMatrixFlag = 0;
+  const int32_t counter = stage->Counter();
+  const size_t streaks = CountObjects<CBG001_BgObject>(kSceneryStreak);
+  gCurrentScene = kSceneArea1 + 1;
+  stage->Move();
+  EXPECT_TRUE(stage->IsDead());
+  EXPECT_EQ(stage->modelBlock.world.m[0][0], 7.0f);
+  EXPECT_EQ(stage->modelBlock.worldMatrixFlag, 0);
+  EXPECT_EQ(stage->Counter(), counter);
+  EXPECT_EQ(CountObjects<CBG001_BgObject>(kSceneryStreak), streaks);
+  // Everything it holds goes with it in the same pass.
+  game.Step();
+  EXPECT_EQ(CountObjects<CBG001_BgObject>(), 0u);
+  EXPECT_EQ(CountObjects<CEnemyFleetObjec>(), 0u);
+}
+
+TEST(Area1Stage, TheClearGoesOnToArea2OrEndsAGameOfOneArea) {
+  struct Case {
+    int32_t startArea;
+    int32_t sceneRequest;
+    size_t flashes, gameOvers;
+  };
+  for (const Case c : {Case{0, kSceneArea1 + 1, 1, 0}, Case{1, -1, 0, 1}}) {
+    SCOPED_TRACE(c.startArea);
+    GameHarness game(Area1(c.startArea));
+    game.Step();
+    const size_t flashesBefore = CountSystem2d(CSystem2dDrawObject::kFlash);
+    CBGArea001* stage = Stage();
+    gStagePhase = 5;
+    stage->SubState() = 35;
+    stage->Counter() = 299;
+    game.Step();
+    EXPECT_EQ(stage->SubState(), 36);
+    EXPECT_EQ(gSceneRequest, -1);
+    game.Step();
+    EXPECT_EQ(gSceneRequest, c.sceneRequest);
+    EXPECT_EQ(CountSystem2d(CSystem2dDrawObject::kFlash) - flashesBefore, c.flashes);
+    EXPECT_EQ(CountObjects<CGameOverCtrl>(), c.gameOvers);
+    if (c.startArea != 0) {
+      // Once only; the caption makes its own request after its fade.
+      game.Step(10);
+      EXPECT_EQ(CountObjects<CGameOverCtrl>(), 1u);
+      EXPECT_EQ(gSceneRequest, -1);
+      EXPECT_EQ(stage->SubState(), 36);
+    }
+  }
+}
+
+TEST(Area1Stage, TheFleetLeavesWithTheShip) {
+  GameHarness game(Area1());
+  game.Step(10);
+  ASSERT_EQ(CountObjects<CEnemyFleetObjec>(kFleetLaunchArm), 1u);
+  // Streaks come and go; the rest of the scenery stays.
+  const auto scenery = [] { return CountObjects<CBG001_BgObject>() - CountObjects<CBG001_BgObject>(kSceneryStreak); };
+  const size_t sceneryBefore = scenery();
+  new CEnemyFleetObjec(Stage(), kFleetEnemyCarrierLeft, -20.0f, -1.2f, 20.0f);
+  KillObject(GetPlayerShip());
+  game.Step();  // the ship is deleted at the end of this frame
+  ASSERT_EQ(gPlayer, nullptr);
+  game.Step();
+  EXPECT_EQ(CountObjects<CEnemyFleetObjec>(), 0u);
+  EXPECT_EQ(CountObjects<GEnemyP001>(), 0u);
+  // The stage never consults the ship: the script and its scenery run on.
+  EXPECT_NE(Stage(), nullptr);
+  EXPECT_EQ(scenery(), sceneryBefore);
+}
+
+TEST(Area1Stage, AnEnemyCarrierCanBeHitOnlyWithExactlyItsThreeTurretsDown) {
+  GameHarness game({.area = 0, .playScene = &MakeArea1Stage, .shipCannotBeHit = true});
+  game.Step();
+  for (int32_t down = 0; down <= 4; ++down) {
+    SCOPED_TRACE(down);
+    auto* carrier = new CEnemyFleetObjec(Stage(), kFleetEnemyCarrierLeft, -20.0f, -1.2f, 20.0f);
+    game.Step();
+    carrier->workInt[kFleetPodsDown] = down;
+    game.Step(2);
+    const bool open = down == kCarrierPods;
+    EXPECT_EQ(carrier->hitFlags.shotHit, open ? kHitTakesDamage : kHitNone);
+    EXPECT_EQ(carrier->hitFlags.blastHit, open ? kHitTakesDamage : kHitNone);
+    EXPECT_EQ(carrier->homingTarget, open ? 1 : 0);
+    EXPECT_EQ(carrier->saberTarget, open ? 1 : 0);
+    EXPECT_FLOAT_EQ(carrier->workFloat[kFleetLocal + 1], open ? -1.0f : -1.2f) << "rises into the play plane";
+    const CEnemyDamageObject* box = FindObject<CEnemyDamageObject>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->hitFlags.shotHit, carrier->hitFlags.shotHit);
+    KillObject(carrier);
+    game.Step();
+  }
+}
+
+TEST(Area1Stage, AnEnemyCarrierGoesDownOnlyByItsOwnLifeAndTakesItsCraftWithIt) {
+  GameHarness game({.area = 0, .playScene = &MakeArea1Stage, .shipCannotBeHit = true});
+  game.Step();
+  auto* carrier = new CEnemyFleetObjec(Stage(), kFleetEnemyCarrierRight, 40.0f, -1.2f, 20.0f);
+  game.Step(2);
+  std::vector<GEnemyS002*> turrets = FindObjects<GEnemyS002>(kSmallDockedTurret);
+  ASSERT_EQ(turrets.size(), 3u);
+  ASSERT_EQ(CountObjects<GEnemyP001>(kCraftDocked), 3u);
+  // Two turrets destroyed: each tells its craft and the carrier.
+  turrets[0]->life = 0;
+  turrets[1]->life = 0;
+  game.Step();
+  EXPECT_EQ(CountObjects<GEnemyS002>(kSmallDockedTurret), 1u);
+  EXPECT_EQ(carrier->workInt[kFleetPodsDown], 2);
+  EXPECT_EQ(carrier->kind, kFleetEnemyCarrierRight) << "its turrets are not its life";
+  const auto bigBlasts = [] {
+    size_t n = 0;
+    for (const CEnemyExplode* e : FindObjects<CEnemyExplode>())
+      if (e->Kind() == kExplosionBig) ++n;
+    return n;
+  };
+  // The turrets' own blasts die down; their craft smoke on.
+  game.Step(60);
+  ASSERT_EQ(bigBlasts(), 0u);
+  carrier->life = 0;
+  const size_t items = CountObjects<CEnemyItem>();
+  game.Step();
+  EXPECT_EQ(carrier->kind, kFleetCarrierWreck);
+  EXPECT_EQ(carrier->workInt[kFleetDestroyed], 1);
+  EXPECT_EQ(CountObjects<CEnemyItem>() - items, 8u) << "its burst of items";
+  game.Step();
+  EXPECT_EQ(CountObjects<GEnemyP001>(kCraftDocked), 0u);
+  EXPECT_EQ(CountObjects<GEnemyS002>(), 0u);
+  EXPECT_EQ(bigBlasts(), 1u) << "only the craft whose turret still stood blows up";
+  // The wreck sinks in blasts for 180 frames, then the giant one, then goes.
+  ObjectRef<> wreck(carrier);
+  game.Step(170);
+  EXPECT_LT(carrier->workFloat[kFleetLocal + 1], -8.0f);
+  game.Step(40);
+  EXPECT_EQ(wreck.Get(), nullptr);
+  EXPECT_EQ(game.SoundCount(kSeExplode5), 1) << "twice in one frame";
+  EXPECT_EQ(gGameState->score, 0) << "only the player's weapons score";
+}
+
+TEST(Area1Stage, AnEnemyCarrierLeftAloneLeavesAfter600Frames) {
+  GameHarness game({.area = 0, .playScene = &MakeArea1Stage, .shipCannotBeHit = true});
+  game.Step();
+  ObjectRef<> carrier(new CEnemyFleetObjec(Stage(), kFleetEnemyCarrierLeft, -20.0f, -1.2f, 20.0f));
+  game.Step(420);
+  ASSERT_NE(carrier.Get(), nullptr);
+  // Glided to its place in the world, within a few units.
+  EXPECT_NEAR(carrier->GetX(), -1.5f, 1.0f);
+  EXPECT_NEAR(carrier->GetZ(), 4.0f, 1.0f);
+  // Its first frame sets it up; 420 frames of approach, 180 of departure.
+  game.Step(180);
+  ASSERT_NE(carrier.Get(), nullptr);
+  game.Step();
+  EXPECT_EQ(carrier.Get(), nullptr);
+  EXPECT_EQ(CountObjects<CEnemyDamageObject>(), 0u);
+  EXPECT_EQ(gGameState->score, 0);
+}
+
+TEST(Area1Stage, SceneryKindsAreMadeByTheirRows) {
+  GameHarness game(Area1());
+  game.Step();
+  CBGArea001* stage = Stage();
+  struct Row {
+    int32_t kind;
+    int model;
+    float scale;
+    int32_t blend;
+    int32_t fog;
+    bool owned;
+    int32_t fade;
+  };
+  const Row rows[] = {
+      {kSceneryStarDome, kModelA1StarDome, 64.0f, zet::kBlendOpaque, 0, true, 0},
+      {kSceneryNebula, kModelA1Nebula, 56.0f, zet::kBlendScreen, 0, true, 0},
+      {kSceneryFleetHolder, kModelPlaceholder, 1.0f, zet::kBlendOpaque, 1, true, 0},
+      {kSceneryRock, kModelA1BigRock, 4.0f, zet::kBlendOpaque, 1, true, 255},
+      {kSceneryTubeColumn, kModelA1TubeColumn, 6.0f, zet::kBlendOpaque, 1, false, 0},
+      {kSceneryFirstPlanet, kModelA1FirstPlanet, 32.0f, zet::kBlendAlpha, 0, true, 255},
+      {kScenerySecondPlanet, kModelA1SecondPlanet, 32.0f, zet::kBlendAlpha, 0, true, 0},
+      {kSceneryDust, kModelPlaceholder, 1.0f, zet::kBlendOpaque, 0, true, 0},
+      {kSceneryStreak, kModelA1Streak, 5.0f, zet::kBlendScreen, 0, false, 255},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    const auto* o = new CBG001_BgObject(stage, r.kind, 1.0f, 2.0f, 3.0f);
+    EXPECT_EQ(o->model, &zet::gModels[r.model]);
+    EXPECT_EQ(o->modelBlock.scale, r.scale);
+    EXPECT_EQ(o->modelBlock.blendMode, r.blend);
+    EXPECT_EQ(o->modelBlock.fog, r.fog);
+    EXPECT_EQ(GetParent(o), stage);
+    EXPECT_EQ(GetOwner(o), r.owned ? stage : nullptr);
+    EXPECT_EQ(o->updateMode, 1);
+    EXPECT_EQ(o->listChoice, 0);
+    EXPECT_EQ(o->workInt[kSceneryFade], r.fade);
+    EXPECT_EQ(Local(*o, kSceneryLocal).z, 3.0f);
+  }
+  const auto* nebula = FindObject<CBG001_BgObject>(kSceneryNebula);
+  EXPECT_EQ(nebula->modelBlock.alpha, 1.0f);
+  EXPECT_EQ(nebula->modelBlock.red, 0.0f);
+}
+
+TEST(Area1Stage, TheBattleLinesLayOutTheirRows) {
+  GameHarness game(Area1());
+  game.Step();
+  struct Line {
+    int32_t holderKind;
+    size_t ships;
+    size_t rows;
+    plat::Vector3 firstRow[4];
+  };
+  const auto check = [](const Line& line) {
+    const std::vector<CEnemyFleetObjec*> holders = FindObjects<CEnemyFleetObjec>(line.holderKind);
+    ASSERT_EQ(holders.size(), line.ships);
+    std::set<float> depths;
+    for (const CEnemyFleetObjec* h : holders) depths.insert(h->workFloat[kFleetLocal + 2]);
+    EXPECT_EQ(depths.size(), line.rows);
+    for (int i = 0; i < 4; ++i) {
+      const plat::Vector3 at = Local(*holders[static_cast<size_t>(i)], kFleetLocal);
+      EXPECT_EQ(at.x, line.firstRow[i].x) << i;
+      EXPECT_EQ(at.y, line.firstRow[i].y) << i;
+      EXPECT_EQ(at.z, line.firstRow[i].z) << i;
+    }
+  };
+  check({kFleetFirstLine, 34, 9, {{0, 80, -120}, {30, 30, -120}, {65, -115, -120}, {100, -180, -120}}});
+  EXPECT_EQ(CountObjects<CEnemyFleetObjec>(kFleetEscort), 2u + 3 * 34);
+
+  new CBG001_BgObject(Stage(), kScenerySecondLineHolder, 0.0f, 0.0f, 0.0f);
+  game.Step();
+  check({kFleetSecondLine, 27, 7, {{0, 80, 240}, {30, 30, 240}, {30, -30, 240}, {65, -215, 240}}});
+  EXPECT_EQ(CountObjects<CEnemyFleetObjec>(kFleetEnemyShip), 3u * 27);
+  size_t low = 0;
+  for (const CEnemyFleetObjec* h : FindObjects<CEnemyFleetObjec>(kFleetSecondLine))
+    if (h->workFloat[kFleetLocal + 1] <= 0.0f) ++low;
+  EXPECT_EQ(CountObjects<CEnemyFleetObjec>(kFleetEnemyFleetShip), low) << "a fleet ship under each low holder";
+}
+
+TEST(Area1Stage, FleetKindsAreMadeByTheirRows) {
+  GameHarness game(Area1());
+  game.Step();
+  CBGArea001* stage = Stage();
+  using Links = FleetRow::Links;
+  struct Row {
+    int32_t kind;
+    int model;
+    float scale;
+    Links links;
+    uint8_t listChoice;
+  };
+  const Row rows[] = {
+      {kFleetCarrier, kModelA1CarrierBody, 5.0f, Links::kParentAndOwner, 0},
+      {kFleetHatch, kModelA1CarrierHatch, 1.0f, Links::kParentAndOwner, 0},
+      {kFleetArmJoint1, kModelA1CarrierArm1, 1.0f, Links::kParentAndOwner, 0},
+      {kFleetArmJoint2, kModelA1CarrierArm2, 1.0f, Links::kParentAndOwner, 0},
+      {kFleetArmJoint3, kModelA1CarrierArm3, 1.0f, Links::kParentAndOwner, 0},
+      {kFleetLaunchArm, kModelA1CarrierArm3, 1.0f, Links::kOwnerOnly, 0},
+      {kFleetEscort, kModelA1AllyShip, 5.0f, Links::kParentAndOwner, 0},
+      {kFleetEnemyShip, kModelA1EnemyShip, 5.0f, Links::kParentAndOwner, 0},
+      {kFleetEnemyCarrierLeft, kModelA1EnemyShip, 5.0f, Links::kParentOnly, 1},
+      {kFleetEnemyCarrierRight, kModelA1EnemyShip, 5.0f, Links::kParentOnly, 1},
+      {kFleetEnemyFleetShip, kModelA1EnemyFleetShip, 20.0f, Links::kParentAndOwner, 0},
+      {kFleetGroupLeader, kModelPlaceholder, 1.0f, Links::kParentAndOwner, 0},
+      {kFleetFirstLine, kModelPlaceholder, 1.0f, Links::kParentAndOwner, 0},
+      {kFleetSecondLine, kModelPlaceholder, 1.0f, Links::kParentAndOwner, 0},
+      {kFleetDoomedAlly, kModelA1AllyShip, 5.0f, Links::kParentOnly, 0},
+      {kFleetDoomedAllyLower, kModelA1AllyShip, 5.0f, Links::kParentOnly, 0},
+      {kFleetDoomedAllyTimed, kModelA1AllyShip, 5.0f, Links::kParentOnly, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    const auto* o = new CEnemyFleetObjec(stage, r.kind, 1.0f, 2.0f, 3.0f);
+    EXPECT_EQ(o->model, &zet::gModels[r.model]);
+    EXPECT_EQ(o->modelBlock.scale, r.scale);
+    EXPECT_EQ(GetParent(o), r.links == Links::kOwnerOnly ? nullptr : stage);
+    EXPECT_EQ(GetOwner(o), r.links == Links::kParentOnly ? nullptr : stage);
+    EXPECT_EQ(o->updateMode, 1);
+    EXPECT_EQ(o->listChoice, r.listChoice);
+  }
+  // The enemy carrier: its life, score, words, flags and 76 hit boxes.
+  const CEnemyFleetObjec* carrier = FindObject<CEnemyFleetObjec>(kFleetEnemyCarrierLeft);
+  EXPECT_EQ(carrier->life, 5000);
+  EXPECT_EQ(carrier->points, 20000);
+  EXPECT_EQ(carrier->hitFlags.shotHit, kHitNone);
+  EXPECT_EQ(carrier->hitFlags.playerHarm, kHarmAttack);
+  EXPECT_EQ(carrier->destructionClass, kDestroyLivesOn);
+  EXPECT_EQ(carrier->homingTarget, 0);
+  EXPECT_EQ(carrier->saberTarget, 0);
+  EXPECT_EQ(carrier->bladeStop, 1);
+  const std::vector<CarrierHitBox>& boxes = CarrierHitBoxes();
+  ASSERT_EQ(boxes.size(), 76u);
+  EXPECT_EQ(CountObjects<CEnemyDamageObject>(), 2u * 76);
+  size_t hullBoxes = 0, sternBoxes = 0;
+  for (const CarrierHitBox& b : boxes) {
+    if (b.halfX == 1.2f && b.halfY == 1.0f && b.halfZ == 1.2f) ++hullBoxes;
+    if (b.halfX == 1.3f) ++sternBoxes;
+  }
+  EXPECT_EQ(hullBoxes, 6u);
+  EXPECT_EQ(sternBoxes, 10u);
+  EXPECT_FLOAT_EQ(boxes[5].z, 1.2f);
+  EXPECT_FLOAT_EQ(boxes.back().x, 0.5f);
+  EXPECT_FLOAT_EQ(boxes.back().z, -2.5f);
+}
+
+}  // namespace
