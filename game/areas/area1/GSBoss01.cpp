@@ -2,6 +2,7 @@
 
 #include "engine/sound/Music.h"
 #include "game/areas/AreaContract.h"
+#include "game/areas/area1/Boss01Cue.h"
 #include "game/areas/common/GEnemyM001.h"
 
 namespace {
@@ -613,3 +614,5 @@ void GSBoss01::MoveEnd() {
       break;
   }
 }
+
+CEnemyGlobal* MakeArea1Boss(CEnemyGlobal* stage) { return new GSBoss01(GSBoss01::kController, stage); }
