@@ -1,14 +1,15 @@
 // The game's own frames on the software renderer: the title, the replay menu
-// (a page of ten replays), the first area and the screens after a game (the
-// name entry and the ranking view) at 1280 x 720 (KORVANTH_BENCH_SIZE=800x600
-// sets another size, KORVANTH_BENCH_AREA_FROM=N times the area from its frame
-// N), each frame run and presented as soon as the one before it is done (no
-// frame pacing), next to the floor of any frame of that size: the canvas's
-// frame with nothing drawn, that is its depth clear, the composition's one
-// full-screen textured quad and the present. Prints the median frame times,
-// their ratios to the floor, the processor time per frame, the fill of each
-// (pixels shaded a frame, counted over a few untimed frames after the timed
-// ones) and what building the specialised shader programs cost.
+// (a page of ten replays), the first area, the screens after a game (the
+// name entry and the ranking view), the ending's credit roll and a tutorial
+// section at 1280 x 720 (KORVANTH_BENCH_SIZE=800x600 sets another size,
+// KORVANTH_BENCH_AREA_FROM=N times the area from its frame N), each frame run
+// and presented as soon as the one before it is done (no frame pacing), next
+// to the floor of any frame of that size: the canvas's frame with nothing
+// drawn, that is its depth clear, the composition's one full-screen textured
+// quad and the present. Prints the median frame times, their ratios to the
+// floor, the processor time per frame, the fill of each (pixels shaded a
+// frame, counted over a few untimed frames after the timed ones) and what
+// building the specialised shader programs cost.
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set; the
@@ -184,6 +185,34 @@ void BM_RankingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_EndingFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready() || !game.EnterEnding()) {
+    state.SkipWithError(game.ready() ? "the ending is over" : "no device");
+    return;
+  }
+  TimeFrames(state, "ending", [&game] {
+    if (!game.EndingLeft()) return false;
+    game.Frame();
+    return true;
+  });
+}
+BENCHMARK(BM_EndingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TutorialFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready() || !game.EnterTutorial()) {
+    state.SkipWithError(game.ready() ? "the tutorial is over" : "no device");
+    return;
+  }
+  TimeFrames(state, "tutorial", [&game] {
+    if (!game.TutorialLeft()) return false;
+    game.Frame();
+    return true;
+  });
+}
+BENCHMARK(BM_TutorialFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,7 +227,7 @@ int main(int argc, char** argv) {
   const double floor = results.count("floor") != 0 ? Median(results["floor"].wallMs) : 0.0;
   const Size size = FrameSize();
   std::printf("%d x %d, %s renderer threads\n", size.width, size.height, std::getenv("LP_NUM_THREADS"));
-  for (const char* name : {"floor", "title", "replay", "area", "name entry", "ranking"}) {
+  for (const char* name : {"floor", "title", "replay", "area", "name entry", "ranking", "ending", "tutorial"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
     const double median = Median(f.wallMs);

@@ -18,6 +18,7 @@
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "game/app/GameBinding.h"
+#include "game/frontend/StartGame.h"
 #include "game/player/Player.h"
 #include "game/save/ReplayFile.h"
 #include "game/save/Settings.h"
@@ -68,6 +69,14 @@ constexpr int kRankingFrames = 500;
 // for 180 frames and leaves in 30.
 constexpr int kReplayOfferLeadIn = 31 + 20;
 constexpr int kReplayOfferFrames = 180 + 30;
+// The ending: past its first picture's fade-in, then the credit roll over
+// the pictures (the roll lasts 3328 frames).
+constexpr int kEndingLeadIn = 300;
+constexpr int kEndingFrames = 3000;
+// A tutorial section: its lattice grown in and its first lines up; the
+// first section fades out 5760 frames in.
+constexpr int kTutorialLeadIn = 150;
+constexpr int kTutorialFrames = 5000;
 // A score above every default entry of the ranking.
 constexpr int32_t kRankedScore = 1000000;
 
@@ -84,7 +93,7 @@ inline double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-enum class Scene { kNone, kOpening, kTitle, kReplayMenu, kArea, kNameEntry, kRanking };
+enum class Scene { kNone, kOpening, kTitle, kReplayMenu, kArea, kNameEntry, kRanking, kEnding, kTutorial };
 
 // The game, driven by injected keys.
 class Game {
@@ -236,6 +245,34 @@ class Game {
     return true;
   }
   bool RankingLeft() const { return scene_ == Scene::kRanking && sceneFrames_ < kRankingFrames; }
+
+  // The ending, asked for as the last area asks for it once every object of
+  // the scene before has gone (whichever scene was timed last); false once
+  // its roll is over.
+  bool EnterEnding() {
+    if (scene_ == Scene::kEnding) return EndingLeft();
+    if (scene_ == Scene::kNone && !EnterTitle()) return false;
+    gClearAllObjects = 1;
+    Frame();
+    gSceneRequest = kSceneEnding;
+    Enter(Scene::kEnding, kEndingLeadIn);
+    return true;
+  }
+  bool EndingLeft() const { return scene_ == Scene::kEnding && sceneFrames_ < kEndingFrames; }
+
+  // The first tutorial section with a ship, as the game start makes one,
+  // in front of its lattice; false once it is nearly over.
+  bool EnterTutorial() {
+    if (scene_ == Scene::kTutorial) return TutorialLeft();
+    if (scene_ == Scene::kNone && !EnterTitle()) return false;
+    gClearAllObjects = 1;
+    Frame();
+    StartGame(1, kStartNewGame, 1, 0, 0);
+    gSceneRequest = kSceneTutorial1;
+    Enter(Scene::kTutorial, kTutorialLeadIn);
+    return true;
+  }
+  bool TutorialLeft() const { return scene_ == Scene::kTutorial && sceneFrames_ < kTutorialFrames; }
 
   // Moves the menu's cursor away and back now and then.
   void KeepTitle() {

@@ -8,6 +8,7 @@
 #include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
 #include "game/save/ReplayInputLog.h"
+#include "game/save/SaveData.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameConstants.h"
@@ -41,6 +42,9 @@ void ResetGameState() {
   ResetEnemyMap();
   gReplayLog.Reset();
   ForgetUnwrittenKeyMapping();
+  // As at start-up: what the save data holds now counts as announced.
+  gAnnouncedHeader = gSaveHeader;
+  gAnnounceGap = 0;
   gRankingViewCategory = 1;
   gRankingViewArea = 0;
   zet::gPauseRequest = 0;

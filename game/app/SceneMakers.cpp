@@ -7,9 +7,10 @@
 #include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/areas/area2/EnemyFactoryArea02.h"
 #include "game/frontend/AfterGame.h"
+#include "game/frontend/Ending.h"
 #include "game/frontend/Opening.h"
-#include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
+#include "game/frontend/TutorialBackdrop.h"
 #include "game/scenes/Scenes.h"
 
 void InstallSceneMakers() {
@@ -22,10 +23,11 @@ void InstallSceneMakers() {
     m.controller[kSceneArea1] = &MakeArea1Stage;
     m.factory[kSceneArea1] = &MakeEnemyFactoryArea01;
     m.factory[kSceneArea1 + 1] = &MakeEnemyFactoryArea02;  // area 2
-    m.controller[kSceneEnding] = &MakeEndingStandIn;
+    m.controller[kSceneEnding] = [](int32_t) { new CEndingCtrl; };
     m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
     m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };
-    for (int section = 0; section < 3; ++section) m.controller[kSceneTutorial1 + section] = &MakeAreaStandIn;
+    for (int section = 0; section < 3; ++section)
+      m.controller[kSceneTutorial1 + section] = [](int32_t scene) { new CBGTutoralCtrl(scene - kSceneTutorial1); };
     m.controller[kSceneAfterGame] = &MakeAfterGame;
     return m;
   }();

@@ -50,17 +50,12 @@ CStandInAreaCtrl::CStandInAreaCtrl(int32_t sceneId) : scene(sceneId) {
       break;
   }
   new CStandInBackdrop(IsAreaScene(scene) ? scene : kSceneArea1);
-  // The black fog preset, as each area's stage sets its own at its start
-  // (areas 1 and 2 start in the black): the renderer's own fog would wash
-  // every model out to white.
+  // The black fog preset, as each area's stage sets its own at its start:
+  // the renderer's own fog would wash every model out to white.
   new CEnemyFog(kFogBlack);
-  if (scene >= 21) {
-    zet::WriteLogF("Tutorial section %d (stand-in): enemies from the section map; X ends it", scene - 20);
-  } else {
-    zet::WriteLogF(
-        "AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; Space ends the area", scene);
-    new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
-  }
+  zet::WriteLogF("AREA %d (stand-in): enemies from the map; Esc pauses; Q shows the boss warning; Space ends the area",
+                 scene);
+  new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
   // A button held from the scene before is not a fresh press.
   previousPad = gPadBits;
 }

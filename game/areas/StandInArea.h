@@ -1,16 +1,16 @@
 #pragma once
-// Stand-ins for the area stage controllers, the tutorial backdrop and the
-// areas' enemy factories until those are built: enough to play the flow
+// Stand-ins for the area stage controllers and the areas' enemy factories
+// until those are built: enough to play the flow
 // through. Each real controller or factory replaces its entry in the scene
 // makers and this file loses what it no longer serves.
 #include <cstdint>
 
 #include "game/areas/AreaContract.h"
 
-// Areas 2-5 and tutorial sections 21-23 (area 1 has its own stage,
-// area1/BGArea001.h): announces itself in the log, shows the area title,
-// lets the map's enemies arrive, and after a while (or on button 8, Space)
-// hands over to the next scene as the real one will.
+// Areas 2-5 (area 1 has its own stage, area1/BGArea001.h): announces itself
+// in the log, shows the area title, lets the map's enemies arrive, and after
+// a while (or on button 8, Space) hands over to the next scene as the real
+// one will.
 // Button 6 (Q) plays the boss warning.
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
@@ -22,7 +22,7 @@ class CStandInAreaCtrl : public CEnemyRender2D {
   explicit CStandInAreaCtrl(int32_t scene);
   void Move() override;
 
-  int32_t scene;  // 1-5, or 21-23 for a tutorial section
+  int32_t scene;  // 1-5
   int32_t frames = 0;
   int32_t previousPad = 0;
   int32_t bossWarnings = 0;

@@ -6,6 +6,7 @@
 #include "engine/files/Log.h"
 #include "engine/render/DrawSink.h"
 #include "engine/sound/Music.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/frontend/NameEntryGraphics.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int32_t kPauseContinue = 2;  // gPause while the continue screen is up
+constexpr int32_t kTutorialMode = 3;   // gGameMode while a tutorial section plays
 
 constexpr int kPauseSlot = 21;        // "common\pause.png", 512 x 128 cells
 constexpr int kTitleCursorSlot = 23;  // "title\title_cursor.png", 512 x 64 cells
@@ -276,6 +278,9 @@ void CGameOverCtrl::MoveCaption() {
       if (frame == kEndFrame) {
         KillObject(this);
         gSceneRequest = gReplayLog.playback != 0 ? kSceneTitle : kSceneAfterGame;
+        // A tutorial's trails end here too, as at the end of its section:
+        // the title never inherits them.
+        if (gGameMode == kTutorialMode) ScreenEffects().afterimage = 0.0f;
         state = kDone;
         gClearAllObjects = 1;
         gFastForward = 0;

@@ -72,16 +72,34 @@ void Playback(int32_t number) {
                  gReplayLog.type, gReplayLog.Count());
 }
 
+// The log holds the section's recording, and the in-memory key mapping the
+// keys it was made with. A section plays as NORMAL, without the return
+// shot, under the recording's rules type.
+void Tutorial(int32_t section) {
+  GameState& state = *gGameState;
+  gGameMode = kStartTutorial;
+  gReplayLog.playbackPosition = 0;
+  gReplayLog.playback = 1;
+  gReplayLog.plainCamera = 1;  // the play camera, no demonstration shots
+  state.rankingCategory = 1;
+  state.startArea = 0;
+  state.returnShot = 0;
+  state.type = gReplayLog.type;
+  state.statusDisplay = 1;
+  gSceneRequest = kSceneTutorial1 + section;
+  zet::WriteLogF("StartGame\tTutorial;\tsection %d, %d frames", section + 1, gReplayLog.Count());
+}
+
 }  // namespace
 
 void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t number, int32_t type) {
   if (mode == kStartReplay || mode == kStartTutorial) {
     // A recording that cannot be read, or a damaged one, starts nothing:
     // rather than play back an empty log under the last header read, the
-    // title comes back. The tutorial's playback is still to come.
+    // title comes back.
     char name[48];
     RecordingName(mode, number, name);
-    if (mode == kStartTutorial || ReadReplayFile(name, gReplayLog, false, false) != ReplayRead::kRead) {
+    if (ReadReplayFile(name, gReplayLog, false, mode == kStartTutorial) != ReplayRead::kRead) {
       zet::WriteLogF("StartGame\tFailed;\tFILENAME: %s cannot be read", name + 1);
       gGameMode = kStartNewGame;
       gSceneRequest = kSceneTitle;
@@ -96,6 +114,7 @@ void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t numb
   new CSystem2dDrawObject(CSystem2dDrawObject::kFlash, 0, 0);
   if (mode == kStartNewGame) NewGame(difficulty, startArea, type);
   if (mode == kStartReplay) Playback(number);
+  if (mode == kStartTutorial) Tutorial(number);
 
   CreatePlayScreenObjects();
   new CPauseMenuCtrl;

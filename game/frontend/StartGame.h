@@ -13,7 +13,9 @@ enum StartMode : int32_t {
 // Difficulty 0-2 and rules type 0 ORIGINAL or 1 APPENDIX (a new game only);
 // start area 0 for a full game or 1-5 for one area; number: the replay
 // (0-99) or tutorial section (0-2) to play back; a replay takes its
-// difficulty, type, return-shot setting and key assignments from its file.
-// A recording that cannot be read, or is refused, starts nothing and
-// requests the title again.
+// difficulty, type, return-shot setting and key assignments from its file,
+// a tutorial section (read from beside the program) its type and key
+// assignments and plays as NORMAL without the return shot. A recording
+// that cannot be read, or is refused, starts nothing and requests the title
+// again.
 void StartGame(int32_t difficulty, int32_t mode, int32_t startArea, int32_t number, int32_t type);

@@ -64,6 +64,29 @@ TEST(EnemyMapFile, PlaceholderWavesStayInTheSpawnedPartOfTheMap) {
   EXPECT_NE(PlaceholderEnemyMap(1).cells, PlaceholderEnemyMap(2).cells);
 }
 
+TEST(EnemyMapFile, TutorialWavesAreAreaOnesEnemiesInBeforeTheirSectionFades) {
+  // Sections 1-3 fade out at these frames; the section's frame is the
+  // scene's less 2.
+  const int fade[3] = {5760, 2880, 5040};
+  for (int section = 1; section <= 3; ++section) {
+    SCOPED_TRACE(section);
+    EnemyMapGrid grid;
+    std::string error;
+    ASSERT_TRUE(TutorialEnemyMap(section, grid, error)) << error;
+    int filled = 0;
+    for (int row = 0; row < kEnemyMapRows; ++row) {
+      for (int column = 0; column < kEnemyMapColumns; ++column) {
+        const int16_t cell = grid.at(row, column);
+        if (cell == 0) continue;
+        ++filled;
+        EXPECT_TRUE(cell >= 1 && cell <= 36 && cell != 27) << "area 1's main ids, no mid-boss: " << cell;
+        EXPECT_LT(RowSpawnFrame(row) - 2, fade[section - 1] - 300) << "row " << row;
+      }
+    }
+    EXPECT_GT(filled, 20);
+  }
+}
+
 TEST(EnemyMapFile, DataTreeHoldsEveryEnemyMapTheGameLoads) {
   const std::string tree = testing_support::GeneratedDataTree();
   for (const char* name : {"map/enemy01.dat", "map/enemy02.dat", "map/enemy03.dat", "map/enemy04.dat",

@@ -229,13 +229,16 @@ void PaintBurnMark(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 }
 
 void PaintGridLine(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // A lattice line: bright along its middle, across the width of the thin
+  // strip it is drawn on, with a tick every eighth of its length. Black adds
+  // nothing in the screen blend it is drawn with.
   c.Fill(0xFF000000u);
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
-      const float dx = std::fabs(F(x % 32) + 0.5f - 16) / 16, dy = std::fabs(F(y % 32) + 0.5f - 16) / 16;
-      const float line = std::fmax(std::pow(std::fmax(0.0f, 1 - (1 - dx) * 6), 2.0f),
-                                   std::pow(std::fmax(0.0f, 1 - (1 - dy) * 6), 2.0f));
-      c.Add(x, y, Rgba{0.3f, 0.8f, 1.0f, 1}, line);
+      const float across = (F(x) + 0.5f - F(t.width) / 2) / (F(t.width) / 2);
+      const float core = std::exp(-across * across * 6.0f);
+      const bool tick = y % (t.height / 8) < 3;
+      c.Add(x, y, Rgba{0.3f, 0.8f, 1.0f, 1}, std::fmin(1.0f, core * (tick ? 1.4f : 0.9f)));
     }
 }
 

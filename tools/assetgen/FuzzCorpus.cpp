@@ -13,9 +13,9 @@
 #include "tools/assetgen/ImageWriter.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/ModelArt.h"
-#include "tools/assetgen/ReplayWriter.h"
 #include "tools/assetgen/SecWriter.h"
 #include "tools/assetgen/SoundWriter.h"
+#include "tools/assetgen/TutorialScript.h"
 #include "tools/assetgen/XWriter.h"
 
 namespace assetgen {
@@ -450,7 +450,7 @@ std::vector<FuzzSeed> ReplayFileSeeds() {
   h.difficulty = 1;
   const int32_t keys[kReplayKeyCount] = {1, 0, 1, 2, 0, 7};
   std::memcpy(h.keys, keys, sizeof keys);
-  const std::vector<int32_t> words = TutorialInput(1);
+  const std::vector<int32_t> words = TutorialScript(1);
   const Bytes game = EncodeReplayFile(h, words.data(), std::min<size_t>(words.size(), 700));
   seeds.push_back({"ok-game.dat", game});
   seeds.push_back({"ok-no-frames.dat", EncodeReplayFile(h, nullptr, 0)});

@@ -80,20 +80,34 @@ bool AreaEnemyMap(int area, EnemyMapGrid& grid, std::string& error) {
   return ReadWaves(waves, name, grid, error);
 }
 
+bool TutorialEnemyMap(int section, EnemyMapGrid& grid, std::string& error) {
+  char name[32];
+  std::snprintf(name, sizeof name, "section%d.waves", section);
+  grid = EnemyMapGrid{};
+  const char* waves = FindWaveFile(name);
+  if (waves == nullptr) {
+    error = std::string(name) + ": no such wave file";
+    return false;
+  }
+  return ReadWaves(waves, name, grid, error);
+}
+
 bool WriteEnemyMaps(const std::string& root) {
   bool ok = true;
   for (const DataFileAsset& d : GameAssetManifest().dataFiles) {
     EnemyMapGrid grid;
+    std::string error;
+    bool read = true;
     if (d.kind == DataFileKind::EnemyMap) {
-      std::string error;
-      if (!AreaEnemyMap(d.number, grid, error)) {
-        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
-        ok = false;
-        continue;
-      }
+      read = AreaEnemyMap(d.number, grid, error);
     } else if (d.kind == DataFileKind::TutorialMap) {
-      grid = PlaceholderEnemyMap(10 + d.number);
+      read = TutorialEnemyMap(d.number, grid, error);
     } else {
+      continue;
+    }
+    if (!read) {
+      std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+      ok = false;
       continue;
     }
     ok = WriteAsset(root, d.file, EncodeEnemyMap(grid)) && ok;

@@ -41,6 +41,11 @@ EnemyMapGrid PlaceholderEnemyMap(int variant);
 // one, else the placeholder. False, with the reason, for a bad wave file.
 bool AreaEnemyMap(int area, EnemyMapGrid& grid, std::string& error);
 
+// The map of tutorial section 1-3, played with area 1's enemy factory:
+// from its wave file (section1.waves to section3.waves). False, with the
+// reason, for a bad or missing wave file.
+bool TutorialEnemyMap(int section, EnemyMapGrid& grid, std::string& error);
+
 // Writes every enemy map the game loads below root; false when one failed.
 bool WriteEnemyMaps(const std::string& root);
 

@@ -846,7 +846,9 @@ void Plate(Shaper& s, const std::string& stem, float size) {
 }
 
 void Streak(Shaper& s, float size) {
-  const float w = size >= 5.0f ? 0.04f : 0.03f;
+  // The long ones are the tutorial's lattice lines, drawn by the hundred
+  // across the whole screen: thin, since every pixel of them is shaded.
+  const float w = size >= 5.0f ? 0.025f : 0.03f;
   s.Quad({0, 0, 0}, {w, 0, 0}, {0, 0, size}, {0, 1, 0}, true);
   s.Quad({0, 0, 0}, {0, w, 0}, {0, 0, size}, {1, 0, 0}, true);
 }

@@ -19,10 +19,13 @@
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
 #include "game/areas/area1/GEnemyS001.h"
+#include "game/camera/ScreenEffects.h"
+#include "game/frontend/Achievements.h"
 #include "game/frontend/RankingView.h"
 #include "game/frontend/ReplayMenu.h"
-#include "game/frontend/StandIns.h"
 #include "game/frontend/TitleCtrl.h"
+#include "game/frontend/TutorialBackdrop.h"
+#include "game/frontend/TutorialPage.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/player/Player.h"
@@ -39,6 +42,7 @@
 #include "game/system/PadBits.h"
 #include "support/ProgramFolder.h"
 #include "tests/game/scenes/SceneWorld.h"
+#include "tools/assetgen/MapWriter.h"
 
 namespace flow_test {
 namespace {
@@ -77,6 +81,9 @@ class Flow : public ::testing::Test {
     testing_support::WriteBytes(folder_.program() + "map/enemy01.dat", map);
     savedHeader_ = gSaveHeader;
     std::memset(&gSaveHeader, 0, sizeof gSaveHeader);
+    savedAnnounced_ = gAnnouncedHeader;
+    gAnnouncedHeader = gSaveHeader;
+    gAnnounceGap = 0;
     gDebugMenuCreated = 0;
     gSceneRequest = 0;
     gCurrentScene = 0;
@@ -98,6 +105,8 @@ class Flow : public ::testing::Test {
     for (SoundEffectRequest& r : gSoundEffectRequests) r = SoundEffectRequest{};
     ResetEnemyMap();
     gSaveHeader = savedHeader_;
+    gAnnouncedHeader = savedAnnounced_;
+    gAnnounceGap = 0;
     gSceneRequest = -1;
     gCurrentScene = 0;
     gDebugMenuCreated = 0;
@@ -184,6 +193,7 @@ class Flow : public ::testing::Test {
   zet::CzetApplication app_;
   std::unique_ptr<CzetUserApplication> game_;
   SaveHeader savedHeader_;
+  SaveHeader savedAnnounced_;
 };
 
 TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
@@ -214,6 +224,15 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   ASSERT_NE(gFog, nullptr);
   EXPECT_EQ(gFog->colour & 0xFFFFFFu, 0u) << "the stand-in area sets the black fog preset";
   EXPECT_EQ(gFog->end, 240.0f);
+  // The first full game ever is announced.
+  const auto banners = [] {
+    std::vector<int32_t> numbers;
+    for (CEnemyGlobal* o : gObjectListA)
+      if (auto* b = dynamic_cast<CUnlockAchievement*>(o); b != nullptr && b->kind == CUnlockAchievement::kPlate)
+        numbers.push_back(b->workInt[CUnlockAchievement::kNumber]);
+    return numbers;
+  };
+  EXPECT_EQ(banners(), std::vector<int32_t>{kBannerFullGame});
 
   // The switch frame counts as the first: the last row arrives on the 17th.
   for (int frame = 2; frame <= 16; ++frame) Frame();
@@ -280,8 +299,12 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   }
   EXPECT_TRUE(EnemyColumns().empty()) << "the areas' objects were cleared";
   EXPECT_EQ(gSaveHeader.gameCleared, 1);
-  Tap(Z());
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneAfterGame); }, 5));
+  EXPECT_EQ(gSaveHeader.clearCount[1], 1);
+  EXPECT_EQ(gSaveHeader.oneCreditClear[1], 1);
+  // A first clear cannot be skipped: the whole ending plays, then the
+  // after-game flow.
+  Frame({Z()});
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneAfterGame); }, 4240));
   Frame();
   EXPECT_EQ(gSaveHeader.credits, 1) << "a full game earns a credit";
   // A score of 0 never ranks: no name entry, and the game's ranking shows
@@ -354,6 +377,65 @@ TEST_F(Flow, AReplayChosenOnTheTitlePlaysBackAndTheTitleReturnsToTheReplayMenu) 
   EXPECT_EQ(gGameMode, 0);
   EXPECT_EQ(Menu()->slot, 3) << "on the replay just watched";
   EXPECT_EQ(gSaveHeader.playCount[5], 0) << "watching counts no game";
+}
+
+TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPage) {
+  // A recording that takes the ship to the left edge, clear of the waves,
+  // and the section's map as the generator writes it. (Without a device
+  // nothing here computes the ship's world matrix, which its saber and
+  // rifle take; what the generated recordings show is their own test's.)
+  ReplayHeader h;
+  h.difficulty = 1;
+  const int32_t keys[kReplayKeyCount] = {1, 0, 1, 2, 0, 7};
+  std::memcpy(h.keys, keys, sizeof keys);
+  std::vector<int32_t> words(200, 0);
+  for (int i = 0; i < 80; ++i) words[static_cast<size_t>(i)] = kPadLeft;
+  std::filesystem::create_directories(folder_.program() + "replay/tutorial");
+  testing_support::WriteBytes(folder_.program() + "replay/tutorial/section2.dat",
+                              EncodeReplayFile(h, words.data(), words.size()));
+  assetgen::EnemyMapGrid map;
+  std::string error;
+  ASSERT_TRUE(assetgen::TutorialEnemyMap(2, map, error)) << error;
+  testing_support::WriteBytes(folder_.program() + "map/section2.dat", assetgen::EncodeEnemyMap(map));
+
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 5));
+  Frame();
+  Frame({Z()});
+  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
+  ASSERT_TRUE(IdleUntil([&] { return Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
+  ASSERT_TRUE(IdleUntil([&] { return Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+  Tap(Z());
+  for (int i = 0; i < 5; ++i) Tap(Down());
+  Tap(Z());  // Tutorial
+  ASSERT_TRUE(IdleUntil([&] { return One<CSelectTutorialCtrl>() != nullptr; }, 5));
+  Frame();
+  Tap(Down());
+  Tap(Z());  // section 2
+  ASSERT_TRUE(IdleUntil([&] { return One<CBGTutoralCtrl>() != nullptr; }, 80));
+
+  EXPECT_EQ(gGameMode, 3);
+  EXPECT_EQ(gCurrentScene, kSceneArea1) << "on area 1's resources";
+  EXPECT_EQ(ScreenEffects().afterimage, 3.0f);
+  // An unlock set meanwhile waits for normal play.
+  gSaveHeader.unlock[kUnlockSaberKill] = 1;
+  ASSERT_TRUE(IdleUntil([&] { return gPlayer != nullptr && gPlayer->GetX() <= -9.5f; }, 400))
+      << "the ship plays the recording back";
+  int banners = 0, frames = 0;
+  ASSERT_TRUE(IdleUntil(
+      [&] {
+        banners += One<CUnlockAchievement>() != nullptr ? 1 : 0;
+        ++frames;
+        return InScene(kSceneTitle);
+      },
+      3000));
+  EXPECT_GT(frames, 2500) << "the whole section";
+  EXPECT_EQ(banners, 0) << "no banner in the tutorial";
+  EXPECT_EQ(ScreenEffects().afterimage, 0.0f) << "the title inherits no trails";
+  ASSERT_TRUE(IdleUntil([&] { return One<CSelectTutorialCtrl>() != nullptr; }, 20)) << "the page opens by itself";
+  EXPECT_EQ(gGameMode, 0);
+  EXPECT_EQ(Title()->cursor, CEnemyTitleCtrl::kTutorial);
+  // Back in normal play the banner the tutorial held back comes.
+  ASSERT_TRUE(IdleUntil([&] { return One<CUnlockAchievement>() != nullptr; }, 5));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // save data, what every start creates, a replay's playback, and a playback
 // whose recording cannot be read.
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,41 @@ TEST_F(StartGameTest, AReplayPlaysBackFromItsFileWithItsOwnSettings) {
   EXPECT_EQ(ListA(), "fade 2, 16, 3, 15, 0, 1, 201, 202, 17, pause, player, score") << "with the playback mark";
 }
 
+TEST_F(StartGameTest, ATutorialSectionPlaysItsRecordingFromBesideTheProgram) {
+  ReplayHeader h;
+  h.difficulty = 2;
+  h.type = 1;
+  h.returnShot = 1;
+  const int32_t keys[kReplayKeyCount] = {0, 3, 4, 5, 1, 6};
+  std::memcpy(h.keys, keys, sizeof keys);
+  const int32_t words[] = {kPadUp, kPadUp | kZ, 0, kPadLeft};
+  std::filesystem::create_directories(folder_.program() + "replay/tutorial");
+  testing_support::WriteBytes(folder_.program() + "replay/tutorial/section3.dat", EncodeReplayFile(h, words, 4));
+  GameState& state = *gGameState;
+  state.returnShot = 1;
+  state.startArea = 2;
+  state.statusDisplay = 0;
+  gSceneRequest = -1;
+
+  StartGame(0, kStartTutorial, 1, 2, 0);
+
+  EXPECT_EQ(gGameMode, kStartTutorial);
+  EXPECT_EQ(gSceneRequest, kSceneTutorial1 + 2);
+  EXPECT_EQ(state.rankingCategory, 1) << "NORMAL, whatever the file says";
+  EXPECT_EQ(state.type, 1) << "the recording's rules type";
+  EXPECT_EQ(state.returnShot, 0);
+  EXPECT_EQ(state.startArea, 0);
+  EXPECT_EQ(state.statusDisplay, 1);
+  EXPECT_EQ(gReplayLog.playback, 1);
+  EXPECT_EQ(gReplayLog.plainCamera, 1) << "no demonstration cameras in the tutorial";
+  EXPECT_EQ(gReplayLog.playbackPosition, 0);
+  EXPECT_EQ(gReplayLog.Count(), 4);
+  EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 3) << "the recording's keys";
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) EXPECT_EQ(gSaveHeader.playCount[slot], 0) << slot;
+  EXPECT_EQ(gSaveHeader.unlock[kUnlockFullGameStarted], 0);
+  EXPECT_EQ(ListA(), "fade 2, 16, 0, 1, 201, 202, 17, pause, player, score") << "no playback mark";
+}
+
 TEST_F(StartGameTest, APlaybackWhoseRecordingCannotBeReadReturnsToTheTitle) {
   testing_support::ScopedReplayFolder folder;
   // Out of range and unterminated everywhere: listed as unreadable, never started.
@@ -185,9 +221,9 @@ TEST_F(StartGameTest, APlaybackWhoseRecordingCannotBeReadReturnsToTheTitle) {
     const char* what;
     int32_t mode, number;
   };
-  for (const Case& c :
-       {Case{"no such replay", kStartReplay, 7}, Case{"a hostile header", kStartReplay, 8},
-        Case{"shorter than its header", kStartReplay, 9}, Case{"a tutorial section", kStartTutorial, 1}}) {
+  for (const Case& c : {Case{"no such replay", kStartReplay, 7}, Case{"a hostile header", kStartReplay, 8},
+                        Case{"shorter than its header", kStartReplay, 9},
+                        Case{"a tutorial section without its recording", kStartTutorial, 1}}) {
     SCOPED_TRACE(c.what);
     gGameMode = c.mode;
     gSceneRequest = -1;

@@ -1,5 +1,8 @@
 // The title controller without a window: the logo zoom, the press-start
 // screen, the attract sequence, the main menu, the start of a game and Exit.
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "game/camera/ScreenEffects.h"
@@ -8,6 +11,7 @@
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TitleGraphics.h"
 #include "game/player/Player.h"
+#include "game/save/ReplayFile.h"
 #include "game/screen/FadeMask.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
@@ -269,6 +273,13 @@ TEST_F(Title, KeyConfigRankingTutorialAndAppendixReturnToTheirItem) {
 }
 
 TEST_F(Title, ATutorialSectionIsStartedAfterTheFade) {
+  ReplayHeader header;
+  header.difficulty = 1;
+  const int32_t keys[kReplayKeyCount] = {1, 0, 1, 2, 0, 7};
+  std::copy(std::begin(keys), std::end(keys), std::begin(header.keys));
+  const int32_t words[] = {kPadUp, kPadUp};
+  std::filesystem::create_directories(folder_.program() + "replay/tutorial");
+  testing_support::WriteBytes(folder_.program() + "replay/tutorial/section2.dat", EncodeReplayFile(header, words, 2));
   T* title = ToMenu();
   while (title->cursor != T::kTutorial) Tap(kPadDown);
   Tap(kZ);
@@ -279,9 +290,9 @@ TEST_F(Title, ATutorialSectionIsStartedAfterTheFade) {
   for (int frame = 1; frame < 30; ++frame) Frame();
   Frame();
   EXPECT_TRUE(All<T>().empty());
-  // The recording is played back once the tutorial is built; until then
-  // the title comes back.
-  EXPECT_NE(testing_support::ReadText(folder_.program() + "zetlog.txt").find("section2.dat"), std::string::npos);
+  EXPECT_EQ(gGameMode, 3);
+  EXPECT_EQ(gSceneRequest, kSceneTutorial1 + 1) << "section 2 plays its recording";
+  EXPECT_EQ(gReplayLog.Count(), 2);
 }
 
 }  // namespace

@@ -13,16 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "game/areas/area1/BG001BgObject.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/EnemyFactoryArea01.h"
 #include "game/camera/Camera.h"
+#include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/EnemyRender.h"
 #include "game/objects/Helpers.h"
+#include "game/player/EffectPlayer.h"
 #include "game/save/ReplayFile.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/SaveData.h"
+#include "game/scenery/BackGroundBbObject.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
@@ -44,12 +49,21 @@ constexpr int32_t kPauseContinueScreen = 2;  // gPause while the continue screen
 
 // What only shows on the screen differs between playing and watching (the
 // playback mark and caption, the demonstration cameras; unlock banners while
-// playing; explosions, which never collide, and of which burning debris
-// draws from the cosmetic generator that the demonstration cameras draw
-// from too): the digest compares what plays.
+// playing): the digest compares what plays. Left out too is what draws from
+// the cosmetic generator, which the demonstration cameras draw from as well
+// (explosions, whose burning debris does; the streaks of area 1's sky that
+// only the full effects make; the background billboards, among them the
+// sky's far flashes), and what steps towards the camera's eye, which the
+// demonstration cameras move: the effects, the ship's own effects and the
+// bullets' looks (the bullets themselves are compared). None of them collide.
 bool ShownOnly(CEnemyGlobal& object) {
-  return dynamic_cast<CEnemyRender2D*>(&object) != nullptr || dynamic_cast<CEnemyCamera*>(&object) != nullptr ||
-         dynamic_cast<CEnemyExplode*>(&object) != nullptr;
+  if (dynamic_cast<CEnemyRender2D*>(&object) != nullptr || dynamic_cast<CEnemyCamera*>(&object) != nullptr ||
+      dynamic_cast<CEnemyExplode*>(&object) != nullptr || dynamic_cast<BackGroundBbObject001*>(&object) != nullptr ||
+      dynamic_cast<CEnemyEffectCommon*>(&object) != nullptr || dynamic_cast<CEnemyEffectPlayer*>(&object) != nullptr ||
+      dynamic_cast<CEDispNormalAttack*>(&object) != nullptr)
+    return true;
+  auto* scenery = dynamic_cast<CBG001_BgObject*>(&object);
+  return scenery != nullptr && scenery->kind == kSceneryStreak;
 }
 
 std::string PlayDigest(const harness::GameHarness& game) {
