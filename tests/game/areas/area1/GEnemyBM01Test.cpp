@@ -14,7 +14,7 @@
 #include "game/combat/EnemyItem.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/NormalAttack.h"
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
