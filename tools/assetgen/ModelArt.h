@@ -50,6 +50,16 @@ enum class ModelFamily {
   EnemyCarrier,  // the enemy carrier with its deck and landing pads
   TubeColumn,    // the lattice tunnel before the boss
   NebulaBand,    // a sky of its own seen from inside: a band and a few clouds
+  // Area 1's mid-boss and boss (ModelBossArt.h).
+  MidBossBody,   // the violet hull with its eye and rails
+  MidBossPod,    // a gold side pod
+  BossBody,      // twin hulls with a channel between them
+  BossCentre,    // the lance with its core, in the channel
+  BossHatch,     // a plate over the channel's front, top or under
+  BossFlap,      // a side flap along a hull's top edge
+  BossArm,       // an orange gun pod
+  BossArmHatch,  // the hatch on top of an arm
+  BossBlock,     // an armour slab that breaks off
 };
 
 struct ModelForm {
