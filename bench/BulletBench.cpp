@@ -3,20 +3,19 @@
 // ship's scan of that list, through the object pass and into the draw
 // queues, which are then emptied as the end of the frame empties them
 // (turning the queues into pixels is the device's part and is not
-// measured). Every frame retires the oldest hundredth of the bullets and
-// fires as many new ones, so the pools work as they do in play.
+// measured; bench_heavy_frame measures it). The field (bench/BulletField.h)
+// retires the oldest hundredth of the bullets every frame and fires as many
+// new ones, so the pools work as they do in play.
 //
 // The goal: under 0.8 ms per frame at 2000 bullets on one core, and
-// allocs_per_frame 0 once the pools are warm. The needles (kinds 3, 7, 13,
-// 17) are fired once and hover at the slowest speed: firing one also makes
-// its second hit box, a plain object. The heavy bullet (kind 8) trails a
-// flash effect every frame and has a benchmark of its own.
+// allocs_per_frame 0 once the pools are warm. The heavy bullet (kind 8)
+// trails a flash effect every frame and has a benchmark of its own.
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BulletField.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/EngineDrawSink.h"
 #include "engine/render/Render3DObject.h"
@@ -27,8 +26,6 @@
 #include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
-#include "game/objects/ObjectRef.h"
-#include "game/objects/Random.h"
 #include "game/system/EnemySystem.h"
 #include "support/RecordingCanvas.h"
 
@@ -103,50 +100,8 @@ class Ship : public CEnemyRender3D {
   }
 };
 
-bool IsNeedle(int32_t kind) { return kind == 3 || kind == 7 || kind == 13 || kind == 17; }
-
-// Keeps n bullets in play, retiring the oldest hundredth each frame. Fired
-// from the upper field in every direction at 0.03 to 0.15 units a frame, so
-// some leave the field, turn harmless and fade before they are retired.
-class BulletField {
- public:
-  BulletField(int n, bool heavy) : slots_(static_cast<size_t>(n)), heavy_(heavy) {
-    for (size_t i = 0; i < slots_.size(); ++i) Fire(i);
-  }
-  void Churn() {
-    const size_t perFrame = slots_.size() / 100;
-    for (size_t i = 0; i < perFrame; ++i) {
-      ObjectRef<CENormalAttack>& slot = slots_[next_];
-      if (slot && IsNeedle(slot->kind)) {
-        // Needles stay, see the head of the file.
-      } else {
-        if (slot) KillObject(slot.Get());
-        Fire(next_);
-      }
-      next_ = (next_ + 1) % slots_.size();
-    }
-  }
-
- private:
-  void Fire(size_t i) {
-    int32_t kind = static_cast<int32_t>(i % 17);
-    if (kind >= kHeavyBullet) ++kind;  // 0 to 17 but 8
-    if (heavy_ && i % 20 == 0) kind = kHeavyBullet;
-    const float x = static_cast<float>(random_.Next() % 1600) / 100.0f - 8.0f;
-    const float z = static_cast<float>(random_.Next() % 1400) / 100.0f - 6.0f;
-    const float heading = static_cast<float>(random_.Next() % 200) / 100.0f;
-    const float speed = IsNeedle(kind) ? 0.0f : 0.03f + static_cast<float>(random_.Next() % 120) / 1000.0f;
-    slots_[i] = new CENormalAttack(kind, x, z, heading, speed);
-  }
-
-  std::vector<ObjectRef<CENormalAttack>> slots_;
-  size_t next_ = 0;
-  bool heavy_;
-  LcgRandom random_;
-};
-
 // One frame; kept out of line so a profiler can count it alone.
-[[gnu::noinline]] void BulletFrame(BulletField& field, zet::CzetRenderManager& manager) {
+[[gnu::noinline]] void BulletFrame(bench::BulletField& field, zet::CzetRenderManager& manager) {
   field.Churn();
   UpdateObjects();
   manager.Clear();
@@ -157,7 +112,7 @@ void RunFrames(benchmark::State& state, bool heavy) {
   auto* system = new CEnemySystem;
   new Ship;
   for (int i = 0; i < 100; ++i) new Target(i);
-  auto field = std::make_unique<BulletField>(static_cast<int>(state.range(0)), heavy);
+  auto field = std::make_unique<bench::BulletField>(static_cast<int>(state.range(0)), heavy);
   // Long enough for every pool and list to reach its size and the first
   // bullets to have left the field.
   for (int i = 0; i < 300; ++i) BulletFrame(*field, *renderer.manager);

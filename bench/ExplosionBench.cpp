@@ -4,7 +4,7 @@
 // the object pass of each of its 181 frames with the draws going into the
 // render queues (which are emptied as the end of a frame empties them;
 // turning them into pixels is the device's part, timed by
-// bench_explosion_frame). Headless, through the tests' recording device.
+// bench_heavy_frame). Headless, through the tests' recording device.
 //
 // Each iteration is one whole blast on an empty field. The time reported
 // is the mean frame; the counters give the peak frame's time, which frame

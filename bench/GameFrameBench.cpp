@@ -32,22 +32,8 @@ using bench::CpuMs;
 using bench::Game;
 using bench::Median;
 
-// The window: 1280 x 720 unless KORVANTH_BENCH_SIZE says another
-// (for instance 800x600, the game's own default).
-struct Size {
-  int width = 1280, height = 720;
-};
-Size FrameSize() {
-  static const Size size = [] {
-    Size s;
-    const char* text = std::getenv("KORVANTH_BENCH_SIZE");
-    int w = 0, h = 0;
-    if (text != nullptr && std::sscanf(text, "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 4096 && h <= 4096) {
-      s.width = w;
-      s.height = h;
-    }
-    return s;
-  }();
+bench::Size FrameSize() {
+  static const bench::Size size = bench::FrameSize(1280, 720);
   return size;
 }
 constexpr int kCountedFrames = 10;
@@ -56,6 +42,7 @@ struct Figures {
   std::vector<double> wallMs;
   double cpuMs = 0.0;      // over all the frames timed
   double fragments = 0.0;  // pixels shaded a frame, overdraw included (0 unknown)
+  bench::DrawnSizes drawn;
 };
 
 Game& TheGame() {
@@ -73,6 +60,7 @@ std::map<std::string, Figures>& Results() {
 template <typename FrameFn>
 void TimeFrames(benchmark::State& state, const char* name, FrameFn frame) {
   for (int i = 0; i < 5; ++i) frame();
+  bench::DumpFrame(TheGame().canvas(), name);
   Figures& figures = Results()[name];
   figures = {};
   const double cpuStart = CpuMs();
@@ -85,6 +73,7 @@ void TimeFrames(benchmark::State& state, const char* name, FrameFn frame) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(elapsed.count());
     figures.wallMs.push_back(elapsed.count() * 1000.0);
+    figures.drawn.Add(TheGame().canvas());
   }
   figures.cpuMs = CpuMs() - cpuStart;
   state.counters["median_ms"] = Median(figures.wallMs);
@@ -225,8 +214,9 @@ int main(int argc, char** argv) {
 
   auto& results = Results();
   const double floor = results.count("floor") != 0 ? Median(results["floor"].wallMs) : 0.0;
-  const Size size = FrameSize();
-  std::printf("%d x %d, %s renderer threads\n", size.width, size.height, std::getenv("LP_NUM_THREADS"));
+  const bench::Size size = FrameSize();
+  std::printf("%d x %d, %s renderer threads, RENDER_SCALE=%d\n", size.width, size.height, std::getenv("LP_NUM_THREADS"),
+              bench::RenderScaleSetting());
   for (const char* name : {"floor", "title", "replay", "area", "name entry", "ranking", "ending", "tutorial"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
@@ -239,7 +229,7 @@ int main(int argc, char** argv) {
       std::printf(", fill %.2f M pixels (%.2f screens)", f.fragments / 1e6,
                   f.fragments / (static_cast<double>(size.width) * size.height));
     }
-    std::printf("\n");
+    std::printf(", %s\n", f.drawn.Text().c_str());
   }
   const plat::DeviceCounters& counters = plat::OpenGlDeviceCounters();
   if (counters.programsBuilt > 0) {

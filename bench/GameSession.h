@@ -6,11 +6,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -25,6 +27,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "platform/gfx/d3d/Device.h"
 #include "platform/input/InputDevice.h"
 #include "platform/os/Paths.h"
 #include "platform/window/Window.h"
@@ -93,6 +96,86 @@ inline double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The window: the size given unless KORVANTH_BENCH_SIZE says another
+// (for instance 800x600, the game's own default).
+struct Size {
+  int width = 0, height = 0;
+};
+inline Size FrameSize(int width, int height) {
+  Size s{width, height};
+  const char* text = std::getenv("KORVANTH_BENCH_SIZE");
+  int w = 0, h = 0;
+  if (text != nullptr && std::sscanf(text, "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 4096 && h <= 4096) {
+    s.width = w;
+    s.height = h;
+  }
+  return s;
+}
+
+// The "RENDER_SCALE" setting the game runs with: KORVANTH_BENCH_RENDER_SCALE
+// (100 the full size, 40 to 99 percent of it), else the game's default,
+// 0: "auto".
+inline int RenderScaleSetting() {
+  const char* text = std::getenv("KORVANTH_BENCH_RENDER_SCALE");
+  return text != nullptr ? std::atoi(text) : 0;
+}
+
+// The folder KORVANTH_BENCH_DUMP names, where the benchmarks write the
+// pictures of a few frames of fixed number (to compare two builds with
+// ImageMagick's `compare -metric AE`); empty when it is not set.
+inline const char* DumpFolder() {
+  const char* folder = std::getenv("KORVANTH_BENCH_DUMP");
+  return folder != nullptr ? folder : "";
+}
+
+// Writes the frame last presented as DumpFolder()/NAME.ppm, when dumping.
+inline void DumpFrame(zet::CzetCanvas& canvas, const std::string& name) {
+  if (*DumpFolder() == '\0' || !canvas.backBufferSurface) return;
+  std::vector<uint32_t> pixels;
+  uint32_t width = 0, height = 0;
+  if (!plat::ReadSurfacePixels(canvas.backBufferSurface, pixels, width, height)) return;
+  const std::string path = std::string(DumpFolder()) + "/" + name + ".ppm";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return;
+  std::fprintf(f, "P6\n%u %u\n255\n", width, height);
+  std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+  for (uint32_t y = 0; y < height; ++y) {
+    for (uint32_t x = 0; x < width; ++x) {
+      const uint32_t p = pixels[static_cast<size_t>(y) * width + x];
+      row[x * 3] = static_cast<unsigned char>(p >> 16);
+      row[x * 3 + 1] = static_cast<unsigned char>(p >> 8);
+      row[x * 3 + 2] = static_cast<unsigned char>(p);
+    }
+    std::fwrite(row.data(), 1, row.size(), f);
+  }
+  std::fclose(f);
+}
+
+// The sizes the frames of a row were drawn at, in percent of the window.
+struct DrawnSizes {
+  int least = 100, most = 0;
+  double sum = 0.0;
+  int frames = 0;
+  void Add(const zet::CzetCanvas& canvas) {
+    const int percent = canvas.settingWidth > 0 ? static_cast<int>(canvas.frameWidth * 100 / canvas.settingWidth) : 100;
+    least = std::min(least, percent);
+    most = std::max(most, percent);
+    sum += percent;
+    ++frames;
+  }
+  // "drawn at 62 % (55 to 70)" of the window's width and height.
+  std::string Text() const {
+    if (frames == 0) return "";
+    char text[64];
+    if (least == most) {
+      std::snprintf(text, sizeof text, "drawn at %d %%", least);
+    } else {
+      std::snprintf(text, sizeof text, "drawn at %.0f %% (%d to %d)", sum / frames, least, most);
+    }
+    return text;
+  }
+};
+
 enum class Scene { kNone, kOpening, kTitle, kReplayMenu, kArea, kNameEntry, kRanking, kEnding, kTutorial };
 
 // The game, driven by injected keys.
@@ -120,10 +203,13 @@ class Game {
     SetSetting(height, SystemSetting::kScreenHeight);
     SetSetting(0, SystemSetting::kWaitType);      // windowed
     SetSetting(1, SystemSetting::kTripleBuffer);  // triple buffering, as the game ships
+    SetSetting(RenderScaleSetting(), SystemSetting::kRenderScale);
     WriteSettings((data / "ORBAL VENTE" / "KORVANTH Second" / "KorvanthSecond.ini").string());
     if (zet::GetGameHooks().loadSaveData != nullptr) zet::GetGameHooks().loadSaveData();
     app_ = std::make_unique<zet::CzetApplication>();
     zet::gApplication = app_.get();
+    // Frames drawn straight into the window are kept for the pictures.
+    if (*DumpFolder() != '\0') plat::CaptureFrames(true);
     app_->Init(nullptr, plat::SW_SHOWNORMAL);
     ready_ = app_->ready == 1 && app_->canvas && app_->canvas->renderManager;
   }

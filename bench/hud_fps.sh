@@ -4,9 +4,11 @@
 # the game starts with a private data folder at the size asked for, keys
 # pressed with xdotool take it past the opening to the title's main menu (and
 # for "area" on through Start and NORMAL into the first area), and after it has
-# settled the rate is averaged over the seconds asked for.
+# settled the rate is averaged over the seconds asked for. RENDER_SCALE, when
+# given, is written to the settings (100 the full size, 40 to 99 percent of
+# it, 0 "auto", the game's default).
 #
-#   xvfb-run -a -s "-screen 0 1280x1024x24" bench/hud_fps.sh title|area [SECONDS] [WIDTHxHEIGHT]
+#   xvfb-run -a -s "-screen 0 1280x1024x24" bench/hud_fps.sh title|area [SECONDS] [WIDTHxHEIGHT] [RENDER_SCALE]
 #
 # Renderer threads come from LP_NUM_THREADS, 2 unless it is set. Needs a
 # display, xdotool and the built game in build/bin.
@@ -15,8 +17,10 @@ set -euo pipefail
 scene=${1:-}
 seconds=${2:-10}
 size=${3:-1280x720}
-if [[ $scene != title && $scene != area ]] || ! [[ $seconds =~ ^[0-9]+$ && $size =~ ^([0-9]+)x([0-9]+)$ ]]; then
-  echo "usage: $0 title|area [SECONDS] [WIDTHxHEIGHT]" >&2
+scale=${4:-}
+if [[ $scene != title && $scene != area ]] || ! [[ $seconds =~ ^[0-9]+$ && $scale =~ ^[0-9]*$ ]] ||
+  ! [[ $size =~ ^([0-9]+)x([0-9]+)$ ]]; then
+  echo "usage: $0 title|area [SECONDS] [WIDTHxHEIGHT] [RENDER_SCALE]" >&2
   exit 2
 fi
 width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]}
@@ -40,6 +44,7 @@ cp -r "$root/build/bin/." "$work/game"
 data="$work/data/ORBAL VENTE/KORVANTH Second"
 mkdir -p "$data" "$work/hud"
 printf '[SYSTEM]\nSCREEN_WIDTH=%s\nSCREEN_HEIGHT=%s\n' "$width" "$height" > "$data/KorvanthSecond.ini"
+[[ -z $scale ]] || printf 'RENDER_SCALE=%s\n' "$scale" >> "$data/KorvanthSecond.ini"
 log="$work/game/zetlog.txt"
 (cd "$work/game" && HOME="$work" XDG_DATA_HOME="$work/data" LP_NUM_THREADS="${LP_NUM_THREADS:-2}" \
   GALLIUM_HUD=fps GALLIUM_HUD_PERIOD=0.5 GALLIUM_HUD_DUMP_DIR="$work/hud" exec ./korvanth > "$work/game.out" 2>&1) &
@@ -77,10 +82,10 @@ rates="$work/hud/fps"
 [[ -f $rates ]] || { echo "$0: Mesa wrote no frame rates (is this Mesa?)" >&2; exit 1; }
 first=$(($(wc -l < "$rates") + 1))
 sleep "$seconds"
-tail -n "+$first" "$rates" | awk -v scene="$scene" -v size="$size" -v threads="${LP_NUM_THREADS:-2}" '
+tail -n "+$first" "$rates" | awk -v scene="$scene" -v size="$size" -v threads="${LP_NUM_THREADS:-2}" -v scale="${scale:-auto}" '
   { sum += $1; n++; if (n == 1 || $1 < low) low = $1 }
   END {
     if (n == 0) { print "no samples"; exit 1 }
-    printf "%s at %s, %s renderer threads: %.1f fps on average, %.1f at the lowest (%d half-second samples)\n",
-           scene, size, threads, sum / n, low, n
+    printf "%s at %s, %s renderer threads, RENDER_SCALE %s: %.1f fps on average, %.1f at the lowest (%d half-second samples)\n",
+           scene, size, threads, scale, sum / n, low, n
   }'

@@ -362,9 +362,13 @@ int CzetCanvas::CreateRenderTargets() {
   if (FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || FAILED(back->GetDesc(&desc))) return 0;
   back.reset();
 
+  // The frame and the cross-fade's copy of it keep whatever alpha the draws
+  // leave; the composition reads their colour only.
   frameTexture.reset();
   frameSurface.reset();
-  if (SUCCEEDED(device->CreateTexture(settingWidth, settingHeight, 1, D3DUSAGE_RENDERTARGET, desc.Format,
+  frameWidth = crossFadeWidth = settingWidth;
+  frameHeight = crossFadeHeight = settingHeight;
+  if (SUCCEEDED(device->CreateTexture(settingWidth, settingHeight, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8,
                                       D3DPOOL_DEFAULT, &frameTexture))) {
     WriteLog("トリプルバッファ用テクスチャ作成成功。");
     frameTexture->GetSurfaceLevel(0, &frameSurface);
@@ -388,7 +392,7 @@ int CzetCanvas::CreateRenderTargets() {
   back.reset();
   crossFadeTexture.reset();
   crossFadeSurface.reset();
-  if (SUCCEEDED(device->CreateTexture(settingWidth, settingHeight, 1, D3DUSAGE_RENDERTARGET, desc.Format,
+  if (SUCCEEDED(device->CreateTexture(settingWidth, settingHeight, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8,
                                       D3DPOOL_DEFAULT, &crossFadeTexture))) {
     WriteLog("クロスフェード用テクスチャ作成成功。");
     crossFadeTexture->GetSurfaceLevel(0, &crossFadeSurface);
@@ -518,7 +522,26 @@ void CzetCanvas::UpdatePixelScale() {
   pixelScaleY = v[1] * static_cast<float>(settingHeight) * 0.5f;
 }
 
+void CzetCanvas::SizeFrame() {
+  if (tripleBuffer == 0 || !frameSurface) return;
+  renderScale.Configure(GetSetting(SystemSetting::kRenderScale), device->RasterizesInSoftware(),
+                        GetSetting(SystemSetting::kAutoFrameSkip));
+  const auto percent = static_cast<uint32_t>(renderScale.Percent());
+  const auto scaled = [percent](uint32_t size) { return std::max(1u, (size * percent + 50) / 100); };
+  const uint32_t w = percent >= 100 ? settingWidth : scaled(settingWidth);
+  const uint32_t h = percent >= 100 ? settingHeight : scaled(settingHeight);
+  if (w == frameWidth && h == frameHeight) return;
+  // The frame's texture keeps its size; the device draws into a part of it.
+  const bool whole = w == settingWidth && h == settingHeight;
+  if (device->SetDrawnArea(frameSurface, whole ? 0 : w, whole ? 0 : h)) {
+    frameWidth = w;
+    frameHeight = h;
+  }
+}
+
 void CzetCanvas::BeginFrame() {
+  frameStart_ = std::chrono::steady_clock::now();
+  SizeFrame();
   device->BeginScene();
   if (tripleBuffer != 0 && frameSurface) {
     device->SetRenderTarget(0, frameSurface);
@@ -558,7 +581,11 @@ HRESULT CzetCanvas::EndFrame() {
   }
   ComposeFrame();
   device->EndScene();
-  return device->Present();
+  const HRESULT presented = device->Present();
+  // A software renderer has drawn the frame once its present returns.
+  const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - frameStart_;
+  renderScale.FrameDrawn(cost.count());
+  return presented;
 }
 
 namespace {
@@ -578,16 +605,28 @@ void SetFilters(IDirect3DDevice9& device, DWORD filter) {
   device.SetSamplerState(0, D3DSAMP_MINFILTER, filter);
 }
 
+// Pre-transformed vertices are placed this far right and down of the
+// pixel grid (see the device's vertex program).
+constexpr float kPixelShift = 63.0f / 128.0f;
+
+// How a screen quad colours its pixels: the texture as it is, or times the
+// vertex colour; its alpha from the vertex colour (the canvas's textures'
+// own alpha is whatever the frame's draws left), or the texture's where
+// nothing reads it.
+enum class QuadColour { kTexture, kModulate };
+enum class QuadAlpha { kDiffuse, kTexture };
+
 // Everything a screen quad depends on, so that no state of the frame's last
 // draw (an additive run, a brightened stage 1, fog) leaks into the
-// composition: the texture times the vertex colour, alpha likewise.
-void SetQuadStates(RenderStateCache& cache, IDirect3DDevice9& device, const TexturePtr& texture) {
+// composition.
+void SetQuadStates(RenderStateCache& cache, IDirect3DDevice9& device, const TexturePtr& texture,
+                   QuadColour colour = QuadColour::kModulate, QuadAlpha alpha = QuadAlpha::kDiffuse) {
   cache.BindDeviceTexture(0, texture);
   cache.SetFVF(kFvfScreenQuad);
-  cache.SetColorOp(0, D3DTOP_MODULATE);
+  cache.SetColorOp(0, colour == QuadColour::kModulate ? D3DTOP_MODULATE : D3DTOP_SELECTARG1);
   cache.SetColorArg1(0, D3DTA_TEXTURE);
   cache.SetColorArg2(0, D3DTA_CURRENT);
-  cache.SetAlphaOp(0, D3DTOP_MODULATE);
+  cache.SetAlphaOp(0, alpha == QuadAlpha::kDiffuse ? D3DTOP_SELECTARG2 : D3DTOP_SELECTARG1);
   cache.SetAlphaArg1(0, D3DTA_TEXTURE);
   cache.SetAlphaArg2(0, D3DTA_DIFFUSE);
   cache.SetColorOp(1, D3DTOP_DISABLE);
@@ -606,6 +645,50 @@ void SetOverBlend(RenderStateCache& cache) {
   cache.SetBlendOp(D3DBLENDOP_ADD);
   cache.SetSrcBlend(5);   // SRCALPHA
   cache.SetDestBlend(6);  // INVSRCALPHA
+}
+
+// A strip quad (top-left, top-right, bottom-left, bottom-right) over the
+// back buffer's pixels from (left, top) to (right, bottom) that stretches a
+// frame drawn at width x height over them: the first and last pixel of each
+// row and column read the frame's first and last texel centres, so that no
+// texel outside the drawn area is read and the pixels between step evenly.
+// Texture coordinates 0 to 1 span the drawn area (the device maps them).
+void StretchOverArea(SpriteVertex* quad, float left, float top, float right, float bottom, uint32_t width,
+                     uint32_t height) {
+  // The texel coordinate (texel centres at n + 0.5) at a quad edge, with
+  // the first pixel centre 1/128 inside the edge.
+  const auto axis = [](float length, uint32_t texels, float& from, float& to) {
+    const float step = length > 1.0f ? (static_cast<float>(texels) - 1.0f) / (length - 1.0f) : 0.0f;
+    const float firstCentre = 0.5f - kPixelShift;
+    from = (0.5f - firstCentre * step) / static_cast<float>(texels);
+    to = (0.5f + (length - firstCentre) * step) / static_cast<float>(texels);
+  };
+  float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  axis(right - left, width, u0, u1);
+  axis(bottom - top, height, v0, v1);
+  const float corners[4][4] = {
+      {left, top, u0, v0}, {right, top, u1, v0}, {left, bottom, u0, v1}, {right, bottom, u1, v1}};
+  for (int k = 0; k < 4; ++k) {
+    quad[k].x = corners[k][0];
+    quad[k].y = corners[k][1];
+    quad[k].u = corners[k][2];
+    quad[k].v = corners[k][3];
+  }
+}
+
+// A strip quad over a whole target of width x height that copies a frame of
+// the same drawn size texel for texel (each pixel centre reads its texel's
+// centre).
+void CopyWhole(SpriteVertex* quad, float width, float height) {
+  const float u0 = kPixelShift / width, u1 = (width + kPixelShift) / width;
+  const float v0 = kPixelShift / height, v1 = (height + kPixelShift) / height;
+  const float corners[4][4] = {{0, 0, u0, v0}, {width, 0, u1, v0}, {0, height, u0, v1}, {width, height, u1, v1}};
+  for (int k = 0; k < 4; ++k) {
+    quad[k].x = corners[k][0];
+    quad[k].y = corners[k][1];
+    quad[k].u = corners[k][2];
+    quad[k].v = corners[k][3];
+  }
 }
 
 }  // namespace
@@ -636,16 +719,34 @@ void CzetCanvas::ComposeFrame() {
   const bool afterimageOn = afterimage > 0.0f && backBufferKept_;
   backBufferKept_ = afterimage > 0.0f;
   if (!backBufferKept_) device->DiscardBackBufferAtPresent();
-  SetQuadStates(*cache, *device, frameTexture);
+  const bool reduced = FrameReduced();
   if (afterimageOn) {
+    SetQuadStates(*cache, *device, frameTexture);
     cache->SetAlphaBlendEnable(1);
     SetOverBlend(*cache);
     SetQuadDiffuse(quad, 0x60FFFFFFu);
   } else {
+    // Opaque: the texture as it is. A frame drawn smaller goes out alone
+    // (its alpha reaches no one), which a software renderer stretches on a
+    // fast path of its own.
+    SetQuadStates(*cache, *device, frameTexture, QuadColour::kTexture,
+                  reduced ? QuadAlpha::kTexture : QuadAlpha::kDiffuse);
     cache->SetAlphaBlendEnable(0);
   }
   SetFilters(*device, D3DTEXF_LINEAR);
-  DrawQuad(*device, quad);
+  if (reduced) {
+    SpriteVertex stretched[4];
+    std::copy(quad, quad + 4, stretched);
+    StretchOverArea(stretched, 0.0f, 0.0f, w, h, frameWidth, frameHeight);
+    // No mipmap filter left by the frame's last texture: the frame has one
+    // level, and the fast path takes no filter between levels.
+    const DWORD mip = cache->StageRecord(0).mipFilter;
+    device->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+    DrawQuad(*device, stretched);
+    device->SetSamplerState(0, D3DSAMP_MIPFILTER, mip == kUnknownState ? D3DTEXF_NONE : mip);
+  } else {
+    DrawQuad(*device, quad);
+  }
   SetQuadDiffuse(quad, 0xFFFFFFFFu);
   DrawCrossFade(quad);
   DrawZoomBlur(quad);
@@ -655,11 +756,24 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad) {
   RenderStateCache* cache = Cache();
   if (cache == nullptr || !crossFadeTexture) return;
   if (crossFade >= 1.0f) {
+    // The copy keeps the frame's drawn size.
+    const bool whole = !FrameReduced();
+    if (device->SetDrawnArea(crossFadeSurface, whole ? 0 : frameWidth, whole ? 0 : frameHeight)) {
+      crossFadeWidth = frameWidth;
+      crossFadeHeight = frameHeight;
+    }
     device->SetRenderTarget(0, crossFadeSurface);
     SetQuadStates(*cache, *device, frameTexture);
     cache->SetAlphaBlendEnable(0);
     SetFilters(*device, D3DTEXF_POINT);
-    DrawQuad(*device, quad);
+    if (whole) {
+      DrawQuad(*device, quad);
+    } else {
+      SpriteVertex copy[4];
+      std::copy(quad, quad + 4, copy);
+      CopyWhole(copy, static_cast<float>(settingWidth), static_cast<float>(settingHeight));
+      DrawQuad(*device, copy);
+    }
   }
   if (crossFade > 0.0f) {
     device->SetRenderTarget(0, backBufferSurface);
@@ -671,7 +785,14 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad) {
     const auto level = static_cast<uint32_t>(std::min(crossFade, 1.0f) * 255.0f);
     SetQuadDiffuse(quad, level << 24 | 0x00FFFFFFu);
     SetFilters(*device, D3DTEXF_LINEAR);
-    DrawQuad(*device, quad);
+    if (crossFadeWidth == settingWidth && crossFadeHeight == settingHeight) {
+      DrawQuad(*device, quad);
+    } else {
+      SpriteVertex stretched[4];
+      std::copy(quad, quad + 4, stretched);
+      StretchOverArea(stretched, quad[0].x, quad[0].y, quad[3].x, quad[3].y, crossFadeWidth, crossFadeHeight);
+      DrawQuad(*device, stretched);
+    }
   }
 }
 
@@ -684,6 +805,9 @@ void CzetCanvas::DrawZoomBlur(SpriteVertex* quad) {
   cache->SetAlphaBlendEnable(1);
   device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
   SetOverBlend(*cache);
+  // The texture the quad before left bound, at the vertex colour's alpha.
+  cache->SetAlphaOp(0, D3DTOP_SELECTARG2);
+  cache->SetAlphaArg2(0, D3DTA_DIFFUSE);
   D3DSURFACE_DESC desc{};
   desc.Width = settingWidth;
   desc.Height = settingHeight;
@@ -692,10 +816,14 @@ void CzetCanvas::DrawZoomBlur(SpriteVertex* quad) {
   for (int i = 1; i <= 2; ++i) {
     const float s = (zoomBlur - 1.0f) * 0.0625f * static_cast<float>(i) + 1.0f;
     const float dx = (w * s - w) * 0.5f, dy = (h * s - h) * 0.5f;
-    const float corners[4][2] = {{-dx, -dy}, {w + dx, -dy}, {-dx, h + dy}, {w + dx, h + dy}};
-    for (int k = 0; k < 4; ++k) {
-      quad[k].x = corners[k][0];
-      quad[k].y = corners[k][1];
+    if (FrameReduced()) {
+      StretchOverArea(quad, -dx, -dy, w + dx, h + dy, frameWidth, frameHeight);
+    } else {
+      const float corners[4][2] = {{-dx, -dy}, {w + dx, -dy}, {-dx, h + dy}, {w + dx, h + dy}};
+      for (int k = 0; k < 4; ++k) {
+        quad[k].x = corners[k][0];
+        quad[k].y = corners[k][1];
+      }
     }
     DrawQuad(*device, quad);
   }

@@ -4,9 +4,11 @@
 // fallback chain, switches between window and full screen with a reset,
 // recovers a lost device and frames every drawing frame.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
+#include "engine/canvas/RenderScale.h"
 #include "platform/gfx/d3d/Device.h"
 #include "platform/window/Handle.h"
 
@@ -100,6 +102,12 @@ class CzetCanvas {
   plat::D3DVIEWPORT9 viewport{};
   float pixelScaleX = 0.0f, pixelScaleY = 0.0f;
   uint8_t tripleBuffer = 1;
+  // The size the frame is drawn at (the setting size unless the render
+  // scale draws it smaller inside its texture), and the size of the frame
+  // the cross-fade holds.
+  uint32_t frameWidth = 800, frameHeight = 600;
+  uint32_t crossFadeWidth = 800, crossFadeHeight = 600;
+  RenderScale renderScale;
   float zoomBlur = 1.0f;
   float afterimage = 0.0f;
   float crossFade = 0.0f;
@@ -116,6 +124,10 @@ class CzetCanvas {
   // The back buffer still holds the last composed frame (the afterimage
   // draws over it); false after a frame composed without keeping it.
   bool backBufferKept_ = true;
+  // The frame's size for this frame, from the render scale.
+  void SizeFrame();
+  bool FrameReduced() const { return frameWidth != settingWidth || frameHeight != settingHeight; }
+  std::chrono::steady_clock::time_point frameStart_{};
 };
 
 // Perspective projection, left-handed, row vectors.

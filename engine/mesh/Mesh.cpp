@@ -39,6 +39,22 @@ void SetWorld(IDirect3DDevice9& device, const Matrix& world) {
   if (CzetRenderManager* manager = GetRenderManager()) manager->cache.ForgetWorld();
 }
 
+// Whether some face's corners span an area: a face whose edges' cross
+// product is exactly zero (its corners on one point or one line) leaves no
+// pixel under any transform.
+bool HasArea(const MeshData& mesh) {
+  const std::vector<MeshVertex>& v = mesh.Vertices();
+  const std::vector<uint16_t>& index = mesh.Indices();
+  for (size_t f = 0; f + 2 < index.size(); f += 3) {
+    if (index[f] >= v.size() || index[f + 1] >= v.size() || index[f + 2] >= v.size()) return true;
+    const MeshVertex &a = v[index[f]], &b = v[index[f + 1]], &c = v[index[f + 2]];
+    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+    if (uy * wz - uz * wy != 0.0f || uz * wx - ux * wz != 0.0f || ux * wy - uy * wx != 0.0f) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int CzetMesh::Load(const std::string& fileName) {
@@ -68,6 +84,7 @@ int CzetMesh::Load(const std::string& fileName) {
   materials.reserve(mesh_->Materials().size());
   for (const MeshMaterial& m : mesh_->Materials()) materials.push_back(ToDeviceMaterial(m));
   corners = mesh_->Corners();
+  hasArea_ = HasArea(*mesh_);
   loaded = 1;
   WriteLogF("LoadMesh\tSuccessful;\tFILENAME: %s", fileName.c_str());
   return 1;

@@ -45,6 +45,10 @@ class CzetMesh : public CzetDxGraphicsManager {
 
   // Null until the first successful load; replaced by later loads.
   const plat::MeshData* Data() const { return mesh_.get(); }
+  // True when a draw of the mesh cannot leave a pixel: nothing loaded, no
+  // material left to draw, or no face with any area (a placeholder whose
+  // look another object draws).
+  bool DrawsNothing() const { return !mesh_ || materials.empty() || !hasArea_; }
 
   std::string name;  // as requested, relative to the program folder
   // One per material of the file, in file order; ambient is the diffuse colour.
@@ -59,6 +63,7 @@ class CzetMesh : public CzetDxGraphicsManager {
   void DrawSubsets(plat::IDirect3DDevice9& device, const MeshRequest& request, const plat::MeshVertex* vertices);
 
   std::unique_ptr<plat::MeshData> mesh_;
+  bool hasArea_ = false;                   // some face of mesh_ is not a point or a line
   std::vector<plat::MeshVertex> blended_;  // scratch of the blended draw, kept to spare an allocation per draw
 };
 

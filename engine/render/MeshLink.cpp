@@ -6,6 +6,8 @@ namespace zet {
 
 bool MeshIsLoaded(const CzetMesh* mesh) { return mesh != nullptr && mesh->loaded != 0; }
 
+bool MeshDrawsNothing(const CzetMesh* mesh) { return mesh != nullptr && mesh->DrawsNothing(); }
+
 void DrawRequestMesh(const MeshRequest& request) {
   if (request.meshes == nullptr || request.meshIndex < 0 || request.meshIndex > 7) return;
   CzetMesh* mesh = request.meshes[request.meshIndex];

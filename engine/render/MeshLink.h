@@ -7,6 +7,8 @@ namespace zet {
 
 // A mesh that can be drawn: non-null and loaded.
 bool MeshIsLoaded(const CzetMesh* mesh);
+// A loaded mesh whose draw cannot leave a pixel (CzetMesh::DrawsNothing).
+bool MeshDrawsNothing(const CzetMesh* mesh);
 // Draws the request's mesh (blended toward the second when the request says
 // so) with the request's world matrix.
 void DrawRequestMesh(const MeshRequest& request);

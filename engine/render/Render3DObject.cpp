@@ -84,6 +84,11 @@ namespace {
 int QueueModel(const CzetRender3DObject& slot, ModelDrawBlock& b, int given) {
   MeshRequest r;
   if (BuildModelRequest(slot, b, given, r) == 0) return 0;
+  // A model that leaves no pixel (the placeholder of an object whose look
+  // another object draws, as every bullet's) is drawn without a request:
+  // queued, it would split the run of looks sorted around it into a draw
+  // for each.
+  if (MeshDrawsNothing(slot.meshes[static_cast<size_t>(r.meshIndex)])) return 1;
   if (gSkipDraw == 0) {
     if (CzetRenderManager* manager = GetRenderManager()) manager->QueueRequest(r.header);
   }

@@ -54,7 +54,7 @@
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/combat/ShotPutEnemy.h"
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "game/combat/TrailPath.h"
 
 // Explosions, splinters and the common effects.

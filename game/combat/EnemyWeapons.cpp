@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"

@@ -5,7 +5,7 @@
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "game/combat/TrailPath.h"
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/effects/EnemyEffectCommonParent.h"

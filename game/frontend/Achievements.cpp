@@ -126,16 +126,10 @@ CUnlockAchievement::CUnlockAchievement(int32_t number, CEnemyGlobal* plate, int3
 }
 
 void CUnlockAchievement::Move() {
-  switch (kind) {
-    case kPlate:
-      MovePlate();
-      break;
-    case kText:
-      MoveText();
-      break;
-    default:
-      MoveBadge();
-      break;
+  if (kind == kPlate) {
+    MovePlate();
+  } else {
+    MovePart();
   }
 }
 
@@ -176,7 +170,10 @@ void CUnlockAchievement::MovePlate() {
   ShowAlpha();
 }
 
-void CUnlockAchievement::MoveText() {
+// The text and the badge come in with their plate, fade out with it and go
+// with it; in between the text stays and the badge shrinks to its size and
+// blinks.
+void CUnlockAchievement::MovePart() {
   const int32_t plate = PlateState();
   if (plate < 0) {
     KillObject(this);
@@ -191,34 +188,14 @@ void CUnlockAchievement::MoveText() {
       KillObject(this);
       return;
     }
-  } else {
-    alpha += kPartAlphaStep;
-  }
-  alpha = std::clamp(alpha, 0, 255);
-  ShowAlpha();
-}
-
-void CUnlockAchievement::MoveBadge() {
-  const int32_t plate = PlateState();
-  if (plate < 0) {
-    KillObject(this);
-    return;
-  }
-  int32_t& alpha = workInt[kAlpha];
-  int32_t& frame = workInt[kFrame];
-  if (workInt[kState] == kWaiting) {
-    workInt[kState] = kShowing;
-  } else if (plate == kFading) {
-    alpha -= kPartAlphaStep;
-    if (alpha < 0) {
-      KillObject(this);
-      return;
-    }
-  } else {
+  } else if (kind != kText) {
+    int32_t& frame = workInt[kFrame];
     spriteBlock.scaleX = spriteBlock.scaleY = std::max(spriteBlock.scaleX - kBadgeShrink, 1.0f);
     if (frame < 10) alpha += kPartAlphaStep;
     if (frame > kBlinkPeriod - 10) alpha -= kPartAlphaStep;
     frame = (frame + 1) % kBlinkPeriod;
+  } else {
+    alpha += kPartAlphaStep;
   }
   alpha = std::clamp(alpha, 0, 255);
   ShowAlpha();

@@ -53,8 +53,7 @@ class CUnlockAchievement : public CEnemyRender2D {
 
  private:
   void MovePlate();
-  void MoveText();
-  void MoveBadge();
+  void MovePart();
   // The plate's state, or -1 when it is gone.
   int32_t PlateState() const;
   void ShowAlpha();

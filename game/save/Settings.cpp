@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kSystemDefaults[kSystemSettingCount] = {800, 600, 1, 0, 0, 0, 0, 1, 100, 100, 0, 0};
+constexpr int32_t kSystemDefaults[kSystemSettingCount] = {800, 600, 1, 0, 0, 0, 0, 1, 100, 100, 0, 0, 0};
 constexpr int32_t kKeyMappingDefaults[kKeyMappingCount] = {0, 1, 2, 0, 7, 1};
 
 constexpr const char* kSystem = "SYSTEM";
@@ -94,12 +94,14 @@ void AddSection(const char* section, const char* const* keys, const int32_t* tab
 
 }  // namespace
 
-int32_t gSystemSettings[kSystemSettingCount] = {800, 600, 1, 0, 0, 0, 0, 1, 100, 100, 0, 0};
+int32_t gSystemSettings[kSystemSettingCount] = {800, 600, 1, 0, 0, 0, 0, 1, 100, 100, 0, 0, 0};
 int32_t gKeyMapping[kKeyMappingCount] = {0, 1, 2, 0, 7, 1};
 
+// "RENDER_SCALE" is the port's own: the size the frame is drawn at, in
+// percent of the window, 0 for "auto".
 const char* const kSystemSettingKeys[kSystemSettingCount] = {
-    "SCREEN_WIDTH", "SCREEN_HEIGHT", "BIT_DEPTH", "AUTO_FREAM_SKIP", "FULL_SCREEN",   "WAIT_TYPE",
-    "ANTI_ALIAS",   "TRIPLE_BUFFER", "BGM_VOL",   "SE_VOL",          "EFFECT_SIMPLE", "DEMO_CAMERA_CANCEL"};
+    "SCREEN_WIDTH",  "SCREEN_HEIGHT", "BIT_DEPTH", "AUTO_FREAM_SKIP", "FULL_SCREEN",        "WAIT_TYPE",   "ANTI_ALIAS",
+    "TRIPLE_BUFFER", "BGM_VOL",       "SE_VOL",    "EFFECT_SIMPLE",   "DEMO_CAMERA_CANCEL", "RENDER_SCALE"};
 const char* const kKeyMappingKeys[kKeyMappingCount] = {"FIGHTER", "ARMER", "SP_ATK",
                                                        "SP_SYNC", "PAUSE", "BLADE_MOTION_STOP"};
 
@@ -124,7 +126,7 @@ bool WriteSettings(const std::string& path) {
     zet::WriteLogF("Write Settings\tSkipped;\tFILENAME: %s (too large to read; kept as it is)", path.c_str());
     return false;
   }
-  // One write for all 18 keys, so the file is never seen half updated.
+  // One write for all 19 keys, so the file is never seen half updated.
   std::vector<zet::ProfileEntry> entries;
   AddSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, entries);
   AddSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, entries);

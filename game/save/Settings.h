@@ -8,7 +8,7 @@
 
 #include "engine/base/SettingNames.h"
 
-inline constexpr int kSystemSettingCount = 12;
+inline constexpr int kSystemSettingCount = 13;
 inline constexpr int kKeyMappingCount = 6;
 
 extern int32_t gSystemSettings[kSystemSettingCount];

@@ -11,6 +11,9 @@
 #include "engine/files/Log.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/DrawRequests.h"
+#include "engine/render/Render3DObject.h"
+#include "engine/render/RenderManager.h"
+#include "engine/texture/Texture.h"
 #include "platform/gfx/d3d/Device.h"
 #include "platform/os/Paths.h"
 #include "support/ProgramFolder.h"
@@ -402,6 +405,47 @@ TEST_F(MeshTest, PlaceholderMeshWithoutAreaLoadsAndDraws) {
   ASSERT_EQ(device_->drawn.size(), 1u);
   EXPECT_EQ(device_->drawn[0].primitives, 1u);
   slot.Release();
+}
+
+// A model whose mesh leaves no pixel (the placeholder, a released mesh) is
+// drawn without a request: it returns 1 and places its world, but queues
+// nothing that would split the runs around it; a mesh with area queues.
+TEST_F(MeshTest, AModelThatLeavesNoPixelIsDrawnWithoutARequest) {
+  Put("mesh\\system\\dummy.x", Text(kDummy));
+  Put("mesh\\box.x", Box(1.0f));
+  zet::CzetMesh dummy, box;
+  ASSERT_EQ(dummy.Load("mesh\\system\\dummy.x"), 1);
+  ASSERT_EQ(box.Load("mesh\\box.x"), 1);
+  EXPECT_TRUE(dummy.DrawsNothing());
+  EXPECT_FALSE(box.DrawsNothing());
+  ASSERT_EQ(app_->canvas->SetupDevice(), 1);
+  zet::CzetRenderManager& manager = *app_->canvas->renderManager;
+  zet::CzetTexture texture;
+  zet::CzetRender3DObject model;
+  model.textures[0] = &texture;
+  const auto queued = [&manager] {
+    size_t n = 0;
+    for (const auto& queue : manager.queues.queues) n += queue.size();
+    return n;
+  };
+  struct Case {
+    zet::CzetMesh* mesh;
+    bool release;
+    size_t requests;
+    const char* what;
+  };
+  for (const Case& c : {Case{&dummy, false, 0, "the placeholder"}, Case{&box, false, 1, "a box"},
+                        Case{&box, true, 0, "a released box"}}) {
+    if (c.release) c.mesh->Release();
+    model.meshes[0] = c.mesh;
+    manager.Clear();
+    zet::ModelDrawBlock b;
+    b.x = 2.5f;
+    EXPECT_EQ(model.Draw(b), 1) << c.what;
+    EXPECT_EQ(b.world.m[3][0], 2.5f) << c.what;
+    EXPECT_EQ(queued(), c.requests) << c.what;
+  }
+  manager.Clear();
 }
 
 // Without a device the draws do nothing.

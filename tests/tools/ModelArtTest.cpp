@@ -135,7 +135,17 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.8f, 1.0f},
       {"area04\\a04tnk_base.x", ModelFamily::Tank, 0.5f, 1.0f},
       // Bosses at scale 2.5 to 8.
-      {"area01\\mboss01\\m_boss01Body.x", ModelFamily::BossHull, 0.5f, 1.2f},
+      // Area 1's mid-boss at 2.5, its pods riding 0.75 out; the boss at 3,
+      // its parts placed in its frame (hit boxes of 0.3 to 0.8 in the world).
+      {"area01\\mboss01\\m_boss01Body.x", ModelFamily::MidBossBody, 0.8f, 0.95f},
+      {"area01\\mboss01\\m_boss01RArm.x", ModelFamily::MidBossPod, 0.8f, 0.95f},
+      {"area01\\gs_icerya\\gs_Icerya_Body.x", ModelFamily::BossBody, 0.7f, 0.9f},
+      {"area01\\gs_icerya\\gs_Icerya_Body_CenterFrame.x", ModelFamily::BossCentre, 0.5f, 0.7f},
+      {"area01\\gs_icerya\\gs_Icerya_Body_hatchFrontTop.x", ModelFamily::BossHatch, 0.3f, 0.5f},
+      {"area01\\gs_icerya\\gs_Icerya_Body_LhatchTop.x", ModelFamily::BossFlap, 0.3f, 0.5f},
+      {"area01\\gs_icerya\\gs_Icerya_Arm_L.x", ModelFamily::BossArm, 0.55f, 0.7f},
+      {"area01\\gs_icerya\\gs_Icerya_Arm_Hatch_R.x", ModelFamily::BossArmHatch, 0.1f, 0.25f},
+      {"area01\\gs_icerya\\gs_Icerya_Sheld_R.x", ModelFamily::BossBlock, 0.55f, 0.7f},
       {"area03\\gs_ilyas\\gs_ilyas_fnd_body.x", ModelFamily::BossHull, 0.5f, 1.0f},
       {"area04\\mboss04\\a04mbLarm.x", ModelFamily::Limb, 1.0f, 2.0f},
       {"area05\\gs_as\\as_wingr.x", ModelFamily::Wing, 0.4f, 1.0f},

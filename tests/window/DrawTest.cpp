@@ -543,6 +543,69 @@ TEST_P(DrawTest, RenderTargetTexturesKeepTheirRowsAndReadOpaqueWithoutAlpha) {
   }
 }
 
+// A 32 x 32 target drawn in its top-left 16 x 16 texels: clears, viewports
+// and pre-transformed vertices keep the target's coordinates, scaled into
+// the area, and sampling the target reads the area as the whole picture.
+TEST_P(DrawTest, RenderTargetsDrawnInASmallerArea) {
+  TexturePtr target;
+  ASSERT_EQ(dev->CreateTexture(32, 32, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &target), D3D_OK);
+  SurfacePtr surface, back, depth;
+  ASSERT_EQ(target->GetSurfaceLevel(0, &surface), D3D_OK);
+  EXPECT_FALSE(dev->SetDrawnArea(surface, 33, 8)) << "larger than the target";
+  ASSERT_EQ(dev->GetDepthStencilSurface(&depth), D3D_OK);
+  EXPECT_FALSE(dev->SetDrawnArea(depth, 16, 16)) << "a depth surface";
+  dev->GetRenderTarget(0, &back);
+  ASSERT_EQ(dev->SetRenderTarget(0, surface), D3D_OK);
+  dev->SetDepthStencilSurface(nullptr);
+  dev->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0);  // the whole target blue
+  ASSERT_TRUE(dev->SetDrawnArea(surface, 16, 16));
+  dev->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFF0000, 1.0f, 0);  // the area red
+  D3DVIEWPORT9 right{16, 0, 16, 32, 0.0f, 1.0f};
+  dev->SetViewport(&right);
+  dev->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00, 1.0f, 0);  // its right half green
+  D3DVIEWPORT9 whole{0, 0, 32, 32, 0.0f, 1.0f};
+  dev->SetViewport(&whole);
+  ASSERT_EQ(DrawRect(0, 16, 16, 32, 0xFFFFFFFF), D3D_OK);  // its bottom-left quarter white
+  struct Texel {
+    uint32_t x, y, colour;
+    const char* what;
+  };
+  for (const Texel& t : {Texel{4, 4, 0xFFFF0000, "top-left"}, Texel{12, 4, 0xFF00FF00, "right half"},
+                         Texel{12, 12, 0xFF00FF00, "right half"}, Texel{4, 12, 0xFFFFFFFF, "bottom-left"},
+                         Texel{20, 4, 0xFF0000FF, "outside the area"}, Texel{4, 20, 0xFF0000FF, "outside the area"}}) {
+    EXPECT_TRUE(Near(At(t.x, t.y, surface), t.colour)) << t.what << " at " << t.x << ", " << t.y;
+  }
+  ASSERT_EQ(dev->SetRenderTarget(0, back), D3D_OK);
+  ASSERT_EQ(dev->SetDepthStencilSurface(depth), D3D_OK);
+
+  // Read as a texture, the area is the whole picture: alone in its draw (the
+  // mapping per vertex) and beside a second texture (per pixel).
+  TexturePtr white = SolidTexture(8, {0xFFFFFFFF});
+  dev->SetTexture(0, target);
+  dev->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+  for (bool second : {false, true}) {
+    dev->SetTexture(1, second ? white : nullptr);
+    dev->SetTextureStageState(1, D3DTSS_COLOROP, second ? D3DTOP_MODULATE : D3DTOP_DISABLE);
+    Clear(0xFF000000);
+    ASSERT_EQ(DrawFull(0xFFFFFFFF), D3D_OK);
+    const std::string what = second ? " beside a second texture" : " alone";
+    EXPECT_TRUE(Near(At(kWidth / 4, kHeight / 4), 0xFFFF0000)) << "top-left" << what;
+    EXPECT_TRUE(Near(At(kWidth * 3 / 4, kHeight / 2), 0xFF00FF00)) << "right half" << what;
+    EXPECT_TRUE(Near(At(kWidth - 1, kHeight - 1), 0xFF00FF00)) << "bottom-right corner" << what;
+    EXPECT_TRUE(Near(At(kWidth / 4, kHeight * 3 / 4), 0xFFFFFFFF)) << "bottom-left" << what;
+  }
+  dev->SetTexture(1, nullptr);
+  dev->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+
+  // Its own size draws and reads it whole again.
+  ASSERT_TRUE(dev->SetDrawnArea(surface, 0, 0));
+  Clear(0xFF000000);
+  ASSERT_EQ(DrawFull(0xFFFFFFFF), D3D_OK);
+  EXPECT_TRUE(Near(At(kWidth / 8, kHeight / 8), 0xFFFF0000));
+  EXPECT_TRUE(Near(At(kWidth * 3 / 4, kHeight * 3 / 4), 0xFF0000FF)) << "beyond the former area";
+  dev->SetTexture(0, nullptr);
+}
+
 TEST_P(DrawTest, StatesSurviveOtherOperationsBetweenDraws) {
   // A clear in between must not leave its masks behind for the draws.
   dev->SetRenderState(D3DRS_COLORWRITEENABLE, 0x4);  // blue only

@@ -134,9 +134,9 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   }
 
   EXPECT_TRUE(fs::is_directory(data / "replay" / "ver103"));
-  const char* keys[] = {"SCREEN_WIDTH", "SCREEN_HEIGHT", "BIT_DEPTH",     "AUTO_FREAM_SKIP",
-                        "FULL_SCREEN",  "WAIT_TYPE",     "ANTI_ALIAS",    "TRIPLE_BUFFER",
-                        "BGM_VOL",      "SE_VOL",        "EFFECT_SIMPLE", "DEMO_CAMERA_CANCEL"};
+  const char* keys[] = {"SCREEN_WIDTH",  "SCREEN_HEIGHT",      "BIT_DEPTH",     "AUTO_FREAM_SKIP", "FULL_SCREEN",
+                        "WAIT_TYPE",     "ANTI_ALIAS",         "TRIPLE_BUFFER", "BGM_VOL",         "SE_VOL",
+                        "EFFECT_SIMPLE", "DEMO_CAMERA_CANCEL", "RENDER_SCALE"};
   for (const char* key : keys)
     EXPECT_NE(plat::GetPrivateProfileString("SYSTEM", key, "-", 16, ini.string()), "-") << key;
   for (const char* key : {"FIGHTER", "ARMER", "SP_ATK", "SP_SYNC", "PAUSE", "BLADE_MOTION_STOP"}) {

@@ -282,6 +282,56 @@ TEST_F(ScreenDraw, ZoomBlurLaysTwoEnlargedCopies) {
   EXPECT_NEAR(Channel(Pixel(578, 300), 16), 64, 8);
 }
 
+// "RENDER_SCALE" 50: the frame drawn at half the width and height in its
+// texture, stretched over the whole window, with the effects that read it.
+TEST_F(ScreenDraw, AFrameDrawnAtHalfSizeCoversTheWindowWithItsEffects) {
+  zet::CzetApplication& app = Start();
+  ASSERT_EQ(app.ready, 1);
+  SetSetting(50, SystemSetting::kRenderScale);
+  SolidTexture(0, 0xFFFFFFFFu, 64, 64, 64);
+  int frame = 0;
+  drawing_->draw = [this, &frame] {
+    if (frame == 0) Sprite(500, 268, 1);
+  };
+  app.canvas->crossFade = 1.0f;
+  Frame(app);
+  EXPECT_EQ(app.canvas->frameWidth, 400u);
+  EXPECT_EQ(app.canvas->frameHeight, 300u);
+  // The block (500 to 564, 268 to 332) where it lies at the full size, to
+  // within the stretch's pixel; the window's edges black, nothing from
+  // outside the drawn area.
+  EXPECT_EQ(Channel(Pixel(532, 300), 16), 255);
+  EXPECT_EQ(Channel(Pixel(503, 271), 16), 255);
+  EXPECT_EQ(Channel(Pixel(560, 328), 16), 255);
+  EXPECT_EQ(Channel(Pixel(496, 300), 16), 0);
+  EXPECT_EQ(Channel(Pixel(568, 300), 16), 0);
+  for (const auto& [x, y] : {std::pair{0, 0}, {799, 0}, {0, 599}, {799, 599}, {400, 0}, {0, 300}}) {
+    EXPECT_EQ(Pixel(x, y) & 0xFFFFFFu, 0u) << x << ", " << y;
+  }
+  // The cross-fade holds the first frame (drawn at half size too) and
+  // fades it out over the frames without the block.
+  frame = 1;
+  Frame(app);
+  EXPECT_NEAR(Channel(Pixel(532, 300), 16), 246, 3);
+  EXPECT_EQ(Channel(Pixel(568, 300), 16), 0);
+  for (int i = 0; i < 30; ++i) Frame(app);
+  EXPECT_NEAR(Channel(Pixel(532, 300), 16), 0, 2);
+  // The zoom blur's enlarged copies of the block, as at the full size.
+  frame = 0;
+  app.canvas->zoomBlur = 3.0f;
+  Frame(app);
+  EXPECT_NEAR(Channel(Pixel(575, 300), 16), 255 * 64 / 255 + (255 - 64) * 64 / 255, 10);
+  EXPECT_NEAR(Channel(Pixel(595, 300), 16), 64, 8);
+  EXPECT_NEAR(Channel(Pixel(620, 300), 16), 0, 2);
+  // Back at the full size.
+  SetSetting(100, SystemSetting::kRenderScale);
+  app.canvas->zoomBlur = 1.0f;
+  Frame(app);
+  EXPECT_EQ(app.canvas->frameWidth, 800u);
+  EXPECT_EQ(Channel(Pixel(532, 300), 16), 255);
+  EXPECT_EQ(Channel(Pixel(496, 300), 16), 0);
+}
+
 TEST_F(ScreenDraw, AfterimageLeavesATrail) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);

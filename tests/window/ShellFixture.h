@@ -78,10 +78,14 @@ class ShellTest : public ::testing::Test {
   }
 
   // Builds and initialises the application as the entry function does.
+  // The frame is drawn at the full size ("RENDER_SCALE" 100, set after the
+  // start reads the file): "auto" would follow how long the test machine
+  // takes over each frame.
   zet::CzetApplication& Start() {
     app_ = std::make_unique<zet::CzetApplication>(clock_);
     zet::gApplication = app_.get();
     app_->Init(nullptr, plat::SW_SHOWNORMAL);
+    SetSetting(100, SystemSetting::kRenderScale);
     return *app_;
   }
 

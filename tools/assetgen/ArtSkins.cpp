@@ -38,6 +38,9 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "a01_se007r")) return Rgba{0.8f, 0.22f, 0.18f, 1};  // the sturdy gunship: red
   if (Has(name, "a01_se007")) return Rgba{0.35f, 0.5f, 0.8f, 1};    // interceptors and gunships: blue
   if (Has(name, "a01_me001")) return Rgba{0.25f, 0.62f, 0.62f, 1};  // the turret carrier: teal
+  // Area 1's bosses: light skins, so that the colours of their parts show.
+  if (Has(name, "gs_icerya")) return Rgba{0.86f, 0.88f, 0.92f, 1};
+  if (Has(name, "mboss01")) return Rgba{0.88f, 0.86f, 0.9f, 1};
   // Area 2's enemies, likewise; the craft and the armoured carrier share a
   // hull and its texture.
   if (Has(name, "a02_se006")) return Rgba{0.3f, 0.6f, 0.9f, 1};         // gunships: sky blue

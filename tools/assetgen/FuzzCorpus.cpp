@@ -403,7 +403,7 @@ std::vector<FuzzSeed> SettingsSeeds() {
   const std::string defaults =
       "[SYSTEM]\nSCREEN_WIDTH=800\nSCREEN_HEIGHT=600\nBIT_DEPTH=1\nAUTO_FREAM_SKIP=0\nFULL_SCREEN=0\nWAIT_TYPE=0\n"
       "ANTI_ALIAS=0\nTRIPLE_BUFFER=1\nBGM_VOL=100\nSE_VOL=100\nEFFECT_SIMPLE=0\nDEMO_CAMERA_CANCEL=0\n"
-      "[KEY_MAPPING]\nFIGHTER=0\nARMER=1\nSP_ATK=2\nSP_SYNC=0\nPAUSE=7\nBLADE_MOTION_STOP=1\n";
+      "RENDER_SCALE=0\n[KEY_MAPPING]\nFIGHTER=0\nARMER=1\nSP_ATK=2\nSP_SYNC=0\nPAUSE=7\nBLADE_MOTION_STOP=1\n";
   std::string crlf;
   for (char ch : defaults) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
   std::vector<FuzzSeed> seeds;

@@ -7,6 +7,7 @@
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
 #include "tools/assetgen/ModelBoss02Art.h"
+#include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
 
@@ -85,6 +86,16 @@ constexpr Rule kRules[] = {
     {"player\\a_ring", ModelFamily::Ring, 0.55f},
     {"title\\circle", ModelFamily::Ring, 1.6f},
     {"player\\0", ModelFamily::PlayerPart, 1.2f},
+    // Area 1's mid-boss (scale 2.5) and boss (scale 3, its parts in its frame).
+    {"m_boss01body", ModelFamily::MidBossBody, 0.9f},
+    {"m_boss01", ModelFamily::MidBossPod, 0.9f},
+    {"gs_icerya_body_centerframe", ModelFamily::BossCentre, 0.6f},
+    {"gs_icerya_body_hatchfront", ModelFamily::BossHatch, 0.4f},
+    {"gs_icerya_body_", ModelFamily::BossFlap, 0.4f},
+    {"gs_icerya_arm_hatch", ModelFamily::BossArmHatch, 0.2f},
+    {"gs_icerya_arm", ModelFamily::BossArm, 0.6f},
+    {"gs_icerya_sheld", ModelFamily::BossBlock, 0.6f},
+    {"gs_icerya_body", ModelFamily::BossBody, 0.8f},
     // Skies and tunnels, seen from inside (scales 16 to 64).
     {"domenebula", ModelFamily::NebulaBand, 4.0f},
     {"dome", ModelFamily::Dome, 4.0f},
@@ -1147,6 +1158,33 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::BossTwo:
       Boss02Mesh(w, s, stem, form.side);
+      break;
+    case ModelFamily::MidBossBody:
+      MidBossBody(w, s);
+      break;
+    case ModelFamily::MidBossPod:
+      MidBossPod(w, s);
+      break;
+    case ModelFamily::BossBody:
+      BossBody(w, s);
+      break;
+    case ModelFamily::BossCentre:
+      BossCentrePiece(w, s);
+      break;
+    case ModelFamily::BossHatch:
+      BossHatch(w, s, Has(stem, "top"));
+      break;
+    case ModelFamily::BossFlap:
+      BossFlap(w, s, form.side);
+      break;
+    case ModelFamily::BossArm:
+      BossArm(w, s, form.side);
+      break;
+    case ModelFamily::BossArmHatch:
+      BossArmHatch(w, s);
+      break;
+    case ModelFamily::BossBlock:
+      BossBlock(w, s, form.side);
       break;
   }
   return w.Bytes();

@@ -51,6 +51,16 @@ enum class ModelFamily {
   TubeColumn,    // the lattice tunnel before the boss
   NebulaBand,    // a sky of its own seen from inside: a band and a few clouds
   BossTwo,      // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
+  // Area 1's mid-boss and boss (ModelBossArt.h).
+  MidBossBody,   // the violet hull with its eye and rails
+  MidBossPod,    // a gold side pod
+  BossBody,      // twin hulls with a channel between them
+  BossCentre,    // the lance with its core, in the channel
+  BossHatch,     // a plate over the channel's front, top or under
+  BossFlap,      // a side flap along a hull's top edge
+  BossArm,       // an orange gun pod
+  BossArmHatch,  // the hatch on top of an arm
+  BossBlock,     // an armour slab that breaks off
 };
 
 struct ModelForm {

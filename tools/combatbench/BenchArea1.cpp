@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/areas/area1/GSBoss01.h"
 #include "tools/combatbench/BenchSpawns.h"
 
 namespace {
@@ -39,4 +40,11 @@ void AddArea1EnemySpawns(std::vector<BenchSpawn>& rows) {
   Add(rows, "area 1: craft that sit above the top edge (ids 8, 10)", -1, [] { Spawn({{8, 12}, {10, 18}}); });
   // Unseen below the field; its allied craft come with their own class.
   Add(rows, "area 1: launcher of allied craft (id 36)", -1, [] { Spawn({{36, 15}}); });
+  // The bosses, after the medium enemy's rows: the mid-boss as its map cell
+  // makes it (its encounter lasts 1501 frames), then the boss as the stage
+  // cues it, here without a stage to signal (its whole fight, left alone,
+  // takes about 9300 frames). Q clears only what each spawn made at once:
+  // the boss's controller, not the body it brings a second later.
+  Add(rows, "area 1: the mid-boss (id 27)", 3000, [] { Spawn({{27, 0}}); });
+  Add(rows, "area 1: the boss", 4600, [] { new GSBoss01(GSBoss01::kController, nullptr); });
 }

@@ -8,7 +8,7 @@
 #include "game/combat/EnemyWeapons.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/ShotPutEnemy.h"
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectRef.h"
 #include "tools/combatbench/BenchDummies.h"

@@ -2,6 +2,7 @@
 
 #include "game/areas/AreaContract.h"
 #include "game/areas/area1/CEM002.h"
+#include "game/areas/area1/GEnemyBM01.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/areas/common/GEnemyM001.h"
 #include "game/areas/common/GEnemyS002.h"
@@ -88,9 +89,9 @@ CEnemyGlobal* EnemyFactoryArea01::CreateEnemy(int32_t typeId, int32_t column) {
       return new GEnemyM001(entry.variant, column, nullptr);
     case kSmallCraft:
       return new GEnemyS002(entry.variant, column, nullptr);
-    // Hook for the class still to come, with what its constructor takes:
-    // GEnemyBM01 (variant 0, none), which ignores the column.
     case kMidBoss:
+      // It places itself; the column is not its business.
+      return new GEnemyBM01(entry.variant, nullptr);
     case kNone:
       break;
   }

@@ -27,8 +27,7 @@ Area01EnemyEntry FindArea01Enemy(int32_t typeId, bool extraWave);
 
 class EnemyFactoryArea01 final : public EnemyFactory {
  public:
-  // Null for an id that makes nothing, and for the class still to come
-  // (the mid-boss: see the hook in the source).
+  // Null for an id that makes nothing.
   CEnemyGlobal* CreateEnemy(int32_t typeId, int32_t column) override;
 };
 

@@ -98,6 +98,24 @@ class IDirect3DDevice9 {
   // A device may then draw it straight into the window and present without a
   // copy. Present ends the promise.
   virtual void DiscardBackBufferAtPresent() {}
+
+  // Not in Direct3D: whether the device rasterises on the processor (a
+  // software renderer), where every pixel shaded costs processor time.
+  virtual bool RasterizesInSoftware() { return false; }
+
+  // Not in Direct3D: the render target is drawn at a smaller size, into its
+  // top-left width x height texels. Viewports, clears and pre-transformed
+  // vertices keep the coordinates of the whole target, scaled into that
+  // area; a draw sampling the target as a texture reads the area as the
+  // whole picture (texture coordinates 0 to 1 span it). The target's own
+  // size, or 0 x 0, draws it whole again. False, and nothing changes, for a
+  // size larger than the target or a device that cannot.
+  virtual bool SetDrawnArea(const SurfacePtr& target, uint32_t width, uint32_t height) {
+    (void)target;
+    (void)width;
+    (void)height;
+    return false;
+  }
 };
 using DevicePtr = std::shared_ptr<IDirect3DDevice9>;
 

@@ -97,6 +97,7 @@ inline constexpr DWORD D3DMCS_COLOR1 = 1;
 inline constexpr DWORD D3DMCS_COLOR2 = 2;
 inline constexpr DWORD D3DTOP_DISABLE = 1;
 inline constexpr DWORD D3DTOP_SELECTARG1 = 2;
+inline constexpr DWORD D3DTOP_SELECTARG2 = 3;
 inline constexpr DWORD D3DTOP_MODULATE = 4;
 inline constexpr DWORD D3DTOP_ADD = 7;
 inline constexpr DWORD D3DTA_DIFFUSE = 0;

@@ -12,12 +12,13 @@ namespace plat {
 namespace {
 
 // Uniform names, in the order of the ids below.
-#define KV_UNIFORMS(X)                                                                                                 \
-  X(uWorldView)                                                                                                        \
-  X(uProj) X(uNormalMatrix) X(uViewport) X(uRhw) X(uLighting) X(uNormalize) X(uLocalViewer) X(uSpecular) X(uMatSource) \
-      X(uMatDiffuse) X(uMatAmbient) X(uMatSpecular) X(uMatEmissive) X(uMatPower) X(uAmbient) X(uLightCount)            \
-          X(uLightDir) X(uLightDiffuse) X(uLightSpecular) X(uLightAmbient) X(uFogFormula) X(uRangeFog) X(uFog)         \
-              X(uStageCount) X(uColourOp) X(uAlphaOp) X(uTexMap) X(uTFactor) X(uFlat) X(uSpecularAdd) X(uFogKind)      \
+#define KV_UNIFORMS(X)                                                                                            \
+  X(uWorldView)                                                                                                   \
+  X(uProj)                                                                                                        \
+  X(uNormalMatrix) X(uViewport) X(uRhw) X(uLighting) X(uNormalize) X(uLocalViewer) X(uSpecular) X(uMatSource)     \
+      X(uMatDiffuse) X(uMatAmbient) X(uMatSpecular) X(uMatEmissive) X(uMatPower) X(uAmbient) X(uLightCount)       \
+          X(uLightDir) X(uLightDiffuse) X(uLightSpecular) X(uLightAmbient) X(uFogFormula) X(uRangeFog) X(uFog)    \
+              X(uStageCount) X(uColourOp) X(uAlphaOp) X(uTexMap) X(uTFactor) X(uFlat) X(uSpecularAdd) X(uFogKind) \
                   X(uFogTableFormula) X(uFogUsesW) X(uFogColour) X(uAlphaFunc) X(uAlphaRef)
 
 #define KV_ID(name) k_##name,
@@ -725,9 +726,16 @@ void GlPipeline::ApplyStages(const DrawContext& c) {
     alpha[i * 4 + 2] = static_cast<int>(a2);
     alpha[i * 4 + 3] = static_cast<int>(a0);
     const bool flip = texture != nullptr && texture->renderTarget();
+    // A render target drawn smaller is read in its drawn area: u scaled, v
+    // scaled and flipped.
+    const GlSurface* area = flip ? texture->targetSurface() : nullptr;
+    const bool reduced = area != nullptr && area->Reduced();
+    const float su = reduced ? static_cast<float>(area->DrawnWidth()) / static_cast<float>(area->desc().Width) : 1.0f;
+    const float sv = reduced ? static_cast<float>(area->DrawnHeight()) / static_cast<float>(area->desc().Height) : 1.0f;
     texMap[i * 4 + 0] = flip ? 1.0f : 0.0f;
-    texMap[i * 4 + 1] = flip ? -1.0f : 1.0f;
+    texMap[i * 4 + 1] = flip ? -sv : 1.0f;
     texMap[i * 4 + 2] = sampled ? 1.0f : 0.0f;
+    texMap[i * 4 + 3] = su;
     if (sampled && boundTextures_[i] != texture->name()) {
       glBindTextureUnit(i, texture->id());
       boundTextures_[i] = texture->name();
@@ -747,10 +755,23 @@ void GlPipeline::ApplyStages(const DrawContext& c) {
       k.alphaArg0 = (alphaReads & 4) != 0 ? Argument(a0) : 0;
     }
     k.sampled = sampled ? 1 : 0;
-    k.flipped = sampled && flip ? 1 : 0;
+    k.mapping = !sampled || !flip ? kTexAsGiven : reduced ? kTexAreaInFragment : kTexFlipped;
     ++count;
   }
   key_.stageCount = static_cast<uint8_t>(count);
+  // The only texture of a draw maps its coordinates once per vertex (a
+  // fragment program reading them as they come is what a software
+  // renderer's fastest paths want).
+  key_.vertexTexMap = 0;
+  int sampledStages = 0, areaStage = -1;
+  for (int i = 0; i < count; ++i) {
+    sampledStages += key_.stages[static_cast<size_t>(i)].sampled;
+    if (key_.stages[static_cast<size_t>(i)].mapping == kTexAreaInFragment) areaStage = i;
+  }
+  if (sampledStages == 1 && areaStage >= 0) {
+    key_.stages[static_cast<size_t>(areaStage)].mapping = kTexAreaInVertex;
+    key_.vertexTexMap = static_cast<uint8_t>(areaStage + 1);
+  }
   SetInt(k_uStageCount, count);
   if (count > 0) {
     SetIvec4(k_uColourOp, colour, count);
@@ -877,8 +898,7 @@ bool GlPipeline::Draw(const DrawContext& c, const DrawCall& call) {
   const uint32_t d = dirty_;
   if (d & kDirtyViewport) {
     const D3DVIEWPORT9& v = c.viewport;
-    gl_.Viewport(static_cast<GLint>(v.X), static_cast<GLint>(c.targetHeight) - static_cast<GLint>(v.Y + v.Height),
-                 static_cast<GLsizei>(v.Width), static_cast<GLsizei>(v.Height));
+    gl_.Viewport(c.targetRect.x, c.targetRect.y, c.targetRect.width, c.targetRect.height);
     gl_.DepthRange(v.MinZ, v.MaxZ);
     const float vp[4] = {static_cast<float>(v.X), static_cast<float>(v.Y),
                          v.Width > 0 ? 2.0f / static_cast<float>(v.Width) : 0.0f,

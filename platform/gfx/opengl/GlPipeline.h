@@ -71,15 +71,27 @@ struct StageKey {
   uint8_t colourOp = 0, colourArg1 = 0, colourArg2 = 0, colourArg0 = 0;
   uint8_t alphaOp = 0, alphaArg1 = 0, alphaArg2 = 0, alphaArg0 = 0;
   uint8_t sampled = 0;  // the stage reads its texture
-  uint8_t flipped = 0;  // the texture is a render target (rows bottom up)
+  uint8_t mapping = 0;  // of its texture coordinates, a TexMapping
+};
+
+// How a stage's texture coordinates reach its texture.
+enum TexMapping : uint8_t {
+  kTexAsGiven = 0,
+  kTexFlipped = 1,  // a render target: rows bottom up, v flipped
+  // A render target drawn in a smaller area (SetDrawnArea): coordinates
+  // scaled into the area and v flipped, by uTexMap in the fragment program,
+  // or once per vertex when the stage is the draw's only sampled one.
+  kTexAreaInFragment = 2,
+  kTexAreaInVertex = 3,
 };
 
 // Every switch that changes the code of a draw's program. Bytes only, each
 // one normalised (a switch that cannot matter is 0), so that equal keys mean
 // equal programs and the key compares as its bytes.
 struct ShaderKey {
-  // Vertex side.
-  uint8_t rhw = 0, lighting = 0, litSpecular = 0, vertexFog = 0, rangeFog = 0;
+  // Vertex side; vertexTexMap is 1 + the stage whose coordinate mapping
+  // the vertex program applies (kTexAreaInVertex), 0 for none.
+  uint8_t rhw = 0, lighting = 0, litSpecular = 0, vertexFog = 0, rangeFog = 0, vertexTexMap = 0;
   // Fragment side: fog kind 0 none, 1 per vertex, 2 per pixel; alpha
   // function 8 when there is no alpha test.
   uint8_t flat = 0, specularAdd = 0, fogKind = 0, tableFog = 0, fogUsesW = 0, alphaFunc = 8;
@@ -88,12 +100,18 @@ struct ShaderKey {
 };
 static_assert(std::has_unique_object_representations_v<ShaderKey>, "keys compare as their bytes");
 
+// A rectangle of a render target as GL addresses it (bottom row 0).
+struct GlRect {
+  GLint x = 0, y = 0;
+  GLsizei width = 0, height = 0;
+};
+
 // One draw's view of the device.
 struct DrawContext {
   const DeviceStates* states = nullptr;
   const std::array<TexturePtr, kSamplerCount>* textures = nullptr;
-  D3DVIEWPORT9 viewport{};
-  uint32_t targetHeight = 0;
+  D3DVIEWPORT9 viewport{};  // in the target's coordinates
+  GlRect targetRect;        // the viewport where GL draws it
 };
 
 struct DrawCall {

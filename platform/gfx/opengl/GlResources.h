@@ -47,10 +47,21 @@ class GlSurface final : public IDirect3DSurface9 {
   uint32_t level() const { return level_; }
   const D3DSURFACE_DESC& desc() const { return desc_; }
 
+  // The area draws land in (IDirect3DDevice9::SetDrawnArea): the whole
+  // surface unless Reduced().
+  void SetDrawnArea(uint32_t width, uint32_t height) {
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+  }
+  bool Reduced() const { return drawnWidth_ != desc_.Width || drawnHeight_ != desc_.Height; }
+  uint32_t DrawnWidth() const { return drawnWidth_; }
+  uint32_t DrawnHeight() const { return drawnHeight_; }
+
  private:
   std::shared_ptr<GlName> name_;
   D3DSURFACE_DESC desc_;
   uint32_t level_;
+  uint32_t drawnWidth_ = desc_.Width, drawnHeight_ = desc_.Height;
 };
 
 // A render target (one level, drawn into) or a managed texture (up to a full
@@ -73,6 +84,8 @@ class GlTexture final : public IDirect3DTexture9 {
   // Render targets hold their top row at the top of GL's image, so sampling
   // them flips v; managed textures are uploaded top row first.
   bool renderTarget() const { return renderTarget_; }
+  // A render target's surface (null for a managed texture).
+  const GlSurface* targetSurface() const { return level0_.get(); }
 
  private:
   struct Level {

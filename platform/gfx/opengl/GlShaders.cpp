@@ -143,7 +143,7 @@ void main() {
   vSpecular = specular;
   vDiffuseFlat = diffuse;
   vSpecularFlat = specular;
-  vTex = aTex;
+  vTex = TEX_COORD;
 }
 )";
 
@@ -196,7 +196,7 @@ constexpr const char* kGenericStages = R"(
 uniform int uStageCount;
 uniform ivec4 uColourOp[8];  // operation, argument 1, argument 2, argument 0
 uniform ivec4 uAlphaOp[8];
-uniform vec4 uTexMap[8];     // v offset, v scale, sampled
+uniform vec4 uTexMap[8];     // v offset, v scale, sampled, u scale
 
 vec4 Arg(int a, vec4 cur, vec4 tex, vec4 dif, vec4 spe) {
   int which = a & 15;
@@ -352,6 +352,9 @@ std::string Combination(int op, int arg1, int arg2, int arg0, const std::string&
   return s;
 }
 
+// Whether an operation's result is its texture argument as it is.
+bool SelectsTexture(int op, int arg1, int arg2) { return (op == 2 && arg1 == 2) || (op == 3 && arg2 == 2); }
+
 std::string SpecialisedStages(const ShaderKey& key) {
   std::string s;
   for (int i = 0; i < key.stageCount; ++i) {
@@ -359,8 +362,22 @@ std::string SpecialisedStages(const ShaderKey& key) {
     const std::string n = std::to_string(i);
     const std::string tex = "tex" + n;
     if (st.sampled != 0) {
-      s += "  vec4 " + tex + " = texture(uTex" + n + ", vec2(vTex.x, " + (st.flipped != 0 ? "1.0 - vTex.y" : "vTex.y") +
-           "));\n";
+      std::string coordinates;
+      switch (st.mapping) {
+        case kTexFlipped:
+          coordinates = "vec2(vTex.x, 1.0 - vTex.y)";
+          break;
+        case kTexAreaInFragment:
+          coordinates = "vec2(uTexMap[" + n + "].w * vTex.x, uTexMap[" + n + "].x + uTexMap[" + n + "].y * vTex.y)";
+          break;
+        case kTexAreaInVertex:
+          coordinates = "vTex";
+          break;
+        default:
+          coordinates = "vec2(vTex.x, vTex.y)";
+          break;
+      }
+      s += "  vec4 " + tex + " = texture(uTex" + n + ", " + coordinates + ");\n";
     } else {
       s += "  vec4 " + tex + " = vec4(1.0);\n";
     }
@@ -371,7 +388,13 @@ std::string SpecialisedStages(const ShaderKey& key) {
       s += Combination(st.alphaOp, st.alphaArg1, st.alphaArg2, st.alphaArg0, tex, "c");
       s += "    alpha = c.a;\n";
     }
-    s += "    cur = clamp(vec4(rgb, alpha), 0.0, 1.0);\n  }\n";
+    // A texel as it is needs no clamp: the textures hold bytes, 0 to 1.
+    if (st.sampled != 0 && SelectsTexture(st.colourOp, st.colourArg1, st.colourArg2) &&
+        SelectsTexture(st.alphaOp, st.alphaArg1, st.alphaArg2)) {
+      s += "    cur = vec4(rgb, alpha);\n  }\n";
+    } else {
+      s += "    cur = clamp(vec4(rgb, alpha), 0.0, 1.0);\n  }\n";
+    }
   }
   return s;
 }
@@ -382,12 +405,20 @@ std::string PipelineVertexShader(const ShaderKey* key) {
   std::string s = "#version 450 core\n";
   if (key == nullptr) {
     s += kGenericVertexSwitches;
+    s += "#define TEX_COORD aTex\n";
   } else {
     s += Define("RHW", key->rhw != 0);
     s += Define("LIGHTING", key->lighting != 0);
     s += Define("LIT_SPECULAR", key->litSpecular != 0);
     s += Define("VERTEX_FOG", static_cast<int>(key->vertexFog));
     s += Define("RANGE_FOG", key->rangeFog != 0);
+    if (key->vertexTexMap != 0) {
+      const std::string m = "uTexMap[" + std::to_string(key->vertexTexMap - 1) + "]";
+      s += "uniform vec4 uTexMap[8];  // v offset, v scale, sampled, u scale\n";
+      s += "#define TEX_COORD vec2(" + m + ".w * aTex.x, " + m + ".x + " + m + ".y * aTex.y)\n";
+    } else {
+      s += "#define TEX_COORD aTex\n";
+    }
   }
   return s + kFogFunction + kVertexBody;
 }
@@ -410,8 +441,8 @@ std::string PipelineFragmentShader(const ShaderKey* key) {
       const std::string n = std::to_string(i);
       s += "  tex[" + n + "] = vec4(1.0);\n";
       s += "  if (uStageCount > " + n + " && uTexMap[" + n + "].z > 0.5) {\n";
-      s += "    tex[" + n + "] = texture(uTex" + n + ", vec2(vTex.x, uTexMap[" + n + "].x + uTexMap[" + n +
-           "].y * vTex.y));\n  }\n";
+      s += "    tex[" + n + "] = texture(uTex" + n + ", vec2(uTexMap[" + n + "].w * vTex.x, uTexMap[" + n +
+           "].x + uTexMap[" + n + "].y * vTex.y));\n  }\n";
     }
     s += "  for (int i = 0; i < uStageCount; ++i) cur = Stage(i, cur, tex[i], dif, spe);\n";
     return s + kFragmentMainTail;
@@ -422,9 +453,12 @@ std::string PipelineFragmentShader(const ShaderKey* key) {
   s += Define("FOG_TABLE_FORMULA", static_cast<int>(key->tableFog));
   s += Define("FOG_USES_W", key->fogUsesW != 0);
   s += Define("ALPHA_FUNC", static_cast<int>(key->alphaFunc));
+  bool texMap = false;
   for (int i = 0; i < key->stageCount; ++i) {
     if (key->stages[static_cast<size_t>(i)].sampled != 0) s += "uniform sampler2D uTex" + std::to_string(i) + ";\n";
+    texMap = texMap || key->stages[static_cast<size_t>(i)].mapping == kTexAreaInFragment;
   }
+  if (texMap) s += "uniform vec4 uTexMap[8];  // v offset, v scale, sampled, u scale\n";
   s += kAlphaTest;  // folds away without a test
   s += kFragmentMainHead;
   s += SpecialisedStages(*key);

@@ -15,6 +15,7 @@
 #include "platform/gfx/d3d/Device.h"
 #include "platform/gfx/opengl/GlPipeline.h"
 #include "platform/gfx/opengl/GlResources.h"
+#include "platform/gfx/opengl/RendererName.h"
 #include "platform/window/WindowImpl.h"
 
 namespace plat {
@@ -41,9 +42,19 @@ std::shared_ptr<GlSurface> MakeColourSurface(const std::shared_ptr<Context>& ctx
                                              D3DFORMAT format, DWORD usage) {
   auto name = std::make_shared<GlName>();
   name->context = ctx;
-  // Made without binding, so the pipeline's texture units stay as it left them.
   glCreateTextures(GL_TEXTURE_2D, 1, &name->id);
-  glTextureStorage2D(name->id, 1, GL_RGBA8, static_cast<GLsizei>(w), static_cast<GLsizei>(h));
+  // Stored as blue, green, red, alpha bytes, the window's own order: an
+  // unsized format given with data in that order makes the driver keep it
+  // so (the sized GL_RGBA8 would be stored red first), and a software
+  // renderer reads only that order on its fast paths. The unit's binding
+  // comes back afterwards, so the pipeline's texture units stay as it left
+  // them.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, name->id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0, GL_BGRA,
+               GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   glTextureParameteri(name->id, GL_TEXTURE_MAX_LEVEL, 0);
   // A target without alpha reads alpha 1 when sampled.
   if (HasNoAlpha(format)) glTextureParameteri(name->id, GL_TEXTURE_SWIZZLE_A, GL_ONE);
@@ -72,6 +83,8 @@ class GlDevice final : public IDirect3DDevice9 {
 
   bool StartPipeline() {
     pipeline_ = std::make_unique<GlPipeline>();
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = renderer != nullptr && IsSoftwareRenderer(renderer);
     return pipeline_->Init();
   }
 
@@ -221,10 +234,8 @@ class GlDevice final : public IDirect3DDevice9 {
     }
     // Clears cover the viewport, as the game expects.
     gl().Enable(GL_SCISSOR_TEST, true);
-    const D3DSURFACE_DESC& d = TargetDesc();
-    gl().Scissor(static_cast<GLint>(viewport_.X),
-                 static_cast<GLint>(d.Height) - static_cast<GLint>(viewport_.Y + viewport_.Height),
-                 static_cast<GLsizei>(viewport_.Width), static_cast<GLsizei>(viewport_.Height));
+    const GlRect r = TargetRect(viewport_);
+    gl().Scissor(r.x, r.y, r.width, r.height);
     // The window has no depth of its own.
     if (boundDraw_ == kWindowBound) mask &= GL_COLOR_BUFFER_BIT;
     if (mask != 0) glClear(mask);
@@ -476,6 +487,17 @@ class GlDevice final : public IDirect3DDevice9 {
     return Draw(call);
   }
   void DiscardBackBufferAtPresent() override { discardAtPresent_ = true; }
+  bool RasterizesInSoftware() override { return software_; }
+  bool SetDrawnArea(const SurfacePtr& target, uint32_t width, uint32_t height) override {
+    auto s = std::dynamic_pointer_cast<GlSurface>(target);
+    if (!s || s->depth() || width > s->desc().Width || height > s->desc().Height) return false;
+    if (width == 0 || height == 0) width = s->desc().Width, height = s->desc().Height;
+    if (width == s->DrawnWidth() && height == s->DrawnHeight()) return true;
+    s->SetDrawnArea(width, height);
+    // The viewport of a target drawn now changes; a texture sampled now maps anew.
+    pipeline_->MarkDirty(kDirtyViewport | kDirtyTextures);
+    return true;
+  }
 
  private:
   static constexpr D3DFORMAT kIndex32 = 102;
@@ -499,8 +521,25 @@ class GlDevice final : public IDirect3DDevice9 {
     context.states = &states_;
     context.textures = &textures_;
     context.viewport = viewport_;
-    context.targetHeight = TargetDesc().Height;
+    context.targetRect = TargetRect(viewport_);
     return pipeline_->Draw(context, call) ? D3D_OK : D3DERR_INVALIDCALL;
+  }
+
+  // A rectangle of the current target in the target's coordinates (top row
+  // 0) as GL addresses it (bottom row 0), scaled into the area drawn.
+  GlRect TargetRect(const D3DVIEWPORT9& v) const {
+    const D3DSURFACE_DESC& d = TargetDesc();
+    if (!renderTarget_ || !renderTarget_->Reduced()) {
+      return {static_cast<GLint>(v.X), static_cast<GLint>(d.Height) - static_cast<GLint>(v.Y + v.Height),
+              static_cast<GLsizei>(v.Width), static_cast<GLsizei>(v.Height)};
+    }
+    const auto scale = [](uint32_t at, uint32_t drawn, uint32_t whole) {
+      return static_cast<GLint>((static_cast<uint64_t>(at) * drawn + whole / 2) / whole);
+    };
+    const uint32_t dw = renderTarget_->DrawnWidth(), dh = renderTarget_->DrawnHeight();
+    const GLint x0 = scale(v.X, dw, d.Width), x1 = scale(v.X + v.Width, dw, d.Width);
+    const GLint y0 = scale(v.Y, dh, d.Height), y1 = scale(v.Y + v.Height, dh, d.Height);
+    return {x0, static_cast<GLint>(d.Height) - y1, x1 - x0, y1 - y0};
   }
 
   static D3DLIGHT9 DefaultLight() {
@@ -612,6 +651,7 @@ class GlDevice final : public IDirect3DDevice9 {
   std::unique_ptr<GlPipeline> pipeline_;
   bool inScene_ = false;
   bool needsReset_ = false;
+  bool software_ = false;  // the renderer rasterises on the processor
 };
 
 // The sizes offered besides the desktop's: the usual 4:3 and 16:9 ones.

@@ -7,7 +7,7 @@
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/MissileSmoke.h"
 #include "game/combat/NormalAttack.h"
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/effects/EnemyEffectCommonParent.h"
 #include "game/effects/EnemyExplode.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/combat/EnemyWeapons.h"
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"

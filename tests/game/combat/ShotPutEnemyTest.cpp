@@ -9,7 +9,7 @@
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/combat/ShotPutEnemy.h"
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"

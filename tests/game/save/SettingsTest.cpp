@@ -34,7 +34,7 @@ TEST_F(SettingsTest, FirstStartWritesBothSectionsWithAllKeysAtTheirDefaults) {
   EXPECT_EQ(testing_support::ReadText(path_),
             "[SYSTEM]\nSCREEN_WIDTH=800\nSCREEN_HEIGHT=600\nBIT_DEPTH=1\nAUTO_FREAM_SKIP=0\nFULL_SCREEN=0\n"
             "WAIT_TYPE=0\nANTI_ALIAS=0\nTRIPLE_BUFFER=1\nBGM_VOL=100\nSE_VOL=100\nEFFECT_SIMPLE=0\n"
-            "DEMO_CAMERA_CANCEL=0\n[KEY_MAPPING]\nFIGHTER=0\nARMER=1\nSP_ATK=2\nSP_SYNC=0\nPAUSE=7\n"
+            "DEMO_CAMERA_CANCEL=0\nRENDER_SCALE=0\n[KEY_MAPPING]\nFIGHTER=0\nARMER=1\nSP_ATK=2\nSP_SYNC=0\nPAUSE=7\n"
             "BLADE_MOTION_STOP=1\n");
 }
 
@@ -143,7 +143,7 @@ TEST_F(SettingsTest, GetAndSetOnlyKnowTheTwoSections) {
   SetSetting(1, "system", 0);  // names are exact here
   EXPECT_EQ(GetSetting("SYSTEM", 0), 800);
   EXPECT_EQ(GetSetting("OTHER", 0), 0);
-  EXPECT_EQ(GetSetting("SYSTEM", 12), 0);
+  EXPECT_EQ(GetSetting("SYSTEM", kSystemSettingCount), 0);
   EXPECT_EQ(GetSetting("KEY_MAPPING", -1), 0);
 }
 

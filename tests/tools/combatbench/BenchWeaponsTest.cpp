@@ -10,7 +10,7 @@
 #include "game/combat/HomingLaser.h"
 #include "game/combat/MissileSmoke.h"
 #include "game/combat/ShotPutEnemy.h"
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 #include "tools/combatbench/BenchScene.h"

@@ -8,6 +8,7 @@
 
 #include "game/areas/area1/CEM002.h"
 #include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/areas/area1/GEnemyBM01.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/areas/common/GEnemyM001.h"
 #include "game/areas/common/GEnemyS002.h"
@@ -64,10 +65,10 @@ TEST(EnemyFactoryArea01, IdsNameTheirClassAndVariant) {
   }
 }
 
-// What the factory builds today: the small enemies, the small craft, the
-// medium enemy and the turret carriers, placed by the column; everything
-// else makes nothing yet.
-TEST(EnemyFactoryArea01, MakesTheSmallCraftMediumEnemiesAndTurretCarriersOfItsIds) {
+// What the factory builds: the small enemies, the small craft, the medium
+// enemy and the turret carriers, placed by the column, and the mid-boss's
+// controller, which places itself.
+TEST(EnemyFactoryArea01, MakesTheEnemiesOfItsIds) {
   harness::GameHarness game;
   EnemyFactoryArea01 factory;
   constexpr int32_t kColumn = 9;
@@ -88,6 +89,11 @@ TEST(EnemyFactoryArea01, MakesTheSmallCraftMediumEnemiesAndTurretCarriersOfItsId
       auto* medium = dynamic_cast<GEnemyM001*>(enemy);
       ASSERT_NE(medium, nullptr);
       EXPECT_EQ(medium->kind, c.variant);
+    } else if (c.what == kMidBoss) {
+      auto* midBoss = dynamic_cast<GEnemyBM01*>(enemy);
+      ASSERT_NE(midBoss, nullptr);
+      EXPECT_EQ(midBoss->variant, GEnemyBM01::kController);
+      EXPECT_EQ(midBoss->GetX(), 0.0f);
     } else if (c.what == kSmallCraft) {
       auto* craft = dynamic_cast<GEnemyS002*>(enemy);
       ASSERT_NE(craft, nullptr);
@@ -102,7 +108,7 @@ TEST(EnemyFactoryArea01, MakesTheSmallCraftMediumEnemiesAndTurretCarriersOfItsId
     }
     KillObject(enemy);
   };
-  const auto built = [](const IdCase& c) { return c.what != kNone && c.what != kMidBoss; };
+  const auto built = [](const IdCase& c) { return c.what != kNone; };
   gExtraWave = 0;
   for (const IdCase& c : kMainIds) check(c, built(c));
   for (const IdCase& c : kExtraIds) check(c, false);

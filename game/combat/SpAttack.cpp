@@ -1,4 +1,4 @@
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 
 #include <algorithm>
 

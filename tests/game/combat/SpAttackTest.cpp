@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/combat/HomingLaser.h"
-#include "game/combat/SpecialAttack.h"
+#include "game/combat/SpAttack.h"
 #include "game/combat/TrailPath.h"
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/CombatSlots.h"

@@ -1,0 +1,230 @@
+// Whole frames of the first area at 800 x 600 on the software renderer with
+// area 1's boss at three moments of its fight, against the area's frames
+// before it comes: the first phase's beams and roll (both arms holding their
+// beams and their bullets fanning out), the second phase's homing-laser
+// volleys, and its spray. Each frame is the game's frame, its draws through
+// the render queues and the present, run as soon as the one before it is
+// done; the fight is brought on between the moments with the frames drawn
+// only now and then (the game's own frame skip), the ship kept unhurt and
+// the arms shot down at once when the first phase is over. The first
+// phase's beams are timed again in the next cycle with "EFFECT_SIMPLE".
+//
+// Each moment is timed over 60 frames and its fill counted over the next 60
+// of the same pattern (counting waits for each frame): the pixels a frame
+// shades, overdraw included. Prints the medians, their ratios to the area
+// alone and the processor time a frame (on a loaded machine the wall-clock
+// figures are mostly waiting).
+//
+// Needs a display with room for the window (scripts/test's Xvfb screen has
+// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/GameSession.h"
+#include "engine/base/Globals.h"
+#include "game/areas/area1/GSBoss01.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ObjectRef.h"
+#include "game/player/Player.h"
+#include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
+#include "platform/gfx/d3d/Device.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kFrames = 60;
+constexpr int kAutoFrameSkipIndex = 3;
+constexpr int kEffectSimpleIndex = 10;
+constexpr int kBringOnLimit = 4000;  // frames to reach a moment of the fight
+using B = GSBoss01;
+
+bench::Game& TheGame() {
+  static bench::Game game(kWidth, kHeight);
+  return game;
+}
+
+struct Figures {
+  std::vector<double> wallMs;
+  double cpuMs = 0.0;  // the process's, renderer threads included
+  std::vector<double> fill;
+};
+
+std::map<std::string, Figures>& Results() {
+  static std::map<std::string, Figures> results;
+  return results;
+}
+
+ObjectRef<B>& Controller() {
+  static ObjectRef<B> controller;
+  return controller;
+}
+
+B* Body() {
+  for (CEnemyGlobal* o : gObjectListA) {
+    auto* b = dynamic_cast<B*>(o);
+    if (b != nullptr && !b->IsDead() &&
+        (b->kind == B::kBody || b->kind == B::kBodyFirstPhase || b->kind == B::kBodySecondPhase)) {
+      return b;
+    }
+  }
+  return nullptr;
+}
+
+bool InArea() { return gCurrentScene == kSceneArea1; }
+
+void Frame(bench::Game& game) {
+  if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+  game.Frame();
+}
+
+// Runs the fight on, drawing one frame in sixty, until the body is of the
+// kind and in the state with its counter at the value; false when the area
+// ends or the fight does not get there.
+bool BringOn(bench::Game& game, int32_t kind, int32_t state, int32_t counter) {
+  SetSetting(zet::kMaxAutoFrameSkip, "SYSTEM", kAutoFrameSkipIndex);
+  bool reached = false;
+  for (int f = 0; f < kBringOnLimit && InArea() && !reached; ++f) {
+    B* body = Body();
+    reached = body != nullptr && body->kind == kind && body->workInt[B::kState] == state &&
+              body->workInt[B::kCounter] == counter;
+    if (reached) break;
+    // The second phase without the long wait: the arms go as soon as they can be hit.
+    if (body != nullptr && body->workInt[B::kState] == B::kFirstPhase && kind == B::kBodySecondPhase) {
+      for (CEnemyGlobal* o : gObjectListA) {
+        auto* arm = dynamic_cast<B*>(o);
+        if (arm != nullptr && (arm->kind == B::kArmLeft || arm->kind == B::kArmRight)) arm->life = 0;
+      }
+    }
+    Frame(game);
+  }
+  SetSetting(0, "SYSTEM", kAutoFrameSkipIndex);
+  // Back to drawing every frame from the next one.
+  zet::gSkipDraw = 0;
+  return reached;
+}
+
+void TimeFrames(bench::Game& game, Figures& figures) {
+  const double cpuStart = bench::CpuMs();
+  for (int f = 0; f < kFrames; ++f) {
+    const auto start = std::chrono::steady_clock::now();
+    Frame(game);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    figures.wallMs.push_back(elapsed.count() * 1000.0);
+  }
+  figures.cpuMs = bench::CpuMs() - cpuStart;
+}
+
+void CountFill(bench::Game& game, Figures& figures) {
+  plat::CountFragments(true);
+  for (int f = 0; f < kFrames; ++f) {
+    const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
+    Frame(game);
+    figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
+  }
+  plat::CountFragments(false);
+}
+
+struct Moment {
+  int32_t kind, state;
+  int32_t timedFrom, countedFrom;  // body counters of two bouts of the same pattern
+};
+
+// The area alone, or the boss at a moment: timed from one counter and
+// counted from another of the same pattern.
+void RunCase(benchmark::State& state, const char* name, const Moment* moment, bool simpleEffects = false) {
+  bench::Game& game = TheGame();
+  // The area lasts longer than the session's own limit of an area's frames:
+  // the fight needs thousands of them.
+  static bool entered = false;
+  if (!game.ready() || (!entered && !game.EnterArea()) || !InArea()) {
+    state.SkipWithError(game.ready() ? "the area has ended" : "no device");
+    return;
+  }
+  entered = true;
+  // No map enemies: every moment sees the boss alone.
+  gEnemySpawnerOn = 0;
+  SetSetting(simpleEffects ? 1 : 0, "SYSTEM", kEffectSimpleIndex);
+  Figures& figures = Results()[name];
+  for (auto _ : state) {
+    if (moment == nullptr) {
+      TimeFrames(game, figures);
+      CountFill(game, figures);
+    } else {
+      if (!Controller() && Body() == nullptr) Controller() = new B(B::kController, nullptr);
+      if (!BringOn(game, moment->kind, moment->state, moment->timedFrom)) {
+        state.SkipWithError("the fight did not get there");
+        break;
+      }
+      TimeFrames(game, figures);
+      if (!BringOn(game, moment->kind, moment->state, moment->countedFrom)) {
+        state.SkipWithError("the fight did not get there");
+        break;
+      }
+      CountFill(game, figures);
+    }
+    if (!InArea()) state.SkipWithError("the area ended");
+    state.SetIterationTime(0.0);
+  }
+  SetSetting(0, "SYSTEM", kEffectSimpleIndex);
+  state.counters["median_ms"] = bench::Median(figures.wallMs);
+}
+
+// Beams from 760 until the roll ends (about 920); volleys at 60 to 100, 260
+// to 300 and 460 to 500; the spray from 700 to 820.
+constexpr Moment kBeams{B::kBodyFirstPhase, B::kFirstPhase, 770, 830};
+constexpr Moment kVolleys{B::kBodySecondPhase, B::kSecondPhase, 250, 450};
+constexpr Moment kSpray{B::kBodySecondPhase, B::kSecondPhase, 700, 760};
+
+void BM_Area(benchmark::State& state) { RunCase(state, "area", nullptr); }
+BENCHMARK(BM_Area)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BossBeams(benchmark::State& state) { RunCase(state, "boss: beams and roll", &kBeams); }
+BENCHMARK(BM_BossBeams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The next cycle's beams with "EFFECT_SIMPLE", which leaves out the glints at
+// the beams' muzzles and the charge glows.
+void BM_BossBeamsSimpleEffects(benchmark::State& state) {
+  RunCase(state, "boss: beams and roll, simple effects", &kBeams, true);
+}
+BENCHMARK(BM_BossBeamsSimpleEffects)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BossVolleys(benchmark::State& state) { RunCase(state, "boss: homing-laser volleys", &kVolleys); }
+BENCHMARK(BM_BossVolleys)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BossSpray(benchmark::State& state) { RunCase(state, "boss: spray", &kSpray); }
+BENCHMARK(BM_BossSpray)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before the GL driver starts: the renderer threads of a small machine.
+  setenv("LP_NUM_THREADS", "2", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  std::printf("%d x %d, %s renderer threads\n", kWidth, kHeight, std::getenv("LP_NUM_THREADS"));
+  const double screen = double{kWidth} * kHeight;
+  const double baseMedian = bench::Median(Results()["area"].wallMs);
+  for (const char* name : {"area", "boss: beams and roll", "boss: beams and roll, simple effects",
+                           "boss: homing-laser volleys", "boss: spray"}) {
+    const Figures& f = Results()[name];
+    if (f.wallMs.empty()) continue;
+    const double median = bench::Median(f.wallMs);
+    std::printf("%-38s median %6.2f ms (%.2f x), processor %6.2f ms a frame, fill %5.2f M pixels (%.1f screens)\n",
+                (std::string(name) + ":").c_str(), median, baseMedian > 0.0 ? median / baseMedian : 0.0,
+                f.cpuMs / static_cast<double>(f.wallMs.size()), bench::Median(f.fill) / 1e6,
+                bench::Median(f.fill) / screen);
+  }
+  return 0;
+}

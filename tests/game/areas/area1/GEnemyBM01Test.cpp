@@ -1,0 +1,305 @@
+// Area 1's mid-boss in the headless harness: how each role is made, the
+// entrance (untouchable, under its camera, or without one in the tutorial),
+// the extra-wave window its destruction opens and its controller's end
+// closes, the retreat that opens nothing, and its fire by difficulty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/areas/area1/GEnemyBM01.h"
+#include "game/camera/Camera.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/NormalAttack.h"
+#include "game/combat/SpAttack.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
+#include "game/objects/ObjectRef.h"
+#include "game/objects/ShipFace.h"
+#include "game/objects/SoundEffects.h"
+#include "game/player/BulletClearSphere.h"
+#include "game/player/Player.h"
+#include "game/screen/EnemyLifeGauge.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area1_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObjects;
+using harness::GameHarness;
+using BM = GEnemyBM01;
+
+constexpr int kEasy = 0, kNormal = 1, kHard = 2;
+constexpr int32_t kTutorialPlay = 3;
+
+// Frames counted from the controller's making, which the first step moves.
+constexpr int64_t kFightFrame = 133;  // the body's second stage begins
+
+int32_t ModelSlot(const CEnemyRender3D& o) {
+  if (o.model == nullptr) return -1;
+  for (int32_t slot = 0; slot < 1024; ++slot)
+    if (zet::GetDrawSink().ModelSlot(slot) == o.model) return slot;
+  return -2;
+}
+
+BM* Find(int32_t variant) {
+  for (BM* o : FindObjects<BM>())
+    if (o->variant == variant) return o;
+  return nullptr;
+}
+
+// Keeps the ship from being hit without the long invincibility of a new
+// ship, which clears the field every frame.
+void KeepShipUnhurt() {
+  if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+}
+
+// The mid-boss as the map's id 27 makes it, with a ship nothing can hurt.
+class MidBoss {
+ public:
+  explicit MidBoss(int difficulty = kNormal, int32_t gameMode = 0) : game_({.difficulty = difficulty}) {
+    gGameMode = gameMode;
+    harness::ShipInPlay(0.0f, -6.0f);
+    Step(kSettle);
+    new BM(BM::kController, nullptr);
+  }
+  ~MidBoss() { gGameMode = 0; }
+  GameHarness& Game() { return game_; }
+  // Frames since the controller was made.
+  int64_t Frame() const { return game_.Frame() - kSettle; }
+  void Step(int64_t frames = 1) {
+    for (int64_t i = 0; i < frames; ++i) {
+      KeepShipUnhurt();
+      game_.Step();
+    }
+  }
+  void StepTo(int64_t frame) { Step(frame - Frame()); }
+
+ private:
+  static constexpr int64_t kSettle = 3;
+  GameHarness game_;
+};
+
+TEST(GEnemyBM01, EachRoleIsMadeWithItsFigures) {
+  GameHarness game;
+  struct Figures {
+    int32_t variant;
+    int32_t model;
+    int32_t life, points, hit, destruction;
+    uint8_t homing, armoured, bladeStop;
+    float half, scale;
+    size_t boxes;
+  };
+  const Figures figures[] = {
+      {BM::kController, 100, 1, 0, kHitNone, kDestroyQuietly, 0, 0, 0, 0.0f, 1.0f, 0},
+      {BM::kBody, 315, 6000, 15000, kHitTakesDamage, kDestroyLivesOn, 1, 1, 1, 1.0f, 2.5f, 1},
+      {BM::kLeftPod, 316, 1, 0, kHitTakesDamage, kDestroyLivesOn, 0, 0, 0, 0.8f, 1.0f, 3},
+      {BM::kRightPod, 317, 1, 0, kHitTakesDamage, kDestroyLivesOn, 0, 0, 0, 0.8f, 1.0f, 3},
+  };
+  auto* maker = new BM(BM::kController, nullptr);
+  for (const Figures& f : figures) {
+    SCOPED_TRACE("variant " + std::to_string(f.variant));
+    auto* o = new BM(f.variant, maker);
+    EXPECT_EQ(ModelSlot(*o), f.model);
+    EXPECT_EQ(o->life, f.life);
+    EXPECT_EQ(o->points, f.points);
+    EXPECT_EQ(o->hitFlags.shotHit, f.hit);
+    EXPECT_EQ(o->hitFlags.blastHit, f.hit);
+    EXPECT_EQ(o->hitFlags.playerHarm, kHarmNone);
+    EXPECT_EQ(o->destructionClass, f.destruction);
+    EXPECT_EQ(o->homingTarget, f.homing);
+    EXPECT_EQ(o->saberTarget, f.armoured);
+    EXPECT_EQ(o->bladeStop, f.bladeStop);
+    EXPECT_EQ(o->halfExtentX, f.half);
+    EXPECT_EQ(o->halfExtentZ, f.half);
+    EXPECT_EQ(o->modelBlock.scale, f.scale);
+    size_t boxes = 0;
+    for (const CEnemyDamageObject* b : FindObjects<CEnemyDamageObject>()) boxes += GetOwner(b) == o ? 1 : 0;
+    EXPECT_EQ(boxes, f.boxes);
+    const bool pod = f.variant == BM::kLeftPod || f.variant == BM::kRightPod;
+    EXPECT_EQ(GetParent(o) == maker, pod);
+    EXPECT_EQ(GetOwner(o) == maker, pod);
+    EXPECT_EQ(o->creator.Get() == maker, f.variant == BM::kBody);
+    if (pod) {
+      EXPECT_EQ(o->updateMode, 1);
+      EXPECT_EQ(o->workInt[BM::kPodSide], f.variant == BM::kLeftPod ? 0 : 1);
+    }
+  }
+}
+
+// It rises untouchable under its camera, the ship held; the release hands
+// the view back (preset 2), gives it its gauge and, a frame later, its
+// fighting figures.
+TEST(GEnemyBM01, EntersUntouchableUnderItsCamera) {
+  MidBoss mid;
+  mid.Step();
+  BM* body = Find(BM::kBody);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(mid.Game().SoundCount(kSeAlert), 1);
+  EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks);
+  EXPECT_EQ(body->hitFlags.playerHarm, kHarmBody);
+  EXPECT_EQ(CountObjects<CEnemyCamera>(), 1u);
+  EXPECT_EQ(CountObjects<CEnemyPlayerEnemybulletBunishCheck>(kSphereWholeField), 1u);
+  EXPECT_EQ(GetPlayerSequenceHold(), 1);
+  EXPECT_EQ(gCameraScriptRunning, 1);
+  EXPECT_NE(body->leftPod.Get(), nullptr);
+  EXPECT_NE(body->rightPod.Get(), nullptr);
+
+  mid.StepTo(62);
+  EXPECT_EQ(body->workInt[BM::kState], BM::kSpinning);
+  mid.StepTo(kFightFrame - 1);
+  EXPECT_EQ(body->variant, BM::kBodyFighting);
+  EXPECT_EQ(GetPlayerSequenceHold(), 0);
+  EXPECT_EQ(gCameraMode, kCameraPlay);
+  EXPECT_EQ(gCameraSubMode, 2);
+  EXPECT_EQ(CountObjects<CEnemyLifeGauge>(kGaugeFrame), 1u);
+  EXPECT_EQ(body->GetY(), 0.0f);
+  EXPECT_GT(body->GetZ(), 5.0f) << "at its post";
+  EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks);
+  // The pods have opened to 0.75 either side.
+  EXPECT_FLOAT_EQ(body->leftPod->workFloat[BM::kPodX], -0.75f);
+  EXPECT_FLOAT_EQ(body->rightPod->workFloat[BM::kPodX], 0.75f);
+
+  body->life = 10;
+  body->points = 1;
+  mid.Step();
+  EXPECT_EQ(body->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(body->hitFlags.playerHarm, kHarmAttack);
+  EXPECT_EQ(body->life, 6000);
+  EXPECT_EQ(body->points, 25000);
+}
+
+// In the tutorial the entrance keeps the view and the ship as they are: no
+// camera, no hold flag, no bullet clear; the release still asks for the
+// play camera's preset 2.
+TEST(GEnemyBM01, InTheTutorialEntersWithoutCamera) {
+  MidBoss mid(kNormal, kTutorialPlay);
+  gCameraMode = kCameraPlay;
+  gCameraSubMode = 7;
+  mid.Step();
+  EXPECT_EQ(CountObjects<CEnemyCamera>(), 0u);
+  EXPECT_EQ(CountObjects<CEnemyPlayerEnemybulletBunishCheck>(kSphereWholeField), 0u);
+  EXPECT_EQ(GetPlayerSequenceHold(), 0);
+  EXPECT_EQ(gCameraScriptRunning, 0);
+  mid.StepTo(kFightFrame - 2);
+  EXPECT_EQ(gCameraSubMode, 7);
+  mid.Step();
+  EXPECT_EQ(gCameraMode, kCameraPlay);
+  EXPECT_EQ(gCameraSubMode, 2);
+  EXPECT_EQ(Find(BM::kBodyFighting) != nullptr, true);
+}
+
+// Destroyed, it blows up for 100 frames, dropping its item ring at once,
+// hiding its pods at 60 and 80, and opens the extra wave as it goes; the
+// controller's end, once its counter passes 1500, closes it again.
+TEST(GEnemyBM01, DestructionOpensTheExtraWaveUntilTheControllerEnds) {
+  MidBoss mid;
+  gExtraWave = 0;
+  mid.StepTo(kFightFrame + 200);
+  BM* body = Find(BM::kBodyFighting);
+  ASSERT_NE(body, nullptr);
+  BM* left = body->leftPod.Get();
+  BM* right = body->rightPod.Get();
+  body->life = 0;
+  mid.Step();
+  EXPECT_EQ(body->workInt[BM::kState], BM::kBlowingUp);
+  EXPECT_EQ(body->hitFlags.shotHit, kHitNone);
+  EXPECT_EQ(CountObjects<CEnemyItem>(kItemGauge), 8u) << "the ring of items, at once";
+  const int64_t start = mid.Frame();
+  mid.StepTo(start + 60);
+  EXPECT_EQ(ModelSlot(*left), 100);
+  EXPECT_EQ(ModelSlot(*right), 317);
+  mid.StepTo(start + 80);
+  EXPECT_EQ(ModelSlot(*right), 100);
+  mid.StepTo(start + 99);
+  EXPECT_EQ(gExtraWave, 0);
+  mid.StepTo(start + 100);
+  EXPECT_EQ(gExtraWave, 1);
+  EXPECT_EQ(Find(BM::kBodyFighting), nullptr);
+  size_t big = 0;
+  for (const CEnemyExplode* e : FindObjects<CEnemyExplode>()) big += e->Kind() == kExplosionBig ? 1 : 0;
+  EXPECT_EQ(big, 2u) << "its last blast and its death's";
+  mid.Step();
+  EXPECT_EQ(Find(BM::kLeftPod), nullptr);
+
+  BM* controller = Find(BM::kController);
+  ASSERT_NE(controller, nullptr);
+  mid.StepTo(1502);
+  EXPECT_EQ(controller->workInt[BM::kCounter], 1501);
+  EXPECT_EQ(gExtraWave, 1);
+  mid.Step();
+  EXPECT_EQ(gExtraWave, 0);
+  EXPECT_EQ(Find(BM::kController), nullptr);
+}
+
+// Two cycles without being destroyed: it flies off, scoring nothing and
+// opening nothing.
+TEST(GEnemyBM01, RetreatAfterTwoCyclesOpensNothing) {
+  MidBoss mid;
+  gExtraWave = 0;
+  const int32_t score = gGameState->score;
+  // Cycles of 531 and 530 frames.
+  mid.StepTo(kFightFrame + 1060);
+  BM* body = Find(BM::kBodyFighting);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->workInt[BM::kState], BM::kFighting);
+  mid.Step();
+  EXPECT_EQ(body->workInt[BM::kState], BM::kRetreating);
+  EXPECT_EQ(body->workInt[BM::kCycles], 2);
+  mid.Step(181);
+  EXPECT_EQ(Find(BM::kBodyFighting), nullptr);
+  EXPECT_EQ(Find(BM::kLeftPod), nullptr);
+  mid.StepTo(1510);
+  EXPECT_EQ(gExtraWave, 0);
+  EXPECT_EQ(gGameState->score, score);
+  EXPECT_EQ(CountObjects<CEnemyItem>(), 0u);
+}
+
+// The first cycle's missiles (kind 2, or 0 on hard), its spreads (the second
+// bullet of each pair shootable on easy) and the pods' sixteen fireballs.
+TEST(GEnemyBM01, FireByDifficulty) {
+  struct Case {
+    int difficulty;
+    int32_t missileKind;
+    int32_t secondBulletKind;
+  };
+  for (const Case& k :
+       {Case{kEasy, kMissileStraight, 11}, Case{kNormal, kMissileStraight, 1}, Case{kHard, kMissileHoming, 1}}) {
+    SCOPED_TRACE("difficulty " + std::to_string(k.difficulty));
+    MidBoss mid(k.difficulty);
+    mid.StepTo(kFightFrame + 1 + 2);
+    EXPECT_EQ(CountObjects<CEneyMissile>(k.missileKind), 10u);
+    mid.StepTo(kFightFrame + 1 + 50);
+    size_t first = 0, second = 0;
+    for (const CENormalAttack* b : FindObjects<CENormalAttack>()) {
+      first += b->kind == 1 ? 1 : 0;
+      second += b->kind == k.secondBulletKind ? 1 : 0;
+    }
+    if (k.secondBulletKind == 1) {
+      EXPECT_EQ(first, 16u);
+    } else {
+      EXPECT_EQ(first, 8u);
+      EXPECT_EQ(second, 8u);
+    }
+    std::vector<ObjectRef<>> fireballs;
+    for (int64_t f = 0; f < 480; ++f) {
+      mid.Step();
+      for (CESpecialAttack* s : FindObjects<CESpecialAttack>(kSpecialFireball)) {
+        const bool seen =
+            std::any_of(fireballs.begin(), fireballs.end(), [s](const ObjectRef<>& r) { return r.Get() == s; });
+        if (!seen) fireballs.emplace_back(s);
+      }
+    }
+    EXPECT_EQ(fireballs.size(), 16u);
+  }
+}
+
+}  // namespace
+}  // namespace area1_test

@@ -1,0 +1,543 @@
+// Area 1's boss in the headless harness, against a stand-in stage whose
+// sub-state it raises: how each piece is made, the four signals and the
+// boss track on the way to its destruction and to its retreat, one ending
+// when both come in one frame, the arms forced down at the first phase's
+// third cycle, the recoils, the armour blocks' wrecks, and the first
+// phase's fire by difficulty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sound/Music.h"
+#include "game/areas/area1/GSBoss01.h"
+#include "game/areas/common/GEnemyM001.h"
+#include "game/camera/Camera.h"
+#include "game/combat/EnemyBeam.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/HomingLaser.h"
+#include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
+#include "game/objects/ShipFace.h"
+#include "game/objects/SoundEffects.h"
+#include "game/player/Player.h"
+#include "game/screen/EnemyLifeGauge.h"
+#include "game/screen/System2dDrawObject.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area1_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using B = GSBoss01;
+
+constexpr int kEasy = 0, kNormal = 1, kHard = 2;
+constexpr int32_t kBossCueSubState = 31;
+
+// The stage controller as far as the boss sees it: a sub-state in work int 1.
+class StageStandIn final : public CEnemyRender3D {
+ public:
+  StageStandIn() : CEnemyRender3D(0) { workInt[1] = kBossCueSubState; }
+  void Move() override {}
+};
+
+// A music slot that notes its plays and stops with the frame.
+class NotingTrack : public zet::CzetMusic {
+ public:
+  NotingTrack(const GameHarness& game, std::vector<std::string>& notes, std::string name)
+      : game_(game), notes_(notes), name_(std::move(name)) {}
+  void Play() override { notes_.push_back(name_ + " plays at " + std::to_string(game_.Frame())); }
+  void Stop() override { notes_.push_back(name_ + " stops at " + std::to_string(game_.Frame())); }
+
+ private:
+  const GameHarness& game_;
+  std::vector<std::string>& notes_;
+  std::string name_;
+};
+
+B* Body() {
+  for (B* b : FindObjects<B>())
+    if (b->kind == B::kBody || b->kind == B::kBodyFirstPhase || b->kind == B::kBodySecondPhase ||
+        b->kind == B::kBodyEnd) {
+      return b;
+    }
+  return nullptr;
+}
+
+// A boss fight with a ship that nothing can hurt, the boss made by the
+// stage stand-in as the stage makes it, each change of the stage's
+// sub-state noted with its frame.
+class BossFight {
+ public:
+  explicit BossFight(int difficulty = kNormal) : game_({.difficulty = difficulty}) {
+    zet::ReleaseMusicSlots();
+    zet::gMusic[0] = new NotingTrack(game_, music_, "area track");
+    zet::gMusic[1] = new NotingTrack(game_, music_, "boss track");
+    harness::ShipInPlay(0.0f, -6.0f);
+    stage_ = new StageStandIn;
+    controller_ = new B(B::kController, stage_);
+  }
+  ~BossFight() { zet::ReleaseMusicSlots(); }
+
+  GameHarness& Game() { return game_; }
+  StageStandIn& Stage() { return *stage_; }
+  const std::vector<int64_t>& Signals() const { return signals_; }
+  const std::vector<std::string>& Music() const { return music_; }
+
+  void Step(int64_t frames = 1) {
+    for (int64_t i = 0; i < frames; ++i) {
+      const int32_t before = stage_->workInt[1];
+      // Unhurt, without a new ship's long invincibility, which clears the
+      // field every frame.
+      if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+      game_.Step();
+      for (int32_t s = before; s < stage_->workInt[1]; ++s) signals_.push_back(game_.Frame());
+    }
+  }
+  // Steps until the condition holds; false when `budget` frames ran out.
+  template <class Condition>
+  bool StepUntil(Condition done, int64_t budget) {
+    for (int64_t i = 0; i < budget; ++i) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
+  bool StepUntilBodyState(int32_t state, int64_t budget = 5000) {
+    return StepUntil([state] { return Body() != nullptr && Body()->workInt[B::kState] == state; }, budget);
+  }
+
+ private:
+  GameHarness game_;
+  StageStandIn* stage_;
+  B* controller_;
+  std::vector<int64_t> signals_;
+  std::vector<std::string> music_;
+};
+
+// ---- Construction ----
+
+struct Figures {
+  int32_t kind;
+  int32_t model;  // -1: none
+  int32_t life, points;
+  int32_t hit, harm, destruction;
+  uint8_t homing, armoured;
+  float halfX, halfY, halfZ;
+  size_t boxes;
+  bool parent, owner;  // linked to its creator
+};
+
+const Figures kFigures[] = {
+    {B::kController, -1, 1, 0, 0, 0, kDestroyQuietly, 0, 0, 0.0f, 0.0f, 0.0f, 0, false, false},
+    {B::kBody, 301, 12000, 30000, 512, 2, kDestroyLivesOn, 1, 1, 0.2f, 0.2f, 0.2f, 6, false, false},
+    {B::kCentrePiece, 302, 1, 0, 256, 1, kDestroyLivesOn, 1, 0, 0.4f, 0.4f, 1.1f, 1, true, true},
+    {B::kHatchTop, 303, 1, 0, 0, 0, 0, 0, 0, 0.0f, 0.7f, 0.0f, 0, true, true},
+    {B::kHatchUnder, 304, 1, 0, 0, 0, 0, 0, 0, 0.0f, 0.7f, 0.0f, 0, true, true},
+    {B::kFlapLeft, 305, 1, 0, 0, 0, 0, 0, 0, 0.0f, 0.7f, 0.0f, 0, true, true},
+    {B::kFlapRight, 306, 1, 0, 0, 0, 0, 0, 0, 0.0f, 0.7f, 0.0f, 0, true, true},
+    {B::kArmLeft, 307, 4500, 4000, 512, 2, kDestroyLivesOn, 0, 1, 0.5f, 0.5f, 0.5f, 3, true, false},
+    {B::kArmRight, 308, 4500, 4000, 512, 2, kDestroyLivesOn, 0, 1, 0.5f, 0.5f, 0.5f, 3, true, false},
+    {B::kMuzzleLeft, 309, 1, 0, 0, 0, 0, 0, 0, 0.0f, 0.7f, 0.0f, 0, true, true},
+    {B::kMuzzleRight, 310, 1, 0, 0, 0, 0, 0, 0, 0.0f, 0.7f, 0.0f, 0, true, true},
+    {B::kBlockLeft, 311, 7000, 12000, 512, 2, kDestroyLivesOn, 1, 1, 0.8f, 0.8f, 0.8f, 3, true, false},
+    {B::kBlockRight, 312, 7000, 12000, 512, 2, kDestroyLivesOn, 1, 1, 0.8f, 0.8f, 0.8f, 3, true, false},
+};
+
+int32_t ModelSlot(const CEnemyRender3D& o) {
+  if (o.model == nullptr) return -1;
+  for (int32_t slot = 0; slot < 1024; ++slot)
+    if (zet::GetDrawSink().ModelSlot(slot) == o.model) return slot;
+  return -2;
+}
+
+size_t BoxesOn(const CEnemyGlobal* piece) {
+  size_t n = 0;
+  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) n += GetOwner(box) == piece ? 1 : 0;
+  return n;
+}
+
+TEST(GSBoss01, EveryKindIsMadeWithItsFigures) {
+  GameHarness game;
+  auto* creator = new StageStandIn;
+  for (const Figures& f : kFigures) {
+    SCOPED_TRACE("kind " + std::to_string(f.kind));
+    auto* piece = new B(f.kind, creator);
+    EXPECT_EQ(ModelSlot(*piece), f.model);
+    EXPECT_EQ(piece->life, f.life);
+    EXPECT_EQ(piece->points, f.points);
+    EXPECT_EQ(piece->hitFlags.shotHit, f.hit);
+    EXPECT_EQ(piece->hitFlags.blastHit, f.hit);
+    EXPECT_EQ(piece->hitFlags.playerHarm, f.harm);
+    EXPECT_EQ(piece->destructionClass, f.destruction);
+    EXPECT_EQ(piece->homingTarget, f.homing);
+    EXPECT_EQ(piece->saberTarget, f.armoured);
+    EXPECT_EQ(piece->chainByte, 0) << "no piece counts for the chain";
+    EXPECT_EQ(piece->halfExtentX, f.halfX);
+    EXPECT_EQ(piece->halfExtentY, f.halfY);
+    EXPECT_EQ(piece->halfExtentZ, f.halfZ);
+    EXPECT_EQ(BoxesOn(piece), f.boxes);
+    EXPECT_EQ(GetParent(piece) == creator, f.parent);
+    EXPECT_EQ(GetOwner(piece) == creator, f.owner);
+    if (f.owner) {
+      EXPECT_EQ(piece->updateMode, 1);
+    }
+    EXPECT_EQ(piece->stage.Get() == creator, f.kind == B::kController);
+    KillObject(piece);
+  }
+  auto* controller = new B(B::kController, creator);
+  auto* body = new B(B::kBody, controller);
+  EXPECT_EQ(body->controller.Get(), controller);
+  EXPECT_EQ(body->GetX(), 0.0f);
+  EXPECT_EQ(body->GetY(), 4.0f);
+  EXPECT_EQ(body->GetZ(), -80.0f);
+  EXPECT_EQ(body->modelBlock.scale, 3.0f);
+}
+
+// ---- The fight's course ----
+
+// The controller's first second: the alert and the caption, then the body,
+// its parts and escorts, and the boss track in place of the area's.
+TEST(GSBoss01, ArrivesWithTheAlertTheCaptionAndTheBossTrack) {
+  BossFight fight;
+  gExtraWave = 1;
+  fight.Step();
+  EXPECT_EQ(fight.Game().SoundCount(kSeAlert), 1);
+  EXPECT_EQ(gExtraWave, 0);
+  EXPECT_EQ(CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kBossWarning), 1u);
+  fight.Step(58);
+  EXPECT_EQ(Body(), nullptr);
+  EXPECT_TRUE(fight.Music().empty());
+  fight.Step();
+  ASSERT_NE(Body(), nullptr);
+  EXPECT_EQ(fight.Music(), (std::vector<std::string>{"area track stops at 60", "boss track plays at 60"}));
+  // Every part and the arms' own parts, in their order.
+  std::vector<int32_t> kinds;
+  for (const B* piece : FindObjects<B>()) kinds.push_back(piece->kind);
+  EXPECT_EQ(kinds, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12}));
+  EXPECT_EQ(GetPlayerSequenceHold(), 1);
+  EXPECT_EQ(gCameraScriptRunning, 1);
+  EXPECT_EQ(CountObjects<CEnemyCamera>(), 1u);
+
+  // The fly-by brings six escorts; its camera lets go at its counter 260.
+  fight.Step(170);
+  EXPECT_EQ(CountObjects<GEnemyM001>(GEnemyM001::kEscort) + CountObjects<GEnemyM001>(GEnemyM001::kFlyByPlatform), 6u);
+  fight.Step(100);
+  EXPECT_EQ(GetPlayerSequenceHold(), 0);
+  EXPECT_EQ(gCameraScriptRunning, 0);
+  EXPECT_EQ(Body()->workInt[B::kFlyBySounded], 1);
+  EXPECT_TRUE(fight.Signals().empty());
+}
+
+// The kill path: the first phase begins (signal 1), both arms go and the
+// second phase opens the body (signal 2), the body is beaten (signal 3,
+// the boss track stops) and its last blast (signal 4). The stage ends at
+// 35 and the controller goes 300 frames after its last relay.
+TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
+  BossFight fight;
+  gMapScrollEnabled = 1;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+  EXPECT_EQ(gMapScrollEnabled, 0) << "the map stops at the end of the far hover";
+  EXPECT_EQ(fight.Game().Frame(), 1345);
+  fight.Step();
+  EXPECT_EQ(fight.Signals(), (std::vector<int64_t>{1346}));
+  EXPECT_EQ(fight.Stage().workInt[1], 32);
+
+  for (B* arm : FindObjects<B>()) {
+    if (arm->kind == B::kArmLeft || arm->kind == B::kArmRight) {
+      EXPECT_EQ(arm->hitFlags.shotHit, kHitTakesDamage);
+      arm->life = 0;
+    }
+  }
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kSecondPhase));
+  B* body = Body();
+  EXPECT_EQ(body->kind, B::kBodySecondPhase);
+  EXPECT_EQ(body->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(CountObjects<CEnemyLifeGauge>(kGaugeFrame), 1u);
+  fight.Step();
+  ASSERT_EQ(fight.Signals().size(), 2u);
+  EXPECT_EQ(fight.Stage().workInt[1], 33);
+
+  fight.Step(300);
+  body->life = 0;
+  ASSERT_TRUE(fight.StepUntil([&] { return fight.Signals().size() == 3; }, 10));
+  EXPECT_EQ(body->kind, B::kBodyEnd);
+  const int64_t beaten = fight.Signals()[2];
+  EXPECT_EQ(fight.Music().back(), "boss track stops at " + std::to_string(beaten));
+  EXPECT_EQ(GetPlayerSequenceHold(), 1);
+
+  ASSERT_TRUE(fight.StepUntil([&] { return fight.Signals().size() == 4; }, 400));
+  EXPECT_EQ(fight.Signals()[3] - beaten, 224) << "224 frames of blasts";
+  size_t giant = 0;
+  for (const CEnemyExplode* e : FindObjects<CEnemyExplode>()) giant += e->Kind() == kExplosionGiant ? 1 : 0;
+  EXPECT_EQ(giant, 1u);
+  EXPECT_EQ(fight.Stage().workInt[1], 35);
+
+  fight.Step(61);
+  EXPECT_EQ(Body(), nullptr);
+  EXPECT_EQ(CountObjects<B>(), 1u) << "only the controller is left";
+  EXPECT_EQ(GetPlayerSequenceHold(), 0);
+  EXPECT_EQ(gCameraScriptRunning, 0);
+  fight.Step(238);
+  EXPECT_EQ(CountObjects<B>(), 1u);
+  fight.Step();
+  EXPECT_EQ(CountObjects<B>(), 0u);
+  EXPECT_EQ(fight.Signals().size(), 4u);
+  EXPECT_EQ(fight.Stage().workInt[1], 35);
+  EXPECT_EQ(std::count_if(fight.Music().begin(), fight.Music().end(),
+                          [](const std::string& n) { return n.rfind("boss track stops", 0) == 0; }),
+            1);
+}
+
+// Nobody fires: the arms go by themselves at the first phase's third cycle
+// (both in one frame, so arm 8's recoil of -60 stands), and after five
+// second-phase cycles the body retreats. The stage still gets all four
+// signals; nothing scores and nothing blows up the body.
+TEST(GSBoss01, TimeOutPathSignalsTheStageFourTimes) {
+  BossFight fight;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+  const int32_t score = gGameState->score;
+  B* body = Body();
+  ASSERT_TRUE(fight.StepUntil([&] { return body->workInt[B::kArmsDestroyed] > 0; }, 4000));
+  EXPECT_EQ(body->workInt[B::kArmsDestroyed], 2);
+  EXPECT_EQ(body->workInt[B::kCycles], 3);
+  EXPECT_EQ(body->workInt[B::kRecoil], -60);
+  EXPECT_EQ(body->workInt[B::kCounter], 0);
+
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kSecondPhase, 400));
+  ASSERT_TRUE(fight.StepUntil([&] { return body->kind == B::kBodyEnd; }, 5 * 901 + 10));
+  EXPECT_EQ(body->workInt[B::kState], B::kRetreatStart);
+  const float depth = body->GetZ();
+  EXPECT_EQ(body->workInt[B::kCycles], 5);
+  EXPECT_EQ(fight.Signals().size(), 2u);
+  fight.Step();
+  ASSERT_EQ(fight.Signals().size(), 3u);
+  EXPECT_FLOAT_EQ(body->GetZ(), depth - 0.1f) << "it backs off before it climbs away";
+  EXPECT_EQ(fight.Music().back(), "boss track stops at " + std::to_string(fight.Signals()[2]));
+
+  ASSERT_TRUE(fight.StepUntil([&] { return fight.Signals().size() == 4; }, 200));
+  EXPECT_EQ(fight.Signals()[3] - fight.Signals()[2], 121) << "the retreat's 120 frames";
+  fight.Step(2);
+  EXPECT_EQ(Body(), nullptr);
+  EXPECT_EQ(gGameState->score, score);
+  for (const CEnemyExplode* e : FindObjects<CEnemyExplode>()) EXPECT_NE(e->Kind(), kExplosionGiant);
+  fight.Step(300);
+  EXPECT_EQ(CountObjects<B>(), 0u);
+  EXPECT_EQ(fight.Signals().size(), 4u);
+  EXPECT_EQ(fight.Stage().workInt[1], 35);
+}
+
+// Beaten on the very frame its fifth cycle ends: one ending (the
+// destruction), and the stage still gets exactly four signals.
+TEST(GSBoss01, BothEndingsInOneFrameMakeOneEnding) {
+  BossFight fight;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+  for (B* arm : FindObjects<B>())
+    if (arm->kind == B::kArmLeft || arm->kind == B::kArmRight) arm->life = 0;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kSecondPhase, 400));
+  B* body = Body();
+  // The next frame runs counter 900 of the fifth cycle.
+  body->workInt[B::kCycles] = 4;
+  body->workInt[B::kCounter] = 900;
+  body->life = 0;
+  fight.Step();
+  EXPECT_EQ(body->workInt[B::kCycles], 5);
+  EXPECT_EQ(body->kind, B::kBodyEnd);
+  EXPECT_EQ(body->workInt[B::kState], B::kBlowingUp);
+  ASSERT_TRUE(fight.StepUntil([] { return CountObjects<B>() == 0; }, 1000));
+  EXPECT_EQ(fight.Signals().size(), 4u);
+  EXPECT_EQ(fight.Stage().workInt[1], 35);
+}
+
+// An arm that goes throws the body away from its side for 60 frames while
+// the script stands still; the second arm going meanwhile starts the recoil
+// again from its own value, and the second phase waits for it to end.
+TEST(GSBoss01, EachLostArmRecoilsTheBody) {
+  BossFight fight;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+  fight.Step(100);
+  B* body = Body();
+  B* left = FindObject<B>(B::kArmLeft);
+  B* right = FindObject<B>(B::kArmRight);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  left->life = 0;
+  fight.Step();
+  EXPECT_EQ(body->workInt[B::kRecoil], 60);
+  EXPECT_EQ(body->workInt[B::kCounter], 0);
+  fight.Step();
+  EXPECT_LT(body->velocityX, 0.0f) << "arm 7 throws it towards -x";
+  fight.Step(20);
+  EXPECT_EQ(body->workInt[B::kCounter], 0) << "the script stands still";
+  right->life = 0;
+  fight.Step();
+  EXPECT_EQ(body->workInt[B::kRecoil], -60);
+  fight.Step();
+  EXPECT_GT(body->velocityX, 0.0f);
+  fight.Step(58);
+  EXPECT_EQ(body->workInt[B::kState], B::kFirstPhase);
+  fight.Step();
+  EXPECT_EQ(body->workInt[B::kState], B::kSecondIntro);
+  EXPECT_EQ(body->kind, B::kBodySecondPhase);
+  EXPECT_EQ(body->GetRoll(), kPi);
+}
+
+// The arms go by themselves at the first phase's third cycle: in the same
+// frame, scoring nothing, each blowing up two frames later; their armour
+// blocks break off as wrecks that the ship may still destroy for 12000
+// points before they drift past z -20.
+TEST(GSBoss01, ArmsForcedDownAtTheThirdCycleLeaveTheirBlocksAsWrecks) {
+  BossFight fight;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+  B* body = Body();
+  // The next frame ends the third cycle.
+  body->workInt[B::kCycles] = 2;
+  body->workInt[B::kCounter] = B::kFirstPhaseCycle;
+  const int32_t score = gGameState->score;
+  fight.Step();
+  EXPECT_EQ(body->workInt[B::kArmsDestroyed], 2);
+  EXPECT_EQ(body->workInt[B::kRecoil], -60) << "arm 8 moved after arm 7";
+  for (B* arm : {FindObject<B>(B::kArmLeft), FindObject<B>(B::kArmRight)}) {
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->workInt[B::kArmDestroyed], 1);
+    EXPECT_EQ(arm->life, 0);
+    EXPECT_EQ(ModelSlot(*arm), 100);
+  }
+  std::vector<B*> blocks = {FindObject<B>(B::kBlockLeft), FindObject<B>(B::kBlockRight)};
+  for (B* block : blocks) {
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(GetParent(block), nullptr) << "broken off";
+    EXPECT_EQ(block->life, 3000);
+    EXPECT_EQ(block->hitFlags.shotHit, kHitTakesDamage);
+    EXPECT_EQ(block->modelBlock.scale, 3.0f);
+  }
+  // The body hangs upside down: the left-hand block is at +x, and each
+  // flies away from the body.
+  for (B* block : blocks) EXPECT_GT(block->velocityX * (block->GetX() - body->GetX()), 0.0f);
+  fight.Step();
+  EXPECT_EQ(CountObjects<B>(B::kArmLeft) + CountObjects<B>(B::kArmRight), 2u);
+  fight.Step();
+  EXPECT_EQ(CountObjects<B>(B::kArmLeft) + CountObjects<B>(B::kArmRight), 0u);
+  EXPECT_EQ(CountObjects<B>(B::kMuzzleLeft) + CountObjects<B>(B::kMuzzleRight), 0u);
+  EXPECT_EQ(gGameState->score, score);
+
+  // The left wreck drifts off the field; the right one is shot down.
+  blocks[1]->life = 0;
+  float lastZ = 0.0f;
+  ASSERT_TRUE(fight.StepUntil(
+      [&] {
+        const B* left = FindObject<B>(B::kBlockLeft);
+        if (left != nullptr) lastZ = left->GetZ();
+        return left == nullptr;
+      },
+      600));
+  EXPECT_LT(lastZ, -20.0f);
+  EXPECT_EQ(CountObjects<B>(B::kBlockRight), 0u);
+}
+
+// Whatever the difficulty, the first cycle of the first phase fires its fans
+// on the counters of the rule (every 32, 16 or 8 frames in the first 80 of
+// every 128 before 320), twin shots but on easy, and 1, 2 or 3 lasers for
+// each of an arm's six bursts.
+TEST(GSBoss01, FirstPhaseFireByDifficulty) {
+  struct Case {
+    int difficulty;
+    std::vector<int32_t> fans;  // counters
+    size_t twinShots;
+    size_t lasers;
+  };
+  std::vector<int32_t> hardFans;
+  for (int32_t c = 8; c < 320; c += 8)
+    if (c % 128 < 80) hardFans.push_back(c);
+  const Case cases[] = {
+      {kEasy, {32, 64, 128, 160, 192, 256, 288}, 0, 2 * 6 * 1},
+      {kNormal, {16, 32, 48, 64, 128, 144, 160, 176, 192, 256, 272, 288, 304}, 30, 2 * 6 * 2},
+      {kHard, hardFans, 30, 2 * 6 * 3},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE("difficulty " + std::to_string(k.difficulty));
+    BossFight fight(k.difficulty);
+    ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+    B* body = Body();
+    std::vector<int32_t> fans;
+    size_t twins = 0, lasers = 0;
+    for (int32_t frame = 0; frame < 700; ++frame) {
+      fight.Step();
+      const int32_t c = body->workInt[B::kCounter] - 1;
+      size_t fan = 0;
+      for (const CENormalAttack* b : FindObjects<CENormalAttack>()) {
+        if (b->workInt[0] != 1) continue;
+        fan += b->kind == 11 ? 1 : 0;
+        twins += b->kind == 3 ? 1 : 0;
+      }
+      if (fan > 0) {
+        EXPECT_EQ(fan, 5u) << "counter " << c;
+        fans.push_back(c);
+      }
+      for (const CENormalLaser001* l : FindObjects<CENormalLaser001>()) {
+        if (l->workInt[0] != 1) continue;
+        EXPECT_EQ(l->mode, kLaserSpeedDip);
+        ++lasers;
+      }
+    }
+    EXPECT_EQ(fans, k.fans);
+    EXPECT_EQ(twins, k.twinShots);
+    EXPECT_EQ(lasers, k.lasers);
+  }
+}
+
+// Without a ship every piece of the boss goes at once.
+TEST(GSBoss01, GoesWhenThereIsNoShip) {
+  BossFight fight;
+  fight.Step(200);
+  ASSERT_GT(CountObjects<B>(), 10u);
+  KillObject(gPlayer);
+  fight.Step(2);
+  EXPECT_EQ(CountObjects<B>(), 0u);
+  EXPECT_TRUE(fight.Signals().empty());
+}
+
+// From counter 760 the body turns twice about its long axis while both arms
+// hold their beams on the field; once the roll has wound down the counter
+// skips to 2000, which ends the beams, and they fade out.
+TEST(GSBoss01, RollManoeuvreUnderTheBeamsSkipsToTheCycleEnd) {
+  BossFight fight;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+  B* body = Body();
+  ASSERT_TRUE(fight.StepUntil([&] { return body->workInt[B::kCounter] == 761; }, 1000));
+  const int64_t start = fight.Game().Frame();
+  float turned = 0.0f;
+  int64_t beamFrames = 0;
+  while (body->workInt[B::kCounter] < 2000 && fight.Game().Frame() - start < 400) {
+    fight.Step();
+    turned = std::max(turned, std::fabs(body->GetRoll() - kPi));
+    size_t heads = 0;
+    for (const CEneyBeam* beam : FindObjects<CEneyBeam>(kBeamHead)) heads += beam->brightness > 0.0f ? 1 : 0;
+    if (heads == 2) ++beamFrames;
+  }
+  const int64_t rollFrames = fight.Game().Frame() - start;
+  EXPECT_GT(rollFrames, 140);
+  EXPECT_LT(rollFrames, 180);
+  EXPECT_GT(turned, 2.0f * kPi) << "two turns";
+  EXPECT_GE(beamFrames, rollFrames - 1);
+  EXPECT_EQ(body->GetRoll(), kPi);
+  B* arm = FindObject<B>(B::kArmLeft);
+  const float intensity = arm->workFloat[B::kBeam];
+  fight.Step(10);
+  EXPECT_NEAR(arm->workFloat[B::kBeam], std::max(intensity - 0.3f, 0.0f), 1e-4f);
+  EXPECT_EQ(CountObjects<CEneyBeam>(kBeamHead), 0u);
+}
+
+}  // namespace
+}  // namespace area1_test
