@@ -18,15 +18,11 @@
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "bench/GameSession.h"
+#include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
 #include "game/areas/area2/BGArea002.h"
 #include "game/areas/area2/ZolBattery.h"
@@ -34,7 +30,6 @@
 #include "game/objects/ShipFace.h"
 #include "game/save/Settings.h"
 #include "game/scenes/EnemyMap.h"
-#include "platform/gfx/d3d/Device.h"
 
 namespace {
 
@@ -47,21 +42,6 @@ constexpr int kBudget = 20000;  // frames to reach a case
 bench::Game& TheGame() {
   static bench::Game game(kWidth, kHeight);
   return game;
-}
-
-struct Figures {
-  std::vector<double> wallMs;
-  double cpuMs = 0.0;  // the process's, renderer threads included
-  std::vector<double> fill;
-};
-
-std::map<std::string, Figures>& Results() {
-  static std::map<std::string, Figures> results;
-  return results;
-}
-std::vector<std::string>& Order() {
-  static std::vector<std::string> order;
-  return order;
 }
 
 // Area 1 as a full game starts it, then area 2 asked for as area 1's clear
@@ -122,24 +102,15 @@ void RunCase(benchmark::State& state, const char* name, const std::function<bool
     state.SkipWithError("the stage did not reach this moment");
     return;
   }
-  Order().push_back(name);
-  Figures& figures = Results()[name];
+  bench::MomentOrder().push_back(name);
+  bench::MomentFigures& figures = bench::MomentResults()[name];
   for (auto _ : state) {
-    const double cpuStart = bench::CpuMs();
-    for (int f = 0; f < kFrames; ++f) {
-      const auto begin = std::chrono::steady_clock::now();
+    const auto step = [&game] {
       Step(game);
-      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-      figures.wallMs.push_back(elapsed.count() * 1000.0);
-    }
-    figures.cpuMs = bench::CpuMs() - cpuStart;
-    plat::CountFragments(true);
-    for (int f = 0; f < kFrames; ++f) {
-      const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
-      Step(game);
-      figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
-    }
-    plat::CountFragments(false);
+      return true;
+    };
+    bench::TimeFrames(figures, kFrames, step);
+    bench::CountFill(figures, kFrames, step);
     state.SetIterationTime(0.0);
   }
   state.counters["median_ms"] = bench::Median(figures.wallMs);
@@ -204,24 +175,10 @@ BENCHMARK(BM_Stratosphere)->UseManualTime()->Iterations(1)->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before the GL driver starts: the renderer threads of a small machine.
-  setenv("LP_NUM_THREADS", "2", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  std::printf("%d x %d, %s renderer threads\n", kWidth, kHeight, std::getenv("LP_NUM_THREADS"));
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
   const double screen = double{kWidth} * kHeight;
-  const double base = bench::Median(Results()["the drift in space"].wallMs);
-  for (const std::string& name : Order()) {
-    const Figures& f = Results()[name];
-    if (f.wallMs.empty()) continue;
-    const double median = bench::Median(f.wallMs);
-    std::printf("%-28s median %6.2f ms (%.2f x), processor %6.2f ms a frame, fill %5.2f M pixels (%.1f screens)\n",
-                (name + ":").c_str(), median, base > 0.0 ? median / base : 0.0,
-                f.cpuMs / static_cast<double>(f.wallMs.size()), bench::Median(f.fill) / 1e6,
-                bench::Median(f.fill) / screen);
-  }
+  auto& results = bench::MomentResults();
+  const double base = bench::Median(results["the drift in space"].wallMs);
+  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 28);
   return 0;
 }

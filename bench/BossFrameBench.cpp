@@ -20,15 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "bench/GameSession.h"
+#include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
 #include "game/areas/area1/GSBoss01.h"
 #include "game/objects/ObjectPass.h"
@@ -36,7 +31,6 @@
 #include "game/player/Player.h"
 #include "game/save/Settings.h"
 #include "game/scenes/EnemyMap.h"
-#include "platform/gfx/d3d/Device.h"
 
 namespace {
 
@@ -50,17 +44,6 @@ using B = GSBoss01;
 bench::Game& TheGame() {
   static bench::Game game(kWidth, kHeight);
   return game;
-}
-
-struct Figures {
-  std::vector<double> wallMs;
-  double cpuMs = 0.0;  // the process's, renderer threads included
-  std::vector<double> fill;
-};
-
-std::map<std::string, Figures>& Results() {
-  static std::map<std::string, Figures> results;
-  return results;
 }
 
 ObjectRef<B>& Controller() {
@@ -112,25 +95,10 @@ bool BringOn(bench::Game& game, int32_t kind, int32_t state, int32_t counter) {
   return reached;
 }
 
-void TimeFrames(bench::Game& game, Figures& figures) {
-  const double cpuStart = bench::CpuMs();
-  for (int f = 0; f < kFrames; ++f) {
-    const auto start = std::chrono::steady_clock::now();
-    Frame(game);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    figures.wallMs.push_back(elapsed.count() * 1000.0);
-  }
-  figures.cpuMs = bench::CpuMs() - cpuStart;
-}
-
-void CountFill(bench::Game& game, Figures& figures) {
-  plat::CountFragments(true);
-  for (int f = 0; f < kFrames; ++f) {
-    const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
-    Frame(game);
-    figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
-  }
-  plat::CountFragments(false);
+// The boss's moments run frame after frame of the game.
+bool Step(bench::Game& game) {
+  Frame(game);
+  return true;
 }
 
 struct Moment {
@@ -153,23 +121,23 @@ void RunCase(benchmark::State& state, const char* name, const Moment* moment, bo
   // No map enemies: every moment sees the boss alone.
   gEnemySpawnerOn = 0;
   SetSetting(simpleEffects ? 1 : 0, "SYSTEM", kEffectSimpleIndex);
-  Figures& figures = Results()[name];
+  bench::MomentFigures& figures = bench::MomentResults()[name];
   for (auto _ : state) {
     if (moment == nullptr) {
-      TimeFrames(game, figures);
-      CountFill(game, figures);
+      bench::TimeFrames(figures, kFrames, [&game] { return Step(game); });
+      bench::CountFill(figures, kFrames, [&game] { return Step(game); });
     } else {
       if (!Controller() && Body() == nullptr) Controller() = new B(B::kController, nullptr);
       if (!BringOn(game, moment->kind, moment->state, moment->timedFrom)) {
         state.SkipWithError("the fight did not get there");
         break;
       }
-      TimeFrames(game, figures);
+      bench::TimeFrames(figures, kFrames, [&game] { return Step(game); });
       if (!BringOn(game, moment->kind, moment->state, moment->countedFrom)) {
         state.SkipWithError("the fight did not get there");
         break;
       }
-      CountFill(game, figures);
+      bench::CountFill(figures, kFrames, [&game] { return Step(game); });
     }
     if (!InArea()) state.SkipWithError("the area ended");
     state.SetIterationTime(0.0);
@@ -206,25 +174,12 @@ BENCHMARK(BM_BossSpray)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillis
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before the GL driver starts: the renderer threads of a small machine.
-  setenv("LP_NUM_THREADS", "2", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  std::printf("%d x %d, %s renderer threads\n", kWidth, kHeight, std::getenv("LP_NUM_THREADS"));
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
   const double screen = double{kWidth} * kHeight;
-  const double baseMedian = bench::Median(Results()["area"].wallMs);
+  auto& results = bench::MomentResults();
+  const double base = bench::Median(results["area"].wallMs);
   for (const char* name : {"area", "boss: beams and roll", "boss: beams and roll, simple effects",
-                           "boss: homing-laser volleys", "boss: spray"}) {
-    const Figures& f = Results()[name];
-    if (f.wallMs.empty()) continue;
-    const double median = bench::Median(f.wallMs);
-    std::printf("%-38s median %6.2f ms (%.2f x), processor %6.2f ms a frame, fill %5.2f M pixels (%.1f screens)\n",
-                (std::string(name) + ":").c_str(), median, baseMedian > 0.0 ? median / baseMedian : 0.0,
-                f.cpuMs / static_cast<double>(f.wallMs.size()), bench::Median(f.fill) / 1e6,
-                bench::Median(f.fill) / screen);
-  }
+                           "boss: homing-laser volleys", "boss: spray"})
+    bench::PrintMoment(name, results[name], base, screen, 38);
   return 0;
 }

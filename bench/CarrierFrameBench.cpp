@@ -17,21 +17,14 @@
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "bench/GameSession.h"
+#include "bench/MomentFigures.h"
 #include "game/areas/StandInArea.h"
 #include "game/areas/common/GEnemyM001.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
 #include "game/save/Settings.h"
 #include "game/scenes/EnemyMap.h"
-#include "platform/gfx/d3d/Device.h"
 
 namespace {
 
@@ -45,17 +38,6 @@ constexpr int kEffectSimpleIndex = 10;
 bench::Game& TheGame() {
   static bench::Game game(kWidth, kHeight);
   return game;
-}
-
-struct Figures {
-  std::vector<double> wallMs;
-  double cpuMs = 0.0;  // the process's, renderer threads included
-  std::vector<double> fill;
-};
-
-std::map<std::string, Figures>& Results() {
-  static std::map<std::string, Figures> results;
-  return results;
 }
 
 ObjectRef<GEnemyM001>& Carrier() {
@@ -100,27 +82,19 @@ void RunCase(benchmark::State& state, const char* name, bool withCarrier, bool s
   // The carrier's glows are made as it arrives, so the setting comes first.
   SetSetting(simpleEffects ? 1 : 0, "SYSTEM", kEffectSimpleIndex);
   for (int f = 0; f < kSettle; ++f) Frame(game);
-  Figures& figures = Results()[name];
+  bench::MomentFigures& figures = bench::MomentResults()[name];
   for (auto _ : state) {
     if (withCarrier && !HangCarrier(game)) {
       state.SkipWithError("the carrier did not come up");
       break;
     }
-    const double cpuStart = bench::CpuMs();
-    for (int f = 0; f < kFrames && game.AreaLeft(); ++f) {
-      const auto start = std::chrono::steady_clock::now();
+    const auto step = [&game] {
+      if (!game.AreaLeft()) return false;
       Frame(game);
-      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-      figures.wallMs.push_back(elapsed.count() * 1000.0);
-    }
-    figures.cpuMs = bench::CpuMs() - cpuStart;
-    plat::CountFragments(true);
-    for (int f = 0; f < kFrames && game.AreaLeft(); ++f) {
-      const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
-      Frame(game);
-      figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
-    }
-    plat::CountFragments(false);
+      return true;
+    };
+    bench::TimeFrames(figures, kFrames, step);
+    bench::CountFill(figures, kFrames, step);
     if (!game.AreaLeft()) state.SkipWithError("the area ended");
     state.SetIterationTime(0.0);
   }
@@ -145,26 +119,13 @@ BENCHMARK(BM_AreaWithCarrierSimpleEffects)->UseManualTime()->Iterations(1)->Unit
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before the GL driver starts: the renderer threads of a small machine.
-  setenv("LP_NUM_THREADS", "2", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  std::printf("%d x %d, %s renderer threads\n", kWidth, kHeight, std::getenv("LP_NUM_THREADS"));
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
   const double screen = double{kWidth} * kHeight;
+  auto& results = bench::MomentResults();
   for (const auto& [base, carrier] : {std::pair{"area", "area with the carrier"},
                                       std::pair{"area, simple effects", "area with the carrier, simple effects"}}) {
-    for (const char* name : {base, carrier}) {
-      const Figures& f = Results()[name];
-      if (f.wallMs.empty()) continue;
-      const double median = bench::Median(f.wallMs), baseMedian = bench::Median(Results()[base].wallMs);
-      std::printf("%-40s median %6.2f ms (%.2f x), processor %6.2f ms a frame, fill %5.2f M pixels (%.1f screens)\n",
-                  (std::string(name) + ":").c_str(), median, baseMedian > 0.0 ? median / baseMedian : 0.0,
-                  f.cpuMs / static_cast<double>(f.wallMs.size()), bench::Median(f.fill) / 1e6,
-                  bench::Median(f.fill) / screen);
-    }
+    for (const char* name : {base, carrier})
+      bench::PrintMoment(name, results[name], bench::Median(results[base].wallMs), screen, 40);
   }
   return 0;
 }
