@@ -14,21 +14,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
-// A material that tints the skin, or lights it up from within.
-uint32_t Tint(XWriter& w, float r, float g, float b) {
-  XWriterMaterial m;
-  m.diffuse = {r, g, b, 1.0f};
-  m.specular = {0.3f, 0.3f, 0.3f};
-  m.power = 12.0f;
-  return w.AddMaterial(m);
-}
-
-uint32_t Glow(XWriter& w, float r, float g, float b) {
-  XWriterMaterial m;
-  m.diffuse = {r, g, b, 1.0f};
-  m.emissive = {r, g, b};
-  return w.AddMaterial(m);
-}
+// The skins of these models shine alike.
+uint32_t Tint(XWriter& w, float r, float g, float b) { return SkinMaterial(w, r, g, b, 0.3f, 12.0f); }
 
 // What can be hit: amber, lit half from within.
 uint32_t Target(XWriter& w) {
@@ -62,8 +49,8 @@ void Body(XWriter& w, Shaper& s) {
   const uint32_t hull = Tint(w, 0.45f, 0.5f, 0.62f);
   const uint32_t trim = Tint(w, 0.9f, 0.74f, 0.3f);
   const uint32_t dark = Tint(w, 0.2f, 0.22f, 0.27f);
-  const uint32_t bay = Glow(w, 0.85f, 0.12f, 0.08f);
-  const uint32_t port = Glow(w, 1.0f, 0.55f, 0.15f);
+  const uint32_t bay = GlowMaterial(w, 0.85f, 0.12f, 0.08f);
+  const uint32_t port = GlowMaterial(w, 1.0f, 0.55f, 0.15f);
   const uint32_t core = Target(w);
   s.ResetPlacement();
   s.SetMaterial(hull);
@@ -157,7 +144,7 @@ void Shield(XWriter& w, Shaper& s, int side) {
 void Battery(XWriter& w, Shaper& s, int side) {
   const float out = static_cast<float>(side);
   const uint32_t steel = Tint(w, 0.32f, 0.35f, 0.42f);
-  const uint32_t tube = Glow(w, 0.7f, 0.1f, 0.08f);
+  const uint32_t tube = GlowMaterial(w, 0.7f, 0.1f, 0.08f);
   s.ResetPlacement();
   s.SetMaterial(steel);
   s.Box({out * 0.19f, 0.17f, 0.0f}, {0.08f, 0.07f, 0.15f});
@@ -199,7 +186,7 @@ void AnchorLink(XWriter& w, Shaper& s) {
 void WreckedShip(XWriter& w, Shaper& s) {
   const uint32_t charred = Tint(w, 0.42f, 0.36f, 0.33f);
   const uint32_t soot = Tint(w, 0.16f, 0.15f, 0.15f);
-  const uint32_t ember = Glow(w, 1.0f, 0.42f, 0.1f);
+  const uint32_t ember = GlowMaterial(w, 1.0f, 0.42f, 0.1f);
   s.ResetPlacement();
   s.SetMaterial(charred);
   s.Taper(0, 0, -2.6f, -0.55f, 0.32f, 0.17f, 0.34f, 0.15f);
@@ -233,7 +220,7 @@ void ZolArm(XWriter& w, Shaper& s, int side) {
   const float out = static_cast<float>(side);
   const uint32_t frame = Tint(w, 0.62f, 0.55f, 0.72f);
   const uint32_t dark = Tint(w, 0.25f, 0.22f, 0.3f);
-  const uint32_t mirror = Glow(w, 0.35f, 0.85f, 1.0f);
+  const uint32_t mirror = GlowMaterial(w, 0.35f, 0.85f, 1.0f);
   constexpr int kSegments = 16;
   const auto at = [&](float a, float r, float y) { return XVector3{out * r * std::sin(a), y, r * std::cos(a)}; };
   // One ring segment from radius r0 to r1, y within +-h.

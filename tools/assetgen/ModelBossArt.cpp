@@ -6,21 +6,8 @@
 namespace assetgen {
 namespace {
 
-// A material that tints the model's skin, or lights it up from within.
-uint32_t Tint(XWriter& w, float r, float g, float b) {
-  XWriterMaterial m;
-  m.diffuse = {r, g, b, 1.0f};
-  m.specular = {0.3f, 0.3f, 0.3f};
-  m.power = 12.0f;
-  return w.AddMaterial(m);
-}
-
-uint32_t Glow(XWriter& w, float r, float g, float b) {
-  XWriterMaterial m;
-  m.diffuse = {r, g, b, 1.0f};
-  m.emissive = {r, g, b};
-  return w.AddMaterial(m);
-}
+// The skins of these models shine alike.
+uint32_t Tint(XWriter& w, float r, float g, float b) { return SkinMaterial(w, r, g, b, 0.3f, 12.0f); }
 
 // The boss's colours: ice-white hulls, steel trim; what the ship can hit
 // is warm.
@@ -30,7 +17,7 @@ struct BossColours {
       : hull(Tint(w, 0.8f, 0.88f, 0.97f)),
         trim(Tint(w, 0.38f, 0.5f, 0.68f)),
         dark(Tint(w, 0.2f, 0.22f, 0.27f)),
-        engine(Glow(w, 0.45f, 0.8f, 1.0f)) {}
+        engine(GlowMaterial(w, 0.45f, 0.8f, 1.0f)) {}
 };
 
 }  // namespace
@@ -41,7 +28,7 @@ void MidBossBody(XWriter& w, Shaper& s) {
   const uint32_t hull = Tint(w, 0.58f, 0.4f, 0.8f);
   const uint32_t dark = Tint(w, 0.24f, 0.2f, 0.3f);
   const uint32_t rail = Tint(w, 0.62f, 0.62f, 0.68f);
-  const uint32_t eye = Glow(w, 1.0f, 0.18f, 0.12f);
+  const uint32_t eye = GlowMaterial(w, 1.0f, 0.18f, 0.12f);
   s.ResetPlacement();
   s.SetMaterial(hull);
   s.Taper(0, 0, -0.5f, 0.55f, 0.14f, 0.12f, 0.16f, 0.1f);
@@ -60,7 +47,7 @@ void MidBossBody(XWriter& w, Shaper& s) {
 void MidBossPod(XWriter& w, Shaper& s) {
   const uint32_t gold = Tint(w, 0.98f, 0.76f, 0.28f);
   const uint32_t dark = Tint(w, 0.26f, 0.22f, 0.2f);
-  const uint32_t port = Glow(w, 1.0f, 0.55f, 0.15f);
+  const uint32_t port = GlowMaterial(w, 1.0f, 0.55f, 0.15f);
   s.ResetPlacement();
   s.SetMaterial(gold);
   s.Taper(0, 0, -0.7f, 0.6f, 0.13f, 0.13f, 0.15f, 0.15f);
@@ -102,7 +89,7 @@ void BossBody(XWriter& w, Shaper& s) {
 
 void BossCentrePiece(XWriter& w, Shaper& s) {
   const BossColours c(w);
-  const uint32_t core = Glow(w, 1.0f, 0.25f, 0.72f);
+  const uint32_t core = GlowMaterial(w, 1.0f, 0.25f, 0.72f);
   s.ResetPlacement();
   s.SetMaterial(c.trim);
   s.Taper(0, 0, -0.55f, 0.35f, 0.07f, 0.07f, 0.06f, 0.06f);
@@ -143,7 +130,7 @@ void BossFlap(XWriter& w, Shaper& s, int side) {
 void BossArm(XWriter& w, Shaper& s, int side) {
   const BossColours c(w);
   const uint32_t orange = Tint(w, 1.0f, 0.52f, 0.16f);
-  const uint32_t lens = Glow(w, 1.0f, 0.15f, 0.1f);
+  const uint32_t lens = GlowMaterial(w, 1.0f, 0.15f, 0.1f);
   const float out = side < 0 ? -1.0f : 1.0f;
   s.ResetPlacement();
   s.SetMaterial(orange);
@@ -160,7 +147,7 @@ void BossArm(XWriter& w, Shaper& s, int side) {
 // The hatch on top of an arm, where its bullets leave.
 void BossArmHatch(XWriter& w, Shaper& s) {
   const BossColours c(w);
-  const uint32_t light = Glow(w, 1.0f, 0.85f, 0.3f);
+  const uint32_t light = GlowMaterial(w, 1.0f, 0.85f, 0.3f);
   s.ResetPlacement();
   s.SetMaterial(c.dark);
   s.Box({0, 0, 0}, {0.05f, 0.02f, 0.12f});

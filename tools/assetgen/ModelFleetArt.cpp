@@ -10,21 +10,8 @@
 namespace assetgen {
 namespace {
 
-// A material that tints the model's skin, or lights it up from within.
-uint32_t Tint(XWriter& w, float r, float g, float b) {
-  XWriterMaterial m;
-  m.diffuse = {r, g, b, 1.0f};
-  m.specular = {0.25f, 0.25f, 0.25f};
-  m.power = 10.0f;
-  return w.AddMaterial(m);
-}
-
-uint32_t Glow(XWriter& w, float r, float g, float b) {
-  XWriterMaterial m;
-  m.diffuse = {r, g, b, 1.0f};
-  m.emissive = {r, g, b};
-  return w.AddMaterial(m);
-}
+// The skins of these models shine alike.
+uint32_t Tint(XWriter& w, float r, float g, float b) { return SkinMaterial(w, r, g, b, 0.25f, 10.0f); }
 
 // A square beam from a to b (mostly along z), half its width across.
 void Beam(Shaper& s, const XVector3& a, const XVector3& b, float half) {
@@ -51,8 +38,8 @@ void AllyCarrierBody(XWriter& w, Shaper& s) {
   const uint32_t deck = Tint(w, 0.55f, 0.6f, 0.56f);
   const uint32_t dark = Tint(w, 0.28f, 0.3f, 0.3f);
   const uint32_t hazard = Tint(w, 1.0f, 0.78f, 0.2f);
-  const uint32_t lamp = Glow(w, 0.75f, 0.9f, 1.0f);
-  const uint32_t engine = Glow(w, 0.35f, 0.7f, 1.0f);
+  const uint32_t lamp = GlowMaterial(w, 0.75f, 0.9f, 1.0f);
+  const uint32_t engine = GlowMaterial(w, 0.35f, 0.7f, 1.0f);
   s.ResetPlacement();
   s.SetMaterial(hull);
   // Bow, prow, stern.
@@ -157,7 +144,7 @@ void AllyCarrierArm(XWriter& w, Shaper& s, int joint) {
 // it is built of few boxes in two materials.
 void EnemyCarrier(XWriter& w, Shaper& s) {
   const uint32_t hull = 0;
-  const uint32_t glow = Glow(w, 1.0f, 0.5f, 0.15f);
+  const uint32_t glow = GlowMaterial(w, 1.0f, 0.5f, 0.15f);
   s.ResetPlacement();
   s.SetMaterial(hull);
   s.Taper(0, 0, -2.6f, -1.0f, 0.66f, 0.28f, 0.44f, 0.2f);
@@ -185,7 +172,7 @@ void EnemyCarrier(XWriter& w, Shaper& s) {
 // three rings; seen from inside, between them the sky shows.
 void TubeColumn(XWriter& w, Shaper& s, float radius, float halfLength) {
   const uint32_t ring = Tint(w, 0.7f, 0.72f, 0.8f);
-  const uint32_t lamp = Glow(w, 0.5f, 0.9f, 1.0f);
+  const uint32_t lamp = GlowMaterial(w, 0.5f, 0.9f, 1.0f);
   s.ResetPlacement();
   for (int k = 0; k < 8; ++k) {
     const double a = std::numbers::pi * (static_cast<double>(k) + 0.5) / 4.0;
@@ -203,7 +190,7 @@ void TubeColumn(XWriter& w, Shaper& s, float radius, float halfLength) {
 void NebulaBand(XWriter& w, float radius) {
   constexpr int kSlices = 40, kStacks = 20;
   constexpr float kHalfWidth = 0.3f;  // of the band, as the sine of its angle from its middle
-  constexpr float kAround = 3.0f;      // the texture's repeats around the band
+  constexpr float kAround = 3.0f;     // the texture's repeats around the band
   const auto direction = [](float u, float v) {
     const double lon = 2.0 * std::numbers::pi * u, lat = std::numbers::pi * (v - 0.5);
     return XVector3{static_cast<float>(std::cos(lat) * std::cos(lon)), static_cast<float>(std::sin(lat)),

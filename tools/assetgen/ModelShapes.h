@@ -18,6 +18,23 @@ inline XVector3 operator+(const XVector3& a, const XVector3& b) { return {a.x + 
 inline XVector3 operator-(const XVector3& a, const XVector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline XVector3 operator*(const XVector3& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
 
+// A skin of colour (r, g, b) with a grey shine of `specular` at `power`.
+inline uint32_t SkinMaterial(XWriter& w, float r, float g, float b, float specular, float power) {
+  XWriterMaterial m;
+  m.diffuse = {r, g, b, 1.0f};
+  m.specular = {specular, specular, specular};
+  m.power = power;
+  return w.AddMaterial(m);
+}
+
+// A skin lit from within in its own colour.
+inline uint32_t GlowMaterial(XWriter& w, float r, float g, float b) {
+  XWriterMaterial m;
+  m.diffuse = {r, g, b, 1.0f};
+  m.emissive = {r, g, b};
+  return w.AddMaterial(m);
+}
+
 class Shaper {
  public:
   Shaper(XWriter& writer, uint32_t material) : writer_(writer), material_(material) {}
