@@ -56,12 +56,7 @@ bool EnterArea2(bench::Game& game) {
   static bool entered = false;
   if (entered) return gCurrentScene == 2;
   entered = true;
-  if (!game.EnterArea()) return false;
-  gClearAllObjects = 1;
-  game.Frame();
-  gSceneRequest = kSceneArea1 + 1;
-  for (int f = 0; f < kToArea2; ++f) game.Frame();
-  if (gCurrentScene != 2) return false;
+  if (!game.EnterSecondArea(kToArea2)) return false;
   gEnemySpawnerOn = 0;
   for (CEnemyGlobal* o : gObjectListA) {
     if (auto* stage = dynamic_cast<CBGArea002*>(o)) {

@@ -299,6 +299,17 @@ class Game {
     return true;
   }
 
+  // Area 2, asked for from area 1 as area 1's clear asks for it, run
+  // `framesIn` frames into; false unless it came.
+  bool EnterSecondArea(int framesIn) {
+    if (!EnterArea()) return false;
+    gClearAllObjects = 1;
+    Frame();
+    gSceneRequest = kSceneArea1 + 1;
+    for (int f = 0; f < framesIn; ++f) Frame();
+    return gCurrentScene == kSceneArea1 + 1;
+  }
+
   // The name entry after a game: the game's score made one that ranks, and
   // the after-game flow asked for as the game-over caption asks for it.
   bool EnterNameEntry() {

@@ -46,12 +46,7 @@ bool EnterArea2(bench::Game& game) {
   static bool entered = false;
   if (entered) return gCurrentScene == 2;
   entered = true;
-  if (!game.EnterArea()) return false;
-  gClearAllObjects = 1;
-  game.Frame();
-  gSceneRequest = kSceneArea1 + 1;
-  for (int f = 0; f < kToArea2; ++f) game.Frame();
-  return gCurrentScene == 2;
+  return game.EnterSecondArea(kToArea2);
 }
 
 // The area with the effects setting and with or without the mid-boss,
