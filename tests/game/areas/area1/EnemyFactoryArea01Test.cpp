@@ -13,6 +13,7 @@
 #include "game/areas/common/GEnemyM001.h"
 #include "game/areas/common/GEnemyS002.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/FactoryIdTable.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area1_test {
@@ -49,20 +50,7 @@ std::vector<int32_t> IdsThatMakeNothing() {
 }
 
 TEST(EnemyFactoryArea01, IdsNameTheirClassAndVariant) {
-  for (bool extraWave : {false, true}) {
-    SCOPED_TRACE(extraWave ? "extra wave" : "no extra wave");
-    for (const IdCase& c : kMainIds) {
-      const Area01EnemyEntry e = FindArea01Enemy(c.id, extraWave);
-      EXPECT_EQ(e.what, c.what) << "id " << c.id;
-      EXPECT_EQ(e.variant, c.variant) << "id " << c.id;
-    }
-    for (const IdCase& c : kExtraIds) {
-      const Area01EnemyEntry e = FindArea01Enemy(c.id, extraWave);
-      EXPECT_EQ(e.what, extraWave ? c.what : kNone) << "id " << c.id;
-      EXPECT_EQ(e.variant, extraWave ? c.variant : 0) << "id " << c.id;
-    }
-    for (int32_t id : IdsThatMakeNothing()) EXPECT_EQ(FindArea01Enemy(id, extraWave).what, kNone) << "id " << id;
-  }
+  area_test::ExpectIdTable(FindArea01Enemy, kMainIds, kExtraIds, IdsThatMakeNothing(), kNone);
 }
 
 // What the factory builds: the small enemies, the small craft, the medium

@@ -13,6 +13,7 @@
 #include "game/areas/common/GEnemyM001.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/FactoryIdTable.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area2_test {
@@ -52,20 +53,7 @@ std::vector<int32_t> IdsThatMakeNothing() {
 }
 
 TEST(EnemyFactoryArea02, IdsNameTheirClassAndVariant) {
-  for (bool extraWave : {false, true}) {
-    SCOPED_TRACE(extraWave ? "extra wave" : "no extra wave");
-    for (const IdCase& c : kMainIds) {
-      const Area02EnemyEntry e = FindArea02Enemy(c.id, extraWave);
-      EXPECT_EQ(e.what, c.what) << "id " << c.id;
-      EXPECT_EQ(e.variant, c.variant) << "id " << c.id;
-    }
-    for (const IdCase& c : kExtraIds) {
-      const Area02EnemyEntry e = FindArea02Enemy(c.id, extraWave);
-      EXPECT_EQ(e.what, extraWave ? c.what : kNone) << "id " << c.id;
-      EXPECT_EQ(e.variant, extraWave ? c.variant : 0) << "id " << c.id;
-    }
-    for (int32_t id : IdsThatMakeNothing()) EXPECT_EQ(FindArea02Enemy(id, extraWave).what, kNone) << "id " << id;
-  }
+  area_test::ExpectIdTable(FindArea02Enemy, kMainIds, kExtraIds, IdsThatMakeNothing(), kNone);
 }
 
 // The factory makes each id's enemy where the column puts it; the extra
