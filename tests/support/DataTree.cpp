@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "support/TempDir.h"
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -19,6 +21,12 @@ void LinkGeneratedDataTree(const std::string& program, const std::string& leaveO
       fs::create_symlink(entry.path(), target);
     }
   }
+}
+
+void CopyGeneratedFile(const std::string& program, const std::string& name) {
+  const std::filesystem::path to = program + name;
+  std::filesystem::create_directories(to.parent_path());
+  WriteBytes(to.string(), ReadBytes(GeneratedDataTree() + name));
 }
 
 }  // namespace testing_support

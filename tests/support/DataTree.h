@@ -14,4 +14,8 @@ std::string GeneratedDataTree();
 // such as "map/enemy01.dat". A test may then put its own file in that place.
 void LinkGeneratedDataTree(const std::string& program, const std::string& leaveOut = "");
 
+// Copies one generated file, a native name below the data tree such as
+// "map/enemy01.dat", to the same place in a test's private program folder.
+void CopyGeneratedFile(const std::string& program, const std::string& name);
+
 }  // namespace testing_support

@@ -129,9 +129,7 @@ class ReplayRecordedRun : public testing::Test {
   }
   // Area 1's map from the data tree, as the scene would load it.
   void LoadMap() {
-    std::filesystem::create_directories(replays_.program() + "map");
-    WriteBytes(replays_.program() + "map/enemy01.dat",
-               ReadBytes(testing_support::GeneratedDataTree() + "map/enemy01.dat"));
+    testing_support::CopyGeneratedFile(replays_.program(), "map/enemy01.dat");
     ASSERT_EQ(LoadEnemyMap("map\\enemy01.dat"), 1);
   }
 

@@ -4,7 +4,6 @@
 // or die, or in the waves themselves, shows as a difference in the digests.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "game/areas/area1/BGArea001.h"
@@ -13,7 +12,6 @@
 #include "game/scenes/EnemyMap.h"
 #include "support/DataTree.h"
 #include "support/ProgramFolder.h"
-#include "support/TempDir.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/RegressionRun.h"
 
@@ -22,9 +20,7 @@ namespace {
 
 TEST(Area1RecordedRun, OpeningWaves) {
   testing_support::ScopedProgramFolder folder;
-  std::filesystem::create_directories(folder.program() + "map");
-  testing_support::WriteBytes(folder.program() + "map/enemy01.dat",
-                              testing_support::ReadBytes(testing_support::GeneratedDataTree() + "map/enemy01.dat"));
+  testing_support::CopyGeneratedFile(folder.program(), "map/enemy01.dat");
   DeathSpawns* previous = SetDeathSpawns(nullptr);  // the game's own explosions and items
   {
     harness::GameHarness game({.area = 0,

@@ -8,7 +8,6 @@
 // tests/runs.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@
 #include "game/system/PadBits.h"
 #include "support/DataTree.h"
 #include "support/ProgramFolder.h"
-#include "support/TempDir.h"
 #include "tests/harness/AreaRun.h"
 #include "tests/harness/RegressionRun.h"
 
@@ -44,9 +42,7 @@ struct PlayedArea {
 
 PlayedArea PlayArea1(const harness::PadScript& pad) {
   testing_support::ScopedProgramFolder folder;
-  std::filesystem::create_directories(folder.program() + "map");
-  testing_support::WriteBytes(folder.program() + "map/enemy01.dat",
-                              testing_support::ReadBytes(testing_support::GeneratedDataTree() + "map/enemy01.dat"));
+  testing_support::CopyGeneratedFile(folder.program(), "map/enemy01.dat");
   DeathSpawns* previous = SetDeathSpawns(nullptr);  // the game's own explosions and items
   PlayedArea run;
   {

@@ -5,7 +5,6 @@
 // The whole area is played by Area2RunTest.cpp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "game/areas/area2/BGArea002.h"
@@ -19,7 +18,6 @@
 #include "game/system/GameGlobals.h"
 #include "support/DataTree.h"
 #include "support/ProgramFolder.h"
-#include "support/TempDir.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/RegressionRun.h"
 
@@ -29,9 +27,7 @@ namespace {
 class Area2Run : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(folder_.program() + "map");
-    testing_support::WriteBytes(folder_.program() + "map/enemy02.dat",
-                                testing_support::ReadBytes(testing_support::GeneratedDataTree() + "map/enemy02.dat"));
+    testing_support::CopyGeneratedFile(folder_.program(), "map/enemy02.dat");
     previous_ = SetDeathSpawns(nullptr);  // the game's own explosions and items
   }
   void TearDown() override { SetDeathSpawns(previous_); }

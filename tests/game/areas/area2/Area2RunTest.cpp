@@ -8,7 +8,6 @@
 // and the fortress holder against the stage's sub-states.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -28,7 +27,6 @@
 #include "game/system/PadBits.h"
 #include "support/DataTree.h"
 #include "support/ProgramFolder.h"
-#include "support/TempDir.h"
 #include "tests/harness/AreaRun.h"
 #include "tests/harness/RegressionRun.h"
 
@@ -47,9 +45,7 @@ struct PlayedArea {
 
 PlayedArea PlayArea2(const harness::PadScript& pad, int32_t startArea, const std::function<void()>& watch = {}) {
   testing_support::ScopedProgramFolder folder;
-  std::filesystem::create_directories(folder.program() + "map");
-  testing_support::WriteBytes(folder.program() + "map/enemy02.dat",
-                              testing_support::ReadBytes(testing_support::GeneratedDataTree() + "map/enemy02.dat"));
+  testing_support::CopyGeneratedFile(folder.program(), "map/enemy02.dat");
   DeathSpawns* previous = SetDeathSpawns(nullptr);  // the game's own explosions and items
   PlayedArea run;
   {
