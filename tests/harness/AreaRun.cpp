@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "game/objects/EnemyGlobal.h"
 #include "game/frontend/ContinueScreen.h"
+#include "game/objects/EnemyGlobal.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -31,14 +31,20 @@ AreaRun RunArea(GameHarness& game, int64_t frameBudget, const std::function<CEne
   return run;
 }
 
-std::string FormatTimeline(const std::vector<StageEvent>& timeline) {
-  std::string text;
+std::vector<std::string> TimelineLines(const std::vector<StageEvent>& timeline) {
+  std::vector<std::string> lines;
   char line[96];
   for (const StageEvent& e : timeline) {
-    std::snprintf(line, sizeof line, "frame %6lld  phase %d  sub-state %d\n", static_cast<long long>(e.frame), e.phase,
+    std::snprintf(line, sizeof line, "frame %6lld  phase %d  sub-state %d", static_cast<long long>(e.frame), e.phase,
                   e.subState);
-    text += line;
+    lines.emplace_back(line);
   }
+  return lines;
+}
+
+std::string FormatTimeline(const std::vector<StageEvent>& timeline) {
+  std::string text;
+  for (const std::string& line : TimelineLines(timeline)) text += line + "\n";
   return text;
 }
 

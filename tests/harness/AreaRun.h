@@ -38,7 +38,9 @@ struct AreaRun {
 AreaRun RunArea(GameHarness& game, int64_t frameBudget, const std::function<CEnemyGlobal*()>& stage,
                 const std::function<void()>& afterFrame = {});
 
-// "frame 123  phase 2  sub-state 4" lines.
+// "frame 123  phase 2  sub-state 4" lines, one an event, as a list and as
+// text.
+std::vector<std::string> TimelineLines(const std::vector<StageEvent>& timeline);
 std::string FormatTimeline(const std::vector<StageEvent>& timeline);
 
 }  // namespace harness

@@ -8,7 +8,6 @@
 // tests/runs.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,13 +70,6 @@ PlayedArea PlayArea1(const harness::PadScript& pad) {
   return run;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST(Area1Run, AFiringDriftingShipDestroysTheBossAndReachesTheClear) {
   // Fire held throughout; left and right in turn, a second and a half each;
   // from the boss's arrival every fourth move is a special attack instead.
@@ -103,9 +95,8 @@ TEST(Area1Run, AnIdleShipOutlastsTheBossAndReachesTheClearOnTheMeasuredTimeline)
   EXPECT_EQ(run.bossEnd, BossEnd::kRetreated);
   const std::string runs = KORVANTH_RECORDED_RUNS;
   EXPECT_EQ(harness::CompareWithDigestFile(run.digests, runs + "/area1_whole_idle.digest"), "");
-  EXPECT_EQ(
-      harness::CompareWithDigestFile(Lines(harness::FormatTimeline(run.area.timeline)), runs + "/area1_timeline.txt"),
-      "");
+  EXPECT_EQ(harness::CompareWithDigestFile(harness::TimelineLines(run.area.timeline), runs + "/area1_timeline.txt"),
+            "");
 }
 
 }  // namespace

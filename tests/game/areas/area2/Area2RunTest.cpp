@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,13 +70,6 @@ PlayedArea PlayArea2(const harness::PadScript& pad, int32_t startArea, const std
   }
   SetDeathSpawns(previous);
   return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 TEST(Area2WholeRun, AFiringDriftingShipPlaysAFullGameOnToArea3) {
@@ -148,9 +140,8 @@ TEST(Area2WholeRun, AnIdleShipOutlastsEverySetPieceOnTheMeasuredTimeline) {
 
   const std::string runs = KORVANTH_RECORDED_RUNS;
   EXPECT_EQ(harness::CompareWithDigestFile(run.digests, runs + "/area2_whole_idle.digest"), "");
-  EXPECT_EQ(
-      harness::CompareWithDigestFile(Lines(harness::FormatTimeline(run.area.timeline)), runs + "/area2_timeline.txt"),
-      "");
+  EXPECT_EQ(harness::CompareWithDigestFile(harness::TimelineLines(run.area.timeline), runs + "/area2_timeline.txt"),
+            "");
 }
 
 }  // namespace
