@@ -16,6 +16,7 @@
 // figures are whatever the device in use makes of them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +148,28 @@ void BM_AreaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AreaFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Area 3, still a stand-in: its sky dome and the map's plain models, a
+// frame without a stage's scenery, from its 150th frame until it hands over.
+// The ship is kept from being hit, so that no continue screen comes.
+constexpr int kStandInLeadIn = 150;
+constexpr int kStandInFrames = 1550;
+
+void BM_StandInAreaFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready() || !game.EnterLaterArea(3, kStandInLeadIn)) {
+    state.SkipWithError(game.ready() ? "area 3 did not come" : "no device");
+    return;
+  }
+  int frames = 0;
+  TimeFrames(state, "area 3", [&game, &frames] {
+    if (++frames > kStandInFrames) return false;
+    if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+    game.Frame();
+    return true;
+  });
+}
+BENCHMARK(BM_StandInAreaFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_NameEntryFrame(benchmark::State& state) {
   Game& game = TheGame();
   if (!game.ready() || !game.EnterNameEntry()) {
@@ -217,7 +240,8 @@ int main(int argc, char** argv) {
   const bench::Size size = FrameSize();
   std::printf("%d x %d, %s renderer threads, RENDER_SCALE=%d\n", size.width, size.height, std::getenv("LP_NUM_THREADS"),
               bench::RenderScaleSetting());
-  for (const char* name : {"floor", "title", "replay", "area", "name entry", "ranking", "ending", "tutorial"}) {
+  for (const char* name :
+       {"floor", "title", "replay", "area", "area 3", "name entry", "ranking", "ending", "tutorial"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
     const double median = Median(f.wallMs);

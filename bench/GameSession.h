@@ -299,16 +299,17 @@ class Game {
     return true;
   }
 
-  // Area 2, asked for from area 1 as area 1's clear asks for it, run
-  // `framesIn` frames into; false unless it came.
-  bool EnterSecondArea(int framesIn) {
-    if (!EnterArea()) return false;
+  // A later area (2 to 5), asked for from area 1 as an area's clear asks for
+  // the next, run `framesIn` frames into; false unless it came.
+  bool EnterLaterArea(int area, int framesIn) {
+    if (scene_ != Scene::kArea && !EnterArea()) return false;
     gClearAllObjects = 1;
     Frame();
-    gSceneRequest = kSceneArea1 + 1;
+    gSceneRequest = kSceneArea1 + area - 1;
     for (int f = 0; f < framesIn; ++f) Frame();
-    return gCurrentScene == kSceneArea1 + 1;
+    return gCurrentScene == kSceneArea1 + area - 1;
   }
+  bool EnterSecondArea(int framesIn) { return EnterLaterArea(2, framesIn); }
 
   // The name entry after a game: the game's score made one that ranks, and
   // the after-game flow asked for as the game-over caption asks for it.
