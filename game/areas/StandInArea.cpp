@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kSceneArea2 = kSceneArea1 + 1;
 constexpr int32_t kBossWarningButton = PadButton(6);
 // Developer keys of the stand-in, on buttons the ship leaves alone by
 // default: D the next play-camera preset, A the next scripted camera
@@ -83,8 +82,7 @@ void CStandInAreaCtrl::Move() {
   }
   if ((fresh & kShakeButton) != 0) gCameraShake = 60;
   ++frames;
-  const int32_t length = scene == kSceneArea2 ? kArea2Length : kLength;
-  if (frames >= length || (fresh & kEndAreaButton) != 0) HandOver();
+  if (frames >= kLength || (fresh & kEndAreaButton) != 0) HandOver();
 }
 
 void CStandInAreaCtrl::HandOver() {

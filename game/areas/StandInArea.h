@@ -7,7 +7,7 @@
 
 #include "game/areas/AreaContract.h"
 
-// Areas 2-5 (area 1 has its own stage, area1/BGArea001.h): announces itself
+// Areas 3-5 (areas 1 and 2 have their own stages, area1/ and area2/): announces itself
 // in the log, shows the area title, lets the map's enemies arrive, and after
 // a while (or on button 8, Space) hands over to the next scene as the real
 // one will.
@@ -15,9 +15,6 @@
 class CStandInAreaCtrl : public CEnemyRender2D {
  public:
   static constexpr int32_t kLength = 1800;  // frames of play before it hands over
-  // Area 2 plays on until its map's last wave has come (row 520, frame
-  // 8065) and gone: its waves run on without the stops its stage will make.
-  static constexpr int32_t kArea2Length = 8800;
 
   explicit CStandInAreaCtrl(int32_t scene);
   void Move() override;
