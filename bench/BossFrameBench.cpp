@@ -19,7 +19,6 @@
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "bench/GameSession.h"
@@ -65,7 +64,7 @@ B* Body() {
 bool InArea() { return gCurrentScene == kSceneArea1; }
 
 void Frame(bench::Game& game) {
-  if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+  bench::HoldShip();
   game.Frame();
 }
 

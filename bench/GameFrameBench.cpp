@@ -16,7 +16,6 @@
 // figures are whatever the device in use makes of them.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -163,7 +162,7 @@ void BM_StandInAreaFrame(benchmark::State& state) {
   int frames = 0;
   TimeFrames(state, "area 3", [&game, &frames] {
     if (++frames > kStandInFrames) return false;
-    if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+    bench::HoldShip();
     game.Frame();
     return true;
   });

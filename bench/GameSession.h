@@ -83,6 +83,12 @@ constexpr int kTutorialFrames = 5000;
 // A score above every default entry of the ranking.
 constexpr int32_t kRankedScore = 1000000;
 
+// Keeps the ship from being hit through the next frame's collisions (its
+// invincibility counts down before they come).
+inline void HoldShip() {
+  if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+}
+
 inline double CpuMs() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -232,9 +238,7 @@ class Game {
       plat::DispatchMessage(&app_->message);
     }
     // Still invincible when the collisions come, after its own countdown.
-    if (scene_ == Scene::kArea && LaterAreaMoment()) {
-      if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
-    }
+    if (scene_ == Scene::kArea && LaterAreaMoment()) HoldShip();
     app_->Frame();
     ++sceneFrames_;
   }
