@@ -1,6 +1,8 @@
 // The rooms of game/ point one way: every include from one room into another
 // follows an edge of game/layers.txt, and those edges have no cycle. The
-// areas reach the rest of the game only through their contract header.
+// areas reach the rest of the game only through the contract's topic
+// headers (game/areas/contract/); no area includes another, and
+// game/areas/common/ includes none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,12 +120,73 @@ TEST(Layers, NoIncludeRunsOutsideTheEdges) {
   }
 }
 
+// Every include of a game/areas/ file: the folder it is in (the part of the
+// path below game/areas/, "" for the root) and the file it names.
+struct AreaInclude {
+  std::string file;
+  std::string line;
+  std::string folder;  // "area1", "common", "contract", "standin", "" ...
+  std::string target;  // the path included, from the source root
+};
+
+std::vector<AreaInclude> IncludesOfAreas() {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*["<]([^">]*)[">])");
+  const fs::path areas = kGame / "areas";
+  std::vector<AreaInclude> found;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(areas)) {
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
+    const fs::path relative = fs::relative(path, areas);
+    const std::string folder = relative.has_parent_path() ? relative.begin()->string() : "";
+    std::ifstream in(path);
+    std::string line;
+    std::smatch match;
+    while (std::getline(in, line)) {
+      if (std::regex_search(line, match, kInclude))
+        found.push_back({"game/areas/" + relative.string(), line, folder, match[1]});
+    }
+  }
+  return found;
+}
+
+// The area folder a path names ("area2" for game/areas/area2/boss/GSBoss02.h),
+// or "" when it names none: the folders of game/areas/ other than common/
+// and contract/ are areas (standin/ holds the areas still to be built).
+std::string AreaOf(const std::string& path) {
+  static const std::string kAreas = "game/areas/";
+  if (path.rfind(kAreas, 0) != 0) return "";
+  const std::string rest = path.substr(kAreas.size());
+  const size_t slash = rest.find('/');
+  if (slash == std::string::npos) return "";
+  const std::string folder = rest.substr(0, slash);
+  return folder == "common" || folder == "contract" ? "" : folder;
+}
+
 TEST(Layers, AreasReachTheGameOnlyThroughTheirContract) {
-  const std::string contract = "game/areas/AreaContract.h";
-  for (const Include& include : IncludesAcrossRooms()) {
-    if (include.from != "areas" || include.file == contract) continue;
-    ADD_FAILURE() << include.file << ": " << include.line << "\n  an area includes " << contract
-                  << " for what it uses of the game";
+  const std::vector<AreaInclude> includes = IncludesOfAreas();
+  ASSERT_FALSE(includes.empty()) << "no includes found under game/areas";
+  for (const AreaInclude& include : includes) {
+    if (include.folder == "contract") continue;
+    const bool game = include.target.rfind("game/", 0) == 0;
+    if (game && include.target.rfind("game/areas/", 0) != 0) {
+      ADD_FAILURE() << include.file << ": " << include.line
+                    << "\n  an area file includes of the game only game/areas/contract/ (a topic header) for what "
+                       "it uses of it";
+    }
+  }
+}
+
+TEST(Layers, NoAreaIncludesAnotherAndCommonIncludesNone) {
+  for (const AreaInclude& include : IncludesOfAreas()) {
+    const std::string to = AreaOf(include.target);
+    if (to.empty() || include.folder.empty() || to == include.folder) continue;
+    if (include.folder == "common" || include.folder == "contract") {
+      ADD_FAILURE() << include.file << ": " << include.line << "\n  game/areas/" << include.folder
+                    << "/ serves every area and includes none of them (" << to << ")";
+    } else {
+      ADD_FAILURE() << include.file << ": " << include.line << "\n  area " << include.folder << " includes area " << to
+                    << "; what two areas share lives in game/areas/common/";
+    }
   }
 }
 

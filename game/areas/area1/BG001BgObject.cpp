@@ -54,7 +54,7 @@ constexpr float kRockWrap = 160.0f;
 constexpr float kColumnWrapBelow = -46.0f, kColumnLength = 92.0f, kColumnLeavesBelow = -480.0f;
 constexpr int32_t kColumnWrapsFor = 300;
 
-const CEnemyGlobal* Stage(CEnemyGlobal* piece) { return StageOf(piece); }
+const CEnemyGlobal* Stage(CEnemyGlobal* piece) { return Area1StageOf(piece); }
 int32_t StageSubState(CEnemyGlobal* piece) { return Stage(piece)->workInt[kStageSubState]; }
 int32_t StageCounter(CEnemyGlobal* piece) { return Stage(piece)->workInt[kStageCounter]; }
 plat::Vector3 StageScroll(CEnemyGlobal* piece) {

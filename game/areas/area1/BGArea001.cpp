@@ -416,7 +416,7 @@ void CBGArea001::BuildView() {
 
 void MakeArea1Stage(int32_t /*scene*/) { new CBGArea001; }
 
-CEnemyGlobal* StageOf(CEnemyGlobal* object) {
+CEnemyGlobal* Area1StageOf(CEnemyGlobal* object) {
   CEnemyGlobal* stage = object;
   while (CEnemyGlobal* parent = GetParent(stage)) stage = parent;
   return stage;

@@ -3,7 +3,7 @@
 // for scene 1, that runs the area's frame-counted script. It lays out the
 // scenery (BG001BgObject.h) and starts the background fleet
 // (FleetObject.h), sets the scroll velocity by which both drift, turns the
-// whole backdrop by the stage view (game/areas/common/StageView.h), asks for
+// whole backdrop by the stage view (game/areas/contract/StageView.h), asks for
 // one camera framing, cues the boss and, once the boss has been beaten,
 // hands over to area 2 (a full game) or ends a game started from the area
 // select with the game-over caption.
@@ -22,7 +22,7 @@
 #include <cstdint>
 
 #include "game/areas/AreaContract.h"
-#include "game/areas/common/StageView.h"
+#include "game/areas/contract/StageView.h"
 
 // Work data of the controller, read by its scenery and fleet through their
 // parent chain.
@@ -76,4 +76,4 @@ void MakeArea1Stage(int32_t scene);
 
 // The stage controller an area object hangs below: the top of its parent
 // chain (the object itself when it has no parent).
-CEnemyGlobal* StageOf(CEnemyGlobal* object);
+CEnemyGlobal* Area1StageOf(CEnemyGlobal* object);

@@ -119,7 +119,7 @@ void CEnemyFleetObjec::MoveEnemyCarrier() {
   zet::ModelDrawBlock& m = modelBlock;
   m.yaw = kPi;
   // Its heading in half-turns, which its craft turn their turrets by.
-  workFloat[kFleetCraftYaw] = (StageOf(this)->GetYaw() + kPi) / kPi;
+  workFloat[kFleetCraftYaw] = (Area1StageOf(this)->GetYaw() + kPi) / kPi;
   float& x = workFloat[kFleetLocal];
   float& z = workFloat[kFleetLocal + 2];
   switch (State()) {

@@ -61,12 +61,12 @@ void CEnemyFleetObjec::MoveGroupLeader() {
       break;
     case 2:
       // The ship is out: the stage may end the wait of its launch.
-      ++StageOf(this)->workInt[kStageSubState];
+      ++Area1StageOf(this)->workInt[kStageSubState];
       State() = 3;
       break;
     case 3: {
       // The group drifts away behind the field and leaves, carrier and all.
-      const CEnemyGlobal* stage = StageOf(this);
+      const CEnemyGlobal* stage = Area1StageOf(this);
       workFloat[kFleetLocal] += stage->workFloat[kStageScrollX];
       workFloat[kFleetLocal + 1] += stage->workFloat[kStageScrollY];
       workFloat[kFleetLocal + 2] += stage->workFloat[kStageScrollZ];

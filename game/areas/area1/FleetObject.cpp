@@ -183,7 +183,7 @@ void CEnemyFleetObjec::MoveLine(int32_t wrapsBelowSubState) {
     }
     State() = 1;
   } else {
-    const CEnemyGlobal* stage = StageOf(this);
+    const CEnemyGlobal* stage = Area1StageOf(this);
     float& x = workFloat[kFleetLocal];
     float& z = workFloat[kFleetLocal + 2];
     x += stage->workFloat[kStageScrollX];
@@ -237,7 +237,7 @@ void CEnemyFleetObjec::MoveEnemyShip() {
 // Drifts with the backdrop until it is hit, burns with sparks for two
 // seconds, blows up and leaves its afterglow.
 void CEnemyFleetObjec::MoveDoomedAlly() {
-  const CEnemyGlobal* stage = StageOf(this);
+  const CEnemyGlobal* stage = Area1StageOf(this);
   float& z = workFloat[kFleetLocal + 2];
   workFloat[kFleetLocal] += stage->workFloat[kStageScrollX];
   workFloat[kFleetLocal + 1] += stage->workFloat[kStageScrollY];

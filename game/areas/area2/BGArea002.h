@@ -3,7 +3,7 @@
 // for scene 2, that runs the area's frame-counted script. It lays out the
 // space backdrop (BG002BgObject.h), drifts through space, brings the
 // fortress in, turns the whole backdrop by the stage view
-// (game/areas/common/StageView.h) around the fortress fight, changes to the
+// (game/areas/contract/StageView.h) around the fortress fight, changes to the
 // stratosphere, cues the boss (GSBoss02.h) and, once the boss has been
 // beaten, hands over to area 3 (a full game) or ends a game started from
 // the area select with the game-over caption.
@@ -24,7 +24,7 @@
 #include <cstdint>
 
 #include "game/areas/AreaContract.h"
-#include "game/areas/common/StageView.h"
+#include "game/areas/contract/StageView.h"
 
 class CBGArea002 : public CEnemyRender3D {
  public:

@@ -15,7 +15,7 @@
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/app/GameApplication.h"
-#include "game/areas/StandInArea.h"
+#include "game/areas/standin/StandInArea.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
 #include "game/areas/area1/GEnemyS001.h"

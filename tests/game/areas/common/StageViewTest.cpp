@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "game/areas/area1/BGArea001.h"
-#include "game/areas/common/StageView.h"
+#include "game/areas/contract/StageView.h"
 
 namespace {
 

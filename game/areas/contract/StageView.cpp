@@ -1,4 +1,4 @@
-#include "game/areas/common/StageView.h"
+#include "game/areas/contract/StageView.h"
 
 float StageViewYaw(const StageViewBlend& view) {
   return kStageHalfTurn * ((1.0f - view.weight) * view.yawA + view.weight * view.yawB);

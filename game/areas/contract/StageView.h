@@ -12,7 +12,15 @@
 // its end (0 or 1) and the rate on 0. The comparisons are part of each
 // blend's definition: a blend tested with < instead of <= runs a frame
 // longer or shorter.
-#include "game/areas/AreaContract.h"
+//
+// One of the area contract's topic headers (Objects.h says how they are
+// used): the stage phase and the view's state are the game's globals
+// (gStagePhase, gStageViewBlend), reset together by ResetStagePhase; the
+// stage-controller base (game/areas/common/StageController.h) builds its
+// view from them.
+#include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
+#include "game/system/GameGlobals.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 // Half-turns to radians, as the stage scripts compute it.

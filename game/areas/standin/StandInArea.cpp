@@ -1,4 +1,4 @@
-#include "game/areas/StandInArea.h"
+#include "game/areas/standin/StandInArea.h"
 
 #include "engine/files/Log.h"
 #include "engine/sound/Music.h"
