@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/GameSession.h"
+#include "bench/Smoke.h"
 #include "platform/gfx/d3d/Device.h"
 
 namespace {
@@ -82,7 +83,7 @@ void TimeFrames(benchmark::State& state, const char* name, FrameFn frame) {
   const int64_t fragments = counters.fragments;
   const int scenes = counters.countedScenes;
   plat::CountFragments(true);
-  for (int i = 0; i < kCountedFrames && frame(); ++i) {
+  for (int i = 0; i < bench::MomentFrames(kCountedFrames) && frame(); ++i) {
   }
   plat::CountFragments(false);
   if (counters.countedScenes > scenes) {

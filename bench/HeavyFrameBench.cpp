@@ -26,6 +26,7 @@
 
 #include "bench/BulletField.h"
 #include "bench/GameSession.h"
+#include "bench/Smoke.h"
 #include "game/effects/EnemyExplode.h"
 #include "platform/gfx/d3d/Device.h"
 
@@ -81,7 +82,8 @@ void TimeArea(benchmark::State& state, const char* name, Load load, bool countFi
     }
     const double cpuStart = bench::CpuMs();
     plat::CountFragments(countFill);
-    for (int f = 0; f < kLoadFrames; ++f) {
+    const int frames = bench::MomentFrames(kLoadFrames);
+    for (int f = 0; f < frames; ++f) {
       if (!game.AreaLeft()) {
         state.SkipWithError("the area ended");
         break;
@@ -93,7 +95,7 @@ void TimeArea(benchmark::State& state, const char* name, Load load, bool countFi
       const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
       figures.wallMs.push_back(elapsed.count() * 1000.0);
       figures.drawn.Add(game.canvas());
-      if (!countFill && (f == 0 || f == kLoadFrames / 3))
+      if (!countFill && (f == 0 || f == frames / 3))
         bench::DumpFrame(game.canvas(), name + std::string("-") + std::to_string(f));
       if (countFill) figures.fill.push_back(static_cast<double>(plat::OpenGlDeviceCounters().fragments - shaded));
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/GameSession.h"
+#include "bench/Smoke.h"
 #include "platform/gfx/d3d/Device.h"
 
 namespace bench {
@@ -38,6 +39,7 @@ inline std::vector<std::string>& MomentOrder() {
 template <class Step>
 void TimeFrames(MomentFigures& figures, int frames, Step&& step) {
   const double cpuStart = CpuMs();
+  frames = MomentFrames(frames);
   for (int f = 0; f < frames; ++f) {
     const auto start = std::chrono::steady_clock::now();
     if (!step()) break;
@@ -51,6 +53,7 @@ void TimeFrames(MomentFigures& figures, int frames, Step&& step) {
 template <class Step>
 void CountFill(MomentFigures& figures, int frames, Step&& step) {
   plat::CountFragments(true);
+  frames = MomentFrames(frames);
   for (int f = 0; f < frames; ++f) {
     const int64_t shaded = plat::OpenGlDeviceCounters().fragments;
     if (!step()) break;

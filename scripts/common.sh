@@ -47,3 +47,40 @@ build_game() {
   fi
   cmake --build "$BUILD"
 }
+
+# A virtual X server of this run's own for the window tests: Xvfb picks a
+# free display number itself (-displayfd), so runs started at the same time
+# never share or fight over one, and it never resets between clients
+# (-noreset: a client connecting while the server regenerated after the last
+# one left could be refused). DISPLAY points at it until
+# stop_private_display.
+XVFB_PID=""
+start_private_display() {
+  local numberFile deadline
+  numberFile="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberFile" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  # It writes its number once it takes connections.
+  deadline=$((SECONDS + 60))
+  while ! grep -q '^[0-9][0-9]*$' "$numberFile"; do
+    if ! kill -0 "$XVFB_PID" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+      echo "the virtual X server did not start (Xvfb -displayfd)" >&2
+      rm -f "$numberFile"
+      stop_private_display
+      return 1
+    fi
+    sleep 0.1
+  done
+  export DISPLAY=":$(cat "$numberFile")"
+  rm -f "$numberFile"
+  unset XAUTHORITY WAYLAND_DISPLAY
+  echo "Test display: $DISPLAY (Xvfb $XVFB_PID)"
+}
+
+stop_private_display() {
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  fi
+}

@@ -7,6 +7,14 @@
 //   GameHarness game({.area = 0, .playScene = &MakeArea1Stage, .shipCannotBeHit = true});
 //   const AreaRun run = RunArea(game, 20000, [] { return FindObject<CBGArea001>(); });
 //   EXPECT_TRUE(run.ended);
+//
+// Each area has two whole-area runs: a firing, drifting ship that plays the
+// area through (bullets, kills, items, explosions, the boss destroyed), and
+// an idle one that outlasts every set piece and the boss's time-outs. The
+// sanitizer build (KORVANTH_SANITIZED) plays only the firing run of each
+// area: it brings the most objects to life and death, where memory goes
+// wrong; the time-outs the idle run adds are each tested on their own, and
+// the normal build plays both.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -250,7 +250,14 @@ void GameHarness::Step(int64_t frames) {
     }
     draws_.clear();
     application_->Update(&in);
+    running_.Fold(frame_);
   }
+}
+
+StateDigest GameHarness::Digest() const {
+  StateDigest d = TakeStateDigest(frame_);
+  d.running = running_.Value();
+  return d;
 }
 
 void GameHarness::HoldPad(int32_t padBits) { pad_.At(frame_ + 1, padBits); }

@@ -143,7 +143,12 @@ class GameHarness {
   // "sound effects", "load failure".
   const std::vector<std::string>& SceneLog() const { return sceneLog_; }
 
-  StateDigest Digest() const { return TakeStateDigest(frame_); }
+  // The digest at this frame; its run word folds every frame since the
+  // start (RunningHash), over the objects the filter counts.
+  StateDigest Digest() const;
+  void SetRunningHashFilter(RunningHash::Filter counts, RunningHash::Fields fields) {
+    running_.SetFilter(std::move(counts), fields);
+  }
 
  private:
   class Sink;
@@ -157,6 +162,7 @@ class GameHarness {
   int64_t totalDraws_ = 0;
   std::vector<SoundRecord> sounds_;
   std::vector<std::string> sceneLog_;
+  RunningHash running_;
 
   std::unique_ptr<Sink> sink_;
   std::unique_ptr<Loading> loading_;

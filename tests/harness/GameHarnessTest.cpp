@@ -163,7 +163,7 @@ TEST(GameHarness, DigestLineOfAStartedGame) {
   game.Step(20);
   EXPECT_EQ(game.Digest().Line(),
             "frame 20 score 1200 ships 3 gauge 20000 random 0x00001234 player -2.18817782 8.7527113 1.15000367 "
-            "motion 0xbe67c741ec8f23a6 | "
+            "motion 0xbe67c741ec8f23a6 run 0xfdcc10e3a98d7607 | "
             "CEnemyEffectCommon 9, CEnemyEffectPlayer 128, CEnemyPlayer 1, CEnemyPlayerEnemybulletBunishCheck 1, "
             "CEnemyPlayerParts 10, "
             "CEnemyPlayerStatus 17, CEnemyScore 1, CEnemyScore_C001 13, CPauseMenuCtrl 1, CSystem2dDrawObject 5");
@@ -184,6 +184,30 @@ TEST(GameHarness, DigestShowsADriftInAnyObject) {
   const std::string drifted = line(1.0f);
   EXPECT_NE(drifted, still);
   EXPECT_EQ(drifted.substr(drifted.find(" |")), still.substr(still.find(" |"))) << "the same objects";
+}
+
+// A difference that comes and goes between two checkpoints (here a state
+// word and a velocity held for a while, then put back) leaves every count and
+// place as it was at the checkpoint, but not the run word.
+TEST(GameHarness, RunWordKeepsADifferenceThatHealedBeforeTheCheckpoint) {
+  const auto line = [](bool fault) {
+    GameHarness game({.gameRandom = 0x1234});
+    new Probe([fault](Probe& self) {
+      const int32_t frame = ++self.workInt[0];
+      const bool inFault = fault && frame >= 10 && frame < 40;
+      self.workInt[5] = inFault ? 1 : 0;
+      self.velocityX = inFault ? 0.25f : 0.0f;
+      self.modelBlock.x = 0.0f;  // where the velocity would have taken it
+    });
+    game.Step(60);
+    return game.Digest();
+  };
+  const StateDigest clean = line(false);
+  const StateDigest healed = line(true);
+  EXPECT_EQ(healed.motion, clean.motion);
+  EXPECT_EQ(healed.objects, clean.objects);
+  EXPECT_NE(healed.running, clean.running);
+  EXPECT_EQ(line(true).running, healed.running) << "and the same run gives the same word";
 }
 
 // The same input gives the same digests; a shake draws from the gameplay

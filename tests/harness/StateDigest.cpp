@@ -5,9 +5,13 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
+#include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
@@ -38,6 +42,55 @@ class Fnv1a {
   uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
+// A class's name hashed once: the running hash meets every object every
+// frame.
+uint64_t ClassHash(const CEnemyGlobal& object) {
+  static std::unordered_map<std::type_index, uint64_t> known;
+  const auto [at, added] = known.try_emplace(std::type_index(typeid(object)), 0);
+  if (added) {
+    Fnv1a name;
+    const std::string text = ClassName(object);
+    name.Add(text.c_str(), text.size());
+    at->second = name.Value();
+  }
+  return at->second;
+}
+
+// 64-bit words folded a word at a time: every frame of a long run passes
+// through it, so it takes whole words, not bytes.
+class WordFold {
+ public:
+  explicit WordFold(uint64_t start) : hash_(start) {}
+  void Add(uint64_t word) {
+    hash_ = (hash_ ^ word) * 0x100000001b3ull;
+    hash_ ^= hash_ >> 31;
+  }
+  void Add(int32_t value) { Add(static_cast<uint64_t>(static_cast<uint32_t>(value))); }
+  void Add(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Add(static_cast<uint64_t>(bits));
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_;
+};
+
+// One object's share of a frame's state.
+void FoldObject(WordFold& h, const CEnemyGlobal& o, RunningHash::Fields fields) {
+  h.Add(ClassHash(o));
+  const plat::Vector3 p = o.GetPosition();
+  for (const float v : {p.x, p.y, p.z, o.velocityX, o.velocityY, o.velocityZ, o.velocity2DX, o.velocity2DY}) h.Add(v);
+  h.Add(o.life);
+  if (fields == RunningHash::Fields::kMotion) return;
+  for (const float v :
+       {o.angularVelocityX, o.angularVelocityY, o.angularVelocityZ, o.yawVelocity, o.pitchVelocity, o.rollVelocity})
+    h.Add(v);
+  for (const int32_t v : o.workInt) h.Add(v);
+  for (const float v : o.workFloat) h.Add(v);
+}
+
 std::string Number(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
@@ -60,8 +113,8 @@ std::string StateDigest::Line() const {
                 static_cast<unsigned>(gameRandom));
   std::string line = head;
   line += hasPlayer ? Number(playerX) + " " + Number(playerY) + " " + Number(playerZ) : "none";
-  char hash[32];
-  std::snprintf(hash, sizeof hash, " motion 0x%016" PRIx64, motion);
+  char hash[64];
+  std::snprintf(hash, sizeof hash, " motion 0x%016" PRIx64 " run 0x%016" PRIx64, motion, running);
   line += hash;
   line += " |";
   const char* separator = " ";
@@ -82,6 +135,27 @@ uint64_t MotionHash(const std::vector<CEnemyGlobal*>& objects) {
       motion.Add(v);
   }
   return motion.Value();
+}
+
+void RunningHash::Fold(int64_t frame) {
+  WordFold h(value_);
+  h.Add(static_cast<uint64_t>(frame));
+  if (gGameState != nullptr) {
+    h.Add(gGameState->score);
+    h.Add(gGameState->ships);
+  }
+  h.Add(ReadGauge());
+  h.Add(static_cast<uint64_t>(gGameRandom.State()));
+  if (gPlayer != nullptr) {
+    const plat::Vector3 p = gPlayer->GetPosition();
+    for (const float v : {p.x, p.y, p.z}) h.Add(v);
+  }
+  for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
+    for (const CEnemyGlobal* o : *list) {
+      if (o != nullptr && !o->IsDead() && (!counts_ || counts_(*o))) FoldObject(h, *o, fields_);
+    }
+  }
+  value_ = h.Value();
 }
 
 StateDigest TakeStateDigest(int64_t frame) {

@@ -4,13 +4,16 @@
 // every checkpoint. One text line, stable from build to build:
 //
 //   frame 600 score 1200 ships 3 gauge 24800 random 0x2f8a1c3b player 0 0 -6.5 motion 0x5d1e...
-//   | CEnemyPlayer 1, CFadeMask 1
+//   run 0x93c0... | CEnemyPlayer 1, CFadeMask 1
 //
 // Positions are printed with nine significant digits, enough to tell every
 // float apart, so a drift in the last bit shows. The motion word is a hash
 // of every live object's class, position and velocities, in the order the
 // object pass runs them: a drift in the last bit of any object shows too.
+// The run word is every frame's state folded together since the start (see
+// RunningHash): a difference that heals before the checkpoint still shows.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +31,7 @@ struct StateDigest {
   bool hasPlayer = false;
   float playerX = 0.0f, playerY = 0.0f, playerZ = 0.0f;
   uint64_t motion = 0;                 // hash of every live object's class, position and velocities
+  uint64_t running = 0;                // every frame's state hash folded since the start
   std::map<std::string, int> objects;  // count of live objects by class name
 
   std::string Line() const;
@@ -41,5 +45,36 @@ uint64_t MotionHash(const std::vector<CEnemyGlobal*>& objects);
 // The digest of the game as it stands; `frame` is the caller's frame count
 // (the game only keeps its own modulo 256).
 StateDigest TakeStateDigest(int64_t frame);
+
+// Every frame's whole state folded into one word: the frame, score, ships,
+// gauge, the gameplay generator, the ship's place, and of every live object
+// in pass order its class, position, velocities, life, angular velocities
+// and all its work ints and floats. Folded after every frame of a run, it makes a
+// difference that comes and goes between two checkpoints fail the run all
+// the same.
+class RunningHash {
+ public:
+  // Objects for which `counts` says false are left out (what only shows on
+  // the screen, in runs that compare playing with watching). Empty: all.
+  using Filter = std::function<bool(const CEnemyGlobal&)>;
+  enum class Fields {
+    kAll,     // the whole object record above
+    kMotion,  // only class, position, velocities and life: what plays the same
+              // under another camera (looks keep camera-facing edges in
+              // their work fields)
+  };
+
+  void SetFilter(Filter counts, Fields fields) {
+    counts_ = std::move(counts);
+    fields_ = fields;
+  }
+  void Fold(int64_t frame);
+  uint64_t Value() const { return value_; }
+
+ private:
+  Filter counts_;
+  Fields fields_ = Fields::kAll;
+  uint64_t value_ = 0;
+};
 
 }  // namespace harness

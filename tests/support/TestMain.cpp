@@ -22,6 +22,11 @@
 
 #include "game/app/GameSeams.h"
 #include "game/scenes/SceneLoading.h"
+#ifdef KORVANTH_WINDOW_TESTS
+#include <chrono>
+
+#include "support/DisplayWait.h"
+#endif
 
 namespace {
 
@@ -81,6 +86,16 @@ void ReportExitDuringATest() {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   gTestProcess = getpid();
+#ifdef KORVANTH_WINDOW_TESTS
+  // Listing the tests (at build time, with no display) needs none.
+  if (!GTEST_FLAG_GET(list_tests)) {
+    const std::string why = testing_support::WaitForDisplay(std::chrono::seconds(60));
+    if (!why.empty()) {
+      std::fprintf(stderr, "%s\n", why.c_str());
+      return 1;
+    }
+  }
+#endif
   SetLoadFailureExit(FailInsteadOfExiting);
   // The scene makers and play hooks the game installs at start.
   InstallGameSeams();

@@ -56,13 +56,15 @@ constexpr int32_t kPauseContinueScreen = 2;  // gPause while the continue screen
 // sky's far flashes), and what steps towards the camera's eye, which the
 // demonstration cameras move: the effects, the ship's own effects and the
 // bullets' looks (the bullets themselves are compared). None of them collide.
-bool ShownOnly(CEnemyGlobal& object) {
-  if (dynamic_cast<CEnemyRender2D*>(&object) != nullptr || dynamic_cast<CEnemyCamera*>(&object) != nullptr ||
-      dynamic_cast<CEnemyExplode*>(&object) != nullptr || dynamic_cast<BackGroundBbObject001*>(&object) != nullptr ||
-      dynamic_cast<CEnemyEffectCommon*>(&object) != nullptr || dynamic_cast<CEnemyEffectPlayer*>(&object) != nullptr ||
-      dynamic_cast<CEDispNormalAttack*>(&object) != nullptr)
+bool ShownOnly(const CEnemyGlobal& object) {
+  if (dynamic_cast<const CEnemyRender2D*>(&object) != nullptr ||
+      dynamic_cast<const CEnemyCamera*>(&object) != nullptr || dynamic_cast<const CEnemyExplode*>(&object) != nullptr ||
+      dynamic_cast<const BackGroundBbObject001*>(&object) != nullptr ||
+      dynamic_cast<const CEnemyEffectCommon*>(&object) != nullptr ||
+      dynamic_cast<const CEnemyEffectPlayer*>(&object) != nullptr ||
+      dynamic_cast<const CEDispNormalAttack*>(&object) != nullptr)
     return true;
-  auto* scenery = dynamic_cast<CBG001_BgObject*>(&object);
+  const auto* scenery = dynamic_cast<const CBG001_BgObject*>(&object);
   return scenery != nullptr && scenery->kind == kSceneryStreak;
 }
 
@@ -89,6 +91,7 @@ struct GameRun {
 // Runs the harness for kFrames with the script as the live pad.
 GameRun RunGame(harness::GameHarness& game, const harness::PadScript& script) {
   game.SetPadScript(script);
+  game.SetRunningHashFilter([](const CEnemyGlobal& o) { return !ShownOnly(o); }, harness::RunningHash::Fields::kMotion);
   GameRun run;
   while (game.Frame() < kFrames) {
     game.Step();

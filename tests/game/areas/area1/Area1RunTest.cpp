@@ -88,6 +88,7 @@ TEST(Area1Run, AFiringDriftingShipDestroysTheBossAndReachesTheClear) {
   EXPECT_EQ(harness::CompareWithDigestFile(run.digests, runs + "/area1_whole_fire.digest"), "");
 }
 
+#ifndef KORVANTH_SANITIZED  // the normal build's alone (tests/harness/AreaRun.h)
 TEST(Area1Run, AnIdleShipOutlastsTheBossAndReachesTheClearOnTheMeasuredTimeline) {
   const PlayedArea run = PlayArea1(harness::PadScript{});
   ASSERT_TRUE(run.area.ended) << "still running at frame " << run.area.endFrame;
@@ -98,5 +99,6 @@ TEST(Area1Run, AnIdleShipOutlastsTheBossAndReachesTheClearOnTheMeasuredTimeline)
   EXPECT_EQ(harness::CompareWithDigestFile(harness::TimelineLines(run.area.timeline), runs + "/area1_timeline.txt"),
             "");
 }
+#endif
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST(Area2WholeRun, AFiringDriftingShipPlaysAFullGameOnToArea3) {
   EXPECT_EQ(harness::CompareWithDigestFile(run.digests, runs + "/area2_whole_fire.digest"), "");
 }
 
+#ifndef KORVANTH_SANITIZED  // the normal build's alone (tests/harness/AreaRun.h)
 TEST(Area2WholeRun, AnIdleShipOutlastsEverySetPieceOnTheMeasuredTimeline) {
   // The map's stops and goes, by the stage's phase and sub-state; the
   // frames the holder takes each state.
@@ -143,6 +144,7 @@ TEST(Area2WholeRun, AnIdleShipOutlastsEverySetPieceOnTheMeasuredTimeline) {
   EXPECT_EQ(harness::CompareWithDigestFile(harness::TimelineLines(run.area.timeline), runs + "/area2_timeline.txt"),
             "");
 }
+#endif
 
 }  // namespace
 }  // namespace area2_run_test

@@ -235,6 +235,7 @@ TEST(GEnemyA02P01, DebrisPasses) {
   for (int n = 0; n < 48; ++n) new P(P::kDebris, nullptr, 0.0f, 0.0f, 0.0f, 0);
   game.Step(2);
   const int models[5] = {128, 129, 130, 131, 133};
+  ASSERT_EQ(harness::CountObjects<P>(), 48u);
   for (const P* d : harness::FindObjects<P>()) {
     EXPECT_EQ(d->workInt[P::kState], 2);
     const float x = d->GetX(), y = d->GetY();
