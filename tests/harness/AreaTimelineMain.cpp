@@ -5,6 +5,7 @@
 //
 //   build/tests/area_timeline      area 1, a full game
 //   build/tests/area_timeline 2    area 2, a full game from area 2
+//   build/tests/area_timeline 5    area 5, a full game from area 5
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -16,6 +17,11 @@
 #include "game/areas/area2/GEnemyBM02_02.h"
 #include "game/areas/area2/GSBoss02.h"
 #include "game/areas/area2/ZolBattery.h"
+#include "game/areas/area5/boss/Boss05StandIn.h"
+#include "game/areas/area5/lastboss/LastBossStandIn.h"
+#include "game/areas/area5/midboss/MidBoss05StandIn.h"
+#include "game/areas/area5/stage/BG005BgObjMst.h"
+#include "game/areas/area5/stage/BGArea005.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -87,10 +93,56 @@ int ProbeArea2() {
   return run.ended ? 0 : 1;
 }
 
+int ProbeArea5() {
+  harness::GameHarness game({.area = 5,
+                             .playScene = &MakeArea5Stage,
+                             .camera = harness::CameraMode::kPlay,
+                             .draw = harness::DrawMode::kDrop,
+                             .shipCannotBeHit = true});
+  gGameState->startArea = 0;
+  const auto moment = [&game](const char* what) {
+    std::printf("frame %6lld  %s\n", static_cast<long long>(game.Frame()), what);
+  };
+  uint8_t scroll = gMapScrollEnabled;
+  int32_t wraps = 0;
+  bool midBoss = false, boss = false, finalBoss = false;
+  const harness::AreaRun run = harness::RunArea(
+      game, 20000, [] { return harness::FindObject<CBGArea005>(); },
+      [&] {
+        if (gMapScrollEnabled != scroll) {
+          scroll = gMapScrollEnabled;
+          moment(scroll != 0 ? "the map scrolls" : "the map stops");
+        }
+        if (const CBG005_BgObjMst* master = harness::FindObject<CBG005_BgObjMst>();
+            master != nullptr && master->SubPhase() == CBG005_BgObjMst::kTunnel && master->Counter() != wraps &&
+            master->Counter() <= CBG005_BgObjMst::kMidBossWrap) {
+          wraps = master->Counter();
+          char line[64];
+          std::snprintf(line, sizeof line, "the tunnel wraps (%d)", wraps);
+          moment(line);
+        }
+        if (!midBoss && harness::CountObjects<CMidBoss05StandIn>() > 0) {
+          midBoss = true;
+          moment("the mid-boss comes (its stand-in)");
+        }
+        if (!boss && harness::CountObjects<CBoss05StandIn>() > 0) {
+          boss = true;
+          moment("the area boss comes (its stand-in)");
+        }
+        if (!finalBoss && harness::CountObjects<CLastBossStandIn>() > 0) {
+          finalBoss = true;
+          moment("the final boss comes (its stand-in)");
+        }
+      });
+  Report(run);
+  return run.ended ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "2") == 0) return ProbeArea2();
+  if (argc > 1 && std::strcmp(argv[1], "5") == 0) return ProbeArea5();
   harness::GameHarness game({.area = 0,
                              .playScene = &MakeArea1Stage,
                              .camera = harness::CameraMode::kPlay,
