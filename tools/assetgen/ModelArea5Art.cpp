@@ -14,9 +14,12 @@ constexpr float kPi = std::numbers::pi_v<float>;
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 // The tunnel: a bore of radius 1.25 (20 at its scale: the play camera, 18
-// above the field, stays inside) from -8 to 8 along z, four periods.
+// above the field, stays inside) from -12 to 12 along z, six periods. The
+// piece is laid 200 ahead, so its mouth stands at the field's top edge and
+// the bore rises round the field and swings with the stage's turn before
+// the scroll carries the ship into it.
 constexpr float kTunnelRadius = 1.25f;
-constexpr float kTunnelHalf = 8.0f;
+constexpr float kTunnelHalf = 12.0f;
 // Its lamp rings, as the tunnel piece hangs its lamps: three rings in each
 // period, 1.3 apart, the first 0.7 into it; the lamps 0.75 out either way,
 // a little off the wall, with their sockets behind them.
@@ -30,7 +33,7 @@ constexpr float kShaftHalf = 9.0f;
 constexpr float kHallRadius = 3.5f;
 constexpr float kHallFloor = -1.2f;
 
-constexpr uint32_t kRound = 16;  // segments round a bore
+constexpr uint32_t kRound = 12;  // segments round a bore
 
 // Scenery seen from inside lights itself in part, so that it reads whichever
 // way the area's light falls.
@@ -50,16 +53,6 @@ void Band(Shaper& s, const XVector3& a, const XVector3& b, float ra, float rb, f
   s.Frustum(a, b, ra, rb, kRound, false, true, 3.0f, vRepeat);
 }
 
-// A rib standing out of a wall of radius r along z or y: a slope up, its
-// face, a slope down.
-void Rib(Shaper& s, bool upright, float at, float r, float depth, float width) {
-  const auto p = [upright](float t) { return upright ? XVector3{0, t, 0} : XVector3{0, 0, t}; };
-  const float slope = width * 0.3f;
-  Band(s, p(at - width * 0.5f - slope), p(at - width * 0.5f), r, r - depth);
-  Band(s, p(at - width * 0.5f), p(at + width * 0.5f), r - depth, r - depth);
-  Band(s, p(at + width * 0.5f), p(at + width * 0.5f + slope), r - depth, r);
-}
-
 void Tunnel(XWriter& w, Shaper& s) {
   const uint32_t wall = Steel(w, 0.55f);
   const uint32_t rib = Steel(w, 0.35f);
@@ -71,7 +64,7 @@ void Tunnel(XWriter& w, Shaper& s) {
   for (float start = -kTunnelHalf; start < kTunnelHalf; start += kArea5TunnelPeriod) {
     // A heavy frame at the start of each period and a light one halfway.
     s.SetMaterial(rib);
-    Rib(s, false, start + 0.2f, kTunnelRadius, 0.12f, 0.2f);
+    Band(s, {0, 0, start + 0.1f}, {0, 0, start + 0.3f}, kTunnelRadius - 0.1f, kTunnelRadius - 0.1f);
     Band(s, {0, 0, start + kArea5TunnelPeriod * 0.5f - 0.05f}, {0, 0, start + kArea5TunnelPeriod * 0.5f + 0.05f},
          kTunnelRadius - 0.04f, kTunnelRadius - 0.04f);
     for (float offset : kRingOffsets) {

@@ -1,11 +1,10 @@
 #pragma once
 // Area 5's scenery as stand-in meshes, in the units the pieces are placed
 // in (each drawn at scale 16, hanging below the scroll master):
-//   - the tunnel ("a05_pipe01"): a long bore along z round the field,
-//     ribbed, with a lit band round the wall at each of the piece's twelve
-//     lamp rings and a bright socket behind each lamp; everything along it
-//     repeats every 4 units (64 at its scale), the master's wrap, so that no
-//     seam shows when it steps back;
+//   - the tunnel ("a05_pipe01"): a long bore along z round the field, its
+//     mouth at the field's top edge where the piece is laid, ribbed, with a lit band round the wall at each of the
+//     piece's twelve lamp rings and a bright socket behind each lamp; everything along it repeats every 4 units (64 at
+//     its scale), the master's wrap, so that no seam shows when it steps back;
 //   - the shaft ("a05_pipe03"): an upright bore round the field with ribs,
 //     lit bands and four rails, repeating every 1.5 units, a quarter of the
 //     master's vertical wrap of 6 (96 at its scale);
