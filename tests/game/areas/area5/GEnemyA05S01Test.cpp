@@ -20,6 +20,7 @@
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
+#include "game/objects/ObjectRef.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
@@ -183,12 +184,17 @@ TEST(GEnemyA05S01, WithoutAShipFightersAimAtTheOrigin) {
 TEST(GEnemyA05S01, PodCarrierLaunchesFiveVolleys) {
   GameHarness game;
   harness::ShipInPlay(0.0f, -6.0f, 100000);
-  auto* e = new K(K::kPodCarrier, 15);
+  ObjectRef<K> carrier(new K(K::kPodCarrier, 15));
   int64_t settled = -1;
+  int32_t lastState = 0;
   std::vector<int64_t> volleys;
-  for (int64_t frame = 1; frame <= 600; ++frame) {
+  // Until it has drifted off the field and gone.
+  for (int64_t frame = 1; frame <= 600 && carrier.Live() != nullptr; ++frame) {
     game.Step();
-    if (settled < 0 && e->workInt[K::kState] == 2) settled = frame;
+    const K* e = carrier.Live();
+    if (e == nullptr) break;
+    lastState = e->workInt[K::kState];
+    if (settled < 0 && lastState == 2) settled = frame;
     if (!FiredThisFrame(2).empty()) {
       volleys.push_back(frame - settled);
       EXPECT_EQ(FiredThisFrame(2).size(), 2u);
@@ -205,7 +211,7 @@ TEST(GEnemyA05S01, PodCarrierLaunchesFiveVolleys) {
   }
   EXPECT_EQ(volleys, (std::vector<int64_t>{32, 64, 96, 128, 160}));
   EXPECT_EQ(game.SoundCount(kSeMissile), 5);
-  EXPECT_EQ(e->workInt[K::kState], 3);
+  EXPECT_EQ(lastState, 3);
 }
 
 // The heavy carrier's side streams: four bullets every 8, 4 or 2 frames by
