@@ -9,13 +9,13 @@
 #include <cstring>
 #include <set>
 
-#include "game/areas/area1/BG001BgObject.h"
-#include "game/areas/area1/BGArea001.h"
-#include "game/areas/area1/FleetObject.h"
-#include "game/areas/area2/BGArea002.h"
-#include "game/areas/area2/GEnemyBM02_02.h"
-#include "game/areas/area2/GSBoss02.h"
-#include "game/areas/area2/ZolBattery.h"
+#include "game/areas/area1/stage/BG001BgObject.h"
+#include "game/areas/area1/stage/BGArea001.h"
+#include "game/areas/area1/stage/FleetObject.h"
+#include "game/areas/area2/stage/BGArea002.h"
+#include "game/areas/area2/fortress/GEnemyBM02_02.h"
+#include "game/areas/area2/boss/GSBoss02.h"
+#include "game/areas/area2/fortress/ZolBattery.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"

@@ -1,7 +1,7 @@
 #include "game/areas/area1/Area1.h"
 
-#include "game/areas/area1/BGArea001.h"
-#include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/areas/area1/stage/BGArea001.h"
+#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
 
 namespace {
 

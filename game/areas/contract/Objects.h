@@ -2,6 +2,7 @@
 // What every area file is built on: the object model (the drawable bases,
 // owner and parent links, weak references, the pass's checks), the game's
 // generators, sound slots and shared resource slots, destruction classes,
+// the scene ids,
 // the small helpers (SinF, SetModel, PlaySoundEffect; Min, Max, Clamp and
 // Abs in place of <algorithm> and <cmath>), the game's globals
 // and the running game's record (the score through AddScore, progress into
@@ -23,6 +24,7 @@
 #include "game/objects/ObjectRef.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
+#include "game/scenes/Scenes.h"
 #include "game/save/EffectSettings.h"
 #include "game/save/Progress.h"
 #include "game/system/EnemySystem.h"

@@ -1,6 +1,5 @@
 #pragma once
-// Spawning and bullets: the scene ids and the enemy map with its factory
-// interface; the enemy bullets (FireBullet), lasers, homing lasers, beams,
+// Spawning and bullets: the enemy map with its factory interface; the enemy bullets (FireBullet), lasers, homing lasers, beams,
 // missiles, shot emitters, weapon pods, special attacks, items, hit-box
 // children (CEnemyDamageObject) and the paths that lasers and flights
 // follow.
@@ -24,4 +23,3 @@
 #include "game/combat/SpAttack.h"
 #include "game/combat/TrailPath.h"
 #include "game/scenes/EnemyMap.h"
-#include "game/scenes/Scenes.h"

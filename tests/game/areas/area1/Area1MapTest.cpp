@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "game/areas/area1/CEM002.h"
-#include "game/areas/area1/EnemyFactoryArea01.h"
-#include "game/areas/area1/GEnemyS001.h"
+#include "game/areas/area1/enemies/CEM002.h"
+#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
+#include "game/areas/area1/enemies/GEnemyS001.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/system/GameGlobals.h"
 #include "support/DataTree.h"
@@ -147,7 +147,7 @@ TEST(Area1Waves, FollowTheStage) {
       SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column) + " id " + std::to_string(id));
       EXPECT_LT(row, kLastLaunchRow);
       EXPECT_GT(row, kBossRow);
-      EXPECT_NE(FindArea01Enemy(id, true).what, Area01Enemy::kNone);
+      EXPECT_NE(FindFactoryRow(Area01FactoryRows(), id, true), nullptr);
       EXPECT_NE(id, 8);
       EXPECT_NE(id, 10);
       if (row == midBossRow) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/render/DrawSink.h"
-#include "game/areas/area1/GEnemyS001.h"
+#include "game/areas/area1/enemies/GEnemyS001.h"
 #include "game/combat/NormalAttack.h"
 #include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/DestructionClass.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/sound/Music.h"
-#include "game/areas/area1/GSBoss01.h"
-#include "game/areas/common/GEnemyM001.h"
+#include "game/areas/area1/boss/GSBoss01.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"

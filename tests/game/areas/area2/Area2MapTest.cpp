@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game/areas/area2/EnemyFactoryArea02.h"
+#include "game/areas/area2/enemies/EnemyFactoryArea02.h"
 #include "game/scenes/EnemyMap.h"
 #include "support/DataTree.h"
 #include "support/TempDir.h"
@@ -67,7 +67,7 @@ TEST(Area2Waves, FollowTheStage) {
       const int16_t id = grid.at(row, column);
       if (id == 0) continue;
       SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column) + " id " + std::to_string(id));
-      EXPECT_NE(FindArea02Enemy(id, true).what, Area02Enemy::kNone);
+      EXPECT_NE(FindFactoryRow(Area02FactoryRows(), id, true), nullptr);
       if (row == midBossRow) {
         EXPECT_EQ(id, kMidBossId) << "the mid-boss's row holds only it";
       }

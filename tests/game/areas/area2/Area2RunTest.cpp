@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area2/BG002BgObject.h"
-#include "game/areas/area2/BGArea002.h"
-#include "game/areas/area2/EnemyFactoryArea02.h"
-#include "game/areas/area2/GSBoss02.h"
+#include "game/areas/area2/stage/BG002BgObject.h"
+#include "game/areas/area2/stage/BGArea002.h"
+#include "game/areas/area2/enemies/EnemyFactoryArea02.h"
+#include "game/areas/area2/boss/GSBoss02.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/EnemyMap.h"
@@ -105,7 +105,7 @@ TEST(Area2WholeRun, AnIdleShipOutlastsEverySetPieceOnTheMeasuredTimeline) {
     const CBGArea002* stage = harness::FindObject<CBGArea002>();
     if (gMapScrollEnabled != scrolling && stage != nullptr) {
       scrolling = gMapScrollEnabled;
-      scroll.push_back({gStagePhase, stage->workInt[CBGArea002::kSubState], scrolling});
+      scroll.push_back({gStagePhase, stage->SubState(), scrolling});
     }
     if (const CBG002_BgObject* holder = harness::FindObject<CBG002_BgObject>(CBG002_BgObject::kHolder))
       holderEntered.try_emplace(holder->workInt[CBG002_BgObject::kState], frame);

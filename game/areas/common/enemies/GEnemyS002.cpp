@@ -1,0 +1,220 @@
+#include "game/areas/common/enemies/GEnemyS002.h"
+
+#include <algorithm>
+
+#include "engine/math/EngineMath.h"
+#include "game/areas/AreaContract.h"
+#include "game/areas/common/enemies/GEnemyP001.h"
+
+namespace {
+
+constexpr int kModelSmallCraft = 127;  // "area01\a01_se008.x"
+// Not in area 1's model table: the platform draws nothing there.
+constexpr int kModelPlatform = 130;
+constexpr int kModelTurret = 131;  // "area01\a01_se011.x"
+
+constexpr SmallEnemyRow kRows[] = {
+    {kSmallStraight, kModelSmallCraft, 20, 200, kDestroyExplosion15, kHitTakesDamage, kHarmAttack, 0.7f, 1.0f, 0.0f},
+    {kSmallStraightToShip, kModelSmallCraft, 20, 200, kDestroyExplosion15, kHitTakesDamage, kHarmAttack, 0.7f, 1.0f,
+     0.0f},
+    {kSmallStraightAway, kModelSmallCraft, 20, 200, kDestroyExplosion15, kHitTakesDamage, kHarmAttack, 0.7f, 1.0f,
+     0.0f},
+    {kSmallPlatform, kModelPlatform, 100, 0, kDestroyQuietly, kHitNone, kHarmNone, 0.7f, 1.5f, -1.5f},
+    {kSmallPlatformTurret, kModelTurret, 25, 1500, kDestroyWithItem, kHitTakesDamage, kHarmNone, 0.8f, 1.0f, 0.0f},
+    {kSmallDockedTurret, kModelTurret, 200, 5000, kDestroyLivesOn, kHitTakesDamage, kHarmNone, 0.8f, 1.0f, 0.0f},
+};
+constexpr SmallEnemyRow kInertRow{-1, kModelPlaceholder, 1, 0, kDestroyQuietly, kHitNone, kHarmNone, 0.7f, 1.0f, 0.0f};
+
+// Both turrets sit half a unit above their parent and fire from two guns.
+constexpr plat::Vector3 kTurretSeat{0.0f, 0.5f, 0.0f};
+constexpr float kGunX = 0.3f, kGunZ = 0.75f, kGunSpeed = 0.1f;
+
+// The platform turret turns half the way a frame, at most 0.025, and fires
+// after every 60 frames locked on (a step below 0.005).
+constexpr float kPlatformTurn = 0.025f;
+constexpr float kLockedBelow = 0.005f;
+constexpr int32_t kLockedFramesToFire = 60;
+// The docked turret turns a quarter of the way, at most 0.01, for the first
+// 140 frames of each 360-frame cycle on the play plane, and fires one beam
+// burst from frame 120 to 360 of its first.
+constexpr float kDockedTurn = 0.01f;
+constexpr int32_t kDockedTurnsUntil = 140;
+constexpr int32_t kBeamFrom = 120;
+constexpr int32_t kCycleFrames = 360;
+
+float WrapHalfTurns(float h) {
+  while (h >= 2.0f) h -= 2.0f;
+  while (h < 0.0f) h += 2.0f;
+  return h;
+}
+
+}  // namespace
+
+const SmallEnemyRow& SmallEnemyRowOf(int32_t kind) {
+  for (const SmallEnemyRow& row : kRows)
+    if (row.kind == kind) return row;
+  return kInertRow;
+}
+
+CEnemyGlobal* MakeGEnemyS002(int32_t kind, int32_t column) { return new GEnemyS002(kind, column, nullptr); }
+
+GEnemyS002::GEnemyS002(int32_t smallKind, int32_t column, CEnemyGlobal* parent)
+    : CEnemyClipBySec3D(0), kind(smallKind) {
+  const SmallEnemyRow& row = SmallEnemyRowOf(kind);
+  zet::ModelDrawBlock& m = modelBlock;
+  m.x = static_cast<float>(column - 15);
+  m.y = row.y;
+  m.z = 15.0f;
+  m.scale = row.scale;
+  halfExtentX = halfExtentY = halfExtentZ = row.halfExtent;
+  hitFlags = HitFlags{};
+  hitFlags.shotHit = hitFlags.blastHit = row.hitWord;
+  hitFlags.playerHarm = row.harm;
+  homingTarget = 1;
+  SetModel(this, row.model);
+  life = row.life;
+  points = row.points;
+  destructionClass = row.destructionClass;
+  switch (kind) {
+    case kSmallPlatform:
+      new GEnemyS002(kSmallPlatformTurret, column, this);
+      break;
+    case kSmallPlatformTurret:
+    case kSmallDockedTurret: {
+      if (parent != nullptr) SetParent(this, parent);
+      const int32_t gun = kind == kSmallPlatformTurret ? kEmitAimed : kEmitBeam;
+      new CEneyShotPutEnemy(this, gun, kGunX, 0.0f, kGunZ, kGunSpeed, 0.0f);
+      new CEneyShotPutEnemy(this, gun, -kGunX, 0.0f, kGunZ, kGunSpeed, 0.0f);
+      if (kind == kSmallDockedTurret) saberTarget = 1;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void GEnemyS002::Move() {
+  switch (kind) {
+    case kSmallStraight:
+    case kSmallStraightToShip:
+    case kSmallStraightAway:
+      MoveStraight();
+      break;
+    case kSmallPlatform:
+      MovePlatform();
+      break;
+    case kSmallPlatformTurret:
+      MovePlatformTurret();
+      break;
+    case kSmallDockedTurret:
+      MoveDockedTurret();
+      break;
+    default:
+      break;
+  }
+}
+
+// Its model slot may be empty (area 1 has none for it), and an object that
+// draws nothing never gets its world matrix from the drawing: it keeps its
+// own, where this frame's step takes it, for its turret to ride on.
+void GEnemyS002::MovePlatform() {
+  velocityZ = -0.05f;
+  workFloat[kSmallHeading] = modelBlock.yaw;
+  const zet::ModelDrawBlock& m = modelBlock;
+  plat::Matrix rotation, scaling, translation;
+  plat::MatrixRotationYawPitchRoll(&rotation, m.yaw + yawVelocity, m.pitch + pitchVelocity, m.roll + rollVelocity);
+  plat::MatrixScaling(&scaling, m.scale, m.scale, m.scale);
+  plat::MatrixTranslation(&translation, m.x + velocityX, m.y + velocityY, m.z + velocityZ);
+  plat::MatrixMultiply(&modelBlock.world, &rotation, &scaling);
+  plat::MatrixMultiply(&modelBlock.world, &modelBlock.world, &translation);
+}
+
+void GEnemyS002::MoveStraight() {
+  velocityZ = -0.1f;
+  int32_t& phase = workInt[kSmallPhase];
+  if (phase != 0) return;
+  phase = 1;
+  plat::Vector3 player = GetPosition();
+  GetPlayerPosition(player);
+  const float x = modelBlock.x;
+  if (kind == kSmallStraightToShip) velocityX = (player.x - x) / 64.0f;
+  if (kind == kSmallStraightAway) velocityX = (x - player.x) / 64.0f;
+  rollVelocity = static_cast<float>((GameRand() & 15) - 8) / 100.0f;
+  pitchVelocity = static_cast<float>((GameRand() & 15) - 8) / 100.0f;
+}
+
+float GEnemyS002::TurnTowardsShip(float divisor, float limit) {
+  const plat::Vector3 at = GetPosition();
+  plat::Vector3 player = at;
+  GetPlayerPosition(player);
+  float& heading = workFloat[kSmallHeading];
+  float aim = zet::GetDirectionAngle(at, player);
+  while (aim > heading + 1.0f) aim -= 2.0f;
+  while (aim < heading - 1.0f) aim += 2.0f;
+  return std::clamp((aim - heading) / divisor, -limit, limit);
+}
+
+void GEnemyS002::FaceHeading() {
+  float& heading = workFloat[kSmallHeading];
+  modelBlock.rotationY = kPi * heading;
+  heading = WrapHalfTurns(heading);
+  const CEnemyGlobal* parent = GetParent(this);
+  modelBlock.yaw = kPi * heading - (parent != nullptr ? parent->workFloat[kSmallHeading] : 0.0f);
+}
+
+// Outside the play area it neither turns nor changes its fire word.
+void GEnemyS002::MovePlatformTurret() {
+  const CEnemyGlobal* parent = GetParent(this);
+  if (parent == nullptr || parent->IsDead()) {
+    KillObject(this);
+    return;
+  }
+  modelBlock.x = kTurretSeat.x;
+  modelBlock.y = kTurretSeat.y;
+  modelBlock.z = kTurretSeat.z;
+  ApplyParentTransform();
+  if (!IsInPlayArea(this)) return;
+  const float step = TurnTowardsShip(2.0f, kPlatformTurn);
+  workFloat[kSmallHeading] += step;
+  FaceHeading();
+  int32_t& fire = workInt[kWorkIntFireWord];
+  fire = 0;
+  if (std::abs(step) < kLockedBelow) {
+    workFloat[kSmallFireHeading] = workFloat[kSmallHeading];
+    if (++workInt[kSmallCounter] == kLockedFramesToFire) {
+      workInt[kSmallCounter] = 1;
+      fire = 1;
+    }
+  }
+}
+
+void GEnemyS002::MoveDockedTurret() {
+  CEnemyGlobal* parent = GetParent(this);
+  if (parent == nullptr || parent->IsDead()) {
+    KillObject(this);
+    return;
+  }
+  modelBlock.x = kTurretSeat.x;
+  modelBlock.y = kTurretSeat.y;
+  modelBlock.z = kTurretSeat.z;
+  ApplyParentTransform();
+  int32_t& counter = workInt[kSmallCounter];
+  const float step = TurnTowardsShip(4.0f, kDockedTurn);
+  if (counter < kDockedTurnsUntil) workFloat[kSmallHeading] += step;
+  FaceHeading();
+  workFloat[kSmallFireHeading] = workFloat[kSmallHeading];
+  // Its clock runs only once the carrier has brought it up to the play plane.
+  if (GetY() >= 0.0f) ++counter;
+  int32_t& fire = workInt[kWorkIntFireWord];
+  if (counter == kBeamFrom && workInt[kSmallCycles] < 1) fire = 1;
+  if (counter == kCycleFrames) {
+    ++workInt[kSmallCycles];
+    counter = 0;
+    fire = 0;
+  }
+  if (life < 1) {
+    ++parent->workInt[kCraftTurretsDown];
+    if (CEnemyGlobal* carrier = GetParent(parent)) ++carrier->workInt[kCraftTurretsDown];
+    destructionClass = kDestroyWithItemRing;
+  }
+}
