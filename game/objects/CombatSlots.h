@@ -14,6 +14,9 @@ inline constexpr int kModelBurnMark = 166;
 inline constexpr int kModelBurnMarkLarge = 167;
 inline constexpr int kModelRippleScene4 = 168;
 inline constexpr int kModelTrackMark = 316;
+// "tutorial\grid.x": area 1's scene loads it, and the tutorial plays on
+// area 1's resources.
+inline constexpr int kModelTutorialGrid = 141;
 
 // Pattern textures (billboards).
 inline constexpr int kPatternDummy = 0;          // "system\dummy.bmp", one cell of one pixel

@@ -1,109 +1,73 @@
 #include "game/areas/area1/boss/GSBoss01.h"
 
-#include "engine/sound/Music.h"
-#include "game/areas/AreaContract.h"
-#include "game/areas/area1/boss/Boss01Cue.h"
+#include "game/areas/area1/Area1Models.h"
+#include "game/areas/common/BossKit.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
+#include "game/areas/contract/CameraAndScreen.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Scenery.h"
+#include "game/areas/contract/ShipFace.h"
 
 namespace {
-
-constexpr int kNoModel = -1;
-
-// How a piece links to its creator.
-enum class Link : uint8_t {
-  kStage,       // the controller keeps the stage controller
-  kController,  // the body keeps its controller
-  kPart,        // parent and owner (update mode 1): it runs and goes with the creator
-  kParentOnly,  // hits on it are its own; it watches its parent itself
-};
-
-// Which hit boxes a piece hangs on itself.
-enum class Boxes : uint8_t { kNone, kBody, kCentre, kArmLeft, kArmRight, kBlockLeft, kBlockRight };
-
-struct Construction {
-  int32_t kind;
-  int model;  // area 1's slots of the boss
-  Link link;
-  bool figures;  // false: the object defaults (life 1, no hit words, no flags)
-  int32_t life;
-  int32_t points;
-  int32_t hit;  // both hit words
-  int32_t harm;
-  int32_t destructionClass;
-  uint8_t homingTarget, saberTarget;
-  plat::Vector3 half;
-  Boxes boxes;
-};
 
 using K = GSBoss01;
 constexpr int32_t kBlock = kHitBlocks;
 constexpr int32_t kDamage = kHitTakesDamage;
 constexpr int32_t kLives = kDestroyLivesOn;  // each piece ends itself
-
-// clang-format off
-constexpr Construction kConstruction[] = {
-    // kind              model     link               figures  life  points hit     harm        destruction homing armoured half                 boxes
-    {K::kController,   kNoModel, Link::kStage,      true,  1,     0,     kHitNone, kHarmNone, kDestroyQuietly, 0, 0, {0.0f, 0.0f, 0.0f}, Boxes::kNone},
-    {K::kBody,         301,      Link::kController, true,  12000, 30000, kBlock,  kHarmBody,   kLives,    1, 1, {0.2f, 0.2f, 0.2f}, Boxes::kBody},
-    {K::kCentrePiece,  302,      Link::kPart,       true,  1,     0,     kDamage, kHarmAttack, kLives,    1, 0, {0.4f, 0.4f, 1.1f}, Boxes::kCentre},
-    {K::kHatchTop,     303,      Link::kPart,       false, 1,     0,     kHitNone, kHarmNone, kDestroyQuietly, 0, 0, {}, Boxes::kNone},
-    {K::kHatchUnder,   304,      Link::kPart,       false, 1,     0,     kHitNone, kHarmNone, kDestroyQuietly, 0, 0, {}, Boxes::kNone},
-    {K::kFlapLeft,     305,      Link::kPart,       false, 1,     0,     kHitNone, kHarmNone, kDestroyQuietly, 0, 0, {}, Boxes::kNone},
-    {K::kFlapRight,    306,      Link::kPart,       false, 1,     0,     kHitNone, kHarmNone, kDestroyQuietly, 0, 0, {}, Boxes::kNone},
-    {K::kArmLeft,      307,      Link::kParentOnly, true,  4500,  4000,  kBlock,  kHarmBody,   kLives,    0, 1, {0.5f, 0.5f, 0.5f}, Boxes::kArmLeft},
-    {K::kArmRight,     308,      Link::kParentOnly, true,  4500,  4000,  kBlock,  kHarmBody,   kLives,    0, 1, {0.5f, 0.5f, 0.5f}, Boxes::kArmRight},
-    {K::kMuzzleLeft,   309,      Link::kPart,       false, 1,     0,     kHitNone, kHarmNone, kDestroyQuietly, 0, 0, {}, Boxes::kNone},
-    {K::kMuzzleRight,  310,      Link::kPart,       false, 1,     0,     kHitNone, kHarmNone, kDestroyQuietly, 0, 0, {}, Boxes::kNone},
-    {K::kBlockLeft,    311,      Link::kParentOnly, true,  7000,  12000, kBlock,  kHarmBody,   kLives,    1, 1, {0.8f, 0.8f, 0.8f}, Boxes::kBlockLeft},
-    {K::kBlockRight,   312,      Link::kParentOnly, true,  7000,  12000, kBlock,  kHarmBody,   kLives,    1, 1, {0.8f, 0.8f, 0.8f}, Boxes::kBlockRight},
-};
-// clang-format on
+// A part runs and goes with its creator; an arm or a block hangs on its
+// creator but takes its hits itself and watches its parent itself.
+constexpr RowLink kPart = RowLink::kParentAndOwner;
+constexpr RowLink kParentOnly = RowLink::kParent;
 
 // Hit boxes: the offset in the piece's frame and the half size.
-struct HitBox {
-  plat::Vector3 offset;
-  plat::Vector3 half;
-};
-constexpr plat::Vector3 Cube(float h) { return {h, h, h}; }
-
 // Both sides of the hull: its nose, its flanks, its stern.
-constexpr HitBox kBodyBoxes[] = {
+constexpr HitBoxRow kBodyBoxes[] = {
     {{0.2f, 0.0f, 0.5f}, Cube(0.25f)},  {{0.25f, 0.0f, 0.1f}, {0.4f, 0.4f, 0.8f}},  {{0.25f, 0.0f, -0.3f}, Cube(0.3f)},
     {{-0.2f, 0.0f, 0.5f}, Cube(0.25f)}, {{-0.25f, 0.0f, 0.1f}, {0.4f, 0.4f, 0.8f}}, {{-0.25f, 0.0f, -0.3f}, Cube(0.3f)},
 };
-constexpr HitBox kCentreBoxes[] = {{{0.0f, 0.0f, -0.05f}, {0.2f, 0.2f, 1.6f}}};
-constexpr HitBox kArmLeftBoxes[] = {
+constexpr HitBoxRow kCentreBoxes[] = {{{0.0f, 0.0f, -0.05f}, {0.2f, 0.2f, 1.6f}}};
+constexpr HitBoxRow kArmLeftBoxes[] = {
     {{-0.035f, 0.0f, -0.2f}, Cube(0.3f)}, {{0.0f, 0.0f, 0.2f}, Cube(0.4f)}, {{-0.035f, 0.0f, 0.4f}, Cube(0.3f)}};
-constexpr HitBox kArmRightBoxes[] = {
+constexpr HitBoxRow kArmRightBoxes[] = {
     {{0.04f, 0.0f, -0.2f}, Cube(0.3f)}, {{0.0f, 0.0f, 0.2f}, Cube(0.4f)}, {{0.04f, 0.0f, 0.4f}, Cube(0.2f)}};
-constexpr HitBox kBlockLeftBoxes[] = {
+constexpr HitBoxRow kBlockLeftBoxes[] = {
     {{0.0f, 0.0f, -0.35f}, Cube(0.8f)}, {{0.05f, 0.0f, 0.2f}, Cube(0.7f)}, {{0.1f, 0.0f, 0.4f}, Cube(0.6f)}};
-constexpr HitBox kBlockRightBoxes[] = {
+constexpr HitBoxRow kBlockRightBoxes[] = {
     {{0.0f, 0.0f, -0.35f}, Cube(0.8f)}, {{-0.05f, 0.0f, 0.2f}, Cube(0.7f)}, {{0.1f, 0.0f, 0.4f}, Cube(0.6f)}};
 
-template <size_t N>
-void MakeBoxes(CEnemyGlobal* piece, const HitBox (&boxes)[N]) {
-  for (const HitBox& b : boxes)
-    new CEnemyDamageObject(piece, b.offset.x, b.offset.y, b.offset.z, b.half.x, b.half.y, b.half.z);
-}
-
-const Construction* FindConstruction(int32_t kind) {
-  for (const Construction& c : kConstruction)
-    if (c.kind == kind) return &c;
-  return nullptr;
-}
+// The controller keeps its stage and the body its controller (by weak
+// reference, not by link). The hatches, flaps and muzzles take no figures
+// of their own.
+// clang-format off
+constexpr ConstructionRow kRows[] = {
+    {.kind = K::kController, .half = {}},
+    {.kind = K::kBody, .model = kModelA1BossBody, .life = 12000, .points = 30000, .hit = kBlock, .harm = kHarmBody,
+     .destruction = kLives, .half = Cube(0.2f), .homingTarget = 1, .saberTarget = 1, .boxes = BoxList(kBodyBoxes)},
+    {.kind = K::kCentrePiece, .model = kModelA1BossCentre, .hit = kDamage, .harm = kHarmAttack, .destruction = kLives,
+     .half = {0.4f, 0.4f, 1.1f}, .homingTarget = 1, .link = kPart, .boxes = BoxList(kCentreBoxes)},
+    {.kind = K::kHatchTop, .model = kModelA1BossHatchTop, .link = kPart},
+    {.kind = K::kHatchUnder, .model = kModelA1BossHatchUnder, .link = kPart},
+    {.kind = K::kFlapLeft, .model = kModelA1BossFlapLeft, .link = kPart},
+    {.kind = K::kFlapRight, .model = kModelA1BossFlapRight, .link = kPart},
+    {.kind = K::kArmLeft, .model = kModelA1BossArmLeft, .life = 4500, .points = 4000, .hit = kBlock, .harm = kHarmBody,
+     .destruction = kLives, .half = Cube(0.5f), .saberTarget = 1, .link = kParentOnly, .boxes = BoxList(kArmLeftBoxes)},
+    {.kind = K::kArmRight, .model = kModelA1BossArmRight, .life = 4500, .points = 4000, .hit = kBlock, .harm = kHarmBody,
+     .destruction = kLives, .half = Cube(0.5f), .saberTarget = 1, .link = kParentOnly, .boxes = BoxList(kArmRightBoxes)},
+    {.kind = K::kMuzzleLeft, .model = kModelA1BossMuzzleLeft, .link = kPart},
+    {.kind = K::kMuzzleRight, .model = kModelA1BossMuzzleRight, .link = kPart},
+    {.kind = K::kBlockLeft, .model = kModelA1BossBlockLeft, .life = 7000, .points = 12000, .hit = kBlock,
+     .harm = kHarmBody, .destruction = kLives, .half = Cube(0.8f), .homingTarget = 1, .saberTarget = 1,
+     .link = kParentOnly, .boxes = BoxList(kBlockLeftBoxes)},
+    {.kind = K::kBlockRight, .model = kModelA1BossBlockRight, .life = 7000, .points = 12000, .hit = kBlock,
+     .harm = kHarmBody, .destruction = kLives, .half = Cube(0.8f), .homingTarget = 1, .saberTarget = 1,
+     .link = kParentOnly, .boxes = BoxList(kBlockRightBoxes)},
+};
+// clang-format on
 
 // The body comes from behind the camera, far down the field.
 constexpr plat::Vector3 kBodyStart{0.0f, 4.0f, -80.0f};
 constexpr float kBodyScale = 3.0f;
-
-// Music slots of an area scene.
-constexpr int kAreaTrack = 0;
-constexpr int kBossTrack = 1;
-
-void Track(int slot, void (zet::CzetMusic::*operation)()) {
-  if (zet::gMusic[slot] != nullptr) (zet::gMusic[slot]->*operation)();
-}
 
 // The fly-by: six escorts, each made when the counter (before its advance)
 // reaches its frame.
@@ -159,60 +123,13 @@ constexpr float kRecoilDrag = 1.6f;
 
 GSBoss01::GSBoss01(int32_t pieceKind, CEnemyGlobal* creator) : CEnemyRender3D(0), kind(pieceKind) {
   chainByte = 0;
-  const Construction* c = FindConstruction(kind);
-  if (c == nullptr) return;
-  if (c->model != kNoModel) SetModel(this, c->model);
-  if (c->figures) {
-    life = c->life;
-    points = c->points;
-    hitFlags.shotHit = hitFlags.blastHit = c->hit;
-    hitFlags.playerHarm = c->harm;
-    destructionClass = c->destructionClass;
-    homingTarget = c->homingTarget;
-    saberTarget = c->saberTarget;
-    halfExtentX = c->half.x;
-    halfExtentY = c->half.y;
-    halfExtentZ = c->half.z;
-  }
-  switch (c->link) {
-    case Link::kStage:
-      stage = creator;
-      break;
-    case Link::kController:
-      controller = dynamic_cast<GSBoss01*>(creator);
-      break;
-    case Link::kPart:
-      if (creator != nullptr) {
-        SetParent(this, creator);
-        SetOwner(creator, this, 1);
-      }
-      break;
-    case Link::kParentOnly:
-      if (creator != nullptr) SetParent(this, creator);
-      break;
-  }
-  switch (c->boxes) {
-    case Boxes::kBody:
-      MakeBoxes(this, kBodyBoxes);
-      break;
-    case Boxes::kCentre:
-      MakeBoxes(this, kCentreBoxes);
-      break;
-    case Boxes::kArmLeft:
-      MakeBoxes(this, kArmLeftBoxes);
-      break;
-    case Boxes::kArmRight:
-      MakeBoxes(this, kArmRightBoxes);
-      break;
-    case Boxes::kBlockLeft:
-      MakeBoxes(this, kBlockLeftBoxes);
-      break;
-    case Boxes::kBlockRight:
-      MakeBoxes(this, kBlockRightBoxes);
-      break;
-    case Boxes::kNone:
-      break;
-  }
+  const ConstructionRow* row = FindRow(kRows, kind);
+  if (row == nullptr) return;
+  ApplyFigures(*this, *row);
+  if (kind == kController) stage = dynamic_cast<CStageController*>(creator);
+  if (kind == kBody) controller = dynamic_cast<GSBoss01*>(creator);
+  LinkToCreator(*this, creator, row->link);
+  MakeHitBoxes(this, row->boxes);
   if (kind == kBody) {
     modelBlock.x = kBodyStart.x;
     modelBlock.y = kBodyStart.y;
@@ -287,8 +204,7 @@ void GSBoss01::MoveController() {
       }
       if (counter == kBodyFrame) {
         new GSBoss01(kBody, this);
-        Track(kAreaTrack, &zet::CzetMusic::Stop);
-        Track(kBossTrack, &zet::CzetMusic::Play);
+        StartBossTrack();
         state = 1;
         counter = 0;
       }
@@ -297,9 +213,10 @@ void GSBoss01::MoveController() {
     case 4:
     case 6:
     case 8:
-      if (CEnemyGlobal* s = stage.Get()) ++s->workInt[kState];
-      // The body is beaten or gone: its track ends.
-      if (state == 6) Track(kBossTrack, &zet::CzetMusic::Stop);
+      // The first attack phase begins, the second phase's body opens, the
+      // body is beaten or gone (its track ends), its end has played out.
+      SignalStage(stage, state == 8 ? StageSignal::kBossDown : StageSignal::kBossPhase);
+      if (state == 6) StopTrack(kBossTrack);
       ++state;
       break;
     case kControllerDone:
@@ -496,7 +413,7 @@ void GSBoss01::MoveSecondPhase() {
       hitFlags.shotHit = hitFlags.blastHit = kHitTakesDamage;
       destructionClass = kDestroyLivesOn;
       hitFlags.playerHarm = kHarmAttack;
-      new CEnemyLifeGauge(this, kGaugeFrame, 0);
+      ShowLifeGauge(this);
       new CEnemyEffectCommon(this, kEffectLockOnMarker, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
       SignalController();
       workInt[kCycles] = 0;
@@ -615,4 +532,4 @@ void GSBoss01::MoveEnd() {
   }
 }
 
-CEnemyGlobal* MakeArea1Boss(CEnemyGlobal* stage) { return new GSBoss01(GSBoss01::kController, stage); }
+GSBoss01* MakeGSBoss01(CStageController* stage) { return new GSBoss01(GSBoss01::kController, stage); }

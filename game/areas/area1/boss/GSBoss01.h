@@ -1,11 +1,12 @@
 #pragma once
 // Area 1's boss. The stage controller makes its controller (kind 0) at the
-// boss cue and hands it itself; the controller sounds the alert, shows the
-// caption, brings in the body and the boss track, and passes the fight on
-// to the stage in four signals (each adds 1 to the stage's sub-state):
-// the first attack phase begins, the second phase's body becomes
-// vulnerable, the body is beaten or times out (the boss track stops), and
-// its end has played out.
+// boss cue, at counter 2800 of phase 4, through MakeGSBoss01; the
+// controller sounds the alert, shows the caption, brings in the body and
+// the boss track, and passes the fight on to the stage in four signals
+// (each one sub-state on, 31 -> 35): the first attack phase begins, the
+// second phase's body becomes vulnerable, the body is beaten or times out
+// (the boss track stops) (kBossPhase each), and its end has played out
+// (kBossDown).
 //
 // The fight as the body lives it: it flies past the camera from behind with
 // six escorts, hangs far up the field while its arm muzzles fire, closes in
@@ -22,7 +23,8 @@
 // the parts that ride on the body; GSBoss01Attacks.cpp the attack scripts.
 #include <cstdint>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/common/StageController.h"
+#include "game/areas/contract/Objects.h"
 
 class GSBoss01 final : public CEnemyRender3D {
  public:
@@ -105,8 +107,8 @@ class GSBoss01 final : public CEnemyRender3D {
   void Move() override;
 
   int32_t kind;
-  ObjectRef<> stage;               // kind 0
-  ObjectRef<GSBoss01> controller;  // the body
+  ObjectRef<CStageController> stage;  // kind 0
+  ObjectRef<GSBoss01> controller;     // the body
 
  private:
   // GSBoss01.cpp
@@ -141,3 +143,7 @@ class GSBoss01 final : public CEnemyRender3D {
   float PlayerX() const;
   void PlaySound(int32_t slot) const;
 };
+
+// The stage's cue: the boss's controller for this stage controller (null:
+// the fight signals nobody).
+GSBoss01* MakeGSBoss01(CStageController* stage);

@@ -2,12 +2,12 @@
 // phase's swings, fans, twin shots and roll (the body), the arms' laser
 // bursts, spirals and beam, the muzzles' sheaves during the far hover, and
 // the second phase's homing-laser volleys and sprays.
-#include <algorithm>
-#include <iterator>
 
 #include "engine/math/EngineMath.h"
-#include "game/areas/AreaContract.h"
 #include "game/areas/area1/boss/GSBoss01.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
@@ -16,7 +16,15 @@ constexpr int32_t kRoundBullet = 1;
 
 template <size_t N>
 bool Among(int32_t value, const int32_t (&values)[N]) {
-  return std::find(std::begin(values), std::end(values), value) != std::end(values);
+  for (int32_t v : values) {
+    if (v == value) return true;
+  }
+  return false;
+}
+
+template <class T, size_t N>
+constexpr size_t CountOf(const T (&)[N]) {
+  return N;
 }
 
 // ---- the first phase (the body) ----
@@ -251,7 +259,7 @@ void GSBoss01::ArmScript(const GSBoss01& body) {
     if (b % kSpiralEvery == 0) {
       const float x = at.x - kHatchX * s, z = at.z + kHatchZ;
       new CEnemyEffectCommon(this, kEffectHitFlash, x, at.y, z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-      for (size_t i = 0; i < std::size(kSpiralSpreads); ++i)
+      for (size_t i = 0; i < CountOf(kSpiralSpreads); ++i)
         FireBullet(kRoundBullet, {x, 0.0f, z}, spiral + kSpiralSpreads[i] * s, kSpiralSpeeds[i]);
       PlaySound(kSeEnemyBulletSmall);
     }
@@ -278,16 +286,16 @@ void GSBoss01::ArmScript(const GSBoss01& body) {
     // The beam stands anew every frame, a segment longer each time.
     new CEneyBeam(this, nullptr, kBeamHead, at.x, at.y, at.z - kMuzzleZ, 1.0f, 0, charge, 1.0f, beam);
     ++charge;
-    if (charge > kBeamFadesAfter) beam = std::max(beam - kBeamFade, 0.0f);
+    if (charge > kBeamFadesAfter) beam = Max(beam - kBeamFade, 0.0f);
     if (b % kBeamBulletsEvery == 0) {
       const float* headings = kind == kArmLeft ? kBeamBulletsLeft : kBeamBulletsRight;
       const float x = at.x - kHatchX * s, z = at.z + kHatchZ;
-      for (size_t i = 0; i < std::size(kBeamBulletSpeeds); ++i)
+      for (size_t i = 0; i < CountOf(kBeamBulletSpeeds); ++i)
         FireBullet(kRoundBullet, {x, 0.0f, z}, headings[i], kBeamBulletSpeeds[i]);
     }
   }
   // A beam cut short, or done, fades out.
-  if ((b <= kBeamCue || b >= kBeamEnd) && charge > kAfterglowFadesAfter) beam = std::max(beam - kBeamFade, 0.0f);
+  if ((b <= kBeamCue || b >= kBeamEnd) && charge > kAfterglowFadesAfter) beam = Max(beam - kBeamFade, 0.0f);
 }
 
 // While the body hangs far up the field, each muzzle fires three sheaves of
@@ -346,7 +354,7 @@ void GSBoss01::SecondPhaseScript() {
 
   if (InWindow(c, 0, 100) || InWindow(c, 200, 300) || InWindow(c, 400, 500)) {
     ++charge;
-    for (size_t i = 0; i < std::size(kChargeGlowX); ++i) {
+    for (size_t i = 0; i < CountOf(kChargeGlowX); ++i) {
       new CEnemyEffectCommon(this, kEffectSmallChargeGlow, m.x + kChargeGlowX[i], m.y, m.z + kChargeGlowZ[i], 0.0f,
                              0.0f, 0.0f, charge, 0.0f);
     }

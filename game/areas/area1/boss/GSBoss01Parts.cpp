@@ -3,10 +3,11 @@
 // Each writes its pose in its parent's frame every frame and places itself
 // through the parent (so the same frame's scripts see it where it is drawn);
 // each reads the body's state, counter, pose request and cycle count.
-#include <algorithm>
 
-#include "game/areas/AreaContract.h"
 #include "game/areas/area1/boss/GSBoss01.h"
+#include "game/areas/common/BossKit.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ void GSBoss01::MoveArm() {
         state = 2;
         hitFlags.playerHarm = kHarmAttack;
         homingTarget = 1;
-        new CEnemyLifeGauge(this, kGaugeFrame, kind == kArmLeft ? 0 : 1);
+        ShowLifeGauge(this, kind == kArmLeft ? 0 : 1);
         new CEnemyEffectCommon(this, kEffectLockOnMarker, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
       }
       break;
@@ -258,9 +259,9 @@ void GSBoss01::MoveArm() {
   if (slide == kSlideIdle) {
     if (body.workInt[kPose] == kPoseClose || body.workInt[kPose] == kPoseOpen) slide = body.workInt[kPose];
   } else if (slide == kSlideBack) {
-    w = std::max(w - kArmStep, 0.0f);
+    w = Max(w - kArmStep, 0.0f);
   } else if (slide == kSlideOut) {
-    w = std::min(w + kArmStep, 1.0f);
+    w = Min(w + kArmStep, 1.0f);
   }
   if (workInt[kArmDestroyed] != 0) return;
   const float s = Side(kind);

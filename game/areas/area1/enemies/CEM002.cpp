@@ -1,40 +1,58 @@
 #include "game/areas/area1/enemies/CEM002.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "game/areas/AreaContract.h"
+#include "game/areas/area1/Area1Models.h"
+#include "game/areas/common/Construction.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
 
 namespace {
 
-constexpr int kModelHull = 202;  // "a01_me001.x"
-constexpr int32_t kLife = 600;
-constexpr int32_t kPoints = 5000;
-constexpr float kScale = 3.0f;
-constexpr float kHalfExtent = 0.8f;
+// Where each variant starts (the row's `at`, plus column multiples), how
+// it rolls in and where it stops.
+struct Start {
+  float xPerColumn = 0.0f, zPerColumn = 0.0f;
+  float roll = 0.0f;
+  float targetX = 0.0f;
+  int32_t side = 0;
+};
+using Row = ConstructionRowOf<Start>;
 
 // Hit boxes in the hull's frame: the nose, both flanks, the two mount wells.
-struct HitBox {
-  plat::Vector3 offset;
-  float halfSize;
-};
-constexpr HitBox kHitBoxes[] = {
-    {{0.0f, 0.0f, 0.3f}, 0.5f},   {{0.45f, 0.0f, 0.0f}, 0.5f},   {{-0.45f, 0.0f, 0.0f}, 0.5f},
-    {{0.75f, 0.0f, -0.2f}, 0.4f}, {{-0.75f, 0.0f, -0.2f}, 0.4f},
+constexpr HitBoxRow kHitBoxes[] = {
+    {{0.0f, 0.0f, 0.3f}, Cube(0.5f)},   {{0.45f, 0.0f, 0.0f}, Cube(0.5f)},   {{-0.45f, 0.0f, 0.0f}, Cube(0.5f)},
+    {{0.75f, 0.0f, -0.2f}, Cube(0.4f)}, {{-0.75f, 0.0f, -0.2f}, Cube(0.4f)},
 };
 
-// Where each variant starts; the column is the map's.
-struct Start {
-  float x, y, z;  // x and z plus column multiples below
-  float xPerColumn, zPerColumn;
-  float roll;
-  float targetX;
-  int32_t side;
-};
-constexpr Start kStarts[] = {
-    {-20.0f, -15.0f, 15.0f, 0.0f, -1.0f, -5.0f * kShortPi, 4.0f, 0},  // from the left, z = 15 - column
-    {20.0f, -15.0f, 15.0f, 0.0f, -1.0f, 5.0f * kShortPi, -4.0f, 1},   // from the right
-    {-15.0f, 0.0f, 15.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0},                 // from the top, x = column - 15
+// Every variant's hull: hit, harmful, sought by every weapon, a saber kill
+// stops the blade.
+constexpr Row kHull{.model = kModelA1CarrierHull,
+                    .scale = 3.0f,
+                    .life = 600,
+                    .points = 5000,
+                    .hit = kHitTakesDamage,
+                    .harm = kHarmAttack,
+                    .destruction = kDestroyWithItemRing,
+                    .half = Cube(0.8f),
+                    .homingTarget = 1,
+                    .saberTarget = 1,
+                    .bladeStop = 1,
+                    .boxes = BoxList(kHitBoxes)};
+
+constexpr Row Variant(int32_t variant, plat::Vector3 at, Start start) {
+  Row row = kHull;
+  row.kind = variant;
+  row.at = at;
+  row.own = start;
+  return row;
+}
+
+constexpr Row kRows[] = {
+    // From the left, z = 15 - column.
+    Variant(0, {-20.0f, -15.0f, 15.0f}, {.zPerColumn = -1.0f, .roll = -5.0f * kShortPi, .targetX = 4.0f, .side = 0}),
+    // From the right.
+    Variant(1, {20.0f, -15.0f, 15.0f}, {.zPerColumn = -1.0f, .roll = 5.0f * kShortPi, .targetX = -4.0f, .side = 1}),
+    // From the top, x = column - 15.
+    Variant(2, {-15.0f, 0.0f, 15.0f}, {.xPerColumn = 1.0f}),
 };
 
 // Engine flames at the stern, in the hull's frame.
@@ -74,29 +92,21 @@ CEM002::CEM002(int32_t kind, int32_t column) : CEnemyClipBySec3D(0), variant(kin
   saberTarget = 1;
   bladeStop = 1;
   zet::ModelDrawBlock& m = modelBlock;
-  if (variant >= 0 && variant <= 2) {
-    const Start& s = kStarts[variant];
+  const Row* row = FindRow(kRows, variant);
+  if (row != nullptr) {
+    const Start& s = row->own;
     const float c = static_cast<float>(column);
-    m.x = s.x + s.xPerColumn * c;
-    m.y = s.y;
-    m.z = s.z + s.zPerColumn * c;
+    m.x = row->at.x + s.xPerColumn * c;
+    m.y = row->at.y;
+    m.z = row->at.z + s.zPerColumn * c;
     m.roll = s.roll;
     if (variant != 2) {
       workFloat[kTargetX] = s.targetX;
       workInt[kSide] = s.side;
     }
   }
-  m.scale = kScale;
-  life = kLife;
-  destructionClass = kDestroyWithItemRing;
-  halfExtentX = halfExtentY = halfExtentZ = kHalfExtent;
-  hitFlags.shotHit = kHitTakesDamage;
-  hitFlags.blastHit = kHitTakesDamage;
-  hitFlags.playerHarm = kHarmAttack;
-  SetModel(this, kModelHull);
-  points = kPoints;
-  for (const HitBox& b : kHitBoxes)
-    new CEnemyDamageObject(this, b.offset.x, b.offset.y, b.offset.z, b.halfSize, b.halfSize, b.halfSize);
+  ApplyFigures(*this, row != nullptr ? *row : kHull);
+  MakeHitBoxes(this, kHull.boxes);
 }
 
 void CEM002::Move() {
@@ -146,15 +156,15 @@ void CEM002::MoveFromSide() {
       velocityX = toTarget / kCrossingEase;
       velocityY = -m.y / kCrossingEase;
       velocityZ -= kSinkPerFrame;
-      rollVelocity = std::clamp(-m.roll / 16.0f, -kMaxRollSpeed, kMaxRollSpeed);
-      if (std::fabs(toTarget) < kSlowDistance) state = kSlow;
+      rollVelocity = Clamp(-m.roll / 16.0f, -kMaxRollSpeed, kMaxRollSpeed);
+      if (Abs(toTarget) < kSlowDistance) state = kSlow;
       break;
     case kSlow:
       velocityY = -m.y / kCrossingEase;
       velocityX += workInt[kSide] == 1 ? kBrake : -kBrake;
       velocityZ = kStopSpeed;
       rollVelocity = -m.roll / 16.0f;
-      if (std::fabs(toTarget) < kStopDistance) {
+      if (Abs(toTarget) < kStopDistance) {
         state = kDrift;
         velocityX = velocityY = 0.0f;
         rollVelocity = 0.0f;
@@ -163,7 +173,7 @@ void CEM002::MoveFromSide() {
       break;
     case kDrift:
       velocityZ = kDriftSpeed;
-      if (std::fabs(m.roll) < kRollSettled) {
+      if (Abs(m.roll) < kRollSettled) {
         m.roll = 0.0f;
         rollVelocity = 0.0f;
       }
@@ -175,8 +185,8 @@ void CEM002::MoveFromSide() {
     default:
       break;
   }
-  velocityX = std::clamp(velocityX, -kMaxSpeed, kMaxSpeed);
-  velocityY = std::clamp(velocityY, -kMaxSpeed, kMaxSpeed);
+  velocityX = Clamp(velocityX, -kMaxSpeed, kMaxSpeed);
+  velocityY = Clamp(velocityY, -kMaxSpeed, kMaxSpeed);
 }
 
 // Comes down slowly, slows further over mid-field while its guns open,

@@ -19,7 +19,7 @@
 // with it.
 #include <cstdint>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/contract/Objects.h"
 
 class CEM002 final : public CEnemyClipBySec3D {
  public:

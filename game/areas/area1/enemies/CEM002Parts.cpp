@@ -1,19 +1,18 @@
 // The turret carrier's gun mounts, guns and muzzles. Each piece places
 // itself at its offset in its parent's frame every frame, so what it tests
 // in the same frame is its world position.
-#include <algorithm>
 
 #include "engine/math/EngineMath.h"
-#include "game/areas/AreaContract.h"
+#include "game/areas/area1/Area1Models.h"
 #include "game/areas/area1/enemies/CEM002.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
 constexpr int kCounter = 0;
 constexpr int kState = 1;
-
-constexpr int kModelMount = 203;  // "a01_me001_001.x"
-constexpr int kModelGun = 204;    // "a01_me001_001_001.x"
 
 // Offsets in the parent's frame.
 constexpr float kMountX = 0.75f;  // to either side of the hull
@@ -51,7 +50,7 @@ void HangOn(CEnemyGlobal* parent, CEnemyRender3D* piece, int model) {
 }  // namespace
 
 CEM002_C001::CEM002_C001(CEM002* carrier, int32_t index) : CEnemyRender3D(0) {
-  HangOn(carrier, this, kModelMount);
+  HangOn(carrier, this, kModelA1CarrierMount);
   workInt[kIndex] = index;
 }
 
@@ -89,7 +88,7 @@ void CEM002_C001::Move() {
 }
 
 CEM002_C001_C001::CEM002_C001_C001(CEM002_C001* mount) : CEnemyRender3D(0) {
-  HangOn(mount, this, kModelGun);
+  HangOn(mount, this, kModelA1CarrierGun);
   new CEM002_C001_C001_C001(this);
 }
 
@@ -132,7 +131,7 @@ void CEM002_C001_C001::Move() {
     // The shorter way round; exactly a half-turn off is not wrapped.
     if (a < aim - 1.0f) a += 2.0f;
     if (a > aim + 1.0f) a -= 2.0f;
-    aim += std::clamp((a - aim) * kGunTurnShare, -kGunTurnLimit, kGunTurnLimit);
+    aim += Clamp((a - aim) * kGunTurnShare, -kGunTurnLimit, kGunTurnLimit);
   }
   if (aim < 0.0f) aim += 2.0f;
   if (aim > 2.0f) aim -= 2.0f;

@@ -5,6 +5,7 @@
 #include "game/areas/area1/midboss/GEnemyBM01.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/areas/common/enemies/GEnemyS002.h"
+#include "game/areas/contract/Objects.h"
 
 namespace {
 

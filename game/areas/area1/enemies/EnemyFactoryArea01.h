@@ -8,6 +8,7 @@
 #include <span>
 
 #include "game/areas/common/FactoryTable.h"
+#include "game/areas/contract/Objects.h"
 
 class EnemyFactoryArea01 final : public CTableFactory {
  public:

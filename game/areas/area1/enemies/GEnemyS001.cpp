@@ -1,82 +1,72 @@
 #include "game/areas/area1/enemies/GEnemyS001.h"
 
-#include <iterator>
-
 #include "engine/math/EngineMath.h"
-#include "game/areas/AreaContract.h"
+#include "game/areas/area1/Area1Models.h"
+#include "game/areas/common/Construction.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
-// Area 1's model slots of the small craft.
-constexpr int kModelFighter = 102;           // "a01_se002.x"
-constexpr int kModelInterceptorGreen = 103;  // "a01_se007.x" in green
-constexpr int kModelInterceptor = 104;       // "a01_se007.x"
-constexpr int kModelSideEntrant = 136;       // "a01_se005.x"
-constexpr int kModelInterceptorRed = 138;    // "a01_se007.x" in red, the sturdy gunship
-
-constexpr float kHalfExtent = 0.7f;
 constexpr float kTopEdge = 15.0f;
 constexpr float kBottomEdge = -15.0f;
 
-struct Construction {
-  int32_t variant;
-  int model;
-  int32_t life;
-  int32_t points;
-  float scale;
-  int32_t destructionClass;
-  float startZ;
-  bool hittable;  // the player's weapons damage it and touching it hurts
+// Every variant is hit and harms by contact, sought by the homing weapons,
+// with half extents of 0.7; it comes in at the top edge or from below (the
+// row's `at.z`). The launcher is never seen and never hit.
+constexpr int32_t kDamage = kHitTakesDamage;
+constexpr plat::Vector3 kHalf = Cube(0.7f);
+constexpr plat::Vector3 kTop{0.0f, 0.0f, kTopEdge};
+constexpr plat::Vector3 kBottom{0.0f, 0.0f, kBottomEdge};
+constexpr int32_t kItem = kDestroyWithItem;
+// clang-format off
+constexpr ConstructionRow kRows[] = {
+    {.kind = 1, .model = kModelA1Fighter, .life = 25, .points = 100, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 2, .model = kModelA1Fighter, .life = 25, .points = 200, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 3, .model = kModelA1Fighter, .life = 25, .points = 100, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kBottom},
+    {.kind = 4, .model = kModelA1Fighter, .life = 25, .points = 100, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kBottom},
+    {.kind = 5, .model = kModelA1SideEntrant, .scale = 1.8f, .life = 25, .points = 500, .hit = kDamage,
+     .harm = kHarmAttack, .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 6, .model = kModelA1SideEntrant, .scale = 2.1f, .life = 25, .points = 500, .hit = kDamage,
+     .harm = kHarmAttack, .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 7, .model = kModelA1InterceptorGreen, .life = 25, .points = 200, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 8, .model = kModelA1InterceptorGreen, .life = 25, .points = 200, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kDestroyExplosion12, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 9, .model = kModelA1Interceptor, .life = 25, .points = 200, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 10, .model = kModelA1InterceptorGreen, .life = 25, .points = 200, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kDestroyExplosion12, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 11, .model = kModelA1InterceptorRed, .life = 60, .points = 200, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 12, .model = kModelA1Interceptor, .life = 25, .points = 200, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 13, .model = kModelA1Interceptor, .life = 25, .points = 200, .hit = kDamage, .harm = kHarmAttack,
+     .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = 14, .model = kModelPlaceholder, .half = kHalf, .homingTarget = 1, .at = kTop},
 };
-
-constexpr Construction kConstruction[] = {
-    {1, kModelFighter, 25, 100, 1.0f, kDestroyWithItem, kTopEdge, true},
-    {2, kModelFighter, 25, 200, 1.0f, kDestroyWithItem, kTopEdge, true},
-    {3, kModelFighter, 25, 100, 1.0f, kDestroyWithItem, kBottomEdge, true},
-    {4, kModelFighter, 25, 100, 1.0f, kDestroyWithItem, kBottomEdge, true},
-    {5, kModelSideEntrant, 25, 500, 1.8f, kDestroyWithItem, kTopEdge, true},
-    {6, kModelSideEntrant, 25, 500, 2.1f, kDestroyWithItem, kTopEdge, true},
-    {7, kModelInterceptorGreen, 25, 200, 1.0f, kDestroyWithItem, kTopEdge, true},
-    {8, kModelInterceptorGreen, 25, 200, 1.0f, kDestroyExplosion12, kTopEdge, true},
-    {9, kModelInterceptor, 25, 200, 1.0f, kDestroyWithItem, kTopEdge, true},
-    {10, kModelInterceptorGreen, 25, 200, 1.0f, kDestroyExplosion12, kTopEdge, true},
-    {11, kModelInterceptorRed, 60, 200, 1.0f, kDestroyWithItem, kTopEdge, true},
-    {12, kModelInterceptor, 25, 200, 1.0f, kDestroyWithItem, kTopEdge, true},
-    {13, kModelInterceptor, 25, 200, 1.0f, kDestroyWithItem, kTopEdge, true},
-    // The launcher is never seen and never hit.
-    {14, kModelPlaceholder, 1, 0, 1.0f, kDestroyQuietly, kTopEdge, false},
-};
-
-const Construction* FindConstruction(int32_t variant) {
-  for (const Construction& c : kConstruction)
-    if (c.variant == variant) return &c;
-  return nullptr;
-}
+// clang-format on
 
 }  // namespace
 
 CEnemyGlobal* MakeGEnemyS001(int32_t variant, int32_t column) { return new GEnemyS001(variant, column); }
 
 GEnemyS001::GEnemyS001(int32_t kind, int32_t column) : CEnemyClipBySec3D(0), variant(kind) {
-  halfExtentX = halfExtentY = halfExtentZ = kHalfExtent;
+  halfExtentX = halfExtentY = halfExtentZ = kHalf.x;
   homingTarget = 1;
   zet::ModelDrawBlock& m = modelBlock;
   m.x = static_cast<float>(column - 15);
   m.y = 0.0f;
   m.z = kTopEdge;
-  const Construction* c = FindConstruction(variant);
+  const ConstructionRow* c = FindRow(kRows, variant);
   if (c == nullptr) return;  // a variant without a routine: a still, unseen object
-  SetModel(this, c->model);
-  life = c->life;
-  points = c->points;
-  m.scale = c->scale;
-  m.z = c->startZ;
-  destructionClass = c->destructionClass;
-  if (c->hittable) {
-    hitFlags.shotHit = kHitTakesDamage;
-    hitFlags.blastHit = kHitTakesDamage;
-    hitFlags.playerHarm = kHarmAttack;
-  }
+  ApplyFigures(*this, *c);
+  m.z = c->at.z;
   if (variant == 5 || variant == 6) {
     workInt[kColumn] = column;
     workInt[kStep] = variant == 5 ? 0 : 1;

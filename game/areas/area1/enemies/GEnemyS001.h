@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/contract/Objects.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 class GEnemyS001 final : public CEnemyClipBySec3D {

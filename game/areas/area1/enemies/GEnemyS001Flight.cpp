@@ -1,12 +1,11 @@
 // The small craft's routines, one per variant family. Counters are tested
 // where each routine says: some before their advance, some after.
-#include <algorithm>
-#include <cmath>
 
 #include "engine/math/EngineMath.h"
-#include "game/areas/AreaContract.h"
 #include "game/areas/area1/enemies/GEnemyS001.h"
 #include "game/areas/common/enemies/GEnemyP001.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void GEnemyS001::MoveDiver() {
     }
     return;
   }
-  Speed() = std::min(Speed() + 0.01f, 0.2f);
+  Speed() = Min(Speed() + 0.01f, 0.2f);
   float steer = 0.0f;
   if (modelBlock.x > 0.5f) steer = -0.002f;
   if (modelBlock.x < -0.5f) steer = 0.002f;
@@ -109,8 +108,8 @@ void GEnemyS001::MoveWeaver() {
   }
   if (velocityX > 0.0f) rollVelocity += 0.08f;
   if (velocityX < 0.0f) rollVelocity -= 0.08f;
-  rollVelocity = std::clamp(rollVelocity, -0.04f, 0.04f);
-  modelBlock.roll = std::clamp(modelBlock.roll, -kMaxRoll, kMaxRoll);
+  rollVelocity = Clamp(rollVelocity, -0.04f, 0.04f);
+  modelBlock.roll = Clamp(modelBlock.roll, -kMaxRoll, kMaxRoll);
   ++Counter();
 }
 
@@ -123,16 +122,16 @@ void GEnemyS001::MoveRiser() {
   switch (State()) {
     case 0:
       if (variant == 3) {
-        line = 8.0f - std::fabs(x) / 10.0f;
+        line = 8.0f - Abs(x) / 10.0f;
         modelBlock.y = -6.0f;
       } else {
-        line = 6.0f - std::fabs(x) / 10.0f;
+        line = 6.0f - Abs(x) / 10.0f;
         modelBlock.y = -4.0f;
       }
       State() = 1;
       break;
     case 1:
-      velocityZ = std::max((line - modelBlock.z) / 32.0f, 0.02f);
+      velocityZ = Max((line - modelBlock.z) / 32.0f, 0.02f);
       if (modelBlock.z > line - 2.0f) State() = 2;
       break;
     case 2:

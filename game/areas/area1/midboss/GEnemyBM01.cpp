@@ -1,48 +1,40 @@
 #include "game/areas/area1/midboss/GEnemyBM01.h"
 
-#include <algorithm>
-
 #include "engine/math/EngineMath.h"
-#include "game/areas/AreaContract.h"
+#include "game/areas/area1/Area1Models.h"
+#include "game/areas/common/BossKit.h"
+#include "game/areas/contract/CameraAndScreen.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/ShipFace.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
-// Area 1's model slots of the mid-boss.
-constexpr int kModelBody = 315;      // "m_boss01Body.x"
-constexpr int kModelLeftPod = 316;   // "m_boss01RArm.x"
-constexpr int kModelRightPod = 317;  // "m_boss01LArm.x"
-
 constexpr int32_t kTutorialPlay = 3;  // gGameMode
 
-struct Construction {
-  int32_t variant;
-  int model;
-  int32_t life;
-  int32_t points;
-  int32_t hit;  // both hit words
-  int32_t destructionClass;
-  uint8_t homingTarget, saberTarget, bladeStop;
-  float halfExtent;
-  float scale;
-};
+// Hit boxes: the offset in the piece's frame and the half size.
+constexpr HitBoxRow kBodyBoxes[] = {{{0.0f, 0.0f, -0.5f}, Cube(0.25f)}};
+constexpr HitBoxRow kPodBoxes[] = {
+    {{0.0f, 0.0f, -0.5f}, Cube(0.25f)}, {{0.0f, 0.0f, -0.75f}, Cube(0.25f)}, {{0.0f, 0.0f, 0.5f}, Cube(0.5f)}};
 
 // The body starts untouchable and is given its fighting figures when it
-// starts to fight; the pods absorb shots and never die.
-constexpr Construction kConstruction[] = {
-    {GEnemyBM01::kController, kModelPlaceholder, 1, 0, kHitNone, kDestroyQuietly, 0, 0, 0, 0.0f, 1.0f},
-    {GEnemyBM01::kBody, kModelBody, 6000, 15000, kHitTakesDamage, kDestroyLivesOn, 1, 1, 1, 1.0f, 2.5f},
-    {GEnemyBM01::kLeftPod, kModelLeftPod, 1, 0, kHitTakesDamage, kDestroyLivesOn, 0, 0, 0, 0.8f, 1.0f},
-    {GEnemyBM01::kRightPod, kModelRightPod, 1, 0, kHitTakesDamage, kDestroyLivesOn, 0, 0, 0, 0.8f, 1.0f},
+// starts to fight; the pods ride on it, absorb shots and never die.
+using K = GEnemyBM01;
+constexpr int32_t kDamage = kHitTakesDamage;
+constexpr int32_t kLives = kDestroyLivesOn;
+// clang-format off
+constexpr ConstructionRow kRows[] = {
+    {.kind = K::kController, .model = kModelPlaceholder, .half = {}},
+    {.kind = K::kBody, .model = kModelA1MidBossBody, .scale = 2.5f, .life = 6000, .points = 15000, .hit = kDamage,
+     .destruction = kLives, .half = Cube(1.0f), .homingTarget = 1, .saberTarget = 1, .bladeStop = 1,
+     .boxes = BoxList(kBodyBoxes)},
+    {.kind = K::kLeftPod, .model = kModelA1MidBossLeftPod, .hit = kDamage, .destruction = kLives, .half = Cube(0.8f),
+     .link = RowLink::kParentAndOwner, .boxes = BoxList(kPodBoxes)},
+    {.kind = K::kRightPod, .model = kModelA1MidBossRightPod, .hit = kDamage, .destruction = kLives, .half = Cube(0.8f),
+     .link = RowLink::kParentAndOwner, .boxes = BoxList(kPodBoxes)},
 };
-
-// Hit boxes: the offset in the piece's frame and the half size.
-struct HitBox {
-  plat::Vector3 offset;
-  float half;
-};
-constexpr HitBox kBodyBoxes[] = {{{0.0f, 0.0f, -0.5f}, 0.25f}};
-constexpr HitBox kPodBoxes[] = {
-    {{0.0f, 0.0f, -0.5f}, 0.25f}, {{0.0f, 0.0f, -0.75f}, 0.25f}, {{0.0f, 0.0f, 0.5f}, 0.5f}};
+// clang-format on
 
 // The entrance.
 constexpr plat::Vector3 kRiseFrom{-6.0f, -10.0f, -15.0f};
@@ -93,21 +85,12 @@ constexpr float kPodMuzzleZ = 2.0f;  // in front of the pod, down the field
 constexpr float kFireballSpeed = -0.2f;
 constexpr int32_t kFireOnce = 1, kHide = 2;
 
-const Construction* FindConstruction(int32_t variant) {
-  for (const Construction& c : kConstruction)
-    if (c.variant == variant) return &c;
-  return nullptr;
-}
-
-template <size_t N>
-void MakeBoxes(CEnemyGlobal* piece, const HitBox (&boxes)[N]) {
-  for (const HitBox& b : boxes)
-    new CEnemyDamageObject(piece, b.offset.x, b.offset.y, b.offset.z, b.half, b.half, b.half);
-}
-
 template <size_t N>
 bool Among(int32_t value, const int32_t (&values)[N]) {
-  return std::find(std::begin(values), std::end(values), value) != std::end(values);
+  for (int32_t v : values) {
+    if (v == value) return true;
+  }
+  return false;
 }
 
 // An offset of (r mod range - range/2) / 10 from one draw.
@@ -119,35 +102,13 @@ CEnemyGlobal* MakeGEnemyBM01(int32_t variant, int32_t /*column*/) { return new G
 
 GEnemyBM01::GEnemyBM01(int32_t kind, CEnemyGlobal* maker) : CEnemyRender3D(0), variant(kind) {
   halfExtentX = halfExtentY = halfExtentZ = 0.0f;
-  const Construction* c = FindConstruction(variant);
-  if (c == nullptr) return;
-  SetModel(this, c->model);
-  life = c->life;
-  points = c->points;
-  hitFlags.shotHit = hitFlags.blastHit = c->hit;
-  destructionClass = c->destructionClass;
-  homingTarget = c->homingTarget;
-  saberTarget = c->saberTarget;
-  bladeStop = c->bladeStop;
-  halfExtentX = halfExtentY = halfExtentZ = c->halfExtent;
-  modelBlock.scale = c->scale;
-  switch (variant) {
-    case kBody:
-      creator = maker;
-      MakeBoxes(this, kBodyBoxes);
-      break;
-    case kLeftPod:
-    case kRightPod:
-      if (maker != nullptr) {
-        SetParent(this, maker);
-        SetOwner(maker, this, 1);
-      }
-      workInt[kPodSide] = variant == kLeftPod ? 0 : 1;
-      MakeBoxes(this, kPodBoxes);
-      break;
-    default:
-      break;
-  }
+  const ConstructionRow* row = FindRow(kRows, variant);
+  if (row == nullptr) return;
+  ApplyFigures(*this, *row);
+  if (variant == kBody) creator = maker;
+  LinkToCreator(*this, maker, row->link);
+  if (variant == kLeftPod || variant == kRightPod) workInt[kPodSide] = variant == kLeftPod ? 0 : 1;
+  MakeHitBoxes(this, row->boxes);
 }
 
 void GEnemyBM01::Move() {
@@ -220,7 +181,7 @@ void GEnemyBM01::MoveEntrance() {
     }
     case kRising:
       // The roll unwinds from two turns while it rises to its post.
-      rollVelocity = std::clamp(-m.roll / kEase, kMaxUnwind, kMinUnwind);
+      rollVelocity = Clamp(-m.roll / kEase, kMaxUnwind, kMinUnwind);
       if (m.roll < 0.0f) {
         m.roll = 0.0f;
         rollVelocity = 0.0f;
@@ -271,7 +232,7 @@ void GEnemyBM01::EntranceStep() {
     SetCameraMode(kCameraPlay, 2);
     SetPlayerSequenceHold(0);
     gCameraScriptRunning = 0;
-    new CEnemyLifeGauge(this, kGaugeFrame, 0);
+    ShowLifeGauge(this);
     new CEnemyEffectCommon(this, kEffectLockOnMarker, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
   }
   if (m.y >= 0.0f) m.y = 0.0f;
@@ -473,7 +434,7 @@ void GEnemyBM01::MovePod() {
   const float s = workInt[kPodSide] == 0 ? 1.0f : -1.0f;
   float& x = workFloat[kPodX];
   x += workInt[kPodOpen] == 0 ? kPodSlide * s : -kPodSlide * s;
-  x = workInt[kPodSide] == 0 ? std::clamp(x, -kPodFar, -kPodNear) : std::clamp(x, kPodNear, kPodFar);
+  x = workInt[kPodSide] == 0 ? Clamp(x, -kPodFar, -kPodNear) : Clamp(x, kPodNear, kPodFar);
   if (workInt[kPodFire] == kHide) SetModel(this, kModelPlaceholder);
   m.x = x;
   m.y = m.z = 0.0f;

@@ -14,7 +14,7 @@
 // are one table in GEnemyBM01.cpp.
 #include <cstdint>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/contract/Objects.h"
 
 class GEnemyBM01 final : public CEnemyRender3D {
  public:

@@ -1,11 +1,11 @@
 #include "game/areas/area1/stage/BG001BgObject.h"
 
-#include <algorithm>
-
-#include "game/areas/AreaContract.h"
 #include "game/areas/area1/Area1Models.h"
 #include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/area1/stage/FleetObject.h"
+#include "game/areas/common/Construction.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Scenery.h"
 
 namespace {
 
@@ -14,21 +14,41 @@ using zet::kBlendAlpha;
 using zet::kBlendOpaque;
 using zet::kBlendScreen;
 
-constexpr SceneryRow kRows[] = {
-    {kSceneryStarDome, kModelA1StarDome, 64.0f, kBlendOpaque, {1, 1, 1, 1}, 0, true, false},
-    {kSceneryNebula, kModelA1Nebula, 56.0f, kBlendScreen, {0, 0, 0, 1}, 0, true, false},
-    {kSceneryFleetHolder, kModelPlaceholder, 1.0f, kBlendOpaque, {1, 1, 1, 1}, 0, false, false},
-    {kSceneryFirstLineHolder, kModelPlaceholder, 1.0f, kBlendOpaque, {1, 1, 1, 1}, 0, false, false},
-    {kScenerySparkles, kModelPlaceholder, 1.0f, kBlendOpaque, {1, 1, 1, 1}, 0, false, false},
-    {kScenerySecondLineHolder, kModelPlaceholder, 1.0f, kBlendOpaque, {1, 1, 1, 1}, 0, false, false},
-    {kSceneryRock, kModelA1BigRock, 4.0f, kBlendOpaque, {1, 1, 1, 1}, 255, false, false},
-    {kSceneryTubeColumn, kModelA1TubeColumn, 6.0f, kBlendOpaque, {1, 1, 1, 1}, 0, false, true},
-    {kSceneryFirstPlanet, kModelA1FirstPlanet, 32.0f, kBlendAlpha, {1, 1, 1, 1}, 255, true, false},
-    {kScenerySecondPlanet, kModelA1SecondPlanet, 32.0f, kBlendAlpha, {0, 0, 0, 0}, 0, true, false},
-    {kSceneryDust, kModelPlaceholder, 1.0f, kBlendOpaque, {1, 1, 1, 1}, 0, true, false},
-    {kSceneryStreak, kModelA1Streak, 5.0f, kBlendScreen, {1, 1, 1, 1}, 255, true, true},
+// A kind's look beside its figures.
+struct Look {
+  int32_t blendMode = kBlendOpaque;
+  float colour[4] = {1, 1, 1, 1};  // red, green, blue, alpha
+  int32_t fade = 0;
+  bool unfogged = false;  // drawn without fog
 };
-constexpr SceneryRow kInvisibleRow{-1, kModelPlaceholder, 1.0f, kBlendOpaque, {1, 1, 1, 1}, 0, false, false};
+using Row = ConstructionRowOf<Look>;
+
+// Every piece runs and dies with its parent, but the tube column and the
+// streaks only hang on it.
+constexpr RowLink kOwned = RowLink::kParentAndOwner;
+constexpr RowLink kParentOnly = RowLink::kParent;
+// clang-format off
+constexpr Row kRows[] = {
+    {.kind = kSceneryStarDome, .model = kModelA1StarDome, .scale = 64.0f, .link = kOwned, .own = {.unfogged = true}},
+    {.kind = kSceneryNebula, .model = kModelA1Nebula, .scale = 56.0f, .link = kOwned,
+     .own = {.blendMode = kBlendScreen, .colour = {0, 0, 0, 1}, .unfogged = true}},
+    {.kind = kSceneryFleetHolder, .model = kModelPlaceholder, .link = kOwned},
+    {.kind = kSceneryFirstLineHolder, .model = kModelPlaceholder, .link = kOwned},
+    {.kind = kScenerySparkles, .model = kModelPlaceholder, .link = kOwned},
+    {.kind = kScenerySecondLineHolder, .model = kModelPlaceholder, .link = kOwned},
+    {.kind = kSceneryRock, .model = kModelA1BigRock, .scale = 4.0f, .link = kOwned, .own = {.fade = 255}},
+    {.kind = kSceneryTubeColumn, .model = kModelA1TubeColumn, .scale = 6.0f, .link = kParentOnly},
+    {.kind = kSceneryFirstPlanet, .model = kModelA1FirstPlanet, .scale = 32.0f, .link = kOwned,
+     .own = {.blendMode = kBlendAlpha, .fade = 255, .unfogged = true}},
+    {.kind = kScenerySecondPlanet, .model = kModelA1SecondPlanet, .scale = 32.0f, .link = kOwned,
+     .own = {.blendMode = kBlendAlpha, .colour = {0, 0, 0, 0}, .unfogged = true}},
+    {.kind = kSceneryDust, .model = kModelPlaceholder, .link = kOwned, .own = {.unfogged = true}},
+    {.kind = kSceneryStreak, .model = kModelA1Streak, .scale = 5.0f, .link = kParentOnly,
+     .own = {.blendMode = kBlendScreen, .fade = 255, .unfogged = true}},
+};
+// clang-format on
+// Kinds 2 and 9 (and any other) are invisible holders.
+constexpr Row kInvisibleRow{.model = kModelPlaceholder, .link = kOwned};
 
 // The sparkles stop for good here, and only exactly this setting removes them.
 constexpr int32_t kSparklesUntil = 30;
@@ -54,13 +74,9 @@ constexpr float kRockWrap = 160.0f;
 constexpr float kColumnWrapBelow = -46.0f, kColumnLength = 92.0f, kColumnLeavesBelow = -480.0f;
 constexpr int32_t kColumnWrapsFor = 300;
 
-const CEnemyGlobal* Stage(CEnemyGlobal* piece) { return Area1StageOf(piece); }
-int32_t StageSubState(CEnemyGlobal* piece) { return Stage(piece)->workInt[kStageSubState]; }
-int32_t StageCounter(CEnemyGlobal* piece) { return Stage(piece)->workInt[kStageCounter]; }
-plat::Vector3 StageScroll(CEnemyGlobal* piece) {
-  const CEnemyGlobal* stage = Stage(piece);
-  return {stage->workFloat[kStageScrollX], stage->workFloat[kStageScrollY], stage->workFloat[kStageScrollZ]};
-}
+int32_t StageSubState(const CEnemyGlobal* piece) { return StageOf(piece)->SubState(); }
+int32_t StageCounter(const CEnemyGlobal* piece) { return StageOf(piece)->Counter(); }
+plat::Vector3 StageScroll(const CEnemyGlobal* piece) { return StageOf(piece)->Scroll(); }
 
 float WrapOnce(float v, float above, float by) { return v > above ? v - by : v; }
 
@@ -94,34 +110,24 @@ void LayOutLine(float startZ, float endZ, float rowStep, bool stepBeforeThird, M
 
 }  // namespace
 
-const SceneryRow& SceneryRowOf(int32_t kind) {
-  for (const SceneryRow& row : kRows)
-    if (row.kind == kind) return row;
-  return kInvisibleRow;
-}
-
 CBG001_BgObject::CBG001_BgObject(CEnemyGlobal* parent, int32_t sceneryKind, float x, float y, float z)
     : CEnemyRender3D(0), kind(sceneryKind) {
-  const SceneryRow& row = SceneryRowOf(kind);
+  const Row* found = FindRow(kRows, kind);
+  const Row& row = found != nullptr ? *found : kInvisibleRow;
   zet::ModelDrawBlock& m = modelBlock;
   m.x = workFloat[kSceneryLocal] = x;
   m.y = workFloat[kSceneryLocal + 1] = y;
   m.z = workFloat[kSceneryLocal + 2] = z;
-  SetModel(this, row.model);
-  m.scale = row.scale;
-  m.blendMode = row.blendMode;
-  m.red = row.colour[0];
-  m.green = row.colour[1];
-  m.blue = row.colour[2];
-  m.alpha = row.colour[3];
-  if (row.unfogged) m.fog = 0;
-  workInt[kSceneryFade] = row.fade;
+  ApplyFigures(*this, row);
+  m.blendMode = row.own.blendMode;
+  m.red = row.own.colour[0];
+  m.green = row.own.colour[1];
+  m.blue = row.own.colour[2];
+  m.alpha = row.own.colour[3];
+  if (row.own.unfogged) m.fog = 0;
+  workInt[kSceneryFade] = row.own.fade;
   listChoice = 0;
-  hitFlags = HitFlags{};
-  if (parent != nullptr) {
-    SetParent(this, parent);
-    if (!row.parentOnly) SetOwner(parent, this, 1);
-  }
+  LinkToCreator(*this, parent, row.link);
   updateMode = 1;
 }
 
@@ -254,7 +260,7 @@ void CBG001_BgObject::MoveRock() {
   const int32_t subState = StageSubState(this);
   int32_t& fade = workInt[kSceneryFade];
   if (subState >= 30 && subState <= 32) {
-    x = std::max(x - 0.4f, 0.0f);
+    x = Max(x - 0.4f, 0.0f);
   } else if (subState >= 35 && subState <= 37) {
     --fade;
     modelBlock.blendMode = kBlendAlpha;
@@ -280,17 +286,17 @@ void CBG001_BgObject::MoveTubeColumn() {
   } else if (z < kColumnWrapBelow) {
     z += kColumnLength;
   }
-  if (subState >= 30 && subState <= 32) x = std::max(x - 0.4f, 0.0f);
+  if (subState >= 30 && subState <= 32) x = Max(x - 0.4f, 0.0f);
   if (subState == 35) KillObject(this);
 }
 
 void CBG001_BgObject::MoveFirstPlanet() {
   zet::ModelDrawBlock& m = modelBlock;
-  m.scale = std::max(m.scale - 0.002f, 2.0f);
+  m.scale = Max(m.scale - 0.002f, 2.0f);
   workFloat[kSceneryLocal + 1] -= 0.01f;
   workFloat[kSceneryLocal + 2] -= 0.01f;
   int32_t& fade = workInt[kSceneryFade];
-  if (StageSubState(this) >= 19) fade = std::max(fade - 1, 0);
+  if (StageSubState(this) >= 19) fade = Max(fade - 1, 0);
   m.red = m.green = m.blue = 1.0f;
   m.alpha = static_cast<float>(fade) / 255.0f;
   if (fade == 0) KillObject(this);
@@ -298,7 +304,7 @@ void CBG001_BgObject::MoveFirstPlanet() {
 
 void CBG001_BgObject::MoveSecondPlanet() {
   zet::ModelDrawBlock& m = modelBlock;
-  m.scale = std::max(m.scale, 2.0f);
+  m.scale = Max(m.scale, 2.0f);
   workFloat[kSceneryLocal + 2] -= 0.025f;
   m.roll = 1.570796f;
   int32_t& state = workInt[kSceneryState];
@@ -321,7 +327,7 @@ void CBG001_BgObject::MoveSecondPlanet() {
     --fade;
     if (fade <= 0) KillObject(this);
   }
-  fade = std::clamp(fade, 0, 255);
+  fade = Clamp(fade, 0, 255);
   m.red = m.green = m.blue = 1.0f;
   m.alpha = static_cast<float>(fade) / 255.0f;
 }
@@ -334,7 +340,7 @@ bool CBG001_BgObject::MoveDust() {
   float& z = workFloat[kSceneryLocal + 2];
   z += 2.0f * sz;
   if (z < -20.0f) z += 40.0f;
-  m.scale = std::min(2.0f * sz, 1.0f);
+  m.scale = Min(2.0f * sz, 1.0f);
   m.yaw = kPi;
   int32_t& fade = workInt[kSceneryFade];
   int32_t& counter = workInt[kSceneryCounter];
@@ -362,7 +368,7 @@ bool CBG001_BgObject::MoveDust() {
   }
   ++counter;
   m.blendMode = kBlendAdd;
-  fade = std::clamp(fade, 0, 12);
+  fade = Clamp(fade, 0, 12);
   // The low byte of the product, so a negative one wraps (-12 gives 244).
   const auto c = static_cast<uint8_t>(static_cast<int32_t>(static_cast<float>(fade) * m.scale));
   const float level = static_cast<float>(c) / 255.0f;

@@ -9,7 +9,7 @@
 // is never removed for being off screen.
 #include <cstdint>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/contract/Objects.h"
 
 enum SceneryKind : int32_t {
   kSceneryStarDome = 0,
@@ -56,17 +56,3 @@ class CBG001_BgObject : public CEnemyRender3D {
   // Copies the own position into the drawn one and places it in the parent.
   void Place();
 };
-
-// The look a kind is made with.
-struct SceneryRow {
-  int32_t kind;
-  int model;
-  float scale;
-  int32_t blendMode;
-  float colour[4];  // red, green, blue, alpha
-  int32_t fade;
-  bool unfogged;    // drawn without fog
-  bool parentOnly;  // the creator is its parent but not its owner
-};
-// The row of a kind; kinds 2 and 9 (and any other) get an invisible row.
-const SceneryRow& SceneryRowOf(int32_t kind);

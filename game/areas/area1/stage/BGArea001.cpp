@@ -1,11 +1,12 @@
 #include "game/areas/area1/stage/BGArea001.h"
 
-#include <algorithm>
-
-#include "game/areas/AreaContract.h"
+#include "game/areas/area1/boss/GSBoss01.h"
 #include "game/areas/area1/stage/BG001BgObject.h"
-#include "game/areas/area1/boss/Boss01Cue.h"
 #include "game/areas/area1/stage/FleetObject.h"
+#include "game/areas/contract/CameraAndScreen.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Scenery.h"
+#include "game/areas/contract/StageView.h"
 
 namespace {
 
@@ -37,22 +38,13 @@ void SetPoseB(StageViewBlend& v, float yaw, float pitch, float roll) {
 
 }  // namespace
 
-CBGArea001::CBGArea001() : CEnemyRender3D(0) {
-  modelBlock.x = modelBlock.y = modelBlock.z = 0.0f;
-  modelBlock.scale = 1.0f;
-  ResetStagePhase();
-  listChoice = 0;
+CBGArea001::CBGArea001() : CStageController(kSceneArea1, ViewYaw::kBlended) {
   hitFlags = HitFlags{};
   gDebrisFallFlag = 0;
   gRibbonPulseFlag = 0;
-  SetModel(this, kModelPlaceholder);
 }
 
-void CBGArea001::Move() {
-  if (gCurrentScene != kSceneArea1) {
-    KillObject(this);
-    return;
-  }
+void CBGArea001::Script() {
   // A single streak every fourth frame while the effects are full, drawn
   // from the cosmetic generator: it exists only with that setting.
   if (EffectSimpleValue() == 0 && gStagePhase <= 3 && SubState() < 20 && Counter() % 4 == 1) {
@@ -82,8 +74,6 @@ void CBGArea001::Move() {
     default:
       break;
   }
-  // Also in the frame it ends itself in.
-  BuildView();
 }
 
 void CBGArea001::MakeStreak(float x, float y) { new CBG001_BgObject(this, kSceneryStreak, x, y, kStreakDepth); }
@@ -146,7 +136,7 @@ void CBGArea001::MoveLaunch() {
 
 void CBGArea001::MoveTurn() {
   StageViewBlend& v = gStageViewBlend;
-  ScrollZ() = std::min(ScrollZ(), -0.5f);
+  ScrollZ() = Min(ScrollZ(), -0.5f);
   ++Counter();
   switch (SubState()) {
     case 0:
@@ -159,7 +149,7 @@ void CBGArea001::MoveTurn() {
       break;
     case 1:
       ScrollX() -= 0.0004f;
-      ScrollZ() = std::min(ScrollZ() + 0.025f, -0.05f);
+      ScrollZ() = Min(ScrollZ() + 0.025f, -0.05f);
       if (Blend(kBlend2_1)) {
         SubState() = 2;
         Counter() = 0;
@@ -205,7 +195,7 @@ void CBGArea001::MoveSwing() {
   const auto driftOfTwelve = [this] {
     ScrollX() -= (ScrollX() + 0.025f) / 32.0f;
     ScrollY() = Decay(ScrollY());
-    ScrollZ() = std::min(ScrollZ() + 0.0025f, -0.1f);
+    ScrollZ() = Min(ScrollZ() + 0.0025f, -0.1f);
   };
   switch (SubState()) {
     case 10:
@@ -218,7 +208,7 @@ void CBGArea001::MoveSwing() {
       }
       break;
     case 11:
-      ScrollZ() = std::max(ScrollZ() - 0.15f, -0.75f);
+      ScrollZ() = Max(ScrollZ() - 0.15f, -0.75f);
       ScrollX() = Decay(ScrollX());
       ScrollY() = Decay(ScrollY());
       v.pitchA = Decay(v.pitchA);
@@ -283,7 +273,7 @@ void CBGArea001::MoveSwing() {
       }
       break;
     case 18:
-      ScrollZ() = std::max(ScrollZ() - 0.005f, -0.75f);
+      ScrollZ() = Max(ScrollZ() - 0.005f, -0.75f);
       ScrollY() -= 0.001f;
       if (Blend(kBlend3_18)) {
         SubState() = 19;
@@ -292,7 +282,7 @@ void CBGArea001::MoveSwing() {
       }
       break;
     case 19:
-      ScrollZ() = std::max(ScrollZ() - 0.005f, -0.75f);
+      ScrollZ() = Max(ScrollZ() - 0.005f, -0.75f);
       ScrollY() += 0.003f;
       ScrollX() -= 0.005f;
       if (++Counter() == 160) {
@@ -327,7 +317,7 @@ void CBGArea001::MoveApproach() {
   ScrollY() = DecaySlowly(ScrollY());
   if (Counter() == 600) new CBG001_BgObject(this, kSceneryTubeColumn, 0.0f, 0.0f, 960.0f);
   if (Counter() == 2800) {
-    MakeArea1Boss(this);
+    MakeGSBoss01(this);
     Counter() = 0;
     ScrollX() = ScrollY() = 0.0f;
     SubState() = 31;
@@ -352,14 +342,14 @@ void CBGArea001::MoveBossFight() {
       ScrollY() = Counter() < 120 ? 2.0f / 3.0f : 0.0f;
       ScrollX() = Decay(ScrollX());
       // The drift reverses.
-      ScrollZ() = std::min(ScrollZ() + 0.01f, 0.75f);
+      ScrollZ() = Min(ScrollZ() + 0.01f, 0.75f);
       v.pitchA += (0.2f - v.pitchA) / 32.0f;
       v.pitchB += (0.2f - v.pitchB) / 32.0f;
       break;
     case 33:
       v.pitchA = Decay(v.pitchA);
       v.pitchB = Decay(v.pitchB);
-      ScrollZ() = std::max(ScrollZ() - 0.01f, -0.75f);
+      ScrollZ() = Max(ScrollZ() - 0.01f, -0.75f);
       // The backdrop spins, the yaws kept within [0, 2).
       v.yawA += 0.005f;
       if (v.yawA >= 2.0f) v.yawA -= 2.0f;
@@ -394,30 +384,11 @@ void CBGArea001::MoveBossFight() {
 // caption, which requests the after-game scene itself. The clear writes
 // nothing to the save data.
 void CBGArea001::EndArea() {
-  if (gGameState->startArea == 0) {
-    gSceneRequest = kSceneArea1 + 1;
+  if (HandOver(kSceneArea1 + 1, kKeepHighestArea)) {
     SubState() = 37;
-    new CSystem2dDrawObject(CSystem2dDrawObject::kFlash, 0, 0);
   } else {
-    if (const auto gameOver = GetPlayHooks().showGameOver) gameOver();
     Counter() = 1;
   }
 }
 
-bool CBGArea001::Blend(const EasedBlend& blend) {
-  return StepEasedBlend(blend, gStageViewBlend.weight, workFloat[kStageBlendRate]);
-}
-
-void CBGArea001::BuildView() {
-  modelBlock.yaw = StageViewYaw(gStageViewBlend);
-  modelBlock.world = StageViewMatrix(gStageViewBlend, GetPosition());
-  modelBlock.worldMatrixFlag = 1;
-}
-
 void MakeArea1Stage(int32_t /*scene*/) { new CBGArea001; }
-
-CEnemyGlobal* Area1StageOf(CEnemyGlobal* object) {
-  CEnemyGlobal* stage = object;
-  while (CEnemyGlobal* parent = GetParent(stage)) stage = parent;
-  return stage;
-}

@@ -11,28 +11,21 @@
 // The script in phases (gStagePhase) and sub-states:
 //   0     set-up, one frame;
 //   1     the launch of the ship: waits (sub-state 0) until the carrier's
-//         group leader adds 1, then drifts 120 counts on;
+//         group leader signals the launch done, then drifts 120 counts on;
 //   2     the turn towards the battle: three eased blends, two waves of
 //         allied ships blown up;
 //   3     the long swing (sub-states 10-21) and the rock field;
 //   4     the approach to the boss (sub-state 30), 2800 frames;
-//   5     the boss fight and the clear (31-37): the boss's controller adds 1
-//         to the sub-state four times, from 31 to 35.
+//   5     the boss fight and the clear (31-37): the boss's controller
+//         signals the stage four times, from 31 to 35.
 // It never consults the ship: without one the script runs on.
 #include <cstdint>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/common/StageController.h"
 #include "game/areas/contract/StageView.h"
 
-// Work data of the controller, read by its scenery and fleet through their
-// parent chain.
-inline constexpr int kStageCounter = 0;    // int
-inline constexpr int kStageSubState = 1;   // int
-inline constexpr int kStageSway = 2;       // int: phase 5's oscillator
-inline constexpr int kStageBlendRate = 0;  // float
-inline constexpr int kStageScrollX = 14;   // floats 14 to 16: the drift x, y, z a frame
-inline constexpr int kStageScrollY = 15;
-inline constexpr int kStageScrollZ = 16;
+// Work data of its own, beside the base's.
+inline constexpr int kStageSway = 2;  // int: phase 5's oscillator
 
 // The eight eased blends of the script, named by phase and sub-state.
 namespace area1 {
@@ -46,16 +39,12 @@ inline constexpr EasedBlend kBlend3_18{false, 0.00025f, 0.49f, false, 0.001f};
 inline constexpr EasedBlend kBlend3_20{true, 0.0001f, 0.51f, true, 0.9999f};
 }  // namespace area1
 
-class CBGArea001 : public CEnemyRender3D {
+class CBGArea001 : public CStageController {
  public:
   CBGArea001();
-  void Move() override;
 
-  int32_t& Counter() { return workInt[kStageCounter]; }
-  int32_t& SubState() { return workInt[kStageSubState]; }
-  float& ScrollX() { return workFloat[kStageScrollX]; }
-  float& ScrollY() { return workFloat[kStageScrollY]; }
-  float& ScrollZ() { return workFloat[kStageScrollZ]; }
+ protected:
+  void Script() override;
 
  private:
   void MakeStreak(float x, float y);
@@ -66,14 +55,7 @@ class CBGArea001 : public CEnemyRender3D {
   void MoveApproach();
   void MoveBossFight();
   void EndArea();
-  // One frame of the blend; true when it ends.
-  bool Blend(const EasedBlend& blend);
-  void BuildView();
 };
 
 // The scene switch's maker for scene 1.
 void MakeArea1Stage(int32_t scene);
-
-// The stage controller an area object hangs below: the top of its parent
-// chain (the object itself when it has no parent).
-CEnemyGlobal* Area1StageOf(CEnemyGlobal* object);

@@ -5,17 +5,17 @@
 // while exactly its three docked turrets are destroyed can it be shot: it
 // then rises into the play plane. Destroyed, it drops items and becomes a
 // wreck that sinks in explosions and ends in a giant blast.
-#include <algorithm>
-
-#include "game/areas/AreaContract.h"
 #include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/area1/stage/FleetObject.h"
+#include "game/areas/common/Construction.h"
 #include "game/areas/common/enemies/GEnemyP001.h"
+#include "game/areas/contract/CameraAndScreen.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Scenery.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
-
-constexpr int32_t kCarrierLife = 5000;
-constexpr int32_t kCarrierPoints = 20000;
 
 constexpr int32_t kApproachFrames = 420;
 constexpr int32_t kDepartureFrames = 180;
@@ -44,38 +44,45 @@ constexpr int32_t kSmallBlastsUntil = 120;
 constexpr int32_t kLastBlastsFrames = 20;
 constexpr float kWreckSinks = 0.05f;
 
-std::vector<CarrierHitBox> MakeHitBoxes() {
-  std::vector<CarrierHitBox> boxes;
-  const auto add = [&boxes](float x, float y, float z, float half) { boxes.push_back({x, y, z, half, half, half}); };
-  // Stepped in single precision, six, eight, nine, eight and five steps.
+// 76 boxes, stepped in single precision: six, eight, nine, eight and five
+// steps.
+struct CarrierBoxes {
+  HitBoxRow rows[kCarrierHitBoxCount];
+  int32_t count = 0;
+  void Add(float x, float y, float z, plat::Vector3 half) { rows[count++] = {{x, y, z}, half}; }
+  void Add(float x, float y, float z, float half) { Add(x, y, z, Cube(half)); }
+};
+
+CarrierBoxes MakeCarrierBoxes() {
+  CarrierBoxes boxes;
   float z = -0.8f;
-  for (int i = 0; i < 6; ++i, z += 0.4f) boxes.push_back({0.0f, 0.0f, z, 1.2f, 1.0f, 1.2f});
+  for (int i = 0; i < 6; ++i, z += 0.4f) boxes.Add(0.0f, 0.0f, z, {1.2f, 1.0f, 1.2f});
   z = -0.8f;
   for (int i = 0; i < 8; ++i, z += 0.2f) {
-    add(0.3f, 0.0f, z, 0.4f);
-    add(-0.3f, 0.0f, z, 0.4f);
+    boxes.Add(0.3f, 0.0f, z, 0.4f);
+    boxes.Add(-0.3f, 0.0f, z, 0.4f);
   }
   for (int i = 0; i <= 8; ++i) {
     const float x = 0.3f - 0.035f * static_cast<float>(i);
     const float bowZ = 0.8f + 0.2f * static_cast<float>(i);
-    add(x, 0.0f, bowZ, 0.4f);
-    add(-x, 0.0f, bowZ, 0.4f);
+    boxes.Add(x, 0.0f, bowZ, 0.4f);
+    boxes.Add(-x, 0.0f, bowZ, 0.4f);
   }
   z = -1.2f;
   for (int i = 0; i < 8; ++i, z -= 0.2f) {
-    add(0.66f, 0.0f, z, 0.4f);
-    add(-0.66f, 0.0f, z, 0.4f);
+    boxes.Add(0.66f, 0.0f, z, 0.4f);
+    boxes.Add(-0.66f, 0.0f, z, 0.4f);
   }
-  add(0.5f, 0.0f, -0.9f, 0.4f);
-  add(-0.5f, 0.0f, -0.9f, 0.4f);
-  add(0.65f, 0.0f, -1.1f, 0.4f);
-  add(-0.65f, 0.0f, -1.1f, 0.4f);
+  boxes.Add(0.5f, 0.0f, -0.9f, 0.4f);
+  boxes.Add(-0.5f, 0.0f, -0.9f, 0.4f);
+  boxes.Add(0.65f, 0.0f, -1.1f, 0.4f);
+  boxes.Add(-0.65f, 0.0f, -1.1f, 0.4f);
   for (float sternZ : {-1.2f, -1.45f, -1.7f, -1.95f, -2.2f}) {
-    add(0.3f, 0.0f, sternZ, 1.3f);
-    add(-0.3f, 0.0f, sternZ, 1.3f);
+    boxes.Add(0.3f, 0.0f, sternZ, 1.3f);
+    boxes.Add(-0.3f, 0.0f, sternZ, 1.3f);
   }
   float x = -0.5f;
-  for (int i = 0; i < 6; ++i, x += 0.2f) add(x, 0.0f, -2.5f, 0.4f);
+  for (int i = 0; i < 6; ++i, x += 0.2f) boxes.Add(x, 0.0f, -2.5f, 0.4f);
   return boxes;
 }
 
@@ -92,23 +99,12 @@ void Blast(int32_t kind, plat::Vector3 at, int32_t range, int32_t offset) {
 
 }  // namespace
 
-const std::vector<CarrierHitBox>& CarrierHitBoxes() {
-  static const std::vector<CarrierHitBox> boxes = MakeHitBoxes();
-  return boxes;
+HitBoxList CarrierHitBoxes() {
+  static const CarrierBoxes boxes = MakeCarrierBoxes();
+  return {boxes.rows, boxes.count};
 }
 
-void CEnemyFleetObjec::SetUpEnemyCarrier() {
-  life = kCarrierLife;
-  points = kCarrierPoints;
-  hitFlags.shotHit = hitFlags.blastHit = kHitNone;
-  hitFlags.playerHarm = kHarmAttack;
-  destructionClass = kDestroyLivesOn;
-  homingTarget = 0;
-  saberTarget = 0;
-  bladeStop = 1;
-  for (const CarrierHitBox& b : CarrierHitBoxes())
-    new CEnemyDamageObject(this, b.x, b.y, b.z, b.halfX, b.halfY, b.halfZ);
-}
+void CEnemyFleetObjec::SetUpEnemyCarrier() { MakeHitBoxes(this, CarrierHitBoxes()); }
 
 void CEnemyFleetObjec::MoveEnemyCarrier() {
   if (GetParent(this) == nullptr) {
@@ -119,7 +115,7 @@ void CEnemyFleetObjec::MoveEnemyCarrier() {
   zet::ModelDrawBlock& m = modelBlock;
   m.yaw = kPi;
   // Its heading in half-turns, which its craft turn their turrets by.
-  workFloat[kFleetCraftYaw] = (Area1StageOf(this)->GetYaw() + kPi) / kPi;
+  workFloat[kFleetCraftYaw] = (StageOf(this)->GetYaw() + kPi) / kPi;
   float& x = workFloat[kFleetLocal];
   float& z = workFloat[kFleetLocal + 2];
   switch (State()) {
@@ -172,7 +168,7 @@ void CEnemyFleetObjec::MoveEnemyCarrier() {
     saberTarget = 1;
     destructionClass = kDestroyLivesOn;
     hitFlags.playerHarm = kHarmAttack;
-    workFloat[kFleetLocal + 1] = std::min(workFloat[kFleetLocal + 1] + kRiseStep, 0.0f);
+    workFloat[kFleetLocal + 1] = Min(workFloat[kFleetLocal + 1] + kRiseStep, 0.0f);
   }
   if (life <= 0) {
     kind = kFleetCarrierWreck;

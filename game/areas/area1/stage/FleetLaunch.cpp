@@ -10,11 +10,12 @@
 //                        area's title shows; the carrier tells its group
 //                        leader, which tells the stage controller.
 // The launch arm flies the ship to its start point and puts it into play.
-#include <algorithm>
-
-#include "game/areas/AreaContract.h"
 #include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/area1/stage/FleetObject.h"
+#include "game/areas/contract/CameraAndScreen.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/ShipFace.h"
 
 namespace {
 
@@ -61,15 +62,15 @@ void CEnemyFleetObjec::MoveGroupLeader() {
       break;
     case 2:
       // The ship is out: the stage may end the wait of its launch.
-      ++Area1StageOf(this)->workInt[kStageSubState];
+      StageOf(this)->Signal(StageSignal::kSetPieceDone);
       State() = 3;
       break;
     case 3: {
       // The group drifts away behind the field and leaves, carrier and all.
-      const CEnemyGlobal* stage = Area1StageOf(this);
-      workFloat[kFleetLocal] += stage->workFloat[kStageScrollX];
-      workFloat[kFleetLocal + 1] += stage->workFloat[kStageScrollY];
-      workFloat[kFleetLocal + 2] += stage->workFloat[kStageScrollZ];
+      const CStageController* stage = StageOf(this);
+      workFloat[kFleetLocal] += stage->Scroll().x;
+      workFloat[kFleetLocal + 1] += stage->Scroll().y;
+      workFloat[kFleetLocal + 2] += stage->Scroll().z;
       if (workFloat[kFleetLocal + 2] <= -120.0f) {
         KillObject(this);
         return;
@@ -300,7 +301,7 @@ void CEnemyFleetObjec::MoveLaunchArm() {
       new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
       break;
     case 3:
-      rollVelocity = std::clamp(-m.roll / 8.0f, 0.025f, 0.25f);
+      rollVelocity = Clamp(-m.roll / 8.0f, 0.025f, 0.25f);
       if (m.x < 0.0f) {
         velocityX = 0.04f;
       } else {

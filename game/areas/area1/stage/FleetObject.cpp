@@ -1,35 +1,59 @@
 #include "game/areas/area1/stage/FleetObject.h"
 
-#include <cmath>
-
-#include "game/areas/AreaContract.h"
 #include "game/areas/area1/Area1Models.h"
 #include "game/areas/area1/stage/BGArea001.h"
+#include "game/areas/common/Construction.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Scenery.h"
 
 namespace {
 
-using Links = FleetRow::Links;
-
-constexpr FleetRow kRows[] = {
-    {kFleetCarrier, kModelA1CarrierBody, 5.0f, Links::kParentAndOwner, false},
-    {kFleetHatch, kModelA1CarrierHatch, 1.0f, Links::kParentAndOwner, false},
-    {kFleetArmJoint1, kModelA1CarrierArm1, 1.0f, Links::kParentAndOwner, false},
-    {kFleetArmJoint2, kModelA1CarrierArm2, 1.0f, Links::kParentAndOwner, false},
-    {kFleetArmJoint3, kModelA1CarrierArm3, 1.0f, Links::kParentAndOwner, false},
-    {kFleetLaunchArm, kModelA1CarrierArm3, 1.0f, Links::kOwnerOnly, false},
-    {kFleetEscort, kModelA1AllyShip, 5.0f, Links::kParentAndOwner, false},
-    {kFleetEnemyShip, kModelA1EnemyShip, 5.0f, Links::kParentAndOwner, false},
-    {kFleetEnemyCarrierLeft, kModelA1EnemyShip, 5.0f, Links::kParentOnly, true},
-    {kFleetEnemyCarrierRight, kModelA1EnemyShip, 5.0f, Links::kParentOnly, true},
-    {kFleetEnemyFleetShip, kModelA1EnemyFleetShip, 20.0f, Links::kParentAndOwner, false},
-    {kFleetGroupLeader, kModelPlaceholder, 1.0f, Links::kParentAndOwner, false},
-    {kFleetFirstLine, kModelPlaceholder, 1.0f, Links::kParentAndOwner, false},
-    {kFleetSecondLine, kModelPlaceholder, 1.0f, Links::kParentAndOwner, false},
-    {kFleetDoomedAlly, kModelA1AllyShip, 5.0f, Links::kParentOnly, false},
-    {kFleetDoomedAllyLower, kModelA1AllyShip, 5.0f, Links::kParentOnly, false},
-    {kFleetDoomedAllyTimed, kModelA1AllyShip, 5.0f, Links::kParentOnly, false},
+// A kind's columns beside its figures.
+struct Own {
+  bool targetList = false;  // in the target list (the enemy carriers)
+  bool mounted = false;     // a part of the launch: `at` is its place on its parent
 };
-constexpr FleetRow kInvisibleRow{-1, kModelPlaceholder, 1.0f, Links::kParentAndOwner, false};
+using Row = ConstructionRowOf<Own>;
+
+// Most kinds run and die with their parent; the enemy carriers and the
+// doomed allies only hang on it, the launch arm is only owned by it. The
+// enemy carriers are shot only through their docked turrets (their hull
+// blocks nothing and takes no hits) and end themselves; their 76 boxes are
+// CarrierHitBoxes().
+constexpr RowLink kOwned = RowLink::kParentAndOwner;
+constexpr RowLink kParentOnly = RowLink::kParent;
+constexpr RowLink kOwnerOnly = RowLink::kOwner;
+// clang-format off
+constexpr Row kRows[] = {
+    {.kind = kFleetCarrier, .model = kModelA1CarrierBody, .scale = 5.0f, .link = kOwned},
+    {.kind = kFleetHatch, .model = kModelA1CarrierHatch, .at = {-0.5f, 0.0f, 0.0f}, .link = kOwned,
+     .own = {.mounted = true}},
+    {.kind = kFleetArmJoint1, .model = kModelA1CarrierArm1, .at = {0.0f, 0.0f, 0.25f}, .link = kOwned,
+     .own = {.mounted = true}},
+    {.kind = kFleetArmJoint2, .model = kModelA1CarrierArm2, .at = {-0.25f, 0.0f, -0.7f}, .link = kOwned,
+     .own = {.mounted = true}},
+    {.kind = kFleetArmJoint3, .model = kModelA1CarrierArm3, .link = kOwned},
+    {.kind = kFleetLaunchArm, .model = kModelA1CarrierArm3, .link = kOwnerOnly},
+    {.kind = kFleetEscort, .model = kModelA1AllyShip, .scale = 5.0f, .link = kOwned},
+    {.kind = kFleetEnemyShip, .model = kModelA1EnemyShip, .scale = 5.0f, .link = kOwned},
+    {.kind = kFleetEnemyCarrierLeft, .model = kModelA1EnemyShip, .scale = 5.0f, .life = 5000, .points = 20000,
+     .harm = kHarmAttack, .destruction = kDestroyLivesOn, .bladeStop = 1, .link = kParentOnly,
+     .own = {.targetList = true}},
+    {.kind = kFleetEnemyCarrierRight, .model = kModelA1EnemyShip, .scale = 5.0f, .life = 5000, .points = 20000,
+     .harm = kHarmAttack, .destruction = kDestroyLivesOn, .bladeStop = 1, .link = kParentOnly,
+     .own = {.targetList = true}},
+    {.kind = kFleetEnemyFleetShip, .model = kModelA1EnemyFleetShip, .scale = 20.0f, .link = kOwned},
+    {.kind = kFleetGroupLeader, .model = kModelPlaceholder, .link = kOwned},
+    {.kind = kFleetFirstLine, .model = kModelPlaceholder, .link = kOwned},
+    {.kind = kFleetSecondLine, .model = kModelPlaceholder, .link = kOwned},
+    {.kind = kFleetDoomedAlly, .model = kModelA1AllyShip, .scale = 5.0f, .link = kParentOnly},
+    {.kind = kFleetDoomedAllyLower, .model = kModelA1AllyShip, .scale = 5.0f, .link = kParentOnly},
+    {.kind = kFleetDoomedAllyTimed, .model = kModelA1AllyShip, .scale = 5.0f, .link = kParentOnly},
+};
+// clang-format on
+// An unknown kind is an invisible holder.
+constexpr Row kInvisibleRow{.model = kModelPlaceholder, .link = kOwned};
 
 // The battle lines wrap around the backdrop while the stage is below these
 // sub-states, then scroll out through z -120.
@@ -62,44 +86,22 @@ float Rand(int32_t range, int32_t offset, float divisor) {
 
 }  // namespace
 
-const FleetRow& FleetRowOf(int32_t kind) {
-  for (const FleetRow& row : kRows)
-    if (row.kind == kind) return row;
-  return kInvisibleRow;
-}
-
 CEnemyFleetObjec::CEnemyFleetObjec(CEnemyGlobal* parent, int32_t fleetKind, float x, float y, float z)
     : CEnemyRender3D(0), kind(fleetKind) {
-  const FleetRow& row = FleetRowOf(kind);
+  const Row* found = FindRow(kRows, kind);
+  const Row& row = found != nullptr ? *found : kInvisibleRow;
   zet::ModelDrawBlock& m = modelBlock;
   m.x = x;
   m.y = y;
   m.z = z;
   // The parts of the launch keep their place on their parent.
-  switch (kind) {
-    case kFleetHatch:
-      x = -0.5f, y = 0.0f, z = 0.0f;
-      break;
-    case kFleetArmJoint1:
-      x = 0.0f, y = 0.0f, z = 0.25f;
-      break;
-    case kFleetArmJoint2:
-      x = -0.25f, y = 0.0f, z = -0.7f;
-      break;
-    default:
-      break;
-  }
-  workFloat[kFleetLocal] = x;
-  workFloat[kFleetLocal + 1] = y;
-  workFloat[kFleetLocal + 2] = z;
-  SetModel(this, row.model);
-  m.scale = row.scale;
-  listChoice = row.target ? 1 : 0;
-  hitFlags = HitFlags{};
-  if (parent != nullptr) {
-    if (row.links != Links::kOwnerOnly) SetParent(this, parent);
-    if (row.links != Links::kParentOnly) SetOwner(parent, this, 1);
-  }
+  const plat::Vector3 local = row.own.mounted ? row.at : plat::Vector3{x, y, z};
+  workFloat[kFleetLocal] = local.x;
+  workFloat[kFleetLocal + 1] = local.y;
+  workFloat[kFleetLocal + 2] = local.z;
+  ApplyFigures(*this, row);
+  listChoice = row.own.targetList ? 1 : 0;
+  LinkToCreator(*this, parent, row.link);
   // Those linked as parent only run while it exists as well.
   updateMode = 1;
   if (kind == kFleetEnemyCarrierLeft || kind == kFleetEnemyCarrierRight) SetUpEnemyCarrier();
@@ -183,13 +185,13 @@ void CEnemyFleetObjec::MoveLine(int32_t wrapsBelowSubState) {
     }
     State() = 1;
   } else {
-    const CEnemyGlobal* stage = Area1StageOf(this);
+    const CStageController* stage = StageOf(this);
     float& x = workFloat[kFleetLocal];
     float& z = workFloat[kFleetLocal + 2];
-    x += stage->workFloat[kStageScrollX];
-    workFloat[kFleetLocal + 1] += stage->workFloat[kStageScrollY];
-    z += stage->workFloat[kStageScrollZ];
-    if (stage->workInt[kStageSubState] < wrapsBelowSubState) {
+    x += stage->Scroll().x;
+    workFloat[kFleetLocal + 1] += stage->Scroll().y;
+    z += stage->Scroll().z;
+    if (stage->SubState() < wrapsBelowSubState) {
       if (z <= -kLineReach) z += 2.0f * kLineReach;
       if (x <= -kLineReach) x += 2.0f * kLineReach;
       if (x >= kLineReach) x -= 2.0f * kLineReach;
@@ -237,11 +239,11 @@ void CEnemyFleetObjec::MoveEnemyShip() {
 // Drifts with the backdrop until it is hit, burns with sparks for two
 // seconds, blows up and leaves its afterglow.
 void CEnemyFleetObjec::MoveDoomedAlly() {
-  const CEnemyGlobal* stage = Area1StageOf(this);
+  const CStageController* stage = StageOf(this);
   float& z = workFloat[kFleetLocal + 2];
-  workFloat[kFleetLocal] += stage->workFloat[kStageScrollX];
-  workFloat[kFleetLocal + 1] += stage->workFloat[kStageScrollY];
-  z += stage->workFloat[kStageScrollZ];
+  workFloat[kFleetLocal] += stage->Scroll().x;
+  workFloat[kFleetLocal + 1] += stage->Scroll().y;
+  z += stage->Scroll().z;
   int32_t& hit = workInt[kFleetDestroyed];
   if (hit == 0) {
     const bool now = kind == kFleetDoomedAlly        ? z < kDoomedAllyHitBelowZ

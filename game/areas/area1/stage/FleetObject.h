@@ -16,9 +16,9 @@
 // by the controller's scroll velocity. Every piece removes itself as soon as
 // there is no ship (gPlayer null).
 #include <cstdint>
-#include <vector>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/common/Construction.h"
+#include "game/areas/contract/Objects.h"
 
 enum FleetKind : int32_t {
   kFleetCarrier = 0,
@@ -57,7 +57,7 @@ inline constexpr int32_t kCarrierPods = 3;  // docked craft of an enemy carrier
 
 class CEnemyFleetObjec : public CEnemyRender3D {
  public:
-  // At (x, y, z) in the parent's frame; links by kind (FleetRowOf).
+  // At (x, y, z) in the parent's frame; links by kind (its row).
   CEnemyFleetObjec(CEnemyGlobal* parent, int32_t kind, float x, float y, float z);
   void Move() override;
 
@@ -89,20 +89,6 @@ class CEnemyFleetObjec : public CEnemyRender3D {
   int32_t& State() { return workInt[kFleetState]; }
 };
 
-// How a kind is made.
-struct FleetRow {
-  int32_t kind;
-  int model;
-  float scale;
-  enum Links : uint8_t { kParentAndOwner, kParentOnly, kOwnerOnly } links;
-  bool target;  // in the target list (the enemy carriers)
-};
-// The row of a kind; an unknown kind gets an invisible row.
-const FleetRow& FleetRowOf(int32_t kind);
-
 // An enemy carrier's 76 hit boxes: offsets in its own frame, half sizes.
-struct CarrierHitBox {
-  float x, y, z;
-  float halfX, halfY, halfZ;
-};
-const std::vector<CarrierHitBox>& CarrierHitBoxes();
+inline constexpr int32_t kCarrierHitBoxCount = 76;
+HitBoxList CarrierHitBoxes();

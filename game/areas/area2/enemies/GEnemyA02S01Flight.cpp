@@ -1,6 +1,5 @@
 // The small enemies' routines, one per kind of enemy. Counters are tested
 // where each routine says: some before their advance, some after.
-#include <algorithm>
 
 #include "engine/math/EngineMath.h"
 #include "game/areas/area2/enemies/GEnemyA02P01.h"
@@ -145,8 +144,8 @@ void GEnemyA02S01::MoveSwerving() {
       }
       break;
   }
-  velocityX = std::clamp(velocityX, -kMaxSideSpeed, kMaxSideSpeed);
-  rollVelocity = std::clamp(rollVelocity, -kMaxRollRate, kMaxRollRate);
+  velocityX = Clamp(velocityX, -kMaxSideSpeed, kMaxSideSpeed);
+  rollVelocity = Clamp(rollVelocity, -kMaxRollRate, kMaxRollRate);
 }
 
 // Comes in fast and brakes for a second, fires at the ship a second and a

@@ -1,6 +1,7 @@
 #include "game/areas/common/enemies/CarriedCraft.h"
 
 #include "game/areas/common/enemies/GEnemyP001.h"
+#include "game/areas/contract/Objects.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // with their beam turrets, the ring drones a destroyed drone pod releases):
 // GEnemyP001 (GEnemyP001.h), made through this seam, which tests swap for a
 // recorder.
+#include "game/areas/contract/Objects.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 class CEnemyGlobal;

@@ -1,57 +1,19 @@
 #include "game/areas/common/enemies/GEnemyM001.h"
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/common/Construction.h"
+#include "game/areas/common/SharedModels.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
-// Which hit boxes a kind hangs on itself.
-enum class Boxes {
-  kNone,
-  kGunship,
-  kSweepGunship,
-  kPlatform,
-  kLeftInner,
-  kLeftOuter,
-  kRightInner,
-  kRightOuter,
-  kDisc,
-  kCarrier,
-  kRock
+// A kind's columns beside its figures.
+struct Own {
+  float laserSpeed = 0.0f;    // of its two laser emitters; 0: it has none
+  bool carrierBoxes = false;  // the carrier's hull of boxes (MakeCarrierHitBoxes)
 };
-
-// Model slots of the area's load table (areas 1 and 2 put the platform's
-// meshes in the same slots).
-constexpr int32_t kModelNone = -1;
-constexpr int32_t kModelRock = 139;
-constexpr int32_t kModelGunship = 201;
-constexpr int32_t kModelCarrier = 205;
-constexpr int32_t kModelPlatformBody = 206;
-constexpr int32_t kModelLeftInner = 207;
-constexpr int32_t kModelLeftOuter = 208;
-constexpr int32_t kModelRightInner = 209;
-constexpr int32_t kModelRightOuter = 210;
-constexpr int32_t kModelDisc = 211;
-constexpr int32_t kModelSweepGunship = 213;
-
-struct ConstructionRow {
-  int32_t kind;
-  int32_t model;
-  int32_t life;
-  int32_t points;
-  float scale;
-  plat::Vector3 half;      // its own collision half extents
-  int32_t destruction;     // DestructionClass
-  int32_t harm;            // PlayerHarmGroup
-  int32_t hit;             // both hit words
-  uint8_t armouredTarget;  // the armoured form's search may pick it
-  uint8_t bladeStop;       // a saber kill of it starts a hit-stop
-  uint8_t homingTarget;    // the homing weapons may pick it
-  float y, z;              // start (x is column - 15)
-  Boxes boxes;
-  float laserSpeed;  // of its two laser emitters; 0: it has none
-};
-
-constexpr plat::Vector3 Cube(float h) { return {h, h, h}; }
+using Row = ConstructionRowOf<Own>;
 
 constexpr plat::Vector3 kHalf07{0.7f, 0.7f, 0.7f};
 constexpr plat::Vector3 kHalfGunship{0.8f, 0.7f, 1.4f};
@@ -66,75 +28,21 @@ constexpr int32_t kLives = kDestroyLivesOn;      // it ends itself
 constexpr int32_t kQuiet = kDestroyQuietly;
 using K = GEnemyM001;
 
-// The figures of every kind that has them. Kinds 3, 14 and 15 have none and
-// keep the object defaults (no model, life 1, no hit words); 14 is only
-// reached by the carrier turning into its wreck. Flags: armoured-form
-// target, saber hit-stop, homing target.
-// clang-format off
-constexpr ConstructionRow kRows[] = {
-    // kind                 model                life  points scale  half
-    //   destruction  harm          hit       flags    start y  z       boxes                 laser speed
-    {K::kGunshipLoop,      kModelGunship,       300,  3500, 2.8f,  kHalfGunship,
-     kRing,       kHarmAttack,  kDamage,  1, 1, 1,  -10.0f,  -15.0f, Boxes::kGunship,      0.0f},
-    {K::kGunshipDrop,      kModelGunship,       300,  3500, 2.8f,  kHalfGunship,
-     kRing,       kHarmAttack,  kDamage,  1, 1, 1,  10.0f,   15.0f,  Boxes::kGunship,      0.0f},
-    {K::kArmedPlatform,    kModelPlatformBody,  400,  6000, 1.5f,  kHalfPlatform,
-     kRing,       kHarmAttack,  kDamage,  1, 1, 1,  0.0f,    15.0f,  Boxes::kPlatform,     0.4f},
-    {K::kArmLeftInner,     kModelLeftInner,     1,    0,    1.0f,  kHalfSegment,
-     kItem,       kHarmAttack,  kDamage,  0, 0, 1,  0.0f,    15.0f,  Boxes::kLeftInner,    0.0f},
-    {K::kArmLeftOuter,     kModelLeftOuter,     1,    0,    1.0f,  kHalfSegment,
-     kItem,       kHarmAttack,  kDamage,  0, 0, 1,  0.0f,    15.0f,  Boxes::kLeftOuter,    0.0f},
-    {K::kArmRightInner,    kModelRightInner,    1,    0,    1.0f,  kHalfSegment,
-     kItem,       kHarmAttack,  kDamage,  0, 0, 1,  0.0f,    15.0f,  Boxes::kRightInner,   0.0f},
-    {K::kArmRightOuter,    kModelRightOuter,    1,    0,    1.0f,  kHalfSegment,
-     kItem,       kHarmAttack,  kDamage,  0, 0, 1,  0.0f,    15.0f,  Boxes::kRightOuter,   0.0f},
-    {K::kArmouredPlatform, kModelPlatformBody,  500,  6000, 1.5f,  kHalfPlatform,
-     kLives,      kHarmAttack,  kDamage,  1, 0, 1,  0.0f,    15.0f,  Boxes::kPlatform,     0.3f},
-    {K::kDiscGuard,        kModelDisc,          1,    3000, 2.0f,  Cube(2.0f),
-     kLives,      kHarmAttack,  kDamage,  0, 0, 1,  0.0f,    15.0f,  Boxes::kDisc,         0.0f},
-    {K::kDronePodLoaded,   kModelPlaceholder,   500,  3000, 1.5f,  kHalf07,
-     kLives,      kHarmAttack,  kDamage,  0, 0, 1,  0.0f,    15.0f,  Boxes::kNone,         0.0f},
-    {K::kDronePod,         kModelPlaceholder,   500,  3000, 1.5f,  kHalf07,
-     kLives,      kHarmAttack,  kDamage,  0, 0, 1,  0.0f,    15.0f,  Boxes::kNone,         0.0f},
-    {K::kCarrier,          kModelCarrier,       5000, 20000, 5.0f, kHalf07,
-     kLives,      kHarmNone,    kDamage,  0, 1, 0,  -15.0f,  -30.0f, Boxes::kCarrier,      0.0f},
-    {K::kFlyByPlatform,    kModelPlatformBody,  400,  6000, 1.5f,  kHalfPlatform,
-     kRing,       kHarmAttack,  kDamage,  1, 1, 1,  -5.0f,   -40.0f, Boxes::kPlatform,     0.4f},
-    {K::kRock,             kModelRock,          1,    0,    6.0f,  kHalf07,
-     kQuiet,      kHarmBody,    kBlock,   0, 0, 1,  0.0f,    25.0f,  Boxes::kRock,         0.0f},
-    {K::kGunshipDive,      kModelGunship,       300,  3500, 2.8f,  kHalfGunship,
-     kRing,       kHarmAttack,  kDamage,  1, 1, 1,  0.0f,    15.0f,  Boxes::kGunship,      0.0f},
-    {K::kGunshipSweep,     kModelSweepGunship,  700,  2500, 2.8f,  kHalfSweep,
-     kRing,       kHarmAttack,  kDamage,  1, 1, 1,  0.0f,    15.0f,  Boxes::kSweepGunship, 0.0f},
-};
-// clang-format on
-
-const ConstructionRow* FindRow(int32_t kind) {
-  for (const ConstructionRow& row : kRows)
-    if (row.kind == kind) return &row;
-  return nullptr;
-}
-
-// A hit box: its offset in the enemy's frame and its half size.
-struct BoxRow {
-  plat::Vector3 offset;
-  plat::Vector3 half;
-};
-
-constexpr BoxRow kGunshipBoxes[] = {{{0.45f, 0.0f, -0.3f}, Cube(0.3f)}, {{-0.45f, 0.0f, -0.3f}, Cube(0.3f)}};
-constexpr BoxRow kSweepGunshipBoxes[] = {{{0.45f, 0.0f, 0.0f}, {0.5f, 0.5f, 1.0f}},
-                                         {{-0.45f, 0.0f, 0.0f}, {0.5f, 0.5f, 1.0f}}};
-constexpr BoxRow kPlatformBoxes[] = {{{0.0f, 0.0f, -1.0f}, Cube(0.5f)},
-                                     {{0.0f, 0.0f, -0.5f}, Cube(0.5f)},
-                                     {{0.0f, 0.0f, 0.5f}, Cube(0.3f)},
-                                     {{0.0f, 0.0f, 1.0f}, Cube(0.25f)}};
-constexpr BoxRow kLeftInnerBoxes[] = {{{-0.7f, 0.0f, -0.2f}, Cube(0.5f)}, {{-1.2f, 0.0f, -0.2f}, Cube(0.3f)}};
-constexpr BoxRow kLeftOuterBoxes[] = {{{-1.8f, 0.0f, -0.2f}, Cube(0.5f)}};
-constexpr BoxRow kRightInnerBoxes[] = {{{0.7f, 0.0f, -0.2f}, Cube(0.5f)}, {{1.2f, 0.0f, -0.2f}, Cube(0.3f)}};
-constexpr BoxRow kRightOuterBoxes[] = {{{1.8f, 0.0f, -0.2f}, Cube(0.5f)}};
-constexpr BoxRow kDiscBoxes[] = {{{0.0f, 0.0f, 0.0f}, {1.5f, 1.8f, 2.5f}}, {{0.0f, 0.0f, 0.0f}, {2.5f, 1.8f, 1.5f}}};
+// Hit boxes: the offset in the enemy's frame and the half size.
+constexpr HitBoxRow kGunshipBoxes[] = {{{0.45f, 0.0f, -0.3f}, Cube(0.3f)}, {{-0.45f, 0.0f, -0.3f}, Cube(0.3f)}};
+constexpr HitBoxRow kSweepGunshipBoxes[] = {{{0.45f, 0.0f, 0.0f}, {0.5f, 0.5f, 1.0f}},
+                                            {{-0.45f, 0.0f, 0.0f}, {0.5f, 0.5f, 1.0f}}};
+constexpr HitBoxRow kPlatformBoxes[] = {{{0.0f, 0.0f, -1.0f}, Cube(0.5f)},
+                                        {{0.0f, 0.0f, -0.5f}, Cube(0.5f)},
+                                        {{0.0f, 0.0f, 0.5f}, Cube(0.3f)},
+                                        {{0.0f, 0.0f, 1.0f}, Cube(0.25f)}};
+constexpr HitBoxRow kLeftInnerBoxes[] = {{{-0.7f, 0.0f, -0.2f}, Cube(0.5f)}, {{-1.2f, 0.0f, -0.2f}, Cube(0.3f)}};
+constexpr HitBoxRow kLeftOuterBoxes[] = {{{-1.8f, 0.0f, -0.2f}, Cube(0.5f)}};
+constexpr HitBoxRow kRightInnerBoxes[] = {{{0.7f, 0.0f, -0.2f}, Cube(0.5f)}, {{1.2f, 0.0f, -0.2f}, Cube(0.3f)}};
+constexpr HitBoxRow kRightOuterBoxes[] = {{{1.8f, 0.0f, -0.2f}, Cube(0.5f)}};
+constexpr HitBoxRow kDiscBoxes[] = {{{0.0f, 0.0f, 0.0f}, {1.5f, 1.8f, 2.5f}}, {{0.0f, 0.0f, 0.0f}, {2.5f, 1.8f, 1.5f}}};
 // Six slabs stacked into a lump, and six smaller boxes about its middle.
-constexpr BoxRow kRockBoxes[] = {
+constexpr HitBoxRow kRockBoxes[] = {
     {{0.0f, 0.0f, 0.0f}, {7.6f, 4.0f, 1.0f}}, {{0.0f, 0.0f, 0.0f}, {7.0f, 4.0f, 2.0f}},
     {{0.0f, 0.0f, 0.0f}, {6.0f, 4.0f, 3.0f}}, {{0.0f, 0.0f, 0.0f}, {5.0f, 4.0f, 4.0f}},
     {{0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 5.0f}}, {{0.0f, 0.0f, 0.0f}, {2.0f, 4.0f, 5.6f}},
@@ -143,11 +51,30 @@ constexpr BoxRow kRockBoxes[] = {
     {{1.0f, 0.0f, -0.4f}, Cube(1.0f)},        {{0.8f, 0.0f, -0.5f}, Cube(1.0f)},
 };
 
-template <size_t N>
-void MakeBoxes(CEnemyGlobal* enemy, const BoxRow (&rows)[N]) {
-  for (const BoxRow& b : rows)
-    new CEnemyDamageObject(enemy, b.offset.x, b.offset.y, b.offset.z, b.half.x, b.half.y, b.half.z);
-}
+// The figures of every kind that has them. Kinds 3, 14 and 15 have none and
+// keep the object defaults (no model, life 1, no hit words); 14 is only
+// reached by the carrier turning into its wreck. Flags: armoured-form
+// target, saber hit-stop, homing target.
+// clang-format off
+constexpr Row kRows[] = {
+    {.kind = K::kGunshipLoop, .model = kModelM001Gunship, .scale = 2.8f, .life = 300, .points = 3500, .hit = kDamage, .harm = kHarmAttack, .destruction = kRing, .half = kHalfGunship, .homingTarget = 1, .saberTarget = 1, .bladeStop = 1, .at = {0.0f, -10.0f, -15.0f}, .boxes = BoxList(kGunshipBoxes)},
+    {.kind = K::kGunshipDrop, .model = kModelM001Gunship, .scale = 2.8f, .life = 300, .points = 3500, .hit = kDamage, .harm = kHarmAttack, .destruction = kRing, .half = kHalfGunship, .homingTarget = 1, .saberTarget = 1, .bladeStop = 1, .at = {0.0f, 10.0f, 15.0f}, .boxes = BoxList(kGunshipBoxes)},
+    {.kind = K::kArmedPlatform, .model = kModelM001Platform, .scale = 1.5f, .life = 400, .points = 6000, .hit = kDamage, .harm = kHarmAttack, .destruction = kRing, .half = kHalfPlatform, .homingTarget = 1, .saberTarget = 1, .bladeStop = 1, .at = {0.0f, 0.0f, 15.0f}, .boxes = BoxList(kPlatformBoxes), .own = {.laserSpeed = 0.4f}},
+    {.kind = K::kArmLeftInner, .model = kModelM001LeftInner, .hit = kDamage, .harm = kHarmAttack, .destruction = kItem, .half = kHalfSegment, .homingTarget = 1, .at = {0.0f, 0.0f, 15.0f}, .link = RowLink::kParentAndOwner, .boxes = BoxList(kLeftInnerBoxes)},
+    {.kind = K::kArmLeftOuter, .model = kModelM001LeftOuter, .hit = kDamage, .harm = kHarmAttack, .destruction = kItem, .half = kHalfSegment, .homingTarget = 1, .at = {0.0f, 0.0f, 15.0f}, .link = RowLink::kParentAndOwner, .boxes = BoxList(kLeftOuterBoxes)},
+    {.kind = K::kArmRightInner, .model = kModelM001RightInner, .hit = kDamage, .harm = kHarmAttack, .destruction = kItem, .half = kHalfSegment, .homingTarget = 1, .at = {0.0f, 0.0f, 15.0f}, .link = RowLink::kParentAndOwner, .boxes = BoxList(kRightInnerBoxes)},
+    {.kind = K::kArmRightOuter, .model = kModelM001RightOuter, .hit = kDamage, .harm = kHarmAttack, .destruction = kItem, .half = kHalfSegment, .homingTarget = 1, .at = {0.0f, 0.0f, 15.0f}, .link = RowLink::kParentAndOwner, .boxes = BoxList(kRightOuterBoxes)},
+    {.kind = K::kArmouredPlatform, .model = kModelM001Platform, .scale = 1.5f, .life = 500, .points = 6000, .hit = kDamage, .harm = kHarmAttack, .destruction = kLives, .half = kHalfPlatform, .homingTarget = 1, .saberTarget = 1, .at = {0.0f, 0.0f, 15.0f}, .boxes = BoxList(kPlatformBoxes), .own = {.laserSpeed = 0.3f}},
+    {.kind = K::kDiscGuard, .model = kModelM001Disc, .scale = 2.0f, .points = 3000, .hit = kDamage, .harm = kHarmAttack, .destruction = kLives, .half = Cube(2.0f), .homingTarget = 1, .at = {0.0f, 0.0f, 15.0f}, .link = RowLink::kParentAndOwner, .boxes = BoxList(kDiscBoxes)},
+    {.kind = K::kDronePodLoaded, .model = kModelPlaceholder, .scale = 1.5f, .life = 500, .points = 3000, .hit = kDamage, .harm = kHarmAttack, .destruction = kLives, .half = kHalf07, .homingTarget = 1, .at = {0.0f, 0.0f, 15.0f}},
+    {.kind = K::kDronePod, .model = kModelPlaceholder, .scale = 1.5f, .life = 500, .points = 3000, .hit = kDamage, .harm = kHarmAttack, .destruction = kLives, .half = kHalf07, .homingTarget = 1, .at = {0.0f, 0.0f, 15.0f}},
+    {.kind = K::kCarrier, .model = kModelM001Carrier, .scale = 5.0f, .life = 5000, .points = 20000, .hit = kDamage, .destruction = kLives, .half = kHalf07, .bladeStop = 1, .at = {0.0f, -15.0f, -30.0f}, .own = {.carrierBoxes = true}},
+    {.kind = K::kFlyByPlatform, .model = kModelM001Platform, .scale = 1.5f, .life = 400, .points = 6000, .hit = kDamage, .harm = kHarmAttack, .destruction = kRing, .half = kHalfPlatform, .homingTarget = 1, .saberTarget = 1, .bladeStop = 1, .at = {0.0f, -5.0f, -40.0f}, .boxes = BoxList(kPlatformBoxes), .own = {.laserSpeed = 0.4f}},
+    {.kind = K::kRock, .model = kModelM001Rock, .scale = 6.0f, .hit = kBlock, .harm = kHarmBody, .destruction = kQuiet, .half = kHalf07, .homingTarget = 1, .at = {0.0f, 0.0f, 25.0f}, .boxes = BoxList(kRockBoxes)},
+    {.kind = K::kGunshipDive, .model = kModelM001Gunship, .scale = 2.8f, .life = 300, .points = 3500, .hit = kDamage, .harm = kHarmAttack, .destruction = kRing, .half = kHalfGunship, .homingTarget = 1, .saberTarget = 1, .bladeStop = 1, .at = {0.0f, 0.0f, 15.0f}, .boxes = BoxList(kGunshipBoxes)},
+    {.kind = K::kGunshipSweep, .model = kModelM001SweepGunship, .scale = 2.8f, .life = 700, .points = 2500, .hit = kDamage, .harm = kHarmAttack, .destruction = kRing, .half = kHalfSweep, .homingTarget = 1, .saberTarget = 1, .bladeStop = 1, .at = {0.0f, 0.0f, 15.0f}, .boxes = BoxList(kSweepGunshipBoxes)},
+};
+// clang-format on
 
 // The platforms' laser emitters ride the ends of the arms' reach; a HARD
 // armed platform has a third in its nose.
@@ -175,86 +102,24 @@ GEnemyM001::GEnemyM001(int32_t enemyKind, int32_t column, CEnemyGlobal* parent)
   halfExtentX = halfExtentY = halfExtentZ = 0.7f;
   homingTarget = 1;
 
-  const ConstructionRow* row = FindRow(kind);
+  const Row* row = FindRow(kRows, kind);
   if (row == nullptr) return;
-  if (row->model != kModelNone) SetModel(this, row->model);
-  life = row->life;
-  points = row->points;
-  m.scale = row->scale;
-  halfExtentX = row->half.x;
-  halfExtentY = row->half.y;
-  halfExtentZ = row->half.z;
-  destructionClass = row->destruction;
-  hitFlags.playerHarm = row->harm;
-  hitFlags.shotHit = hitFlags.blastHit = row->hit;
-  saberTarget = row->armouredTarget;
-  bladeStop = row->bladeStop;
-  homingTarget = row->homingTarget;
-  m.y = row->y;
-  m.z = row->z;
-
-  switch (kind) {
-    case kArmLeftInner:
-    case kArmLeftOuter:
-    case kArmRightInner:
-    case kArmRightOuter:
-    case kDiscGuard:
-      if (parent != nullptr) {
-        SetParent(this, parent);
-        SetOwner(parent, this, 1);
-      }
-      break;
-    default:
-      break;
-  }
+  ApplyFigures(*this, *row);
+  m.y = row->at.y;
+  m.z = row->at.z;
+  LinkToCreator(*this, parent, row->link);
   if (kind == kArmLeftInner || kind == kArmLeftOuter) workFloat[kOffsetX] = kLeftSegmentStart;
   if (kind == kArmLeftOuter) workInt[kSignal] = 1;
   if (kind == kArmRightInner) new GEnemyM001(kArmRightOuter, 0, this);
 
-  MakeHitBoxes();
-  if (row->laserSpeed > 0.0f) {
-    new CEneyShotPutEnemy(this, kEmitLaser, -kEmitterX, 0.0f, kEmitterZ, row->laserSpeed, 0.0f);
-    new CEneyShotPutEnemy(this, kEmitLaser, kEmitterX, 0.0f, kEmitterZ, row->laserSpeed, 0.0f);
+  MakeHitBoxes(this, row->boxes);
+  if (row->own.carrierBoxes) MakeCarrierHitBoxes();
+  const float laserSpeed = row->own.laserSpeed;
+  if (laserSpeed > 0.0f) {
+    new CEneyShotPutEnemy(this, kEmitLaser, -kEmitterX, 0.0f, kEmitterZ, laserSpeed, 0.0f);
+    new CEneyShotPutEnemy(this, kEmitLaser, kEmitterX, 0.0f, kEmitterZ, laserSpeed, 0.0f);
     if (kind == kArmedPlatform && CurrentDifficulty() == kHard)
       new CEneyShotPutEnemy(this, kEmitLaser, 0.0f, 0.0f, kNoseEmitterZ, kNoseEmitterSpeed, 0.0f);
-  }
-}
-
-void GEnemyM001::MakeHitBoxes() {
-  const ConstructionRow* row = FindRow(kind);
-  switch (row != nullptr ? row->boxes : Boxes::kNone) {
-    case Boxes::kGunship:
-      MakeBoxes(this, kGunshipBoxes);
-      break;
-    case Boxes::kSweepGunship:
-      MakeBoxes(this, kSweepGunshipBoxes);
-      break;
-    case Boxes::kPlatform:
-      MakeBoxes(this, kPlatformBoxes);
-      break;
-    case Boxes::kLeftInner:
-      MakeBoxes(this, kLeftInnerBoxes);
-      break;
-    case Boxes::kLeftOuter:
-      MakeBoxes(this, kLeftOuterBoxes);
-      break;
-    case Boxes::kRightInner:
-      MakeBoxes(this, kRightInnerBoxes);
-      break;
-    case Boxes::kRightOuter:
-      MakeBoxes(this, kRightOuterBoxes);
-      break;
-    case Boxes::kDisc:
-      MakeBoxes(this, kDiscBoxes);
-      break;
-    case Boxes::kCarrier:
-      MakeCarrierHitBoxes();
-      break;
-    case Boxes::kRock:
-      MakeBoxes(this, kRockBoxes);
-      break;
-    case Boxes::kNone:
-      break;
   }
 }
 

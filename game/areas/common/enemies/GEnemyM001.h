@@ -16,7 +16,7 @@
 // scripts of the gunships and platforms in GEnemyM001Attacks.cpp.
 #include <cstdint>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/contract/Objects.h"
 
 class GEnemyM001 : public CEnemyClipBySec3D {
  public:
@@ -89,7 +89,6 @@ class GEnemyM001 : public CEnemyClipBySec3D {
   void ArmouredPlatformVolleys();
 
   // Shared steps.
-  void MakeHitBoxes();
   void MakeCarrierHitBoxes();
   void MakeEngineFlame(float x, float y, float z, float scale);
   void MakeGunshipFlames();

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "engine/math/EngineMath.h"
-#include "game/areas/AreaContract.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
@@ -284,7 +286,7 @@ void GEnemyM001::MoveGunshipDrop() {
       break;
     case kDropDown:
       ++frame;
-      velocityZ = std::min((kDropStation - m.z) / 16.0f, kDropSpeed);
+      velocityZ = Min((kDropStation - m.z) / 16.0f, kDropSpeed);
       if (m.y < 0.0f) {
         m.y = 0.0f;
         velocityY = velocityZ = 0.0f;
@@ -330,7 +332,7 @@ void GEnemyM001::MoveGunshipDive() {
       break;
     case kDiveFire:
       ++frame;
-      velocityZ = std::min(velocityZ + kDiveBrake, kDiveCreep);
+      velocityZ = Min(velocityZ + kDiveBrake, kDiveCreep);
       rollVelocity = -m.roll / 16.0f;
       if (OneOf(frame, kDiveVolleys)) {
         LaserFlash(m.x - kPortX, m.y, m.z + kPortZ);
@@ -345,13 +347,13 @@ void GEnemyM001::MoveGunshipDive() {
       }
       break;
     case kDiveLeave:
-      velocityZ = std::min(velocityZ + kDiveClimb, kDiveTopSpeed);
+      velocityZ = Min(velocityZ + kDiveClimb, kDiveTopSpeed);
       rollVelocity += m.x >= 0.0f ? -kDiveRollDrift : kDiveRollDrift;
       break;
     default:
       break;
   }
-  velocityZ = std::max(velocityZ, kDiveFastest);
+  velocityZ = Max(velocityZ, kDiveFastest);
 }
 
 void GEnemyM001::MoveGunshipSweep() {
@@ -365,7 +367,7 @@ void GEnemyM001::MoveGunshipSweep() {
       workInt[kPhase] = kSweepIn;
       break;
     case kSweepIn:
-      velocityZ = std::max((kSweepStation - m.z) / 32.0f, kSweepFastest);
+      velocityZ = Max((kSweepStation - m.z) / 32.0f, kSweepFastest);
       if (m.z < kSweepBeginZ) {
         workInt[kPhase] = kSweeping;
         workInt[kSweepSide] = m.x >= 0.0f ? 1 : 0;
@@ -435,7 +437,7 @@ void GEnemyM001::MoveGunshipSweep() {
     }
     case kSweepLeave:
       velocityZ += kSweepClimb;
-      m.pitch = std::max(m.pitch - kSweepFlip, -kFloatPi);
+      m.pitch = Max(m.pitch - kSweepFlip, -kFloatPi);
       break;
     default:
       break;
@@ -479,7 +481,7 @@ void GEnemyM001::MoveArmedPlatform() {
       } else if (aim - heading < -1.0f) {
         aim += 2.0f;
       }
-      const float step = std::clamp((aim - heading) / 2.0f, -kPlatformTurnLimit, kPlatformTurnLimit);
+      const float step = Clamp((aim - heading) / 2.0f, -kPlatformTurnLimit, kPlatformTurnLimit);
       heading += step;
       workFloat[kTurnStep] = step;
       plat::Vector3 velocity;
@@ -489,7 +491,7 @@ void GEnemyM001::MoveArmedPlatform() {
       if (heading >= 2.0f) heading -= 2.0f;
       if (heading < 0.0f) heading += 2.0f;
       m.yaw = kFloatPi * heading;
-      speed = std::max(speed - speed / kPlatformSlowing, kPlatformSlowest);
+      speed = Max(speed - speed / kPlatformSlowing, kPlatformSlowest);
       break;
     }
     case kPlatformLeave:
@@ -510,7 +512,7 @@ void GEnemyM001::MoveArmedPlatform() {
         velocityX -= kPlatformDrift;
         rollVelocity -= kPlatformRollDrift;
       }
-      pitchVelocity = std::max(kPlatformPitchRate, -kFloatPi - m.pitch);
+      pitchVelocity = Max(kPlatformPitchRate, -kFloatPi - m.pitch);
       velocityZ += kPlatformClimb;
       break;
     default:
@@ -542,7 +544,7 @@ void GEnemyM001::MoveArmouredPlatform() {
     case kArmouredRetreat:
       // Out of harm's way until it levels off.
       life = kSecondLife;
-      velocityZ = std::min((kRetreatZ - m.z) / 4.0f, kRetreatFastest);
+      velocityZ = Min((kRetreatZ - m.z) / 4.0f, kRetreatFastest);
       if (m.x >= 0.0f) {
         workFloat[kDrift] = -kRetreatDrift;
         rollVelocity = -kRetreatRollRate;
@@ -552,7 +554,7 @@ void GEnemyM001::MoveArmouredPlatform() {
       }
       while (m.roll < 0.0f) m.roll += 2.0f * kFloatPi;
       while (m.roll > 2.0f * kFloatPi) m.roll -= 2.0f * kFloatPi;
-      if (std::fabs(m.roll) < kLevelRoll && m.z > kLevelZ) {
+      if (Abs(m.roll) < kLevelRoll && m.z > kLevelZ) {
         rollVelocity = 0.0f;
         m.roll = 0.0f;
         velocityZ = 0.0f;
@@ -571,7 +573,7 @@ void GEnemyM001::MoveArmouredPlatform() {
     default:
       break;
   }
-  velocityX = std::clamp(velocityX + workFloat[kDrift], -kDriftLimit, kDriftLimit);
+  velocityX = Clamp(velocityX + workFloat[kDrift], -kDriftLimit, kDriftLimit);
 }
 
 // Three laser volleys straight down and a double spiral of 27 pairs; after

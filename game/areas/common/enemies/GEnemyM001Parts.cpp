@@ -1,11 +1,14 @@
 // The medium enemy's kinds that do not attack on their own: the arm
 // segments, the disc guard, the drone pods, the carrier and its wreck, the
 // fly-by platform and the rock.
-#include <algorithm>
 
-#include "game/areas/AreaContract.h"
 #include "game/areas/common/enemies/CarriedCraft.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
+#include "game/areas/contract/CameraAndScreen.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Scenery.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
@@ -91,7 +94,7 @@ void GEnemyM001::MoveArmSegment() {
   const ArmTravel travel = TravelOf(kind);
   float& offset = workFloat[kOffsetX];
   offset += workInt[kArmCommand] == 0 ? travel.extendStep : -travel.extendStep;
-  offset = std::clamp(offset, travel.low, travel.high);
+  offset = Clamp(offset, travel.low, travel.high);
   if (kind == kArmLeftOuter) {
     // Only this segment sounds its stops, once each.
     const bool atStop = offset == travel.low || offset == travel.high;
@@ -165,14 +168,14 @@ void GEnemyM001::MoveCarrier() {
       workInt[kPhase] = kRising;
       break;
     case kRising:
-      velocityZ = std::max((kCarrierStation - m.z) / 32.0f, kCarrierRiseMin);
+      velocityZ = Max((kCarrierStation - m.z) / 32.0f, kCarrierRiseMin);
       if (m.z > kCarrierStation) {
         velocityZ = 0.0f;
         workInt[kPhase] = kSurfacing;
       }
       break;
     case kSurfacing:
-      velocityY = std::max((kCarrierHangY - m.y) / 32.0f, kCarrierLiftMin);
+      velocityY = Max((kCarrierHangY - m.y) / 32.0f, kCarrierLiftMin);
       if (m.y > kCarrierHangY) {
         velocityY = 0.0f;
         velocityZ = kCarrierHangDrift;

@@ -1,22 +1,28 @@
 #include "game/areas/common/enemies/GEnemyP001.h"
 
-#include <algorithm>
-
 #include "engine/math/EngineMath.h"
-#include "game/areas/AreaContract.h"
+#include "game/areas/common/Construction.h"
+#include "game/areas/common/SharedModels.h"
 #include "game/areas/common/enemies/GEnemyS002.h"
+#include "game/areas/contract/Effects.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
-constexpr int kModelRingDrone = 132;  // "area01\a01_se013.x"
-constexpr int kModelAllyCraft = 10;   // the shared allied machine
-
-constexpr CraftRow kRows[] = {
-    {kCraftRingDrone, kModelRingDrone, 25, 0, kDestroyWithItem, kHitTakesDamage, kHarmAttack, 0.8f, 1.0f},
-    {kCraftDocked, kModelPlaceholder, 1, 0, kDestroyQuietly, kHitNone, kHarmNone, 0.0f, 0.3f},
-    {kCraftFlyBy, kModelAllyCraft, 1, 0, kDestroyQuietly, kHitNone, kHarmNone, 0.0f, 1.0f},
+// Every kind is sought by the homing weapons; a docked craft hangs on its
+// carrier and runs and dies with it.
+// clang-format off
+constexpr ConstructionRow kRows[] = {
+    {.kind = kCraftRingDrone, .model = kModelP001RingDrone, .life = 25, .hit = kHitTakesDamage, .harm = kHarmAttack,
+     .destruction = kDestroyWithItem, .half = Cube(0.8f), .homingTarget = 1},
+    {.kind = kCraftDocked, .model = kModelPlaceholder, .scale = 0.3f, .homingTarget = 1,
+     .link = RowLink::kParentAndOwner},
+    {.kind = kCraftFlyBy, .model = kModelP001AllyCraft, .homingTarget = 1},
 };
-constexpr CraftRow kInertRow{-1, kModelPlaceholder, 1, 0, kDestroyQuietly, kHitNone, kHarmNone, 0.0f, 1.0f};
+// clang-format on
+// Kind 2 and unknown kinds are inert.
+constexpr ConstructionRow kInertRow{.model = kModelPlaceholder, .homingTarget = 1};
 
 // The ring drone fires on frames whose counter has its low six bits set.
 constexpr int32_t kRingEvery = 63;
@@ -32,29 +38,15 @@ constexpr int32_t kEngineBurst = 3;
 
 }  // namespace
 
-const CraftRow& CraftRowOf(int32_t kind) {
-  for (const CraftRow& row : kRows)
-    if (row.kind == kind) return row;
-  return kInertRow;
-}
-
 GEnemyP001::GEnemyP001(int32_t craftKind, CEnemyGlobal* parent, float x, float y, float z, float vx, float vy, float vz)
     : CEnemyClipBySec3D(0), kind(craftKind) {
   zet::ModelDrawBlock& m = modelBlock;
   m.x = x;
   m.y = y;
   m.z = z;
-  homingTarget = 1;
-  const CraftRow& row = CraftRowOf(kind);
-  SetModel(this, row.model);
-  life = row.life;
-  points = row.points;
-  destructionClass = row.destructionClass;
-  hitFlags = HitFlags{};
-  hitFlags.shotHit = hitFlags.blastHit = row.hitWord;
-  hitFlags.playerHarm = row.harm;
-  if (row.halfExtent > 0.0f) halfExtentX = halfExtentY = halfExtentZ = row.halfExtent;
-  m.scale = row.scale;
+  const ConstructionRow* found = FindRow(kRows, kind);
+  const ConstructionRow& row = found != nullptr ? *found : kInertRow;
+  ApplyFigures(*this, row);
   switch (kind) {
     case kCraftRingDrone:
       velocityX = vx;
@@ -65,10 +57,7 @@ GEnemyP001::GEnemyP001(int32_t craftKind, CEnemyGlobal* parent, float x, float y
       workFloat[kCraftLocal] = x;
       workFloat[kCraftLocal + 1] = y;
       workFloat[kCraftLocal + 2] = z;
-      if (parent != nullptr) {
-        SetParent(this, parent);
-        SetOwner(parent, this, 1);
-      }
+      LinkToCreator(*this, parent, row.link);
       break;
     default:
       break;
@@ -191,5 +180,5 @@ void GEnemyP001::MoveFlyBy() {
     default:
       break;
   }
-  rollVelocity = std::clamp(rollVelocity, -0.1f, 0.1f);
+  rollVelocity = Clamp(rollVelocity, -0.1f, 0.1f);
 }

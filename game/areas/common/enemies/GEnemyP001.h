@@ -11,7 +11,7 @@
 // with their carrier.
 #include <cstdint>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/contract/Objects.h"
 
 enum CraftKind : int32_t {
   kCraftRingDrone = 0,
@@ -43,17 +43,3 @@ class GEnemyP001 : public CEnemyClipBySec3D {
   void MoveDocked();
   void MoveFlyBy();
 };
-
-struct CraftRow {
-  int32_t kind;
-  int model;
-  int32_t life;
-  int32_t points;
-  int32_t destructionClass;
-  int32_t hitWord;  // shot and blast
-  int32_t harm;
-  float halfExtent;  // 0: the defaults
-  float scale;
-};
-// The row of a kind; kind 2 and unknown kinds get an inert row.
-const CraftRow& CraftRowOf(int32_t kind);

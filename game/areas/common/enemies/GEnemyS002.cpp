@@ -3,27 +3,38 @@
 #include <algorithm>
 
 #include "engine/math/EngineMath.h"
-#include "game/areas/AreaContract.h"
+#include "game/areas/common/Construction.h"
+#include "game/areas/common/SharedModels.h"
 #include "game/areas/common/enemies/GEnemyP001.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Spawning.h"
 
 namespace {
 
-constexpr int kModelSmallCraft = 127;  // "area01\a01_se008.x"
-// Not in area 1's model table: the platform draws nothing there.
-constexpr int kModelPlatform = 130;
-constexpr int kModelTurret = 131;  // "area01\a01_se011.x"
-
-constexpr SmallEnemyRow kRows[] = {
-    {kSmallStraight, kModelSmallCraft, 20, 200, kDestroyExplosion15, kHitTakesDamage, kHarmAttack, 0.7f, 1.0f, 0.0f},
-    {kSmallStraightToShip, kModelSmallCraft, 20, 200, kDestroyExplosion15, kHitTakesDamage, kHarmAttack, 0.7f, 1.0f,
-     0.0f},
-    {kSmallStraightAway, kModelSmallCraft, 20, 200, kDestroyExplosion15, kHitTakesDamage, kHarmAttack, 0.7f, 1.0f,
-     0.0f},
-    {kSmallPlatform, kModelPlatform, 100, 0, kDestroyQuietly, kHitNone, kHarmNone, 0.7f, 1.5f, -1.5f},
-    {kSmallPlatformTurret, kModelTurret, 25, 1500, kDestroyWithItem, kHitTakesDamage, kHarmNone, 0.8f, 1.0f, 0.0f},
-    {kSmallDockedTurret, kModelTurret, 200, 5000, kDestroyLivesOn, kHitTakesDamage, kHarmNone, 0.8f, 1.0f, 0.0f},
+// Every kind is sought by the homing weapons; the turrets hang on their
+// platform or carrier, which places them. The row's `at.y` is the start
+// height.
+constexpr int32_t kDamage = kHitTakesDamage;
+constexpr int32_t kExplosion15 = kDestroyExplosion15;
+// clang-format off
+constexpr ConstructionRow kRows[] = {
+    {.kind = kSmallStraight, .model = kModelS002SmallCraft, .life = 20, .points = 200, .hit = kDamage,
+     .harm = kHarmAttack, .destruction = kExplosion15, .half = Cube(0.7f), .homingTarget = 1},
+    {.kind = kSmallStraightToShip, .model = kModelS002SmallCraft, .life = 20, .points = 200, .hit = kDamage,
+     .harm = kHarmAttack, .destruction = kExplosion15, .half = Cube(0.7f), .homingTarget = 1},
+    {.kind = kSmallStraightAway, .model = kModelS002SmallCraft, .life = 20, .points = 200, .hit = kDamage,
+     .harm = kHarmAttack, .destruction = kExplosion15, .half = Cube(0.7f), .homingTarget = 1},
+    {.kind = kSmallPlatform, .model = kModelS002Platform, .scale = 1.5f, .life = 100, .half = Cube(0.7f),
+     .homingTarget = 1, .at = {0.0f, -1.5f, 0.0f}},
+    {.kind = kSmallPlatformTurret, .model = kModelS002Turret, .life = 25, .points = 1500, .hit = kDamage,
+     .destruction = kDestroyWithItem, .half = Cube(0.8f), .homingTarget = 1, .link = RowLink::kParent},
+    {.kind = kSmallDockedTurret, .model = kModelS002Turret, .life = 200, .points = 5000, .hit = kDamage,
+     .destruction = kDestroyLivesOn, .half = Cube(0.8f), .homingTarget = 1, .saberTarget = 1,
+     .link = RowLink::kParent},
 };
-constexpr SmallEnemyRow kInertRow{-1, kModelPlaceholder, 1, 0, kDestroyQuietly, kHitNone, kHarmNone, 0.7f, 1.0f, 0.0f};
+// clang-format on
+// Kinds 2, 3, 6 and unknown ones are inert.
+constexpr ConstructionRow kInertRow{.model = kModelPlaceholder, .half = Cube(0.7f), .homingTarget = 1};
 
 // Both turrets sit half a unit above their parent and fire from two guns.
 constexpr plat::Vector3 kTurretSeat{0.0f, 0.5f, 0.0f};
@@ -50,42 +61,27 @@ float WrapHalfTurns(float h) {
 
 }  // namespace
 
-const SmallEnemyRow& SmallEnemyRowOf(int32_t kind) {
-  for (const SmallEnemyRow& row : kRows)
-    if (row.kind == kind) return row;
-  return kInertRow;
-}
-
 CEnemyGlobal* MakeGEnemyS002(int32_t kind, int32_t column) { return new GEnemyS002(kind, column, nullptr); }
 
 GEnemyS002::GEnemyS002(int32_t smallKind, int32_t column, CEnemyGlobal* parent)
     : CEnemyClipBySec3D(0), kind(smallKind) {
-  const SmallEnemyRow& row = SmallEnemyRowOf(kind);
+  const ConstructionRow* found = FindRow(kRows, kind);
+  const ConstructionRow& row = found != nullptr ? *found : kInertRow;
   zet::ModelDrawBlock& m = modelBlock;
   m.x = static_cast<float>(column - 15);
-  m.y = row.y;
+  m.y = row.at.y;
   m.z = 15.0f;
-  m.scale = row.scale;
-  halfExtentX = halfExtentY = halfExtentZ = row.halfExtent;
-  hitFlags = HitFlags{};
-  hitFlags.shotHit = hitFlags.blastHit = row.hitWord;
-  hitFlags.playerHarm = row.harm;
-  homingTarget = 1;
-  SetModel(this, row.model);
-  life = row.life;
-  points = row.points;
-  destructionClass = row.destructionClass;
+  ApplyFigures(*this, row);
   switch (kind) {
     case kSmallPlatform:
       new GEnemyS002(kSmallPlatformTurret, column, this);
       break;
     case kSmallPlatformTurret:
     case kSmallDockedTurret: {
-      if (parent != nullptr) SetParent(this, parent);
+      LinkToCreator(*this, parent, row.link);
       const int32_t gun = kind == kSmallPlatformTurret ? kEmitAimed : kEmitBeam;
       new CEneyShotPutEnemy(this, gun, kGunX, 0.0f, kGunZ, kGunSpeed, 0.0f);
       new CEneyShotPutEnemy(this, gun, -kGunX, 0.0f, kGunZ, kGunSpeed, 0.0f);
-      if (kind == kSmallDockedTurret) saberTarget = 1;
       break;
     }
     default:
@@ -151,7 +147,7 @@ float GEnemyS002::TurnTowardsShip(float divisor, float limit) {
   float aim = zet::GetDirectionAngle(at, player);
   while (aim > heading + 1.0f) aim -= 2.0f;
   while (aim < heading - 1.0f) aim += 2.0f;
-  return std::clamp((aim - heading) / divisor, -limit, limit);
+  return Clamp((aim - heading) / divisor, -limit, limit);
 }
 
 void GEnemyS002::FaceHeading() {

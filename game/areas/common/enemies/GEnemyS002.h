@@ -12,7 +12,7 @@
 // their parent.
 #include <cstdint>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/contract/Objects.h"
 
 enum SmallEnemyKind : int32_t {
   kSmallStraight = 1,
@@ -49,21 +49,6 @@ class GEnemyS002 : public CEnemyClipBySec3D {
   // Yaw and rotation from the heading, on the parent's frame.
   void FaceHeading();
 };
-
-struct SmallEnemyRow {
-  int32_t kind;
-  int model;
-  int32_t life;
-  int32_t points;
-  int32_t destructionClass;
-  int32_t hitWord;  // shot and blast
-  int32_t harm;
-  float halfExtent;
-  float scale;
-  float y;
-};
-// The row of a kind; kinds 2, 3, 6 and unknown ones get an inert row.
-const SmallEnemyRow& SmallEnemyRowOf(int32_t kind);
 
 // The factories' maker: the kind at the map column, without a parent.
 CEnemyGlobal* MakeGEnemyS002(int32_t kind, int32_t column);

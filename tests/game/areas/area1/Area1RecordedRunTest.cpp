@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/area1/enemies/EnemyFactoryArea01.h"
+#include "game/areas/area1/stage/BGArea001.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/scenes/EnemyMap.h"
 #include "support/DataTree.h"

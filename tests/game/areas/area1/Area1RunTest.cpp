@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area1/stage/BGArea001.h"
-#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
 #include "game/areas/area1/boss/GSBoss01.h"
+#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
+#include "game/areas/area1/stage/BGArea001.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/scenes/Scenes.h"

@@ -8,8 +8,8 @@
 
 #include "game/areas/area1/enemies/CEM002.h"
 #include "game/areas/area1/enemies/EnemyFactoryArea01.h"
-#include "game/areas/area1/midboss/GEnemyBM01.h"
 #include "game/areas/area1/enemies/GEnemyS001.h"
+#include "game/areas/area1/midboss/GEnemyBM01.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/areas/common/enemies/GEnemyS002.h"
 #include "game/system/GameGlobals.h"

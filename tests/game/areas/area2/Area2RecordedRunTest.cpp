@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "game/areas/area2/stage/BGArea002.h"
 #include "game/areas/area2/enemies/EnemyFactoryArea02.h"
 #include "game/areas/area2/enemies/GEnemyA02S01.h"
 #include "game/areas/area2/midboss/GEnemyBM02.h"
+#include "game/areas/area2/stage/BGArea002.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/ShipFace.h"
 #include "game/scenes/EnemyMap.h"

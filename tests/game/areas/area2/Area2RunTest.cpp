@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "game/areas/area2/boss/GSBoss02.h"
+#include "game/areas/area2/enemies/EnemyFactoryArea02.h"
 #include "game/areas/area2/stage/BG002BgObject.h"
 #include "game/areas/area2/stage/BGArea002.h"
-#include "game/areas/area2/enemies/EnemyFactoryArea02.h"
-#include "game/areas/area2/boss/GSBoss02.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/EnemyMap.h"

@@ -10,10 +10,10 @@
 #include <map>
 #include <vector>
 
-#include "game/areas/area2/stage/BG002BgObject.h"
-#include "game/areas/area2/stage/BGArea002.h"
 #include "game/areas/area2/fortress/GEnemyBM02_02.h"
 #include "game/areas/area2/fortress/ZolBattery.h"
+#include "game/areas/area2/stage/BG002BgObject.h"
+#include "game/areas/area2/stage/BGArea002.h"
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/frontend/ContinueScreen.h"

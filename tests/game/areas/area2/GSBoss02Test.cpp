@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "engine/render/Render3DObject.h"
-#include "game/areas/area2/enemies/GEnemyA02P01.h"
+#include "game/areas/area2/Area2Models.h"
 #include "game/areas/area2/boss/GSBoss02.h"
+#include "game/areas/area2/enemies/GEnemyA02P01.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
-#include "game/areas/area2/Area2Models.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area2_test {
