@@ -13,6 +13,9 @@
 // and game/areas/common/ (tests/game/LayersTest.cpp holds it to that). A
 // need that is not met here is a change to a topic header, made where
 // everyone sees it.
+// Range-for over a braced list of values, as area scripts write it.
+#include <initializer_list>
+
 #include "engine/math/MinMax.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
@@ -20,16 +23,16 @@
 #include "game/objects/EnemyRender.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
-#include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
+#include "game/objects/PlayArea.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/save/EffectSettings.h"
 #include "game/save/Progress.h"
 #include "game/scenes/Scenes.h"
-#include "game/system/EnemySystem.h"
 #include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/GameState.h"
 #include "game/system/PadBits.h"
 
 using zet::Abs;

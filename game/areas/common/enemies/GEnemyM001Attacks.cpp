@@ -1,8 +1,6 @@
 // The attack scripts of the medium enemy's gunships (kinds 1, 2, 18, 19) and
 // armed platforms (kinds 4 and 9): a phase machine each, in work int 1, with
 // the phase's frame counter in work int 0. Headings in half-turns.
-#include <algorithm>
-#include <cmath>
 
 #include "engine/math/EngineMath.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
@@ -165,7 +163,10 @@ constexpr float kSpiralStep = 0.1f;
 
 template <size_t N>
 bool OneOf(int32_t frame, const int32_t (&frames)[N]) {
-  return std::find(std::begin(frames), std::end(frames), frame) != std::end(frames);
+  for (int32_t f : frames) {
+    if (f == frame) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "game/areas/common/enemies/GEnemyS002.h"
 
-#include <algorithm>
-
 #include "engine/math/EngineMath.h"
 #include "game/areas/common/Construction.h"
 #include "game/areas/common/SharedModels.h"
@@ -175,7 +173,7 @@ void GEnemyS002::MovePlatformTurret() {
   FaceHeading();
   int32_t& fire = workInt[kWorkIntFireWord];
   fire = 0;
-  if (std::abs(step) < kLockedBelow) {
+  if (Abs(step) < kLockedBelow) {
     workFloat[kSmallFireHeading] = workFloat[kSmallHeading];
     if (++workInt[kSmallCounter] == kLockedFramesToFire) {
       workInt[kSmallCounter] = 1;
