@@ -100,6 +100,8 @@ constexpr AreaDescriptor kArea1{
     .makeFactory = &MakeEnemyFactoryArea01,
     .map = "map\\enemy01.dat",
     .load = {.models = kModels, .patterns = kPatterns, .sprites = kSprites, .music = kMusic},
+    // The launch carries the ship out of the carrier with its engines cold.
+    .looks = {.shipStartsCold = true},
     .runs =
         {.harnessArea = 0, .fireStartArea = -1, .frameBudget = 20000, .digestEvery = 1000, .specialAttackFrom = 7622},
 };

@@ -2,8 +2,9 @@
 // One area, described in one place: what the scene switch makes for its
 // scene (its stage controller and its enemy factory), the enemy map it
 // plays, the rows of its scene's load tables (with the model slots named
-// in the area's Models.h, where its classes use them), its names, and how
-// the headless runs play it. Every area folder defines one
+// in the area's Models.h, where its classes use them), its scene's looks
+// (the ripples, the key light, the sun's flare, the ship's cold start),
+// its names, and how the headless runs play it. Every area folder defines one
 // (game/areas/areaN/AreaN.cpp) and game/areas/AreaList.cpp lists them;
 // the scene makers, the timeline probe, the whole-area, recorded-run and
 // map tests, the benchmarks and the combat bench all read it:
@@ -56,6 +57,7 @@ struct AreaDescriptor {
   EnemyFactoryMaker makeFactory = nullptr;
   const char* map = "";  // the enemy map beside the program, "map\\enemy02.dat"
   SceneLoadRows load = {};
+  SceneLooks looks = {};
   AreaRuns runs = {};
 
   int32_t Scene() const { return kSceneArea1 + number - 1; }
