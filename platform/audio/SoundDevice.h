@@ -5,7 +5,7 @@
 // of a decibel. Here it is our own mixer on one SDL audio device.
 #include <cstdint>
 
-#include "platform/window/Handle.h"
+#include "platform/os/Handle.h"
 
 namespace plat {
 
