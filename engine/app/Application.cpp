@@ -83,8 +83,12 @@ void CzetApplication::Init(HINSTANCE inst, int showCommand) {
 
   window.reset(new CzetWindow());
   if (!window->Create(instance, "KORVANTH Second ver1.03", width, height)) {
-    startFailure = "cannot create a window of " + std::to_string(width) + " x " + std::to_string(height) + ": " +
-                   VideoSystemError();
+    // The size comes from the settings file: the player is told where to
+    // change it.
+    startFailure = "cannot create a window of " + std::to_string(width) + " x " + std::to_string(height) + " (" +
+                   VideoSystemError() + "); set SCREEN_WIDTH and SCREEN_HEIGHT in " +
+                   (settingsPath.empty() ? std::string("KorvanthSecond.ini") : settingsPath) +
+                   " to a size the screen can show";
     return;
   }
 

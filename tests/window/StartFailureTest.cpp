@@ -82,10 +82,15 @@ TEST_F(StartFailure, AnOffScreenDriverAskedForByNameRuns) {
 
 // A window larger than the window system makes ended the program quickly
 // with code 0 and no word outside the log.
-TEST_F(StartFailure, AWindowThatCannotBeMadeIsReportedWithItsSize) {
+TEST_F(StartFailure, AWindowThatCannotBeMadeIsReportedWithItsSizeAndWhereToChangeIt) {
   std::ofstream(data_ / "KorvanthSecond.ini") << "[SYSTEM]\nSCREEN_WIDTH=20000\n";
   EXPECT_EQ(Run({}), 1) << Errors();
-  EXPECT_NE(Errors().find("KORVANTH Second: cannot create a window of 20000 x 600: "), std::string::npos) << Errors();
+  // It names the keys and the file to mend it in.
+  const std::string ini = (data_ / "KorvanthSecond.ini").string();
+  EXPECT_NE(Errors().find("KORVANTH Second: cannot create a window of 20000 x 600 ("), std::string::npos) << Errors();
+  EXPECT_NE(Errors().find("); set SCREEN_WIDTH and SCREEN_HEIGHT in " + ini + " to a size the screen can show\n"),
+            std::string::npos)
+      << Errors();
   // The log keeps its own lines, and the save file is written as at every end.
   EXPECT_NE(Log().find("要求する画面モード width:20000 height:600 bitdepth:32 refresh:60\n"), std::string::npos)
       << Log();
