@@ -73,11 +73,30 @@ TEST_F(StartFailure, AnOffScreenDriverAskedForByNameRuns) {
   game.Terminate();
   EXPECT_TRUE(started) << Log() << Errors();
   EXPECT_EQ(game.WaitForExit(), 0) << Errors();
-  // A run that goes well keeps its log off the terminal (what the sound
-  // library says of a machine without a sound card is its own).
+  // A run that goes well keeps its log off the terminal.
   EXPECT_EQ(Errors().find("KORVANTH Second: "), std::string::npos) << Errors();
   for (const char* line : {"ORBAL VENTE Direct3D GameLibrary Start", "OS version : ", "CreateWindow\t"})
     EXPECT_EQ(Errors().find(line), std::string::npos) << Errors();
+}
+
+// Without a sound output the game plays silent: one line in the log says
+// so, and what the sound library says of it (ALSA's lines of a device it
+// cannot find) stays off the terminal.
+TEST_F(StartFailure, WithoutASoundOutputTheGameRunsSilentAndSaysSoOnlyInTheLog) {
+  const Environment noSound = {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "no-such-device"}};
+  ProgramProcess game(folder_.path() / "korvanth", home_.path(), noSound);
+  ASSERT_TRUE(game.Started()) << game.StartError();
+  const std::string silent = "): the game runs silent\n";
+  bool told = false;
+  WaitUntil([&] {
+    told = Log().find(silent) != std::string::npos;
+    return told || !game.Running();
+  });
+  game.Terminate();
+  EXPECT_TRUE(told) << Log();
+  EXPECT_EQ(game.WaitForExit(), 0) << Errors();
+  EXPECT_NE(Log().find("DirectSoundCreate\tFailed;\tno sound output ("), std::string::npos) << Log();
+  EXPECT_EQ(Errors(), "");
 }
 
 // A window larger than the window system makes ended the program quickly
