@@ -151,6 +151,14 @@ ReplayRead ReadReplayFile(const char* fileName, CReplayInputLog& log, bool heade
   }
   uint8_t bytes[kReplayHeaderSize];
   const size_t got = std::fread(bytes, 1, sizeof bytes, f);
+  if (std::ferror(f) != 0) {
+    // A folder in the slot's place opens but cannot be read: said as what it
+    // is, not as a short file.
+    const int err = errno;
+    std::fclose(f);
+    zet::WriteLogF("Read Replay\tFailed;\tFILENAME: %s (%s)", path.c_str(), std::strerror(err));
+    return ReplayRead::kRefused;
+  }
   ReplayHeader header;
   if (!DecodeReplayHeader(bytes, got, header)) {
     std::fclose(f);
