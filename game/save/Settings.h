@@ -25,11 +25,18 @@ enum KeyMappingIndex : int {
   kKeyBladeMotionStop = 5,
 };
 
+// The largest value a "KEY_MAPPING" key may hold (the smallest is 0): 8 for
+// a button, 1 for a switch (SP_SYNC, BLADE_MOTION_STOP). A value read from
+// the file outside its range reads as the key's default.
+int32_t LargestKeyValue(KeyMappingIndex key);
+
 // Key names, in table order.
 extern const char* const kSystemSettingKeys[kSystemSettingCount];
 extern const char* const kKeyMappingKeys[kKeyMappingCount];
 
 void ResetSettings();
+// Reads the file over the tables; a key value out of its range is logged
+// and reads as the key's default.
 void ReadSettings(const std::string& path);
 // False when the file could not be written (in full).
 bool WriteSettings(const std::string& path);

@@ -46,6 +46,7 @@ const ModelLoadEntry ModelLoadTable[kSceneBlockCount][kModelLoadBlockCapacity] =
         {127, "area01\\a01_se008.bmp", "area01\\a01_se008.x", 0},
         {128, "area01\\a01_se008.bmp", "area01\\a01_se009.x", 0},
         {129, "area01\\a01_se008.bmp", "area01\\a01_se010.x", 0},
+        {130, "area01\\a01_se012.bmp", "area01\\a01_se012.x", 0},
         {131, "area01\\a01_se011.bmp", "area01\\a01_se011.x", 0},
         {132, "area01\\a01_se013.bmp", "area01\\a01_se013.x", 0},
         {136, "area01\\a01_se005.bmp", "area01\\a01_se005.x", 0},

@@ -17,6 +17,8 @@ constexpr int kModelInterceptorRed = 138;    // "a01_se007.x" in red, the sturdy
 constexpr float kHalfExtent = 0.7f;
 constexpr float kTopEdge = 15.0f;
 constexpr float kBottomEdge = -15.0f;
+constexpr float kFieldTop = 14.0f;  // beyond it an object counts as off the field
+constexpr int32_t kLauncher = 14;
 
 struct Construction {
   int32_t variant;
@@ -44,7 +46,7 @@ constexpr Construction kConstruction[] = {
     {12, kModelInterceptor, 25, 200, 1.0f, kDestroyWithItem, kTopEdge, true},
     {13, kModelInterceptor, 25, 200, 1.0f, kDestroyWithItem, kTopEdge, true},
     // The launcher is never seen and never hit.
-    {14, kModelPlaceholder, 1, 0, 1.0f, kDestroyQuietly, kTopEdge, false},
+    {kLauncher, kModelPlaceholder, 1, 0, 1.0f, kDestroyQuietly, kTopEdge, false},
 };
 
 const Construction* FindConstruction(int32_t variant) {
@@ -108,12 +110,25 @@ void GEnemyS001::Move() {
     case 13:
       MoveGunship();
       break;
-    case 14:
+    case kLauncher:
       MoveLauncher();
       break;
     default:  // 8 and 10 stay where they are
       break;
   }
+}
+
+// The launcher sits above the top edge for its whole life and ends itself
+// at its counter's 240: counted off the field like the rest, it went on its
+// 121st frame, after five launches of its seven. As for the rock, frames
+// off the field count only once it has been inside, and it never is.
+void GEnemyS001::CheckOffScreen() {
+  if (variant == kLauncher && modelBlock.z > kFieldTop) {
+    outside = 1;
+    outsideFrames = 0;
+    return;
+  }
+  CEnemyClipBySec3D::CheckOffScreen();
 }
 
 // Engine glows on the craft, sized by its glow level.

@@ -9,9 +9,8 @@
 namespace {
 
 constexpr int kModelSmallCraft = 127;  // "area01\a01_se008.x"
-// Not in area 1's model table: the platform draws nothing there.
-constexpr int kModelPlatform = 130;
-constexpr int kModelTurret = 131;  // "area01\a01_se011.x"
+constexpr int kModelPlatform = 130;    // "area01\a01_se012.x"
+constexpr int kModelTurret = 131;      // "area01\a01_se011.x"
 
 constexpr SmallEnemyRow kRows[] = {
     {kSmallStraight, kModelSmallCraft, 20, 200, kDestroyExplosion15, kHitTakesDamage, kHarmAttack, 0.7f, 1.0f, 0.0f},
@@ -112,9 +111,10 @@ void GEnemyS002::Move() {
   }
 }
 
-// Its model slot may be empty (area 1 has none for it), and an object that
-// draws nothing never gets its world matrix from the drawing: it keeps its
-// own, where this frame's step takes it, for its turret to ride on.
+// It keeps its own world matrix, where this frame's step takes it, for its
+// turret to ride on: an object whose model draws nothing (an empty slot, the
+// headless harness) never gets one from the drawing, and one that draws gets
+// the same.
 void GEnemyS002::MovePlatform() {
   velocityZ = -0.05f;
   workFloat[kSmallHeading] = modelBlock.yaw;
