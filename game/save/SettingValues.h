@@ -23,6 +23,11 @@ enum KeyMappingIndex : int {
   kKeyBladeMotionStop = 5,
 };
 
+// The largest value a "KEY_MAPPING" key may hold (the smallest is 0): 8 for
+// a button, 1 for a switch (SP_SYNC, BLADE_MOTION_STOP). A value read from
+// the file outside its range reads as the key's default.
+int32_t LargestKeyValue(KeyMappingIndex key);
+
 // Key names, in table order.
 extern const char* const kSystemSettingKeys[kSystemSettingCount];
 extern const char* const kKeyMappingKeys[kKeyMappingCount];

@@ -8,6 +8,8 @@
 #include "game/save/SettingValues.h"
 
 void ResetSettings();
+// Reads the file over the tables; a key value out of its range is logged
+// and reads as the key's default.
 void ReadSettings(const std::string& path);
 // False when the file could not be written (in full).
 bool WriteSettings(const std::string& path);

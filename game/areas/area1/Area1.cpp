@@ -15,6 +15,7 @@ constexpr ModelLoadEntry kModels[] = {
     {kModelS002SmallCraft, "area01\\a01_se008.bmp", "area01\\a01_se008.x", 0},
     {kModelA1Craft9, "area01\\a01_se008.bmp", "area01\\a01_se009.x", 0},
     {kModelA1Craft10, "area01\\a01_se008.bmp", "area01\\a01_se010.x", 0},
+    {kModelS002Platform, "area01\\a01_se012.bmp", "area01\\a01_se012.x", 0},
     {kModelS002Turret, "area01\\a01_se011.bmp", "area01\\a01_se011.x", 0},
     {kModelP001RingDrone, "area01\\a01_se013.bmp", "area01\\a01_se013.x", 0},
     {kModelA1SideEntrant, "area01\\a01_se005.bmp", "area01\\a01_se005.x", 0},

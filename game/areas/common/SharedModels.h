@@ -18,8 +18,7 @@ inline constexpr int kModelM001SweepGunship = 213;  // "area01\a01_me006.x"
 // The small craft (GEnemyS002) and the launched craft (GEnemyP001): area 1
 // and the medium enemy's carrier and drone pods.
 inline constexpr int kModelS002SmallCraft = 127;  // "area01\a01_se008.x"
-// Not in area 1's load rows: the platform draws nothing there.
-inline constexpr int kModelS002Platform = 130;
+inline constexpr int kModelS002Platform = 130;    // "area01\a01_se012.x"
 inline constexpr int kModelS002Turret = 131;     // "area01\a01_se011.x"
 inline constexpr int kModelP001RingDrone = 132;  // "area01\a01_se013.x"
 inline constexpr int kModelP001AllyCraft = 10;   // the shared allied machine of scene 0

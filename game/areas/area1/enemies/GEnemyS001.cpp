@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kTopEdge = 15.0f;
 constexpr float kBottomEdge = -15.0f;
+constexpr float kFieldTop = 14.0f;  // beyond it an object counts as off the field
+constexpr int32_t kLauncher = 14;
 
 // Every variant is hit and harms by contact, sought by the homing weapons,
 // with half extents of 0.7; it comes in at the top edge or from below (the
@@ -48,7 +50,7 @@ constexpr ConstructionRow kRows[] = {
      .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
     {.kind = 13, .model = kModelA1Interceptor, .life = 25, .points = 200, .hit = kDamage, .harm = kHarmAttack,
      .destruction = kItem, .half = kHalf, .homingTarget = 1, .at = kTop},
-    {.kind = 14, .model = kModelPlaceholder, .half = kHalf, .homingTarget = 1, .at = kTop},
+    {.kind = kLauncher, .model = kModelPlaceholder, .half = kHalf, .homingTarget = 1, .at = kTop},
 };
 // clang-format on
 
@@ -100,12 +102,25 @@ void GEnemyS001::Move() {
     case 13:
       MoveGunship();
       break;
-    case 14:
+    case kLauncher:
       MoveLauncher();
       break;
     default:  // 8 and 10 stay where they are
       break;
   }
+}
+
+// The launcher sits above the top edge for its whole life and ends itself
+// at its counter's 240: counted off the field like the rest, it went on its
+// 121st frame, after five launches of its seven. As for the rock, frames
+// off the field count only once it has been inside, and it never is.
+void GEnemyS001::CheckOffScreen() {
+  if (variant == kLauncher && modelBlock.z > kFieldTop) {
+    outside = 1;
+    outsideFrames = 0;
+    return;
+  }
+  CEnemyClipBySec3D::CheckOffScreen();
 }
 
 // Engine glows on the craft, sized by its glow level.

@@ -30,6 +30,8 @@ class GEnemyS001 final : public CEnemyClipBySec3D {
   GEnemyS001(int32_t variant, int32_t column);
 
   void Move() override;
+  // The launcher is never inside the field, so never counted off it.
+  void CheckOffScreen() override;
 
   int32_t variant;
 

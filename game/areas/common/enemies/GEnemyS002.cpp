@@ -108,9 +108,10 @@ void GEnemyS002::Move() {
   }
 }
 
-// Its model slot may be empty (area 1 has none for it), and an object that
-// draws nothing never gets its world matrix from the drawing: it keeps its
-// own, where this frame's step takes it, for its turret to ride on.
+// It keeps its own world matrix, where this frame's step takes it, for its
+// turret to ride on: an object whose model draws nothing (an empty slot, the
+// headless harness) never gets one from the drawing, and one that draws gets
+// the same.
 void GEnemyS002::MovePlatform() {
   velocityZ = -0.05f;
   workFloat[kSmallHeading] = modelBlock.yaw;
