@@ -87,5 +87,7 @@ constexpr AreaDescriptor kArea5{
     .makeFactory = &MakeEnemyFactoryArea05,
     .map = "map\\enemy05.dat",
     .load = {.models = kModels, .patterns = kPatterns, .sprites = kSprites, .music = kMusic},
-    .runs = {.frameBudget = 12000, .digestEvery = 1000},
+    // The sun never flares.
+    .looks = {.sunDarkPhases = kSunDarkInEveryPhase},
+    .runs = {.recorded = true, .frameBudget = 12000, .digestEvery = 1000},
 };

@@ -4,10 +4,14 @@
 
 namespace {
 
+// The water ripples' models of areas 3 and 4 (in their load rows).
+constexpr int32_t kModelA3Ripple = 143;  // "area04\burnmark.x" with "area04\ripple.bmp"
+constexpr int32_t kModelA4Ripple = 168;  // the same
+
 // Area 3
 
 // Slot, texture, mesh, colour key.
-constexpr ModelLoadEntry kArea3kModels[] = {
+constexpr ModelLoadEntry kArea3Models[] = {
     {121, "area03\\a03se08.bmp", "area03\\a03se08.x", 0},
     {137, "area03\\a03se08R.bmp", "area03\\a03se08.x", 0},
     {122, "area03\\a03me01.bmp", "area03\\a03me01.x", 0},
@@ -27,7 +31,7 @@ constexpr ModelLoadEntry kArea3kModels[] = {
     {140, "area03\\a03me01r.bmp", "area03\\mboss03_02\\a03mb02lwng.x", 0},
     {141, "area03\\a03me01r.bmp", "area03\\mboss03_02\\a03mb02rwng.x", 0},
     {142, "area01\\a01_se008.bmp", "area01\\a01_se008.x", 0},
-    {143, "area04\\ripple.bmp", "area04\\burnmark.x", 0},
+    {kModelA3Ripple, "area04\\ripple.bmp", "area04\\burnmark.x", 0},
     {135, "area03\\a03_Battleship.bmp", "area03\\a03_BattleshipMain.x", 0},
     {136, "area03\\a03_Battleship.bmp", "area03\\a03_BattleshipBat.x", 0},
     {106, "area03\\bg\\a03bg_domesky.bmp", "area03\\bg\\a03bg_domesky.x", 0},
@@ -63,14 +67,14 @@ constexpr ModelLoadEntry kArea3kModels[] = {
 };
 
 // Slot, cell width, cell height, cell count, file, kind.
-constexpr SpriteTextureEntry kArea3kSprites[] = {
+constexpr SpriteTextureEntry kArea3Sprites[] = {
     {16, 800, 64, 4, "common\\stTitle03.png", 102},     {17, 128, 600, 1, "common\\stTitleBase.png", 102},
     {18, 256, 256, 1, "common\\bosTitleBase.png", 102}, {19, 512, 64, 4, "common\\bosTitle03.png", 102},
     {20, 800, 128, 4, "common\\bosTitleWM.png", 102},
 };
 
 // File, loop flag, loop start, loop end: the track slots in order.
-constexpr MusicEntry kArea3kMusic[] = {
+constexpr MusicEntry kArea3Music[] = {
     {"music\\area03a.sec", 1, 641728, 4294016},
     {"music\\area03b.sec", 1, 537600, 4967936},
 };
@@ -78,7 +82,7 @@ constexpr MusicEntry kArea3kMusic[] = {
 // Area 4
 
 // Slot, texture, mesh, colour key.
-constexpr ModelLoadEntry kArea4kModels[] = {
+constexpr ModelLoadEntry kArea4Models[] = {
     {141, "area04\\a04se01.bmp", "area04\\a04se01.x", 0},
     {142, "area04\\a04se02.bmp", "area04\\a04se02.x", 0},
     {143, "area04\\a04se03.bmp", "area04\\a04se03.x", 0},
@@ -106,7 +110,7 @@ constexpr ModelLoadEntry kArea4kModels[] = {
     {165, "area04\\a04tankm.bmp", "area04\\a04tankm.x", 0},
     {166, "area04\\burnmark.png", "area04\\burnmark.x", 0},
     {167, "area04\\burnmark2.bmp", "area04\\burnmark.x", 0},
-    {168, "area04\\ripple.bmp", "area04\\burnmark.x", 0},
+    {kModelA4Ripple, "area04\\ripple.bmp", "area04\\burnmark.x", 0},
     {106, "area03\\bg\\a03bg_domesky.bmp", "area03\\bg\\a03bg_domesky.x", 0},
     {107, "area03\\bg\\a03bg_tubesky.png", "area03\\bg\\a03bg_tubesky.x", 0},
     {108, "area03\\bg\\a03bg_water.bmp", "area03\\bg\\a03bg_water.x", 0},
@@ -149,14 +153,14 @@ constexpr ModelLoadEntry kArea4kModels[] = {
 };
 
 // Slot, cell width, cell height, cell count, file, kind.
-constexpr SpriteTextureEntry kArea4kSprites[] = {
+constexpr SpriteTextureEntry kArea4Sprites[] = {
     {16, 800, 64, 4, "common\\stTitle04.png", 102},     {17, 128, 600, 1, "common\\stTitleBase.png", 102},
     {18, 256, 256, 1, "common\\bosTitleBase.png", 102}, {19, 512, 64, 4, "common\\bosTitle04.png", 102},
     {20, 800, 128, 4, "common\\bosTitleWM.png", 102},
 };
 
 // File, loop flag, loop start, loop end: the track slots in order.
-constexpr MusicEntry kArea4kMusic[] = {
+constexpr MusicEntry kArea4Music[] = {
     {"music\\area04a.sec", 1, 192512, 3988480},
     {"music\\area04b.sec", 1, 722432, 4352000},
     {"music\\area01b.sec", 1, 468480, 3290624},
@@ -171,7 +175,9 @@ constexpr AreaDescriptor kArea3StandIn{
     .makeStage = &MakeAreaStandIn,
     .makeFactory = &MakePlaceholderFactory,
     .map = "map\\enemy03.dat",
-    .load = {.models = kArea3kModels, .sprites = kArea3kSprites, .music = kArea3kMusic},
+    .load = {.models = kArea3Models, .sprites = kArea3Sprites, .music = kArea3Music},
+    // The scene moves its ripples itself.
+    .looks = {.rippleModel = kModelA3Ripple, .ripplesDrift = false},
 };
 
 constexpr AreaDescriptor kArea4StandIn{
@@ -181,5 +187,11 @@ constexpr AreaDescriptor kArea4StandIn{
     .makeStage = &MakeAreaStandIn,
     .makeFactory = &MakePlaceholderFactory,
     .map = "map\\enemy04.dat",
-    .load = {.models = kArea4kModels, .sprites = kArea4kSprites, .music = kArea4kMusic},
+    .load = {.models = kArea4Models, .sprites = kArea4Sprites, .music = kArea4Music},
+    // The key light from high above; the sun shows no flare in phases 7
+    // and 11 and swings up over the field in phase 8.
+    .looks = {.rippleModel = kModelA4Ripple,
+              .keyLight = {-5.0f, -10.0f, -5.0f},
+              .sunDarkPhases = (1u << 7) | (1u << 11),
+              .sunRaisedPhase = 8},
 };

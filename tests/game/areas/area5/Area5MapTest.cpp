@@ -1,13 +1,13 @@
 // Area 5's waves against its stage's timeline (the probe's figures are in
 // the wave file's comment): nothing under the opening camera, nothing in
 // the rows just before the mid-boss, which stops the map for good about
-// row 861, and nothing below; only ids the area's factory knows; the extra
-// wave only after the first heavy carrier has come in and held a while.
+// row 861, and nothing below; the extra wave only after the first heavy
+// carrier has come in and held a while. (That the data tree holds these
+// waves and the factory knows their ids AreaMapTest.cpp checks.)
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/areas/area5/enemies/EnemyFactoryArea05.h"
 #include "game/scenes/EnemyMap.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/WaveFile.h"
@@ -32,7 +32,6 @@ TEST(Area5Waves, FollowTheStage) {
       if (id == 0) continue;
       SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column) + " id " + std::to_string(id));
       ++spawns;
-      EXPECT_NE(FindFactoryRow(Area05FactoryRows(), id, true), nullptr);
       EXPECT_LT(row, kLastOpeningRow);
       EXPECT_GT(row, kFirstRowAfterWaves);
       if (id == kHeavyCarrierId && firstHeavyRow < 0) firstHeavyRow = row;

@@ -2,7 +2,7 @@
 // roll, the hand-over to the area boss at phase 6 (one steel-blue fog, one
 // area boss, whatever the order of the frames), the shaft's fall and wrap,
 // and the end the final boss's stand-in makes of the game. The whole
-// area's timeline is checked by the whole-area runs (Area5RunTest.cpp).
+// area's timeline is checked by the whole-area runs (Area5Watch.cpp).
 #include <gtest/gtest.h>
 
 #include <map>

@@ -41,18 +41,8 @@ std::vector<int32_t> IdsThatMakeNothing() {
   return ids;
 }
 
-struct Found {
-  EnemyMaker what;
-  int32_t variant;
-};
-
-Found FindArea05Enemy(int32_t id, bool extraWave) {
-  const FactoryRow* row = FindFactoryRow(Area05FactoryRows(), id, extraWave);
-  return row != nullptr ? Found{row->make, row->variant} : Found{nullptr, 0};
-}
-
 TEST(EnemyFactoryArea05, IdsNameTheirKind) {
-  area_test::ExpectIdTable(FindArea05Enemy, kMainIds, kExtraIds, IdsThatMakeNothing(), EnemyMaker{nullptr});
+  area_test::ExpectIdTable(Area05FactoryRows(), kMainIds, kExtraIds, IdsThatMakeNothing());
 }
 
 // Made through the factory at column 9: from the top or behind at x -6, from
