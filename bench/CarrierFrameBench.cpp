@@ -19,8 +19,8 @@
 
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
-#include "game/areas/StandInArea.h"
-#include "game/areas/common/GEnemyM001.h"
+#include "game/areas/standin/StandInArea.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
 #include "game/save/Settings.h"

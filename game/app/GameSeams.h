@@ -5,7 +5,13 @@
 // tests' main once for every test.
 void InstallGameSeams();
 
-// The controller and enemy-factory makers of every scene (SceneMakers.cpp).
+// The controller and enemy-factory makers of every scene, and the area
+// scenes' load rows (SceneMakers.cpp).
 void InstallSceneMakers();
+// Only the area scenes' load rows, from the areas' descriptors: for the
+// tools that read the load tables without running the game.
+void InstallAreaLoadRows();
+// The area scenes' looks (SceneLooks.h), from the areas' descriptors.
+void InstallAreaLooks();
 // The game's own play hooks.
 void InstallPlayHooks();

@@ -1,30 +1,36 @@
-// Where the scene switch finds each scene's controller and each area's enemy
-// factory. Stand-ins hold the places of the controllers and factories still
-// to be built; each replaces its own entries here.
+// Where the scene switch finds each scene's controller, each area's enemy
+// factory and each area scene's load rows: the areas' descriptors
+// (game/areas/AreaList.h) for the areas, the front end's controllers for
+// the rest.
 #include "game/app/GameSeams.h"
-#include "game/areas/StandInArea.h"
-#include "game/areas/area1/BGArea001.h"
-#include "game/areas/area1/EnemyFactoryArea01.h"
-#include "game/areas/area2/BGArea002.h"
-#include "game/areas/area2/EnemyFactoryArea02.h"
+#include "game/areas/AreaList.h"
+#include "game/areas/common/AreaDescriptor.h"
 #include "game/frontend/AfterGame.h"
 #include "game/frontend/Ending.h"
 #include "game/frontend/Opening.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TutorialBackdrop.h"
+#include "game/scenes/SceneLooks.h"
+#include "game/scenes/SceneTables.h"
 #include "game/scenes/Scenes.h"
 
+void InstallAreaLoadRows() {
+  for (const AreaDescriptor* area : AllAreas()) SetSceneLoadRows(area->Scene(), area->load);
+}
+
+void InstallAreaLooks() {
+  for (const AreaDescriptor* area : AllAreas()) SetSceneLooks(area->Scene(), area->looks);
+}
+
 void InstallSceneMakers() {
+  InstallAreaLoadRows();
+  InstallAreaLooks();
   GetSceneMakers() = [] {
     SceneMakers m;
-    for (int area = kSceneArea1; area < kSceneArea1 + kAreaCount; ++area) {
-      m.controller[area] = &MakeAreaStandIn;
-      m.factory[area] = &MakePlaceholderFactory;
+    for (const AreaDescriptor* area : AllAreas()) {
+      m.controller[area->Scene()] = area->makeStage;
+      m.factory[area->Scene()] = area->makeFactory;
     }
-    m.controller[kSceneArea1] = &MakeArea1Stage;
-    m.factory[kSceneArea1] = &MakeEnemyFactoryArea01;
-    m.controller[kSceneArea1 + 1] = &MakeArea2Stage;  // area 2
-    m.factory[kSceneArea1 + 1] = &MakeEnemyFactoryArea02;
     m.controller[kSceneEnding] = [](int32_t) { new CEndingCtrl; };
     m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
     m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };

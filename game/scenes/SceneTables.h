@@ -73,8 +73,24 @@ extern const SpriteTextureEntry SpriteTextureTable[kSceneBlockCount][kSpriteText
 extern const MusicEntry MusicTable[kSceneBlockCount][kMusicBlockCapacity];
 extern const SoundEffectEntry SoundEffectTable[kSoundEffectCapacity];
 
-// The live entries of one block, in table order, up to its end marker. A scene
-// index outside 0-9 gives an empty block.
+// An area scene's rows. Each area's descriptor holds its own
+// (game/areas/common/AreaDescriptor.h, with the model slots named where the
+// area's code uses them); the scene makers put them in place at start
+// (InstallSceneMakers, game/app/SceneMakers.cpp), before any scene loads.
+// A scene given rows here loads them instead of its block of the tables
+// above.
+struct SceneLoadRows {
+  std::span<const ModelLoadEntry> models = {};
+  std::span<const PatternTextureEntry> patterns = {};
+  std::span<const SpriteTextureEntry> sprites = {};
+  std::span<const MusicEntry> music = {};
+};
+// Ignored for a scene index outside 0-9.
+void SetSceneLoadRows(int sceneIndex, const SceneLoadRows& rows);
+
+// The live entries of one block, in table order, up to its end marker (or
+// the rows set for the scene). A scene index outside 0-9 gives an empty
+// block.
 std::span<const ModelLoadEntry> ModelLoadBlock(int sceneIndex);
 std::span<const PatternTextureEntry> PatternTextureBlock(int sceneIndex);
 std::span<const SpriteTextureEntry> SpriteTextureBlock(int sceneIndex);

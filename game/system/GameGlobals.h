@@ -40,7 +40,7 @@ extern int32_t gStagePhase;
 // The stage view of the area scripts: two poses of the backdrop (yaw,
 // pitch and roll in half-turns) and the weight between them. Every stage
 // controller turns its scenery by their blend each frame
-// (game/areas/common/StageView.h); nothing else reads it.
+// (game/areas/contract/StageView.h); nothing else reads it.
 struct StageViewBlend {
   float yawA = 0.0f, pitchA = 0.0f, rollA = 0.0f;
   float yawB = 0.0f, pitchB = 0.0f, rollB = 0.0f;

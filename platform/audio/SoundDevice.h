@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/window/Handle.h"
+#include "platform/os/Handle.h"
 
 namespace plat {
 

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <tuple>
 
+#include "game/app/GameSeams.h"
+#include "game/areas/AreaList.h"
+#include "game/areas/common/AreaDescriptor.h"
 #include "game/scenes/SceneTables.h"
 
 namespace assetgen {
@@ -42,6 +45,8 @@ const Asset* FindByFile(const std::vector<Asset>& assets, std::string_view file)
 class Builder {
  public:
   AssetManifest Build() {
+    // The area scenes' rows are their descriptors'.
+    InstallAreaLoadRows();
     for (int scene = 0; scene < kSceneBlockCount; ++scene) {
       for (const ModelLoadEntry& e : ModelLoadBlock(scene)) {
         TextureAsset& t = Texture(std::string("texture\\") + e.textureFile);
@@ -73,11 +78,8 @@ class Builder {
     const auto sounds = SoundEffectEntries();
     for (size_t i = 0; i < sounds.size(); ++i) manifest_.sounds.push_back({sounds[i].file, static_cast<int>(i)});
 
-    for (int area = 1; area <= 5; ++area) {
-      char name[32];
-      std::snprintf(name, sizeof name, "map\\enemy%02d.dat", area);
-      manifest_.dataFiles.push_back({name, DataFileKind::EnemyMap, area});
-    }
+    for (const AreaDescriptor* area : AllAreas())
+      manifest_.dataFiles.push_back({area->map, DataFileKind::EnemyMap, area->number});
     for (int section = 1; section <= 3; ++section) {
       char name[48];
       std::snprintf(name, sizeof name, "map\\section%d.dat", section);

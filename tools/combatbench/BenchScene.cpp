@@ -7,7 +7,7 @@
 #include "engine/files/Log.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
-#include "game/areas/StandInArea.h"
+#include "game/areas/standin/StandInArea.h"
 #include "game/frontend/PauseMenu.h"
 #include "game/frontend/StartGame.h"
 #include "game/objects/ObjectPass.h"

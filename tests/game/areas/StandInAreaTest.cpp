@@ -2,7 +2,7 @@
 // for points, so that a game of the stand-ins can rank.
 #include <gtest/gtest.h>
 
-#include "game/areas/StandInArea.h"
+#include "game/areas/standin/StandInArea.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"

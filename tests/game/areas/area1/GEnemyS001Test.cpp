@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/DrawSink.h"
-#include "game/areas/area1/GEnemyS001.h"
-#include "game/areas/common/GEnemyP001.h"
+#include "game/areas/area1/enemies/GEnemyS001.h"
+#include "game/areas/common/enemies/GEnemyP001.h"
 #include "game/combat/NormalAttack.h"
 #include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/DestructionClass.h"

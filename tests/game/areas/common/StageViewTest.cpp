@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "game/areas/area1/BGArea001.h"
-#include "game/areas/common/StageView.h"
+#include "game/areas/area1/stage/BGArea001.h"
+#include "game/areas/contract/StageView.h"
 
 namespace {
 

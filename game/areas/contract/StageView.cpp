@@ -1,0 +1,37 @@
+#include "game/areas/contract/StageView.h"
+
+float StageViewYaw(const StageViewBlend& view) {
+  return kStageHalfTurn * ((1.0f - view.weight) * view.yawA + view.weight * view.yawB);
+}
+
+plat::Matrix StageViewMatrix(const StageViewBlend& view, plat::Vector3 position) {
+  plat::Quaternion a, b, q;
+  plat::QuaternionRotationYawPitchRoll(&a, kStageHalfTurn * view.yawA, kStageHalfTurn * view.pitchA,
+                                       kStageHalfTurn * view.rollA);
+  plat::QuaternionRotationYawPitchRoll(&b, kStageHalfTurn * view.yawB, kStageHalfTurn * view.pitchB,
+                                       kStageHalfTurn * view.rollB);
+  plat::QuaternionSlerp(&q, &a, &b, view.weight);
+  plat::Matrix rotation, translation, world;
+  plat::MatrixRotationQuaternion(&rotation, &q);
+  plat::MatrixTranslation(&translation, position.x, position.y, position.z);
+  plat::MatrixMultiply(&world, &rotation, &translation);
+  return world;
+}
+
+bool StepEasedBlend(const EasedBlend& blend, float& weight, float& rate) {
+  if (blend.towardsB) {
+    const bool speedingUp = blend.switchInclusive ? weight <= blend.switchPoint : weight < blend.switchPoint;
+    rate += speedingUp ? blend.step : -blend.step;
+    weight += rate;
+    if (weight < blend.endBound) return false;
+    weight = 1.0f;
+  } else {
+    const bool speedingUp = blend.switchInclusive ? weight >= blend.switchPoint : weight > blend.switchPoint;
+    rate += speedingUp ? -blend.step : blend.step;
+    weight += rate;
+    if (weight > blend.endBound) return false;
+    weight = 0.0f;
+  }
+  rate = 0.0f;
+  return true;
+}
