@@ -62,6 +62,41 @@ void CountFill(MomentFigures& figures, int frames, Step&& step) {
   plat::CountFragments(false);
 }
 
+// Runs the game on by `step` (one frame each), drawing only one frame a
+// second, until `reached` holds after a step or `budget` frames have run;
+// then back to drawing every frame. True once it held.
+template <class Step, class Test>
+bool AdvanceTo(Step&& step, Test&& reached, int budget) {
+  constexpr int kAutoFrameSkipIndex = 3;
+  SetSetting(zet::kMaxAutoFrameSkip, "SYSTEM", kAutoFrameSkipIndex);
+  bool held = false;
+  for (int i = 0; i < budget && !held; ++i) {
+    step();
+    held = reached();
+  }
+  SetSetting(0, "SYSTEM", kAutoFrameSkipIndex);
+  while (zet::gSkipDraw != 0) step();
+  return held;
+}
+
+// The moment `name`: `frames` frames of `step` timed, then as many more
+// counted for their fill, kept under its name in the order run.
+template <class Step>
+void TimeMoment(benchmark::State& state, const char* name, int frames, Step&& step) {
+  MomentOrder().push_back(name);
+  MomentFigures& figures = MomentResults()[name];
+  const auto one = [&step] {
+    step();
+    return true;
+  };
+  for (auto _ : state) {
+    TimeFrames(figures, frames, one);
+    CountFill(figures, frames, one);
+    state.SetIterationTime(0.0);
+  }
+  state.counters["median_ms"] = Median(figures.wallMs);
+}
+
 // Runs the benchmarks named on the command line, with two renderer threads
 // unless LP_NUM_THREADS says otherwise, and prints the window's size.
 inline int RunMomentBenchmarks(int argc, char** argv, int width, int height) {

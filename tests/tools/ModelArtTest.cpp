@@ -155,7 +155,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area01\\bg\\a01_bgDomeStar.x", ModelFamily::Dome, 2.0f, 7.0f},
       {"area01\\bg\\a01_bgDomeNebula.x", ModelFamily::NebulaBand, 2.0f, 7.0f},
       {"area03\\bg\\a03bg_domesky.x", ModelFamily::Dome, 2.0f, 7.0f},
-      {"area05\\bg\\a05_pipe01.x", ModelFamily::Tube, 3.0f, 12.0f},
+      {"area05\\bg\\a05_pipe01.x", ModelFamily::AreaFiveScenery, 11.9f, 12.1f},
       {"area02\\earth\\earth.x", ModelFamily::Planet, 0.9f, 1.1f},
       // Tiles at scale 15 laid 120 apart.
       {"area04\\bg\\a04bg_city01.x", ModelFamily::Terrain, 3.9f, 4.5f},

@@ -50,6 +50,10 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "a02_rollbat")) return Rgba{0.85f, 0.25f, 0.75f, 1};    // rolling batteries: magenta
   if (Has(name, "a02me02")) return Rgba{0.78f, 0.16f, 0.2f, 1};         // the mid-boss: crimson
   if (Has(name, "area02\\debris")) return Rgba{0.45f, 0.4f, 0.36f, 1};  // wreckage: burnt grey
+  // Area 5's enemies: the fighters ice blue, the heavy carrier gold (the pod
+  // carrier wears area 1's crimson skin).
+  if (Has(name, "a05se02")) return Rgba{0.62f, 0.78f, 0.95f, 1};
+  if (Has(name, "a05_me006")) return Rgba{0.85f, 0.66f, 0.16f, 1};
   // Area 2's boss: a light skin that its meshes' materials colour part by part.
   if (Has(name, "gs_healio") || Has(name, "gs_bit")) return Rgba{0.82f, 0.82f, 0.84f, 1};
   if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "a04mb") || Has(name, "mboss"))

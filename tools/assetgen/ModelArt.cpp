@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelBoss02Art.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
@@ -97,12 +98,12 @@ constexpr Rule kRules[] = {
     {"gs_icerya_sheld", ModelFamily::BossBlock, 0.6f},
     {"gs_icerya_body", ModelFamily::BossBody, 0.8f},
     // Skies and tunnels, seen from inside (scales 16 to 64).
+    {"bg\\a05_", ModelFamily::AreaFiveScenery, 2.4f},
     {"domenebula", ModelFamily::NebulaBand, 4.0f},
     {"dome", ModelFamily::Dome, 4.0f},
     {"tubesky", ModelFamily::Plate, 1.0f},
     {"bgtubecol", ModelFamily::TubeColumn, 3.5f},
     {"bgtubestar", ModelFamily::Tube, 4.0f},
-    {"bg\\a05_pipe", ModelFamily::Tube, 3.5f},
     {"verticalshaft", ModelFamily::Tube, 4.0f},
     {"opening\\kv_bg", ModelFamily::Tube, 4.0f},
     {"tnlinside", ModelFamily::Tube, 4.0f},
@@ -1017,9 +1018,10 @@ std::vector<uint8_t> Build(const std::string& key) {
       }
       break;
     case ModelFamily::Fighter:
-      // Allies fly up the field; the small craft of areas 1 and 2 turn to
-      // their heading.
-      Place(s, size, Has(key, "ally") || Has(key, "a01_se002") || Has(key, "a02_") ? 1.0f : -1.0f);
+      // Allies fly up the field; the small craft of areas 1 and 2 and the
+      // fighters of areas 4 and 5 turn to their heading.
+      Place(s, size,
+            Has(key, "ally") || Has(key, "a01_se002") || Has(key, "a02_") || Has(key, "a04se02") ? 1.0f : -1.0f);
       if (Has(stem, "a02_se006")) {
         AreaTwoGunship(s, dark);
       } else if (Has(stem, "a02_seform01")) {
@@ -1212,6 +1214,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::BossBlock:
       BossBlock(w, s, form.side);
+      break;
+    case ModelFamily::AreaFiveScenery:
+      Area5SceneryMesh(w, s, stem);
       break;
   }
   return w.Bytes();

@@ -50,7 +50,7 @@ enum class ModelFamily {
   EnemyCarrier,  // the enemy carrier with its deck and landing pads
   TubeColumn,    // the lattice tunnel before the boss
   NebulaBand,    // a sky of its own seen from inside: a band and a few clouds
-  BossTwo,      // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
+  BossTwo,       // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
   // Area 1's mid-boss and boss (ModelBossArt.h).
   MidBossBody,   // the violet hull with its eye and rails
   MidBossPod,    // a gold side pod
@@ -61,6 +61,8 @@ enum class ModelFamily {
   BossArm,       // an orange gun pod
   BossArmHatch,  // the hatch on top of an arm
   BossBlock,     // an armour slab that breaks off
+  // Area 5's scenery (ModelArea5Art.h).
+  AreaFiveScenery,  // the tunnel, the shaft and the hall
 };
 
 struct ModelForm {

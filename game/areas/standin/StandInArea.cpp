@@ -24,7 +24,7 @@ constexpr int kPlaceholderModel[kSceneArea1 + kAreaCount] = {0, 202, 206, 122, 1
 constexpr int32_t kPlaceholderLife = 6;
 constexpr int32_t kPlaceholderPoints = 500;
 // Each area's sky dome (scenes 1-5).
-constexpr int kBackdropModel[kSceneArea1 + kAreaCount] = {0, 105, 105, 106, 106, 107};
+constexpr int kBackdropModel[kSceneArea1 + kAreaCount] = {0, 105, 105, 106, 106, 106};
 
 void ForEachTrack(void (zet::CzetMusic::*operation)()) {
   for (zet::CzetMusic* track : zet::gMusic)

@@ -166,78 +166,6 @@ constexpr MusicEntry kArea4Music[] = {
     {"music\\area01b.sec", 1, 468480, 3290624},
 };
 
-// Area 5
-
-// Slot, texture, mesh, colour key.
-constexpr ModelLoadEntry kArea5Models[] = {
-    {106, "area03\\bg\\a04black.bmp", "area03\\bg\\a03bg_domesky.x", 0},
-    {107, "area05\\bg\\a05_dome_01.bmp", "area05\\bg\\a05_dome_01.x", 0},
-    {108, "area05\\bg\\a05_pipe01.bmp", "area05\\bg\\a05_pipe01.x", 0},
-    {110, "area05\\bg\\a05_pipe03.bmp", "area05\\bg\\a05_pipe03.x", 0},
-    {121, "area05\\blackWhirlpool.png", "area05\\blackWhirlpool.x", 0},
-    {141, "area05\\a05se02.bmp", "area04\\a04se02.x", 0},
-    {142, "area01\\a01_me006.bmp", "area01\\a01_me006.x", 0},
-    {143, "area05\\a05_me006.bmp", "area01\\a01_me006.x", 0},
-    {301, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_body.x", 0},
-    {302, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_waist.x", 0},
-    {303, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_arm_l.x", 0},
-    {304, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_arm_r.x", 0},
-    {305, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_shield_l.x", 0},
-    {306, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_shield_r.x", 0},
-    {307, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_leg_l.x", 0},
-    {308, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_leg_r.x", 0},
-    {309, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_leg_l2.x", 0},
-    {310, "area05\\gs_oh.bmp", "area05\\gs_oh\\oh_leg_r2.x", 0},
-    {351, "area05\\gs_kv.bmp", "area05\\gs_kvr\\kv_main.x", 0},
-    {352, "area05\\gs_kv.bmp", "area05\\gs_kvr\\kv_head.x", 0},
-    {353, "area05\\gs_kv.bmp", "area05\\gs_kvr\\kv_core.x", 0},
-    {354, "area05\\gs_kv.bmp", "area05\\gs_kvr\\kv_leg.x", 0},
-    {355, "area05\\gs_kv.bmp", "area05\\gs_kvr\\kv_Pipe1.x", 0},
-    {356, "area05\\gs_kv.bmp", "area05\\gs_kvr\\kv_Pipe2.x", 0},
-    {357, "area05\\gs_kv.bmp", "area05\\gs_kvr\\kv_bit.x", 0},
-    {358, "area05\\gs_kv.bmp", "area05\\gs_kvr\\kv_headShield.x", 0},
-    {359, "area05\\gs_kv.bmp", "area05\\gs_kvr\\kv_headShieldbk.x", 0},
-    {401, "area05\\gs_as.bmp", "area05\\gs_as\\as_main.x", 0},
-    {402, "area05\\gs_as.bmp", "area05\\gs_as\\as_body_l.x", 0},
-    {403, "area05\\gs_as.bmp", "area05\\gs_as\\as_body_r.x", 0},
-    {404, "area05\\gs_as.bmp", "area05\\gs_as\\as_arm1_l.x", 0},
-    {405, "area05\\gs_as.bmp", "area05\\gs_as\\as_arm2_l.x", 0},
-    {406, "area05\\gs_as.bmp", "area05\\gs_as\\as_arm3_l.x", 0},
-    {407, "area05\\gs_as.bmp", "area05\\gs_as\\as_arm1_r.x", 0},
-    {408, "area05\\gs_as.bmp", "area05\\gs_as\\as_arm2_r.x", 0},
-    {409, "area05\\gs_as.bmp", "area05\\gs_as\\as_arm3_r.x", 0},
-    {410, "area05\\gs_as.bmp", "area05\\gs_as\\as_hnd_l.x", 0},
-    {411, "area05\\gs_as.bmp", "area05\\gs_as\\as_hnd_r.x", 0},
-    {412, "area05\\gs_as.bmp", "area05\\gs_as\\as_bnr_t.x", 0},
-    {413, "area05\\gs_as.bmp", "area05\\gs_as\\as_bnr_b.x", 0},
-    {415, "area05\\gs_as.bmp", "area05\\gs_as\\as_front.x", 0},
-    {416, "area05\\as_bit.bmp", "area05\\gs_as\\as_bit.x", 0},
-    {417, "area05\\gs_asw.bmp", "area05\\gs_as\\as_wingl.x", 0},
-    {418, "area05\\gs_asw.bmp", "area05\\gs_as\\as_wingr.x", 0},
-    {419, "area05\\gs_asw2.bmp", "area05\\gs_as\\as_wingl.x", 0},
-    {420, "area05\\gs_asw2.bmp", "area05\\gs_as\\as_wingr.x", 0},
-};
-
-// Slot, cell width, cell height, step x, step y, cell count, file, kind.
-constexpr PatternTextureEntry kArea5Patterns[] = {
-    {101, 128, 128, 0, 2, 128, "area05\\gs_as_panel.bmp", 2},
-    {102, 128, 128, 0, 2, 128, "area05\\gs_as_panel2.bmp", 2},
-};
-
-// Slot, cell width, cell height, cell count, file, kind.
-constexpr SpriteTextureEntry kArea5Sprites[] = {
-    {16, 800, 64, 4, "common\\stTitle05.png", 102},     {17, 128, 600, 1, "common\\stTitleBase.png", 102},
-    {18, 256, 256, 1, "common\\bosTitleBase.png", 102}, {19, 512, 64, 4, "common\\bosTitle05.png", 102},
-    {20, 800, 128, 4, "common\\bosTitleWM.png", 102},
-};
-
-// File, loop flag, loop start, loop end: the track slots in order.
-constexpr MusicEntry kArea5Music[] = {
-    {"music\\area05a.sec", 1, 2070016, 5553664},
-    {"music\\area05b.sec", 1, 457728, 4306432},
-    {"music\\area05c.sec", 1, 1272832, 5644800},
-};
-
 }  // namespace
 
 constexpr AreaDescriptor kArea3StandIn{
@@ -266,16 +194,4 @@ constexpr AreaDescriptor kArea4StandIn{
               .keyLight = {-5.0f, -10.0f, -5.0f},
               .sunDarkPhases = (1u << 7) | (1u << 11),
               .sunRaisedPhase = 8},
-};
-
-constexpr AreaDescriptor kArea5StandIn{
-    .number = 5,
-    .name = "area 5",
-    .key = "area5",
-    .makeStage = &MakeAreaStandIn,
-    .makeFactory = &MakePlaceholderFactory,
-    .map = "map\\enemy05.dat",
-    .load = {.models = kArea5Models, .patterns = kArea5Patterns, .sprites = kArea5Sprites, .music = kArea5Music},
-    // The sun never flares.
-    .looks = {.sunDarkPhases = kSunDarkInEveryPhase},
 };

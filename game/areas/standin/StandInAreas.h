@@ -6,4 +6,3 @@
 
 extern const AreaDescriptor kArea3StandIn;
 extern const AreaDescriptor kArea4StandIn;
-extern const AreaDescriptor kArea5StandIn;

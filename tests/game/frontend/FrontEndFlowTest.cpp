@@ -19,6 +19,7 @@
 #include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/area1/stage/FleetObject.h"
 #include "game/areas/area2/stage/BGArea002.h"
+#include "game/areas/area5/stage/BGArea005.h"
 #include "game/areas/standin/StandInArea.h"
 #include "game/camera/ScreenEffects.h"
 #include "game/frontend/Achievements.h"
@@ -295,18 +296,26 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   Frame({Q()});
   EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
 
-  // Space ends each of them; after the fifth comes the ending.
-  for (int32_t area = 3; area <= 5; ++area) {
+  // Space ends each of them.
+  for (int32_t area = 3; area <= 4; ++area) {
     SCOPED_TRACE(area);
     gFog->SetColour(0xFFFFFFu);
     Frame({Space()});
     Frame();
-    EXPECT_EQ(gCurrentScene, area < 5 ? area + 1 : kSceneEnding);
-    if (area < 5) {
-      EXPECT_EQ(gFog->colour & 0xFFFFFFu, 0u) << "each area sets its fog";
-    }
+    EXPECT_EQ(gCurrentScene, area + 1);
+    EXPECT_EQ(gFog->colour & 0xFFFFFFu, 0u) << "each area sets its fog";
     Frame();
   }
+  // Area 5 has its own stage, and its final boss asks for the ending
+  // (the whole-area runs play it there): the field cleared in one frame, the
+  // ending asked for in the next.
+  EXPECT_EQ(CountOf<CBGArea005>(), 1u);
+  gClearAllObjects = 1;
+  Frame();
+  gSceneRequest = kSceneEnding;
+  Frame();
+  EXPECT_EQ(gCurrentScene, kSceneEnding);
+  Frame();
   EXPECT_TRUE(EnemyColumns().empty()) << "the areas' objects were cleared";
   EXPECT_EQ(gSaveHeader.gameCleared, 1);
   EXPECT_EQ(gSaveHeader.clearCount[1], 1);

@@ -1,0 +1,170 @@
+// Whole frames of area 5's stage at 800 x 600 on the software renderer,
+// moment by moment through one run of the area: the hall turning as the
+// tunnel rises, the turn round the field, the tunnel rushing past with its
+// lamps, the heavy carrier firing its streams in it and its ring of 32
+// blasts, the white-out after the mid-boss, and the shaft falling away
+// under the final fight, level and pitched. Each frame is the game's frame,
+// its draws through the render queues and the present, run as soon as the
+// one before it is done.
+//
+// The cases run in order through one area; the frames between them are
+// drawn only once a second. The ship is held as in a scripted sequence, so
+// nothing hits it, and the map's enemies are held back: what is timed is
+// the stage's own, and the one heavy carrier the bench brings in. Each
+// case is timed over 100 frames, then its fill is counted over 100 more:
+// the pixels a frame shades, overdraw included. Prints the medians, their
+// ratios to the rise and the processor time a frame (on a loaded machine
+// the wall-clock figures are mostly waiting).
+//
+// Needs a display with room for the window (scripts/test's Xvfb screen has
+// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set. With
+// KORVANTH_BENCH_DUMP=FOLDER the last frame of each moment is written there
+// ("area5 <moment>.ppm").
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "bench/GameSession.h"
+#include "bench/MomentFigures.h"
+#include "game/areas/area5/enemies/EnemyFactoryArea05.h"
+#include "game/areas/area5/enemies/GEnemyA05S01.h"
+#include "game/areas/area5/stage/BG005BgObjMst.h"
+#include "game/areas/area5/stage/BGArea005.h"
+#include "game/frontend/StartGame.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ShipFace.h"
+#include "game/scenes/EnemyMap.h"
+
+namespace {
+
+using P = CBGArea005;
+using M = CBG005_BgObjMst;
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kFrames = 100;
+constexpr int kToArea5 = 60;    // frames from the request into area 5, past its loading
+constexpr int kBudget = 20000;  // frames to reach a case
+
+bench::Game& TheGame() {
+  static bench::Game game(kWidth, kHeight);
+  return game;
+}
+
+// The title as the game opens on it, then a game of area 5 started as the
+// area select starts one: the ship, its displays and the play camera come
+// with it, and the area's opening camera follows the ship.
+bool EnterArea5(bench::Game& game) {
+  static bool entered = false;
+  if (entered) return gCurrentScene == 5;
+  entered = true;
+  if (!game.EnterTitle()) return false;
+  constexpr int32_t kNormal = 1, kOriginal = 0;
+  KillAllObjects();
+  StartGame(kNormal, kStartNewGame, 5, 0, kOriginal);
+  for (int f = 0; f < kToArea5; ++f) game.Frame();
+  gEnemySpawnerOn = 0;
+  return gCurrentScene == 5;
+}
+
+template <class T>
+T* Live() {
+  for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
+    for (CEnemyGlobal* o : *list)
+      if (auto* t = dynamic_cast<T*>(o); t != nullptr && !t->IsDead()) return t;
+  }
+  return nullptr;
+}
+
+void Step(bench::Game& game) {
+  SetPlayerSequenceHold(1);
+  game.Frame();
+}
+
+void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
+  bench::Game& game = TheGame();
+  if (!game.ready() || !EnterArea5(game)) {
+    state.SkipWithError(game.ready() ? "no fifth area" : "no device");
+    return;
+  }
+  if (!bench::AdvanceTo([&game] { Step(game); }, start, kBudget)) {
+    state.SkipWithError("the stage did not reach this moment");
+    return;
+  }
+  bench::TimeMoment(state, name, kFrames, [&game] { Step(game); });
+  bench::DumpFrame(game.canvas(), std::string("area5 ") + name);
+}
+
+// The master in a sub-phase, past a test of its own.
+std::function<bool()> Master(int32_t subPhase, const std::function<bool(const M&)>& test) {
+  return [=] {
+    const M* m = Live<M>();
+    return m != nullptr && m->SubPhase() == subPhase && test(*m);
+  };
+}
+
+// The stage in a phase, at a frame of its counter.
+std::function<bool()> At(int32_t phase, int32_t counter) {
+  return [=] {
+    const P* s = Live<P>();
+    return s != nullptr && gStagePhase == phase && s->Counter() == counter;
+  };
+}
+
+void BM_Rise(benchmark::State& state) {
+  RunCase(state, "the hall, the tunnel rising", Master(M::kRise, [](const M& m) { return m.Offset().y >= -20.0f; }));
+}
+BENCHMARK(BM_Rise)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Turn(benchmark::State& state) {
+  RunCase(state, "the turn round the field", [] { return gStagePhase == P::kTurn && gStageViewBlend.yawA > 1.6f; });
+}
+BENCHMARK(BM_Turn)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Tunnel(benchmark::State& state) {
+  RunCase(state, "the tunnel rushing", Master(M::kTunnel, [](const M& m) { return m.Counter() == 3; }));
+}
+BENCHMARK(BM_Tunnel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_HeavyCarrier(benchmark::State& state) {
+  RunCase(state, "the heavy carrier's streams", [] {
+    const GEnemyA05S01* carrier = Live<GEnemyA05S01>();
+    if (carrier == nullptr) {
+      EnemyFactoryArea05 factory;
+      factory.CreateEnemy(6, 15);
+      return false;
+    }
+    return carrier->workInt[GEnemyA05S01::kState] == 2 && carrier->workInt[GEnemyA05S01::kCounter] == 200;
+  });
+}
+BENCHMARK(BM_HeavyCarrier)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_RingBlast(benchmark::State& state) {
+  RunCase(state, "its ring of blasts", [] {
+    if (GEnemyA05S01* carrier = Live<GEnemyA05S01>()) carrier->life = 0;
+    return true;
+  });
+}
+BENCHMARK(BM_RingBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WhiteOut(benchmark::State& state) { RunCase(state, "the white-out", At(P::kWhiteOut, 120)); }
+BENCHMARK(BM_WhiteOut)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Shaft(benchmark::State& state) { RunCase(state, "the shaft falling", At(P::kShaft, 300)); }
+BENCHMARK(BM_Shaft)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ShaftPitched(benchmark::State& state) {
+  RunCase(state, "the shaft, pitched", [] { return gStagePhase == P::kPitched; });
+}
+BENCHMARK(BM_ShaftPitched)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
+  const double screen = double{kWidth} * kHeight;
+  auto& results = bench::MomentResults();
+  const double base = bench::Median(results["the hall, the tunnel rising"].wallMs);
+  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 28);
+  return 0;
+}

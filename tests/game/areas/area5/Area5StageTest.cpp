@@ -1,0 +1,230 @@
+// Area 5's stage through the headless harness: the tunnel's lamps and its
+// roll, the hand-over to the area boss at phase 6 (one steel-blue fog, one
+// area boss, whatever the order of the frames), the shaft's fall and wrap,
+// and the end the final boss's stand-in makes of the game. The whole
+// area's timeline is checked by the whole-area runs (Area5Watch.cpp).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/areas/area5/boss/Boss05StandIn.h"
+#include "game/areas/area5/lastboss/LastBossStandIn.h"
+#include "game/areas/area5/midboss/MidBoss05StandIn.h"
+#include "game/areas/area5/stage/BG005BgObjMst.h"
+#include "game/areas/area5/stage/BG005BgObject.h"
+#include "game/areas/area5/stage/BGArea005.h"
+#include "game/frontend/ContinueScreen.h"
+#include "game/objects/ShipFace.h"
+#include "game/save/SaveData.h"
+#include "game/scenery/BackGroundBbObject.h"
+#include "game/scenery/EnemyFog.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area5_stage_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using P = CBGArea005;
+using M = CBG005_BgObjMst;
+using T = CBG005_BgObject;
+
+struct Area5 {
+  Area5() : game({.area = 5, .playScene = &MakeArea5Stage, .draw = harness::DrawMode::kDrop}) {}
+  // Steps until the test holds, at most `budget` frames; false if it never did.
+  template <class Test>
+  bool StepUntil(Test test, int64_t budget) {
+    for (int64_t i = 0; i < budget; ++i) {
+      game.Step();
+      if (test()) return true;
+    }
+    return false;
+  }
+  M* Master() { return FindObject<M>(); }
+  GameHarness game;
+};
+
+TEST(Area5Stage, TheTunnelHangsTwelveRingsOfFourLamps) {
+  Area5 area;
+  area.game.Step();
+  const T* tunnel = FindObject<T>(T::kTunnel);
+  ASSERT_NE(tunnel, nullptr);
+  std::map<float, int> rings;
+  for (const BackGroundBbObject001* lamp : FindObjects<BackGroundBbObject001>(kBgLamp)) {
+    if (GetParent(lamp) != tunnel) continue;
+    EXPECT_EQ(std::abs(lamp->workFloat[11]), 0.75f);
+    EXPECT_EQ(std::abs(lamp->workFloat[12]), 0.75f);
+    ++rings[lamp->workFloat[13]];
+  }
+  // Three rings 1.3 apart in every 4 of the tunnel's length: its period.
+  const std::map<float, int> expected{{-7.3f, 4},
+                                      {-6.0f, 4},
+                                      {1.3f * 2.0f - 7.3f, 4},
+                                      {4.0f - 7.3f, 4},
+                                      {4.0f + 1.3f - 7.3f, 4},
+                                      {4.0f + 2.6f - 7.3f, 4},
+                                      {8.0f - 7.3f, 4},
+                                      {8.0f + 1.3f - 7.3f, 4},
+                                      {8.0f + 2.6f - 7.3f, 4},
+                                      {12.0f - 7.3f, 4},
+                                      {12.0f + 1.3f - 7.3f, 4},
+                                      {12.0f + 2.6f - 7.3f, 4}};
+  EXPECT_EQ(rings, expected);
+}
+
+// The mid-boss's end sets phase 4: the white-out fog at once, 181 frames,
+// then phase 6, which the master sees in the same frame (it moves after
+// the controller); in the next the controller makes its steel-blue fog
+// and the master brings the area boss in and sets phase 7. So one fog and
+// one area boss, and the tunnel, rolling from 180 frames after phase 4,
+// goes with the hall at phase 6.
+TEST(Area5Stage, PhaseSixMakesOneFogAndOneAreaBoss) {
+  Area5 area;
+  ASSERT_TRUE(area.StepUntil([] { return gStagePhase == P::kTunnel; }, 2200));
+  // The master, moving after the controller, sees the phase in its frame.
+  ASSERT_EQ(area.Master()->SubPhase(), M::kTunnel);
+  gStagePhase = P::kMidBossDone;
+  std::map<int32_t, int64_t> phaseFrom;
+  std::map<int32_t, int> fogsMade;
+  std::map<int32_t, size_t> fogsAlive;
+  int bossesMade = 0;
+  size_t bosses = 0;
+  float rollAt181 = 1.0f;
+  for (int64_t frame = 1; frame <= 200; ++frame) {
+    area.game.Step();
+    phaseFrom.try_emplace(gStagePhase, frame);
+    for (int32_t kind : {kFogToWhiteOut, kFogToSteelBlue}) {
+      const size_t alive = FindObjects<CEnemyFog>(kind).size();
+      if (alive > fogsAlive[kind]) fogsMade[kind] += static_cast<int>(alive - fogsAlive[kind]);
+      fogsAlive[kind] = alive;
+    }
+    const size_t nowBosses = CountObjects<CBoss05StandIn>();
+    if (nowBosses > bosses) bossesMade += static_cast<int>(nowBosses - bosses);
+    bosses = nowBosses;
+    if (frame == 181) rollAt181 = FindObject<T>(T::kTunnel)->modelBlock.roll;
+    if (frame == 180) {
+      EXPECT_EQ(FindObject<T>(T::kTunnel)->modelBlock.roll, 0.0f);
+    }
+  }
+  EXPECT_EQ(phaseFrom[P::kWhiteOut], 1);
+  EXPECT_EQ(phaseFrom[P::kBossFog], 182);
+  EXPECT_EQ(phaseFrom[P::kBoss], 183);
+  EXPECT_EQ(fogsMade[kFogToWhiteOut], 1);
+  EXPECT_EQ(fogsMade[kFogToSteelBlue], 1);
+  EXPECT_EQ(bossesMade, 1);
+  EXPECT_EQ(area.Master()->SubPhase(), M::kBossFight);
+  EXPECT_EQ(area.Master()->Offset().z, 0.0f);
+  EXPECT_EQ(rollAt181, -0.002f);
+  EXPECT_EQ(CountObjects<T>(T::kTunnel), 0u);
+  EXPECT_EQ(CountObjects<T>(T::kInnerDome), 0u);
+  EXPECT_EQ(CountObjects<T>(T::kSkyDome), 1u);
+  EXPECT_EQ(gRibbonPulseFlag, 0);
+  EXPECT_EQ(gMapScrollEnabled, 0) << "the area boss stops the map";
+}
+
+// Once the area boss is beaten the master lays the shaft 200 up, itself
+// 194 below, and falls ever faster, 0.001 more a frame up to 1.5, stepping
+// up 96 whenever it has fallen below -248: the shaft's period, so the step
+// never shows.
+TEST(Area5Stage, TheShaftFallsAndWrapsEvery96) {
+  Area5 area;
+  area.game.Step();
+  M* master = area.Master();
+  ASSERT_NE(master, nullptr);
+  gStagePhase = P::kBoss;
+  master->workInt[M::kSubPhase] = M::kBossFight;
+  master->BossBeaten();
+  area.game.Step();
+  EXPECT_EQ(gStagePhase, P::kBossBeaten);
+  ASSERT_EQ(master->SubPhase(), M::kShaft);
+  const T* shaft = FindObject<T>(T::kShaft);
+  ASSERT_NE(shaft, nullptr);
+  EXPECT_EQ(shaft->workFloat[T::kStart + 1], 200.0f);
+  EXPECT_EQ(master->Offset().y, -194.0f);
+  int wraps = 0;
+  float speed = 0.0f;
+  for (int frame = 1; frame <= 2000; ++frame) {
+    const float before = master->Offset().y;
+    area.game.Step();
+    speed = std::max(speed - 0.001f, -1.5f);
+    const float after = master->Offset().y;
+    EXPECT_GE(after, -248.0f) << frame;
+    if (after > before) {
+      ++wraps;
+      EXPECT_LT(before + speed, -248.0f) << frame;
+      EXPECT_FLOAT_EQ(after, before + speed + 96.0f) << frame;
+    } else {
+      EXPECT_FLOAT_EQ(after, before + speed) << frame;
+    }
+  }
+  EXPECT_EQ(master->workFloat[M::kVerticalSpeed], -1.5f);
+  // 54 to fall before the first, then every 96 at a speed that grows to
+  // 1.5 a frame.
+  EXPECT_GT(wraps, 15);
+  EXPECT_NEAR(shaft->modelBlock.yaw, 2001 * 0.002f, 0.01f);
+}
+
+// 3000 frames after it came the final boss's stand-in plays its
+// destruction: one stage phase on, the score display off 240 frames
+// later, and 842 + 60 frames after the destruction began a full game in
+// normal play asks for the ending and counts area 5 reached; any other
+// game stops the ship and shows the game-over caption.
+TEST(Area5Stage, TheFinalBossEndsAFullGameWithTheEndingAndAnyOtherWithGameOver) {
+  struct Case {
+    const char* what;
+    int32_t startArea, gameMode, highestBefore;
+    int32_t sceneRequested, highestAfter;
+    bool gameOver;
+  };
+  constexpr Case kCases[] = {
+      {"a full game", 0, 0, 3, kSceneEnding, 4, false},
+      {"never lowered", 0, 0, 4, kSceneEnding, 4, false},
+      {"one area from the area select", 5, 0, 3, -1, 3, true},
+      {"a full game played back", 0, 1, 3, -1, 3, true},
+  };
+  using L = CLastBossStandIn;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    gGameState->startArea = c.startArea;
+    gSaveHeader.highestArea = c.highestBefore;
+    gGameState->statusDisplay = 1;
+    gStagePhase = P::kShaft;
+    MakeGSLastBoss();
+    game.Step();
+    EXPECT_EQ(gMapScrollEnabled, 0);
+    game.Step(L::kDestroyedFrame - 1);
+    EXPECT_EQ(gStagePhase, P::kShaft);
+    game.Step();
+    EXPECT_EQ(gStagePhase, P::kPitched);
+    game.Step(L::kFallFrames - 1);
+    EXPECT_EQ(gGameState->statusDisplay, 1);
+    game.Step();
+    EXPECT_EQ(gGameState->statusDisplay, 0);
+    game.Step(L::kDestructionFrames - L::kFallFrames + L::kChoiceFrames - 1);
+    EXPECT_EQ(gSceneRequest, -1) << "not a frame early";
+    EXPECT_EQ(CountObjects<CGameOverCtrl>(), 0u);
+    // Only the frame of the choice plays back.
+    gGameMode = c.gameMode;
+    game.Step();
+    gGameMode = 0;
+    EXPECT_EQ(gSceneRequest, c.sceneRequested);
+    EXPECT_EQ(gSaveHeader.highestArea, c.highestAfter);
+    EXPECT_EQ(CountObjects<CGameOverCtrl>(), c.gameOver ? 1u : 0u);
+    if (c.gameOver) {
+      EXPECT_EQ(GetPlayerState(), kPlayerReset);
+    }
+    game.Step(100);
+    EXPECT_EQ(CountObjects<CGameOverCtrl>(), c.gameOver ? 1u : 0u) << "one caption";
+  }
+}
+
+}  // namespace
+}  // namespace area5_stage_test

@@ -1,0 +1,288 @@
+// Area 5's ordinary enemies: what each kind is made with and where, the
+// fighters' fans by kind and difficulty (and none from a fighter destroyed
+// before it fires, or without a ship to aim at but the origin), the pod
+// carrier's five volleys, the heavy carrier's side streams and the extra
+// wave its destruction opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/math/EngineMath.h"
+#include "engine/render/DrawSink.h"
+#include "game/areas/area5/enemies/GEnemyA05S01.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyWeapons.h"
+#include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/DeathSpawns.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
+#include "game/objects/ObjectRef.h"
+#include "game/objects/SoundEffects.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area5_test {
+namespace {
+
+using harness::FindObjects;
+using harness::GameHarness;
+using K = GEnemyA05S01;
+
+// Bullets of the kind fired in the last frame (they have moved once).
+std::vector<CENormalAttack*> FiredThisFrame(int32_t kind) {
+  std::vector<CENormalAttack*> made;
+  for (CENormalAttack* b : FindObjects<CENormalAttack>(kind))
+    if (b->workInt[0] == 1) made.push_back(b);
+  return made;
+}
+
+template <class T>
+std::vector<T*> OwnedBy(const CEnemyGlobal* enemy) {
+  std::vector<T*> found;
+  for (T* o : FindObjects<T>())
+    if (GetOwner(o) == enemy) found.push_back(o);
+  return found;
+}
+
+TEST(GEnemyA05S01, ConstructionTable) {
+  struct Row {
+    int32_t kind;
+    int model;
+    int32_t life, points, destruction;
+    float scale, halfX, halfY, halfZ;
+    float x, z;       // from column 4
+    uint8_t aimable;  // the armoured form's aim and the saber's hit-stop
+    size_t boxes;
+  };
+  constexpr Row kRows[] = {
+      {K::kFighterTop, 141, 20, 300, kDestroyWithItem, 1.0f, 0.7f, 0.7f, 0.7f, -11.0f, 15.0f, 0, 0},
+      {K::kFighterLeft, 141, 20, 300, kDestroyWithItem, 1.0f, 0.7f, 0.7f, 0.7f, -20.0f, 11.0f, 0, 0},
+      {K::kFighterRight, 141, 20, 300, kDestroyWithItem, 1.0f, 0.7f, 0.7f, 0.7f, 20.0f, 11.0f, 0, 0},
+      {K::kFighterBehind, 141, 20, 300, kDestroyWithItem, 1.0f, 0.7f, 0.7f, 0.7f, -11.0f, -15.0f, 0, 0},
+      {K::kPodCarrier, 142, 900, 8000, kDestroyWithItemRing, 2.8f, 0.8f, 0.8f, 1.6f, -11.0f, 15.0f, 1, 2},
+      {K::kHeavyCarrier, 143, 2400, 25600, kDestroyLivesOn, 2.8f, 0.8f, 0.8f, 1.6f, -11.0f, 15.0f, 1, 2},
+  };
+  GameHarness game;
+  for (const Row& r : kRows) {
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
+    const K& e = *new K(r.kind, 4);
+    EXPECT_EQ(e.model, zet::GetDrawSink().ModelSlot(r.model));
+    EXPECT_EQ(e.life, r.life);
+    EXPECT_EQ(e.points, r.points);
+    EXPECT_EQ(e.destructionClass, r.destruction);
+    EXPECT_EQ(e.modelBlock.scale, r.scale);
+    EXPECT_EQ(e.halfExtentX, r.halfX);
+    EXPECT_EQ(e.halfExtentY, r.halfY);
+    EXPECT_EQ(e.halfExtentZ, r.halfZ);
+    EXPECT_EQ(e.GetX(), r.x);
+    EXPECT_EQ(e.GetY(), 0.0f);
+    EXPECT_EQ(e.GetZ(), r.z);
+    EXPECT_EQ(e.modelBlock.yaw, 0.0f);
+    EXPECT_EQ(e.hitFlags.shotHit, kHitTakesDamage);
+    EXPECT_EQ(e.hitFlags.blastHit, kHitTakesDamage);
+    EXPECT_EQ(e.hitFlags.playerHarm, kHarmAttack);
+    EXPECT_EQ(e.homingTarget, 1);
+    EXPECT_EQ(e.saberTarget, r.aimable);
+    EXPECT_EQ(e.bladeStop, r.aimable);
+    EXPECT_EQ(OwnedBy<CEnemyDamageObject>(&e).size(), r.boxes);
+  }
+  // A kind without a routine is placed and does nothing.
+  const K& stray = *new K(9, 4);
+  // The carriers' boxes side by side, 0.45 either way at their scale, from
+  // their first frame on.
+  game.Step();
+  for (const K* e : FindObjects<K>()) {
+    const std::vector<CEnemyDamageObject*> boxes = OwnedBy<CEnemyDamageObject>(e);
+    if (boxes.size() != 2) continue;
+    EXPECT_NEAR(boxes[0]->GetX() - e->GetX(), -(boxes[1]->GetX() - e->GetX()), 1e-4f);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_NEAR(std::fabs(boxes[i]->GetX() - e->GetX()), 0.45f * 2.8f, 1e-3f);  // the pod carrier rolls
+      EXPECT_EQ(boxes[i]->halfExtentX, 0.5f);
+      EXPECT_EQ(boxes[i]->halfExtentY, 0.5f);
+      EXPECT_EQ(boxes[i]->halfExtentZ, 1.0f);
+    }
+  }
+  EXPECT_EQ(stray.GetX(), -11.0f);
+  EXPECT_EQ(stray.GetZ(), 15.0f);
+  EXPECT_EQ(stray.hitFlags.shotHit, kHitTakesDamage);
+}
+
+struct Fan {
+  int64_t frame = -1;    // the frame it came on, -1 none
+  int64_t stopped = -1;  // the frame the fighter stopped and took its aim
+  std::vector<float> headings;
+  float aimTaken = 0.0f, headingThen = 0.0f;
+};
+
+// Plays a fighter until its fan (or 200 frames); the ship at (x, z) or none.
+Fan FlyFighter(int32_t kind, int32_t difficulty, bool ship = true, float shipX = 3.0f, float shipZ = -6.0f,
+               bool destroyInTurn = false) {
+  GameHarness game({.startGame = ship, .difficulty = difficulty});
+  if (ship) harness::ShipInPlay(shipX, shipZ, 100000);
+  auto* e = new K(kind, 12);
+  ObjectRef<K> fighter(e);
+  Fan fan;
+  for (int64_t frame = 1; frame <= 200 && fan.frame < 0; ++frame) {
+    if (destroyInTurn && fighter.Live() != nullptr && fighter->workInt[K::kState] == 2) fighter->life = 0;
+    game.Step();
+    const std::vector<CENormalAttack*> fired = FiredThisFrame(0);
+    if (fan.stopped < 0 && fighter.Live() != nullptr && fighter->workInt[K::kState] == 2) fan.stopped = frame;
+    if (fired.empty()) continue;
+    fan.frame = frame;
+    for (const CENormalAttack* b : fired) fan.headings.push_back(b->workFloat[0]);
+    fan.aimTaken = e->workFloat[K::kAim];
+    fan.headingThen = e->workFloat[K::kHeading];
+  }
+  return fan;
+}
+
+// Each fighter fires one fan on the frame after its 30 frames of turning
+// (about 75 of braking before them), at the aim it took as it stopped: three
+// bullets, five on hard; the one from behind never fires.
+TEST(GEnemyA05S01, FightersFireAFanOnceTheyHaveTurned) {
+  struct Case {
+    int32_t kind, difficulty;
+    size_t bullets;
+  };
+  constexpr Case kCases[] = {
+      {K::kFighterTop, 0, 3},   {K::kFighterTop, 1, 3},    {K::kFighterTop, 2, 5},    {K::kFighterLeft, 1, 3},
+      {K::kFighterRight, 2, 5}, {K::kFighterBehind, 1, 0}, {K::kFighterBehind, 2, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " difficulty " + std::to_string(c.difficulty));
+    const Fan fan = FlyFighter(c.kind, c.difficulty);
+    ASSERT_EQ(fan.headings.size(), c.bullets);
+    if (c.bullets == 0) continue;
+    // 0.3 less 0.004 a frame in single precision: 76 frames to a stop.
+    EXPECT_EQ(fan.stopped, 1 + 76);
+    EXPECT_EQ(fan.frame, fan.stopped + 31);
+    std::vector<float> expected{fan.aimTaken, fan.aimTaken + 0.02f, fan.aimTaken - 0.02f};
+    if (c.bullets == 5) expected.insert(expected.end(), {fan.aimTaken + 0.2f, fan.aimTaken - 0.2f});
+    EXPECT_EQ(fan.headings, expected);
+    EXPECT_NE(fan.headingThen, fan.aimTaken) << "the fan goes where it aimed, not where it has turned";
+  }
+}
+
+TEST(GEnemyA05S01, AFighterDestroyedBeforeItsFanNeverFires) {
+  EXPECT_EQ(FlyFighter(K::kFighterTop, 2, true, 3.0f, -6.0f, true).frame, -1);
+}
+
+// Without a ship the fighters aim at the origin.
+TEST(GEnemyA05S01, WithoutAShipFightersAimAtTheOrigin) {
+  const Fan fan = FlyFighter(K::kFighterTop, 1, false);
+  ASSERT_EQ(fan.headings.size(), 3u);
+  // It stopped 0.3 x 75 frames (less its braking) below where it came in.
+  EXPECT_NEAR(fan.aimTaken, zet::GetDirectionAngle({-3.0f, 0.0f, 15.0f - 11.4f}, {0.0f, 0.0f, 0.0f}), 0.01f);
+}
+
+// The pod carrier eases in and, once past z 7, launches a pair of pods and
+// fires an aimed pair every 32 frames, five times.
+TEST(GEnemyA05S01, PodCarrierLaunchesFiveVolleys) {
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  ObjectRef<K> carrier(new K(K::kPodCarrier, 15));
+  int64_t settled = -1;
+  int32_t lastState = 0;
+  std::vector<int64_t> volleys;
+  // Until it has drifted off the field and gone.
+  for (int64_t frame = 1; frame <= 600 && carrier.Live() != nullptr; ++frame) {
+    game.Step();
+    const K* e = carrier.Live();
+    if (e == nullptr) break;
+    lastState = e->workInt[K::kState];
+    if (settled < 0 && lastState == 2) settled = frame;
+    if (!FiredThisFrame(2).empty()) {
+      volleys.push_back(frame - settled);
+      EXPECT_EQ(FiredThisFrame(2).size(), 2u);
+      // Its pods, out to either side: moved once, drifting out and down.
+      int pods = 0;
+      for (const CEnemyWeapons* pod : FindObjects<CEnemyWeapons>()) {
+        if (pod->workInt[kWeaponFrame] != 1) continue;
+        ++pods;
+        EXPECT_EQ(pod->kind, kWeaponMine);
+        EXPECT_NEAR(std::fabs(pod->GetX() - e->GetX()), 0.5f, 0.35f);
+      }
+      EXPECT_EQ(pods, 2);
+    }
+  }
+  EXPECT_EQ(volleys, (std::vector<int64_t>{32, 64, 96, 128, 160}));
+  EXPECT_EQ(game.SoundCount(kSeMissile), 5);
+  EXPECT_EQ(lastState, 3);
+}
+
+// The heavy carrier's side streams: four bullets every 8, 4 or 2 frames by
+// difficulty, the spread opening by the same 600 / 64 half-turns on each.
+TEST(GEnemyA05S01, HeavyCarrierSideStreamsByDifficulty) {
+  constexpr int kPairs[3] = {75, 150, 300};
+  for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
+    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    GameHarness game({.difficulty = difficulty});
+    harness::ShipInPlay(2.0f, -6.0f, 100000);
+    auto* e = new K(K::kHeavyCarrier, 15);
+    e->life = 1000000;
+    int sideBullets = 0;
+    while (e->workInt[K::kState] < 3 && game.Frame() < 2000) {
+      game.Step();
+      sideBullets += static_cast<int>(FiredThisFrame(1).size());
+    }
+    EXPECT_EQ(sideBullets, 4 * kPairs[difficulty]);
+    EXPECT_EQ(e->workFloat[K::kSpread], 9.375f);
+    EXPECT_NEAR(e->GetX(), 2.0f, 0.05f) << "it followed the ship sideways";
+    EXPECT_NEAR(e->GetZ(), 5.0f, 0.05f);
+  }
+}
+
+// Destroyed, the heavy carrier lets the extra wave in and blows up in a
+// ring of 32 explosions flying out at 0.3, then in the pod carrier's blast;
+// the flag stays on for a second one.
+// The explosions the dying leave, by kind.
+class DeathRecorder final : public DeathSpawns {
+ public:
+  DeathRecorder() : previous_(SetDeathSpawns(this)) {}
+  ~DeathRecorder() override { SetDeathSpawns(previous_); }
+  void Explosion(int32_t kind, const CEnemyRender3D&) override { explosions.push_back(kind); }
+  std::vector<int32_t> explosions;
+
+ private:
+  DeathSpawns* previous_;
+};
+
+TEST(GEnemyA05S01, HeavyCarrierDestructionOpensTheExtraWave) {
+  GameHarness game;
+  DeathRecorder deaths;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  gExtraWave = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto* e = new K(K::kHeavyCarrier, 15);
+    game.Step(20);
+    e->life = 0;
+    game.Step();
+    EXPECT_EQ(gExtraWave, 1);
+    EXPECT_EQ(harness::CountObjects<K>(), 0u);
+    // The ring: one blast flying out every 32nd of a turn.
+    std::vector<bool> ring(32, false);
+    int blasts = 0;
+    for (const CEnemyExplode* x : FindObjects<CEnemyExplode>()) {
+      if (x->Kind() != kExplosionBlast) continue;
+      ++blasts;
+      for (int k = 0; k < 32; ++k) {
+        const float a = static_cast<float>(k) * 3.141592f / 16.0f;
+        if (std::fabs(x->velocityX - 0.3f * std::sin(a)) < 1e-5f &&
+            std::fabs(x->velocityZ - 0.3f * std::cos(a)) < 1e-5f)
+          ring[static_cast<size_t>(k)] = true;
+      }
+    }
+    EXPECT_EQ(blasts, 32);
+    EXPECT_EQ(std::count(ring.begin(), ring.end(), true), 32);
+  }
+  // Then each time the death's own: the carriers' blast.
+  EXPECT_EQ(deaths.explosions, (std::vector<int32_t>{kDestroyWithItemRing, kDestroyWithItemRing}));
+}
+
+}  // namespace
+}  // namespace area5_test
