@@ -5,6 +5,7 @@
 //
 //   build/tests/area_timeline      area 1, a full game
 //   build/tests/area_timeline 2    area 2, a full game from area 2
+//   build/tests/area_timeline 4    area 4, a full game from area 4
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -16,6 +17,10 @@
 #include "game/areas/area2/GEnemyBM02_02.h"
 #include "game/areas/area2/GSBoss02.h"
 #include "game/areas/area2/ZolBattery.h"
+#include "game/areas/area4/boss/Boss04StandIn.h"
+#include "game/areas/area4/midboss/GEnemyMB04.h"
+#include "game/areas/area4/stage/BG004BgObjMst.h"
+#include "game/areas/area4/stage/BGArea004.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -87,10 +92,59 @@ int ProbeArea2() {
   return run.ended ? 0 : 1;
 }
 
+int ProbeArea4() {
+  harness::GameHarness game({.area = 4,
+                             .playScene = &MakeArea4Stage,
+                             .camera = harness::CameraMode::kPlay,
+                             .draw = harness::DrawMode::kDrop,
+                             .shipCannotBeHit = true});
+  gGameState->startArea = 0;
+  const auto moment = [&game](const char* what) {
+    std::printf("frame %6lld  %s\n", static_cast<long long>(game.Frame()), what);
+  };
+  uint8_t scroll = gMapScrollEnabled;
+  int32_t subPhase = -1;
+  bool midBoss = false, hittable = false, finished = false, boss = false;
+  const harness::AreaRun run = harness::RunArea(
+      game, 60000, [] { return harness::FindObject<CBGArea004>(); },
+      [&] {
+        if (gMapScrollEnabled != scroll) {
+          scroll = gMapScrollEnabled;
+          moment(scroll != 0 ? "the map scrolls" : "the map stops");
+        }
+        if (const CBG004_BgObjMst* master = harness::FindObject<CBG004_BgObjMst>();
+            master != nullptr && master->SubPhase() != subPhase) {
+          subPhase = master->SubPhase();
+          std::printf("frame %6lld  the scroll master's sub-phase %d (z %.1f)\n", static_cast<long long>(game.Frame()),
+                      subPhase, static_cast<double>(master->Z()));
+        }
+        const GEnemyMB04* body = harness::FindObject<GEnemyMB04>(GEnemyMB04::kBody);
+        if (!midBoss && body != nullptr) {
+          midBoss = true;
+          moment("the mid-boss comes up from behind");
+        }
+        if (!hittable && body != nullptr && body->hitFlags.shotHit == kHitTakesDamage) {
+          hittable = true;
+          moment("the mid-boss can be hit");
+        }
+        if (!finished && body != nullptr && body->State() >= GEnemyMB04::kFinished) {
+          finished = true;
+          moment("the mid-boss is out of time");
+        }
+        if (!boss && harness::CountObjects<CBoss04StandIn>() > 0) {
+          boss = true;
+          moment("the boss (its stand-in) comes out of the shaft");
+        }
+      });
+  Report(run);
+  return run.ended ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "2") == 0) return ProbeArea2();
+  if (argc > 1 && std::strcmp(argv[1], "4") == 0) return ProbeArea4();
   harness::GameHarness game({.area = 0,
                              .playScene = &MakeArea1Stage,
                              .camera = harness::CameraMode::kPlay,

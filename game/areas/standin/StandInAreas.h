@@ -5,5 +5,4 @@
 #include "game/areas/common/AreaDescriptor.h"
 
 extern const AreaDescriptor kArea3StandIn;
-extern const AreaDescriptor kArea4StandIn;
 extern const AreaDescriptor kArea5StandIn;

@@ -20,6 +20,7 @@
 #include "game/areas/area1/FleetObject.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/areas/area2/BGArea002.h"
+#include "game/areas/area4/stage/BGArea004.h"
 #include "game/camera/ScreenEffects.h"
 #include "game/frontend/Achievements.h"
 #include "game/frontend/RankingView.h"
@@ -295,18 +296,26 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   Frame({Q()});
   EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
 
-  // Space ends each of them; after the fifth comes the ending.
+  // Space ends each of them; area 4 has its own stage between them
+  // (Area4RunTest plays it to its clear): the hand-over it makes. After the
+  // fifth comes the ending.
   for (int32_t area = 3; area <= 5; ++area) {
     SCOPED_TRACE(area);
     gFog->SetColour(0xFFFFFFu);
-    Frame({Space()});
+    if (area == 4) {
+      EXPECT_EQ(CountOf<CBGArea004>(), 1u);
+      gSceneRequest = kSceneArea1 + 4;
+    } else {
+      Frame({Space()});
+    }
     Frame();
     EXPECT_EQ(gCurrentScene, area < 5 ? area + 1 : kSceneEnding);
     if (area < 5) {
-      EXPECT_EQ(gFog->colour & 0xFFFFFFu, 0u) << "each area sets its fog";
+      EXPECT_NE(gFog->colour & 0xFFFFFFu, 0xFFFFFFu) << "each area sets its fog";
     }
     Frame();
   }
+  EXPECT_EQ(CountOf<CBGArea004>(), 0u);
   EXPECT_TRUE(EnemyColumns().empty()) << "the areas' objects were cleared";
   EXPECT_EQ(gSaveHeader.gameCleared, 1);
   EXPECT_EQ(gSaveHeader.clearCount[1], 1);
