@@ -51,7 +51,9 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "area02\\debris")) return Rgba{0.45f, 0.4f, 0.36f, 1};  // wreckage: burnt grey
   // Area 2's boss: a light skin that its meshes' materials colour part by part.
   if (Has(name, "gs_healio") || Has(name, "gs_bit")) return Rgba{0.82f, 0.82f, 0.84f, 1};
-  if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "a04mb") || Has(name, "mboss"))
+  // Area 4's mid-boss: a light skin under its parts' own colours.
+  if (Has(name, "a04mb")) return Rgba{0.86f, 0.87f, 0.84f, 1};
+  if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "mboss"))
     return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.35f, 0.7f);
   // Area 1's medium enemy: a colour per body, so its kinds tell apart.
   if (Has(name, "a01_me002")) return Rgba{0.3f, 0.48f, 0.78f, 1};   // gunships: steel blue
