@@ -133,7 +133,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       // Fortress batteries on a drum of radius 3 inside a holder at scale 4,
       // as wide as their hit boxes.
       {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.8f, 1.0f},
-      {"area04\\a04tnk_base.x", ModelFamily::Tank, 0.5f, 1.0f},
+      {"area04\\a04tnk_base.x", ModelFamily::AreaFour, 0.5f, 1.0f},
       // Bosses at scale 2.5 to 8.
       // Area 1's mid-boss at 2.5, its pods riding 0.75 out; the boss at 3,
       // its parts placed in its frame (hit boxes of 0.3 to 0.8 in the world).

@@ -51,6 +51,14 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "area02\\debris")) return Rgba{0.45f, 0.4f, 0.36f, 1};  // wreckage: burnt grey
   // Area 2's boss: a light skin that its meshes' materials colour part by part.
   if (Has(name, "gs_healio") || Has(name, "gs_bit")) return Rgba{0.82f, 0.82f, 0.84f, 1};
+  // Area 4's enemies, a colour per class.
+  if (Has(name, "a04se01")) return Rgba{0.25f, 0.62f, 0.6f, 1};   // ground units: teal
+  if (Has(name, "a04se02")) return Rgba{0.6f, 0.35f, 0.85f, 1};   // the laser flier: violet
+  if (Has(name, "a04se03")) return Rgba{0.85f, 0.3f, 0.25f, 1};   // fliers: red
+  if (Has(name, "a04me01")) return Rgba{0.85f, 0.7f, 0.35f, 1};   // the walker: sand
+  if (Has(name, "a04tankm")) return Rgba{0.45f, 0.5f, 0.55f, 1};  // the heavy tank: gunmetal
+  if (Has(name, "a04tnk")) return Rgba{0.45f, 0.58f, 0.3f, 1};    // tanks: olive
+  if (Has(name, "a04me05")) return Rgba{0.35f, 0.5f, 0.8f, 1};    // carriers: steel blue
   // Area 4's mid-boss: a light skin under its parts' own colours.
   if (Has(name, "a04mb")) return Rgba{0.86f, 0.87f, 0.84f, 1};
   if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "mboss"))

@@ -361,11 +361,148 @@ void Blade(XWriter& w, Shaper& s) {
   s.Taper(0, 0, 0.2f, 1.3f, 0.22f, 0.02f, 0.01f, 0.01f);
 }
 
+// --- The enemies, nose along +z: each turns to its heading itself. Their
+// textures give each class its colour; the materials here only shade.
+
+// The flier (scale 1.8, box 0.7): a delta with a canopy and one engine,
+// where its flame burns (0.5 back).
+void Flier(XWriter& w, Shaper& s) {
+  const uint32_t hull = Tint(w, 1.0f, 1.0f, 1.0f);
+  const uint32_t dark = Tint(w, 0.3f, 0.3f, 0.32f);
+  s.SetMaterial(hull);
+  s.Taper(0, 0, -0.3f, 0.45f, 0.1f, 0.07f, 0.02f, 0.03f, -0.02f);
+  s.Wing(0, 0.0f, -0.3f, 0.25f, 0.36f, -0.3f, -0.15f, 0.05f);
+  s.Wing(0, 0.0f, -0.3f, 0.25f, -0.36f, -0.3f, -0.15f, 0.05f);
+  s.Box({0, 0.08f, -0.2f}, {0.01f, 0.08f, 0.08f});
+  s.SetMaterial(dark);
+  s.Ellipsoid({0, 0.06f, 0.12f}, {0.05f, 0.035f, 0.1f}, 8, 4);
+  s.Frustum({0, 0, -0.3f}, {0, 0, -0.38f}, 0.06f, 0.05f, 8, true);
+}
+
+// The laser flier (scale 1, box 0.7): two booms with a barrel each, 0.5
+// either side where its lasers leave, joined by a wing.
+void LaserFlier(XWriter& w, Shaper& s) {
+  const uint32_t hull = Tint(w, 1.0f, 1.0f, 1.0f);
+  const uint32_t muzzle = GlowMaterial(w, 0.6f, 0.3f, 1.0f);
+  s.SetMaterial(hull);
+  s.Taper(0, 0, -0.6f, 0.4f, 0.15f, 0.1f, 0.05f, 0.05f);
+  s.Wing(0, 0.0f, -0.4f, 0.1f, 0.5f, -0.3f, 0.0f, 0.06f);
+  s.Wing(0, 0.0f, -0.4f, 0.1f, -0.5f, -0.3f, 0.0f, 0.06f);
+  for (float d : {-0.5f, 0.5f}) s.Frustum({d, 0, -0.5f}, {d, 0, 0.5f}, 0.07f, 0.05f, 8, true);
+  s.SetMaterial(muzzle);
+  for (float d : {-0.5f, 0.5f}) s.Frustum({d, 0, 0.5f}, {d, 0, 0.55f}, 0.05f, 0.05f, 8, true);
+}
+
+// A ground unit riding just under the play plane (box 0.7): a flat boat
+// hull with a gun turret on its deck and a spray skirt.
+void GroundUnit(XWriter& w, Shaper& s) {
+  const uint32_t hull = Tint(w, 1.0f, 1.0f, 1.0f);
+  const uint32_t dark = Tint(w, 0.28f, 0.3f, 0.32f);
+  s.SetMaterial(hull);
+  s.Taper(0, 0, -0.6f, 0.3f, 0.35f, 0.1f, 0.3f, 0.1f);
+  s.Taper(0, 0, 0.3f, 0.65f, 0.3f, 0.1f, 0.05f, 0.06f, 0.02f);
+  s.Ellipsoid({0, 0.14f, -0.05f}, {0.16f, 0.08f, 0.18f}, 8, 4);
+  s.SetMaterial(dark);
+  s.Frustum({0, 0.15f, 0.1f}, {0, 0.15f, 0.45f}, 0.035f, 0.03f, 6, true);
+  s.Box({0, -0.12f, -0.1f}, {0.38f, 0.03f, 0.55f});
+}
+
+// The walker's body (scale 1.8, boxes either side): a squat armoured cab
+// with twin guns at its foot (1 either side in the world); it drops in
+// turned round and lands on its legs.
+void WalkerBody(XWriter& w, Shaper& s) {
+  const uint32_t hull = Tint(w, 1.0f, 1.0f, 1.0f);
+  const uint32_t dark = Tint(w, 0.3f, 0.28f, 0.24f);
+  const uint32_t eye = GlowMaterial(w, 1.0f, 0.3f, 0.15f);
+  s.SetMaterial(hull);
+  s.Box({0, 0, 0}, {0.55f, 0.3f, 0.45f});
+  s.Taper(0, 0.3f, -0.35f, 0.3f, 0.4f, 0.05f, 0.3f, 0.05f);
+  s.SetMaterial(dark);
+  for (float d : {-0.55f, 0.55f}) {
+    s.Box({d, -0.1f, 0.2f}, {0.08f, 0.1f, 0.25f});
+    s.Frustum({d, -0.1f, 0.45f}, {d, -0.1f, 0.8f}, 0.06f, 0.05f, 8, true);
+  }
+  s.SetMaterial(eye);
+  s.Box({0, 0.15f, 0.46f}, {0.25f, 0.05f, 0.01f});
+}
+
+// Its four legs, hinged at the cab's corners and folded back along it; they
+// swing down as the walker pitches them open.
+void WalkerLegs(XWriter& w, Shaper& s) {
+  const uint32_t leg = Tint(w, 0.55f, 0.5f, 0.4f);
+  const uint32_t foot = Tint(w, 0.25f, 0.22f, 0.2f);
+  for (float x : {-0.45f, 0.45f}) {
+    for (float z : {-0.3f, 0.3f}) {
+      s.SetMaterial(leg);
+      s.Ellipsoid({x, -0.25f, z}, {0.09f, 0.09f, 0.09f}, 8, 4);
+      s.Taper(x, -0.25f, z, z + 0.75f, 0.06f, 0.06f, 0.05f, 0.05f);
+      s.SetMaterial(foot);
+      s.Box({x, -0.25f, z + 0.78f}, {0.1f, 0.04f, 0.06f});
+    }
+  }
+}
+
+// A tank's hull (scale 1.8) on its tracks; its turret is separate.
+void TankHull(XWriter& w, Shaper& s) {
+  const uint32_t hull = Tint(w, 1.0f, 1.0f, 1.0f);
+  const uint32_t track = Tint(w, 0.2f, 0.2f, 0.2f);
+  s.SetMaterial(hull);
+  s.Taper(0, 0, -0.5f, 0.45f, 0.35f, 0.12f, 0.3f, 0.1f);
+  s.SetMaterial(track);
+  for (float d : {-0.42f, 0.42f}) s.Box({d, -0.05f, 0}, {0.1f, 0.12f, 0.55f});
+}
+
+// The turret (in its tank's frame, at 1.8): a round mantlet turning on the
+// hull, twin barrels along +z, 0.4 either side in the world, reaching where
+// its bullets leave (1.25 in the world).
+void TankTurret(XWriter& w, Shaper& s) {
+  const uint32_t mantlet = Tint(w, 0.85f, 0.85f, 0.85f);
+  const uint32_t barrel = Tint(w, 0.25f, 0.25f, 0.25f);
+  s.SetMaterial(mantlet);
+  s.Ellipsoid({0, 0.15f, 0}, {0.25f, 0.1f, 0.25f}, 10, 5);
+  s.SetMaterial(barrel);
+  for (float d : {-0.22f, 0.22f}) s.Frustum({d, 0.15f, 0.1f}, {d, 0.15f, 0.69f}, 0.035f, 0.03f, 8, true);
+}
+
+// The heavy tank (scale 3.5, box 1.5 by 2.5 in the world): a long hull on
+// four tracks, two guns forward where its fans leave (1 either side, 1
+// ahead) and missile racks on its flanks.
+void HeavyTank(XWriter& w, Shaper& s) {
+  const uint32_t hull = Tint(w, 1.0f, 1.0f, 1.0f);
+  const uint32_t track = Tint(w, 0.2f, 0.2f, 0.2f);
+  const uint32_t rack = Tint(w, 0.8f, 0.25f, 0.2f);
+  s.SetMaterial(hull);
+  s.Taper(0, 0, -0.7f, 0.6f, 0.38f, 0.13f, 0.3f, 0.12f);
+  s.Box({0, 0.16f, -0.15f}, {0.22f, 0.06f, 0.3f});
+  s.SetMaterial(track);
+  for (float d : {-0.4f, 0.4f})
+    for (float z : {-0.4f, 0.35f}) s.Box({d, -0.08f, z}, {0.08f, 0.1f, 0.3f});
+  s.SetMaterial(track);
+  for (float d : {-0.29f, 0.29f}) s.Frustum({d, 0.05f, 0.2f}, {d, 0.05f, 0.6f}, 0.05f, 0.04f, 8, true);
+  s.SetMaterial(rack);
+  for (float d : {-0.33f, 0.33f}) s.Box({d, 0.15f, -0.3f}, {0.05f, 0.05f, 0.15f});
+}
+
+// The carrier (scale 3.2): a broad flying transport with a cradle beneath,
+// where its heavy tank hangs, and four engines at its stern.
+void Carrier(XWriter& w, Shaper& s) {
+  const uint32_t hull = Tint(w, 1.0f, 1.0f, 1.0f);
+  const uint32_t dark = Tint(w, 0.3f, 0.32f, 0.36f);
+  s.SetMaterial(hull);
+  s.Taper(0, 0.1f, -0.5f, 0.5f, 0.5f, 0.1f, 0.3f, 0.08f);
+  s.Wing(0.1f, 0.3f, -0.4f, 0.2f, 0.9f, -0.35f, -0.1f, 0.06f);
+  s.Wing(0.1f, -0.3f, -0.4f, 0.2f, -0.9f, -0.35f, -0.1f, 0.06f);
+  s.SetMaterial(dark);
+  for (float d : {-0.3f, 0.3f}) s.Box({d, -0.05f, 0}, {0.04f, 0.1f, 0.35f});
+  for (float d : {-0.7f, -0.4f, 0.4f, 0.7f}) s.Frustum({d, 0.1f, -0.3f}, {d, 0.1f, -0.45f}, 0.06f, 0.05f, 8, true);
+}
+
 }  // namespace
 
 bool IsArea4Mesh(const std::string& stem) {
   return Has(stem, "a04bg_city") || stem == "a04bg_wall" || Has(stem, "a04bg_tnl") || Has(stem, "a04bg_areab") ||
-         Has(stem, "onsea") || Has(stem, "a04mb");
+         Has(stem, "onsea") || Has(stem, "a04mb") || Has(stem, "a04se0") || Has(stem, "a04me01") ||
+         Has(stem, "a04tnk") || stem == "a04tankm" || stem == "a04me05";
 }
 
 void Area4Mesh(XWriter& w, Shaper& s, const std::string& stem, int side) {
@@ -392,6 +529,24 @@ void Area4Mesh(XWriter& w, Shaper& s, const std::string& stem, int side) {
     SeaBaseLights(w, s);
   } else if (Has(stem, "onsea")) {
     SeaBase(w, s);
+  } else if (stem == "a04se01") {
+    GroundUnit(w, s);
+  } else if (stem == "a04se02") {
+    LaserFlier(w, s);
+  } else if (stem == "a04se03") {
+    Flier(w, s);
+  } else if (Has(stem, "a04me01_body")) {
+    WalkerBody(w, s);
+  } else if (Has(stem, "a04me01_leg")) {
+    WalkerLegs(w, s);
+  } else if (Has(stem, "tnk_base")) {
+    TankHull(w, s);
+  } else if (Has(stem, "tnk_bat")) {
+    TankTurret(w, s);
+  } else if (stem == "a04tankm") {
+    HeavyTank(w, s);
+  } else if (stem == "a04me05") {
+    Carrier(w, s);
   } else if (Has(stem, "bladebat")) {
     BladeBattery(w, s);
   } else if (Has(stem, "blade")) {

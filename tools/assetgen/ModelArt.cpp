@@ -94,6 +94,11 @@ constexpr Rule kRules[] = {
     {"a04bg_areab", ModelFamily::AreaFour, 1.0f},
     {"a04bg_base0", ModelFamily::AreaFour, 1.0f},
     {"mboss04\\a04mb", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04se0", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04me01", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04me05", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04tnk", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04tankm", ModelFamily::AreaFour, 1.0f},
     // Area 1's mid-boss (scale 2.5) and boss (scale 3, its parts in its frame).
     {"m_boss01body", ModelFamily::MidBossBody, 0.9f},
     {"m_boss01", ModelFamily::MidBossPod, 0.9f},
