@@ -14,6 +14,7 @@
 #include "game/combat/EnemyItem.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
+#include "tests/game/areas/area4/LaunchedEnemies.h"
 #include "tests/harness/GameHarness.h"
 
 namespace gea04p01_test {
@@ -24,18 +25,8 @@ using harness::FindObject;
 using harness::FindObjects;
 using harness::GameHarness;
 using P = GEnemyA04P01;
-
-// The launched enemies of a variant, in update order.
-std::vector<P*> OfVariant(int32_t variant) {
-  std::vector<P*> found;
-  for (P* p : FindObjects<P>())
-    if (p->variant == variant) found.push_back(p);
-  return found;
-}
-P* FirstOfVariant(int32_t variant) {
-  const std::vector<P*> found = OfVariant(variant);
-  return found.empty() ? nullptr : found.front();
-}
+using area4_test::FirstOfVariant;
+using area4_test::OfVariant;
 
 // The convoy caller's place: it only counts the tanks' reports.
 class CallerStandIn final : public CEnemyRender3D {

@@ -19,6 +19,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/player/Player.h"
 #include "game/system/GameConstants.h"
+#include "tests/game/areas/area4/LaunchedEnemies.h"
 #include "tests/harness/GameHarness.h"
 
 namespace gea04s01_test {
@@ -29,18 +30,8 @@ using harness::FindObjects;
 using harness::GameHarness;
 using K = GEnemyA04S01;
 using P = GEnemyA04P01;
-
-// The launched enemies of a variant, in update order.
-std::vector<P*> OfVariant(int32_t variant) {
-  std::vector<P*> found;
-  for (P* p : FindObjects<P>())
-    if (p->variant == variant) found.push_back(p);
-  return found;
-}
-P* FirstOfVariant(int32_t variant) {
-  const std::vector<P*> found = OfVariant(variant);
-  return found.empty() ? nullptr : found.front();
-}
+using area4_test::FirstOfVariant;
+using area4_test::OfVariant;
 
 TEST(GEnemyA04S01, ConstructionTable) {
   struct Case {
