@@ -101,5 +101,11 @@ constexpr AreaDescriptor kArea4{
     .makeFactory = &MakeEnemyFactoryArea04,
     .map = "map\\enemy04.dat",
     .load = {.models = kModels, .sprites = kSprites, .music = kMusic},
+    // The key light from high above; the sun shows no flare in phases 7
+    // and 11 and swings up over the field in phase 8.
+    .looks = {.rippleModel = kModelA4Ripple,
+              .keyLight = {-5.0f, -10.0f, -5.0f},
+              .sunDarkPhases = (1u << 7) | (1u << 11),
+              .sunRaisedPhase = 8},
     .runs = {.frameBudget = 17000, .digestEvery = 2000},
 };

@@ -4,10 +4,13 @@
 
 namespace {
 
+// The water ripples' model of area 3 (in its load rows).
+constexpr int32_t kModelA3Ripple = 143;  // "area04\burnmark.x" with "area04\ripple.bmp"
+
 // Area 3
 
 // Slot, texture, mesh, colour key.
-constexpr ModelLoadEntry kArea3kModels[] = {
+constexpr ModelLoadEntry kArea3Models[] = {
     {121, "area03\\a03se08.bmp", "area03\\a03se08.x", 0},
     {137, "area03\\a03se08R.bmp", "area03\\a03se08.x", 0},
     {122, "area03\\a03me01.bmp", "area03\\a03me01.x", 0},
@@ -27,7 +30,7 @@ constexpr ModelLoadEntry kArea3kModels[] = {
     {140, "area03\\a03me01r.bmp", "area03\\mboss03_02\\a03mb02lwng.x", 0},
     {141, "area03\\a03me01r.bmp", "area03\\mboss03_02\\a03mb02rwng.x", 0},
     {142, "area01\\a01_se008.bmp", "area01\\a01_se008.x", 0},
-    {143, "area04\\ripple.bmp", "area04\\burnmark.x", 0},
+    {kModelA3Ripple, "area04\\ripple.bmp", "area04\\burnmark.x", 0},
     {135, "area03\\a03_Battleship.bmp", "area03\\a03_BattleshipMain.x", 0},
     {136, "area03\\a03_Battleship.bmp", "area03\\a03_BattleshipBat.x", 0},
     {106, "area03\\bg\\a03bg_domesky.bmp", "area03\\bg\\a03bg_domesky.x", 0},
@@ -63,14 +66,14 @@ constexpr ModelLoadEntry kArea3kModels[] = {
 };
 
 // Slot, cell width, cell height, cell count, file, kind.
-constexpr SpriteTextureEntry kArea3kSprites[] = {
+constexpr SpriteTextureEntry kArea3Sprites[] = {
     {16, 800, 64, 4, "common\\stTitle03.png", 102},     {17, 128, 600, 1, "common\\stTitleBase.png", 102},
     {18, 256, 256, 1, "common\\bosTitleBase.png", 102}, {19, 512, 64, 4, "common\\bosTitle03.png", 102},
     {20, 800, 128, 4, "common\\bosTitleWM.png", 102},
 };
 
 // File, loop flag, loop start, loop end: the track slots in order.
-constexpr MusicEntry kArea3kMusic[] = {
+constexpr MusicEntry kArea3Music[] = {
     {"music\\area03a.sec", 1, 641728, 4294016},
     {"music\\area03b.sec", 1, 537600, 4967936},
 };
@@ -78,7 +81,7 @@ constexpr MusicEntry kArea3kMusic[] = {
 // Area 5
 
 // Slot, texture, mesh, colour key.
-constexpr ModelLoadEntry kArea5kModels[] = {
+constexpr ModelLoadEntry kArea5Models[] = {
     {106, "area03\\bg\\a04black.bmp", "area03\\bg\\a03bg_domesky.x", 0},
     {107, "area05\\bg\\a05_dome_01.bmp", "area05\\bg\\a05_dome_01.x", 0},
     {108, "area05\\bg\\a05_pipe01.bmp", "area05\\bg\\a05_pipe01.x", 0},
@@ -128,20 +131,20 @@ constexpr ModelLoadEntry kArea5kModels[] = {
 };
 
 // Slot, cell width, cell height, step x, step y, cell count, file, kind.
-constexpr PatternTextureEntry kArea5kPatterns[] = {
+constexpr PatternTextureEntry kArea5Patterns[] = {
     {101, 128, 128, 0, 2, 128, "area05\\gs_as_panel.bmp", 2},
     {102, 128, 128, 0, 2, 128, "area05\\gs_as_panel2.bmp", 2},
 };
 
 // Slot, cell width, cell height, cell count, file, kind.
-constexpr SpriteTextureEntry kArea5kSprites[] = {
+constexpr SpriteTextureEntry kArea5Sprites[] = {
     {16, 800, 64, 4, "common\\stTitle05.png", 102},     {17, 128, 600, 1, "common\\stTitleBase.png", 102},
     {18, 256, 256, 1, "common\\bosTitleBase.png", 102}, {19, 512, 64, 4, "common\\bosTitle05.png", 102},
     {20, 800, 128, 4, "common\\bosTitleWM.png", 102},
 };
 
 // File, loop flag, loop start, loop end: the track slots in order.
-constexpr MusicEntry kArea5kMusic[] = {
+constexpr MusicEntry kArea5Music[] = {
     {"music\\area05a.sec", 1, 2070016, 5553664},
     {"music\\area05b.sec", 1, 457728, 4306432},
     {"music\\area05c.sec", 1, 1272832, 5644800},
@@ -156,7 +159,9 @@ constexpr AreaDescriptor kArea3StandIn{
     .makeStage = &MakeAreaStandIn,
     .makeFactory = &MakePlaceholderFactory,
     .map = "map\\enemy03.dat",
-    .load = {.models = kArea3kModels, .sprites = kArea3kSprites, .music = kArea3kMusic},
+    .load = {.models = kArea3Models, .sprites = kArea3Sprites, .music = kArea3Music},
+    // The scene moves its ripples itself.
+    .looks = {.rippleModel = kModelA3Ripple, .ripplesDrift = false},
 };
 
 constexpr AreaDescriptor kArea5StandIn{
@@ -166,5 +171,7 @@ constexpr AreaDescriptor kArea5StandIn{
     .makeStage = &MakeAreaStandIn,
     .makeFactory = &MakePlaceholderFactory,
     .map = "map\\enemy05.dat",
-    .load = {.models = kArea5kModels, .patterns = kArea5kPatterns, .sprites = kArea5kSprites, .music = kArea5kMusic},
+    .load = {.models = kArea5Models, .patterns = kArea5Patterns, .sprites = kArea5Sprites, .music = kArea5Music},
+    // The sun never flares.
+    .looks = {.sunDarkPhases = kSunDarkInEveryPhase},
 };

@@ -51,4 +51,6 @@ constexpr FactoryRow kRows[] = {
 
 EnemyFactoryArea04::EnemyFactoryArea04() : CTableFactory(kRows) {}
 
+std::span<const FactoryRow> Area04FactoryRows() { return kRows; }
+
 EnemyFactory* MakeEnemyFactoryArea04() { return new EnemyFactoryArea04; }

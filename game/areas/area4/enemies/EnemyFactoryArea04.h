@@ -12,4 +12,7 @@ class EnemyFactoryArea04 final : public CTableFactory {
   EnemyFactoryArea04();
 };
 
+// The table itself, for its test.
+std::span<const FactoryRow> Area04FactoryRows();
+
 EnemyFactory* MakeEnemyFactoryArea04();

@@ -46,18 +46,8 @@ std::vector<int32_t> IdsThatMakeNothing() {
   return ids;
 }
 
-struct Found {
-  EnemyMaker what = nullptr;
-  int32_t variant = 0;
-};
-
 TEST(EnemyFactoryArea04, IdsNameTheirKind) {
-  EnemyFactoryArea04 factory;
-  const auto find = [&](int32_t id, bool extraWave) {
-    const FactoryRow* row = FindFactoryRow(factory.Rows(), id, extraWave);
-    return row != nullptr ? Found{row->make, row->variant} : Found{};
-  };
-  area_test::ExpectIdTable(find, kMainIds, kExtraIds, IdsThatMakeNothing(), EnemyMaker{nullptr});
+  area_test::ExpectIdTable(Area04FactoryRows(), kMainIds, kExtraIds, IdsThatMakeNothing());
 }
 
 // The factory makes each id's enemy where the column puts it; the extra

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "game/areas/area1/BGArea001.h"
+#include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/contract/StageView.h"
 
 namespace {
