@@ -297,7 +297,7 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
 
   // Space ends each of them; area 4 has its own stage between them
-  // (Area4RunTest plays it to its clear): the hand-over it makes. After the
+  // (the whole-area runs play it to its clear): the hand-over it makes. After the
   // fifth comes the ending.
   for (int32_t area = 3; area <= 5; ++area) {
     SCOPED_TRACE(area);

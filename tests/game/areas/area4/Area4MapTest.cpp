@@ -1,13 +1,13 @@
 // Area 4's waves against its stage's timeline (the wave file's comment has
 // the probe's figures): nothing under the caption, round the mid-boss's
 // stop of the map, where the satellite cannon will be placed, or from the
-// shaft on; waves over the sea, the city and the inner area; only ids the
-// area's factory makes, the extra wave's after the mid-boss.
+// shaft on; waves over the sea, the city and the inner area; the extra
+// wave's ids after the mid-boss. (That the data tree holds these waves and
+// the factory knows their ids AreaMapTest.cpp checks.)
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/areas/area4/enemies/EnemyFactoryArea04.h"
 #include "game/scenes/EnemyMap.h"
 #include "tools/assetgen/MapWriter.h"
 
@@ -46,17 +46,13 @@ TEST(Area4Waves, FollowTheStage) {
   for (const Stretch& s : kEmpty) EXPECT_EQ(count(s), 0) << s.what;
   for (const Stretch& s : kBusy) EXPECT_GT(count(s), 20) << s.what;
 
-  EnemyFactoryArea04 factory;
   for (int row = 0; row < kEnemyMapRows; ++row) {
     for (int column = 0; column < kEnemyMapColumns; ++column) {
       const int id = grid.at(row, column);
-      if (id == 0) continue;
+      if (id < kFirstExtraId) continue;
       SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
-      EXPECT_NE(FindFactoryRow(factory.Rows(), id, true), nullptr) << "id " << id << " makes nothing";
-      if (id >= kFirstExtraId) {
-        EXPECT_LE(row, kExtraWave.firstRow);
-        EXPECT_GE(row, kExtraWave.lastRow);
-      }
+      EXPECT_LE(row, kExtraWave.firstRow);
+      EXPECT_GE(row, kExtraWave.lastRow);
     }
   }
 }

@@ -5,7 +5,7 @@
 // of a full game and of a game of one area, and the pieces' rules that
 // decide what shows (the sky pieces' alpha, the sea bases' places, the dark
 // dome, the shaft cover's beams). The whole stage's timeline is checked by
-// the whole-area runs (Area4RunTest.cpp).
+// the whole-area runs (AreaRunTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
