@@ -102,7 +102,7 @@ void GEnemyMB04::MoveArm() {
       break;
     case 2:
       MoveArmAttack(*body, s);
-      if (body->State() > 20) {
+      if (body->State() >= kFinished) {
         state = kFinished;
         workInt[kCounter] = 0;
       }
@@ -175,7 +175,7 @@ void GEnemyMB04::MoveSegment() {
       state = 1;
       break;
     case 1:
-      if (body->State() > 20) {
+      if (body->State() >= kFinished) {
         state = kFinished;
         workInt[kCounter] = 0;
       }
