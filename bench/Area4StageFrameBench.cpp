@@ -1,9 +1,9 @@
 // Whole frames of area 4's stage at 800 x 600 on the software renderer,
 // moment by moment through one run of the area: over the sea under its sky
 // pieces, the sea bases passing as the stage tilts, the sink toward the
-// city, over the city, the inner area, the mid-boss's beams and blade
-// batteries, the tunnel's far side, and the shaft cover's beams with the
-// scroll stopped. Each frame is the game's frame, its draws through the
+// city, over the city and level over it toward the tunnel, the mid-boss's
+// beams and blade batteries, the inner area beyond the tunnel, and the
+// shaft cover's beams with the scroll stopped. Each frame is the game's frame, its draws through the
 // render queues and the present, run as soon as the one before it is done.
 //
 // The cases run in order through one area; the frames between them are
@@ -124,7 +124,7 @@ std::function<bool()> At(int32_t phase, int32_t subState, int32_t counter) {
   };
 }
 
-void BM_Sea(benchmark::State& state) { RunCase(state, "over the sea", At(1, 0, 200)); }
+void BM_Sea(benchmark::State& state) { RunCase(state, "over the sea", At(2, 0, 400)); }
 BENCHMARK(BM_Sea)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SeaBases(benchmark::State& state) { RunCase(state, "the sea bases, tilting", At(2, 3, 400)); }
@@ -136,8 +136,8 @@ BENCHMARK(BM_Sink)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond
 void BM_City(benchmark::State& state) { RunCase(state, "over the city", At(3, 0, 800)); }
 BENCHMARK(BM_City)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_InnerArea(benchmark::State& state) { RunCase(state, "the inner area, level", At(6, 0, 1200)); }
-BENCHMARK(BM_InnerArea)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_CityLevel(benchmark::State& state) { RunCase(state, "over the city, level", At(6, 0, 1200)); }
+BENCHMARK(BM_CityLevel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MidBoss(benchmark::State& state) {
   RunCase(state, "the mid-boss's beams and blades", [] {
@@ -147,7 +147,9 @@ void BM_MidBoss(benchmark::State& state) {
 }
 BENCHMARK(BM_MidBoss)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_BeyondTheTunnel(benchmark::State& state) { RunCase(state, "beyond the tunnel", At(9, 0, 1200)); }
+void BM_BeyondTheTunnel(benchmark::State& state) {
+  RunCase(state, "beyond the tunnel, the inner area", At(9, 0, 1200));
+}
 BENCHMARK(BM_BeyondTheTunnel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ShaftBeams(benchmark::State& state) { RunCase(state, "the shaft cover's beams", At(10, 0, 560)); }
@@ -160,6 +162,6 @@ int main(int argc, char** argv) {
   const double screen = double{kWidth} * kHeight;
   auto& results = bench::MomentResults();
   const double base = bench::Median(results["over the sea"].wallMs);
-  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 32);
+  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 34);
   return 0;
 }
