@@ -162,11 +162,13 @@ TEST(GEnemyA04S01, RisersTurnBackWhereTheirSpeedRunsOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     GameHarness game({.area = 4, .shipCannotBeHit = true});
-    auto* unit = new K(c.kind, 15);
+    // By reference: the unit is freed once it has left the field.
+    const ObjectRef<K> unit(new K(c.kind, 15));
     float highest = -100.0f;
     bool left = false;
-    for (int f = 0; f < 1200 && !unit->IsDead(); ++f) {
+    for (int f = 0; f < 1200 && unit.Live() != nullptr; ++f) {
       game.Step();
+      if (unit.Get() == nullptr) break;
       if (unit->workInt[K::kState] == 2) highest = std::max(highest, unit->GetZ());
       left = left || unit->workInt[K::kState] == 3;
     }
