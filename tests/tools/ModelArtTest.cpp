@@ -133,7 +133,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       // Fortress batteries on a drum of radius 3 inside a holder at scale 4,
       // as wide as their hit boxes.
       {"area02\\zol\\zolSquareBatterty.x", ModelFamily::Turret, 0.8f, 1.0f},
-      {"area04\\a04tnk_base.x", ModelFamily::Tank, 0.5f, 1.0f},
+      {"area04\\a04tnk_base.x", ModelFamily::AreaFour, 0.5f, 1.0f},
       // Bosses at scale 2.5 to 8.
       // Area 1's mid-boss at 2.5, its pods riding 0.75 out; the boss at 3,
       // its parts placed in its frame (hit boxes of 0.3 to 0.8 in the world).
@@ -147,7 +147,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area01\\gs_icerya\\gs_Icerya_Arm_Hatch_R.x", ModelFamily::BossArmHatch, 0.1f, 0.25f},
       {"area01\\gs_icerya\\gs_Icerya_Sheld_R.x", ModelFamily::BossBlock, 0.55f, 0.7f},
       {"area03\\gs_ilyas\\gs_ilyas_fnd_body.x", ModelFamily::BossHull, 0.5f, 1.0f},
-      {"area04\\mboss04\\a04mbLarm.x", ModelFamily::Limb, 1.0f, 2.0f},
+      {"area04\\mboss04\\a04mbLarm.x", ModelFamily::AreaFour, 1.3f, 1.5f},
       {"area05\\gs_as\\as_wingr.x", ModelFamily::Wing, 0.4f, 1.0f},
       {"area02\\gs_healio\\gs_healio_body.x", ModelFamily::BossTwo, 0.6f, 0.8f},
       {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::Shield, 0.4f, 1.0f},
@@ -158,7 +158,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area05\\bg\\a05_pipe01.x", ModelFamily::AreaFiveScenery, 11.9f, 12.1f},
       {"area02\\earth\\earth.x", ModelFamily::Planet, 0.9f, 1.1f},
       // Tiles at scale 15 laid 120 apart.
-      {"area04\\bg\\a04bg_city01.x", ModelFamily::Terrain, 3.9f, 4.5f},
+      {"area04\\bg\\a04bg_city01.x", ModelFamily::AreaFour, 3.9f, 4.5f},
       {"area02\\zol\\zolBase001.x", ModelFamily::HullSegment, 2.5f, 3.5f},
       {"area03\\bg\\a03bg_water.x", ModelFamily::Plate, 5.0f, 12.0f},
   };
@@ -296,6 +296,42 @@ TEST(ModelArt, AreaTwoBossPartsFitWhereTheyHang) {
   const Extent body = extent("gs_healio_body");
   EXPECT_NEAR(body.min.y, -0.42f, 0.01f) << "its nozzles where its flames burn";
   EXPECT_GT(body.max.z, 0.5f) << "bow up the field";
+}
+
+// Area 4's rows of tiles meet edge to edge (8 units at scale 15, laid 120
+// apart) and nothing of a tile reaches over its edge, so the scroll master's
+// jumps by whole rows never show; the mid-boss's arms are 8 long in the
+// world, drawn at their body's 2.9.
+TEST(ModelArt, AreaFourTilesFillTheirSquareAndTheMidBossArmsTheirBoxes) {
+  const auto extent = [](const char* file) {
+    plat::MeshData mesh;
+    std::string why;
+    EXPECT_TRUE(Load(ModelBytes(file), mesh, why)) << why;
+    return ExtentOf(mesh);
+  };
+  struct Case {
+    const char* file;
+    bool across;  // laid side by side as well as in rows
+  };
+  const Case tiles[] = {
+      {"area04\\bg\\a04bg_city01.x", true},
+      {"area04\\bg\\a04bg_TnlInside.x", false},
+      {"area04\\bg\\a04bg_AreaB01.x", false},
+      {"area04\\bg\\a04bg_AreaB03.x", true},
+  };
+  for (const Case& c : tiles) {
+    SCOPED_TRACE(c.file);
+    const Extent e = extent(c.file);
+    EXPECT_FLOAT_EQ(e.min.z, -4.0f);
+    EXPECT_FLOAT_EQ(e.max.z, 4.0f);
+    if (c.across) {
+      EXPECT_FLOAT_EQ(e.min.x, -4.0f);
+      EXPECT_FLOAT_EQ(e.max.x, 4.0f);
+    }
+  }
+  const Extent arm = extent("area04\\mboss04\\a04mbLarm.x");
+  EXPECT_NEAR(arm.min.z * 2.9f, -4.0f, 0.05f) << "its cannon where the beam leaves";
+  EXPECT_NEAR(arm.max.z * 2.9f, 4.0f, 0.05f);
 }
 
 // Skies and tunnels are seen from inside: their faces turn towards the axis

@@ -56,7 +56,17 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "a05_me006")) return Rgba{0.85f, 0.66f, 0.16f, 1};
   // Area 2's boss: a light skin that its meshes' materials colour part by part.
   if (Has(name, "gs_healio") || Has(name, "gs_bit")) return Rgba{0.82f, 0.82f, 0.84f, 1};
-  if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "a04mb") || Has(name, "mboss"))
+  // Area 4's enemies, a colour per class.
+  if (Has(name, "a04se01")) return Rgba{0.25f, 0.62f, 0.6f, 1};   // ground units: teal
+  if (Has(name, "a04se02")) return Rgba{0.6f, 0.35f, 0.85f, 1};   // the laser flier: violet
+  if (Has(name, "a04se03")) return Rgba{0.85f, 0.3f, 0.25f, 1};   // fliers: red
+  if (Has(name, "a04me01")) return Rgba{0.85f, 0.7f, 0.35f, 1};   // the walker: sand
+  if (Has(name, "a04tankm")) return Rgba{0.45f, 0.5f, 0.55f, 1};  // the heavy tank: gunmetal
+  if (Has(name, "a04tnk")) return Rgba{0.45f, 0.58f, 0.3f, 1};    // tanks: olive
+  if (Has(name, "a04me05")) return Rgba{0.35f, 0.5f, 0.8f, 1};    // carriers: steel blue
+  // Area 4's mid-boss: a light skin under its parts' own colours.
+  if (Has(name, "a04mb")) return Rgba{0.86f, 0.87f, 0.84f, 1};
+  if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "mboss"))
     return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.35f, 0.7f);
   // Area 1's medium enemy: a colour per body, so its kinds tell apart.
   if (Has(name, "a01_me002")) return Rgba{0.3f, 0.48f, 0.78f, 1};   // gunships: steel blue

@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/ModelArea4Art.h"
 #include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelBoss02Art.h"
 #include "tools/assetgen/ModelBossArt.h"
@@ -87,6 +88,18 @@ constexpr Rule kRules[] = {
     {"player\\a_ring", ModelFamily::Ring, 0.55f},
     {"title\\circle", ModelFamily::Ring, 1.6f},
     {"player\\0", ModelFamily::PlayerPart, 1.2f},
+    // Area 4's tiles, sea bases and mid-boss (ModelArea4Art.h).
+    {"a04bg_city", ModelFamily::AreaFour, 1.0f},
+    {"a04bg_wall", ModelFamily::AreaFour, 1.0f},
+    {"a04bg_tnl", ModelFamily::AreaFour, 1.0f},
+    {"a04bg_areab", ModelFamily::AreaFour, 1.0f},
+    {"a04bg_base0", ModelFamily::AreaFour, 1.0f},
+    {"mboss04\\a04mb", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04se0", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04me01", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04me05", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04tnk", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04tankm", ModelFamily::AreaFour, 1.0f},
     // Area 1's mid-boss (scale 2.5) and boss (scale 3, its parts in its frame).
     {"m_boss01body", ModelFamily::MidBossBody, 0.9f},
     {"m_boss01", ModelFamily::MidBossPod, 0.9f},
@@ -1187,6 +1200,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::BossTwo:
       Boss02Mesh(w, s, stem, form.side);
+      break;
+    case ModelFamily::AreaFour:
+      Area4Mesh(w, s, stem, form.side);
       break;
     case ModelFamily::MidBossBody:
       MidBossBody(w, s);

@@ -5,4 +5,3 @@
 #include "game/areas/common/AreaDescriptor.h"
 
 extern const AreaDescriptor kArea3StandIn;
-extern const AreaDescriptor kArea4StandIn;

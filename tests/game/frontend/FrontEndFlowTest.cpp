@@ -19,6 +19,7 @@
 #include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/area1/stage/FleetObject.h"
 #include "game/areas/area2/stage/BGArea002.h"
+#include "game/areas/area4/stage/BGArea004.h"
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/areas/standin/StandInArea.h"
 #include "game/camera/ScreenEffects.h"
@@ -296,16 +297,23 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   Frame({Q()});
   EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
 
-  // Space ends each of them.
+  // Space ends area 3's stand-in; area 4 has its own stage (the whole-area
+  // runs play it to its clear): the hand-over it makes.
   for (int32_t area = 3; area <= 4; ++area) {
     SCOPED_TRACE(area);
     gFog->SetColour(0xFFFFFFu);
-    Frame({Space()});
+    if (area == 4) {
+      EXPECT_EQ(CountOf<CBGArea004>(), 1u);
+      gSceneRequest = kSceneArea1 + 4;
+    } else {
+      Frame({Space()});
+    }
     Frame();
     EXPECT_EQ(gCurrentScene, area + 1);
-    EXPECT_EQ(gFog->colour & 0xFFFFFFu, 0u) << "each area sets its fog";
+    EXPECT_NE(gFog->colour & 0xFFFFFFu, 0xFFFFFFu) << "each area sets its fog";
     Frame();
   }
+  EXPECT_EQ(CountOf<CBGArea004>(), 0u);
   // Area 5 has its own stage, and its final boss asks for the ending
   // (the whole-area runs play it there): the field cleared in one frame, the
   // ending asked for in the next.

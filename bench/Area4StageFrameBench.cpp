@@ -1,0 +1,167 @@
+// Whole frames of area 4's stage at 800 x 600 on the software renderer,
+// moment by moment through one run of the area: over the sea under its sky
+// pieces, the sea bases passing as the stage tilts, the sink toward the
+// city, over the city and level over it toward the tunnel, the mid-boss's
+// beams and blade batteries, the inner area beyond the tunnel, and the
+// shaft cover's beams with the scroll stopped. Each frame is the game's frame, its draws through the
+// render queues and the present, run as soon as the one before it is done.
+//
+// The cases run in order through one area; the frames between them are
+// drawn only once a second. The ship is held as in a scripted sequence, so
+// nothing hits it, and the map's enemies are held back: what is timed is
+// the stage's own. Each case is timed over 100 frames, then its fill is
+// counted over 100 more: the pixels a frame shades, overdraw included.
+// Prints the medians, their ratios to the sea and the processor time a
+// frame (on a loaded machine the wall-clock figures are mostly waiting).
+// With KORVANTH_BENCH_DUMP set, each case's first frame is written there.
+//
+// Needs a display with room for the window (scripts/test's Xvfb screen has
+// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "bench/GameSession.h"
+#include "bench/MomentFigures.h"
+#include "engine/base/Globals.h"
+#include "game/areas/area4/midboss/GEnemyMB04.h"
+#include "game/areas/area4/stage/BGArea004.h"
+#include "game/frontend/StartGame.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ShipFace.h"
+#include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kFrames = 100;
+constexpr int kToArea4 = 60;  // frames into area 4, past its loading
+constexpr int kAutoFrameSkipIndex = 3;
+constexpr int kBudget = 20000;  // frames to reach a case
+constexpr int32_t kNormal = 1;
+
+bench::Game& TheGame() {
+  static bench::Game game(kWidth, kHeight);
+  return game;
+}
+
+// Area 4 as the area select starts it once its fade has ended: the title
+// and its menus cleared away, a new game from area 4 with its ship and play
+// camera.
+bool EnterArea4(bench::Game& game) {
+  static bool entered = false;
+  if (entered) return gCurrentScene == kSceneArea4;
+  entered = true;
+  if (!game.EnterTitle()) return false;
+  gClearAllObjects = 1;
+  game.Frame();
+  StartGame(kNormal, kStartNewGame, 4, 0, 0);
+  for (int i = 0; i < kBudget && gCurrentScene != kSceneArea4; ++i) game.Frame();
+  for (int i = 0; i < kToArea4; ++i) game.Frame();
+  gEnemySpawnerOn = 0;
+  return gCurrentScene == kSceneArea4;
+}
+
+template <class T>
+T* Find(bool (*test)(const T&) = nullptr) {
+  for (CEnemyGlobal* o : gObjectListA) {
+    auto* t = dynamic_cast<T*>(o);
+    if (t != nullptr && !t->IsDead() && (test == nullptr || test(*t))) return t;
+  }
+  return nullptr;
+}
+
+void Step(bench::Game& game) {
+  SetPlayerSequenceHold(1);
+  game.Frame();
+}
+
+// Runs the area on, drawing one frame a second, until the test holds.
+bool AdvanceTo(bench::Game& game, const std::function<bool()>& test) {
+  SetSetting(zet::kMaxAutoFrameSkip, "SYSTEM", kAutoFrameSkipIndex);
+  bool reached = false;
+  for (int i = 0; i < kBudget && !reached; ++i) {
+    Step(game);
+    reached = test();
+  }
+  SetSetting(0, "SYSTEM", kAutoFrameSkipIndex);
+  while (zet::gSkipDraw != 0) Step(game);
+  return reached;
+}
+
+void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
+  bench::Game& game = TheGame();
+  if (!game.ready() || !EnterArea4(game)) {
+    state.SkipWithError(game.ready() ? "no fourth area" : "no device");
+    return;
+  }
+  if (!AdvanceTo(game, start)) {
+    state.SkipWithError("the stage did not reach this moment");
+    return;
+  }
+  bench::DumpFrame(game.canvas(), name);
+  bench::MomentOrder().push_back(name);
+  bench::MomentFigures& figures = bench::MomentResults()[name];
+  for (auto _ : state) {
+    const auto step = [&game] {
+      Step(game);
+      return true;
+    };
+    bench::TimeFrames(figures, kFrames, step);
+    bench::CountFill(figures, kFrames, step);
+    state.SetIterationTime(0.0);
+  }
+  state.counters["median_ms"] = bench::Median(figures.wallMs);
+}
+
+// The stage at a phase, sub-state and frame of its counter.
+std::function<bool()> At(int32_t phase, int32_t subState, int32_t counter) {
+  return [=] {
+    const CBGArea004* s = Find<CBGArea004>();
+    return s != nullptr && gStagePhase == phase && s->SubState() == subState && s->Counter() == counter;
+  };
+}
+
+void BM_Sea(benchmark::State& state) { RunCase(state, "over the sea", At(2, 0, 400)); }
+BENCHMARK(BM_Sea)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SeaBases(benchmark::State& state) { RunCase(state, "the sea bases, tilting", At(2, 3, 400)); }
+BENCHMARK(BM_SeaBases)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Sink(benchmark::State& state) { RunCase(state, "the sink to the city", At(2, 4, 200)); }
+BENCHMARK(BM_Sink)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_City(benchmark::State& state) { RunCase(state, "over the city", At(3, 0, 800)); }
+BENCHMARK(BM_City)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CityLevel(benchmark::State& state) { RunCase(state, "over the city, level", At(6, 0, 1200)); }
+BENCHMARK(BM_CityLevel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MidBoss(benchmark::State& state) {
+  RunCase(state, "the mid-boss's beams and blades", [] {
+    const GEnemyMB04* body = Find<GEnemyMB04>([](const GEnemyMB04& m) { return m.kind == GEnemyMB04::kBody; });
+    return body != nullptr && body->State() == GEnemyMB04::kAttack && body->Frame() == 600;
+  });
+}
+BENCHMARK(BM_MidBoss)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BeyondTheTunnel(benchmark::State& state) {
+  RunCase(state, "beyond the tunnel, the inner area", At(9, 0, 1200));
+}
+BENCHMARK(BM_BeyondTheTunnel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ShaftBeams(benchmark::State& state) { RunCase(state, "the shaft cover's beams", At(10, 0, 560)); }
+BENCHMARK(BM_ShaftBeams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
+  const double screen = double{kWidth} * kHeight;
+  auto& results = bench::MomentResults();
+  const double base = bench::Median(results["over the sea"].wallMs);
+  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 34);
+  return 0;
+}

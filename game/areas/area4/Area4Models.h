@@ -1,0 +1,82 @@
+#pragma once
+// Area 4's model slots, named where its classes use them and where its
+// descriptor's load rows fill them (Area4.cpp, with the mesh and texture of
+// each).
+
+// The stage: the sky and the sea, the scrolling tiles of the city, the
+// tunnel and the inner area, and the shaft the boss comes out of.
+inline constexpr int kModelA4SkyDome = 106;         // "area03\bg\a03bg_domesky.x"
+inline constexpr int kModelA4SkyPiece = 107;        // "area03\bg\a03bg_tubesky.x"
+inline constexpr int kModelA4Water = 108;           // "area03\bg\a03bg_water.x"
+inline constexpr int kModelA4City = 110;            // "area04\bg\a04bg_city01.x"
+inline constexpr int kModelA4SeaBase = 111;         // "area04\bg\a04bg_Base01OnSea.x"
+inline constexpr int kModelA4Wall = 112;            // "area04\bg\a04bg_wall.x"
+inline constexpr int kModelA4TunnelEntrance = 113;  // "area04\bg\a04bg_TnlEnt.x"
+inline constexpr int kModelA4TunnelInside = 114;    // "area04\bg\a04bg_TnlInside.x"
+inline constexpr int kModelA4TunnelExit = 115;      // "area04\bg\a04bg_TnlExt.x"
+inline constexpr int kModelA4InnerFloor = 116;      // "area04\bg\a04bg_AreaB01.x"
+inline constexpr int kModelA4InnerGate = 117;       // "area04\bg\a04bg_AreaB02.x"
+inline constexpr int kModelA4InnerDeck = 118;       // "area04\bg\a04bg_AreaB03.x"
+inline constexpr int kModelA4ShaftCover = 119;      // "area04\bg\a04bg_AreaB04Hole.x"
+inline constexpr int kModelA4Cliff = 121;           // "area03\bg\a03bg_cliff.x"
+inline constexpr int kModelA4Shaft = 126;           // "area04\bg\a04bg_VerticalShaft.x"
+inline constexpr int kModelA4DarkDome = 127;        // the sky dome with "area03\bg\a04black.bmp"
+inline constexpr int kModelA4SeaBaseLights = 128;   // "area04\bg\a04bg_Base02OnSea.x"
+inline constexpr int kModelA4ShaftHatch = 129;      // "area04\bg\a04bg_hatchH.x"
+inline constexpr int kModelA4ShaftHatchA = 130;     // "area04\bg\a04bg_hatchA.x"
+inline constexpr int kModelA4ShaftHatchB = 131;     // "area04\bg\a04bg_hatchB.x"
+
+// The enemies of the map and what they launch.
+inline constexpr int kModelA4GroundUnit = 141;      // "area04\a04se01.x"
+inline constexpr int kModelA4LaserFlier = 142;      // "area04\a04se02.x"
+inline constexpr int kModelA4Flier = 143;           // "area04\a04se03.x"
+inline constexpr int kModelA4WalkerBody = 144;      // "area04\a04me01_body.x"
+inline constexpr int kModelA4WalkerLegs = 145;      // "area04\a04me01_leg.x"
+inline constexpr int kModelA4MissileCarrier = 146;  // "area04\a04me02_body.x"
+inline constexpr int kModelA4MissileHatch = 147;    // "area04\a04me02_hatch.x"
+inline constexpr int kModelA4BatteryCarrier = 148;  // "area04\a04me03_body.x"
+inline constexpr int kModelA4LaserBattery = 149;    // "area04\a04me03_bat.x"
+inline constexpr int kModelA4RisingGunship = 150;   // "area04\a04me04.x"
+inline constexpr int kModelA4Carrier = 151;         // "area04\a04me05.x"
+inline constexpr int kModelA4TankBase = 163;        // "area04\a04tnk_base.x"
+inline constexpr int kModelA4TankTurret = 164;      // "area04\a04tnk_bat.x"
+inline constexpr int kModelA4HeavyTank = 165;       // "area04\a04tankm.x"
+inline constexpr int kModelA4BurnMark = 166;        // "area04\burnmark.x"
+inline constexpr int kModelA4BurnMarkDark = 167;    // the burn mark with "burnmark2.bmp"
+inline constexpr int kModelA4Ripple = 168;          // the burn mark with "ripple.bmp"
+
+// The mid-boss.
+inline constexpr int kModelA4MidBossBody = 152;          // "area04\mboss04\a04mbbody.x"
+inline constexpr int kModelA4MidBossLeftArm = 153;       // "a04mbLarm.x"
+inline constexpr int kModelA4MidBossLeftSegment = 154;   // "a04mbLMarm.x"
+inline constexpr int kModelA4MidBossRightArm = 155;      // "a04mbRarm.x"
+inline constexpr int kModelA4MidBossRightSegment = 156;  // "a04mbRMarm.x"
+inline constexpr int kModelA4BladeBattery = 157;         // "a04mbBladeBat.x"
+inline constexpr int kModelA4Blade = 158;                // "a04mbBlade.x"
+
+// The satellite cannon and its backdrop.
+inline constexpr int kModelA4Satellite = 159;        // "area04\mboss04_02\satellite_main.x"
+inline constexpr int kModelA4SatelliteMirror = 160;  // "area04\mboss04_02\Satellite_mirror.x"
+inline constexpr int kModelA4StarDome = 161;         // "area01\bg\a01_bgDomeStar.x"
+inline constexpr int kModelA4Earth = 162;            // "area02\earth\earth4.x"
+
+// The boss.
+inline constexpr int kModelA4BossBody = 301;          // "area04\gs_so\so_main.x"
+inline constexpr int kModelA4BossArmLeft = 302;       // "so_armL.x"
+inline constexpr int kModelA4BossArmRight = 303;      // "so_armR.x"
+inline constexpr int kModelA4BossFrontTop = 304;      // "so_frontT.x"
+inline constexpr int kModelA4BossFrontBottom = 305;   // "so_frontB.x"
+inline constexpr int kModelA4BossRear = 306;          // "so_rear.x"
+inline constexpr int kModelA4BossTailRoot = 307;      // "so_tailRoot.x"
+inline constexpr int kModelA4BossTailSegment = 308;   // "so_tailIndirectly.x"
+inline constexpr int kModelA4BossPincer = 309;        // "so_tailScissorsC.x"
+inline constexpr int kModelA4BossPincer1Left = 310;   // "so_tailScissors1L.x"
+inline constexpr int kModelA4BossPincer1Right = 311;  // "so_tailScissors1R.x"
+inline constexpr int kModelA4BossPincer2Left = 312;   // "so_tailScissors2L.x"
+inline constexpr int kModelA4BossPincer2Right = 313;  // "so_tailScissors2R.x"
+inline constexpr int kModelA4BossBattery = 314;       // "so_hideBatteryC.x"
+inline constexpr int kModelA4BossBatteryLeft = 315;   // "so_hideBatteryL.x"
+inline constexpr int kModelA4BossBatteryRight = 316;  // "so_hideBatteryR.x"
+inline constexpr int kModelA4BossArmLink = 317;       // "so_armIndirectly.x"
+inline constexpr int kModelA4BossArmLeftDark = 318;   // the left arm with "gs_so_mainbk.bmp"
+inline constexpr int kModelA4BossArmRightDark = 319;  // the right arm with "gs_so_mainbk.bmp"

@@ -1,0 +1,340 @@
+// Area 4's stage, scroll master and scenery through the headless harness:
+// the master's wraps by sub-phase, each set of tile rows laid once at its
+// trigger and left behind at its sub-phase, the braking onto the shaft and
+// the boss it brings, the mid-boss's report moving the script on, the clear
+// of a full game and of a game of one area, and the pieces' rules that
+// decide what shows (the sky pieces' alpha, the sea bases' places, the dark
+// dome, the shaft cover's beams). The whole stage's timeline is checked by
+// the whole-area runs (AreaRunTest.cpp).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "game/areas/area4/boss/Boss04StandIn.h"
+#include "game/areas/area4/stage/BG004BgObjMst.h"
+#include "game/areas/area4/stage/BG004BgObject.h"
+#include "game/areas/area4/stage/BGArea004.h"
+#include "game/combat/EnemyBeam.h"
+#include "game/frontend/ContinueScreen.h"
+#include "game/objects/SoundEffects.h"
+#include "game/save/SaveData.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area4_stage_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using M = CBG004_BgObjMst;
+using T = CBG004_BgObject;
+
+// A phase the script never enters: the stage runs no step of its own and
+// leaves its scroll speed and height to the test.
+constexpr int32_t kQuietPhase = 12;
+
+// Area 4 made as the scene switch makes it, its set-up run, then held
+// still: the master laid its sea and waits in sub-phase 1.
+struct Stage {
+  Stage() : game({.area = 4, .playScene = &MakeArea4Stage, .draw = harness::DrawMode::kDrop}) {
+    game.Step();
+    stage = FindObject<CBGArea004>();
+    master = FindObject<M>();
+    gStagePhase = kQuietPhase;
+  }
+  // One frame in `phase` (which the stage's step may move on), then quiet.
+  void StepIn(int32_t phase) {
+    gStagePhase = phase;
+    game.Step();
+    if (gStagePhase == phase) gStagePhase = kQuietPhase;
+  }
+  void SetMaster(int32_t subPhase, float z) {
+    master->workInt[M::kSubPhase] = subPhase;
+    master->workFloat[M::kZ] = z;
+  }
+  std::map<int32_t, size_t> Tiles() const {
+    std::map<int32_t, size_t> counts;
+    for (const T* tile : FindObjects<T>()) {
+      if (GetParent(tile) == master) ++counts[tile->kind];
+    }
+    return counts;
+  }
+  GameHarness game;
+  CBGArea004* stage = nullptr;
+  M* master = nullptr;
+};
+
+TEST(Area4ScrollMaster, WrapsByARowOverTheSeaTwoRowsElsewhereAndNeverIntoTheTunnel) {
+  struct Case {
+    int32_t subPhase;
+    float z;  // before a frame at speed -1
+    float zAfter;
+    int32_t subAfter;
+  };
+  const Case cases[] = {
+      {M::kBeforeRise, -600.0f, -601.0f, M::kBeforeRise},  // no wrap before the rise
+      {M::kOverTheSea, -518.5f, -519.5f, M::kOverTheSea},
+      {M::kOverTheSea, -519.0f, -440.0f, M::kOverTheSea},  // at the threshold itself
+      {M::kCityFirstWrap, -1079.5f, -840.5f, M::kOverTheCity},
+      {M::kOverTheCity, -1559.5f, -1320.5f, M::kOverTheCity},
+      {M::kIntoTheTunnel, -2000.0f, -2001.0f, M::kIntoTheTunnel},
+      {M::kIntoTheTunnel, -2039.5f, -2040.5f, M::kInTheTunnel},  // into the tunnel without a jump
+      {M::kInTheTunnel, -2519.5f, -2280.5f, M::kInTheTunnel},
+      {M::kInnerFirstWrap, -3479.5f, -3240.5f, M::kInTheInnerArea},
+      {M::kInTheInnerArea, -3479.5f, -3240.5f, M::kInTheInnerArea},
+      {M::kShaftFirstWrap, -4439.5f, -4200.5f, M::kBeforeTheShaft},
+      {M::kBeforeTheShaft, -4439.5f, -4200.5f, M::kBeforeTheShaft},
+  };
+  Stage s;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subPhase * 100000 + static_cast<int>(-c.z));
+    s.stage->ScrollZ() = -1.0f;
+    s.SetMaster(c.subPhase, c.z);
+    s.game.Step();
+    EXPECT_FLOAT_EQ(s.master->Z(), c.zAfter);
+    EXPECT_EQ(s.master->SubPhase(), c.subAfter);
+  }
+}
+
+TEST(Area4ScrollMaster, LaysEachSetOfRowsOnceAtItsTriggerAndLeavesThemBehindBySubPhase) {
+  Stage s;
+  using Counts = std::map<int32_t, size_t>;
+  EXPECT_EQ(s.Tiles(), (Counts{{T::kWater, 2}, {T::kCliff, 1}}));
+
+  // The rise begins: over the sea, the cliff left behind.
+  s.stage->SubState() = 1;
+  s.StepIn(1);
+  EXPECT_EQ(s.master->SubPhase(), M::kOverTheSea);
+  EXPECT_EQ(s.Tiles(), (Counts{{T::kWater, 2}}));
+
+  // The city: a wall and nine rows in each of three columns, once (the
+  // scenery high enough that the sink goes on).
+  s.stage->SubState() = 4;
+  s.stage->Height() = -4.0f;
+  for (int i = 0; i < 3; ++i) s.StepIn(2);
+  EXPECT_EQ(s.Tiles(), (Counts{{T::kWater, 2}, {T::kCity, 27}, {T::kWall, 3}}));
+
+  // The tunnel, once the script reaches the mid-boss; phase 3 took the water.
+  s.SetMaster(M::kOverTheCity, -1400.0f);
+  s.stage->SubState() = 0;
+  for (int i = 0; i < 3; ++i) s.StepIn(CBGArea004::kMidBossPhase);
+  EXPECT_EQ(s.Tiles(), (Counts{{T::kCity, 27}, {T::kWall, 3}, {T::kTunnelEntrance, 3}, {T::kTunnelInside, 7}}));
+  EXPECT_EQ(s.master->SubPhase(), M::kIntoTheTunnel);
+  s.SetMaster(M::kIntoTheTunnel, -2040.0f);
+  s.game.Step();
+  EXPECT_EQ(s.Tiles(), (Counts{{T::kWall, 3}, {T::kTunnelInside, 7}})) << "the city and the entrances behind";
+
+  // The tunnel's exit and the floor beyond, in the frame the script enters
+  // phase 8 (the stage's step of phase 7's last sub-state makes it).
+  s.stage->SubState() = 2;
+  s.StepIn(CBGArea004::kMidBossPhase);
+  EXPECT_EQ(s.Tiles(), (Counts{{T::kWall, 3}, {T::kTunnelInside, 7}, {T::kTunnelExit, 1}, {T::kInnerFloor, 7}}));
+  gStagePhase = kQuietPhase;
+  s.SetMaster(M::kInnerFirstWrap, -3480.0f);
+  s.game.Step();
+  EXPECT_EQ(s.Tiles(), (Counts{{T::kWall, 3}, {T::kInnerFloor, 7}})) << "the tunnel behind";
+
+  // The inner area, then the approach and the shaft cover.
+  s.StepIn(9);
+  s.StepIn(9);
+  EXPECT_EQ(s.Tiles(), (Counts{{T::kWall, 3}, {T::kInnerFloor, 7}, {T::kInnerGate, 1}, {T::kInnerDeck, 21}}));
+  s.SetMaster(M::kShaftFirstWrap, -4440.0f);
+  s.game.Step();
+  s.StepIn(CBGArea004::kBrakingPhase);
+  s.StepIn(CBGArea004::kBrakingPhase);
+  EXPECT_EQ(s.Tiles(),
+            (Counts{{T::kWall, 3}, {T::kInnerFloor, 7}, {T::kInnerGate, 1}, {T::kInnerDeck, 33}, {T::kShaftCover, 1}}));
+}
+
+TEST(Area4ScrollMaster, BrakesToAStopExactlyOverTheShaftAndBringsOneBoss) {
+  Stage s;
+  s.SetMaster(M::kBeforeTheShaft, -4300.0f);
+  gStagePhase = CBGArea004::kBrakingPhase;
+  s.stage->Counter() = 0;
+  s.game.Step();  // lays the shaft, at the stage's scroll speed of phase 1
+  ASSERT_EQ(s.master->SubPhase(), M::kBraking);
+  s.stage->ScrollZ() = -2.0f;
+  s.game.Step();
+  EXPECT_EQ(s.stage->Scroll().z, -2.0f) << "full speed while more than 64 are left";
+  int64_t frames = 0;
+  while (s.master->SubPhase() == M::kBraking && frames < 5000) {
+    const float z = s.master->Z();
+    s.game.Step();
+    ++frames;
+    if (s.master->SubPhase() == M::kBraking) {
+      ASSERT_LE(s.master->Z(), z) << "never backwards";
+      ASSERT_LE(s.stage->Scroll().z, -0.01f) << "at least 0.01 until the stop";
+    }
+  }
+  ASSERT_EQ(s.master->SubPhase(), M::kStopped);
+  EXPECT_EQ(s.master->Z(), M::kStopZ) << "exactly";
+  EXPECT_EQ(s.stage->Scroll().z, 0.0f);
+  EXPECT_EQ(gStagePhase, CBGArea004::kBossPhase);
+  EXPECT_EQ(s.stage->SubState(), 1);
+  EXPECT_EQ(s.stage->Counter(), 0) << "the stage's step ran first in the frame; the stop restarts its counter";
+  EXPECT_EQ(CountObjects<CBoss04StandIn>(), 1u);
+  s.game.Step(100);
+  EXPECT_EQ(s.master->Z(), M::kStopZ) << "the scenery stands still for the fight";
+  EXPECT_EQ(CountObjects<CBoss04StandIn>(), 1u) << "made once";
+}
+
+TEST(Area4ScrollMaster, TheBeatenBossEndsTheScriptAndTheMasterGoesWithItsTiles) {
+  Stage s;
+  s.SetMaster(M::kStopped, M::kStopZ);
+  s.master->BossBeaten();
+  s.game.Step();
+  EXPECT_EQ(gStagePhase, CBGArea004::kBossBeatenPhase);
+  EXPECT_EQ(s.master->SubPhase(), M::kDone);
+  s.game.Step();
+  EXPECT_EQ(gStagePhase, CBGArea004::kClearPhase) << "the stage takes it up in the next frame";
+  EXPECT_EQ(FindObject<M>(), nullptr);
+  for (const T* tile : FindObjects<T>()) {
+    EXPECT_TRUE(tile->kind == T::kSkyDome || tile->kind == T::kSkyPiece) << "only the stage's own pieces stay";
+  }
+}
+
+TEST(Area4Stage, TheMidBossReportMovesPhase7To9ThreeFramesLater) {
+  Stage s;
+  gStagePhase = CBGArea004::kMidBossPhase;
+  s.stage->Counter() = 500;
+  s.game.Step();
+  s.stage->Signal(StageSignal::kMidBossDone);
+  s.game.Step();
+  EXPECT_EQ(gStagePhase, CBGArea004::kMidBossPhase);
+  s.game.Step();
+  EXPECT_EQ(gStagePhase, 8) << "one frame of phase 8";
+  s.game.Step();
+  EXPECT_EQ(gStagePhase, 9);
+  EXPECT_EQ(s.stage->Counter(), 0);
+  EXPECT_EQ(s.stage->SubState(), 0);
+}
+
+TEST(Area4Stage, TheClearGoesOnToArea5AndCountsArea4OnlyInAFullGame) {
+  struct Case {
+    int32_t startArea;
+    int32_t highestBefore;
+    int32_t sceneRequested;
+    int32_t highestAfter;
+    bool gameOver;
+  };
+  const Case cases[] = {
+      {0, 0, kSceneArea1 + 4, 3, false},  // a full game
+      {0, 4, kSceneArea1 + 4, 4, false},  // never lowered
+      {4, 0, -1, 0, true},                // one area from the area select
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startArea * 10 + c.highestBefore);
+    Stage s;
+    gGameState->startArea = c.startArea;
+    gSaveHeader.highestArea = c.highestBefore;
+    gStagePhase = CBGArea004::kBossBeatenPhase;
+    s.game.Step();
+    ASSERT_EQ(gStagePhase, CBGArea004::kClearPhase);
+    s.game.Step(300);
+    EXPECT_EQ(gSceneRequest, -1) << "300 frames after the report, not before";
+    s.game.Step();
+    EXPECT_EQ(gSceneRequest, c.sceneRequested);
+    EXPECT_EQ(gSaveHeader.highestArea, c.highestAfter);
+    EXPECT_EQ(CountObjects<CGameOverCtrl>() > 0, c.gameOver);
+    s.game.Step();
+    EXPECT_EQ(FindObject<CBGArea004>() == nullptr, !c.gameOver) << "a full game's stage goes a frame later";
+  }
+}
+
+TEST(Area4Scenery, ASkyPieceIsOpaqueNearTheOriginAndFadesInWithoutEverDividingByZero) {
+  struct Case {
+    float distance;  // from the frame's origin, straight ahead
+    int32_t frames;  // of fade-in
+    int32_t alpha;
+  };
+  const Case cases[] = {
+      {0.0f, 60, 255},                                                        // no division by zero
+      {1e-10f, 60, 255},                                                      // clamped before it becomes an int
+      {5.0f, 60, 255},   {10.0f, 60, 150}, {100.0f, 60, 15}, {5.0f, 10, 50},  // a fifth faded in
+      {5.0f, 50, 254},  // fifty steps of 0.02 fall just short of 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance * 1000 + static_cast<float>(c.frames));
+    Stage s;
+    // The scroll cancels the pieces' own drift: the piece stays put.
+    s.stage->ScrollZ() = 0.4f;
+    s.stage->Height() = 0.0f;
+    auto* piece = new T(s.stage, T::kSkyPiece, 0.0f, 0.0f, c.distance);
+    piece->SetBase(0.0f, 0.0f);
+    s.game.Step(c.frames);
+    EXPECT_EQ(piece->GetZ(), c.distance);
+    EXPECT_EQ(piece->workInt[T::kAlpha], c.alpha);
+    EXPECT_FLOAT_EQ(piece->modelBlock.alpha, static_cast<float>(c.alpha) / 255.0f);
+  }
+}
+
+TEST(Area4Scenery, SeaBasesTakeTheirPlaceFromTheirBaseAndBringTheirLights) {
+  Stage s;
+  gStagePhase = 2;
+  s.stage->SubState() = 3;
+  s.stage->Counter() = 0;
+  s.game.Step();
+  gStagePhase = kQuietPhase;
+  const auto bases = FindObjects<T>(T::kSeaBase);
+  ASSERT_EQ(bases.size(), 3u);
+  EXPECT_EQ(CountObjects<T>(T::kSeaBaseLights), 3u);
+  // Built at x -40, 0 and 40, they stand at -45, 0 and 45 from their first move.
+  const float expected[3] = {-45.0f, 0.0f, 45.0f};
+  s.stage->Height() = -20.0f;
+  s.stage->ScrollZ() = -1.0f;
+  gStageViewBlend = StageViewBlend{};
+  s.game.Step();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(bases[static_cast<size_t>(i)]->GetX(), expected[i]);
+    EXPECT_FLOAT_EQ(bases[static_cast<size_t>(i)]->GetY(), -20.0f);
+  }
+  s.game.Step(400);
+  EXPECT_EQ(CountObjects<T>(T::kSeaBase), 0u) << "gone at z -140";
+  EXPECT_EQ(CountObjects<T>(T::kSeaBaseLights), 0u) << "the lights with them";
+}
+
+TEST(Area4Scenery, TheDomeDarkensOnce60FramesIntoTheBossFight) {
+  Stage s;
+  T* dome = FindObject<T>(T::kSkyDome);
+  ASSERT_NE(dome, nullptr);
+  const auto* light = dome->model;
+  gStagePhase = CBGArea004::kBossPhase;
+  s.game.Step(59);
+  EXPECT_EQ(dome->model, light);
+  s.game.Step();
+  EXPECT_NE(dome->model, light);
+  const auto* dark = dome->model;
+  gStagePhase = kQuietPhase;
+  s.game.Step(100);
+  gStagePhase = CBGArea004::kBossPhase;
+  s.game.Step(100);
+  EXPECT_EQ(dome->model, dark) << "never back";
+}
+
+TEST(Area4Scenery, TheShaftCoverBeamsFrom512FramesAfterItIsLaidAndNarrowsOutOver50) {
+  Stage s;
+  auto* cover = new T(s.master, T::kShaftCover, 0.0f, 0.0f, 0.0f);
+  std::map<int32_t, int> beamFrames;
+  for (int32_t frame = 0; frame < 700; ++frame) {
+    const int cannon2 = s.game.SoundCount(kSeCannon2);
+    s.game.Step();
+    const size_t heads = CountObjects<CEneyBeam>(kBeamHeadRising);
+    if (heads > 0) beamFrames[frame] = static_cast<int>(heads);
+    if (s.game.SoundCount(kSeCannon2) > cannon2) {
+      EXPECT_EQ(frame, CBG004_BgObject::kBeamFrom);
+    }
+  }
+  ASSERT_FALSE(beamFrames.empty());
+  EXPECT_EQ(beamFrames.begin()->first, CBG004_BgObject::kBeamFrom);
+  EXPECT_EQ(beamFrames.begin()->second, 2) << "two beams";
+  EXPECT_GE(beamFrames.rbegin()->first, CBG004_BgObject::kBeamFadeFrom + 49);
+  EXPECT_LT(beamFrames.rbegin()->first, CBG004_BgObject::kBeamUntil);
+  EXPECT_LE(cover->workFloat[T::kBeamWidth], 0.0f + 1e-5f);
+}
+
+}  // namespace
+}  // namespace area4_stage_test

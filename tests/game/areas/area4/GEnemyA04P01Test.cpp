@@ -1,0 +1,152 @@
+// Area 4's launched enemies: the convoy of carriers that brings three heavy
+// tanks over the field from far below it (each tank reports its end once
+// to the caller that sent it, destroyed or gone) and the heavy tank's wreck;
+// the construction table.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "game/areas/area4/Area4Models.h"
+#include "game/areas/area4/enemies/GEnemyA04P01.h"
+#include "game/camera/Camera.h"
+#include "game/combat/EnemyItem.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/DestructionClass.h"
+#include "tests/game/areas/area4/LaunchedEnemies.h"
+#include "tests/harness/GameHarness.h"
+
+namespace gea04p01_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using P = GEnemyA04P01;
+using area4_test::FirstOfVariant;
+using area4_test::OfVariant;
+
+// The convoy caller's place: it only counts the tanks' reports.
+class CallerStandIn final : public CEnemyRender3D {
+ public:
+  CallerStandIn() : CEnemyRender3D(0) {}
+  void Move() override {}
+  int32_t Reports() const { return workInt[P::kFinishedTanksSlot]; }
+};
+
+TEST(GEnemyA04P01, ConstructionTable) {
+  struct Case {
+    int32_t variant;
+    int model;
+    float scale;
+    int32_t life, points, hit, harm, destruction;
+    plat::Vector3 half;
+  };
+  constexpr int32_t kHit = kHitTakesDamage, kLives = kDestroyLivesOn;
+  const Case cases[] = {
+      {P::kMissileHatch, kModelA4MissileHatch, 1.0f, 1, 0, kHit, kHarmAttack, kLives, {0.0f, 0.7f, 0.0f}},
+      {P::kLaserBattery, kModelA4LaserBattery, 1.0f, 1, 0, kHit, kHarmAttack, kLives, {0.0f, 0.7f, 0.0f}},
+      {P::kCarrier, kModelA4Carrier, 3.2f, 1000, 0, kHit, kHarmAttack, kDestroyWithItemRing, {1.6f, 0.8f, 0.8f}},
+      {P::kHeavyTank, kModelA4HeavyTank, 1.0f, 8000, 15000, kHit, kHarmNone, kLives, {1.5f, 1.0f, 2.5f}},
+      {P::kWalkerLegs, kModelA4WalkerLegs, 1.0f, 1, 0, kHit, kHarmAttack, kLives, {1.0f, 1.0f, 1.0f}},
+      {P::kRingFlier, kModelA4Flier, 1.8f, 25, 300, kHit, kHarmAttack, kDestroyWithItem, {0.7f, 0.7f, 0.7f}},
+      {P::kTankTurret, kModelA4TankTurret, 1.0f, 1, 0, kHitNone, kHarmNone, kDestroyQuietly, {0.0f, 0.7f, 0.0f}},
+      {P::kHeavyTankWreck, -1, 1.0f, 1, 0, kHit, kHarmAttack, kDestroyQuietly, {0.0f, 0.7f, 0.0f}},
+  };
+  GameHarness game({.area = 4});
+  auto* owner = new CallerStandIn;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variant);
+    auto* p = new P(c.variant, owner, 1.0f, 2.0f, 3.0f, 0.5f, 1);
+    EXPECT_EQ(p->model, c.model < 0 ? nullptr : zet::GetDrawSink().ModelSlot(c.model));
+    EXPECT_FLOAT_EQ(p->modelBlock.scale, c.scale);
+    EXPECT_EQ(p->life, c.life);
+    EXPECT_EQ(p->points, c.points);
+    EXPECT_EQ(p->hitFlags.shotHit, c.hit);
+    EXPECT_EQ(p->hitFlags.playerHarm, c.harm);
+    EXPECT_EQ(p->destructionClass, c.destruction);
+    EXPECT_FLOAT_EQ(p->halfExtentX, c.half.x);
+    EXPECT_FLOAT_EQ(p->halfExtentY, c.half.y);
+    EXPECT_FLOAT_EQ(p->halfExtentZ, c.half.z);
+  }
+  // A ring flier starts 15 out on the far side of its course.
+  const P* flier = FirstOfVariant(P::kRingFlier);
+  EXPECT_NEAR(flier->GetX(), -15.0f, 1e-5f);
+  EXPECT_NEAR(flier->GetZ(), 0.0f, 1e-4f);
+  EXPECT_EQ(FirstOfVariant(P::kCarrier)->GetY(), 2.0f) << "a carrier starts where it is sent";
+  EXPECT_EQ(FirstOfVariant(P::kHeavyTank)->workInt[P::kCameraFlag], 1);
+}
+
+// The caller's three carriers, as it sends them: high over the field and
+// far below it.
+CallerStandIn* SendConvoy() {
+  auto* caller = new CallerStandIn;
+  new P(P::kCarrierQuiet, caller, 7.0f, 30.0f, -90.0f, 0.0f, 1);
+  new P(P::kCarrier, caller, 0.0f, 30.0f, -80.0f, 0.0f, 1);
+  new P(P::kCarrierQuiet, caller, -7.0f, 30.0f, -100.0f, 0.0f, 1);
+  return caller;
+}
+
+TEST(GEnemyA04P01, TheConvoyDeliversItsThreeHeavyTanksAndTheCallerHearsEachOnce) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  CallerStandIn* caller = SendConvoy();
+  size_t mostAttacking = 0;
+  std::set<int32_t> gaugeRows;
+  int64_t frames = 0;
+  while (caller->Reports() < 3 && frames < 4000) {
+    game.Step();
+    ++frames;
+    size_t attacking = 0;
+    for (const P* tank : OfVariant(P::kHeavyTank)) attacking += tank->workInt[P::kState] == 4 ? 1 : 0;
+    mostAttacking = std::max(mostAttacking, attacking);
+  }
+  EXPECT_EQ(caller->Reports(), 3) << "within " << frames << " frames";
+  EXPECT_EQ(mostAttacking, 3u) << "all three landed and attacked";
+  game.Step(300);
+  EXPECT_EQ(caller->Reports(), 3) << "once each";
+  EXPECT_EQ(OfVariant(P::kHeavyTank).size(), 0u);
+}
+
+TEST(GEnemyA04P01, OnlyTheFirstCarriersTankBringsItsCameraIn) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  SendConvoy();
+  game.Step(2);
+  size_t cameras = 0;
+  for (const CEnemyCamera* camera : FindObjects<CEnemyCamera>()) cameras += camera->script == 402 ? 1 : 0;
+  EXPECT_EQ(cameras, 1u);
+}
+
+TEST(GEnemyA04P01, ADestroyedHeavyTankBurnsAsItsWreckReportsOnceAndBlowsUp62FramesLater) {
+  struct Case {
+    const char* when;
+    int32_t state;  // the tank's, when it is destroyed
+  };
+  for (const Case& c : {Case{"dropping", 2}, Case{"attacking", 4}}) {
+    SCOPED_TRACE(c.when);
+    GameHarness game({.area = 4, .shipCannotBeHit = true});
+    auto* caller = new CallerStandIn;
+    new P(P::kCarrierQuiet, caller, 0.0f, 30.0f, -80.0f, 0.0f, 1);
+    P* tank = nullptr;
+    for (int f = 0; f < 2000 && tank == nullptr; ++f) {
+      game.Step();
+      P* t = FirstOfVariant(P::kHeavyTank);
+      if (t != nullptr && t->workInt[P::kState] == c.state) tank = t;
+    }
+    ASSERT_NE(tank, nullptr);
+    tank->life = 0;
+    game.Step();
+    EXPECT_EQ(tank->variant, P::kHeavyTankWreck);
+    EXPECT_EQ(caller->Reports(), 1);
+    EXPECT_EQ(CountObjects<CEnemyItem>(), 8u) << "its burst of eight";
+    game.Step(61);
+    ASSERT_NE(FirstOfVariant(P::kHeavyTankWreck), nullptr);
+    game.Step();
+    EXPECT_EQ(FirstOfVariant(P::kHeavyTankWreck), nullptr) << "on the 62nd frame after";
+    EXPECT_EQ(caller->Reports(), 1) << "once";
+  }
+}
+
+}  // namespace
+}  // namespace gea04p01_test

@@ -1,0 +1,250 @@
+// Area 4's ordinary enemies: their construction table, the steering they
+// share (the shorter way round, at most the limit, the heading kept in
+// [0, 2]), the steering fliers' bank coming back to level, the turning
+// points of the ground units rising from below, the ring spawner's 33
+// fliers, and the tanks' turrets firing on their masks while their tank is
+// in the upper half of the field.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "game/areas/area4/Area4Models.h"
+#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/enemies/GEnemyA04P01.h"
+#include "game/areas/area4/enemies/GEnemyA04S01.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/NormalAttack.h"
+#include "game/objects/DestructionClass.h"
+#include "game/player/Player.h"
+#include "game/system/GameConstants.h"
+#include "tests/game/areas/area4/LaunchedEnemies.h"
+#include "tests/harness/GameHarness.h"
+
+namespace gea04s01_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObjects;
+using harness::GameHarness;
+using K = GEnemyA04S01;
+using P = GEnemyA04P01;
+using area4_test::FirstOfVariant;
+using area4_test::OfVariant;
+
+TEST(GEnemyA04S01, ConstructionTable) {
+  struct Case {
+    int32_t kind;
+    int model;
+    int32_t life, destruction, harm;
+    float half, scale;
+    plat::Vector3 at;  // for column 10
+  };
+  constexpr int32_t kBlast = kDestroyWithItem, kBig = kDestroyWithItemRing, kLives = kDestroyLivesOn;
+  const Case cases[] = {
+      {0, kModelA4Flier, 25, kBlast, kHarmAttack, 0.7f, 1.8f, {-5.0f, 0.0f, 15.0f}},
+      {1, kModelA4Flier, 25, kBlast, kHarmAttack, 0.7f, 1.8f, {-20.0f, 0.0f, 5.0f}},
+      {2, kModelA4Flier, 25, kBlast, kHarmAttack, 0.7f, 1.8f, {20.0f, 0.0f, 5.0f}},
+      {3, kModelA4WalkerBody, 1000, kBig, kHarmAttack, 1.2f, 1.8f, {-5.0f, 0.0f, 15.0f}},
+      {4, kModelA4GroundUnit, 25, kBlast, kHarmNone, 0.7f, 1.0f, {-5.0f, -0.9f, -15.0f}},
+      {9, kModelA4GroundUnit, 25, kBlast, kHarmNone, 0.7f, 1.0f, {-5.0f, -0.9f, -15.0f}},
+      {10, kModelA4GroundUnit, 25, kLives, kHarmNone, 0.7f, 1.0f, {-5.0f, -0.9f, -15.0f}},
+      {13, kModelA4GroundUnit, 25, kLives, kHarmNone, 0.7f, 1.0f, {-20.0f, -0.9f, 5.0f}},
+      {18, kModelA4GroundUnit, 25, kLives, kHarmNone, 0.7f, 1.0f, {20.0f, -0.9f, 5.0f}},
+      {19, kModelA4Flier, 25, kBlast, kHarmAttack, 0.7f, 1.8f, {-5.0f, 0.0f, 15.0f}},
+      {22, kModelA4Flier, 25, kBlast, kHarmAttack, 0.7f, 1.8f, {-5.0f, 0.0f, -15.0f}},
+      {23, -1, 1, kDestroyQuietly, kHarmAttack, 0.0f, 1.0f, {0.0f, 0.0f, 0.0f}},
+      {24, kModelA4TankBase, 25, kLives, kHarmNone, 1.0f, 1.8f, {-5.0f, -0.7f, 15.0f}},
+      {29, kModelA4TankBase, 25, kLives, kHarmNone, 1.0f, 1.8f, {-5.0f, -0.7f, -15.0f}},
+      {30, kModelA4LaserFlier, 60, kBlast, kHarmAttack, 0.7f, 1.0f, {-5.0f, 0.0f, 15.0f}},
+      {31, -1, 1, kDestroyQuietly, kHarmAttack, 0.0f, 1.0f, {-5.0f, 0.0f, 15.0f}},  // common settings only
+  };
+  GameHarness game({.area = 4});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto* e = new K(c.kind, 10);
+    EXPECT_EQ(e->model, c.model < 0 ? nullptr : zet::GetDrawSink().ModelSlot(c.model));
+    EXPECT_EQ(e->life, c.life);
+    EXPECT_EQ(e->points, c.life == 1 ? 0 : c.kind == 3 ? 3000 : 300);
+    EXPECT_EQ(e->destructionClass, c.destruction);
+    EXPECT_EQ(e->hitFlags.shotHit, kHitTakesDamage);
+    EXPECT_EQ(e->hitFlags.playerHarm, c.harm);
+    EXPECT_FLOAT_EQ(e->halfExtentX, c.half);
+    EXPECT_FLOAT_EQ(e->modelBlock.scale, c.scale);
+    EXPECT_EQ(e->GetPosition().x, c.at.x);
+    EXPECT_EQ(e->GetPosition().y, c.at.y);
+    EXPECT_EQ(e->GetPosition().z, c.at.z);
+    EXPECT_EQ(e->homingTarget, c.kind == K::kRingSpawner ? 0 : 1);
+  }
+  auto* walker = new K(K::kWalker, 10);
+  EXPECT_EQ(walker->saberTarget, 1);
+  EXPECT_EQ(walker->bladeStop, 1);
+  EXPECT_FLOAT_EQ(walker->modelBlock.yaw, kPi);
+  size_t boxes = 0;
+  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) boxes += GetParent(box) == walker ? 1 : 0;
+  EXPECT_EQ(boxes, 2u);
+}
+
+// An enemy `distance` from the ship in the direction whose heading back to
+// the ship is `toShip`.
+K* EnemyAimingAt(float toShip, float distance = 5.0f) {
+  const plat::Vector3 ship = GetPlayerShip()->GetPosition();
+  auto* e = new K(0, 15);
+  e->modelBlock.x = ship.x - distance * std::sin(toShip * kPi);
+  e->modelBlock.z = ship.z - distance * std::cos(toShip * kPi);
+  return e;
+}
+
+TEST(Area4Steps, SteeringTurnsTheShorterWayAtMostTheLimitAndFlightKeepsTheHeadingInRange) {
+  struct Case {
+    float heading, toShip, limit;
+    float turn;  // expected
+  };
+  const Case cases[] = {
+      {0.1f, 1.9f, 0.05f, -0.05f},  // the shorter way is back through 0
+      {1.9f, 0.1f, 0.05f, 0.05f},   // and forward through 2
+      {0.5f, 0.52f, 0.05f, 0.01f},  // half the difference while it is small
+      {0.5f, 1.4f, 0.05f, 0.05f},   // at most the limit
+      {1.5f, 0.6f, 0.01f, -0.01f},
+  };
+  GameHarness game({.area = 4});
+  game.Step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading * 100 + c.toShip);
+    K* e = EnemyAimingAt(c.toShip);
+    float heading = c.heading;
+    EXPECT_NEAR(area4::SteerTowardShip(*e, heading, c.limit), c.turn, 1e-4f);
+    EXPECT_NEAR(heading, c.heading + c.turn, 1e-4f);
+  }
+  struct Wrap {
+    float heading, after;
+  };
+  for (const Wrap& w : {Wrap{2.0f, 2.0f}, Wrap{2.05f, 0.05f}, Wrap{-0.05f, 1.95f}, Wrap{1.0f, 1.0f}}) {
+    K* e = EnemyAimingAt(0.0f);
+    float heading = w.heading;
+    area4::FlyFromHeading(*e, heading, 0.2f);
+    EXPECT_NEAR(heading, w.after, 1e-6f) << w.heading;
+    EXPECT_FLOAT_EQ(e->modelBlock.yaw, heading * kPi);
+  }
+}
+
+TEST(GEnemyA04S01, ASteeringFlierBanksIntoItsTurnsAndComesBackExactlyLevel) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  game.Step();
+  // Well to the side of the ship, so that it turns for all of its steering.
+  auto* flier = new K(K::kFlierFromTop, 28);
+  float most = 0.0f;
+  for (int32_t f = 1; f <= 119; ++f) {
+    game.Step();
+    most = std::max(most, std::fabs(flier->workFloat[K::kBank]));
+  }
+  EXPECT_GT(most, 1.0f) << "banked while it steered";
+  const int frames = static_cast<int>(std::ceil(most / 0.05f)) + 1;
+  game.Step(frames);
+  EXPECT_EQ(flier->workFloat[K::kBank], 0.0f);
+  EXPECT_EQ(flier->modelBlock.roll, 0.0f);
+  game.Step(10);
+  EXPECT_EQ(flier->workFloat[K::kBank], 0.0f) << "and stays level";
+}
+
+TEST(GEnemyA04S01, RisersTurnBackWhereTheirSpeedRunsOut) {
+  struct Case {
+    int32_t kind;
+    float highestLeast, highestMost;
+    bool leavesUp;
+  };
+  const Case cases[] = {
+      {4, 2.1f, 2.2f, false},  // turns back before z 3 and sinks out at the bottom
+      {5, 3.0f, 3.01f, true},  // just reaches 3
+      {6, 3.01f, 3.1f, true},  // with room to spare
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    GameHarness game({.area = 4, .shipCannotBeHit = true});
+    // By reference: the unit is freed once it has left the field.
+    const ObjectRef<K> unit(new K(c.kind, 15));
+    float highest = -100.0f;
+    bool left = false;
+    for (int f = 0; f < 1200 && unit.Live() != nullptr; ++f) {
+      game.Step();
+      if (unit.Get() == nullptr) break;
+      if (unit->workInt[K::kState] == 2) highest = std::max(highest, unit->GetZ());
+      left = left || unit->workInt[K::kState] == 3;
+    }
+    EXPECT_GE(highest, c.highestLeast);
+    EXPECT_LE(highest, c.highestMost);
+    EXPECT_EQ(left, c.leavesUp);
+  }
+}
+
+TEST(GEnemyA04S01, TheRingSpawnerReleases33FliersRoundTheCircleAndGoes) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  new K(K::kRingSpawner, 3);
+  std::vector<float> courses;
+  for (int f = 0; f < 600; ++f) {
+    game.Step();
+    for (const P* flier : OfVariant(P::kRingFlier))
+      if (flier->workInt[P::kCounter] == 1) courses.push_back(flier->workFloat[P::kCourse]);
+  }
+  ASSERT_EQ(courses.size(), 33u);
+  for (size_t i = 0; i < courses.size(); ++i) EXPECT_EQ(courses[i], 0.0625f * static_cast<float>(i));
+  EXPECT_EQ(harness::FindObject<K>(K::kRingSpawner), nullptr);
+}
+
+TEST(GEnemyA04S01, ATurretFiresOnItsDifficultysMaskOnlyWhileItsTankIsInTheUpperField) {
+  struct Case {
+    int32_t difficulty;
+    std::vector<int32_t> volleys;  // the turret's frames, from 0
+  };
+  const Case cases[] = {
+      {0, {15, 31, 143, 158}},
+      {1, {15, 31, 79, 94, 143, 157}},
+      {2, {15, 47, 79, 111, 143, 175}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
+    auto* tank = new K(K::kTankFromTop, 15);
+    // A volley's bullets made above the field's top go at once: its sound
+    // tells it.
+    std::vector<int32_t> volleys;
+    for (int32_t f = 0; f < 200; ++f) {
+      const int before = game.SoundCount(kSeEnemyBulletSmall);
+      game.Step();
+      if (game.SoundCount(kSeEnemyBulletSmall) > before) volleys.push_back(f);
+    }
+    EXPECT_EQ(volleys, c.volleys);
+    // Down in the lower field it holds its fire.
+    tank->modelBlock.z = -1.0f;
+    tank->velocityZ = 0.0f;
+    const int before = game.SoundCount(kSeEnemyBulletSmall);
+    game.Step(200);
+    EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), before);
+  }
+}
+
+TEST(GEnemyA04S01, TheWalkersLegsUnfoldAsItLandsAndFoldAsItLeaves) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  new K(K::kWalker, 15);
+  game.Step();
+  P* legs = FirstOfVariant(P::kWalkerLegs);
+  ASSERT_NE(legs, nullptr);
+  std::vector<int32_t> phases{0};
+  int unfoldedSounds = 0;
+  for (int f = 0; f < 400 && phases.back() != 4; ++f) {
+    const int sounds = game.SoundCount(kSeMachine1);
+    game.Step();
+    unfoldedSounds += game.SoundCount(kSeMachine1) - sounds;
+    if (legs->workInt[P::kLegPhase] != phases.back()) phases.push_back(legs->workInt[P::kLegPhase]);
+    if (legs->workInt[P::kLegPhase] == 2) {
+      EXPECT_EQ(legs->modelBlock.pitch, -2.356194f);
+    }
+  }
+  EXPECT_EQ(phases, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(legs->modelBlock.pitch, 0.0f);
+  EXPECT_EQ(unfoldedSounds, 2) << "at the end of each movement";
+}
+
+}  // namespace
+}  // namespace gea04s01_test

@@ -1,0 +1,298 @@
+// Area 4's mid-boss: its construction table, the moment its body can be
+// hit, its time limit, the blade-battery waves by difficulty, its report
+// to the stage two frames after its body's end, and its blades, which
+// harm the ship only through the row of boxes they carry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "game/areas/area4/Area4Models.h"
+#include "game/areas/area4/midboss/GEnemyMB04.h"
+#include "game/areas/area4/stage/BGArea004.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/objects/DestructionClass.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace gemb04_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using K = GEnemyMB04;
+
+// Where a box keeps its offset on its parent.
+constexpr int kBoxOffsetZ = 13;
+
+size_t BoxesOf(const CEnemyGlobal* parent) {
+  size_t n = 0;
+  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) n += GetParent(box) == parent ? 1 : 0;
+  return n;
+}
+
+TEST(GEnemyMB04, ConstructionTable) {
+  struct Case {
+    int32_t kind;
+    int model;
+    float scale;
+    int32_t life, points, hit, harm, destruction;
+    plat::Vector3 half;
+    uint8_t targets;  // homing, aim and saber hit-stop flags alike
+    size_t boxes;
+  };
+  constexpr int32_t kBlock = kHitBlocks, kLives = kDestroyLivesOn, kBlast = kDestroyWithItemRing;
+  const Case cases[] = {
+      {K::kController, kModelPlaceholder, 1.0f, 1, 0, kBlock, kHarmBody, kDestroyQuietly, {0, 0, 0}, 0, 0},
+      {K::kBody, kModelA4MidBossBody, 2.9f, 12000, 15000, kBlock, kHarmBody, kLives, {2.7f, 0.7f, 2.5f}, 1, 0},
+      {K::kLeftArm, kModelA4MidBossLeftArm, 1.0f, 1, 0, kBlock, kHarmBody, kBlast, {0.7f, 0.7f, 4.0f}, 0, 1},
+      {K::kRightArm, kModelA4MidBossRightArm, 1.0f, 1, 0, kBlock, kHarmBody, kBlast, {0.7f, 0.7f, 4.0f}, 0, 1},
+      {K::kLeftSegmentInner,
+       kModelA4MidBossLeftSegment,
+       1.001f,
+       1,
+       0,
+       kBlock,
+       kHarmBody,
+       kBlast,
+       {2.0f, 0.7f, 1.2f},
+       0,
+       0},
+      {K::kRightSegmentOuter,
+       kModelA4MidBossRightSegment,
+       1.001f,
+       1,
+       0,
+       kBlock,
+       kHarmBody,
+       kBlast,
+       {2.0f, 0.7f, 1.2f},
+       0,
+       0},
+      {K::kBatteryTurningLeft,
+       kModelA4BladeBattery,
+       1.0f,
+       3000,
+       2000,
+       kHitTakesDamage,
+       kHarmAttack,
+       kBlast,
+       {0.5f, 0.5f, 0.5f},
+       0,
+       0},
+      {K::kBatteryTurningRight,
+       kModelA4BladeBattery,
+       1.0f,
+       3000,
+       2000,
+       kHitTakesDamage,
+       kHarmAttack,
+       kBlast,
+       {0.5f, 0.5f, 0.5f},
+       0,
+       0},
+      {K::kBlade, kModelA4Blade, 0.0f, 1, 0, kHitNone, kHarmBody, kLives, {0.1f, 0.1f, 0.1f}, 0, 8},
+      {K::kWreck, -1, 1.0f, 1, 0, kBlock, kHarmBody, kLives, {0.0f, 0.7f, 0.0f}, 0, 0},  // never made as one
+  };
+  GameHarness game({.area = 4});
+  auto* body = new K(K::kBody, 0.0f, 0.0f, 0.0f, nullptr);
+  auto* battery = new K(K::kBatteryTurningLeft, 1.0f, 0.0f, 2.0f, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CEnemyGlobal* link = c.kind == K::kBlade ? static_cast<CEnemyGlobal*>(battery)
+                         : c.kind >= K::kLeftArm && c.kind <= K::kRightSegmentOuter ? body
+                                                                                    : nullptr;
+    auto* m = new K(c.kind, 3.0f, 0.0f, 4.0f, link);
+    EXPECT_EQ(m->model, c.model < 0 ? nullptr : zet::GetDrawSink().ModelSlot(c.model));
+    EXPECT_FLOAT_EQ(m->modelBlock.scale, c.scale);
+    EXPECT_EQ(m->life, c.life);
+    EXPECT_EQ(m->points, c.points);
+    EXPECT_EQ(m->hitFlags.shotHit, c.hit);
+    EXPECT_EQ(m->hitFlags.blastHit, c.hit);
+    EXPECT_EQ(m->hitFlags.playerHarm, c.harm);
+    EXPECT_EQ(m->destructionClass, c.destruction);
+    EXPECT_FLOAT_EQ(m->halfExtentX, c.half.x);
+    EXPECT_FLOAT_EQ(m->halfExtentY, c.half.y);
+    EXPECT_FLOAT_EQ(m->halfExtentZ, c.half.z);
+    EXPECT_EQ(m->homingTarget, c.targets);
+    EXPECT_EQ(m->saberTarget, c.targets);
+    EXPECT_EQ(m->bladeStop, c.targets);
+    EXPECT_EQ(BoxesOf(m), c.boxes);
+  }
+  const auto* placed = FindObjects<K>(K::kBatteryTurningRight).front();
+  EXPECT_EQ(placed->GetPosition().x, 3.0f) << "a battery starts where it is made";
+  EXPECT_EQ(placed->GetPosition().z, 4.0f);
+  EXPECT_EQ(body->GetPosition().z, -20.0f) << "the body comes from behind";
+}
+
+// The body in its attack cycle, at its frame `f`.
+K* AttackingBody(GameHarness& game, int32_t f = 0, int32_t cycles = 0) {
+  auto* body = new K(K::kBody, 0.0f, 0.0f, 0.0f, nullptr);
+  game.Step();  // it makes its arms
+  body->workInt[K::kState] = K::kAttack;
+  body->workInt[K::kCounter] = f;
+  body->workInt[K::kCycles] = cycles;
+  body->modelBlock.z = 8.0f;
+  body->velocityZ = 0.0f;
+  return body;
+}
+
+TEST(GEnemyMB04, TheBodyCanBeHitFrom60FramesIntoItsFirstCycleOnly) {
+  GameHarness game({.area = 4});
+  K* body = AttackingBody(game);
+  game.Step(60);
+  EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks) << "frames 0 to 59";
+  game.Step();
+  EXPECT_EQ(body->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(body->hitFlags.blastHit, kHitTakesDamage);
+  EXPECT_EQ(body->hitFlags.playerHarm, kHarmAttack);
+  // A later cycle's frame 60 changes nothing: blocked stays blocked.
+  K* later = AttackingBody(game, 0, 1);
+  game.Step(70);
+  EXPECT_EQ(later->hitFlags.shotHit, kHitBlocks);
+}
+
+TEST(GEnemyMB04, FiveCyclesEndTheFightWithoutAKillAndTheBodyFliesOff) {
+  GameHarness game({.area = 4});
+  auto* controller = new K(K::kController, 0.0f, 0.0f, 0.0f, nullptr);
+  game.Step();  // the controller makes its body
+  K* body = FindObject<K>(K::kBody);
+  ASSERT_NE(body, nullptr);
+  body->workInt[K::kState] = K::kAttack;
+  body->workInt[K::kCounter] = K::kCycleFrames - 2;
+  body->workInt[K::kCycles] = K::kTimeLimitCycles - 1;
+  body->hitFlags.shotHit = body->hitFlags.blastHit = kHitTakesDamage;
+  game.Step();
+  EXPECT_EQ(body->State(), K::kAttack) << "frame 1150";
+  game.Step();
+  EXPECT_EQ(body->State(), K::kFinished) << "the fifth cycle ends at frame 1151";
+  EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks);
+  EXPECT_EQ(body->destructionClass, kDestroyWithItemRing);
+  game.Step();
+  EXPECT_EQ(body->State(), K::kLeaving);
+  EXPECT_EQ(controller->State(), K::kEnding);
+  const int32_t score = gGameState->score;
+  game.Step(K::kLeaveFrames - 1);
+  EXPECT_NE(FindObject<K>(K::kBody), nullptr);
+  EXPECT_GT(body->GetZ(), 8.0f) << "up the field";
+  game.Step();
+  EXPECT_EQ(FindObject<K>(K::kBody), nullptr) << "gone 240 frames after";
+  EXPECT_EQ(CountObjects<K>(K::kLeftArm) + CountObjects<K>(K::kRightSegmentOuter), 0u) << "its arms with it";
+  EXPECT_EQ(CountObjects<CEnemyItem>(), 0u) << "no items";
+  EXPECT_EQ(gGameState->score, score);
+}
+
+TEST(GEnemyMB04, TheControllerReportsTwoFramesAfterTheBodysEndBegins) {
+  GameHarness game({.area = 4, .playScene = &MakeArea4Stage});
+  game.Step();
+  auto* stage = FindObject<CBGArea004>();
+  gStagePhase = CBGArea004::kMidBossPhase;
+  stage->Counter() = 500;  // past the frame it makes a mid-boss of its own
+  K* controller = MakeGEnemyMB04(stage);
+  game.Step();
+  EXPECT_EQ(gMapScrollEnabled, 0) << "stopped by its making";
+  K* body = FindObject<K>(K::kBody);
+  ASSERT_NE(body, nullptr);
+  body->workInt[K::kState] = K::kAttack;
+  body->life = 0;
+  game.Step();
+  EXPECT_EQ(body->kind, K::kWreck);
+  EXPECT_EQ(CountObjects<CEnemyItem>(), 8u) << "the burst of eight";
+  game.Step();  // the wreck's first frame: its word to the controller
+  ASSERT_EQ(controller->State(), K::kEnding);
+  EXPECT_EQ(stage->SubState(), 0);
+  game.Step();
+  EXPECT_EQ(stage->SubState(), 0);
+  game.Step();
+  EXPECT_EQ(stage->SubState(), 1) << "two frames after";
+  EXPECT_EQ(FindObject<K>(K::kController), nullptr);
+}
+
+TEST(GEnemyMB04, TheWreckBlowsUpItsLeftSideAt120ItsRightAt160AndItselfAt240) {
+  GameHarness game({.area = 4});
+  K* body = AttackingBody(game);
+  body->life = 0;
+  game.Step(2);  // the kill, the wreck's first frame
+  std::vector<int32_t> leftGone, rightGone;
+  for (int32_t f = 1; f <= K::kWreckFrames; ++f) {
+    game.Step();
+    if (leftGone.empty() && CountObjects<K>(K::kLeftArm) == 0) leftGone.push_back(f);
+    if (rightGone.empty() && CountObjects<K>(K::kRightArm) == 0) rightGone.push_back(f);
+    if (f == K::kWreckFrames - 1) {
+      EXPECT_NE(FindObject<K>(K::kWreck), nullptr);
+    }
+  }
+  EXPECT_EQ(leftGone, std::vector<int32_t>{K::kLeftBlowsUpFrame}) << "in the frame the wreck says so";
+  EXPECT_EQ(rightGone, std::vector<int32_t>{K::kRightBlowsUpFrame});
+  EXPECT_EQ(FindObject<K>(K::kWreck), nullptr);
+  EXPECT_EQ(CountObjects<K>(K::kLeftSegmentOuter) + CountObjects<K>(K::kRightSegmentInner), 0u);
+}
+
+TEST(GEnemyMB04, BladeBatteriesComeInWavesOfThreeByDifficulty) {
+  struct Case {
+    int32_t difficulty;
+    std::vector<int32_t> waves;  // frames of the cycle
+  };
+  const Case cases[] = {{0, {0, 384}}, {1, {0, 288, 576}}, {2, {0, 192, 384, 576}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
+    AttackingBody(game, 0, 1);
+    std::vector<int32_t> waves;
+    for (int32_t f = 0; f < K::kBatteriesUntil + 10; ++f) {
+      game.Step();
+      // A battery's first move turns it by 0.02.
+      size_t made = 0;
+      for (const K* m : FindObjects<K>()) {
+        const bool battery = m->kind == K::kBatteryTurningLeft || m->kind == K::kBatteryTurningRight;
+        if (battery && std::fabs(m->modelBlock.yaw) == 0.02f) ++made;
+      }
+      if (made > 0) {
+        EXPECT_EQ(made, 3u) << f;
+        waves.push_back(f);
+      }
+    }
+    EXPECT_EQ(waves, c.waves);
+  }
+}
+
+TEST(GEnemyMB04, BladesCannotBeShotAndHarmThroughTheirRowOfBoxesAlongTheBlade) {
+  GameHarness game({.area = 4});
+  auto* battery = new K(K::kBatteryTurningRight, 0.0f, 0.0f, 5.0f, nullptr);
+  game.Step(25);
+  const auto blades = FindObjects<K>(K::kBlade);
+  ASSERT_EQ(blades.size(), 3u);
+  for (const K* blade : blades) {
+    SCOPED_TRACE(blade->workInt[K::kBladeIndex]);
+    EXPECT_EQ(blade->hitFlags.shotHit, kHitNone);
+    EXPECT_EQ(blade->hitFlags.blastHit, kHitNone);
+    EXPECT_FLOAT_EQ(blade->modelBlock.scale, 1.0f) << "grown in 20 frames";
+    EXPECT_EQ(blade->workInt[K::kFade], 255);
+    float lowest = 0.0f, highest = 0.0f;
+    size_t boxes = 0;
+    for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) {
+      if (GetParent(box) != blade) continue;
+      ++boxes;
+      EXPECT_EQ(box->hitFlags.playerHarm, kHarmBody) << "the blade's harm, copied";
+      EXPECT_EQ(box->hitFlags.shotHit, kHitNone);
+      lowest = std::min(lowest, box->workFloat[kBoxOffsetZ]);
+      highest = std::max(highest, box->workFloat[kBoxOffsetZ]);
+    }
+    EXPECT_EQ(boxes, 8u);
+    EXPECT_FLOAT_EQ(lowest, -1.6f);
+    EXPECT_FLOAT_EQ(highest, 1.2f);
+    const float dx = blade->GetX() - battery->GetX(), dz = blade->GetZ() - battery->GetZ();
+    EXPECT_NEAR(std::sqrt(dx * dx + dz * dz), 3.0f, 1e-4f) << "3 out from the battery";
+  }
+  battery->life = 0;
+  game.Step(2);
+  EXPECT_EQ(CountObjects<K>(K::kBlade), 0u) << "gone with their battery";
+}
+
+}  // namespace
+}  // namespace gemb04_test
