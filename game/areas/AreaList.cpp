@@ -2,6 +2,7 @@
 
 #include "game/areas/area1/Area1.h"
 #include "game/areas/area2/Area2.h"
+#include "game/areas/area3/Area3.h"
 #include "game/areas/common/AreaDescriptor.h"
 #include "game/areas/standin/StandInAreas.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // Areas still to be built keep a stand-in until their folder brings its own.
 constexpr const AreaDescriptor* kAreas[] = {
-    &kArea1, &kArea2, &kArea3StandIn, &kArea4StandIn, &kArea5StandIn,
+    &kArea1, &kArea2, &kArea3, &kArea4StandIn, &kArea5StandIn,
 };
 
 }  // namespace

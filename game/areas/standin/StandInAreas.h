@@ -4,6 +4,5 @@
 // brings its own descriptor and takes its place in game/areas/AreaList.cpp.
 #include "game/areas/common/AreaDescriptor.h"
 
-extern const AreaDescriptor kArea3StandIn;
 extern const AreaDescriptor kArea4StandIn;
 extern const AreaDescriptor kArea5StandIn;

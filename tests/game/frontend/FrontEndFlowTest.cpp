@@ -15,11 +15,12 @@
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/app/GameApplication.h"
-#include "game/areas/standin/StandInArea.h"
 #include "game/areas/area1/BGArea001.h"
 #include "game/areas/area1/FleetObject.h"
 #include "game/areas/area1/GEnemyS001.h"
 #include "game/areas/area2/BGArea002.h"
+#include "game/areas/area3/stage/BGArea003.h"
+#include "game/areas/standin/StandInArea.h"
 #include "game/camera/ScreenEffects.h"
 #include "game/frontend/Achievements.h"
 #include "game/frontend/RankingView.h"
@@ -290,13 +291,21 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(gCurrentScene, 3);
   EXPECT_EQ(CountOf<CBGArea002>(), 0u);
 
+  // And area 3 (Area3RunTest plays it to its clear).
+  EXPECT_EQ(CountOf<CBGArea003>(), 1u);
+  gSceneRequest = kSceneArea1 + 3;
+  Frame();
+  Frame();
+  EXPECT_EQ(gCurrentScene, 4);
+  EXPECT_EQ(CountOf<CBGArea003>(), 0u);
+
   // The stand-in areas: Q plays the boss warning, once per press.
   Frame({Q()});
   Frame({Q()});
   EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
 
   // Space ends each of them; after the fifth comes the ending.
-  for (int32_t area = 3; area <= 5; ++area) {
+  for (int32_t area = 4; area <= 5; ++area) {
     SCOPED_TRACE(area);
     gFog->SetColour(0xFFFFFFu);
     Frame({Space()});
