@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/ModelArea3Art.h"
 #include "tools/assetgen/ModelBoss02Art.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
@@ -125,6 +126,7 @@ constexpr Rule kRules[] = {
     {"tnlent", ModelFamily::Terrain, 4.0f},
     {"tnlext", ModelFamily::Terrain, 4.0f},
     {"a04bg_wall", ModelFamily::Terrain, 2.0f},
+    {"a03bg_cliff", ModelFamily::AreaThree, 4.5f},
     {"cliff", ModelFamily::Terrain, 4.0f},
     {"base01onsea", ModelFamily::Terrain, 2.5f},
     {"bg\\a04bg_hatch", ModelFamily::Hatch, 3.0f},
@@ -850,7 +852,9 @@ void Plate(Shaper& s, const std::string& stem, float size) {
     return;
   }
   const bool twoSided = Has(stem, "cloud") || Has(stem, "tubesky") || Has(stem, "bg002");
-  const float repeat = size >= 4.0f ? size / 2.0f : 1.0f;
+  // Area 3's sea wraps 40 units back at scale 20: its waves repeat every
+  // 2 units, so the wrap does not show.
+  const float repeat = Has(stem, "a03bg_water") ? size : size >= 4.0f ? size / 2.0f : 1.0f;
   const float y = Has(stem, "burnmark") || Has(stem, "shadow") ? 0.02f : 0.0f;
   s.Quad({0, y, 0}, {size, 0, 0}, {0, 0, size}, {0, 1, 0}, twoSided, repeat, repeat);
 }
@@ -1158,6 +1162,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::BossTwo:
       Boss02Mesh(w, s, stem, form.side);
+      break;
+    case ModelFamily::AreaThree:
+      Area3Mesh(w, s, stem, form.side);
       break;
     case ModelFamily::MidBossBody:
       MidBossBody(w, s);
