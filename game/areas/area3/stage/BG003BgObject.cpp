@@ -210,6 +210,22 @@ bool CBG003_BgObject::ParentGone() const {
   return parent == nullptr || parent->IsDead();
 }
 
+bool CBG003_BgObject::GoesWithItsParent() {
+  if (!ParentGone()) return false;
+  KillObject(this);
+  return true;
+}
+
+int32_t CBG003_BgObject::OpaqueWhenFull(int32_t a) {
+  if (a >= 255) {
+    a = 255;
+    modelBlock.blendMode = kBlendOpaque;
+  } else {
+    modelBlock.blendMode = kBlendAlpha;
+  }
+  return Max(a, 0);
+}
+
 void CBG003_BgObject::Place() {
   modelBlock.x = HomeX();
   modelBlock.y = HomeY();
@@ -251,10 +267,7 @@ void CBG003_BgObject::MoveDomeSky() {
 // fade in; in phase 5 every layer slows to a drift, the low ones fade in
 // and the high ones, a second on, fade out and go.
 void CBG003_BgObject::MoveTubeSky() {
-  if (ParentGone()) {
-    KillObject(this);
-    return;
-  }
+  if (GoesWithItsParent()) return;
   float& x = HomeX();
   float& z = HomeZ();
   z += kLayerStream;
@@ -316,14 +329,7 @@ void CBG003_BgObject::MoveGroundCloud() {
   }
   y += kCloudRise;
   Place();
-  int32_t a = Truncate((y + kCloudFadeLine) * kCloudFadeScale);
-  if (a >= 255) {
-    a = 255;
-    modelBlock.blendMode = kBlendOpaque;
-  } else {
-    modelBlock.blendMode = kBlendAlpha;
-  }
-  if (a <= 0) a = 0;
+  const int32_t a = OpaqueWhenFull(Truncate((y + kCloudFadeLine) * kCloudFadeScale));
   workInt[kAlpha] = a;
   SetAlphaColour(a);
 }
@@ -352,27 +358,13 @@ void CBG003_BgObject::MoveSea() {
 }
 
 void CBG003_BgObject::MoveEarthPlate() {
-  if (ParentGone()) {
-    KillObject(this);
-    return;
-  }
+  if (GoesWithItsParent()) return;
   Place();
-  int32_t a = GetParent(this)->workInt[kAlpha];
-  if (a >= 255) {
-    a = 255;
-    modelBlock.blendMode = kBlendOpaque;
-  } else {
-    modelBlock.blendMode = kBlendAlpha;
-  }
-  if (a <= 0) a = 0;
-  SetAlphaColour(a);
+  SetAlphaColour(OpaqueWhenFull(GetParent(this)->workInt[kAlpha]));
 }
 
 void CBG003_BgObject::MoveEarthHolder() {
-  if (ParentGone()) {
-    KillObject(this);
-    return;
-  }
+  if (GoesWithItsParent()) return;
   Place();
   HomeZ() += kEarthDriftZ;
   HomeY() += kEarthDriftY;
@@ -389,10 +381,7 @@ void CBG003_BgObject::MoveEarthHolder() {
 }
 
 void CBG003_BgObject::MoveGround() {
-  if (ParentGone()) {
-    KillObject(this);
-    return;
-  }
+  if (GoesWithItsParent()) return;
   Place();
   HomeZ() += kGroundStream;
   int32_t& alpha = workInt[kAlpha];
@@ -419,10 +408,7 @@ void CBG003_BgObject::MoveGround() {
 
 void CBG003_BgObject::MovePlatformHolder() {
   Place();
-  if (ParentGone()) {
-    KillObject(this);
-    return;
-  }
+  if (GoesWithItsParent()) return;
   if (CStageController* stage = StageOf(this)) stage->SetPlatformPose({HomeX(), HomeY() + kPlatformAbove});
   PlatformHolderStep();
   HomeX() += workFloat[kSpeedX];

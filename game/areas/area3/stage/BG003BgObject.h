@@ -77,6 +77,10 @@ class CBG003_BgObject : public CEnemyRender3D {
   void MoveDistantFormation();
 
   bool ParentGone() const;
+  // A piece whose parent is gone goes too, and does nothing more this frame.
+  bool GoesWithItsParent();
+  // An alpha held to 0 to 255, drawn opaque at 255 and blended below it.
+  int32_t OpaqueWhenFull(int32_t a);
   // Position = home, then placed in the parent's frame.
   void Place();
   // Red, green and blue 0, alpha a of 255.
