@@ -5,7 +5,9 @@
 //     sea's height and the height the boss's ground unit rides at, reaching
 //     80 units to the land side and 90 to the sea side, where its rock face
 //     drops to the water; it repeats every 2 units along z, so its wrap
-//     does not show.
+//     does not show;
+//   - the swerving fighter: forward-swept wings, canards and twin fins;
+//   - the station gunship: a broad spar with a gun pod either side.
 #include <string>
 
 namespace assetgen {

@@ -97,6 +97,9 @@ constexpr Rule kRules[] = {
     {"gs_icerya_arm", ModelFamily::BossArm, 0.6f},
     {"gs_icerya_sheld", ModelFamily::BossBlock, 0.6f},
     {"gs_icerya_body", ModelFamily::BossBody, 0.8f},
+    // Area 3's craft of their own (ModelArea3Art.h).
+    {"a03se08cstm", ModelFamily::AreaThree, 0.95f},
+    {"a03me03", ModelFamily::AreaThree, 1.1f},
     // Skies and tunnels, seen from inside (scales 16 to 64).
     {"domenebula", ModelFamily::NebulaBand, 4.0f},
     {"dome", ModelFamily::Dome, 4.0f},
