@@ -1,6 +1,6 @@
 #pragma once
 // The combat bench's scene: in area 1's place (its resources, its music
-// slots), or area 2's with --area=2, but without its map, its script or its
+// slots), or area 2's or 3's with --area=2 or 3, but without its map, its script or its
 // enemies. The ship flies as
 // in the game (arrows, Z, X, C), with lives that never run out. The
 // controller spawns the bench's rows on a timed script and from a menu on
@@ -20,7 +20,7 @@
 
 struct BenchOptions {
   bool script = true;
-  int32_t area = 1;       // the area whose place (resources, sky) the bench takes: 1 or 2
+  int32_t area = 1;       // the area whose place (resources, sky) the bench takes: 1 to 3
   std::string only;       // when set, the script spawns only rows whose name holds it
   bool appendix = false;  // the game runs under APPENDIX rules
 };

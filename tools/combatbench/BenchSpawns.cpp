@@ -43,6 +43,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddArea1FleetSpawns(rows);
   AddArea2EnemySpawns(rows);
   AddBoss02Spawns(rows);
+  AddArea3EnemySpawns(rows);
   AddBackgroundSpawns(rows);
   AddMediumEnemySpawns(rows);
   AddFogSpawns(rows);
