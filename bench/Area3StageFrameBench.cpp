@@ -1,16 +1,19 @@
 // Whole frames of area 3's stage at 800 x 600 on the software renderer,
 // moment by moment through one run of the area: the sky layers rising past
-// the ship, the cloud sea under them, the first roll, the tumble while the
-// map's mid-boss fights, the sea and the ground rising, the full roll, the
-// boss riding the platform while the view swings, and the whole scenery's
-// turn. Each frame is the game's frame, its draws through the render
+// the ship, the cloud sea under them, the first roll, a station wave
+// streaming its fire over the clouds, the tumble while the map's mid-boss
+// fights, the sea and the ground rising, the full roll, the battleship
+// sinking in its explosions and splashes, the boss riding the platform
+// while the view swings, and the whole scenery's turn. Each frame is the game's frame, its draws through the render
 // queues and the present, run as soon as the one before it is done.
 //
 // The cases run in order through one area; the frames between them are
 // drawn only once a second. The ship is held as in a scripted sequence, so
 // nothing hits it, and the map's enemies are held back, but for the map's
 // mid-boss, which the stage waits for: it is made as its cell would make
-// it once phase 3 begins. What is timed is the stage's own. Each case is
+// it once phase 3 begins. What is timed is the stage's own, but for the two
+// moments that bring a station wave and a battleship in as their cells
+// would. Each case is
 // timed over 100 frames, then its fill is counted over 100 more: the
 // pixels a frame shades, overdraw included. Prints the medians, their
 // ratios to the sky layers and the processor time a frame (on a loaded
@@ -28,6 +31,7 @@
 #include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
 #include "game/areas/area3/enemies/EnemyFactoryArea03.h"
+#include "game/areas/area3/enemies/GEnemyA03S01.h"
 #include "game/areas/area3/stage/BGArea003.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ShipFace.h"
@@ -43,6 +47,11 @@ constexpr int kAutoFrameSkipIndex = 3;
 constexpr int kBudget = 20000;  // frames to reach a case
 constexpr int32_t kMapMidBossId = 6;
 constexpr int32_t kMapMidBossColumn = 15;
+constexpr int32_t kDiverWaveId = 7;
+constexpr int32_t kBattleshipId = 13;
+constexpr int kStreamingFrom = 150;  // frames after the wave is made: all five at their stations, firing
+constexpr int kBattleshipHit = 400;  // frames after the ship is made: its life taken
+constexpr int kSinkingFrom = 60;     // frames into its sinking
 
 bench::Game& TheGame() {
   static bench::Game game(kWidth, kHeight);
@@ -130,6 +139,25 @@ std::function<bool()> At(int32_t phase, int32_t subState, int32_t counter) {
   };
 }
 
+// The enemy the map's cell of `id` makes.
+void MakeFromCell(int32_t id) {
+  const std::unique_ptr<EnemyFactory> factory(MakeEnemyFactoryArea03());
+  factory->CreateEnemy(id, kMapMidBossColumn);
+}
+
+// An enemy made at the stage's moment, then `frames` frames on.
+std::function<bool()> EnemyAt(std::function<bool()> moment, int32_t id, int frames) {
+  auto made = std::make_shared<int>(-1);
+  return [=] {
+    if (*made < 0 && moment()) {
+      MakeFromCell(id);
+      *made = 0;
+      return false;
+    }
+    return *made >= 0 && ++*made == frames;
+  };
+}
+
 // So many frames into a phase whose counter stands still.
 std::function<bool()> IntoPhase(int32_t phase, int frames) {
   return [=] { return gStagePhase == phase && phaseFrames == frames; };
@@ -144,6 +172,11 @@ BENCHMARK(BM_CloudSea)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillise
 void BM_Roll(benchmark::State& state) { RunCase(state, "the first roll", At(2, 2, 750)); }
 BENCHMARK(BM_Roll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void BM_StationWave(benchmark::State& state) {
+  RunCase(state, "a station wave streaming", EnemyAt(At(2, 4, 1300), kDiverWaveId, kStreamingFrom));
+}
+BENCHMARK(BM_StationWave)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_Tumble(benchmark::State& state) { RunCase(state, "the tumble", IntoPhase(CBGArea003::kPhaseTumble, 400)); }
 BENCHMARK(BM_Tumble)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -152,6 +185,21 @@ BENCHMARK(BM_SeaRising)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillis
 
 void BM_FullRoll(benchmark::State& state) { RunCase(state, "the full roll", At(5, 5, 60)); }
 BENCHMARK(BM_FullRoll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BattleshipSinking(benchmark::State& state) {
+  const std::function<bool()> shipHit = EnemyAt(At(5, 6, 300), kBattleshipId, kBattleshipHit);
+  auto sinking = std::make_shared<int>(-1);
+  RunCase(state, "the battleship sinking", [=] {
+    if (*sinking < 0) {
+      if (!shipHit()) return false;
+      for (CEnemyGlobal* o : gObjectListA)
+        if (auto* ship = dynamic_cast<GEnemyA03S01*>(o); ship != nullptr && !ship->IsDead()) ship->life = 0;
+      *sinking = 0;
+    }
+    return ++*sinking == kSinkingFrom;
+  });
+}
+BENCHMARK(BM_BattleshipSinking)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Pendulum(benchmark::State& state) { RunCase(state, "the boss on the platform", At(7, 0, 400)); }
 BENCHMARK(BM_Pendulum)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
