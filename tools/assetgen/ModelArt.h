@@ -50,8 +50,8 @@ enum class ModelFamily {
   EnemyCarrier,  // the enemy carrier with its deck and landing pads
   TubeColumn,    // the lattice tunnel before the boss
   NebulaBand,    // a sky of its own seen from inside: a band and a few clouds
-  BossTwo,      // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
-  AreaThree,    // area 3's own meshes (ModelArea3Art.h)
+  BossTwo,       // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
+  AreaThree,     // area 3's own meshes (ModelArea3Art.h)
   // Area 1's mid-boss and boss (ModelBossArt.h).
   MidBossBody,   // the violet hull with its eye and rails
   MidBossPod,    // a gold side pod

@@ -31,10 +31,8 @@ class Area3Run : public ::testing::Test {
 };
 
 TEST_F(Area3Run, OpeningWaves) {
-  harness::GameHarness game({.area = 3,
-                             .playScene = kArea3.makeStage,
-                             .enemyFactory = kArea3.makeFactory,
-                             .draw = harness::DrawMode::kDrop});
+  harness::GameHarness game(
+      {.area = 3, .playScene = kArea3.makeStage, .enemyFactory = kArea3.makeFactory, .draw = harness::DrawMode::kDrop});
   ASSERT_EQ(LoadEnemyMap(kArea3.map), 1);
   const std::string runs = KORVANTH_RECORDED_RUNS;
   const auto lines = harness::RecordDigests(game, harness::PadScript::Load(runs + "/area3_opening.pad"), 3600, 300);
