@@ -69,7 +69,6 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
-constexpr int32_t kHard = 2;
 constexpr int32_t kSmallBullet = 1;
 constexpr int32_t kGlowCruise = 1, kGlowBurn = 2, kGlowFlare = 3;
 constexpr float kFollowShare = 32.0f;  // a follower closes a 32nd of the way a frame
