@@ -378,9 +378,12 @@ TEST(Area3Enemies, ASmallFightersShotsComeByDifficulty) {
     SCOPED_TRACE(c.difficulty);
     GameHarness game({.difficulty = c.difficulty, .shipCannotBeHit = true});
     auto* fighter = new K(K::kFighterFromAbove, 15);
-    fighter->workInt[K::kState] = 2;  // at the field: its run begins
+    // At the field, where it stays through its run: its run begins.
+    fighter->modelBlock.y = fighter->modelBlock.z = 0.0f;
+    fighter->workInt[K::kState] = 2;
+    const ObjectRef<K> alive(fighter);
     std::vector<int32_t> fired;
-    for (int32_t frame = 0; frame < 300 && fighter->workInt[K::kState] == 2; ++frame) {
+    for (int32_t frame = 0; frame < 300 && alive.Get() != nullptr && fighter->workInt[K::kState] == 2; ++frame) {
       const int32_t before = fighter->workInt[K::kShotsFired];
       game.Step();
       if (fighter->workInt[K::kShotsFired] != before) fired.push_back(frame);
