@@ -24,7 +24,7 @@
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
-#include "game/areas/area1/GSBoss01.h"
+#include "game/areas/area1/boss/GSBoss01.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
 #include "game/player/Player.h"

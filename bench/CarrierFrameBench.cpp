@@ -20,7 +20,7 @@
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
 #include "game/areas/standin/StandInArea.h"
-#include "game/areas/common/GEnemyM001.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
 #include "game/save/Settings.h"

@@ -19,8 +19,8 @@
 
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
-#include "game/areas/area2/BGArea002.h"
-#include "game/areas/area2/GEnemyBM02.h"
+#include "game/areas/area2/stage/BGArea002.h"
+#include "game/areas/area2/midboss/GEnemyBM02.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ShipFace.h"
 #include "game/save/Settings.h"

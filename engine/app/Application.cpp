@@ -83,8 +83,12 @@ void CzetApplication::Init(HINSTANCE inst, int showCommand) {
 
   window.reset(new CzetWindow());
   if (!window->Create(instance, "KORVANTH Second ver1.03", width, height)) {
-    startFailure = "cannot create a window of " + std::to_string(width) + " x " + std::to_string(height) + ": " +
-                   VideoSystemError();
+    // The size comes from the settings file: the player is told where to
+    // change it.
+    startFailure = "cannot create a window of " + std::to_string(width) + " x " + std::to_string(height) + " (" +
+                   VideoSystemError() + "); set SCREEN_WIDTH and SCREEN_HEIGHT in " +
+                   (settingsPath.empty() ? std::string("KorvanthSecond.ini") : settingsPath) +
+                   " to a size the screen can show";
     return;
   }
 
@@ -182,8 +186,13 @@ int CzetApplication::Frame() {
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE, const char*, int showCommand) {
-  // Before anything touches the disk: a second copy leaves no trace.
-  if (!AcquireInstanceLock("ZETW-0003")) return 0;
+  // Before anything touches the disk: a second copy leaves nothing but the
+  // line that says why it ends, on standard error and at the end of the
+  // running copy's log (never starting it anew).
+  if (!AcquireInstanceLock("ZETW-0003")) {
+    ReportFailure("another copy of the game is already running; this one ends");
+    return 0;
+  }
   InstallTerminationHandler();
   // The log first, so that a line about a damaged save file is kept.
   StartLog();

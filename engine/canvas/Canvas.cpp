@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/base/CurrentDevice.h"
 #include "engine/base/GameHooks.h"
 #include "engine/base/Globals.h"
 #include "engine/files/Log.h"
@@ -836,6 +837,26 @@ void CzetCanvas::UpdateFades() {
   }
   if (zoomBlur <= 1.0f) zoomBlur = 1.0f;
   if (crossFade <= 0.0f) crossFade = 0.0f;
+}
+
+// The canvas's answers to the render code, which does not know its class.
+CzetRenderManager* GetRenderManager() {
+  CzetCanvas* canvas = GetCanvas();
+  return canvas != nullptr ? canvas->renderManager.get() : nullptr;
+}
+
+bool ReadCanvasFacts(CanvasFacts& facts) {
+  const CzetCanvas* canvas = GetCanvas();
+  if (canvas == nullptr) return false;
+  facts.chosenWidth = canvas->chosenWidth;
+  facts.chosenHeight = canvas->chosenHeight;
+  facts.settingWidth = canvas->settingWidth;
+  facts.settingHeight = canvas->settingHeight;
+  facts.viewportWidth = canvas->viewport.Width;
+  facts.viewportHeight = canvas->viewport.Height;
+  facts.pixelScaleX = canvas->pixelScaleX;
+  facts.pixelScaleY = canvas->pixelScaleY;
+  return true;
 }
 
 }  // namespace zet

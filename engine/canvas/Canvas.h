@@ -10,7 +10,7 @@
 
 #include "engine/canvas/RenderScale.h"
 #include "platform/gfx/d3d/Device.h"
-#include "platform/window/Handle.h"
+#include "platform/os/Handle.h"
 
 namespace zet {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/files/Paths.h"
+#include "engine/files/UserFiles.h"
 #include "platform/os/Debug.h"
 #include "platform/os/SystemInfo.h"
 
@@ -29,12 +30,10 @@ std::string ProgramLogPath() {
 }
 
 // The log of a run whose program folder cannot be written: in the data
-// folder, made when missing. Empty when there is no data folder.
+// folder. Empty when there is no data folder.
 std::string DataLogPath() {
   std::string path;
   if (MakeAppDataPath(kLogName, path, kDataFolder) == 0) return {};
-  CreateAppDataFolder("ORBAL VENTE\\");
-  CreateAppDataFolder(kDataFolder);
   return path;
 }
 
@@ -64,6 +63,10 @@ void StartLog() {
     gLogPath = beside;
   } else {
     const std::string data = DataLogPath();
+    if (!data.empty()) {
+      CreateAppDataFolder("ORBAL VENTE\\");
+      CreateAppDataFolder(kDataFolder);
+    }
     gLogPath = Truncate(data) ? data : std::string();
     if (gLogPath.empty()) {
       plat::OutputError("KORVANTH Second: the log cannot be written, neither as " + beside +
@@ -79,11 +82,19 @@ void StartLog() {
 
 namespace {
 
+std::FILE* OpenToAppend(const std::string& path) { return path.empty() ? nullptr : std::fopen(path.c_str(), "a"); }
+
 void AppendLine(const std::string& line) {
-  // Before the log is started, lines go beside the program.
-  const std::string path = gLogStarted == 1 ? gLogPath : ProgramLogPath();
-  if (path.empty()) return;
-  std::FILE* f = std::fopen(path.c_str(), "a");
+  // Before the log is started (a second copy saying why it ends), lines go
+  // to the log the running copy keeps: beside the program, else the one in
+  // the data folder, when there is one.
+  std::FILE* f = nullptr;
+  if (gLogStarted == 1) {
+    f = OpenToAppend(gLogPath);
+  } else if ((f = OpenToAppend(ProgramLogPath())) == nullptr) {
+    const std::string data = DataLogPath();
+    if (!data.empty() && FileExists(data)) f = OpenToAppend(data);
+  }
   if (f == nullptr) return;
   std::fwrite(line.data(), 1, line.size(), f);
   std::fclose(f);

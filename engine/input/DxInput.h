@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/input/InputDevice.h"
-#include "platform/window/Handle.h"
+#include "platform/os/Handle.h"
 
 namespace zet {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The two things the draw code asks of a mesh slot, kept behind functions
-// so the requests and queues build without the mesh code's header.
+// so the requests and queues build without the mesh code's header; the
+// mesh code answers them (engine/mesh/MeshLink.cpp).
 #include "engine/render/DrawRequests.h"
 
 namespace zet {

@@ -4,7 +4,6 @@
 
 #include "engine/base/CurrentDevice.h"
 #include "engine/base/Globals.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
 
@@ -35,9 +34,10 @@ int BuildSpriteRequest(const CzetRender2DObject& slot, SpriteDrawBlock& b, Sprit
     }
   }
 
-  const CzetCanvas* canvas = GetCanvas();
-  const float width = static_cast<float>(canvas != nullptr ? canvas->settingWidth : 800u);
-  const float height = static_cast<float>(canvas != nullptr ? canvas->settingHeight : 600u);
+  CanvasFacts canvas;
+  ReadCanvasFacts(canvas);
+  const float width = static_cast<float>(canvas.settingWidth);
+  const float height = static_cast<float>(canvas.settingHeight);
   const float uv[4][2] = {{cell.leftTopU, cell.leftTopV},
                           {cell.rightTopU, cell.rightTopV},
                           {cell.rightBottomU, cell.rightBottomV},

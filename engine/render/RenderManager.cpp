@@ -4,7 +4,6 @@
 #include <new>
 
 #include "engine/base/CurrentDevice.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/render/MeshLink.h"
 #include "engine/texture/Texture.h"
 #include "platform/gfx/d3d/States.h"
@@ -57,9 +56,10 @@ void CzetRenderManager::QueueRequest(const RequestHeader& request) {
 }
 
 int CzetRenderManager::AddBoxOutline(const int points[4][2]) {
-  const CzetCanvas* canvas = GetCanvas();
-  const int width = canvas != nullptr ? static_cast<int>(canvas->chosenWidth) : 800;
-  const int height = canvas != nullptr ? static_cast<int>(canvas->chosenHeight) : 600;
+  CanvasFacts canvas;
+  ReadCanvasFacts(canvas);
+  const int width = static_cast<int>(canvas.chosenWidth);
+  const int height = static_cast<int>(canvas.chosenHeight);
   int outside = 0;
   for (int i = 0; i < 4; ++i) {
     const int x = points[i][0], y = points[i][1];
@@ -351,11 +351,6 @@ void CzetRenderManager::DrawOutlines() {
 
 // --- the camera and the canvas's projections ---
 
-CzetRenderManager* GetRenderManager() {
-  CzetCanvas* canvas = GetCanvas();
-  return canvas != nullptr ? canvas->renderManager.get() : nullptr;
-}
-
 void SetCamera(CameraView* camera, float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX,
                float upY, float upZ) {
   if (camera == nullptr) return;
@@ -375,14 +370,14 @@ ScreenProjection CurrentScreenProjection() {
   MatrixIdentity(&p.view);
   p.virtualWidth = gVirtualWidth;
   p.virtualOffsetX = gVirtualOffsetX;
-  CzetCanvas* canvas = GetCanvas();
-  if (canvas == nullptr) return p;
-  if (canvas->renderManager) p.view = canvas->renderManager->cache.camera->view;
-  const bool haveViewport = canvas->viewport.Width != 0 && canvas->viewport.Height != 0;
-  p.viewportWidth = static_cast<float>(haveViewport ? canvas->viewport.Width : canvas->settingWidth);
-  p.viewportHeight = static_cast<float>(haveViewport ? canvas->viewport.Height : canvas->settingHeight);
-  p.pixelScaleX = canvas->pixelScaleX;
-  p.pixelScaleY = canvas->pixelScaleY;
+  CanvasFacts canvas;
+  if (!ReadCanvasFacts(canvas)) return p;
+  if (const CzetRenderManager* manager = GetRenderManager()) p.view = manager->cache.camera->view;
+  const bool haveViewport = canvas.viewportWidth != 0 && canvas.viewportHeight != 0;
+  p.viewportWidth = static_cast<float>(haveViewport ? canvas.viewportWidth : canvas.settingWidth);
+  p.viewportHeight = static_cast<float>(haveViewport ? canvas.viewportHeight : canvas.settingHeight);
+  p.pixelScaleX = canvas.pixelScaleX;
+  p.pixelScaleY = canvas.pixelScaleY;
   return p;
 }
 

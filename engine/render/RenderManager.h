@@ -41,7 +41,8 @@ class CzetRenderManager {
   RenderQueues queues;
 };
 
-// The render manager of the canvas, or null without a device.
+// The render manager of the canvas, or null without a device (the canvas
+// answers: Canvas.cpp).
 CzetRenderManager* GetRenderManager();
 
 // Moves a camera and rebuilds its matrices (an eye level with its target in z

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/base/CurrentDevice.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/texture/Texture.h"
 #include "platform/gfx/d3d/States.h"
 

@@ -46,7 +46,12 @@ void ReleaseSoundEffectSlots() {
 int InitDirectSound(HWND window) {
   if (gDirectSound) return 1;
   plat::SoundDevice* device = nullptr;
-  if (plat::DirectSoundCreate(&device) < 0 || !device) return 0;
+  if (plat::DirectSoundCreate(&device) < 0 || !device) {
+    // Not an end: the game plays on without a sound, and the log says why.
+    WriteLogF("DirectSoundCreate\tFailed;\tno sound output (%s): the game runs silent",
+              plat::SoundSystemError().c_str());
+    return 0;
+  }
   gDirectSound = device;
   gDirectSound->SetCooperativeLevel(window, plat::DSSCL_NORMAL);
   plat::SoundBufferDesc primary;

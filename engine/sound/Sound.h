@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/audio/SoundDevice.h"
-#include "platform/window/Handle.h"
+#include "platform/os/Handle.h"
 
 namespace zet {
 

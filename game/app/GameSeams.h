@@ -11,5 +11,7 @@ void InstallSceneMakers();
 // Only the area scenes' load rows, from the areas' descriptors: for the
 // tools that read the load tables without running the game.
 void InstallAreaLoadRows();
+// The area scenes' looks (SceneLooks.h), from the areas' descriptors.
+void InstallAreaLooks();
 // The game's own play hooks.
 void InstallPlayHooks();

@@ -10,6 +10,7 @@
 #include "game/frontend/Opening.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TutorialBackdrop.h"
+#include "game/scenes/SceneLooks.h"
 #include "game/scenes/SceneTables.h"
 #include "game/scenes/Scenes.h"
 
@@ -17,8 +18,13 @@ void InstallAreaLoadRows() {
   for (const AreaDescriptor* area : AllAreas()) SetSceneLoadRows(area->Scene(), area->load);
 }
 
+void InstallAreaLooks() {
+  for (const AreaDescriptor* area : AllAreas()) SetSceneLooks(area->Scene(), area->looks);
+}
+
 void InstallSceneMakers() {
   InstallAreaLoadRows();
+  InstallAreaLooks();
   GetSceneMakers() = [] {
     SceneMakers m;
     for (const AreaDescriptor* area : AllAreas()) {

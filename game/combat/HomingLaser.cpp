@@ -9,6 +9,7 @@
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
+#include "game/system/HitList.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
 

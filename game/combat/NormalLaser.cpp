@@ -4,6 +4,7 @@
 #include "game/combat/HomingLaser.h"
 #include "game/combat/TrailPath.h"
 #include "game/objects/Helpers.h"
+#include "game/system/HitList.h"
 #include "game/system/GameConstants.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/combat/SpAttack.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"

@@ -6,7 +6,7 @@
 // behind it reads; and the heads that steer share the turning rules.
 #include <cstdint>
 
-#include "game/system/HitList.h"
+#include "game/system/HitListFwd.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 class CEnemyGlobal;

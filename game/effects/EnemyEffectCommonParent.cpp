@@ -8,6 +8,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
 #include "game/save/EffectSettings.h"
+#include "game/scenes/SceneLooks.h"
 #include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
@@ -93,11 +94,7 @@ CEnemyEffectCommonParent::CEnemyEffectCommonParent(CEnemyGlobal* followed, int32
       m.fog = 0;
       workFloat[kGrowth] = scale;
       workInt[kBright] = 128;
-      if (gCurrentScene == 3) {
-        SetModel(this, kModelRippleScene3);
-      } else if (gCurrentScene == 4) {
-        SetModel(this, kModelRippleScene4);
-      }
+      if (const int32_t look = CurrentSceneLooks().rippleModel; look != kModelPlaceholder) SetModel(this, look);
       if (kind == kHolderRippleLeft) m.roll = -kHalfPi;
       if (kind == kHolderRippleRight) m.roll = kHalfPi;
       break;
@@ -207,8 +204,8 @@ void CEnemyEffectCommonParent::MoveGlowAnchor() {
 
 void CEnemyEffectCommonParent::MoveRipple() {
   zet::ModelDrawBlock& m = modelBlock;
-  // Ripples drift back with the water, except in scene 3, which moves them itself.
-  if (gCurrentScene != 3) velocityZ = -0.4f;
+  // Ripples drift back with the water, unless the scene moves them itself.
+  if (CurrentSceneLooks().ripplesDrift) velocityZ = -0.4f;
   int32_t& bright = workInt[kBright];
   bright -= 8;
   m.scale += workFloat[kGrowth];

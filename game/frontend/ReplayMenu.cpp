@@ -19,11 +19,13 @@ int32_t gReplayMenuPosition = 0;
 namespace {
 
 constexpr int kSystemFontSlot = 2;    // "system\system_font.png", 32 x 32 cells from the space on
+constexpr int kFadeMaskSlot = 10;     // "system\fade_mask.bmp", one white 64 x 64 cell
 constexpr int kTitleCursorSlot = 23;  // "title\title_cursor.png", 512 x 64 cells
 constexpr int kOverwriteSlot = 109;   // "title\overwrite.png", 256 x 64 cells
 
 constexpr float kGlyphDepth = 0.0001f;
 constexpr float kBarDepth = 0.0002f;
+constexpr float kPlateDepth = 0.0003f;
 constexpr int32_t kBarCell = 1;
 constexpr uint32_t kBarColour = 0xE0FFFFFFu;
 
@@ -51,6 +53,12 @@ const char* AreaText(int32_t area) {
   static const char* const kTexts[7] = {" ALL", "  1 ", "  2 ", "  3 ", "  4 ", "  5 ", " ALL"};
   return kTexts[std::clamp(area, 0, 6)];
 }
+
+// The Exit line's plate: from x 40 to 128 and y 532 to 558, behind the
+// glyphs and the cursor bar, dark enough to hide the rules' lines; it comes
+// and goes with the glyphs.
+constexpr float kPlateX = 84.0f, kPlateY = 545.0f, kPlateScaleX = 88.0f / 64.0f, kPlateScaleY = 26.0f / 64.0f;
+constexpr int32_t kPlateOpacity = 200;  // of 255, at the glyphs' full alpha
 
 uint32_t WhiteAt(int32_t alpha, int32_t brightness = 255) {
   const auto b = static_cast<uint32_t>(std::clamp(brightness, 0, 255));
@@ -282,6 +290,7 @@ void CReplayCtrl::BuildPage() {
     MakeRowGlyphs(kFirstSlotRow + 2 * s + 1, 266.0f, 10.0f, y + 16.0f, 0.55f, 0.55f);
   }
   MakeRowGlyphs(kExitRow, 26.0f, 15.0f, 544.0f, 0.65f, 0.6f);
+  new CReplay2DGraphics(this, CReplay2DGraphics::kPlate, kPlateX, kPlateY, ' ', 0);
 }
 
 void CReplayCtrl::MakeRowGlyphs(int row, float x, float step, float y, float scaleX, float scaleY) {
@@ -314,6 +323,12 @@ CReplay2DGraphics::CReplay2DGraphics(CEnemyGlobal* menu, int32_t graphicsKind, f
     b.patternCell = std::max(static_cast<unsigned char>(character) - 32, 0);
     b.z = kGlyphDepth;
     b.diffuse = WhiteAt(255);
+  } else if (kind == kPlate) {
+    sprite = zet::GetDrawSink().SpriteSlot(kFadeMaskSlot);
+    workFloat[kScaleX] = kPlateScaleX;
+    workFloat[kScaleY] = kPlateScaleY;
+    b.z = kPlateDepth;
+    b.diffuse = WhiteAt(kPlateOpacity, 0);
   } else {
     sprite = zet::GetDrawSink().SpriteSlot(kTitleCursorSlot);
     b.patternCell = kBarCell;
@@ -358,8 +373,8 @@ void CReplay2DGraphics::Move() {
   }
   b.scaleX = workFloat[kScaleX];
   b.scaleY = workFloat[kScaleY];
-  // Every attribute the menu sets is 0: white.
-  b.diffuse = WhiteAt(alpha);
+  // Every attribute the menu sets is 0: white; the plate is black.
+  b.diffuse = kind == kPlate ? WhiteAt(alpha * kPlateOpacity / 255, 0) : WhiteAt(alpha);
 }
 
 // ---- the overwrite box ----

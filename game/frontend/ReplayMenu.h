@@ -79,7 +79,9 @@ class CReplayCtrl : public CMenuPageCtrl {
 // bar under the chosen slot (kind 8). Owner and parent are the menu.
 class CReplay2DGraphics : public CEnemyRender2D {
  public:
-  enum Kind : int32_t { kGlyph = 1, kCursorBar = 8 };
+  // The plate is a dark box under the Exit line, which sits on the bright
+  // lines of the title's bottom rules.
+  enum Kind : int32_t { kGlyph = 1, kCursorBar = 8, kPlate = 9 };
   // Work ints and floats: the frame count, the alpha; the glyph's scale.
   static constexpr int kFrame = 0, kAlpha = 30;
   static constexpr int kScaleX = 11, kScaleY = 12;

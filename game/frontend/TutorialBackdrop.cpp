@@ -6,6 +6,7 @@
 #include "engine/render/DrawSink.h"
 #include "game/camera/Camera.h"
 #include "game/camera/ScreenEffects.h"
+#include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/Random.h"
@@ -21,7 +22,7 @@ namespace {
 // Area 1's scene slots that the tutorial uses; 100 is the shared placeholder.
 constexpr int kFirstTextSlot = 101;  // "tutorial\session1.png" to "session3.png", 1024 x 32 cells
 constexpr int kStarDomeModel = 105;  // "area01\bg\a01_bgDomeStar.x"
-constexpr int kLineModel = 141;      // "tutorial\grid.x"
+constexpr int kLineModel = kModelTutorialGrid;
 constexpr int kDummyModel = 100;
 
 constexpr int32_t kPlayCameraPreset = 1;

@@ -8,12 +8,14 @@ inline constexpr int kModelItem = 19;          // "common\item01.x": the gauge i
 inline constexpr int kModelMissile = 20;       // "common\missile01.x"
 inline constexpr int kModelWeaponPod = 21;     // "common\missile02.x"
 inline constexpr int kModelPlaceholder = 100;  // "system\dummy.x": an object whose look is drawn by another
-// Per-scene models of the ground marks; slot 100 where a scene has none.
-inline constexpr int kModelRippleScene3 = 143;
+// Per-scene models of the ground marks (an area's water ripples are its
+// scene's looks, game/scenes/SceneLooks.h).
 inline constexpr int kModelBurnMark = 166;
 inline constexpr int kModelBurnMarkLarge = 167;
-inline constexpr int kModelRippleScene4 = 168;
 inline constexpr int kModelTrackMark = 316;
+// "tutorial\grid.x": area 1's scene loads it, and the tutorial plays on
+// area 1's resources.
+inline constexpr int kModelTutorialGrid = 141;
 
 // Pattern textures (billboards).
 inline constexpr int kPatternDummy = 0;          // "system\dummy.bmp", one cell of one pixel

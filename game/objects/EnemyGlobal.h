@@ -11,7 +11,7 @@
 
 #include "game/objects/ObjectLink.h"
 #include "game/system/EnemyBase.h"
-#include "game/system/HitList.h"
+#include "game/system/HitListFwd.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 class ObjectRefBase;

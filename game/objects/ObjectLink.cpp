@@ -1,6 +1,7 @@
 #include "game/objects/ObjectLink.h"
 
 #include <cassert>
+#include <initializer_list>
 
 #include "game/objects/EnemyGlobal.h"
 
@@ -18,7 +19,11 @@ bool ChainReaches(const CEnemyGlobal* from, const CEnemyGlobal* object, ObjectLi
 void Link(ObjectLink& link, ObjectLink& target) {
   if (link.target != nullptr) RemoveChildLink(&link, link.target);
   link.target = &target;
-  target.children.push_back(&link);
+  link.prevSibling = target.lastChild;
+  link.nextSibling = nullptr;
+  (target.lastChild != nullptr ? target.lastChild->nextSibling : target.firstChild) = &link;
+  target.lastChild = &link;
+  ++target.childCount;
 }
 
 }  // namespace
@@ -57,19 +62,25 @@ void KillObject(CEnemyGlobal* object) {
   }
 }
 
+// A link is in its target's child list, and only there.
 void RemoveChildLink(ObjectLink* link, ObjectLink* target) {
-  for (auto it = target->children.begin(); it != target->children.end(); ++it) {
-    if (*it == link) {
-      link->target = nullptr;
-      target->children.erase(it);
-      return;
-    }
-  }
+  if (link->target != target) return;
+  (link->prevSibling != nullptr ? link->prevSibling->nextSibling : target->firstChild) = link->nextSibling;
+  (link->nextSibling != nullptr ? link->nextSibling->prevSibling : target->lastChild) = link->prevSibling;
+  --target->childCount;
+  link->target = nullptr;
+  link->prevSibling = link->nextSibling = nullptr;
 }
 
 void ClearChildLinks(ObjectLink* link) {
-  for (ObjectLink* child : link->children) child->target = nullptr;
-  link->children.clear();
+  for (ObjectLink* child = link->firstChild; child != nullptr;) {
+    ObjectLink* next = child->nextSibling;
+    child->target = nullptr;
+    child->prevSibling = child->nextSibling = nullptr;
+    child = next;
+  }
+  link->firstChild = link->lastChild = nullptr;
+  link->childCount = 0;
 }
 
 void DestroyLink(ObjectLink* link) {

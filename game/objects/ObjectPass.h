@@ -5,6 +5,7 @@
 // list A first; replays depend on it.
 #include <list>
 
+#include "game/objects/PlayArea.h"
 #include "game/system/HitList.h"
 #include "game/system/PooledAllocator.h"
 
@@ -28,11 +29,6 @@ void DeleteDeadObjects();
 void KillAllObjects();
 void DestroyAllObjects();
 void ClearHitMarks();
-
-// Strict on every axis: boxes that only touch do not overlap.
-bool CheckObjectsOverlap(const CEnemyGlobal* a, const CEnemyGlobal* b);
-bool CheckBoxOverlap(const float minA[3], const float maxB[3], const float maxA[3], const float minB[3]);
-bool IsInPlayArea(const CEnemyGlobal* object);
 
 // The entry of one object as the pass records it.
 HitListEntry MakeHitListEntry(CEnemyGlobal* object);

@@ -9,7 +9,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerSlots.h"
 #include "game/player/WeaponStandIns.h"
-#include "game/scenes/Scenes.h"
+#include "game/scenes/SceneLooks.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
@@ -260,7 +260,7 @@ void CEnemyPlayerParts::MovePose(const CEnemyPlayer& ship) {
     }
   }
   ApplyParentTransform();
-  if (gCurrentScene == kSceneArea1) StepGlowRestart();
+  if (CurrentSceneLooks().shipStartsCold) StepGlowRestart();
 }
 
 // The ship is carried out of the carrier with its engines cold.

@@ -20,11 +20,9 @@ const char kKeys[] = "KEY_MAPPING";
 constexpr size_t kDateOffset = 4, kNameOffset = 20, kAreaOffset = 40, kDifficultyOffset = 44, kTypeOffset = 48,
                  kReturnShotOffset = 52, kKeysOffset = 56;
 
-// The KEY_MAPPING index of each key word, in file order, and the largest
-// value it may hold: buttons 0-8, switches 0-1.
-constexpr int kKeyIndexInFile[kReplayKeyCount] = {kKeyBladeMotionStop, kKeyFighter,     kKeyArmer,
-                                                  kKeySpecialAttack,   kKeySpecialSync, kKeyPause};
-constexpr int32_t kLargestKeyValue[kReplayKeyCount] = {1, 8, 8, 8, 1, 8};
+// The KEY_MAPPING index of each key word, in file order.
+constexpr KeyMappingIndex kKeyIndexInFile[kReplayKeyCount] = {kKeyBladeMotionStop, kKeyFighter,     kKeyArmer,
+                                                              kKeySpecialAttack,   kKeySpecialSync, kKeyPause};
 
 constexpr int32_t kLargestArea = 6, kLargestDifficulty = 2, kLargestType = 1;
 
@@ -107,7 +105,7 @@ bool DecodeReplayHeader(const uint8_t* bytes, size_t size, ReplayHeader& header)
                InRange(h.type, kLargestType);
   for (int i = 0; i < kReplayKeyCount; ++i) {
     h.keys[i] = GetI32(bytes + kKeysOffset + 4 * static_cast<size_t>(i));
-    valid = valid && InRange(h.keys[i], kLargestKeyValue[i]);
+    valid = valid && InRange(h.keys[i], LargestKeyValue(kKeyIndexInFile[i]));
   }
   if (!valid) return false;
   header = h;
@@ -153,6 +151,14 @@ ReplayRead ReadReplayFile(const char* fileName, CReplayInputLog& log, bool heade
   }
   uint8_t bytes[kReplayHeaderSize];
   const size_t got = std::fread(bytes, 1, sizeof bytes, f);
+  if (std::ferror(f) != 0) {
+    // A folder in the slot's place opens but cannot be read: said as what it
+    // is, not as a short file.
+    const int err = errno;
+    std::fclose(f);
+    zet::WriteLogF("Read Replay\tFailed;\tFILENAME: %s (%s)", path.c_str(), std::strerror(err));
+    return ReplayRead::kRefused;
+  }
   ReplayHeader header;
   if (!DecodeReplayHeader(bytes, got, header)) {
     std::fclose(f);

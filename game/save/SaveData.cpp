@@ -176,8 +176,10 @@ void MoveAside(const std::string& path, size_t size, bool leaveInPlace = false) 
     if (!zet::FileExists(aside)) break;  // not a name clash: renaming itself failed
   }
   gKeepFileOnDisk = true;
-  zet::WriteLogF("Load SaveData\tBroken file;\tFILENAME: %s (%zu bytes), cannot move it aside: not written this run",
-                 path.c_str(), size);
+  zet::WriteLogF(
+      "Load SaveData\tBroken file;\tFILENAME: %s (%zu bytes), cannot move it aside: not written this run, so this "
+      "session's progress is not kept",
+      path.c_str(), size);
 }
 
 enum class ReadResult { Missing, Failed, Read };
@@ -212,6 +214,11 @@ bool TakeSaveBytes(const std::vector<uint8_t>& bytes, size_t size) {
   TerminateText(header.lastName);
   const bool old = std::strcmp(header.version, kVersionOld) == 0;
   if (size < (old ? kOldSaveFileSize : kSaveFileSize)) return false;
+  // A file of the right size that the game never wrote (random bytes, some
+  // other program's) is as damaged as a short one: read, its junk would fill
+  // the ranking and be written over the good backup at exit.
+  if (!old && std::strcmp(header.version, kVersionWritten) != 0 && std::strcmp(header.version, kVersionDefault) != 0)
+    return false;
   gSaveHeader = header;
   const uint8_t* entries = bytes.data() + kSaveHeaderSize;
   if (old) {
@@ -231,18 +238,29 @@ bool TakeSaveBytes(const std::vector<uint8_t>& bytes, size_t size) {
   return true;
 }
 
-// The save file is damaged: the player's progress is in the backup the last
-// good write left, when that one is whole. Its bytes take the save file's
-// place at once, so that the game killed before its exit still finds them,
-// and the exit's write keeps the backup as it is.
+std::string BackupPath(const std::string& path) { return path + ".bak"; }
+
+// The backup the last good write left, taken over the defaults when it is
+// whole; its bytes for the caller. False, with nothing taken, otherwise.
+bool TakeBackup(const std::string& path, std::vector<uint8_t>& bytes, size_t& size) {
+  int err = 0;
+  return ReadSaveFile(BackupPath(path), bytes, size, err) == ReadResult::Read && TakeSaveBytes(bytes, size);
+}
+
+void LogFromBackup(const std::string& path) {
+  zet::WriteLogF("Load SaveData\tFrom backup;\tFILENAME: %s", BackupPath(path).c_str());
+}
+
+// The save file is damaged: the player's progress is in the backup, when
+// that one is whole. Its bytes take the save file's place at once, so that
+// the game killed before its exit still finds them, and the exit's write
+// keeps the backup as it is.
 bool LoadFromBackup(const std::string& path, size_t damagedSize) {
-  const std::string backup = path + ".bak";
   std::vector<uint8_t> bytes;
   size_t size = 0;
-  int err = 0;
-  if (ReadSaveFile(backup, bytes, size, err) != ReadResult::Read || !TakeSaveBytes(bytes, size)) return false;
+  if (!TakeBackup(path, bytes, size)) return false;
   MoveAside(path, damagedSize, true);
-  zet::WriteLogF("Load SaveData\tFrom backup;\tFILENAME: %s", backup.c_str());
+  LogFromBackup(path);
   if (gKeepFileOnDisk) return true;  // the broken file could not be kept: leave it
   std::string error;
   if (!zet::ReplaceFileAtomically(path, bytes.data(), size, "", error)) {
@@ -260,11 +278,17 @@ void LoadFrom(const std::string& path) {
   switch (ReadSaveFile(path, bytes, size, err)) {
     case ReadResult::Missing:
       return;  // no file: the defaults stand
-    case ReadResult::Failed:
+    case ReadResult::Failed: {
+      // What is there may still be the player's (a file they cannot read
+      // now): it stays as it is, and this run plays on the backup's progress
+      // without writing it.
       gKeepFileOnDisk = true;
-      zet::WriteLogF("Load SaveData\tFailed;\tFILENAME: %s (%s), not written this run", path.c_str(),
-                     std::strerror(err));
+      zet::WriteLogF(
+          "Load SaveData\tFailed;\tFILENAME: %s (%s), not written this run, so this session's progress is not kept",
+          path.c_str(), std::strerror(err));
+      if (TakeBackup(path, bytes, size)) LogFromBackup(path);
       return;
+    }
     case ReadResult::Read:
       break;
   }
@@ -348,7 +372,7 @@ bool WriteSaveData() {
   for (int i = 0; i < kRankingEntryCount; ++i)
     EncodeEntry(gRankingTable[i], bytes.data() + kSaveHeaderSize + i * kRankingEntrySize);
   std::string error;
-  if (!zet::ReplaceFileAtomically(path, bytes.data(), bytes.size(), path + ".bak", error)) {
+  if (!zet::ReplaceFileAtomically(path, bytes.data(), bytes.size(), BackupPath(path), error)) {
     zet::WriteLogF("Write SaveData\tFailed;\tFILENAME: %s (%s)", path.c_str(), error.c_str());
     return false;
   }

@@ -88,10 +88,12 @@ extern int32_t gAnnounceGap;
 void InitSaveData();
 
 // Reads the save file over the defaults and makes it consistent. A file of
-// the wrong size is moved aside as "KorvanthSecond.sav.bad"; then the backup
-// the last write kept ("KorvanthSecond.sav.bak") is loaded and put in its
-// place when it is whole, else the defaults stay. A file that exists but
-// cannot be read is left alone, and this run will not write over it.
+// the wrong size, or of the right size without a version text the game
+// writes, is moved aside as "KorvanthSecond.sav.bad"; then the backup the
+// last write kept ("KorvanthSecond.sav.bak") is loaded and put in its place
+// when it is whole, else the defaults stay. A file that exists but cannot be
+// read is left alone and this run will not write over it (the log says that
+// its progress is not kept); the backup, when whole, is loaded all the same.
 void LoadSaveData();
 
 // Makes the unlock flags agree with the counters (seven rules, in order).

@@ -15,6 +15,11 @@ namespace {
 constexpr int32_t kSystemDefaults[kSystemSettingCount] = {800, 600, 1, 0, 0, 0, 0, 1, 100, 100, 0, 0, 0};
 constexpr int32_t kKeyMappingDefaults[kKeyMappingCount] = {0, 1, 2, 0, 7, 1};
 
+constexpr int32_t kLargestButton = 8;
+constexpr int32_t kLargestSwitch = 1;
+constexpr int32_t kLargestKeyValues[kKeyMappingCount] = {kLargestButton, kLargestButton, kLargestButton,
+                                                         kLargestSwitch, kLargestButton, kLargestSwitch};
+
 constexpr const char* kSystem = "SYSTEM";
 constexpr const char* kKeys = "KEY_MAPPING";
 
@@ -87,6 +92,19 @@ void MoveAside(const std::string& path, long size) {
       path.c_str(), size);
 }
 
+// A button number no button has makes its action unreachable (a FIGHTER
+// of 99 and the opening can never be skipped): such a value reads as the
+// key's default, and the log names the key.
+void KeepKeysInRange() {
+  for (int i = 0; i < kKeyMappingCount; ++i) {
+    const int32_t largest = kLargestKeyValues[i];
+    if (gKeyMapping[i] >= 0 && gKeyMapping[i] <= largest) continue;
+    zet::WriteLogF("Load Settings\tOut of range;\t%s=%d in [%s] is not 0 to %d: it reads as its default, %d",
+                   kKeyMappingKeys[i], gKeyMapping[i], kKeys, largest, kKeyMappingDefaults[i]);
+    gKeyMapping[i] = kKeyMappingDefaults[i];
+  }
+}
+
 void AddSection(const char* section, const char* const* keys, const int32_t* table, int count,
                 std::vector<zet::ProfileEntry>& entries) {
   for (int i = 0; i < count; ++i) entries.push_back({section, keys[i], std::to_string(table[i])});
@@ -119,7 +137,10 @@ void ReadSettings(const std::string& path) {
   }
   ReadSection(kSystem, kSystemSettingKeys, kSystemDefaults, gSystemSettings, kSystemSettingCount, path);
   ReadSection(kKeys, kKeyMappingKeys, kKeyMappingDefaults, gKeyMapping, kKeyMappingCount, path);
+  KeepKeysInRange();
 }
+
+int32_t LargestKeyValue(KeyMappingIndex key) { return key >= 0 && key < kKeyMappingCount ? kLargestKeyValues[key] : 0; }
 
 bool WriteSettings(const std::string& path) {
   if (gKeepSettingsFile && FileSize(path) > kMaxSettingsFileSize) {

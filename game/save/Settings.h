@@ -1,50 +1,18 @@
 #pragma once
 // "KorvanthSecond.ini": two sections of integer settings, held in two tables
-// in key order. Built-in defaults are in the tables before main runs; the
-// application reads the file over them at start and writes it straight back,
-// so a first start leaves a complete file.
-#include <cstdint>
+// in key order (SettingValues.h). Built-in defaults are in the tables before
+// main runs; the application reads the file over them at start and writes
+// it straight back, so a first start leaves a complete file.
 #include <string>
 
-#include "engine/base/SettingNames.h"
-
-inline constexpr int kSystemSettingCount = 13;
-inline constexpr int kKeyMappingCount = 6;
-
-extern int32_t gSystemSettings[kSystemSettingCount];
-extern int32_t gKeyMapping[kKeyMappingCount];
-
-// The "KEY_MAPPING" indices, in key order: the button numbers (0-8) of
-// the ship's actions and the blade-motion switch.
-enum KeyMappingIndex : int {
-  kKeyFighter = 0,
-  kKeyArmer = 1,
-  kKeySpecialAttack = 2,
-  kKeySpecialSync = 3,
-  kKeyPause = 4,
-  kKeyBladeMotionStop = 5,
-};
-
-// Key names, in table order.
-extern const char* const kSystemSettingKeys[kSystemSettingCount];
-extern const char* const kKeyMappingKeys[kKeyMappingCount];
+#include "game/save/SettingValues.h"
 
 void ResetSettings();
+// Reads the file over the tables; a key value out of its range is logged
+// and reads as the key's default.
 void ReadSettings(const std::string& path);
 // False when the file could not be written (in full).
 bool WriteSettings(const std::string& path);
-
-// A setting by name: GetSetting(SystemSetting::kEffectSimple),
-// GetSetting(kKeyFighter).
-int GetSetting(SystemSetting setting);
-int GetSetting(KeyMappingIndex key);
-void SetSetting(int value, SystemSetting setting);
-void SetSetting(int value, KeyMappingIndex key);
-
-// The value at index of "SYSTEM" or "KEY_MAPPING"; 0 for any other section
-// name or an index outside the section.
-int GetSetting(const char* section, int index);
-void SetSetting(int value, const char* section, int index);
 
 // Lets the engine read and write the settings through its hooks.
 void BindSettingsToEngine();

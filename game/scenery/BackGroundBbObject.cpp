@@ -10,7 +10,7 @@
 #include "game/objects/Random.h"
 #include "game/scenery/EnemyLight.h"
 #include "game/scenery/LensFlare.h"
-#include "game/scenes/Scenes.h"
+#include "game/scenes/SceneLooks.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
@@ -20,9 +20,6 @@ constexpr int kTargetSize = 2;   // work float: where a puff's scale is heading
 constexpr int kAnchor = 11;      // work floats 11 to 13: the position in the parent's frame
 constexpr int kFrame = 0;        // work int
 constexpr int kBrightness = 30;  // work int, 0 to 255
-
-constexpr int32_t kSceneArea4 = kSceneArea1 + 3;
-constexpr int32_t kSceneArea5 = kSceneArea1 + 4;
 
 // Puffs show their first cell for 13 frames, then burn through the sheet.
 constexpr int32_t kPuffBurnFrom = 13;
@@ -172,20 +169,18 @@ void BackGroundBbObject001::MoveSun() {
   if (BehindCamera(at) < 0.0f) {
     int x = 0, y = 0;
     zet::ProjectToVirtualScreen(at, &x, &y);
-    bool flare = true;
-    if (gCurrentScene == kSceneArea5) {
-      flare = false;
-    } else if (gCurrentScene == kSceneArea4) {
-      if (gStagePhase == 7 || gStagePhase == 11) {
-        flare = false;
-      } else if (gStagePhase == 8) {
-        // The fourth area's script swings the sun up for this phase.
+    const SceneLooks& looks = CurrentSceneLooks();
+    const bool dark = looks.sunDarkPhases == kSunDarkInEveryPhase ||
+                      (gStagePhase >= 0 && gStagePhase < 32 && ((looks.sunDarkPhases >> gStagePhase) & 1u) != 0);
+    if (!dark) {
+      // A script may swing the sun up over the field for a phase.
+      if (gStagePhase == looks.sunRaisedPhase) {
         b.x = 180.0f * SinF(1.570796f);
         b.y = 180.0f * CosF(1.570796f);
         b.z = 60.0f;
       }
+      MakeSunFlare(x, y);
     }
-    if (flare) MakeSunFlare(x, y);
   }
   ClearOffScreenCount();
 }

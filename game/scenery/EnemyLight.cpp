@@ -4,6 +4,7 @@
 
 #include "engine/math/EngineMath.h"
 #include "engine/render/SceneLighting.h"
+#include "game/scenes/SceneLooks.h"
 #include "game/system/GameGlobals.h"
 
 uint16_t gLightCounter = 0;
@@ -76,10 +77,9 @@ void CEnemyLight::Move() {
       lights.SetAmbient(kKeyLight, 0.2f, 0.2f, 0.2f, 1.0f);
       lights.SetDiffuse(kKeyLight, 1.0f, 1.0f, 1.0f, 1.0f);
       lights.SetSpecular(kKeyLight, 0.8f, 0.8f, 0.8f, 1.0f);
-      if (gCurrentScene == 4) {
-        lights.SetDirection(kKeyLight, -5.0f, -10.0f, -5.0f);
-      } else {
-        lights.SetDirection(kKeyLight, 5.0f, -5.0f, -5.0f);
+      {
+        const plat::Vector3 d = CurrentSceneLooks().keyLight;
+        lights.SetDirection(kKeyLight, d.x, d.y, d.z);
       }
       break;
     case kLightFromParent: {

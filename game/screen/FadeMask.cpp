@@ -12,7 +12,8 @@ enum : int { kCounter = 0, kFrameCount = 3, kAlpha = 30, kGrey = 31 };
 
 }  // namespace
 
-CFadeMask::CFadeMask(int32_t fadeKind, int32_t frameCount, float depth, uint8_t runsWhilePaused) : kind(fadeKind) {
+CFadeMask::CFadeMask(int32_t fadeKind, int32_t frameCount, float depth, uint8_t runsWhilePaused)
+    : kind(fadeKind), scene(gCurrentScene) {
   const bool fromOpaque = kind == kFromBlack || kind == kFromWhite;
   const bool white = kind == kToWhite || kind == kFromWhite || kind == kToWhiteHeld;
   workInt[kCounter] = 0;
@@ -60,7 +61,7 @@ void Step(CFadeMask& mask, AlphaOf alphaOf) {
   if (w[kFrameCount] == 0) w[kFrameCount] = 1;
   const float t = static_cast<float>(w[kCounter]) / static_cast<float>(w[kFrameCount]);
   if (mask.kind == CFadeMask::kToWhiteHeld) {
-    if (gCurrentScene != 5) {
+    if (gCurrentScene != mask.scene) {
       KillObject(&mask);
       return;
     }

@@ -13,7 +13,7 @@ class CFadeMask : public CEnemyRender2D {
     kFromBlack = 2,
     kToWhite = 3,
     kFromWhite = 4,
-    kToWhiteHeld = 21,  // stays opaque while the current scene is 5
+    kToWhiteHeld = 21,  // stays opaque while the scene it was made in is current
   };
 
   // Drawn at depth + 0.00001, so just in front of its creator's depth; a
@@ -25,6 +25,7 @@ class CFadeMask : public CEnemyRender2D {
   void MoveFadeOut();
 
   int32_t kind;
+  int32_t scene;  // the current scene when it was made
   // Work ints: 0 frame counter, 3 frame count, 30 alpha, 31 grey level.
   int32_t Alpha() const { return workInt[30]; }
 };

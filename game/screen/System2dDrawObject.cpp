@@ -146,9 +146,6 @@ CSystem2dDrawObject::CSystem2dDrawObject(int32_t objectKind, int32_t first, int3
     case kBossBand:
       b.patternCell = first == 0 ? 1 : 2;
       break;
-    case kReplayCaption:
-      buttons = std::make_shared<GButtonCheck>();
-      break;
     case kFlash:
       workInt[kAlpha] = 255;
       break;
@@ -271,10 +268,10 @@ void CSystem2dDrawObject::MoveReplayCamera() {
   int32_t& frame = workInt[kFrame];
   int32_t& state = workInt[kState];
   int32_t& alpha = workInt[kAlpha];
-  UpdateButtonCheck(*buttons, gPadBits);
+  UpdateButtonCheck(buttons, gPadBits);
 
   // A set piece keeps its camera; the press is spent all the same.
-  if (gCameraMode != kCameraScript && buttons->fighterPressed != 0) {
+  if (gCameraMode != kCameraScript && buttons.fighterPressed != 0) {
     // The switch picks its demonstration shot from the cosmetic generator:
     // watching a replay must not change it.
     const int32_t plain = ToggleReplayDemoCamera();
@@ -301,7 +298,7 @@ void CSystem2dDrawObject::MoveReplayCamera() {
   }
 
   // During playback ARMER fast-forwards like Ctrl; Ctrl wins while held.
-  if (!zet::CtrlHeld()) gFastForward = buttons->armerHeld;
+  if (!zet::CtrlHeld()) gFastForward = buttons.armerHeld;
 
   b.diffuse = Colour(alpha, kWhite);
   b.x += (200.0f - b.x) * 0.125f;

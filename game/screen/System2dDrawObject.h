@@ -6,7 +6,6 @@
 // area title and the boss warning are small sequencers that make the kinds
 // they show. All of them remove themselves or end with the scene.
 #include <cstdint>
-#include <memory>
 
 #include "game/objects/EnemyRender.h"
 #include "game/screen/ButtonCheck.h"
@@ -58,7 +57,7 @@ class CSystem2dDrawObject : public CEnemyRender2D {
   int32_t Alpha() const { return workInt[kAlpha]; }
 
   int32_t kind;
-  std::shared_ptr<GButtonCheck> buttons;  // kind 15 only
+  GButtonCheck buttons;  // kind 15 only
 
  private:
   void MoveReplayMark();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/system/HitListFwd.h"
 #include "game/system/PooledAllocator.h"
 
 class CEnemyGlobal;
@@ -15,5 +16,9 @@ struct HitListEntry {
   float maxX, maxY, maxZ;   // position plus the half extents
 };
 
-// Cleared, never shrunk, each pass: a steady frame allocates nothing.
-using HitList = std::vector<HitListEntry, PooledAllocator<HitListEntry>>;
+// Cleared, never shrunk, each pass: a steady frame allocates nothing. A
+// struct of its own, so the object headers can name it without the vector
+// (HitListFwd.h).
+struct HitList : std::vector<HitListEntry, PooledAllocator<HitListEntry>> {
+  using vector::vector;
+};

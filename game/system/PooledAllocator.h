@@ -1,6 +1,6 @@
 #pragma once
 // The allocator of the containers the object pass fills and empties every
-// frame (the object lists, the link child lists, the collision lists): their
+// frame (the object lists, the collision lists): their
 // nodes and arrays come from pools of blocks of one size, kept for the
 // whole run, so a steady frame asks the system for no memory. The pools
 // themselves stay in PooledAllocator.cpp, out of every header that names a

@@ -1,14 +1,19 @@
 #include "platform/audio/SoundDevice.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
+
+#include "platform/os/Debug.h"
 
 namespace plat {
 
@@ -248,13 +253,60 @@ void MixCore::Mix(int16_t* out, int frames) {
   }
 }
 
+std::string gSoundSystemError;
+
+// The sound libraries SDL opens say on standard error why they find no
+// output (ALSA alone eight lines on a machine without a sound card), where
+// the player should only ever see what ends the game. While the output is
+// opened, standard error goes into a file of its own, whose lines then go
+// to the debugger output; the game's own start-up writes nothing there
+// meanwhile. Where standard error cannot be moved, it stays as it is.
+class SoundLibraryLines {
+ public:
+  SoundLibraryLines() {
+    std::fflush(stderr);
+    capture_ = std::tmpfile();
+    saved_ = dup(STDERR_FILENO);
+    if (capture_ == nullptr || saved_ < 0 || dup2(fileno(capture_), STDERR_FILENO) < 0) Restore();
+  }
+  ~SoundLibraryLines() {
+    Restore();
+    if (capture_ == nullptr) return;
+    std::string lines;
+    char block[1024];
+    std::rewind(capture_);
+    for (size_t n; (n = std::fread(block, 1, sizeof block, capture_)) > 0;) lines.append(block, n);
+    std::fclose(capture_);
+    if (!lines.empty()) OutputDebugString(lines);
+  }
+  SoundLibraryLines(const SoundLibraryLines&) = delete;
+  SoundLibraryLines& operator=(const SoundLibraryLines&) = delete;
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+
+  std::FILE* capture_ = nullptr;
+  int saved_ = -1;
+};
+
 class MixDevice final : public SoundDevice {
  public:
   MixDevice() : core_(std::make_shared<MixCore>()) {}
 
-  // Opens SDL's default output; false when there is none.
+  // Opens SDL's default output; false when there is none (SoundSystemError
+  // says why).
   bool OpenOutput() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const SoundLibraryLines quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      gSoundSystemError = SDL_GetError();
+      return false;
+    }
     SDL_AudioSpec want{};
     want.freq = kMixRate;
     want.format = AUDIO_S16SYS;
@@ -266,6 +318,7 @@ class MixDevice final : public SoundDevice {
     // No changes allowed: SDL converts to whatever the hardware wants.
     sdlDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (sdlDevice_ == 0) {
+      gSoundSystemError = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
@@ -334,6 +387,8 @@ int DirectSoundCreate(SoundDevice** device) {
   *device = d;
   return DS_OK;
 }
+
+const std::string& SoundSystemError() { return gSoundSystemError; }
 
 void SetSoundForeground(bool foreground) { gSoundForeground.store(foreground); }
 

@@ -4,8 +4,9 @@
 // play cursor, lock/unlock in one or two parts, volume and pan in hundredths
 // of a decibel. Here it is our own mixer on one SDL audio device.
 #include <cstdint>
+#include <string>
 
-#include "platform/window/Handle.h"
+#include "platform/os/Handle.h"
 
 namespace plat {
 
@@ -92,8 +93,12 @@ class SoundDevice {
 };
 
 // Opens the default audio output (SDL's audio subsystem is started here).
-// No output device: DSERR_NODRIVER and a null device.
+// No output device: DSERR_NODRIVER and a null device. What the sound
+// libraries write to standard error meanwhile goes to the debugger output.
 int DirectSoundCreate(SoundDevice** device);
+
+// Why the last DirectSoundCreate found no output (SDL's words).
+const std::string& SoundSystemError();
 
 // Left and right gains for a volume and pan in hundredths of a decibel:
 // gain = 10^(v / 2000); a positive pan attenuates the left channel by pan/100 dB,

@@ -6,7 +6,7 @@
 // mapped to the scan codes below), joysticks through SDL's joystick API.
 #include <cstdint>
 
-#include "platform/window/Handle.h"
+#include "platform/os/Handle.h"
 
 namespace plat {
 

@@ -4,7 +4,7 @@
 // procedure reads as it was designed.
 #include <cstdint>
 
-#include "platform/window/Handle.h"
+#include "platform/os/Handle.h"
 
 namespace plat {
 

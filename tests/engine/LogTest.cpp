@@ -82,6 +82,30 @@ TEST(Log, BesideAProgramThatCannotWriteTheLogGoesToTheDataFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(beside));
 }
 
+// A line written before this run's log is started (a second copy saying why
+// it ends) goes at the end of the log the running copy keeps, beside the
+// program or in the data folder, and starts nothing.
+TEST(Log, ALineBeforeTheStartGoesToTheRunningCopysLog) {
+  for (const bool beside : {true, false}) {
+    SCOPED_TRACE(beside ? "beside the program" : "in the data folder");
+    ScopedProgramFolder folder;
+    const std::string programLog = folder.program() + "zetlog.txt";
+    const std::string dataLog = folder.appData() + "/ORBAL VENTE/KORVANTH Second/zetlog.txt";
+    if (!beside) {
+      ASSERT_EQ(mkdir(programLog.c_str(), 0755), 0);
+    }
+    StartLog();  // the running copy's
+    WriteLog("the running copy");
+    ResetLogForTest();  // the second copy, which never starts its log
+    testing::internal::CaptureStderr();
+    ReportFailure("already running");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "KORVANTH Second: already running\n");
+    const std::string text = ReadText(beside ? programLog : dataLog);
+    EXPECT_EQ(text.rfind("ORBAL VENTE Direct3D GameLibrary Start", 0), 0u) << text;
+    EXPECT_NE(text.find("\nthe running copy\nKORVANTH Second: already running\n"), std::string::npos) << text;
+  }
+}
+
 // Written nowhere, the log says so once; the run goes on without it.
 TEST(Log, ALogWrittenNowhereSaysSoOnce) {
   ScopedProgramFolder folder;

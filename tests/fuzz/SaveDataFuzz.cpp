@@ -1,7 +1,8 @@
 // The save file as the game reads it at start (defaults, load, validation),
 // then written back and read again as at the next start. Whatever the file
 // holds, the player's bytes must survive: loaded files stay in place until
-// the write keeps them as the backup, refused files are moved aside intact.
+// the write keeps them as the backup, refused files (the wrong size, or a
+// version text the game never writes) are moved aside intact.
 // fuzz-max-len: 350000
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +51,12 @@ void CheckLoadedState() {
   FUZZ_CHECK(gAnnouncedHeader == gSaveHeader);
 }
 
+// The file's version text is exactly this one (its terminator included).
+bool VersionIs(const uint8_t* data, size_t size, const char* text) {
+  const size_t length = std::strlen(text) + 1;
+  return size > length && std::memcmp(data + 1, text, length) == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -65,8 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   InitSaveData();
   CheckLoadedState();
 
-  const bool oldLayout = size > 20 && std::memcmp(data + 1, "ORBAL VENTE ver1.00", 20) == 0;
-  const bool accepted = size == kSaveFileSize || (size == kOldSaveFileSize && oldLayout);
+  // A whole file of either layout, with a version text the game writes.
+  const bool oldLayout = VersionIs(data, size, "ORBAL VENTE ver1.00");
+  const bool known =
+      oldLayout || VersionIs(data, size, "ORBAL VENTE ver1.03") || VersionIs(data, size, "ORBAL VENTE ver1.03en");
+  const bool accepted = (size == kSaveFileSize && known) || (size == kOldSaveFileSize && oldLayout);
   if (accepted) {
     FUZZ_CHECK(SameBytes(savePath, data, size));
   } else {

@@ -1,5 +1,6 @@
-// The rooms of game/ point one way: every include from one room into another
-// follows an edge of game/layers.txt, and those edges have no cycle. The
+// The rooms of game/, engine/ and platform/ point one way: every include
+// from one room into another follows an edge of the layer's layers.txt, and
+// those edges have no cycle; no layer includes one above it. The
 // areas reach the rest of the game only through the contract's topic
 // headers (game/areas/contract/); no area includes another, and
 // game/areas/common/ includes none.
@@ -20,14 +21,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGame = fs::path(KORVANTH_SOURCE_ROOT) / "game";
+const fs::path kRoot = fs::path(KORVANTH_SOURCE_ROOT);
+const fs::path kGame = kRoot / "game";
+
+// The three layers with rooms of their own, top first; each has a
+// layers.txt of its rooms' edges.
+const char* const kLayers[] = {"game", "engine", "platform"};
 
 using Edges = std::map<std::string, std::set<std::string>>;
 
 // "room: room room ..." lines; '#' starts a comment.
-Edges ReadLayers() {
+Edges ReadLayers(const std::string& layer) {
   Edges edges;
-  std::ifstream in(kGame / "layers.txt");
+  std::ifstream in(kRoot / layer / "layers.txt");
   std::string line;
   while (std::getline(in, line)) {
     line = line.substr(0, line.find('#'));
@@ -42,81 +48,118 @@ Edges ReadLayers() {
   return edges;
 }
 
-// The room of a path under game/: its first folder.
+// The room of a path under a layer: its first folder.
 std::string RoomOf(const fs::path& relative) { return relative.begin()->string(); }
 
 struct Include {
   std::string file;  // under the source root
   std::string line;
-  std::string from, to;  // rooms
+  std::string from, to;  // rooms, or for IncludesOfLayer the layer it names
 };
 
-// Every include of a game/ file by another game/ room.
-std::vector<Include> IncludesAcrossRooms() {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*["<]game/([^/"]+)/[^">]*[">])");
+// Every include of a layer's file by another room of the same layer.
+std::vector<Include> IncludesAcrossRooms(const std::string& layer) {
+  const std::regex include(R"(^\s*#\s*include\s*["<])" + layer + R"(/([^/"]+)/[^">]*[">])");
   std::vector<Include> found;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kGame)) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kRoot / layer)) {
     const fs::path& path = entry.path();
     if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
-    const fs::path relative = fs::relative(path, kGame);
+    const fs::path relative = fs::relative(path, kRoot / layer);
+    if (!relative.has_parent_path()) continue;  // a file beside the rooms belongs to none
     std::ifstream in(path);
     std::string line;
     std::smatch match;
     while (std::getline(in, line)) {
-      if (!std::regex_search(line, match, kInclude)) continue;
+      if (!std::regex_search(line, match, include)) continue;
       if (match[1] != RoomOf(relative))
-        found.push_back({"game/" + relative.string(), line, RoomOf(relative), match[1]});
+        found.push_back({layer + "/" + relative.string(), line, RoomOf(relative), match[1]});
+    }
+  }
+  return found;
+}
+
+// Every include by a layer's files of the layers named.
+std::vector<Include> IncludesOfLayers(const std::string& layer, const std::set<std::string>& above) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*["<]([a-z]+)/[^">]*[">])");
+  std::vector<Include> found;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kRoot / layer)) {
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
+    std::ifstream in(path);
+    std::string line;
+    std::smatch match;
+    while (std::getline(in, line)) {
+      if (std::regex_search(line, match, kInclude) && above.count(match[1]))
+        found.push_back({fs::relative(path, kRoot).string(), line, layer, match[1]});
     }
   }
   return found;
 }
 
 TEST(Layers, EveryRoomIsPlacedAndTheEdgesHaveNoCycle) {
-  const Edges edges = ReadLayers();
-  ASSERT_FALSE(edges.empty()) << "no rooms read from " << (kGame / "layers.txt");
-  for (const fs::directory_entry& entry : fs::directory_iterator(kGame)) {
-    if (entry.is_directory()) {
-      EXPECT_TRUE(edges.count(entry.path().filename().string()))
-          << entry.path().filename() << " has no line in game/layers.txt";
-    }
-  }
-  for (const auto& [room, targets] : edges) {
-    for (const std::string& target : targets) {
-      EXPECT_TRUE(edges.count(target)) << room << " names " << target << ", which has no line of its own";
-    }
-  }
-  // Depth-first; a room met again while still on the path closes a cycle.
-  std::map<std::string, int> state;  // 1 on the path, 2 done
-  std::vector<std::string> path;
-  std::function<void(const std::string&)> visit = [&](const std::string& room) {
-    state[room] = 1;
-    path.push_back(room);
-    for (const std::string& target : edges.count(room) ? edges.at(room) : std::set<std::string>{}) {
-      if (state[target] == 1) {
-        std::string cycle;
-        for (auto r = std::find(path.begin(), path.end(), target); r != path.end(); ++r) cycle += *r + " -> ";
-        ADD_FAILURE() << "the edges run in a circle: " << cycle << target;
-      } else if (state[target] == 0) {
-        visit(target);
+  for (const std::string layer : kLayers) {
+    SCOPED_TRACE(layer);
+    const Edges edges = ReadLayers(layer);
+    ASSERT_FALSE(edges.empty()) << "no rooms read from " << (kRoot / layer / "layers.txt");
+    for (const fs::directory_entry& entry : fs::directory_iterator(kRoot / layer)) {
+      if (entry.is_directory()) {
+        EXPECT_TRUE(edges.count(entry.path().filename().string()))
+            << entry.path().filename() << " has no line in " << layer << "/layers.txt";
       }
     }
-    path.pop_back();
-    state[room] = 2;
-  };
-  for (const auto& [room, targets] : edges) {
-    if (state[room] == 0) visit(room);
+    for (const auto& [room, targets] : edges) {
+      for (const std::string& target : targets) {
+        EXPECT_TRUE(edges.count(target)) << room << " names " << target << ", which has no line of its own";
+      }
+    }
+    // Depth-first; a room met again while still on the path closes a cycle.
+    std::map<std::string, int> state;  // 1 on the path, 2 done
+    std::vector<std::string> path;
+    std::function<void(const std::string&)> visit = [&](const std::string& room) {
+      state[room] = 1;
+      path.push_back(room);
+      for (const std::string& target : edges.count(room) ? edges.at(room) : std::set<std::string>{}) {
+        if (state[target] == 1) {
+          std::string cycle;
+          for (auto r = std::find(path.begin(), path.end(), target); r != path.end(); ++r) cycle += *r + " -> ";
+          ADD_FAILURE() << "the edges of " << layer << "/ run in a circle: " << cycle << target;
+        } else if (state[target] == 0) {
+          visit(target);
+        }
+      }
+      path.pop_back();
+      state[room] = 2;
+    };
+    for (const auto& [room, targets] : edges) {
+      if (state[room] == 0) visit(room);
+    }
   }
 }
 
 TEST(Layers, NoIncludeRunsOutsideTheEdges) {
-  const Edges edges = ReadLayers();
-  const std::vector<Include> includes = IncludesAcrossRooms();
-  ASSERT_FALSE(includes.empty()) << "no includes found under " << kGame;
-  for (const Include& include : includes) {
-    const auto allowed = edges.find(include.from);
-    EXPECT_TRUE(allowed != edges.end() && allowed->second.count(include.to))
-        << include.file << ": " << include.line << "\n  " << include.from << " may not include " << include.to
-        << " (game/layers.txt); call up through a seam the upper room installs";
+  for (const std::string layer : kLayers) {
+    SCOPED_TRACE(layer);
+    const Edges edges = ReadLayers(layer);
+    const std::vector<Include> includes = IncludesAcrossRooms(layer);
+    ASSERT_FALSE(includes.empty()) << "no includes found under " << (kRoot / layer);
+    for (const Include& include : includes) {
+      const auto allowed = edges.find(include.from);
+      EXPECT_TRUE(allowed != edges.end() && allowed->second.count(include.to))
+          << include.file << ": " << include.line << "\n  " << include.from << " may not include " << include.to << " ("
+          << layer << "/layers.txt); call up through a seam the upper room installs";
+    }
+  }
+}
+
+// app -> game -> engine -> platform: nothing includes a layer above it.
+TEST(Layers, NoLayerIncludesOneAboveIt) {
+  const std::map<std::string, std::set<std::string>> above = {
+      {"game", {"app"}}, {"engine", {"app", "game"}}, {"platform", {"app", "game", "engine"}}};
+  for (const auto& [layer, upper] : above) {
+    for (const Include& include : IncludesOfLayers(layer, upper)) {
+      ADD_FAILURE() << include.file << ": " << include.line << "\n  " << layer << "/ may not include " << include.to
+                    << "/, which stands above it";
+    }
   }
 }
 

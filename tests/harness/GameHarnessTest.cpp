@@ -163,7 +163,7 @@ TEST(GameHarness, DigestLineOfAStartedGame) {
   game.Step(20);
   EXPECT_EQ(game.Digest().Line(),
             "frame 20 score 1200 ships 3 gauge 20000 random 0x00001234 player -2.18817782 8.7527113 1.15000367 "
-            "motion 0xbe67c741ec8f23a6 run 0xfdcc10e3a98d7607 | "
+            "motion 0xbe67c741ec8f23a6 run 0x0687326e6f2dc5de | "
             "CEnemyEffectCommon 9, CEnemyEffectPlayer 128, CEnemyPlayer 1, CEnemyPlayerEnemybulletBunishCheck 1, "
             "CEnemyPlayerParts 10, "
             "CEnemyPlayerStatus 17, CEnemyScore 1, CEnemyScore_C001 13, CPauseMenuCtrl 1, CSystem2dDrawObject 5");

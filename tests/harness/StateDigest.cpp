@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -42,11 +41,13 @@ class Fnv1a {
   uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-// A class's name hashed once: the running hash meets every object every
-// frame.
+// A class's name hashed once, found again by the address of its type
+// information (one per class in the program): the running hash meets every
+// object every frame.
 uint64_t ClassHash(const CEnemyGlobal& object) {
-  static std::unordered_map<std::type_index, uint64_t> known;
-  const auto [at, added] = known.try_emplace(std::type_index(typeid(object)), 0);
+  static std::unordered_map<const std::type_info*, uint64_t> known;
+  const std::type_info* type = &typeid(object);
+  const auto [at, added] = known.try_emplace(type, 0);
   if (added) {
     Fnv1a name;
     const std::string text = ClassName(object);
@@ -56,8 +57,7 @@ uint64_t ClassHash(const CEnemyGlobal& object) {
   return at->second;
 }
 
-// 64-bit words folded a word at a time: every frame of a long run passes
-// through it, so it takes whole words, not bytes.
+// 64-bit words folded a word at a time.
 class WordFold {
  public:
   explicit WordFold(uint64_t start) : hash_(start) {}
@@ -66,10 +66,12 @@ class WordFold {
     hash_ ^= hash_ >> 31;
   }
   void Add(int32_t value) { Add(static_cast<uint64_t>(static_cast<uint32_t>(value))); }
-  void Add(float value) {
+  void Add(float value) { Add(Bits(value)); }
+
+  static uint64_t Bits(float value) {
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    Add(static_cast<uint64_t>(bits));
+    return bits;
   }
   uint64_t Value() const { return hash_; }
 
@@ -77,18 +79,40 @@ class WordFold {
   uint64_t hash_;
 };
 
+// An object's record as 32-bit words: every frame of a long run meets every
+// object, so its words are summed Fletcher's way (a running sum and the sum
+// of the running sums: a change in any word, or two words swapped, changes
+// the pair) and only the pair is folded.
+constexpr size_t kRecordWords = 8 + 1 + 6 + 32 + 32;
+
+uint64_t RecordSum(const uint32_t* words, size_t count) {
+  uint64_t sum = 0, sumOfSums = 0;
+  for (size_t i = 0; i < count; ++i) {
+    sum += words[i];
+    sumOfSums += sum;
+  }
+  return sum ^ (sumOfSums << 32 | sumOfSums >> 32);
+}
+
 // One object's share of a frame's state.
 void FoldObject(WordFold& h, const CEnemyGlobal& o, RunningHash::Fields fields) {
-  h.Add(ClassHash(o));
+  uint32_t words[kRecordWords];
+  size_t n = 0;
   const plat::Vector3 p = o.GetPosition();
-  for (const float v : {p.x, p.y, p.z, o.velocityX, o.velocityY, o.velocityZ, o.velocity2DX, o.velocity2DY}) h.Add(v);
-  h.Add(o.life);
-  if (fields == RunningHash::Fields::kMotion) return;
-  for (const float v :
-       {o.angularVelocityX, o.angularVelocityY, o.angularVelocityZ, o.yawVelocity, o.pitchVelocity, o.rollVelocity})
-    h.Add(v);
-  for (const int32_t v : o.workInt) h.Add(v);
-  for (const float v : o.workFloat) h.Add(v);
+  for (const float v : {p.x, p.y, p.z, o.velocityX, o.velocityY, o.velocityZ, o.velocity2DX, o.velocity2DY})
+    words[n++] = static_cast<uint32_t>(WordFold::Bits(v));
+  words[n++] = static_cast<uint32_t>(o.life);
+  if (fields == RunningHash::Fields::kAll) {
+    for (const float v :
+         {o.angularVelocityX, o.angularVelocityY, o.angularVelocityZ, o.yawVelocity, o.pitchVelocity, o.rollVelocity})
+      words[n++] = static_cast<uint32_t>(WordFold::Bits(v));
+    std::memcpy(words + n, o.workInt, sizeof o.workInt);
+    n += 32;
+    std::memcpy(words + n, o.workFloat, sizeof o.workFloat);
+    n += 32;
+  }
+  h.Add(ClassHash(o));
+  h.Add(RecordSum(words, n));
 }
 
 std::string Number(float value) {

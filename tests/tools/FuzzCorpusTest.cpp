@@ -145,7 +145,8 @@ TEST(FuzzCorpus, ValidSaveSeedsLoadAndDamagedOnesAreMovedAside) {
     WriteBytes(path, seed.bytes);
     InitSaveData();
     const bool movedAside = std::filesystem::exists(path + ".bad");
-    // Flipped bits keep the size, which is all the loader can judge a file by.
+    // Flipped bits keep the size and, here, the version text, which are all
+    // the loader can judge a file by.
     EXPECT_EQ(movedAside, StartsWith(seed.name, "cut-") || StartsWith(seed.name, "bad-")) << seed.name;
     valid += Valid(seed) ? 1 : 0;
   }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
 #include "game/frontend/TutorialBackdrop.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"

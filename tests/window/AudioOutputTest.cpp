@@ -19,6 +19,7 @@
 
 using namespace zet;
 using testing_support::ReadBytes;
+using testing_support::ReadText;
 using testing_support::ScopedProgramFolder;
 using testing_support::WaitUntil;
 using testing_support::WriteBytes;
@@ -145,6 +146,8 @@ TEST(AudioOutput, NoOutputDeviceMeansNoSound) {
   EXPECT_EQ(InitDirectSound(nullptr), 0);
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_EQ(GetDirectSound(), nullptr);
+  EXPECT_NE(ReadText(folder.program() + "zetlog.txt").find("DirectSoundCreate\tFailed;\tno sound output ("),
+            std::string::npos);
   assetgen::Pcm pcm = assetgen::SynthTone(440, 0.1, 44100, 1, 8000);
   WriteBytes(folder.program() + "tone.wav", assetgen::MakeWave(pcm));
   EXPECT_EQ(LoadSoundEffect("tone.wav"), nullptr);

@@ -95,18 +95,22 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
   }
   EXPECT_FALSE(fs::exists(save)) << "the save file is written when the game ends";
 
-  // A second copy returns 0 at once and touches nothing. The first copy may
-  // still be writing its log; a second one would have started it anew.
+  // A second copy returns 0 at once and touches nothing but says why, on
+  // standard error and at the end of the first copy's log. The first copy
+  // may still be writing its log; a second one would have started it anew.
   const std::string logBefore = ReadText(log.string());
   const std::string iniBefore = ReadText(ini.string());
   const int64_t iniTime = ModifiedNs(ini);
+  const std::string why = "KORVANTH Second: another copy of the game is already running; this one ends\n";
   {
     ProgramProcess second(program, home.path());
     ASSERT_TRUE(second.Started()) << second.StartError();
     EXPECT_EQ(second.WaitForExit(), 0);
+    EXPECT_EQ(second.Errors(), why);
   }
   const std::string logAfter = ReadText(log.string());
   EXPECT_EQ(logAfter.compare(0, logBefore.size(), logBefore), 0) << "the log was started again";
+  EXPECT_NE(logAfter.find(why, logBefore.size()), std::string::npos) << logAfter;
   EXPECT_EQ(Count(logAfter, "GameLibrary Start"), 1u);
   EXPECT_EQ(ReadText(ini.string()), iniBefore);
   EXPECT_EQ(ModifiedNs(ini), iniTime);

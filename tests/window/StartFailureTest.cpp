@@ -73,19 +73,43 @@ TEST_F(StartFailure, AnOffScreenDriverAskedForByNameRuns) {
   game.Terminate();
   EXPECT_TRUE(started) << Log() << Errors();
   EXPECT_EQ(game.WaitForExit(), 0) << Errors();
-  // A run that goes well keeps its log off the terminal (what the sound
-  // library says of a machine without a sound card is its own).
+  // A run that goes well keeps its log off the terminal.
   EXPECT_EQ(Errors().find("KORVANTH Second: "), std::string::npos) << Errors();
   for (const char* line : {"ORBAL VENTE Direct3D GameLibrary Start", "OS version : ", "CreateWindow\t"})
     EXPECT_EQ(Errors().find(line), std::string::npos) << Errors();
 }
 
+// Without a sound output the game plays silent: one line in the log says
+// so, and what the sound library says of it (ALSA's lines of a device it
+// cannot find) stays off the terminal.
+TEST_F(StartFailure, WithoutASoundOutputTheGameRunsSilentAndSaysSoOnlyInTheLog) {
+  const Environment noSound = {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "no-such-device"}};
+  ProgramProcess game(folder_.path() / "korvanth", home_.path(), noSound);
+  ASSERT_TRUE(game.Started()) << game.StartError();
+  const std::string silent = "): the game runs silent\n";
+  bool told = false;
+  WaitUntil([&] {
+    told = Log().find(silent) != std::string::npos;
+    return told || !game.Running();
+  });
+  game.Terminate();
+  EXPECT_TRUE(told) << Log();
+  EXPECT_EQ(game.WaitForExit(), 0) << Errors();
+  EXPECT_NE(Log().find("DirectSoundCreate\tFailed;\tno sound output ("), std::string::npos) << Log();
+  EXPECT_EQ(Errors(), "");
+}
+
 // A window larger than the window system makes ended the program quickly
 // with code 0 and no word outside the log.
-TEST_F(StartFailure, AWindowThatCannotBeMadeIsReportedWithItsSize) {
+TEST_F(StartFailure, AWindowThatCannotBeMadeIsReportedWithItsSizeAndWhereToChangeIt) {
   std::ofstream(data_ / "KorvanthSecond.ini") << "[SYSTEM]\nSCREEN_WIDTH=20000\n";
   EXPECT_EQ(Run({}), 1) << Errors();
-  EXPECT_NE(Errors().find("KORVANTH Second: cannot create a window of 20000 x 600: "), std::string::npos) << Errors();
+  // It names the keys and the file to mend it in.
+  const std::string ini = (data_ / "KorvanthSecond.ini").string();
+  EXPECT_NE(Errors().find("KORVANTH Second: cannot create a window of 20000 x 600 ("), std::string::npos) << Errors();
+  EXPECT_NE(Errors().find("); set SCREEN_WIDTH and SCREEN_HEIGHT in " + ini + " to a size the screen can show\n"),
+            std::string::npos)
+      << Errors();
   // The log keeps its own lines, and the save file is written as at every end.
   EXPECT_NE(Log().find("要求する画面モード width:20000 height:600 bitdepth:32 refresh:60\n"), std::string::npos)
       << Log();

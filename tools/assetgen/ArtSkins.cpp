@@ -38,6 +38,7 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "a01_se007r")) return Rgba{0.8f, 0.22f, 0.18f, 1};  // the sturdy gunship: red
   if (Has(name, "a01_se007")) return Rgba{0.35f, 0.5f, 0.8f, 1};    // interceptors and gunships: blue
   if (Has(name, "a01_me001")) return Rgba{0.25f, 0.62f, 0.62f, 1};  // the turret carrier: teal
+  if (Has(name, "a01_se012")) return Rgba{0.42f, 0.45f, 0.5f, 1};   // the twin gun's platform: gunmetal
   // Area 1's bosses: light skins, so that the colours of their parts show.
   if (Has(name, "gs_icerya")) return Rgba{0.86f, 0.88f, 0.92f, 1};
   if (Has(name, "mboss01")) return Rgba{0.88f, 0.86f, 0.9f, 1};

@@ -297,10 +297,13 @@ std::vector<FuzzSeed> SaveDataSeeds() {
   seeds.push_back({"ok-played.sav", played});
   seeds.push_back({"ok-old-layout.sav", old});
   Bytes unterminated = played;
-  std::memset(unterminated.data() + 1, 'V', 35);
   std::memset(unterminated.data() + 172, 'N', 20);
   std::memset(unterminated.data() + kSaveHeaderSize + 68, 'D', 40);
   seeds.push_back({"ok-unterminated-texts.sav", unterminated});
+  // The right size, but not a version text the game writes.
+  Bytes noVersion = played;
+  std::memset(noVersion.data() + 1, 'V', 35);
+  seeds.push_back({"bad-unterminated-version.sav", noVersion});
   seeds.push_back({"flip-header.sav", Flip(played, 21, 8, 0, kSaveHeaderSize)});
   seeds.push_back({"flip-old-header.sav", Flip(old, 22, 4, 36, kSaveHeaderSize)});
   seeds.push_back({"cut-one-byte.sav", Cut(played, kSaveFileSize - 1)});

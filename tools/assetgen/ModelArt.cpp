@@ -189,6 +189,9 @@ constexpr Rule kRules[] = {
     {"zol", ModelFamily::Turret, 0.3f},
     {"rollbat", ModelFamily::Turret, 0.8f},
     {"a01_se011", ModelFamily::Turret, 0.8f},
+    // The twin gun's platform (scale 1.5): the gun above sits half a unit
+    // over its middle, its base reaching down to 0.1.
+    {"a01_se012", ModelFamily::Turret, 1.0f},
     {"hidebattery", ModelFamily::Turret, 0.3f},
     {"missile_battery", ModelFamily::Turret, 0.4f},
     {"bat_", ModelFamily::Turret, 0.3f},
@@ -378,6 +381,26 @@ void Gunship(Shaper& s, uint32_t seed) {
     s.Box({side * pod * 0.6f, 0, -0.15f}, {pod * 0.35f, 0.05f, 0.25f});
     s.Frustum({side * pod, 0, -0.75f}, {side * pod, 0, 0.55f}, 0.2f, 0.2f, 10, true);
     s.Frustum({side * pod, 0, 0.55f}, {side * pod, 0, 0.85f}, 0.2f, 0.0f, 10, false);
+  }
+}
+
+// Area 1's slow platform that carries a twin gun: a flat octagonal deck
+// whose top (0.1 up) is the gun's seat, a keel under it, four hover pods at
+// its corners and a prow towards -z, the way it drifts down the field.
+void GunPlatform(Shaper& s, uint32_t dark) {
+  s.Frustum({0, -0.12f, 0}, {0, 0.1f, 0}, 1.15f, 1.0f, 8, true);
+  s.Frustum({0, 0.1f, 0}, {0, 0.14f, 0}, 0.8f, 0.76f, 16, true);
+  s.Frustum({0, -0.12f, 0}, {0, -0.45f, 0}, 0.75f, 0.35f, 8, true);
+  s.Taper(0, -0.02f, -0.6f, -1.45f, 0.4f, 0.1f, 0.08f, 0.05f);
+  for (float x : {-1.0f, 1.0f}) {
+    s.Box({x * 0.95f, 0.16f, 0.0f}, {0.04f, 0.06f, 0.35f});
+  }
+  s.SetMaterial(dark);
+  for (float x : {-0.8f, 0.8f}) {
+    for (float z : {-0.8f, 0.8f}) {
+      s.Ellipsoid({x, -0.2f, z}, {0.22f, 0.14f, 0.22f}, 10, 5);
+      s.Frustum({x, -0.3f, z}, {x, -0.5f, z}, 0.14f, 0.18f, 8, true);
+    }
   }
 }
 
@@ -967,8 +990,8 @@ std::vector<uint8_t> Build(const std::string& key) {
   // Barrels, nozzles and hinges of the forms that have them: the texture darkened.
   uint32_t dark = material;
   if (form.family == ModelFamily::Interceptor || form.family == ModelFamily::TurretHull ||
-      form.family == ModelFamily::GunPlate || form.family == ModelFamily::Gun || Has(stem, "a02_") ||
-      Has(stem, "a02me0")) {
+      form.family == ModelFamily::GunPlate || form.family == ModelFamily::Gun || Has(stem, "a01_se012") ||
+      Has(stem, "a02_") || Has(stem, "a02me0")) {
     XWriterMaterial darkLook = look;
     darkLook.diffuse = {0.35f, 0.35f, 0.38f, 1.0f};
     darkLook.specular = {0.6f, 0.6f, 0.6f};
@@ -1049,6 +1072,10 @@ std::vector<uint8_t> Build(const std::string& key) {
     case ModelFamily::Turret:
       if (Has(stem, "a02_rollbat")) {
         RollingBattery(s, material, dark);
+        break;
+      }
+      if (Has(stem, "a01_se012")) {
+        GunPlatform(s, dark);
         break;
       }
       Place(s, size, -1.0f);

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/areas/area1/EnemyFactoryArea01.h"
-#include "game/areas/area1/GSBoss01.h"
+#include "game/areas/area1/boss/GSBoss01.h"
+#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
 #include "tools/combatbench/BenchSpawns.h"
 
 namespace {

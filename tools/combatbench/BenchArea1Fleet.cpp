@@ -4,10 +4,11 @@
 // allied fly-by, and an enemy carrier with its docked turrets on a still
 // stand-in of the stage (no drift, no turn); a menu row destroys its
 // turrets, after which it can be shot down.
-#include "game/areas/area1/EnemyFactoryArea01.h"
-#include "game/areas/area1/FleetObject.h"
-#include "game/areas/common/GEnemyP001.h"
-#include "game/areas/common/GEnemyS002.h"
+#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
+#include "game/areas/area1/stage/FleetObject.h"
+#include "game/areas/common/StageController.h"
+#include "game/areas/common/enemies/GEnemyP001.h"
+#include "game/areas/common/enemies/GEnemyS002.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
@@ -17,9 +18,9 @@ namespace {
 
 // What the area's scenery hangs below, standing still: its world matrix is
 // the identity, its drift and sub-state 0.
-class CBenchStage : public CEnemyRender3D {
+class CBenchStage : public CStageController {
  public:
-  CBenchStage() : CEnemyRender3D(0) {
+  CBenchStage() : CStageController(StandIn{}) {
     SetModel(this, kModelPlaceholder);
     listChoice = 0;
     hitFlags = HitFlags{};

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/areas/area2/EnemyFactoryArea02.h"
-#include "game/areas/area2/GEnemyA02P01.h"
-#include "game/areas/area2/GEnemyA02S01.h"
-#include "game/areas/area2/GEnemyBM02.h"
-#include "game/areas/area2/GEnemyBM02_02.h"
+#include "game/areas/area2/enemies/EnemyFactoryArea02.h"
+#include "game/areas/area2/enemies/GEnemyA02P01.h"
+#include "game/areas/area2/enemies/GEnemyA02S01.h"
+#include "game/areas/area2/fortress/GEnemyBM02_02.h"
+#include "game/areas/area2/midboss/GEnemyBM02.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchSpawns.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/files/Log.h"
-#include "game/areas/area2/GSBoss02.h"
+#include "game/areas/area2/boss/GSBoss02.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
@@ -35,17 +35,17 @@ void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, s
 // shields have fired), the escort ships at 300 of the first attack (after
 // their shells, so their wrecks' claws and fans show), the first form at
 // the end of its first cycle, the second form likewise. Goes with the boss.
-class CBenchBossStage : public CEnemyRender3D {
+class CBenchBossStage : public CStageController {
  public:
-  explicit CBenchBossStage(bool paced) : CEnemyRender3D(0), paced_(paced) {
+  explicit CBenchBossStage(bool paced) : CStageController(StandIn{}), paced_(paced) {
     SetModel(this, kModelPlaceholder);
     controller_ = MakeGSBoss02(this);
     new CEnemyLight(kLightStandard, this);
   }
 
   void Move() override {
-    if (workInt[1] != signals_) {
-      signals_ = workInt[1];
+    if (SubState() != signals_) {
+      signals_ = SubState();
       zet::WriteLogF("Bench\tBoss signal;\t%d", signals_);
     }
     if (!controller_.Live()) {

@@ -2,7 +2,7 @@
 // its own (`--only="(kind 13)"`), and the carrier once more with its 76 hit
 // boxes outlined and once on its last point of life, to be shot into its
 // wreck. They start after the giant blast of the explosions' rows.
-#include "game/areas/common/GEnemyM001.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchSpawns.h"
 

@@ -87,5 +87,7 @@ constexpr AreaDescriptor kArea3{
     .makeFactory = &MakeEnemyFactoryArea03,
     .map = "map\\enemy03.dat",
     .load = {.models = kModels, .sprites = kSprites, .music = kMusic},
+    // The scene moves its ripples itself.
+    .looks = {.rippleModel = kModelA3Ripple, .ripplesDrift = false},
     .runs = {.frameBudget = 15500, .digestEvery = 2000},
 };

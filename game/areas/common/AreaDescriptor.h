@@ -2,8 +2,9 @@
 // One area, described in one place: what the scene switch makes for its
 // scene (its stage controller and its enemy factory), the enemy map it
 // plays, the rows of its scene's load tables (with the model slots named
-// in the area's Models.h, where its classes use them), its names, and how
-// the headless runs play it. Every area folder defines one
+// in the area's Models.h, where its classes use them), its scene's looks
+// (the ripples, the key light, the sun's flare, the ship's cold start),
+// its names, and how the headless runs play it. Every area folder defines one
 // (game/areas/areaN/AreaN.cpp) and game/areas/AreaList.cpp lists them;
 // the scene makers, the timeline probe, the whole-area, recorded-run and
 // map tests, the benchmarks and the combat bench all read it:
@@ -20,7 +21,7 @@
 //       .makeFactory = &MakeEnemyFactoryArea02,
 //       .map = "map\\enemy02.dat",
 //       .load = {.models = kModels, .patterns = kPatterns, .sprites = kSprites, .music = kMusic},
-//       .runs = {.frameBudget = 34000, .digestEvery = 2000},
+//       .runs = {.recorded = true, .frameBudget = 34000, .digestEvery = 2000},
 //   };
 #include <cstdint>
 
@@ -30,6 +31,11 @@
 // drifting ship and an idle one, which cannot be hit), its recorded
 // opening and the timeline probe.
 struct AreaRuns {
+  // Its runs are kept under tests/runs: <key>_opening.pad and .digest (the
+  // recorded opening), <key>_whole_fire.digest, <key>_whole_idle.digest and
+  // <key>_timeline.txt (the whole-area runs). The tests play every area
+  // that says so; an area without them yet is left out.
+  bool recorded = false;
   // The game the harness starts: 0 a full game from area 1 (area 1's
   // way), else a game started at the area, as the area select starts one.
   int32_t harnessArea = -1;  // -1: the area's own number
@@ -56,6 +62,7 @@ struct AreaDescriptor {
   EnemyFactoryMaker makeFactory = nullptr;
   const char* map = "";  // the enemy map beside the program, "map\\enemy02.dat"
   SceneLoadRows load = {};
+  SceneLooks looks = {};
   AreaRuns runs = {};
 
   int32_t Scene() const { return kSceneArea1 + number - 1; }

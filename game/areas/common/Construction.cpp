@@ -4,8 +4,8 @@
 
 void LinkToCreator(CEnemyGlobal& object, CEnemyGlobal* creator, RowLink link) {
   if (creator == nullptr || link == RowLink::kNone) return;
-  SetParent(&object, creator);
-  if (link == RowLink::kParentAndOwner) SetOwner(creator, &object, 1);
+  if (link != RowLink::kOwner) SetParent(&object, creator);
+  if (link != RowLink::kParent) SetOwner(creator, &object, 1);
 }
 
 void MakeHitBoxes(CEnemyGlobal* object, const HitBoxList& boxes) {

@@ -54,6 +54,7 @@ enum class RowLink : uint8_t {
   kNone,            // not at all (a controller, a free enemy): the class keeps what it needs by reference
   kParent,          // its place is in the creator's frame; it watches its parent itself, hits are its own
   kParentAndOwner,  // and it is owned (update mode 1): it runs and dies with the creator, hits go to the root
+  kOwner,           // owned only: it runs and dies with the creator but places itself (or its class parents it)
 };
 
 struct NoOwnColumns {};
@@ -110,8 +111,8 @@ void ApplyFigures(CEnemyRender3D& object, const ConstructionRowOf<Own>& row) {
   object.beamStop = row.beamStop;
 }
 
-// Hangs the object on its creator as the link says: parent, then owner
-// (update mode 1). Nothing for a null creator.
+// Hangs the object on its creator as the link says: parent first, then
+// owner (update mode 1). Nothing for a null creator.
 void LinkToCreator(CEnemyGlobal& object, CEnemyGlobal* creator, RowLink link);
 
 // The boxes, each a CEnemyDamageObject child of the object, in row order.

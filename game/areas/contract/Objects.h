@@ -2,6 +2,7 @@
 // What every area file is built on: the object model (the drawable bases,
 // owner and parent links, weak references, the pass's checks), the game's
 // generators, sound slots and shared resource slots, destruction classes,
+// the scene ids,
 // the small helpers (SinF, SetModel, PlaySoundEffect; Min, Max, Clamp and
 // Abs in place of <algorithm> and <cmath>), the game's globals
 // and the running game's record (the score through AddScore, progress into
@@ -12,6 +13,9 @@
 // and game/areas/common/ (tests/game/LayersTest.cpp holds it to that). A
 // need that is not met here is a change to a topic header, made where
 // everyone sees it.
+// Range-for over a braced list of values, as area scripts write it.
+#include <initializer_list>
+
 #include "engine/math/MinMax.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
@@ -19,15 +23,16 @@
 #include "game/objects/EnemyRender.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
-#include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
+#include "game/objects/PlayArea.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/save/EffectSettings.h"
 #include "game/save/Progress.h"
-#include "game/system/EnemySystem.h"
+#include "game/scenes/Scenes.h"
 #include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/GameState.h"
 #include "game/system/PadBits.h"
 
 using zet::Abs;

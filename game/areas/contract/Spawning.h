@@ -1,9 +1,7 @@
 #pragma once
-// Spawning and bullets: the scene ids and the enemy map with its factory
-// interface; the enemy bullets (FireBullet), lasers, homing lasers, beams,
-// missiles, shot emitters, weapon pods, special attacks, items, hit-box
-// children (CEnemyDamageObject) and the paths that lasers and flights
-// follow.
+// Spawning and bullets: the enemy map with its factory interface; the enemy bullets (FireBullet), lasers, homing
+// lasers, beams, missiles, shot emitters, weapon pods, special attacks, items, hit-box children (CEnemyDamageObject)
+// and the paths that lasers and flights follow.
 //
 // Each enemy and boss file offers one make function that `new`s its object
 // (which enters the object lists itself; the object pass deletes it once
@@ -24,4 +22,3 @@
 #include "game/combat/SpAttack.h"
 #include "game/combat/TrailPath.h"
 #include "game/scenes/EnemyMap.h"
-#include "game/scenes/Scenes.h"

@@ -18,9 +18,9 @@
 // (gStagePhase, gStageViewBlend), reset together by ResetStagePhase; the
 // stage-controller base (game/areas/common/StageController.h) builds its
 // view from them.
-#include "game/system/EnemySystem.h"
 #include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/GameState.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
 // Half-turns to radians, as the stage scripts compute it.

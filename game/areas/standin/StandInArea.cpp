@@ -2,7 +2,9 @@
 
 #include "engine/files/Log.h"
 #include "engine/sound/Music.h"
-#include "game/areas/AreaContract.h"
+#include "game/areas/contract/CameraAndScreen.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Scenery.h"
 
 namespace {
 

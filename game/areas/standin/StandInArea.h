@@ -5,7 +5,8 @@
 // makers and this file loses what it no longer serves.
 #include <cstdint>
 
-#include "game/areas/AreaContract.h"
+#include "game/areas/contract/Objects.h"
+#include "game/areas/contract/Spawning.h"
 
 // Areas 3-5 (areas 1 and 2 have their own stages, area1/ and area2/): announces itself
 // in the log, shows the area title, lets the map's enemies arrive, and after

@@ -4,10 +4,13 @@
 
 namespace {
 
+// The water ripples' model of area 4 (in its load rows).
+constexpr int32_t kModelA4Ripple = 168;  // "area04\burnmark.x" with "area04\ripple.bmp"
+
 // Area 4
 
 // Slot, texture, mesh, colour key.
-constexpr ModelLoadEntry kArea4kModels[] = {
+constexpr ModelLoadEntry kArea4Models[] = {
     {141, "area04\\a04se01.bmp", "area04\\a04se01.x", 0},
     {142, "area04\\a04se02.bmp", "area04\\a04se02.x", 0},
     {143, "area04\\a04se03.bmp", "area04\\a04se03.x", 0},
@@ -35,7 +38,7 @@ constexpr ModelLoadEntry kArea4kModels[] = {
     {165, "area04\\a04tankm.bmp", "area04\\a04tankm.x", 0},
     {166, "area04\\burnmark.png", "area04\\burnmark.x", 0},
     {167, "area04\\burnmark2.bmp", "area04\\burnmark.x", 0},
-    {168, "area04\\ripple.bmp", "area04\\burnmark.x", 0},
+    {kModelA4Ripple, "area04\\ripple.bmp", "area04\\burnmark.x", 0},
     {106, "area03\\bg\\a03bg_domesky.bmp", "area03\\bg\\a03bg_domesky.x", 0},
     {107, "area03\\bg\\a03bg_tubesky.png", "area03\\bg\\a03bg_tubesky.x", 0},
     {108, "area03\\bg\\a03bg_water.bmp", "area03\\bg\\a03bg_water.x", 0},
@@ -78,14 +81,14 @@ constexpr ModelLoadEntry kArea4kModels[] = {
 };
 
 // Slot, cell width, cell height, cell count, file, kind.
-constexpr SpriteTextureEntry kArea4kSprites[] = {
+constexpr SpriteTextureEntry kArea4Sprites[] = {
     {16, 800, 64, 4, "common\\stTitle04.png", 102},     {17, 128, 600, 1, "common\\stTitleBase.png", 102},
     {18, 256, 256, 1, "common\\bosTitleBase.png", 102}, {19, 512, 64, 4, "common\\bosTitle04.png", 102},
     {20, 800, 128, 4, "common\\bosTitleWM.png", 102},
 };
 
 // File, loop flag, loop start, loop end: the track slots in order.
-constexpr MusicEntry kArea4kMusic[] = {
+constexpr MusicEntry kArea4Music[] = {
     {"music\\area04a.sec", 1, 192512, 3988480},
     {"music\\area04b.sec", 1, 722432, 4352000},
     {"music\\area01b.sec", 1, 468480, 3290624},
@@ -94,7 +97,7 @@ constexpr MusicEntry kArea4kMusic[] = {
 // Area 5
 
 // Slot, texture, mesh, colour key.
-constexpr ModelLoadEntry kArea5kModels[] = {
+constexpr ModelLoadEntry kArea5Models[] = {
     {106, "area03\\bg\\a04black.bmp", "area03\\bg\\a03bg_domesky.x", 0},
     {107, "area05\\bg\\a05_dome_01.bmp", "area05\\bg\\a05_dome_01.x", 0},
     {108, "area05\\bg\\a05_pipe01.bmp", "area05\\bg\\a05_pipe01.x", 0},
@@ -144,20 +147,20 @@ constexpr ModelLoadEntry kArea5kModels[] = {
 };
 
 // Slot, cell width, cell height, step x, step y, cell count, file, kind.
-constexpr PatternTextureEntry kArea5kPatterns[] = {
+constexpr PatternTextureEntry kArea5Patterns[] = {
     {101, 128, 128, 0, 2, 128, "area05\\gs_as_panel.bmp", 2},
     {102, 128, 128, 0, 2, 128, "area05\\gs_as_panel2.bmp", 2},
 };
 
 // Slot, cell width, cell height, cell count, file, kind.
-constexpr SpriteTextureEntry kArea5kSprites[] = {
+constexpr SpriteTextureEntry kArea5Sprites[] = {
     {16, 800, 64, 4, "common\\stTitle05.png", 102},     {17, 128, 600, 1, "common\\stTitleBase.png", 102},
     {18, 256, 256, 1, "common\\bosTitleBase.png", 102}, {19, 512, 64, 4, "common\\bosTitle05.png", 102},
     {20, 800, 128, 4, "common\\bosTitleWM.png", 102},
 };
 
 // File, loop flag, loop start, loop end: the track slots in order.
-constexpr MusicEntry kArea5kMusic[] = {
+constexpr MusicEntry kArea5Music[] = {
     {"music\\area05a.sec", 1, 2070016, 5553664},
     {"music\\area05b.sec", 1, 457728, 4306432},
     {"music\\area05c.sec", 1, 1272832, 5644800},
@@ -172,7 +175,13 @@ constexpr AreaDescriptor kArea4StandIn{
     .makeStage = &MakeAreaStandIn,
     .makeFactory = &MakePlaceholderFactory,
     .map = "map\\enemy04.dat",
-    .load = {.models = kArea4kModels, .sprites = kArea4kSprites, .music = kArea4kMusic},
+    .load = {.models = kArea4Models, .sprites = kArea4Sprites, .music = kArea4Music},
+    // The key light from high above; the sun shows no flare in phases 7
+    // and 11 and swings up over the field in phase 8.
+    .looks = {.rippleModel = kModelA4Ripple,
+              .keyLight = {-5.0f, -10.0f, -5.0f},
+              .sunDarkPhases = (1u << 7) | (1u << 11),
+              .sunRaisedPhase = 8},
 };
 
 constexpr AreaDescriptor kArea5StandIn{
@@ -182,5 +191,7 @@ constexpr AreaDescriptor kArea5StandIn{
     .makeStage = &MakeAreaStandIn,
     .makeFactory = &MakePlaceholderFactory,
     .map = "map\\enemy05.dat",
-    .load = {.models = kArea5kModels, .patterns = kArea5kPatterns, .sprites = kArea5kSprites, .music = kArea5kMusic},
+    .load = {.models = kArea5Models, .patterns = kArea5Patterns, .sprites = kArea5Sprites, .music = kArea5Music},
+    // The sun never flares.
+    .looks = {.sunDarkPhases = kSunDarkInEveryPhase},
 };

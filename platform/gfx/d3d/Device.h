@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/gfx/d3d/States.h"
-#include "platform/window/Handle.h"
+#include "platform/os/Handle.h"
 
 namespace plat {
 

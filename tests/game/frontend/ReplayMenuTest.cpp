@@ -156,6 +156,26 @@ TEST_F(ReplayMenu, APageListsItsTenFilesOneGlyphACharacter) {
     }
     EXPECT_EQ(b.diffuse, 0xFFFFFFFFu);
   }
+  // The Exit line sits on the title's bright bottom rules: a dark plate
+  // under it, behind its glyphs and the cursor bar, covers its letters.
+  std::vector<Glyph*> plates;
+  for (Glyph* g : All<Glyph>())
+    if (g->kind == Glyph::kPlate) plates.push_back(g);
+  ASSERT_EQ(plates.size(), 1u);
+  const zet::SpriteDrawBlock& plate = plates[0]->spriteBlock;
+  EXPECT_EQ(plate.diffuse & 0x00FFFFFFu, 0u) << "black";
+  EXPECT_GE(plate.diffuse >> 24, 0xC0u) << "dark enough";
+  const float halfWidth = 32.0f * plate.scaleX, halfHeight = 32.0f * plate.scaleY;
+  for (Glyph* g : Glyphs()) {
+    const zet::SpriteDrawBlock& b = g->spriteBlock;
+    if (b.y != 544.0f) continue;
+    EXPECT_GT(b.z, 0.0f);
+    EXPECT_LT(b.z, plate.z);
+    EXPECT_LE(plate.x - halfWidth, b.x - 16.0f * b.scaleX);
+    EXPECT_GE(plate.x + halfWidth, b.x + 16.0f * b.scaleX);
+    EXPECT_LE(plate.y - halfHeight, b.y - 16.0f * b.scaleY);
+    EXPECT_GE(plate.y + halfHeight, b.y + 16.0f * b.scaleY);
+  }
 
   // The last page ends with the hundredth file, shown as 00.
   DestroyAllObjects();
@@ -358,7 +378,7 @@ TEST_F(ReplayMenu, ASaveThatFailsSaysSoAndLetsThePlayerChooseAgain) {
   EXPECT_EQ(Shown(82.0f), "Thereplaycouldnotbesaved:chooseagain.");
   for (int frame = 0; frame < 20 && menu->State() != M::kChoosing; ++frame) Frame();
   EXPECT_EQ(menu->State(), M::kChoosing) << "not closed as after a save";
-  EXPECT_EQ(All<Glyph>().size(), Glyphs().size() + 1) << "with its cursor bar";
+  EXPECT_EQ(All<Glyph>().size(), Glyphs().size() + 2) << "with its cursor bar and the Exit line's plate";
   EXPECT_EQ(opener_->State(), 31);
 
   plat::SetWriteFunctionForTest(nullptr);

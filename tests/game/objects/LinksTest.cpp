@@ -16,12 +16,21 @@ void ExpectLinksConsistent(const std::set<CEnemyGlobal*>& live) {
       ASSERT_EQ(link->holder, o);
       if (link->target != nullptr) {
         ASSERT_TRUE(live.count(link->target->holder)) << "link to a deleted object";
-        EXPECT_EQ(std::count(link->target->children.begin(), link->target->children.end(), link), 1);
+        int found = 0;
+        for (const ObjectLink* child : link->target->children()) found += child == link ? 1 : 0;
+        EXPECT_EQ(found, 1);
       }
-      for (const ObjectLink* child : link->children) {
+      size_t walked = 0;
+      const ObjectLink* previous = nullptr;
+      for (const ObjectLink* child : link->children()) {
         ASSERT_TRUE(live.count(child->holder)) << "child list names a deleted object";
         EXPECT_EQ(child->target, link);
+        EXPECT_EQ(child->prevSibling, previous);
+        previous = child;
+        ++walked;
       }
+      EXPECT_EQ(walked, link->children().size());
+      EXPECT_EQ(link->lastChild, previous);
     }
     size_t steps = 0;
     for (CEnemyGlobal* up = o; up != nullptr && steps <= live.size(); up = GetOwner(up)) ++steps;
@@ -108,8 +117,8 @@ TEST_F(Links, SetOwnerMovesTheObjectToItsNewOwner) {
   auto* child = new Probe("child");
   ASSERT_TRUE(SetOwner(a, child, 1));
   ASSERT_TRUE(SetOwner(b, child, 0));
-  EXPECT_TRUE(a->ownerLink.children.empty());
-  ASSERT_EQ(b->ownerLink.children.size(), 1u);
+  EXPECT_TRUE(a->ownerLink.children().empty());
+  ASSERT_EQ(b->ownerLink.children().size(), 1u);
   EXPECT_EQ(GetOwner(child), b);
   EXPECT_EQ(child->updateMode, 0);
 }
@@ -144,7 +153,7 @@ TEST_F(Links, KillingCutsOnlyTheDirectChildren) {
   KillObject(owner);  // harmless twice
   EXPECT_EQ(GetOwner(child), nullptr);
   EXPECT_EQ(GetOwner(grandchild), child);
-  EXPECT_TRUE(owner->ownerLink.children.empty());
+  EXPECT_TRUE(owner->ownerLink.children().empty());
 }
 
 TEST_F(Links, WeakReferenceReadsNullOnceItsObjectIsDeleted) {

@@ -155,6 +155,22 @@ TEST_F(ReplayFiles, AMissingFileReadsAsMissingWithAnEmptyLog) {
   EXPECT_EQ(KeyMapping(), (std::vector<int32_t>{0, 1, 2, 0, 7, 1}));
 }
 
+// A folder in a slot's place opens but cannot be read: unreadable, and the
+// log says what it is rather than calling it a short file.
+TEST_F(ReplayFiles, AFolderInASlotsPlaceIsRefusedAsWhatItIs) {
+  std::filesystem::create_directory(folder_.Path(7));
+  CReplayInputLog log;
+  for (const bool headerOnly : {true, false}) {
+    EXPECT_EQ(ReadReplayFile("\\replay07.dat", log, headerOnly, false), ReplayRead::kRefused);
+    EXPECT_EQ(log.Count(), 0);
+    EXPECT_EQ(KeyMapping(), (std::vector<int32_t>{0, 1, 2, 0, 7, 1}));
+  }
+  EXPECT_NE(folder_.Log().find("Read Replay\tFailed;\tFILENAME: " + folder_.Path(7) + " (Is a directory)\n"),
+            std::string::npos)
+      << folder_.Log();
+  EXPECT_EQ(folder_.Log().find("shorter than its header"), std::string::npos) << folder_.Log();
+}
+
 TEST_F(ReplayFiles, OnlyAFullReadAppliesTheRecordedKeysInTheirOrder) {
   Bytes bytes = ValidFile(2);
   const int32_t inFile[6] = {0, 8, 7, 6, 1, 5};  // BLADE_MOTION_STOP, FIGHTER, ARMER, SP_ATK, SP_SYNC, PAUSE

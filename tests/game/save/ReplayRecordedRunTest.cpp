@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area1/BG001BgObject.h"
-#include "game/areas/area1/BGArea001.h"
-#include "game/areas/area1/EnemyFactoryArea01.h"
+#include "game/areas/area1/stage/BG001BgObject.h"
+#include "game/areas/area1/stage/BGArea001.h"
+#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
 #include "game/camera/Camera.h"
 #include "game/combat/NormalAttack.h"
 #include "game/effects/EnemyEffectCommon.h"

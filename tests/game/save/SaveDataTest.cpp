@@ -244,7 +244,9 @@ TEST_F(SaveDataTest, OldLayoutIsConvertedAndRankingSlots16To31KeepDefaults) {
   EXPECT_EQ(TextAt(written, 1, 35), "ORBAL VENTE ver1.03");
 }
 
-TEST_F(SaveDataTest, FileSizeDecidesBetweenLoadingAndMovingAside) {
+// The size and the version text together tell a save file from anything
+// else: a file of the right size that the game never wrote is damaged too.
+TEST_F(SaveDataTest, SizeAndVersionDecideBetweenLoadingAndMovingAside) {
   struct Case {
     size_t size;
     const char* version;
@@ -257,7 +259,13 @@ TEST_F(SaveDataTest, FileSizeDecidesBetweenLoadingAndMovingAside) {
       {kOldSaveFileSize, "ORBAL VENTE ver1.00", true},
       {kSaveFileSize - 1, "ORBAL VENTE ver1.03", false},
       {kSaveFileSize, "ORBAL VENTE ver1.03", true},
-      {kSaveFileSize, "ORBAL VENTE ver1.00", true},  // the first 1600 entries are read
+      {kSaveFileSize, "ORBAL VENTE ver1.03en", true},  // the defaults, as a first run wrote them
+      {kSaveFileSize, "ORBAL VENTE ver1.00", true},    // the first 1600 entries are read
+      {kSaveFileSize, "", false},
+      {kSaveFileSize, "ORBAL VENTE ver1.02", false},
+      {kSaveFileSize, "ORBAL VENTE ver1.03 ", false},
+      {kSaveFileSize, "orbal vente ver1.03", false},
+      {kOldSaveFileSize, "ORBAL VENTE ver1.03en", false},
       {kSaveFileSize + 1, "ORBAL VENTE ver1.03", false},
       {1 << 20, "ORBAL VENTE ver1.03", false},
   };
@@ -307,7 +315,8 @@ TEST_F(SaveDataTest, AnEarlierBrokenFileIsNeverReplaced) {
 // when this run is killed before it writes.
 TEST_F(SaveDataTest, ADamagedFileFallsBackToAWholeBackup) {
   const Bytes good = PatternFile(kSaveFileSize, "ORBAL VENTE ver1.03");
-  for (size_t damaged : {size_t{0}, size_t{100}, kSaveFileSize - 1}) {
+  // The last: of the right size, but with no version text the game writes.
+  for (size_t damaged : {size_t{0}, size_t{100}, kSaveFileSize - 1, kSaveFileSize}) {
     SCOPED_TRACE(damaged);
     for (const char* suffix : {"", ".bak", ".bad"}) std::filesystem::remove(SavePath() + suffix);
     WriteBytes(SavePath() + ".bak", good);
@@ -343,13 +352,15 @@ TEST_F(SaveDataTest, ADamagedFileFallsBackToAWholeBackup) {
   EXPECT_EQ(ReadBytes(SavePath() + ".bad"), Bytes(5, 2));
 }
 
-TEST_F(SaveDataTest, GarbageOfTheRightSizeLoadsBoundedAndConsistent) {
-  // No terminator anywhere: every text field must be cut inside its size.
+TEST_F(SaveDataTest, GarbageBehindTheVersionLoadsBoundedAndConsistent) {
+  // No terminator anywhere after the version: every text field must be cut
+  // inside its size.
   Bytes b(kSaveFileSize);
   for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>('A' + i % 26);
+  PutText(b, 1, "ORBAL VENTE ver1.03");
   WriteBytes(SavePath(), b);
   InitSaveData();
-  EXPECT_EQ(strnlen(gSaveHeader.version, 35), 34u);
+  EXPECT_EQ(std::string(gSaveHeader.version), "ORBAL VENTE ver1.03");
   EXPECT_EQ(strnlen(gSaveHeader.lastName, 20), 19u);
   for (const RankingEntry& e : gRankingTable) {
     ASSERT_EQ(strnlen(e.date, 16), 15u);
@@ -364,14 +375,39 @@ TEST_F(SaveDataTest, GarbageOfTheRightSizeLoadsBoundedAndConsistent) {
   EXPECT_TRUE(WriteSaveData());
 }
 
-TEST_F(SaveDataTest, AFileThatCannotBeReadIsNeverOverwritten) {
-  std::filesystem::create_directory(SavePath());  // open succeeds, reading fails
-  InitSaveData();
-  ExpectDefaults();
-  EXPECT_FALSE(WriteSaveData());
-  EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
-  EXPECT_NE(Log().find("Load SaveData\tFailed;"), std::string::npos) << Log();
-  EXPECT_NE(Log().find("Write SaveData\tSkipped;"), std::string::npos) << Log();
+// What cannot be read may still be the player's: it stays, this run's
+// progress is not kept (and the log says so), and a whole backup gives the
+// progress the last good write left.
+TEST_F(SaveDataTest, AFileThatCannotBeReadIsNeverOverwrittenAndTheBackupIsPlayed) {
+  const Bytes good = PatternFile(kSaveFileSize, "ORBAL VENTE ver1.03");
+  for (const bool backup : {false, true}) {
+    SCOPED_TRACE(backup ? "a whole backup" : "no backup");
+    std::filesystem::remove(SavePath() + ".bak");
+    std::filesystem::remove(folder_.program() + "zetlog.txt");
+    std::filesystem::create_directories(SavePath());  // open succeeds, reading fails
+    if (backup) WriteBytes(SavePath() + ".bak", good);
+    InitSaveData();
+    if (backup) {
+      EXPECT_EQ(gSaveHeader.credits, 9);
+      EXPECT_NE(Log().find("Load SaveData\tFrom backup;\tFILENAME: " + SavePath() + ".bak\n"), std::string::npos)
+          << Log();
+    } else {
+      ExpectDefaults();
+    }
+    EXPECT_NE(Log().find("Load SaveData\tFailed;\tFILENAME: " + SavePath() +
+                         " (Is a directory), not written this run, so this session's progress is not kept\n"),
+              std::string::npos)
+        << Log();
+    gSaveHeader.credits = 11;
+    EXPECT_FALSE(WriteSaveData());
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
+    if (backup) {
+      EXPECT_EQ(ReadBytes(SavePath() + ".bak"), good);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bak"));
+    }
+    EXPECT_NE(Log().find("Write SaveData\tSkipped;"), std::string::npos) << Log();
+  }
 }
 
 int gWriteCalls = 0;

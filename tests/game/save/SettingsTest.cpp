@@ -137,6 +137,58 @@ TEST_F(SettingsTest, AFileTooLargeToBeSettingsIsMovedAsideAndTheDefaultsHold) {
   EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "BGM_VOL", "x", 16, path_), "100");
 }
 
+// A button number no button has would make its action unreachable (with
+// FIGHTER=99 the opening could never be skipped), and a switch beyond 1
+// would show a cell the key page does not have: each key outside its range
+// reads as its default, and the log names it.
+TEST_F(SettingsTest, AKeyOutsideItsRangeReadsAsItsDefault) {
+  testing_support::ScopedProgramFolder folder;  // the log
+  struct Case {
+    const char* key;
+    const char* value;
+    KeyMappingIndex index;
+    int32_t read;  // what the game then holds
+    bool outside;  // and the log names it
+  } cases[] = {
+      {"FIGHTER", "99", kKeyFighter, 0, true},
+      {"FIGHTER", "8", kKeyFighter, 8, false},
+      {"ARMER", "-1", kKeyArmer, 1, true},
+      {"ARMER", "0", kKeyArmer, 0, false},
+      {"SP_ATK", "9", kKeySpecialAttack, 2, true},
+      {"SP_ATK", "2147483647", kKeySpecialAttack, 2, true},
+      {"PAUSE", "5", kKeyPause, 5, false},
+      {"PAUSE", "abc", kKeyPause, 0, false},  // atoi's 0, a button
+      {"SP_SYNC", "1", kKeySpecialSync, 1, false},
+      {"SP_SYNC", "2", kKeySpecialSync, 0, true},
+      {"BLADE_MOTION_STOP", "0", kKeyBladeMotionStop, 0, false},
+      {"BLADE_MOTION_STOP", "7", kKeyBladeMotionStop, 1, true},
+  };
+  for (const Case& c : cases) {
+    const std::string line = std::string(c.key) + "=" + c.value;
+    SCOPED_TRACE(line);
+    ResetSettings();
+    std::filesystem::remove(folder.program() + "zetlog.txt");
+    WriteText(path_, "[KEY_MAPPING]\n" + line + "\n");
+    ReadSettings(path_);
+    EXPECT_EQ(GetSetting(c.index), c.read);
+    const std::string log = testing_support::ReadText(folder.program() + "zetlog.txt");
+    EXPECT_EQ(log.find("Load Settings\tOut of range;\t" + line + " in [KEY_MAPPING]") != std::string::npos, c.outside)
+        << log;
+    // The other keys keep their defaults, and the file holds what the game plays with.
+    EXPECT_EQ(GetSetting(kKeyPause), c.index == kKeyPause ? c.read : 7);
+    ASSERT_TRUE(WriteSettings(path_));
+    EXPECT_EQ(plat::GetPrivateProfileString("KEY_MAPPING", c.key, "x", 16, path_), std::to_string(c.read));
+  }
+  // As the log has it.
+  ResetSettings();
+  WriteText(path_, "[KEY_MAPPING]\nFIGHTER=99\n");
+  ReadSettings(path_);
+  EXPECT_NE(testing_support::ReadText(folder.program() + "zetlog.txt")
+                .find("Load Settings\tOut of range;\tFIGHTER=99 in [KEY_MAPPING] is not 0 to 8: it reads as its "
+                      "default, 0\n"),
+            std::string::npos);
+}
+
 TEST_F(SettingsTest, GetAndSetOnlyKnowTheTwoSections) {
   SetSetting(9, "KEY_MAPPING", 5);
   EXPECT_EQ(GetSetting("KEY_MAPPING", 5), 9);

@@ -22,7 +22,7 @@ struct BlockShape {
 // What each scene loads; the slot ranges catch a shifted or lost entry as
 // much as the counts do.
 const BlockShape kBlocks[] = {
-    {0, 28, 0, 100, 21, 18, 0}, {1, 57, 102, 317, 1, 8, 2}, {2, 60, 105, 332, 1, 5, 2}, {3, 52, 106, 326, 0, 5, 2},
+    {0, 28, 0, 100, 21, 18, 0}, {1, 58, 102, 317, 1, 8, 2}, {2, 60, 105, 332, 1, 5, 2}, {3, 52, 106, 326, 0, 5, 2},
     {4, 67, 106, 319, 0, 5, 3}, {5, 46, 106, 420, 2, 5, 3}, {6, 0, -1, -1, 0, 0, 0},    {7, 0, -1, -1, 0, 10, 1},
     {8, 7, 101, 999, 0, 3, 1},  {9, 5, 101, 105, 0, 7, 1},
 };
@@ -132,7 +132,7 @@ TEST(SceneTables, NamesAreGameNamesWithTheRightExtension) {
 }
 
 TEST(SceneTables, BlocksEndAtTheirMarkerAndOutOfRangeScenesAreEmpty) {
-  EXPECT_EQ(ModelLoadTable[1][57].slot, -1);
+  EXPECT_EQ(ModelLoadTable[1][58].slot, -1);
   EXPECT_EQ(SoundEffectTable[47].count, 0);
   EXPECT_TRUE(MusicBlock(0).empty());
   for (int scene : {-1, 10, 21}) {

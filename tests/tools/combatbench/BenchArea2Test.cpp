@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "game/areas/area2/GEnemyA02M01.h"
-#include "game/areas/area2/GEnemyA02P01.h"
-#include "game/areas/area2/GEnemyA02S01.h"
-#include "game/areas/area2/GEnemyBM02.h"
-#include "game/areas/area2/GEnemyBM02_02.h"
-#include "game/areas/common/GEnemyM001.h"
+#include "game/areas/area2/enemies/GEnemyA02M01.h"
+#include "game/areas/area2/enemies/GEnemyA02P01.h"
+#include "game/areas/area2/enemies/GEnemyA02S01.h"
+#include "game/areas/area2/midboss/GEnemyBM02.h"
+#include "game/areas/area2/fortress/GEnemyBM02_02.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
 #include "tools/combatbench/BenchScene.h"

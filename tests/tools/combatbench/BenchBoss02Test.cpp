@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area2/GSBoss02.h"
+#include "game/areas/area2/boss/GSBoss02.h"
 #include "game/player/Player.h"
 #include "tests/harness/GameHarness.h"
 #include "tools/combatbench/BenchScene.h"

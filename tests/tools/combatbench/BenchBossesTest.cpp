@@ -2,8 +2,8 @@
 // area's factory and then the boss, each after the rows before them.
 #include <gtest/gtest.h>
 
-#include "game/areas/area1/GEnemyBM01.h"
-#include "game/areas/area1/GSBoss01.h"
+#include "game/areas/area1/midboss/GEnemyBM01.h"
+#include "game/areas/area1/boss/GSBoss01.h"
 #include "tests/harness/GameHarness.h"
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"

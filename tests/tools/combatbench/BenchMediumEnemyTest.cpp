@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/areas/common/GEnemyM001.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
 #include "tests/harness/GameHarness.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchScene.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/areas/area1/FleetObject.h"
-#include "game/areas/common/GEnemyP001.h"
-#include "game/areas/common/GEnemyS002.h"
+#include "game/areas/area1/stage/FleetObject.h"
+#include "game/areas/common/enemies/GEnemyP001.h"
+#include "game/areas/common/enemies/GEnemyS002.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"

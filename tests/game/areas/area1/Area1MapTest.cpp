@@ -3,12 +3,13 @@
 // frames, and a pause holds every later row back by its length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
-#include "game/areas/area1/CEM002.h"
-#include "game/areas/area1/EnemyFactoryArea01.h"
-#include "game/areas/area1/GEnemyS001.h"
+#include "game/areas/area1/enemies/CEM002.h"
+#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
+#include "game/areas/area1/enemies/GEnemyS001.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/system/GameGlobals.h"
 #include "support/DataTree.h"
@@ -96,9 +97,11 @@ TEST_F(Area1Map, APauseHoldsTheRowsBack) {
 // Area 1's waves against the stage's timeline (as its probe measured it;
 // the wave file's comment has the figures): nothing during the launch or from the boss's arrival on, the
 // opening busier than the stretch while the fleet's carriers cross, rocks
-// and weavers in the rock field, the mid-boss alone in its row with the
-// extra wave after it and within its controller's 1501 frames, waves after
-// it, and only ids the area's factory knows.
+// and weavers in the rock field, every rock gone before the mid-boss comes,
+// the mid-boss alone in its row with the extra wave after it and within its
+// controller's 1501 frames, waves after it, the carrier after that window
+// with an extra wave of its own behind it. (That the data tree holds these
+// waves and the factory knows their ids AreaMapTest.cpp checks.)
 TEST(Area1Waves, FollowTheStage) {
   struct Stretch {
     const char* what;
@@ -106,12 +109,15 @@ TEST(Area1Waves, FollowTheStage) {
   };
   constexpr Stretch kOpening = {"the opening", 976, 889};
   constexpr Stretch kCarriers = {"the fleet's carriers", 852, 779};
-  constexpr Stretch kRockField = {"the rock field", 752, 723};
+  constexpr Stretch kRockField = {"the rock field", 775, 723};
   constexpr Stretch kLastWaves = {"the last waves", 628, 548};
   constexpr int kLastLaunchRow = 977;
   constexpr int kBossRow = 548;
-  constexpr int kMidBossId = 27, kRockId = 33, kWeaverId = 2;
+  constexpr int kMidBossId = 27, kRockId = 33, kWeaverId = 2, kCarrierId = 29;
   constexpr int kMidBossRows = 1501 / 16;
+  // A rock leaves the game 645 frames after its row comes (GEnemyM001's
+  // test); rows come 16 frames apart.
+  constexpr int kRockRows = (645 + 15) / 16;
 
   assetgen::EnemyMapGrid grid;
   std::string error;
@@ -132,14 +138,28 @@ TEST(Area1Waves, FollowTheStage) {
   EXPECT_GE(count(kRockField, kWeaverId), 2);
   EXPECT_GT(count(kLastWaves, 0), 10);
 
-  int midBossRow = -1;
-  for (int row = 0; row < kEnemyMapRows; ++row)
-    for (int column = 0; column < kEnemyMapColumns; ++column)
-      if (grid.at(row, column) == kMidBossId) {
+  int midBossRow = -1, carrierRow = -1, lastRockRow = kEnemyMapRows;
+  for (int row = 0; row < kEnemyMapRows; ++row) {
+    for (int column = 0; column < kEnemyMapColumns; ++column) {
+      const int16_t id = grid.at(row, column);
+      if (id == kMidBossId) {
         EXPECT_EQ(midBossRow, -1) << "one mid-boss";
         midBossRow = row;
       }
+      if (id == kCarrierId) {
+        EXPECT_EQ(carrierRow, -1) << "one carrier";
+        carrierRow = row;
+      }
+      if (id == kRockId) lastRockRow = std::min(lastRockRow, row);
+    }
+  }
   ASSERT_GT(midBossRow, kLastWaves.firstRow);
+  EXPECT_GE(lastRockRow - midBossRow, kRockRows) << "a rock still on the field when the mid-boss comes";
+  // The carrier clears the extra-wave flag as it comes and the mid-boss's
+  // end clears it: its own extra wave follows it, after the window.
+  ASSERT_NE(carrierRow, -1);
+  EXPECT_LE(carrierRow, midBossRow - kMidBossRows);
+  int carrierExtras = 0;
   for (int row = 0; row < kEnemyMapRows; ++row) {
     for (int column = 0; column < kEnemyMapColumns; ++column) {
       const int16_t id = grid.at(row, column);
@@ -147,21 +167,19 @@ TEST(Area1Waves, FollowTheStage) {
       SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column) + " id " + std::to_string(id));
       EXPECT_LT(row, kLastLaunchRow);
       EXPECT_GT(row, kBossRow);
-      EXPECT_NE(FindArea01Enemy(id, true).what, Area01Enemy::kNone);
       EXPECT_NE(id, 8);
       EXPECT_NE(id, 10);
       if (row == midBossRow) {
         EXPECT_EQ(id, kMidBossId) << "the mid-boss's row holds only it";
       }
       if (id >= 50) {
-        EXPECT_LT(row, midBossRow);
-        EXPECT_GT(row, midBossRow - kMidBossRows);
+        const bool midBossWave = row < midBossRow && row > midBossRow - kMidBossRows;
+        carrierExtras += row < carrierRow ? 1 : 0;
+        EXPECT_TRUE(midBossWave || row < carrierRow) << "an extra wave no one opens";
       }
     }
   }
-  // The data tree holds exactly these waves.
-  EXPECT_EQ(testing_support::ReadBytes(testing_support::GeneratedDataTree() + "map/enemy01.dat"),
-            assetgen::EncodeEnemyMap(grid));
+  EXPECT_GE(carrierExtras, 4);
 }
 
 }  // namespace

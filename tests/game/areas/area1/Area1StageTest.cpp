@@ -9,11 +9,11 @@
 
 #include "engine/render/Render3DObject.h"
 #include "game/areas/area1/Area1Models.h"
-#include "game/areas/area1/BG001BgObject.h"
-#include "game/areas/area1/BGArea001.h"
-#include "game/areas/area1/FleetObject.h"
-#include "game/areas/common/GEnemyP001.h"
-#include "game/areas/common/GEnemyS002.h"
+#include "game/areas/area1/stage/BG001BgObject.h"
+#include "game/areas/area1/stage/BGArea001.h"
+#include "game/areas/area1/stage/FleetObject.h"
+#include "game/areas/common/enemies/GEnemyP001.h"
+#include "game/areas/common/enemies/GEnemyS002.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
@@ -374,7 +374,7 @@ TEST(Area1Stage, FleetKindsAreMadeByTheirRows) {
   GameHarness game(Area1());
   game.Step();
   CBGArea001* stage = Stage();
-  using Links = FleetRow::Links;
+  enum class Links { kParentAndOwner, kParentOnly, kOwnerOnly };
   struct Row {
     int32_t kind;
     int model;
@@ -421,19 +421,20 @@ TEST(Area1Stage, FleetKindsAreMadeByTheirRows) {
   EXPECT_EQ(carrier->homingTarget, 0);
   EXPECT_EQ(carrier->saberTarget, 0);
   EXPECT_EQ(carrier->bladeStop, 1);
-  const std::vector<CarrierHitBox>& boxes = CarrierHitBoxes();
-  ASSERT_EQ(boxes.size(), 76u);
+  const HitBoxList boxes = CarrierHitBoxes();
+  ASSERT_EQ(boxes.count, 76);
   EXPECT_EQ(CountObjects<CEnemyDamageObject>(), 2u * 76);
   size_t hullBoxes = 0, sternBoxes = 0;
-  for (const CarrierHitBox& b : boxes) {
-    if (b.halfX == 1.2f && b.halfY == 1.0f && b.halfZ == 1.2f) ++hullBoxes;
-    if (b.halfX == 1.3f) ++sternBoxes;
+  for (int32_t i = 0; i < boxes.count; ++i) {
+    const HitBoxRow& b = boxes.rows[i];
+    if (b.half.x == 1.2f && b.half.y == 1.0f && b.half.z == 1.2f) ++hullBoxes;
+    if (b.half.x == 1.3f) ++sternBoxes;
   }
   EXPECT_EQ(hullBoxes, 6u);
   EXPECT_EQ(sternBoxes, 10u);
-  EXPECT_FLOAT_EQ(boxes[5].z, 1.2f);
-  EXPECT_FLOAT_EQ(boxes.back().x, 0.5f);
-  EXPECT_FLOAT_EQ(boxes.back().z, -2.5f);
+  EXPECT_FLOAT_EQ(boxes.rows[5].offset.z, 1.2f);
+  EXPECT_FLOAT_EQ(boxes.rows[75].offset.x, 0.5f);
+  EXPECT_FLOAT_EQ(boxes.rows[75].offset.z, -2.5f);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area1/CEM002.h"
+#include "game/areas/area1/enemies/CEM002.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"

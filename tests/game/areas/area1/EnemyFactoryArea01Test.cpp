@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area1/CEM002.h"
-#include "game/areas/area1/EnemyFactoryArea01.h"
-#include "game/areas/area1/GEnemyBM01.h"
-#include "game/areas/area1/GEnemyS001.h"
-#include "game/areas/common/GEnemyM001.h"
-#include "game/areas/common/GEnemyS002.h"
+#include "game/areas/area1/enemies/CEM002.h"
+#include "game/areas/area1/enemies/EnemyFactoryArea01.h"
+#include "game/areas/area1/enemies/GEnemyS001.h"
+#include "game/areas/area1/midboss/GEnemyBM01.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
+#include "game/areas/common/enemies/GEnemyS002.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/FactoryIdTable.h"
 #include "tests/harness/GameHarness.h"
@@ -19,11 +19,15 @@
 namespace area1_test {
 namespace {
 
-using enum Area01Enemy;
+constexpr EnemyMaker kSmall = &MakeGEnemyS001;
+constexpr EnemyMaker kMedium = &MakeGEnemyM001;
+constexpr EnemyMaker kSmallCraft = &MakeGEnemyS002;
+constexpr EnemyMaker kTurretCarrier = &MakeCEM002;
+constexpr EnemyMaker kMidBoss = &MakeGEnemyBM01;
 
 struct IdCase {
   int32_t id;
-  Area01Enemy what;
+  EnemyMaker what;
   int32_t variant;
 };
 
@@ -50,7 +54,7 @@ std::vector<int32_t> IdsThatMakeNothing() {
 }
 
 TEST(EnemyFactoryArea01, IdsNameTheirClassAndVariant) {
-  area_test::ExpectIdTable(FindArea01Enemy, kMainIds, kExtraIds, IdsThatMakeNothing(), kNone);
+  area_test::ExpectIdTable(Area01FactoryRows(), kMainIds, kExtraIds, IdsThatMakeNothing());
 }
 
 // What the factory builds: the small enemies, the small craft, the medium
@@ -96,12 +100,11 @@ TEST(EnemyFactoryArea01, MakesTheEnemiesOfItsIds) {
     }
     KillObject(enemy);
   };
-  const auto built = [](const IdCase& c) { return c.what != kNone; };
   gExtraWave = 0;
-  for (const IdCase& c : kMainIds) check(c, built(c));
+  for (const IdCase& c : kMainIds) check(c, true);
   for (const IdCase& c : kExtraIds) check(c, false);
   gExtraWave = 1;
-  for (const IdCase& c : kExtraIds) check(c, built(c));
+  for (const IdCase& c : kExtraIds) check(c, true);
   for (int32_t id : IdsThatMakeNothing()) EXPECT_EQ(factory.CreateEnemy(id, kColumn), nullptr) << "id " << id;
   gExtraWave = 0;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area1/GEnemyBM01.h"
+#include "game/areas/area1/midboss/GEnemyBM01.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"

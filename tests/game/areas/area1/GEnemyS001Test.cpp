@@ -3,13 +3,17 @@
 // launcher that is never seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawSink.h"
-#include "game/areas/area1/GEnemyS001.h"
+#include "game/areas/area1/enemies/GEnemyS001.h"
+#include "game/areas/common/enemies/GEnemyP001.h"
 #include "game/combat/NormalAttack.h"
 #include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
@@ -131,28 +135,36 @@ TEST(GEnemyS001, VolleysByDifficulty) {
   }
 }
 
-// The launcher is never seen and never hit. It would send seven craft, one
-// every 24 frames (two draws of the game's generator each), and leave at
-// its counter's 240; but it sits above the top edge like every small craft,
-// so the off-field rule removes it on its 121st frame, after five launches.
-TEST(GEnemyS001, LauncherLaunchesUntilTheOffFieldRuleRemovesIt) {
+// The launcher is never seen and never hit. It sends seven craft, one every
+// 24 frames (two draws of the game's generator each), and leaves at its
+// counter's 240, though it sits above the top edge like every small craft:
+// the off-field rule, which would take it on its 121st frame after five
+// launches, leaves it alone.
+TEST(GEnemyS001, LauncherLaunchesSevenTimesAndLeavesAt240) {
   // The same frames without the launcher, for what the rest of the game draws.
   uint32_t without = 0;
   {
     GameHarness game;
-    game.Step(130);
+    game.Step(250);
     without = gGameRandom.State();
   }
   GameHarness game;
   auto* launcher = new GEnemyS001(14, 15);
-  game.Step(120);
-  ASSERT_EQ(harness::CountObjects<GEnemyS001>(), 1u);
-  EXPECT_EQ(launcher->workInt[GEnemyS001::kCounter], 119);
-  game.Step();
-  EXPECT_EQ(harness::CountObjects<GEnemyS001>(), 0u);
-  game.Step(9);
+  const ObjectRef<> alive(launcher);
+  // By reference: a craft gone frees its place for a later one.
+  std::vector<ObjectRef<>> launched;
+  while (alive.Live() && game.Frame() < 300) {
+    game.Step();
+    for (GEnemyP001* craft : harness::FindObjects<GEnemyP001>(kCraftFlyBy)) {
+      const auto same = [craft](const ObjectRef<>& r) { return r.Get() == craft; };
+      if (std::none_of(launched.begin(), launched.end(), same)) launched.emplace_back(craft);
+    }
+  }
+  EXPECT_EQ(game.Frame(), 241) << "made before the first frame, its counter reaches 240 on the 241st";
+  EXPECT_EQ(launched.size(), 7u);
+  game.Step(250 - game.Frame());
   LcgRandom expected(without);
-  for (int i = 0; i < 10; ++i) expected.Next();
+  for (int i = 0; i < 14; ++i) expected.Next();
   EXPECT_EQ(gGameRandom.State(), expected.State());
   EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), 0);
 }

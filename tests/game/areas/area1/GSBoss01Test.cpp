@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/sound/Music.h"
-#include "game/areas/area1/GSBoss01.h"
-#include "game/areas/common/GEnemyM001.h"
+#include "game/areas/area1/boss/GSBoss01.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"
@@ -46,9 +46,9 @@ constexpr int kEasy = 0, kNormal = 1, kHard = 2;
 constexpr int32_t kBossCueSubState = 31;
 
 // The stage controller as far as the boss sees it: a sub-state in work int 1.
-class StageStandIn final : public CEnemyRender3D {
+class StageStandIn final : public CStageController {
  public:
-  StageStandIn() : CEnemyRender3D(0) { workInt[1] = kBossCueSubState; }
+  StageStandIn() : CStageController(StandIn{}) { SubState() = kBossCueSubState; }
   void Move() override {}
 };
 
@@ -97,12 +97,12 @@ class BossFight {
 
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
-      const int32_t before = stage_->workInt[1];
+      const int32_t before = stage_->SubState();
       // Unhurt, without a new ship's long invincibility, which clears the
       // field every frame.
       if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
       game_.Step();
-      for (int32_t s = before; s < stage_->workInt[1]; ++s) signals_.push_back(game_.Frame());
+      for (int32_t s = before; s < stage_->SubState(); ++s) signals_.push_back(game_.Frame());
     }
   }
   // Steps until the condition holds; false when `budget` frames ran out.
@@ -252,7 +252,7 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
   EXPECT_EQ(fight.Game().Frame(), 1345);
   fight.Step();
   EXPECT_EQ(fight.Signals(), (std::vector<int64_t>{1346}));
-  EXPECT_EQ(fight.Stage().workInt[1], 32);
+  EXPECT_EQ(fight.Stage().SubState(), 32);
 
   for (B* arm : FindObjects<B>()) {
     if (arm->kind == B::kArmLeft || arm->kind == B::kArmRight) {
@@ -267,7 +267,7 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
   EXPECT_EQ(CountObjects<CEnemyLifeGauge>(kGaugeFrame), 1u);
   fight.Step();
   ASSERT_EQ(fight.Signals().size(), 2u);
-  EXPECT_EQ(fight.Stage().workInt[1], 33);
+  EXPECT_EQ(fight.Stage().SubState(), 33);
 
   fight.Step(300);
   body->life = 0;
@@ -282,7 +282,7 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
   size_t giant = 0;
   for (const CEnemyExplode* e : FindObjects<CEnemyExplode>()) giant += e->Kind() == kExplosionGiant ? 1 : 0;
   EXPECT_EQ(giant, 1u);
-  EXPECT_EQ(fight.Stage().workInt[1], 35);
+  EXPECT_EQ(fight.Stage().SubState(), 35);
 
   fight.Step(61);
   EXPECT_EQ(Body(), nullptr);
@@ -294,7 +294,7 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
   fight.Step();
   EXPECT_EQ(CountObjects<B>(), 0u);
   EXPECT_EQ(fight.Signals().size(), 4u);
-  EXPECT_EQ(fight.Stage().workInt[1], 35);
+  EXPECT_EQ(fight.Stage().SubState(), 35);
   EXPECT_EQ(std::count_if(fight.Music().begin(), fight.Music().end(),
                           [](const std::string& n) { return n.rfind("boss track stops", 0) == 0; }),
             1);
@@ -335,7 +335,7 @@ TEST(GSBoss01, TimeOutPathSignalsTheStageFourTimes) {
   fight.Step(300);
   EXPECT_EQ(CountObjects<B>(), 0u);
   EXPECT_EQ(fight.Signals().size(), 4u);
-  EXPECT_EQ(fight.Stage().workInt[1], 35);
+  EXPECT_EQ(fight.Stage().SubState(), 35);
 }
 
 // Beaten on the very frame its fifth cycle ends: one ending (the
@@ -357,7 +357,7 @@ TEST(GSBoss01, BothEndingsInOneFrameMakeOneEnding) {
   EXPECT_EQ(body->workInt[B::kState], B::kBlowingUp);
   ASSERT_TRUE(fight.StepUntil([] { return CountObjects<B>() == 0; }, 1000));
   EXPECT_EQ(fight.Signals().size(), 4u);
-  EXPECT_EQ(fight.Stage().workInt[1], 35);
+  EXPECT_EQ(fight.Stage().SubState(), 35);
 }
 
 // An arm that goes throws the body away from its side for 60 frames while

@@ -3,17 +3,18 @@
 // regeneration, destruction, giant beam and self-destruction, the hatch
 // rows' missiles, and the serpent's chain and its crumbling. The whole
 // stage's timeline (the map's stops, the fortress holder) is checked by the
-// whole-area runs (Area2RunTest.cpp).
+// whole-area runs (AreaRunTest.cpp, Area2Watch.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <vector>
 
-#include "game/areas/area2/BG002BgObject.h"
-#include "game/areas/area2/BGArea002.h"
-#include "game/areas/area2/GEnemyBM02_02.h"
-#include "game/areas/area2/ZolBattery.h"
+#include "game/areas/area2/fortress/GEnemyBM02_02.h"
+#include "game/areas/area2/fortress/ZolBattery.h"
+#include "game/areas/area2/stage/BG002BgObject.h"
+#include "game/areas/area2/stage/BGArea002.h"
+#include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/frontend/ContinueScreen.h"
 #include "game/objects/SoundEffects.h"
@@ -34,13 +35,11 @@ using B = CEnemyZolBattery;
 using S = GEnemyBM02_02;
 
 // The stage controller's place for the fortress's parts: only its
-// counter and sub-state, which the tests set.
-class StageStandIn final : public CEnemyRender3D {
+// counter and sub-state, which the tests set, and the signals it gets.
+class StageStandIn final : public CStageController {
  public:
-  StageStandIn() : CEnemyRender3D(0) {}
+  StageStandIn() : CStageController(StandIn{}) {}
   void Move() override {}
-  int32_t& Counter() { return workInt[CBGArea002::kCounter]; }
-  int32_t& SubState() { return workInt[CBGArea002::kSubState]; }
 };
 
 struct Fortress {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area2/EnemyFactoryArea02.h"
-#include "game/areas/area2/GEnemyA02M01.h"
-#include "game/areas/area2/GEnemyA02S01.h"
-#include "game/areas/area2/GEnemyBM02.h"
-#include "game/areas/common/GEnemyM001.h"
+#include "game/areas/area2/enemies/EnemyFactoryArea02.h"
+#include "game/areas/area2/enemies/GEnemyA02M01.h"
+#include "game/areas/area2/enemies/GEnemyA02S01.h"
+#include "game/areas/area2/midboss/GEnemyBM02.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/FactoryIdTable.h"
@@ -19,7 +19,10 @@
 namespace area2_test {
 namespace {
 
-using enum Area02Enemy;
+constexpr EnemyMaker kSmall = &MakeGEnemyA02S01;
+constexpr EnemyMaker kMedium = &MakeGEnemyA02M01;
+constexpr EnemyMaker kArea1Medium = &MakeGEnemyM001;
+constexpr EnemyMaker kMidBoss = &MakeGEnemyBM02;
 
 // Where the made enemy stands: x from the column at the top edge, z from it
 // at a side edge, or a place of its own.
@@ -27,7 +30,7 @@ enum class Place { kTop, kLeft, kRight, kOwn };
 
 struct IdCase {
   int32_t id;
-  Area02Enemy what;
+  EnemyMaker what;
   int32_t variant;
   Place place;
 };
@@ -53,7 +56,7 @@ std::vector<int32_t> IdsThatMakeNothing() {
 }
 
 TEST(EnemyFactoryArea02, IdsNameTheirClassAndVariant) {
-  area_test::ExpectIdTable(FindArea02Enemy, kMainIds, kExtraIds, IdsThatMakeNothing(), kNone);
+  area_test::ExpectIdTable(Area02FactoryRows(), kMainIds, kExtraIds, IdsThatMakeNothing());
 }
 
 // The factory makes each id's enemy where the column puts it; the extra
@@ -71,23 +74,18 @@ TEST(EnemyFactoryArea02, MakesEachIdsEnemyAtItsColumn) {
     }
     ASSERT_NE(enemy, nullptr);
     int32_t variant = -1;
-    switch (c.what) {
-      case kSmall:
-        ASSERT_NE(dynamic_cast<GEnemyA02S01*>(enemy), nullptr);
-        variant = dynamic_cast<GEnemyA02S01*>(enemy)->variant;
-        break;
-      case kMedium:
-        ASSERT_NE(dynamic_cast<GEnemyA02M01*>(enemy), nullptr);
-        variant = dynamic_cast<GEnemyA02M01*>(enemy)->variant;
-        break;
-      case kArea1Medium:
-        ASSERT_NE(dynamic_cast<GEnemyM001*>(enemy), nullptr);
-        variant = dynamic_cast<GEnemyM001*>(enemy)->kind;
-        break;
-      default:
-        ASSERT_NE(dynamic_cast<GEnemyBM02*>(enemy), nullptr);
-        variant = dynamic_cast<GEnemyBM02*>(enemy)->variant;
-        break;
+    if (c.what == kSmall) {
+      ASSERT_NE(dynamic_cast<GEnemyA02S01*>(enemy), nullptr);
+      variant = dynamic_cast<GEnemyA02S01*>(enemy)->variant;
+    } else if (c.what == kMedium) {
+      ASSERT_NE(dynamic_cast<GEnemyA02M01*>(enemy), nullptr);
+      variant = dynamic_cast<GEnemyA02M01*>(enemy)->variant;
+    } else if (c.what == kArea1Medium) {
+      ASSERT_NE(dynamic_cast<GEnemyM001*>(enemy), nullptr);
+      variant = dynamic_cast<GEnemyM001*>(enemy)->kind;
+    } else {
+      ASSERT_NE(dynamic_cast<GEnemyBM02*>(enemy), nullptr);
+      variant = dynamic_cast<GEnemyBM02*>(enemy)->variant;
     }
     EXPECT_EQ(variant, c.variant);
     switch (c.place) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/DrawSink.h"
-#include "game/areas/area2/GEnemyA02M01.h"
+#include "game/areas/area2/enemies/GEnemyA02M01.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/render/DrawSink.h"
-#include "game/areas/area2/GEnemyA02P01.h"
-#include "game/areas/area2/GEnemyA02S01.h"
+#include "game/areas/area2/enemies/GEnemyA02P01.h"
+#include "game/areas/area2/enemies/GEnemyA02S01.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/NormalAttack.h"
 #include "game/effects/EnemyExplode.h"

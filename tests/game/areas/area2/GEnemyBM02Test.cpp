@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/render/DrawSink.h"
-#include "game/areas/area2/EnemyFactoryArea02.h"
-#include "game/areas/area2/GEnemyA02S01.h"
-#include "game/areas/area2/GEnemyBM02.h"
+#include "game/areas/area2/enemies/EnemyFactoryArea02.h"
+#include "game/areas/area2/enemies/GEnemyA02S01.h"
+#include "game/areas/area2/midboss/GEnemyBM02.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"

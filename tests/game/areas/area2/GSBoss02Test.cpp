@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "engine/render/Render3DObject.h"
-#include "game/areas/area2/GEnemyA02P01.h"
-#include "game/areas/area2/GSBoss02.h"
+#include "game/areas/area2/Area2Models.h"
+#include "game/areas/area2/boss/GSBoss02.h"
+#include "game/areas/area2/enemies/GEnemyA02P01.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
 #include "game/objects/SoundEffects.h"
@@ -25,10 +26,11 @@ namespace {
 using harness::GameHarness;
 using K = GSBoss02;
 
-// The stage controller's place: only its sub-state, which the boss raises.
-class StageStandIn final : public CEnemyRender3D {
+// The stage controller's place: only its sub-state, which the boss's
+// signal raises.
+class StageStandIn final : public CStageController {
  public:
-  StageStandIn() : CEnemyRender3D(0) {}
+  StageStandIn() : CStageController(StandIn{}) {}
   void Move() override {}
 };
 
@@ -52,12 +54,12 @@ struct Fight {
   }
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
-      const int32_t before = stage->workInt[1];
+      const int32_t before = stage->SubState();
       // The ship cannot be hit: invincible from frame to frame, but not so
       // long that it would clear the field of bullets.
       if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
       game.Step();
-      for (int32_t n = before; n < stage->workInt[1]; ++n) signals.push_back(game.Frame());
+      for (int32_t n = before; n < stage->SubState(); ++n) signals.push_back(game.Frame());
     }
   }
   bool InPhase(int32_t kind, int32_t phase) const {
@@ -327,7 +329,7 @@ TEST(GSBoss02, EscortWreckIsOwnedByItsHolderSoHitsGoToTheBody) {
   ship->life = 0;
   f.Step();
   EXPECT_EQ(ship->workInt[K::kWreckState], 1);
-  EXPECT_EQ(ModelSlot(ship), K::kModelEscortWreck);
+  EXPECT_EQ(ModelSlot(ship), kModelA2BossEscortWreck);
   EXPECT_EQ(f.body->workInt[K::kWrecks], 1);
   EXPECT_EQ(ship->homingTarget, 0);
   EXPECT_EQ(harness::CountObjects<CEnemyItem>(), 8u) << "its burst of items";
@@ -355,7 +357,7 @@ TEST(GSBoss02, IntactEscortsAtTheRollOverAreWrecked) {
     const GSBoss02* ship = f.Part(kind);
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->workInt[K::kWreckState], 1);
-    EXPECT_EQ(ModelSlot(ship), K::kModelEscortWreck);
+    EXPECT_EQ(ModelSlot(ship), kModelA2BossEscortWreck);
     EXPECT_EQ(ship->workInt[K::kPhase], 3);
   }
   EXPECT_EQ(f.body->workInt[K::kWrecks], 2);

@@ -18,16 +18,6 @@ namespace {
 
 using K = GEnemyA03S01;
 
-struct Made {
-  EnemyMaker what = nullptr;
-  int32_t variant = 0;
-};
-
-Made Find(int32_t id, bool extraWave) {
-  const FactoryRow* row = FindFactoryRow(Area03FactoryRows(), id, extraWave);
-  return row == nullptr ? Made{} : Made{row->make, row->variant};
-}
-
 struct IdCase {
   int32_t id;
   EnemyMaker what;
@@ -78,7 +68,7 @@ std::vector<int32_t> IdsThatMakeNothing() {
 }
 
 TEST(EnemyFactoryArea03, IdsNameTheirClassAndKind) {
-  area_test::ExpectIdTable(Find, kMainIds, kExtraIds, IdsThatMakeNothing(), nullptr);
+  area_test::ExpectIdTable(Area03FactoryRows(), kMainIds, kExtraIds, IdsThatMakeNothing());
 }
 
 // The extra wave's ids make their enemies only while the flag is exactly 1;

@@ -114,7 +114,7 @@ TEST(ConstructionKit, PiecesHangOnTheirCreatorAsTheirLinkSays) {
     bool parent, owner;
   };
   for (const Case c : {Case{RowLink::kNone, false, false}, Case{RowLink::kParent, true, false},
-                       Case{RowLink::kParentAndOwner, true, true}}) {
+                       Case{RowLink::kParentAndOwner, true, true}, Case{RowLink::kOwner, false, true}}) {
     Piece* piece = new Piece;
     LinkToCreator(*piece, creator, c.link);
     EXPECT_EQ(GetParent(piece), c.parent ? creator : nullptr);
@@ -122,6 +122,7 @@ TEST(ConstructionKit, PiecesHangOnTheirCreatorAsTheirLinkSays) {
     EXPECT_EQ(piece->updateMode, c.owner ? 1 : 2);
     LinkToCreator(*piece, nullptr, c.link);  // a null creator changes nothing
     EXPECT_EQ(GetParent(piece), c.parent ? creator : nullptr);
+    EXPECT_EQ(GetOwner(piece), c.owner ? creator : nullptr);
   }
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/common/CarriedCraft.h"
-#include "game/areas/common/GEnemyM001.h"
+#include "game/areas/common/enemies/CarriedCraft.h"
+#include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"

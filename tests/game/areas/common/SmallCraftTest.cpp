@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "engine/render/Render3DObject.h"
-#include "game/areas/common/GEnemyP001.h"
-#include "game/areas/common/GEnemyS002.h"
+#include "game/areas/common/enemies/GEnemyP001.h"
+#include "game/areas/common/enemies/GEnemyS002.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/ShotPutEnemy.h"
 #include "game/objects/CombatSlots.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/areas/area1/BGArea001.h"
+#include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/contract/StageView.h"
 
 namespace {
