@@ -291,7 +291,7 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(gCurrentScene, 3);
   EXPECT_EQ(CountOf<CBGArea002>(), 0u);
 
-  // And area 3 (Area3RunTest plays it to its clear).
+  // And area 3 (the whole-area runs play it to its clear).
   EXPECT_EQ(CountOf<CBGArea003>(), 1u);
   gSceneRequest = kSceneArea1 + 3;
   Frame();

@@ -2,16 +2,14 @@
 // the wave file's comment): nothing under the caption, while phase 3 waits
 // for the map's mid-boss or as the stage's mid-boss comes; the map's
 // mid-boss once, alone in its row, on a row that comes after phase 3 has
-// begun; the extra wave's ids only after a cell that can earn it; only ids
-// the area's factory knows.
+// begun; the extra wave's ids only after a cell that can earn it. (That
+// the data tree holds these waves and the factory knows their ids
+// AreaMapTest.cpp checks.)
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/areas/area3/enemies/EnemyFactoryArea03.h"
 #include "game/scenes/EnemyMap.h"
-#include "support/DataTree.h"
-#include "support/TempDir.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/WaveFile.h"
 
@@ -56,7 +54,6 @@ TEST(Area3Waves, FollowTheStage) {
       const int16_t id = grid.at(row, column);
       if (id == 0) continue;
       SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column) + " id " + std::to_string(id));
-      EXPECT_NE(FindFactoryRow(Area03FactoryRows(), id, true), nullptr);
       EXPECT_LT(column, kEnemyMapSpawnColumns);
       if (id == kMapMidBossId) {
         EXPECT_EQ(midBossRow, -1) << "one map mid-boss";
@@ -76,9 +73,6 @@ TEST(Area3Waves, FollowTheStage) {
     EXPECT_TRUE(id == 0 || id == kMapMidBossId) << "alone in its row";
   }
   EXPECT_GT(extras, 10);
-  // The data tree holds exactly these waves.
-  EXPECT_EQ(testing_support::ReadBytes(testing_support::GeneratedDataTree() + "map/enemy03.dat"),
-            assetgen::EncodeEnemyMap(grid));
 }
 
 }  // namespace

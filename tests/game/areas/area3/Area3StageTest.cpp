@@ -3,7 +3,7 @@
 // roll's shorter arc included), the sky and cloud layers, the tumble, the
 // platform holder's hand-overs, the wait for the stage's mid-boss, the
 // clear and the scene guard. The whole stage's timeline is played by the
-// whole-area runs (Area3RunTest.cpp).
+// whole-area runs (tests/game/areas/AreaRunTest.cpp, with Area3Watch.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
