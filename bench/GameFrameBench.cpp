@@ -148,9 +148,10 @@ void BM_AreaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AreaFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Area 3, still a stand-in: its sky dome and the map's plain models, a
-// frame without a stage's scenery, from its 150th frame until it hands over.
-// The ship is kept from being hit, so that no continue screen comes.
+// Area 3's opening, from its 150th frame on: the stratosphere, then the sky
+// layers rising past the ship and the cloud sea under them
+// (bench_area3_stage_frame times its later moments). The ship is kept from
+// being hit, so that no continue screen comes.
 constexpr int kStandInLeadIn = 150;
 constexpr int kStandInFrames = 1550;
 

@@ -2,16 +2,16 @@
 
 #include "game/areas/area1/Area1.h"
 #include "game/areas/area2/Area2.h"
+#include "game/areas/area3/Area3.h"
 #include "game/areas/area4/Area4.h"
 #include "game/areas/area5/Area5.h"
 #include "game/areas/common/AreaDescriptor.h"
-#include "game/areas/standin/StandInAreas.h"
 
 namespace {
 
-// Areas still to be built keep a stand-in until their folder brings its own.
+// The areas in the order a full game plays them.
 constexpr const AreaDescriptor* kAreas[] = {
-    &kArea1, &kArea2, &kArea3StandIn, &kArea4, &kArea5,
+    &kArea1, &kArea2, &kArea3, &kArea4, &kArea5,
 };
 
 }  // namespace

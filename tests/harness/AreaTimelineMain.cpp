@@ -1,5 +1,6 @@
 // The timeline probe of an area: from its first frame, an idle ship that
-// cannot be hit and no enemies, the frame of every phase and sub-state
+// cannot be hit and no enemies (or the area's own waves, where its stage
+// waits on them), the frame of every phase and sub-state
 // change of the stage until the area hands over, the map's stops and goes,
 // and the moments the area's watch sees in its set pieces. The game is the
 // area's firing run's (area 1 and area 2 a full game). The waves in
@@ -7,18 +8,22 @@
 //
 //   build/tests/area_timeline      area 1
 //   build/tests/area_timeline 2    area 2
+//   build/tests/area_timeline 3    area 3, on its waves
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
 #include "game/areas/common/StageController.h"
 #include "game/player/Player.h"
+#include "game/scenes/EnemyMap.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/AreaRun.h"
 #include "tests/harness/AreaWatch.h"
+#include "tools/assetgen/MapWriter.h"
 
 namespace {
 
@@ -32,9 +37,21 @@ void PrintMoment(const harness::Moment& moment) {
 int Probe(const AreaDescriptor& area) {
   harness::GameHarness game({.area = harness::HarnessArea(area),
                              .playScene = area.makeStage,
+                             .enemyFactory = area.runs.probeOnWaves ? area.makeFactory : nullptr,
                              .camera = harness::CameraMode::kPlay,
                              .draw = harness::DrawMode::kDrop,
                              .shipCannotBeHit = true});
+  if (area.runs.probeOnWaves) {
+    // The map as the generator makes it from the area's wave file.
+    assetgen::EnemyMapGrid grid;
+    std::string error;
+    if (!assetgen::AreaEnemyMap(area.number, grid, error)) {
+      std::fprintf(stderr, "area_timeline: %s's waves: %s\n", area.name, error.c_str());
+      return 1;
+    }
+    for (int row = 0; row < kEnemyMapRows; ++row)
+      for (int column = 0; column < kEnemyMapColumns; ++column) gEnemyMap[row][column] = grid.at(row, column);
+  }
   if (area.runs.fireStartArea >= 0) gGameState->startArea = area.runs.fireStartArea;
   const auto watch = harness::MakeAreaWatch(area.number);
   watch->Start();

@@ -161,6 +161,12 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area04\\bg\\a04bg_city01.x", ModelFamily::AreaFour, 3.9f, 4.5f},
       {"area02\\zol\\zolBase001.x", ModelFamily::HullSegment, 2.5f, 3.5f},
       {"area03\\bg\\a03bg_water.x", ModelFamily::Plate, 5.0f, 12.0f},
+      // Area 3's swerving fighter (box 0.7 at scale 1) and station gunship
+      // (boxes out to 2.5 at scale 2).
+      {"area03\\a03se08cstm.x", ModelFamily::AreaThree, 0.85f, 1.0f},
+      {"area03\\a03me03.x", ModelFamily::AreaThree, 1.0f, 1.25f},
+      // Area 3's plateau at scale 20, 240 long and wrapping every 40.
+      {"area03\\bg\\a03bg_cliff.x", ModelFamily::AreaThree, 5.9f, 6.1f},
   };
 
   for (const Case& c : cases) {

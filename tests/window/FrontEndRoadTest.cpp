@@ -194,7 +194,7 @@ class FrontEndRoad : public ::testing::Test {
     const std::string version = "ORBAL VENTE ver1.03";
     std::copy(version.begin(), version.end(), bytes.begin() + 1);
     PutInt32(bytes, 36, 2);  // credits
-    PutInt32(bytes, 40, 2);  // the highest area reached: area 3 can be chosen
+    PutInt32(bytes, 40, 3);  // the highest area reached: area 4 can be chosen
     const std::string name = "KILL NINE       ";
     std::copy(name.begin(), name.end(), bytes.begin() + kLastName);
     PutInt32(bytes, kLastNameLength, 9);
@@ -287,8 +287,8 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
         << Evidence("opening");
     ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tMain menu;\tcursor 0"); }, 180s)) << Evidence("menu");
     // Area Select: one step down, then the difficulty page and the area
-    // page, NORMAL as it stands and area 3, two steps right of area 1 (areas
-    // 1 and 2 play until their last waves have passed; area 3 is still a
+    // page, NORMAL as it stands and area 4, three steps right of area 1
+    // (areas 1 to 3 play until their bosses are through; area 4 is still a
     // stand-in that ends by itself after 30 seconds). A step the menu did not see opens the Start page instead:
     // back, and again.
     const auto end = std::chrono::steady_clock::now() + 120s;
@@ -305,13 +305,13 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
       }
     }
     ASSERT_TRUE(Logged("Page;\tdifficulty, then area select")) << Evidence("area-select");
-    // NORMAL, then two steps right on the area page, which slides in
+    // NORMAL, then three steps right on the area page, which slides in
     // meanwhile.
     ASSERT_TRUE(Xdotool("keydown z"));
     std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(Xdotool("keyup z"));
     std::this_thread::sleep_for(1500ms);
-    for (int step = 0; step < 2; ++step) {
+    for (int step = 0; step < 3; ++step) {
       ASSERT_TRUE(Xdotool("keydown Right"));
       std::this_thread::sleep_for(200ms);
       ASSERT_TRUE(Xdotool("keyup Right"));
@@ -319,10 +319,10 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
     }
     ASSERT_TRUE(PressZUntil([&] { return Logged("StartGame\tNew game;\tdifficulty 1, type 0, area"); }, 60s))
         << Evidence("start");
-    ASSERT_TRUE(Logged("StartGame\tNew game;\tdifficulty 1, type 0, area 3")) << Evidence("start-area-3");
+    ASSERT_TRUE(Logged("StartGame\tNew game;\tdifficulty 1, type 0, area 4")) << Evidence("start-area-4");
     // The ship fires while Z is held; the area ends by itself after 1800
     // frames, and the shots have scored by then.
-    ASSERT_TRUE(WaitUntil([&] { return Logged("AREA 3 (stand-in)"); }, 120s)) << Evidence("area");
+    ASSERT_TRUE(WaitUntil([&] { return Logged("AREA 4 (stand-in)"); }, 120s)) << Evidence("area");
     ASSERT_TRUE(HoldKeyUntil(
         "z", [&] { return Logged("Name entry\t"); }, 240s))
         << Evidence("area-end");
@@ -341,8 +341,8 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
   const auto nameIn = [](const std::vector<uint8_t>& save) {
     if (save.size() != kHeaderSize + kEntrySize * kEntryCount)
       return std::string("(the save file is ") + std::to_string(save.size()) + " bytes)";
-    // ORIGINAL / NORMAL (slot 1), area 3, the top place.
-    return TextAt(save, EntryAt(0, 1, 3) + 84, 20) + "|" + TextAt(save, kLastName, 20) + "|" +
+    // ORIGINAL / NORMAL (slot 1), area 4, the top place.
+    return TextAt(save, EntryAt(0, 1, 4) + 84, 20) + "|" + TextAt(save, kLastName, 20) + "|" +
            std::to_string(Int32At(save, kLastNameLength));
   };
   const std::string expected = "KILL NIN        |KILL NIN        |8";

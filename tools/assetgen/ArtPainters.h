@@ -18,6 +18,10 @@ Painter FindTextPainter(std::string_view file);
 Painter FindEffectPainter(std::string_view file);
 Painter FindBackgroundPainter(std::string_view file);
 
+// Area 3's tube-sky wisps and its land far below (ArtArea3.cpp).
+void PaintCloudWisps(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
+void PaintLandscape(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
+
 // A hull skin: plated panels in the colour of the model's family.
 void PaintModelSkin(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
 // Every cell of every cut as a framed panel with its cell number, for images

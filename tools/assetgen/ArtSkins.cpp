@@ -50,6 +50,17 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "a02_rollbat")) return Rgba{0.85f, 0.25f, 0.75f, 1};    // rolling batteries: magenta
   if (Has(name, "a02me02")) return Rgba{0.78f, 0.16f, 0.2f, 1};         // the mid-boss: crimson
   if (Has(name, "area02\\debris")) return Rgba{0.45f, 0.4f, 0.36f, 1};  // wreckage: burnt grey
+  // Area 3's enemies: the fighters slate blue (red for the red fighter), the
+  // swerving fighters teal, the medium gunships green (crimson for the heavy
+  // one and the stage's mid-boss), the station gunships amber, the
+  // battleship and its batteries navy.
+  if (Has(name, "a03se08r")) return Rgba{0.82f, 0.18f, 0.16f, 1};
+  if (Has(name, "a03se08cstm")) return Rgba{0.15f, 0.65f, 0.62f, 1};
+  if (Has(name, "a03se08")) return Rgba{0.42f, 0.5f, 0.68f, 1};
+  if (Has(name, "a03me01r")) return Rgba{0.7f, 0.12f, 0.18f, 1};
+  if (Has(name, "a03me01")) return Rgba{0.28f, 0.55f, 0.3f, 1};
+  if (Has(name, "a03me03")) return Rgba{0.9f, 0.66f, 0.15f, 1};
+  if (Has(name, "a03_battleship")) return Rgba{0.25f, 0.3f, 0.45f, 1};
   // Area 5's enemies: the fighters ice blue, the heavy carrier gold (the pod
   // carrier wears area 1's crimson skin).
   if (Has(name, "a05se02")) return Rgba{0.62f, 0.78f, 0.95f, 1};

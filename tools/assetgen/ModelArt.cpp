@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
+#include "tools/assetgen/ModelArea3Art.h"
 #include "tools/assetgen/ModelArea4Art.h"
 #include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelBoss02Art.h"
@@ -110,6 +111,9 @@ constexpr Rule kRules[] = {
     {"gs_icerya_arm", ModelFamily::BossArm, 0.6f},
     {"gs_icerya_sheld", ModelFamily::BossBlock, 0.6f},
     {"gs_icerya_body", ModelFamily::BossBody, 0.8f},
+    // Area 3's craft of their own (ModelArea3Art.h).
+    {"a03se08cstm", ModelFamily::AreaThree, 0.95f},
+    {"a03me03", ModelFamily::AreaThree, 1.1f},
     // Skies and tunnels, seen from inside (scales 16 to 64).
     {"bg\\a05_", ModelFamily::AreaFiveScenery, 2.4f},
     {"domenebula", ModelFamily::NebulaBand, 4.0f},
@@ -139,6 +143,7 @@ constexpr Rule kRules[] = {
     {"tnlent", ModelFamily::Terrain, 4.0f},
     {"tnlext", ModelFamily::Terrain, 4.0f},
     {"a04bg_wall", ModelFamily::Terrain, 2.0f},
+    {"a03bg_cliff", ModelFamily::AreaThree, 4.5f},
     {"cliff", ModelFamily::Terrain, 4.0f},
     {"base01onsea", ModelFamily::Terrain, 2.5f},
     {"bg\\a04bg_hatch", ModelFamily::Hatch, 3.0f},
@@ -887,7 +892,9 @@ void Plate(Shaper& s, const std::string& stem, float size) {
     return;
   }
   const bool twoSided = Has(stem, "cloud") || Has(stem, "tubesky") || Has(stem, "bg002");
-  const float repeat = size >= 4.0f ? size / 2.0f : 1.0f;
+  // Area 3's sea wraps 40 units back at scale 20: its waves repeat every
+  // 2 units, so the wrap does not show.
+  const float repeat = Has(stem, "a03bg_water") ? size : size >= 4.0f ? size / 2.0f : 1.0f;
   const float y = Has(stem, "burnmark") || Has(stem, "shadow") ? 0.02f : 0.0f;
   s.Quad({0, y, 0}, {size, 0, 0}, {0, 0, size}, {0, 1, 0}, twoSided, repeat, repeat);
 }
@@ -1200,6 +1207,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::BossTwo:
       Boss02Mesh(w, s, stem, form.side);
+      break;
+    case ModelFamily::AreaThree:
+      Area3Mesh(w, s, stem, form.side);
       break;
     case ModelFamily::AreaFour:
       Area4Mesh(w, s, stem, form.side);

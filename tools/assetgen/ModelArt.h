@@ -51,6 +51,7 @@ enum class ModelFamily {
   TubeColumn,    // the lattice tunnel before the boss
   NebulaBand,    // a sky of its own seen from inside: a band and a few clouds
   BossTwo,       // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
+  AreaThree,     // area 3's own meshes (ModelArea3Art.h)
   AreaFour,      // area 4's tiles, sea bases and mid-boss (ModelArea4Art.h)
   // Area 1's mid-boss and boss (ModelBossArt.h).
   MidBossBody,   // the violet hull with its eye and rails

@@ -1,7 +1,7 @@
 #pragma once
 // The combat bench's scene: in area 1's place (its resources, its music
-// slots), or area 2's with --area=2 (area 5's with --area=5), but without
-// its map, its script or its enemies. The ship flies as
+// slots), or area 2's to 5's with --area=2 to 5, but without its map, its
+// script or its enemies. The ship flies as
 // in the game (arrows, Z, X, C), with lives that never run out. The
 // controller spawns the bench's rows on a timed script and from a menu on
 // the keys the ship leaves alone:
@@ -20,7 +20,7 @@
 
 struct BenchOptions {
   bool script = true;
-  int32_t area = 1;       // the area whose place (resources, sky) the bench takes: 1, 2 or 5
+  int32_t area = 1;       // the area whose place (resources, sky) the bench takes: 1 to 5
   std::string only;       // when set, the script spawns only rows whose name holds it
   bool appendix = false;  // the game runs under APPENDIX rules
 };

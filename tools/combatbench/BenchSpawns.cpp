@@ -43,6 +43,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddArea1FleetSpawns(rows);
   AddArea2EnemySpawns(rows);
   AddBoss02Spawns(rows);
+  AddArea3EnemySpawns(rows);
   AddArea4EnemySpawns(rows);
   AddArea5EnemySpawns(rows);
   AddBackgroundSpawns(rows);

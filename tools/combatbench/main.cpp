@@ -2,7 +2,7 @@
 // starts a game as the title does, but into the bench's scene, where the
 // combat and player work is tried out on dummy enemies (BenchScene.h).
 //
-//   combat_bench [--no-script] [--only=TEXT] [--appendix] [--area=1|2|4|5]
+//   combat_bench [--no-script] [--only=TEXT] [--appendix] [--area=1-5]
 //
 // It shares the game's data tree, log, settings and single-instance lock,
 // and never writes the save file.
@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
       options.only = arg.substr(std::strlen("--only="));
     } else if (arg == "--appendix") {
       options.appendix = true;
-    } else if (arg == "--area=1" || arg == "--area=2" || arg == "--area=4" || arg == "--area=5") {
+    } else if (arg.size() == 8 && arg.compare(0, 7, "--area=") == 0 && arg[7] >= '1' && arg[7] <= '5') {
       options.area = arg.back() - '0';
     } else {
-      std::fprintf(stderr, "usage: %s [--no-script] [--only=TEXT] [--appendix] [--area=1|2|4|5]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--no-script] [--only=TEXT] [--appendix] [--area=1-5]\n", argv[0]);
       return 2;
     }
   }

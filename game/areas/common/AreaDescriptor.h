@@ -45,6 +45,10 @@ struct AreaRuns {
   // it as the harness started it.
   int32_t fireStartArea = 0;
   int32_t idleStartArea = -1;
+  // The stage waits on an enemy of its map (area 3's phase 3 waits for the
+  // map's mid-boss): the timeline probe plays the area's own waves through
+  // its factory instead of an empty map.
+  bool probeOnWaves = false;
   // Each whole run must reach the area's end within this many frames; the
   // digests are taken every so many frames and at the end.
   int64_t frameBudget = 30000;

@@ -1,5 +1,7 @@
 #include "game/areas/contract/StageView.h"
 
+#include "engine/math/MinMax.h"
+
 float StageViewYaw(const StageViewBlend& view) {
   return kStageHalfTurn * ((1.0f - view.weight) * view.yawA + view.weight * view.yawB);
 }
@@ -22,16 +24,23 @@ bool StepEasedBlend(const EasedBlend& blend, float& weight, float& rate) {
   if (blend.towardsB) {
     const bool speedingUp = blend.switchInclusive ? weight <= blend.switchPoint : weight < blend.switchPoint;
     rate += speedingUp ? blend.step : -blend.step;
+    if (blend.leastRate > 0.0f) rate = zet::Max(rate, blend.leastRate);
     weight += rate;
     if (weight < blend.endBound) return false;
     weight = 1.0f;
   } else {
     const bool speedingUp = blend.switchInclusive ? weight >= blend.switchPoint : weight > blend.switchPoint;
     rate += speedingUp ? -blend.step : blend.step;
+    if (blend.leastRate > 0.0f) rate = zet::Min(rate, -blend.leastRate);
     weight += rate;
     if (weight > blend.endBound) return false;
     weight = 0.0f;
   }
   rate = 0.0f;
   return true;
+}
+
+void StepPendulum(float step, float& weight, float& rate) {
+  rate += weight < 0.5f ? step : -step;
+  weight += rate;
 }

@@ -43,12 +43,22 @@ struct EasedBlend {
   float switchPoint;     // where the rate turns from speeding up to braking
   bool switchInclusive;  // a weight exactly on the switch point still speeds up
   float endBound;        // the blend ends once the weight reaches it
+  // The least speed towards the end, once the step has changed the rate
+  // (0: none): a blend that starts from rest moves at once, and one that
+  // brakes still arrives.
+  float leastRate = 0.0f;
 };
 
-// One frame of a blend: the rate changes by the step, the weight by the
-// rate. True in the frame it ends, the weight then exactly 1 (or 0) and the
-// rate 0.
+// One frame of a blend: the rate changes by the step (then keeps to its
+// least speed), the weight by the rate. True in the frame it ends, the
+// weight then exactly 1 (or 0) and the rate 0.
 bool StepEasedBlend(const EasedBlend& blend, float& weight, float& rate);
+
+// One frame of a swing between the poses: the rate grows by the step while
+// the weight is below the middle and shrinks by it from the middle on, and
+// the weight moves by the rate, without bounds. Started at rest at either
+// end, the view swings from pose to pose and back.
+void StepPendulum(float step, float& weight, float& rate);
 
 // A value that decays loses a 32nd of itself in the frame (x 31/32); one
 // that decays slowly a 64th (x 63/64).

@@ -19,6 +19,7 @@
 #include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/area1/stage/FleetObject.h"
 #include "game/areas/area2/stage/BGArea002.h"
+#include "game/areas/area3/stage/BGArea003.h"
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/areas/standin/StandInArea.h"
@@ -292,27 +293,22 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(gCurrentScene, 3);
   EXPECT_EQ(CountOf<CBGArea002>(), 0u);
 
-  // The stand-in areas: Q plays the boss warning, once per press.
-  Frame({Q()});
-  Frame({Q()});
-  EXPECT_EQ(Count(CSystem2dDrawObject::kBossWarning), 1u);
+  // And area 3 (the whole-area runs play it to its clear).
+  EXPECT_EQ(CountOf<CBGArea003>(), 1u);
+  gSceneRequest = kSceneArea1 + 3;
+  Frame();
+  Frame();
+  EXPECT_EQ(gCurrentScene, 4);
+  EXPECT_EQ(CountOf<CBGArea003>(), 0u);
 
-  // Space ends area 3's stand-in; area 4 has its own stage (the whole-area
-  // runs play it to its clear): the hand-over it makes.
-  for (int32_t area = 3; area <= 4; ++area) {
-    SCOPED_TRACE(area);
-    gFog->SetColour(0xFFFFFFu);
-    if (area == 4) {
-      EXPECT_EQ(CountOf<CBGArea004>(), 1u);
-      gSceneRequest = kSceneArea1 + 4;
-    } else {
-      Frame({Space()});
-    }
-    Frame();
-    EXPECT_EQ(gCurrentScene, area + 1);
-    EXPECT_NE(gFog->colour & 0xFFFFFFu, 0xFFFFFFu) << "each area sets its fog";
-    Frame();
-  }
+  // And area 4, whose hand-over brings area 5's fog.
+  EXPECT_EQ(CountOf<CBGArea004>(), 1u);
+  gFog->SetColour(0xFFFFFFu);
+  gSceneRequest = kSceneArea1 + 4;
+  Frame();
+  EXPECT_EQ(gCurrentScene, 5);
+  EXPECT_NE(gFog->colour & 0xFFFFFFu, 0xFFFFFFu) << "each area sets its fog";
+  Frame();
   EXPECT_EQ(CountOf<CBGArea004>(), 0u);
   // Area 5 has its own stage, and its final boss asks for the ending
   // (the whole-area runs play it there): the field cleared in one frame, the

@@ -1,8 +1,10 @@
 // The stage view: the world matrix a stage controller builds from its two
 // poses and their weight, against a reference worked out in double
-// precision; and the eased blends of area 1's script.
+// precision; the eased blends of area 1's script, a blend's least rate and
+// the pendulum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/areas/area1/stage/BGArea001.h"
@@ -152,6 +154,44 @@ TEST(StageView, EasedBlendsEndExactlyOnTheirPose) {
     EXPECT_EQ(weight, c.blend.towardsB ? 1.0f : 0.0f);
     EXPECT_EQ(rate, 0.0f);
   }
+}
+
+// A least rate keeps a blend moving: from rest it starts at once, and
+// braking never takes the rate below it, either way.
+TEST(StageView, ALeastRateKeepsABlendMovingBothWays) {
+  const EasedBlend up{true, 0.0001f, 0.5f, true, 1.0f, 0.002f};
+  const EasedBlend down{false, 0.0001f, 0.5f, false, 0.0f, 0.002f};
+  for (const EasedBlend& blend : {up, down}) {
+    SCOPED_TRACE(blend.towardsB ? "up" : "down");
+    const float sign = blend.towardsB ? 1.0f : -1.0f;
+    float weight = blend.towardsB ? 0.0f : 1.0f, rate = 0.0f;
+    StepEasedBlend(blend, weight, rate);
+    EXPECT_EQ(rate, sign * 0.002f);
+    // Past the middle and braking hard.
+    weight = blend.towardsB ? 0.9f : 0.1f;
+    rate = sign * 0.0021f;
+    StepEasedBlend(blend, weight, rate);
+    EXPECT_EQ(rate, sign * 0.002f);
+  }
+}
+
+TEST(StageView, ThePendulumSwingsFromPoseToPoseAndBack) {
+  float weight = 0.0f, rate = 0.0f;
+  float highest = 0.0f;
+  int firstTurn = 0;
+  for (int frame = 1; frame <= 400; ++frame) {
+    StepPendulum(0.0002f, weight, rate);
+    highest = std::max(highest, weight);
+    if (firstTurn == 0 && rate < 0.0f) firstTurn = frame;
+  }
+  // Up to the middle at a growing rate, braking on to rest near pose B.
+  EXPECT_EQ(firstTurn, 142);
+  EXPECT_NEAR(highest, 1.0f, 0.02f);
+  // Exactly the middle brakes.
+  weight = 0.5f;
+  rate = 0.0f;
+  StepPendulum(0.0002f, weight, rate);
+  EXPECT_EQ(rate, -0.0002f);
 }
 
 }  // namespace

@@ -1,0 +1,219 @@
+// Whole frames of area 3's stage at 800 x 600 on the software renderer,
+// moment by moment through one run of the area: the sky layers rising past
+// the ship, the cloud sea under them, the first roll, a station wave
+// streaming its fire over the clouds, the tumble while the map's mid-boss
+// fights, the sea and the ground rising, the full roll, the battleship
+// sinking in its explosions and splashes, the boss riding the platform
+// while the view swings, and the whole scenery's turn. Each frame is the game's frame, its draws through the render
+// queues and the present, run as soon as the one before it is done.
+//
+// The cases run in order through one area; the frames between them are
+// drawn only once a second. The ship is held as in a scripted sequence, so
+// nothing hits it, and the map's enemies are held back, but for the map's
+// mid-boss, which the stage waits for: it is made as its cell would make
+// it once phase 3 begins. What is timed is the stage's own, but for the two
+// moments that bring a station wave and a battleship in as their cells
+// would. Each case is
+// timed over 100 frames, then its fill is counted over 100 more: the
+// pixels a frame shades, overdraw included. Prints the medians, their
+// ratios to the sky layers and the processor time a frame (on a loaded
+// machine the wall-clock figures are mostly waiting).
+//
+// Needs a display with room for the window (scripts/test's Xvfb screen has
+// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bench/GameSession.h"
+#include "bench/MomentFigures.h"
+#include "engine/base/Globals.h"
+#include "game/areas/area3/enemies/EnemyFactoryArea03.h"
+#include "game/areas/area3/enemies/GEnemyA03S01.h"
+#include "game/areas/area3/stage/BGArea003.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ShipFace.h"
+#include "game/save/Settings.h"
+#include "game/scenes/EnemyMap.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kFrames = 100;
+constexpr int kToArea3 = 60;  // frames from the request into area 3, past its loading
+constexpr int kAutoFrameSkipIndex = 3;
+constexpr int kBudget = 20000;  // frames to reach a case
+constexpr int32_t kMapMidBossId = 6;
+constexpr int32_t kMapMidBossColumn = 15;
+constexpr int32_t kDiverWaveId = 7;
+constexpr int32_t kBattleshipId = 13;
+constexpr int kStreamingFrom = 150;  // frames after the wave is made: all five at their stations, firing
+constexpr int kBattleshipHit = 400;  // frames after the ship is made: its life taken
+constexpr int kSinkingFrom = 60;     // frames into its sinking
+
+bench::Game& TheGame() {
+  static bench::Game game(kWidth, kHeight);
+  return game;
+}
+
+// Area 1 as a full game starts it, then area 3 asked for as area 2's clear
+// asks for it.
+bool EnterArea3(bench::Game& game) {
+  static bool entered = false;
+  if (entered) return gCurrentScene == kSceneArea3;
+  entered = true;
+  if (!game.EnterLaterArea(3, kToArea3)) return false;
+  gEnemySpawnerOn = 0;
+  return true;
+}
+
+CBGArea003* Stage() {
+  for (CEnemyGlobal* o : gObjectListA)
+    if (auto* stage = dynamic_cast<CBGArea003*>(o); stage != nullptr && !stage->IsDead()) return stage;
+  return nullptr;
+}
+
+// Frames since gStagePhase last changed.
+int32_t phaseSeen = -1;
+int phaseFrames = 0;
+
+void Step(bench::Game& game) {
+  SetPlayerSequenceHold(1);
+  game.Frame();
+  if (gStagePhase != phaseSeen) {
+    phaseSeen = gStagePhase;
+    phaseFrames = 0;
+    // The map's mid-boss, as its cell makes it.
+    if (gStagePhase == CBGArea003::kPhaseMapMidBoss) {
+      const std::unique_ptr<EnemyFactory> factory(MakeEnemyFactoryArea03());
+      factory->CreateEnemy(kMapMidBossId, kMapMidBossColumn);
+    }
+  }
+  ++phaseFrames;
+}
+
+// Runs the area on, drawing one frame a second, until the test holds.
+bool AdvanceTo(bench::Game& game, const std::function<bool()>& test) {
+  SetSetting(zet::kMaxAutoFrameSkip, "SYSTEM", kAutoFrameSkipIndex);
+  bool reached = false;
+  for (int i = 0; i < kBudget && !reached; ++i) {
+    Step(game);
+    reached = test();
+  }
+  SetSetting(0, "SYSTEM", kAutoFrameSkipIndex);
+  while (zet::gSkipDraw != 0) Step(game);
+  return reached;
+}
+
+void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
+  bench::Game& game = TheGame();
+  if (!game.ready() || !EnterArea3(game)) {
+    state.SkipWithError(game.ready() ? "no third area" : "no device");
+    return;
+  }
+  if (!AdvanceTo(game, start)) {
+    state.SkipWithError("the stage did not reach this moment");
+    return;
+  }
+  bench::MomentOrder().push_back(name);
+  bench::MomentFigures& figures = bench::MomentResults()[name];
+  for (auto _ : state) {
+    const auto step = [&game] {
+      Step(game);
+      return true;
+    };
+    bench::TimeFrames(figures, kFrames, step);
+    bench::CountFill(figures, kFrames, step);
+    state.SetIterationTime(0.0);
+  }
+  state.counters["median_ms"] = bench::Median(figures.wallMs);
+}
+
+// The stage at a phase, sub-state and frame of its counter.
+std::function<bool()> At(int32_t phase, int32_t subState, int32_t counter) {
+  return [=] {
+    CBGArea003* s = Stage();
+    return s != nullptr && gStagePhase == phase && s->SubState() == subState && s->Counter() == counter;
+  };
+}
+
+// The enemy the map's cell of `id` makes.
+void MakeFromCell(int32_t id) {
+  const std::unique_ptr<EnemyFactory> factory(MakeEnemyFactoryArea03());
+  factory->CreateEnemy(id, kMapMidBossColumn);
+}
+
+// An enemy made at the stage's moment, then `frames` frames on.
+std::function<bool()> EnemyAt(std::function<bool()> moment, int32_t id, int frames) {
+  auto made = std::make_shared<int>(-1);
+  return [=] {
+    if (*made < 0 && moment()) {
+      MakeFromCell(id);
+      *made = 0;
+      return false;
+    }
+    return *made >= 0 && ++*made == frames;
+  };
+}
+
+// So many frames into a phase whose counter stands still.
+std::function<bool()> IntoPhase(int32_t phase, int frames) {
+  return [=] { return gStagePhase == phase && phaseFrames == frames; };
+}
+
+void BM_Sky(benchmark::State& state) { RunCase(state, "the sky layers", At(1, 0, 300)); }
+BENCHMARK(BM_Sky)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CloudSea(benchmark::State& state) { RunCase(state, "the cloud sea", At(2, 0, 200)); }
+BENCHMARK(BM_CloudSea)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Roll(benchmark::State& state) { RunCase(state, "the first roll", At(2, 2, 750)); }
+BENCHMARK(BM_Roll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_StationWave(benchmark::State& state) {
+  RunCase(state, "a station wave streaming", EnemyAt(At(2, 4, 1300), kDiverWaveId, kStreamingFrom));
+}
+BENCHMARK(BM_StationWave)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Tumble(benchmark::State& state) { RunCase(state, "the tumble", IntoPhase(CBGArea003::kPhaseTumble, 400)); }
+BENCHMARK(BM_Tumble)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SeaRising(benchmark::State& state) { RunCase(state, "the sea rising", At(5, 1, 500)); }
+BENCHMARK(BM_SeaRising)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FullRoll(benchmark::State& state) { RunCase(state, "the full roll", At(5, 5, 60)); }
+BENCHMARK(BM_FullRoll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BattleshipSinking(benchmark::State& state) {
+  const std::function<bool()> shipHit = EnemyAt(At(5, 6, 300), kBattleshipId, kBattleshipHit);
+  auto sinking = std::make_shared<int>(-1);
+  RunCase(state, "the battleship sinking", [=] {
+    if (*sinking < 0) {
+      if (!shipHit()) return false;
+      for (CEnemyGlobal* o : gObjectListA)
+        if (auto* ship = dynamic_cast<GEnemyA03S01*>(o); ship != nullptr && !ship->IsDead()) ship->life = 0;
+      *sinking = 0;
+    }
+    return ++*sinking == kSinkingFrom;
+  });
+}
+BENCHMARK(BM_BattleshipSinking)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Pendulum(benchmark::State& state) { RunCase(state, "the boss on the platform", At(7, 0, 400)); }
+BENCHMARK(BM_Pendulum)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Turn(benchmark::State& state) { RunCase(state, "the scenery's turn", IntoPhase(8, 900)); }
+BENCHMARK(BM_Turn)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
+  const double screen = double{kWidth} * kHeight;
+  auto& results = bench::MomentResults();
+  const double base = bench::Median(results["the sky layers"].wallMs);
+  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 26);
+  return 0;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// Area 3's stage controller: an invisible object, made by the scene switch
+// for scene 3, that runs the area's frame-counted script. The area falls
+// from the stratosphere through layers of sky and a cloud sea down to the
+// sea: the controller lays out the scenery (BG003BgObject.h) below itself
+// and turns all of it by the stage view (game/areas/contract/StageView.h),
+// rolling it left, right and level, tumbling it while the map's mid-boss
+// fights, righting it over the sea, rolling it once right round and
+// swinging and turning it about its yaw round the boss fight.
+//
+// The script in phases (gStagePhase) and sub-states; other objects move it
+// on where the phase table says:
+//   0     set-up, one frame: the stratosphere, the earth, fog, sun, the
+//         area's camera script and caption;
+//   1     the sky layers (frame 60) and the cloud sea (frame 572);
+//   2     three slow rolls; at frame 2101 the platform holder comes;
+//   3     waits: the map's mid-boss (GEnemyMB03) raises the phase;
+//   4     the tumble: every angle of both poses turns on, until the
+//         mid-boss raises the phase again;
+//   5     the sea (sub-states 0-9): the map scrolls again, the view rights
+//         itself, the platform holder rises and settles (kSetPieceDone ends
+//         sub-state 1), the full roll in two ramps, the stage's mid-boss
+//         (GEnemyMB03_02) at frame 1000 of sub-state 8, which holds its
+//         counter at 1002 until the mid-boss is done (kMidBossDone), the yaw
+//         eased to its first key, the boss (GSBoss03) at frame 100 of
+//         sub-state 9;
+//   6-7   the yaw keys, then the pendulum between them: the platform holder
+//         raises these phases;
+//   8     the pendulum comes to rest and the whole scenery turns once about
+//         its yaw;
+//   9     waits: the boss raises the phase;
+//   10    waits for the boss's end (kBossDown: one sub-state on);
+//   11    the clear, 300 frames later.
+// It never consults the ship: without one the script runs on.
+#include <cstdint>
+
+#include "game/areas/common/StageController.h"
+#include "game/areas/contract/Spawning.h"
+
+inline constexpr int32_t kSceneArea3 = kSceneArea1 + 2;
+
+class CBGArea003 : public CStageController {
+ public:
+  // Work data of its own, beside the base's: set to 1 once the stage's
+  // mid-boss is done (kMidBossDone), cleared where the script starts to
+  // wait for it.
+  static constexpr int kMidBossDoneSlot = 10;  // int
+
+  // The phases and sub-states others key on.
+  static constexpr int32_t kPhaseMapMidBoss = 3;
+  static constexpr int32_t kPhaseTumble = 4;
+  static constexpr int32_t kPhaseSea = 5;
+  static constexpr int32_t kPhaseYawKeys = 6;
+  static constexpr int32_t kPhasePendulum = 7;
+  static constexpr int32_t kPhaseTurn = 8;
+  static constexpr int32_t kPhaseBossWaits = 9;
+  static constexpr int32_t kPhaseBossEnd = 10;
+  static constexpr int32_t kPhaseClear = 11;
+  static constexpr int32_t kSeaPlatformRises = 1;
+  static constexpr int32_t kSeaMidBoss = 8;
+  static constexpr int32_t kSeaBossEntry = 9;
+
+  // Frames of the script.
+  static constexpr int32_t kSkyFrame = 60;
+  static constexpr int32_t kCloudFrame = 572;
+  static constexpr int32_t kRollsLength = 2100;
+  static constexpr int32_t kMidBossFrame = 1000;
+  static constexpr int32_t kMidBossHold = 1002;
+  static constexpr int32_t kYawKeyFrame = 1060;
+  static constexpr int32_t kBossFrame = 100;
+  static constexpr int32_t kClearFrame = 300;
+
+  CBGArea003();
+
+  int32_t MidBossDone() const { return workInt[kMidBossDoneSlot]; }
+  float EaseParameter() const { return ease_; }
+
+ protected:
+  void Script() override;
+  // The platform holder's settling ends sub-state 1 of the sea and starts
+  // its counter afresh (kSetPieceDone); the stage's mid-boss sets the
+  // "mid-boss done" field (kMidBossDone); the boss's end moves the
+  // sub-state on (the base's way).
+  void OnSignal(StageSignal signal) override;
+
+ private:
+  void SetUp();
+  void MoveSkies();
+  void MoveRolls();
+  void Tumble();
+  void MoveSea();
+  void MoveSeaMidBoss();
+  void MoveSeaBossEntry();
+  void MovePendulum();
+  void MoveTurn();
+  void MoveBossEnd();
+  void MoveClear();
+  // A piece of scenery below the controller.
+  void Piece(int32_t kind, float x, float y, float z);
+
+  float ease_ = 0.0f;  // 0 to 1: the eased yaw before the boss comes
+};
+
+// The scene switch's maker for scene 3.
+void MakeArea3Stage(int32_t scene);

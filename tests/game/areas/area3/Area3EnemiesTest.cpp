@@ -1,0 +1,493 @@
+// Area 3's map enemies and the enemies they launch, through the headless
+// harness: their construction tables, the wave controllers' extra wave,
+// the small fighter's shots by difficulty, the heavy gunship's volleys, the
+// battleship's sinking, the circlers' ring, the batteries' fans and the
+// fans' float loops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/areas/area3/Area3Models.h"
+#include "game/areas/area3/enemies/GEnemyA03P01.h"
+#include "game/areas/area3/enemies/GEnemyA03S01.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/combat/NormalAttack.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
+#include "game/objects/PlayHooks.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area3_enemies_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObjects;
+using harness::GameHarness;
+using K = GEnemyA03S01;
+using L = GEnemyA03P01;
+
+constexpr int32_t kColumn = 20;  // x 5 from the top edge, z -5 from a side edge
+
+size_t BoxesOf(const CEnemyGlobal* object) {
+  size_t n = 0;
+  for (CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>())
+    if (GetParent(box) == object) ++n;
+  return n;
+}
+
+// One frame, and the bullets it fired. Bullets come from a pool: only one
+// that was not there before the frame is new.
+std::vector<const CENormalAttack*> StepAndFired(GameHarness& game) {
+  const std::vector<CENormalAttack*> before = FindObjects<CENormalAttack>(harness::Dead::kInclude);
+  game.Step();
+  std::vector<const CENormalAttack*> fired;
+  for (const CENormalAttack* b : FindObjects<CENormalAttack>(harness::Dead::kInclude))
+    if (std::find(before.begin(), before.end(), b) == before.end()) fired.push_back(b);
+  return fired;
+}
+
+struct Figures {
+  int32_t kind;
+  int32_t model;
+  float scale;
+  int32_t life, points;
+  int32_t hit, harm;
+  int32_t destruction;
+  float halfX;
+  uint8_t saber;
+  size_t boxes;
+  plat::Vector3 at;
+};
+
+void ExpectFigures(const CEnemyRender3D& e, const Figures& f) {
+  EXPECT_EQ(e.modelBlock.scale, f.scale);
+  EXPECT_EQ(e.life, f.life);
+  EXPECT_EQ(e.points, f.points);
+  EXPECT_EQ(e.hitFlags.shotHit, f.hit);
+  EXPECT_EQ(e.hitFlags.blastHit, f.hit);
+  EXPECT_EQ(e.hitFlags.playerHarm, f.harm);
+  EXPECT_EQ(e.destructionClass, f.destruction);
+  EXPECT_EQ(e.halfExtentX, f.halfX);
+  EXPECT_EQ(e.homingTarget, 1);
+  EXPECT_EQ(e.saberTarget, f.saber);
+  EXPECT_EQ(e.bladeStop, f.saber);
+  EXPECT_EQ(BoxesOf(&e), f.boxes);
+  EXPECT_EQ(e.GetPosition().x, f.at.x);
+  EXPECT_EQ(e.GetPosition().y, f.at.y);
+  EXPECT_EQ(e.GetPosition().z, f.at.z);
+}
+
+TEST(Area3Enemies, MapEnemiesAreBuiltByTheirTable) {
+  constexpr int32_t kTakes = kHitTakesDamage, kBlocks = kHitBlocks;
+  const Figures cases[] = {
+      {K::kFormationRising, kModelPlaceholder, 1, 1, 0, 0, 0, kDestroyQuietly, 0, 0, 0, {5, -80, 6}},
+      {K::kFormationToLeft, kModelPlaceholder, 1, 1, 0, kBlocks, kHarmBody, kDestroyQuietly, 0, 0, 0, {5, -40, 4}},
+      {K::kFormationToRight, kModelPlaceholder, 1, 1, 0, kBlocks, kHarmBody, kDestroyQuietly, 0, 0, 0, {5, -40, 4}},
+      {K::kFighterFromAbove,
+       kModelA3Fighter,
+       1,
+       20,
+       300,
+       kTakes,
+       kHarmAttack,
+       kDestroyLivesOn,
+       0.7f,
+       0,
+       0,
+       {5, 10, -15}},
+      {K::kFighterFromAboveFar,
+       kModelA3Fighter,
+       1,
+       20,
+       300,
+       kTakes,
+       kHarmAttack,
+       kDestroyLivesOn,
+       0.7f,
+       0,
+       0,
+       {5, 10, -15}},
+      {K::kFighterFromBelow,
+       kModelA3Fighter,
+       1,
+       20,
+       300,
+       kTakes,
+       kHarmAttack,
+       kDestroyLivesOn,
+       0.7f,
+       0,
+       0,
+       {5, -40, -15}},
+      {K::kFighterFromBelowNear,
+       kModelA3Fighter,
+       1,
+       20,
+       300,
+       kTakes,
+       kHarmAttack,
+       kDestroyLivesOn,
+       0.7f,
+       0,
+       0,
+       {5, -40, -15}},
+      {K::kDiverWave, kModelPlaceholder, 1, 1, 0, 0, 0, kDestroyQuietly, 0, 0, 0, {0, 0, 6}},
+      {K::kCirclerWave, kModelPlaceholder, 1, 1, 0, 0, 0, kDestroyQuietly, 0, 0, 0, {0, 0, 6}},
+      {K::kSwervingFighter,
+       kModelA3SwervingFighter,
+       1,
+       20,
+       200,
+       kTakes,
+       kHarmAttack,
+       kDestroyWithItem,
+       0.7f,
+       0,
+       0,
+       {5, 0, 15}},
+      {K::kBattleshipFromLeft,
+       kModelA3Battleship,
+       3,
+       5000,
+       30000,
+       kTakes,
+       kHarmAttack,
+       kDestroyLivesOn,
+       0,
+       1,
+       0,
+       {-30, -1, 6}},
+      {K::kBattleshipFromRight,
+       kModelA3Battleship,
+       3,
+       5000,
+       30000,
+       kTakes,
+       kHarmAttack,
+       kDestroyLivesOn,
+       0,
+       1,
+       0,
+       {30, -1, 6}},
+      {K::kHeavyGunship,
+       kModelA3HeavyGunship,
+       3.5f,
+       2500,
+       6000,
+       kTakes,
+       kHarmAttack,
+       kDestroyLivesOn,
+       0.7f,
+       1,
+       6,
+       {5, 30, 15}},
+      {K::kSideRaiderFromLeft,
+       kModelA3Fighter,
+       1,
+       1,
+       0,
+       kTakes,
+       kHarmAttack,
+       kDestroyWithItem,
+       0.7f,
+       0,
+       0,
+       {-15, 0, -5}},
+      {K::kSideRaiderLowFromRight,
+       kModelA3Fighter,
+       1,
+       1,
+       0,
+       kTakes,
+       kHarmAttack,
+       kDestroyWithItem,
+       0.7f,
+       0,
+       0,
+       {15, -10, -5}},
+      {K::kRedFighter, kModelA3RedFighter, 1, 60, 800, kTakes, kHarmAttack, kDestroyWithItem, 0.7f, 0, 0, {5, 0, 15}},
+      {K::kFighter, kModelA3Fighter, 1, 20, 300, kTakes, kHarmAttack, kDestroyWithItem, 0.7f, 0, 0, {5, 0, 15}},
+      {K::kCrossingGunshipToRight,
+       kModelA3StationGunship,
+       2,
+       750,
+       3000,
+       kTakes,
+       kHarmAttack,
+       kDestroyWithItemRing,
+       0.7f,
+       1,
+       4,
+       {-15, 30, -5}},
+      {K::kCrossingGunshipToLeft,
+       kModelA3StationGunship,
+       2,
+       750,
+       3000,
+       kTakes,
+       kHarmAttack,
+       kDestroyWithItemRing,
+       0.7f,
+       1,
+       4,
+       {15, 30, -5}},
+  };
+  GameHarness game;
+  for (const Figures& f : cases) {
+    SCOPED_TRACE("kind " + std::to_string(f.kind));
+    gExtraWave = 1;
+    const auto* e = new K(f.kind, kColumn);
+    ExpectFigures(*e, f);
+    // The battleship and the wave controllers start a new chance at the
+    // extra wave.
+    const bool ends = f.kind == K::kDiverWave || f.kind == K::kCirclerWave || f.kind == K::kBattleshipFromLeft ||
+                      f.kind == K::kBattleshipFromRight;
+    EXPECT_EQ(gExtraWave, ends ? 0 : 1);
+  }
+  // The swerving fighters head a 90th of a half-turn aside per unit off the
+  // middle, and note the side they came from.
+  const auto* left = new K(K::kSwervingFighter, 6);
+  EXPECT_FLOAT_EQ(left->workFloat[K::kHeading], -9.0f / 90.0f + 1.0f);
+  EXPECT_EQ(left->workInt[K::kSwerveSide], 1);
+  EXPECT_EQ((new K(K::kSwervingFighterFast, 24))->workInt[K::kSwerveSide], 0);
+}
+
+TEST(Area3Enemies, LaunchedEnemiesAreBuiltByTheirTable) {
+  constexpr int32_t kTakes = kHitTakesDamage;
+  const Figures cases[] = {
+      {L::kFighter, kModelA3Fighter, 1, 20, 300, kTakes, kHarmAttack, kDestroyLivesOn, 0.7f, 0, 0, {1, 2, 3}},
+      {L::kGunship, kModelA3Gunship, 3.5f, 2000, 6000, kTakes, kHarmAttack, kDestroyLivesOn, 0.7f, 1, 6, {1, 2, 3}},
+      {L::kCraftLeft, kModelA3Fighter, 0.125f, 20, 300, kTakes, kHarmAttack, kDestroyLivesOn, 0.7f, 1, 0, {1, 2, 3}},
+      {L::kDiver, kModelA3StationGunship, 2, 750, 3000, kTakes, kHarmAttack, kDestroyLivesOn, 1, 1, 4, {1, 2, 3}},
+      {L::kCircler, kModelA3StationGunship, 2, 750, 3000, kTakes, kHarmAttack, kDestroyLivesOn, 1, 1, 4, {1, 2, 3}},
+      {L::kBattery, kModelA3BattleshipBattery, 1, 1, 0, kTakes, kHarmAttack, kDestroyLivesOn, 0, 0, 0, {1, 2, 3}},
+      {L::kDebris, kModelA3Debris, 1, 1, 200, kTakes, kHarmBody, kDestroyExplosion15, 1, 0, 0, {1, 2, 3}},
+  };
+  GameHarness game;
+  for (const Figures& f : cases) {
+    SCOPED_TRACE("kind " + std::to_string(f.kind));
+    const auto* e = new L(nullptr, f.kind, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 3, 7, 90);
+    ExpectFigures(*e, f);
+  }
+  const auto* fighter = new L(nullptr, L::kFighter, 0, 0, 0, 0, 0, 0, 0, -3, 140);
+  EXPECT_EQ(fighter->workFloat[L::kLateral], -3.0f);
+  EXPECT_EQ(fighter->workInt[L::kFollowFrames], 140);
+  const auto* circler = new L(nullptr, L::kCircler, 0, 20, 0, 0, 0, 0, 5, 0, 0);
+  EXPECT_EQ(circler->workFloat[L::kPhaseOffset], 1.25f);
+  const auto* debris = new L(nullptr, L::kDebris, 0, 0, 0, 0.5f, 0.3f, -0.75f, 0, 0, 0);
+  EXPECT_EQ(debris->velocityX, 0.5f);
+  EXPECT_EQ(debris->velocityY, 0.3f);
+}
+
+// A wave controller and its five gunships (its kill count is what they
+// report, each once, as they are shot down).
+struct Wave {
+  explicit Wave(int32_t kind = K::kDiverWave) : game({.shipCannotBeHit = true}) {
+    controller = new K(kind, 0);
+    ref.Reset(controller);
+    game.Step(60);  // every gunship out
+    gunships = FindObjects<L>();
+  }
+  // The gunships report in their frame; the controller, made before them,
+  // sees the count in the next.
+  void ShootDown(size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) gunships[i]->life = 0;
+    game.Step(2);
+  }
+  GameHarness game;
+  K* controller;
+  ObjectRef<K> ref;
+  std::vector<L*> gunships;
+};
+
+TEST(Area3Enemies, AWholeStationWaveShotDownLetsTheExtraWaveIn) {
+  {
+    Wave w;
+    ASSERT_EQ(w.gunships.size(), 5u);
+    EXPECT_EQ(gExtraWave, 0);
+    w.ShootDown(0, 5);
+    EXPECT_EQ(gExtraWave, 1);
+    EXPECT_EQ(w.ref.Get(), nullptr) << "the controller goes with it";
+  }
+  {
+    Wave w;
+    w.ShootDown(0, 4);
+    EXPECT_EQ(w.controller->workInt[K::kKillCount], 4);
+    EXPECT_EQ(gExtraWave, 0);
+    EXPECT_NE(w.ref.Get(), nullptr);
+  }
+  {
+    // The controller goes after 1200 frames; the last gunship, kept at its
+    // station, shot down later counts for nobody.
+    Wave w;
+    w.ShootDown(0, 4);
+    ObjectRef<L> last(w.gunships[4]);
+    while (w.ref.Get() != nullptr) {
+      last->workInt[L::kFrame] = 100;
+      w.game.Step();
+    }
+    ASSERT_NE(last.Get(), nullptr);
+    last->life = 0;
+    w.game.Step();
+    EXPECT_EQ(last.Get(), nullptr);
+    EXPECT_EQ(gExtraWave, 0);
+  }
+}
+
+TEST(Area3Enemies, AWholeCirclerRingShotDownLetsTheExtraWaveIn) {
+  Wave w(K::kCirclerWave);
+  ASSERT_EQ(w.gunships.size(), 8u);
+  w.ShootDown(0, 7);
+  EXPECT_EQ(gExtraWave, 0);
+  w.ShootDown(7, 8);
+  EXPECT_EQ(gExtraWave, 1);
+}
+
+// A circler jumps onto its circle on its first frame, wherever it was made.
+TEST(Area3Enemies, ACirclerIsOnItsCircleFromItsFirstFrame) {
+  GameHarness game;
+  auto* circler = new L(nullptr, L::kCircler, 7.0f, 20.0f, -3.0f, 0, 0, 0, 2, 0, 0);
+  game.Step();
+  const plat::Vector3 at = circler->GetPosition();
+  EXPECT_NEAR(std::sqrt(at.x * at.x + at.z * at.z), 10.0f, 1e-4f);
+  const float phase = (0.015f + 0.5f) * 3.141592f;
+  EXPECT_NEAR(at.x, std::sin(phase) * 10.0f, 1e-4f);
+  EXPECT_NEAR(at.z, std::cos(phase) * 10.0f, 1e-4f);
+  EXPECT_NEAR(circler->modelBlock.yaw, phase + 3.141592f, 1e-5f) << "facing the middle";
+}
+
+// A small fighter's attack run by difficulty: the frames of the run it
+// fires on, at most five in its life.
+TEST(Area3Enemies, ASmallFightersShotsComeByDifficulty) {
+  struct Case {
+    int32_t difficulty;
+    std::vector<int32_t> frames;
+  };
+  const Case cases[] = {
+      {0, {0, 7, 91, 98, 182}},  // two a window (the run ends at 180: the fifth never comes)
+      {1, {0, 3, 6, 9, 12}},
+      {2, {0, 3, 6, 9, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    GameHarness game({.difficulty = c.difficulty, .shipCannotBeHit = true});
+    auto* fighter = new K(K::kFighterFromAbove, 15);
+    // At the field, where it stays through its run: its run begins.
+    fighter->modelBlock.y = fighter->modelBlock.z = 0.0f;
+    fighter->workInt[K::kState] = 2;
+    const ObjectRef<K> alive(fighter);
+    std::vector<int32_t> fired;
+    for (int32_t frame = 0; frame < 300 && alive.Get() != nullptr && fighter->workInt[K::kState] == 2; ++frame) {
+      const int32_t before = fighter->workInt[K::kShotsFired];
+      game.Step();
+      if (fighter->workInt[K::kShotsFired] != before) fired.push_back(frame);
+    }
+    std::vector<int32_t> expected = c.frames;
+    if (c.difficulty == 0) expected.pop_back();
+    EXPECT_EQ(fired, expected);
+  }
+}
+
+// The heavy gunship's volleys: four triples at rising speeds, then three
+// pairs of fans, the bonus reset between them.
+TEST(Area3Enemies, TheHeavyGunshipsVolleysRiseInSpeed) {
+  GameHarness game({.shipCannotBeHit = true});
+  new K(K::kHeavyGunship, 15);
+  std::map<int32_t, std::vector<float>> speeds;  // by bullet kind, in order
+  for (int frame = 0; frame < 200; ++frame)
+    for (const CENormalAttack* b : StepAndFired(game)) speeds[b->kind].push_back(b->initialSpeed);
+  const std::vector<float> triples = {0.25f, 0.25f, 0.25f, 0.35f, 0.35f, 0.35f,
+                                      0.45f, 0.45f, 0.45f, 0.55f, 0.55f, 0.55f};
+  ASSERT_EQ(speeds[6].size(), triples.size());
+  for (size_t i = 0; i < triples.size(); ++i) EXPECT_NEAR(speeds[6][i], triples[i], 1e-6f) << i;
+  ASSERT_EQ(speeds[7].size(), 24u);
+  for (size_t volley = 0; volley < 3; ++volley) {
+    for (size_t gun = 0; gun < 2; ++gun) {
+      for (size_t i = 0; i < 4; ++i) {
+        const float want = 0.1f * static_cast<float>(volley) + 0.5f + 0.1f * static_cast<float>(i);
+        EXPECT_NEAR(speeds[7][volley * 8 + gun * 4 + i], want, 1e-6f) << volley << " " << gun << " " << i;
+      }
+    }
+  }
+}
+
+// Counts the whole-field clears the play hooks are asked for.
+class ClearCounter {
+ public:
+  ClearCounter() : previous_(GetPlayHooks().clearWholeField) {
+    count_ = 0;
+    GetPlayHooks().clearWholeField = [](plat::Vector3) { ++count_; };
+  }
+  ~ClearCounter() { GetPlayHooks().clearWholeField = previous_; }
+  static int count_;
+
+ private:
+  void (*previous_)(plat::Vector3);
+};
+int ClearCounter::count_ = 0;
+
+TEST(Area3Enemies, TheBattleshipSinksOverItsFramesClearingBulletsAndLetsTheExtraWaveIn) {
+  for (int32_t kind : {K::kBattleshipFromLeft, K::kBattleshipFromRight}) {
+    SCOPED_TRACE(kind);
+    GameHarness game({.shipCannotBeHit = true});
+    ClearCounter clears;
+    auto* ship = new K(kind, 0);
+    const ObjectRef<K> ref(ship);
+    game.Step(300);
+    ASSERT_EQ(ship->kind, kind);
+    EXPECT_EQ(CountObjects<L>(), 2u) << "its batteries";
+    ship->life = 0;
+    game.Step();
+    ASSERT_EQ(ship->kind, K::kBattleshipSinking);
+    EXPECT_EQ(CountObjects<CEnemyItem>(), 8u) << "a burst of eight items";
+    EXPECT_EQ(ship->velocityX, 0.0f);
+    int frames = 0;
+    while (ref.Get() != nullptr && frames < 400) {
+      ++frames;
+      const int before = ClearCounter::count_;
+      game.Step();
+      EXPECT_EQ(ClearCounter::count_, before + 1) << frames;
+      EXPECT_EQ(gExtraWave, ref.Get() == nullptr ? 1 : 0) << frames;
+    }
+    // Its first frame, the 181 of its sinking and its last blast.
+    EXPECT_EQ(frames, 1 + K::kSinkingFrames + 1);
+    EXPECT_EQ(CountObjects<L>(), 0u) << "its batteries went when it began to sink";
+  }
+}
+
+// A battery fires from its first frame, every 48, 32 or 24 frames, three
+// rings of a fan three (five on hard) wide: the ring loop runs three times
+// in single precision.
+TEST(Area3Enemies, ABatteryFiresThreeRingsOfItsFanByDifficulty) {
+  struct Case {
+    int32_t difficulty;
+    int32_t every;
+    size_t volley;
+  };
+  for (const Case& c : {Case{0, 48, 9}, Case{1, 32, 9}, Case{2, 24, 15}}) {
+    SCOPED_TRACE(c.difficulty);
+    GameHarness game({.difficulty = c.difficulty, .shipCannotBeHit = true});
+    // Over the field, where its bullets are not lost on their first frame.
+    (new K(K::kBattleshipFromLeft, 0))->modelBlock.x = 0.0f;
+    std::vector<size_t> volleys;  // the frames it fired on, and how many
+    std::vector<int32_t> frames;
+    for (int32_t frame = 1; frame <= 2 * c.every + 1; ++frame) {
+      const size_t fired = StepAndFired(game).size();
+      if (fired == 0) continue;
+      frames.push_back(frame);
+      volleys.push_back(fired);
+    }
+    // Both batteries, made in the ship's first frame, fire in it.
+    EXPECT_EQ(frames, (std::vector<int32_t>{1, 1 + c.every, 1 + 2 * c.every}));
+    EXPECT_EQ(volleys, std::vector<size_t>(3, 2 * c.volley));
+  }
+}
+
+}  // namespace
+}  // namespace area3_enemies_test

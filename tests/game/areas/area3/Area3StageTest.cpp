@@ -1,0 +1,327 @@
+// Area 3's stage and scenery through the headless harness: the eased
+// blends and the pendulum of its script, the view it builds (the full
+// roll's shorter arc included), the sky and cloud layers, the tumble, the
+// platform holder's hand-overs, the wait for the stage's mid-boss, the
+// clear and the scene guard. The whole stage's timeline is played by the
+// whole-area runs (tests/game/areas/AreaRunTest.cpp, with Area3Watch.cpp).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "game/areas/area3/stage/BG003BgObject.h"
+#include "game/areas/area3/stage/BGArea003.h"
+#include "game/areas/contract/StageView.h"
+#include "game/frontend/ContinueScreen.h"
+#include "game/save/SaveData.h"
+#include "game/screen/System2dDrawObject.h"
+#include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area3_stage_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using B = CBG003_BgObject;
+using S = CBGArea003;
+
+struct Stage {
+  explicit Stage(int32_t startArea = 3)
+      : game({.area = 3, .playScene = &MakeArea3Stage, .draw = harness::DrawMode::kDrop}) {
+    gGameState->startArea = startArea;
+    game.Step();  // the set-up
+    stage = FindObject<CBGArea003>();
+  }
+  GameHarness game;
+  CBGArea003* stage = nullptr;
+};
+
+// The ramps of the script, from rest at their start: how many frames to
+// the frame they end in, and the rate in their first frame (at least a
+// thousandth).
+TEST(Area3Stage, RampsEndOnTheirPoseAndNeverCreep) {
+  struct Case {
+    const char* name;
+    EasedBlend blend;
+    int frames;
+    float firstRate;
+  };
+  constexpr float kLeast = 0.001f;
+  const Case cases[] = {
+      {"the slow rolls up", {true, 0.000025f, 0.5f, true, 1.0f, kLeast}, 328, 0.001f},
+      {"the slow roll down", {false, 0.000025f, 0.5f, false, 0.0f, kLeast}, 328, -0.001f},
+      {"the full roll's ramps up", {true, 0.00025f, 0.5f, true, 1.0f, kLeast}, 130, 0.001f},
+      {"the full roll's ramp down", {false, 0.00025f, 0.5f, false, 0.0f, kLeast}, 130, -0.001f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    float weight = c.blend.towardsB ? 0.0f : 1.0f, rate = 0.0f;
+    int frames = 0;
+    bool ended = false;
+    while (!ended && frames < 5000) {
+      ended = StepEasedBlend(c.blend, weight, rate);
+      if (++frames == 1) {
+        EXPECT_EQ(rate, c.firstRate);
+      }
+      if (!ended) {
+        // Braking never stops it short: the rate keeps its least speed.
+        ASSERT_GE(c.blend.towardsB ? rate : -rate, kLeast);
+      }
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(weight, c.blend.towardsB ? 1.0f : 0.0f);
+    EXPECT_EQ(rate, 0.0f);
+  }
+}
+
+// The view the controller builds, against single rotations in double
+// precision: each case turns about one axis, so the blend is the angle
+// between the poses along the shorter arc.
+TEST(Area3Stage, TheViewTurnsTheShorterWayRoundAndTheControllerTakesItsYaw) {
+  struct Case {
+    const char* name;
+    StageViewBlend view;
+    int axis;      // 1 yaw (y), 2 roll (z)
+    double angle;  // half-turns
+  };
+  const Case cases[] = {
+      {"the first roll, half way", {0, 0, 0, 0, 0, 0.51f, 0.5f}, 2, 0.255},
+      {"the second roll, upside down", {0, 0, 1.49f, 0, 0, 0.51f, 0.5f}, 2, 1.0},
+      {"the third roll, on round", {0, 0, 1.49f, 0, 0, 0, 0.5f}, 2, 1.745},
+      {"the third roll, nearly level", {0, 0, 1.49f, 0, 0, 0, 0.9f}, 2, 1.949},
+      {"the yaw keys", {-0.15f, 0, 0, 0.15f, 0, 0, 0.25f}, 1, -0.075},
+      {"the turn", {-1.2f, 0, 0, -1.2f, 0, 0, 0.0f}, 1, -1.2},
+  };
+  Stage s;
+  ASSERT_NE(s.stage, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gStagePhase = S::kPhaseBossWaits;  // nothing moves the view
+    gStageViewBlend = c.view;
+    s.game.Step();
+    const double a = c.angle * 3.141592, co = std::cos(a), si = std::sin(a);
+    // Row vectors: a roll takes x to (cos, sin), a yaw takes x to (cos, 0, -sin).
+    const double roll[3][3] = {{co, si, 0}, {-si, co, 0}, {0, 0, 1}};
+    const double yaw[3][3] = {{co, 0, -si}, {0, 1, 0}, {si, 0, co}};
+    const auto& want = c.axis == 2 ? roll : yaw;
+    const plat::Matrix& got = s.stage->modelBlock.world;
+    for (int r = 0; r < 3; ++r)
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(got.m[r][k], want[r][k], 2e-5) << r << ", " << k;
+    EXPECT_EQ(s.stage->modelBlock.worldMatrixFlag, 1);
+    const StageViewBlend& v = c.view;
+    EXPECT_NEAR(s.stage->GetYaw(), 3.141592 * ((1 - v.weight) * v.yawA + v.weight * v.yawB), 1e-6);
+  }
+}
+
+TEST(Area3Stage, TheSkyLayersComeAt60AndTheCloudSeaAt572) {
+  Stage s;
+  ASSERT_EQ(gStagePhase, 1);
+  const auto count = [](int32_t kind) { return CountObjects<B>(kind); };
+  s.game.Step(59);
+  EXPECT_EQ(s.stage->Counter(), 59);
+  EXPECT_EQ(count(B::kTubeSkyHigh), 0u);
+  s.game.Step();
+  EXPECT_EQ(count(B::kTubeSkyHigh), 100u);
+  EXPECT_EQ(count(B::kDomeSky), 1u);
+  EXPECT_EQ(count(B::kGroundCloud), 0u);
+  s.game.Step(511);
+  EXPECT_EQ(count(B::kGroundCloud), 0u);
+  EXPECT_EQ(gStagePhase, 1);
+  s.game.Step();
+  EXPECT_EQ(count(B::kGroundCloud), 50u);
+  EXPECT_EQ(gStagePhase, 2);
+  EXPECT_EQ(s.stage->Counter(), 0);
+  // The high layers lie on the grid, the lower two half a cell over.
+  int shifted = 0;
+  for (const B* piece : FindObjects<B>(B::kTubeSkyHigh))
+    if (std::fmod(std::fabs(piece->Home().x), 40.0f) == 20.0f) ++shifted;
+  EXPECT_EQ(shifted, 50);
+}
+
+TEST(Area3Stage, TheTumbleWrapsEachAngleOnItsOwn) {
+  Stage s;
+  gStagePhase = S::kPhaseTumble;
+  gStageViewBlend = {1.999f, 0.5f, 1.998f, 0.0f, 1.9985f, 1.0f, 0.0f};
+  s.game.Step();
+  const StageViewBlend& v = gStageViewBlend;
+  EXPECT_NEAR(v.yawA, 0.001f, 1e-6f);
+  EXPECT_NEAR(v.pitchA, 0.502f, 1e-6f);
+  EXPECT_EQ(v.rollA, 0.0f);
+  EXPECT_NEAR(v.yawB, 0.002f, 1e-6f);
+  EXPECT_NEAR(v.pitchB, 0.0005f, 1e-6f);
+  EXPECT_NEAR(v.rollB, 1.002f, 1e-6f);
+}
+
+// Sub-state 8 of the sea: the stage's mid-boss comes at 1000; the counter
+// holds at 1002 until it is done, then runs the 58 frames to 1060.
+TEST(Area3Stage, TheSeaWaitsAt1002UntilTheStagesMidBossIsDone) {
+  struct Case {
+    const char* name;
+    int doneAt;  // the counter value in the frame the report comes; -1 late
+  };
+  for (const Case& c : {Case{"early", 990}, Case{"late", -1}}) {
+    SCOPED_TRACE(c.name);
+    Stage s;
+    gStagePhase = S::kPhaseSea;
+    s.stage->SubState() = S::kSeaMidBoss;
+    s.stage->Counter() = 980;
+    int frames = 0;
+    bool reported = false;
+    std::vector<int32_t> seen;
+    while (s.stage->SubState() == S::kSeaMidBoss && frames < 2000) {
+      if (!reported && (s.stage->Counter() == c.doneAt || (c.doneAt < 0 && frames == 300))) {
+        s.stage->Signal(StageSignal::kMidBossDone);
+        reported = true;
+      }
+      s.game.Step();
+      ++frames;
+      seen.push_back(s.stage->Counter());
+    }
+    ASSERT_EQ(s.stage->SubState(), S::kSeaBossEntry);
+    if (c.doneAt >= 0) {
+      EXPECT_EQ(frames, 1060 - 980 + 1) << "never held";
+    } else {
+      EXPECT_EQ(seen[25], S::kMidBossHold);
+      EXPECT_EQ(seen[299], S::kMidBossHold);
+      EXPECT_EQ(frames, 300 + (1060 - 1002) + 1);
+    }
+  }
+}
+
+// A stage of the test's, for the platform holder: it notes the signals and
+// moves on as the base does.
+class HolderStage final : public CStageController {
+ public:
+  HolderStage() : CStageController(StandIn{}) {}
+  void Move() override {}
+  int settled = 0;
+
+ protected:
+  void OnSignal(StageSignal signal) override {
+    if (signal == StageSignal::kSetPieceDone) ++settled;
+    CStageController::OnSignal(signal);
+  }
+};
+
+// The platform holder: it ends the stage's wait for it once, and raises
+// the phase from 6 to 7 and from 7 to 8 once each, publishing where it
+// stands every frame.
+TEST(Area3Stage, ThePlatformHolderMovesTheStageOnceAtEachOfItsSteps) {
+  GameHarness game({.area = 3, .draw = harness::DrawMode::kDrop});
+  auto* stage = new HolderStage;
+  B* holder = new B(stage, B::kPlatformHolder, 0.0f, -120.0f, 0.0f);
+  const auto state = [holder] { return holder->workInt[B::kState]; };
+  const auto runUntil = [&](int32_t wanted) {
+    for (int frame = 0; frame < 3000 && state() != wanted; ++frame) game.Step();
+    return state() == wanted;
+  };
+  gStagePhase = S::kPhaseMapMidBoss;
+  game.Step(10);
+  EXPECT_EQ(state(), 1) << "waits for the sea";
+  EXPECT_EQ(CountObjects<B>(B::kGround), 1u);
+  gStagePhase = S::kPhaseSea;
+  ASSERT_TRUE(runUntil(B::kHolderWaitsBoss));
+  EXPECT_EQ(stage->settled, 1);
+  EXPECT_EQ(stage->SubState(), 1);
+  EXPECT_EQ(holder->Home().y, -13.0f);
+  game.Step(50);
+  EXPECT_EQ(state(), B::kHolderWaitsBoss) << "until the boss is about to come";
+  stage->SubState() = S::kSeaBossEntry;
+  game.Step();
+  stage->SubState() = 0;
+  gStagePhase = S::kPhaseYawKeys;
+  ASSERT_TRUE(runUntil(B::kHolderAside));
+  EXPECT_EQ(gStagePhase, S::kPhasePendulum);
+  EXPECT_EQ(holder->Home().x, -80.0f);
+  ASSERT_TRUE(runUntil(10));
+  EXPECT_EQ(gStagePhase, S::kPhaseTurn);
+  game.Step(100);
+  EXPECT_EQ(gStagePhase, S::kPhaseTurn) << "once";
+  gStagePhase = S::kPhaseBossEnd;
+  ASSERT_TRUE(runUntil(B::kHolderRests));
+  game.Step(10);
+  EXPECT_EQ(gStagePhase, S::kPhaseBossEnd);
+  EXPECT_EQ(stage->settled, 1);
+  EXPECT_EQ(stage->Platform().x, -80.0f);
+  EXPECT_NEAR(stage->Platform().height, holder->Home().y + 40.0f, 1e-5f);
+  EXPECT_EQ(CountObjects<B>(B::kSea), 1u);
+  EXPECT_EQ(CountObjects<B>(B::kCliff), 1u);
+}
+
+TEST(Area3Stage, TheClearGoesOnToArea4OnceAndCountsArea3OnlyInAFullGame) {
+  struct Case {
+    int32_t startArea;
+    int32_t highestBefore;
+    int32_t sceneRequested;
+    int32_t highestAfter;
+    size_t gameOvers;
+  };
+  const Case cases[] = {
+      {0, 0, kSceneArea1 + 3, 2, 0},  // a full game
+      {0, 1, kSceneArea1 + 3, 2, 0},
+      {0, 4, kSceneArea1 + 3, 4, 0},  // never lowered
+      {3, 0, -1, 0, 1},               // one area from the area select
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startArea * 10 + c.highestBefore);
+    Stage s(c.startArea);
+    gSaveHeader.highestArea = c.highestBefore;
+    // The boss's end, given before the phase that waits for it.
+    s.stage->Signal(StageSignal::kBossDown);
+    gStagePhase = S::kPhaseBossEnd;
+    s.game.Step();
+    ASSERT_EQ(gStagePhase, S::kPhaseClear) << "a report already given ends the wait at once";
+    s.game.Step(300);
+    EXPECT_EQ(gSceneRequest, -1) << "300 frames on, not before";
+    s.game.Step();
+    EXPECT_EQ(gSceneRequest, c.sceneRequested);
+    EXPECT_EQ(gSaveHeader.highestArea, c.highestAfter);
+    EXPECT_EQ(CountObjects<CGameOverCtrl>(), c.gameOvers);
+    gSceneRequest = -1;
+    s.game.Step(60);
+    EXPECT_EQ(gSceneRequest, -1) << "once";
+    EXPECT_EQ(CountObjects<CGameOverCtrl>(), c.gameOvers);
+  }
+}
+
+TEST(Area3Stage, AControllerOutsideScene3GoesWithoutRunningItsScriptOrBuildingItsView) {
+  Stage s;
+  auto* stray = new CBGArea003;
+  ASSERT_EQ(gStagePhase, 0) << "a new controller resets the stage";
+  const ObjectRef<CBGArea003> ref(stray);
+  gCurrentScene = kSceneArea1 + 3;
+  stray->Move();
+  EXPECT_TRUE(stray->IsDead());
+  EXPECT_EQ(gStagePhase, 0) << "no script ran";
+  EXPECT_EQ(stray->modelBlock.worldMatrixFlag, 0);
+  gCurrentScene = kSceneArea3;
+  s.game.Step();
+  EXPECT_EQ(ref.Get(), nullptr);
+  EXPECT_EQ(gStagePhase, 1) << "the one of scene 3 runs on";
+}
+
+// A tube-sky layer right at the stage's origin takes the full alpha times
+// its fade, and one whose fade runs out goes in that frame.
+TEST(Area3Stage, ATubeSkyLayerAtTheOriginIsFullyLitAndGoesWhenItsFadeRunsOut) {
+  Stage s;
+  gStagePhase = S::kPhaseBossWaits;
+  gStageViewBlend = {};
+  auto* layer = new B(s.stage, B::kTubeSkyHigh, 0.0f, 0.0f, 0.8f);
+  layer->workFloat[B::kFade] = 0.5f;
+  s.game.Step();
+  EXPECT_EQ(layer->GetPosition().z, 0.0f);
+  EXPECT_EQ(layer->workInt[B::kAlpha], 127);
+  EXPECT_FALSE(layer->IsDead());
+  layer->workFloat[B::kFade] = 0.0f;
+  s.game.Step();
+  EXPECT_EQ(CountObjects<B>(B::kTubeSkyHigh), 0u);
+}
+
+}  // namespace
+}  // namespace area3_stage_test

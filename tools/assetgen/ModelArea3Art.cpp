@@ -1,0 +1,98 @@
+#include "tools/assetgen/ModelArea3Art.h"
+
+#include "tools/assetgen/ModelShapes.h"
+#include "tools/assetgen/XWriter.h"
+
+namespace assetgen {
+namespace {
+
+bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// Barrels, nozzles and hinges: the skin darkened.
+uint32_t Dark(XWriter& w) { return SkinMaterial(w, 0.35f, 0.35f, 0.38f, 0.6f, 30.0f); }
+
+// The swerving fighter (scale 1, box 0.7), nose down the field: a slim body
+// with canards, wings swept forward to their tips and twin fins, so it
+// tells apart from the small fighters at a glance.
+void SwervingFighter(XWriter& w, Shaper& s) {
+  const uint32_t skin = SkinMaterial(w, 0.9f, 0.9f, 0.9f, 0.3f, 12.0f);
+  s.SetMaterial(skin);
+  s.SetPlacement({1, 1, -1}, {0, 0, 0});
+  s.Taper(0, 0, -0.8f, 0.3f, 0.12f, 0.1f, 0.1f, 0.08f);
+  s.Taper(0, 0, 0.3f, 0.95f, 0.1f, 0.08f, 0.02f, 0.02f, -0.02f);
+  s.Ellipsoid({0, 0.1f, 0.25f}, {0.06f, 0.05f, 0.16f}, 8, 4);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Wing(0, side * 0.1f, -0.55f, -0.15f, side * 0.85f, -0.2f, 0.05f, 0.05f);
+    s.Wing(0, side * 0.08f, 0.35f, 0.5f, side * 0.35f, 0.42f, 0.5f, 0.03f);
+    s.Box({side * 0.15f, 0.14f, -0.68f}, {0.015f, 0.12f, 0.12f});
+  }
+  s.SetMaterial(Dark(w));
+  for (float side : {-1.0f, 1.0f}) s.Frustum({side * 0.06f, 0, -0.8f}, {side * 0.06f, 0, -0.9f}, 0.05f, 0.04f, 8, true);
+}
+
+// The station gunship (scale 2, boxes out to 2.5 units either side), nose
+// along +z as it turns itself to its heading: a short hull on a broad spar,
+// a gun pod either side where its two streams leave (1 out, 0.9 ahead in
+// the world) and armoured pods at the spar's ends.
+void StationGunship(XWriter& w, Shaper& s) {
+  const uint32_t skin = SkinMaterial(w, 0.9f, 0.9f, 0.9f, 0.3f, 12.0f);
+  const uint32_t dark = Dark(w);
+  s.SetMaterial(skin);
+  s.Taper(0, 0, -0.6f, 0.5f, 0.25f, 0.15f, 0.18f, 0.12f);
+  s.Taper(0, 0, 0.5f, 0.8f, 0.18f, 0.12f, 0.05f, 0.05f, -0.03f);
+  s.Ellipsoid({0, 0.15f, 0.1f}, {0.12f, 0.08f, 0.2f}, 8, 4);
+  s.Box({0, 0, -0.05f}, {1.0f, 0.05f, 0.2f});
+  for (float side : {-1.0f, 1.0f}) {
+    s.SetMaterial(skin);
+    s.Frustum({side * 0.5f, 0, -0.5f}, {side * 0.5f, 0, 0.3f}, 0.14f, 0.12f, 10, true);
+    s.Box({side * 1.0f, 0, -0.1f}, {0.1f, 0.09f, 0.35f});
+    s.SetMaterial(dark);
+    s.Frustum({side * 0.5f, 0, 0.3f}, {side * 0.5f, 0, 0.5f}, 0.05f, 0.04f, 8, true);
+    s.Frustum({side * 0.5f, 0, -0.5f}, {side * 0.5f, 0, -0.6f}, 0.1f, 0.08f, 8, true);
+  }
+}
+
+// The cliff's plateau: its pieces along z, each one period long.
+constexpr float kPeriod = 2.0f;
+constexpr int kPeriods = 6;  // 12 units: 240 along the field at scale 20
+constexpr float kLandEdge = -4.0f;
+constexpr float kSeaEdge = 4.5f;
+constexpr float kDepth = 1.5f;  // down to the water and below
+// Its top stands a little above the sea, which lies at the origin's height.
+constexpr float kTop = 0.04f;
+
+void Cliff(XWriter& w, Shaper& s) {
+  const uint32_t rock = SkinMaterial(w, 0.85f, 0.8f, 0.72f, 0.05f, 4.0f);
+  const uint32_t dark = SkinMaterial(w, 0.5f, 0.46f, 0.42f, 0.05f, 4.0f);
+  for (int i = 0; i < kPeriods; ++i) {
+    const float z = (static_cast<float>(i) - static_cast<float>(kPeriods - 1) / 2.0f) * kPeriod;
+    // The deck, flat on top.
+    s.SetMaterial(rock);
+    s.Box({(kLandEdge + kSeaEdge) / 2.0f, kTop - kDepth / 2.0f, z},
+          {(kSeaEdge - kLandEdge) / 2.0f, kDepth / 2.0f, kPeriod / 2.0f});
+    // Its face on the sea side: boulders fallen along the foot and a
+    // buttress, the same in every period.
+    s.SetMaterial(dark);
+    s.Ellipsoid({kSeaEdge + 0.1f, -1.0f, z - 0.4f}, {0.35f, 0.6f, 0.45f}, 6, 4, false, 0.25f, 31);
+    s.Ellipsoid({kSeaEdge + 0.15f, -1.2f, z + 0.5f}, {0.3f, 0.4f, 0.35f}, 6, 4, false, 0.25f, 47);
+    s.Box({kSeaEdge - 0.05f, -0.6f, z + 0.05f}, {0.15f, 0.6f, 0.25f});
+    // A ridge of rock on the land side of the deck, well away from where
+    // the ground unit rides.
+    s.SetMaterial(rock);
+    s.Ellipsoid({kLandEdge + 0.8f, kTop, z}, {0.6f, 0.25f, 0.7f}, 6, 4, false, 0.3f, 59);
+  }
+}
+
+}  // namespace
+
+void Area3Mesh(XWriter& w, Shaper& s, const std::string& stem, int /*side*/) {
+  if (Has(stem, "a03se08cstm")) {
+    SwervingFighter(w, s);
+  } else if (Has(stem, "a03me03")) {
+    StationGunship(w, s);
+  } else {
+    Cliff(w, s);
+  }
+}
+
+}  // namespace assetgen
