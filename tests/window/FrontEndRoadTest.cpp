@@ -287,10 +287,9 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
         << Evidence("opening");
     ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tMain menu;\tcursor 0"); }, 180s)) << Evidence("menu");
     // Area Select: one step down, then the difficulty page and the area
-    // page, NORMAL as it stands and area 4, three steps right of area 1
-    // (areas 1 to 3 play until their bosses are through; area 4 is still a
-    // stand-in that ends by itself after 30 seconds). A step the menu did not see opens the Start page instead:
-    // back, and again.
+    // page, NORMAL as it stands and area 4, three steps right of area 1. A
+    // step the menu did not see opens the Start page instead: back, and
+    // again.
     const auto end = std::chrono::steady_clock::now() + 120s;
     while (!Logged("Page;\tdifficulty, then area select") && std::chrono::steady_clock::now() < end) {
       const int menus = LoggedCount("Title\tMain menu"), pages = LoggedCount("Title\tPage");
@@ -320,9 +319,12 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
     ASSERT_TRUE(PressZUntil([&] { return Logged("StartGame\tNew game;\tdifficulty 1, type 0, area"); }, 60s))
         << Evidence("start");
     ASSERT_TRUE(Logged("StartGame\tNew game;\tdifficulty 1, type 0, area 4")) << Evidence("start-area-4");
-    // The ship fires while Z is held; the area ends by itself after 1800
-    // frames, and the shots have scored by then.
-    ASSERT_TRUE(WaitUntil([&] { return Logged("AREA 4 (stand-in)"); }, 120s)) << Evidence("area");
+    // The ship fires while Z is held and stays where it is: its shots score,
+    // and within half a minute or so it is brought down (a game from the
+    // area select has no credit to continue on): the game-over caption, then
+    // the name entry.
+    ASSERT_TRUE(WaitUntil([&] { return Logged("Successful;\tFILENAME: texture\\common\\stTitle04.png"); }, 120s))
+        << Evidence("area");
     ASSERT_TRUE(HoldKeyUntil(
         "z", [&] { return Logged("Name entry\t"); }, 240s))
         << Evidence("area-end");
