@@ -577,10 +577,11 @@ HRESULT CzetCanvas::EndFrame() {
   }
   UpdatePixelScale();
   if (cache != nullptr) {
+    renderManager->KeepScreenLayerApart(FrameReduced() && tripleBuffer != 0 && frameTexture != nullptr);
     renderManager->Flush();
-    renderManager->Clear();
   }
   ComposeFrame();
+  if (cache != nullptr) renderManager->Clear();
   device->EndScene();
   const HRESULT presented = device->Present();
   // A software renderer has drawn the frame once its present returns.
@@ -751,6 +752,8 @@ void CzetCanvas::ComposeFrame() {
   SetQuadDiffuse(quad, 0xFFFFFFFFu);
   DrawCrossFade(quad);
   DrawZoomBlur(quad);
+  // The text and menus at the window's size, over the effects.
+  renderManager->DrawScreenLayer();
 }
 
 void CzetCanvas::DrawCrossFade(SpriteVertex* quad) {
@@ -775,6 +778,8 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad) {
       CopyWhole(copy, static_cast<float>(settingWidth), static_cast<float>(settingHeight));
       DrawQuad(*device, copy);
     }
+    // The copy fades out the whole picture, its text too.
+    renderManager->DrawScreenLayer();
   }
   if (crossFade > 0.0f) {
     device->SetRenderTarget(0, backBufferSurface);

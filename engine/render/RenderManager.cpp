@@ -93,9 +93,32 @@ void CzetRenderManager::Flush() {
   std::stable_sort(queues.At(kQueueBlended3d).begin(), queues.At(kQueueBlended3d).end(), byDepth);
   DrawQueue(queues.At(kQueueBlended3d));
   DrawQueue(queues.At(kQueueOverlay3d));
-  std::stable_sort(queues.At(kQueueBlendedSprites).begin(), queues.At(kQueueBlendedSprites).end(), byDepth);
-  DrawQueue(queues.At(kQueueBlendedSprites));
+  std::vector<RequestHeader*>& sprites = queues.At(kQueueBlendedSprites);
+  std::stable_sort(sprites.begin(), sprites.end(), byDepth);
+  if (!screenLayerApart_) {
+    DrawQueue(sprites);
+    DrawOutlines();
+    return;
+  }
+  // Far first, so the near ones are a tail (NaN depths last among them).
+  const auto nearer = [](const RequestHeader* r) { return !(r->depth >= kScreenLayerDepth); };
+  const auto near = std::find_if(sprites.begin(), sprites.end(), nearer);
+  DrawQueue(std::span<RequestHeader* const>(sprites.begin(), near));
   DrawOutlines();
+  screenLayer_.clear();
+  for (RequestHeader* r : queues.At(kQueueOpaqueSprites)) {
+    if (nearer(r)) screenLayer_.push_back(r);
+  }
+  screenLayer_.insert(screenLayer_.end(), near, sprites.end());
+  std::stable_sort(screenLayer_.begin(), screenLayer_.end(), byDepth);
+}
+
+void CzetRenderManager::DrawScreenLayer() {
+  if (screenLayer_.empty()) return;
+  cache.ReadFromDevice();
+  depthOff_ = true;
+  DrawQueue(screenLayer_);
+  depthOff_ = false;
 }
 
 void CzetRenderManager::Clear() {
@@ -117,6 +140,7 @@ void CzetRenderManager::Clear() {
     }
     q.clear();
   }
+  screenLayer_.clear();
   queues.billboardVertices.clear();
   queues.billboardIndices.clear();
   queues.spriteVertices.clear();
@@ -125,13 +149,17 @@ void CzetRenderManager::Clear() {
   queues.outlineIndices.clear();
 }
 
-void CzetRenderManager::DrawQueue(std::vector<RequestHeader*>& queue) {
+void CzetRenderManager::DrawQueue(std::span<RequestHeader* const> queue) {
   size_t i = 0;
   while (i < queue.size()) {
     const RequestHeader& r = *queue[i];
     queues.billboardVertices.clear();
     queues.billboardIndices.clear();
     ApplyBlendMode(r.kind, r.blendMode);
+    if (depthOff_) {
+      cache.SetZEnable(0);
+      cache.SetZWriteEnable(0);
+    }
     cache.SetCullMode(r.cull == 1 ? D3DCULL_CCW : D3DCULL_NONE);
     cache.SetFogEnable(r.fog == 1 ? 1 : 0);
     cache.SetSpecularEnable(r.specular != 0 ? 1 : 0);
