@@ -1,5 +1,8 @@
 #include "engine/texture/Texture.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/base/CurrentDevice.h"
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
@@ -97,6 +100,43 @@ int CzetTexture::Free() {
   if (name.empty()) return 0;
   WriteLogF("FreeTexture and Pattern\tTRUE\tFILENAME: %s", name.c_str());
   return 1;
+}
+
+OpaqueBox CzetTexture::OpaqueBoxOf(size_t index) {
+  if (index >= cells.size() || !texture) return {};
+  const PatternCell& cell = cells[index];
+  if (boxesOf_ != texture.get()) {
+    boxes_.clear();
+    boxesOf_ = texture.get();
+  }
+  if (boxes_.size() < cells.size()) boxes_.resize(cells.size());
+  KnownBox& known = boxes_[index];
+  if (known.known && std::memcmp(&known.cell, &cell, sizeof cell) == 0) return known.box;
+  known.cell = cell;
+  known.known = true;
+  known.box = OpaqueBox{};
+  known.box.left = std::min(cell.leftTopU, cell.rightTopU);
+  known.box.right = std::max(cell.leftTopU, cell.rightTopU);
+  known.box.top = std::min(cell.leftTopV, cell.leftBottomV);
+  known.box.bottom = std::max(cell.leftTopV, cell.leftBottomV);
+  // Only a managed texture with alpha can be read and has transparent texels.
+  plat::D3DSURFACE_DESC desc{};
+  if (FAILED(texture->GetLevelDesc(0, &desc)) || desc.Format != plat::D3DFMT_A8R8G8B8) return known.box;
+  const uint32_t count = texture->GetLevelCount();
+  std::vector<TexelLevel> levels;
+  uint32_t locked = 0;
+  for (; locked < count; ++locked) {
+    plat::D3DLOCKED_RECT rect{};
+    if (FAILED(texture->GetLevelDesc(locked, &desc)) ||
+        FAILED(texture->LockRect(locked, &rect, plat::D3DLOCK_READONLY))) {
+      break;
+    }
+    levels.push_back(
+        {static_cast<const uint32_t*>(rect.pBits), desc.Width, desc.Height, static_cast<uint32_t>(rect.Pitch) / 4u});
+  }
+  if (locked == count) known.box = FindOpaqueBox(cell, levels);
+  for (uint32_t level = 0; level < locked; ++level) texture->UnlockRect(level);
+  return known.box;
 }
 
 int CzetTexture::SplitPattern(int cellWidth, int cellHeight, int count) {

@@ -27,6 +27,14 @@ class RenderQueues : public ::testing::Test {
     manager_ = rc_.canvas().renderManager.get();
     for (auto& t : textures_) {
       rc_.device().CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &t.texture);
+      // Opaque: a billboard of nothing but transparent texels is not drawn.
+      D3DLOCKED_RECT locked{};
+      ASSERT_EQ(t.texture->LockRect(0, &locked, 0), D3D_OK);
+      for (int y = 0; y < 4; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch);
+        std::fill(row, row + 4, 0xFFFFFFFFu);
+      }
+      t.texture->UnlockRect(0);
       t.cells.assign(1, zet::PatternCell{32, 16, 0, 0, 1, 0, 1, 1, 0, 1, 1});
     }
     zet::gSkipDraw = 0;
