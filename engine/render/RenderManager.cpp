@@ -80,6 +80,14 @@ int CzetRenderManager::AddBoxOutline(const int points[4][2]) {
 
 void CzetRenderManager::Flush() {
   cache.ReadFromDevice();
+  D3DMATRIX projection;
+  cullBillboards_ = cache.device() != nullptr && cache.camera != nullptr &&
+                    SUCCEEDED(cache.device()->GetTransform(D3DTS_PROJECTION, &projection));
+  if (cullBillboards_) {
+    Matrix p;
+    std::copy(&projection.m[0][0], &projection.m[0][0] + 16, &p.m[0][0]);
+    MatrixMultiply(&viewProjection_, &cache.camera->view, &p);
+  }
   auto byKey = [](const RequestHeader* a, const RequestHeader* b) { return StateKeyLess(*a, *b); };
   auto byDepth = [](const RequestHeader* a, const RequestHeader* b) { return DepthFarFirst(*a, *b); };
   // Opaque sprites first: they sit nearest (the letterbox bars, the side
@@ -316,18 +324,33 @@ void CzetRenderManager::DrawMeshRequest(const MeshRequest& request) {
 }
 
 void CzetRenderManager::AppendBillboard(const BillboardRequest& r) {
-  if (queues.billboardVertices.size() + 4 > kMaxBatchVertices) FlushBillboardBatch();
-  const auto base = static_cast<uint16_t>(queues.billboardVertices.size());
-  for (const BillboardVertex& v : r.vertices) {
-    BillboardVertex out = v;
+  BillboardVertex out[4];
+  for (int i = 0; i < 4; ++i) {
+    const BillboardVertex& v = r.vertices[i];
+    out[i] = v;
     const Vector3 in{v.x, v.y, v.z};
     Vector3 p;
     Vec3TransformCoord(&p, &in, &r.world);
-    out.x = p.x;
-    out.y = p.y;
-    out.z = p.z;
-    queues.billboardVertices.push_back(out);
+    out[i].x = p.x;
+    out[i].y = p.y;
+    out[i].z = p.z;
   }
+  if (cullBillboards_) {
+    // Clip space: inside where -w <= x, y <= w and 0 <= z (the far side
+    // is left to the device). All four corners outside one side: unseen.
+    unsigned outside = 0x1Fu;
+    const Matrix& m = viewProjection_;
+    for (const BillboardVertex& v : out) {
+      float c[4];
+      for (int k = 0; k < 4; ++k) c[k] = v.x * m.m[0][k] + v.y * m.m[1][k] + v.z * m.m[2][k] + m.m[3][k];
+      outside &= (c[0] < -c[3] ? 1u : 0u) | (c[0] > c[3] ? 2u : 0u) | (c[1] < -c[3] ? 4u : 0u) |
+                 (c[1] > c[3] ? 8u : 0u) | (c[2] < 0.0f ? 16u : 0u);
+    }
+    if (outside != 0) return;
+  }
+  if (queues.billboardVertices.size() + 4 > kMaxBatchVertices) FlushBillboardBatch();
+  const auto base = static_cast<uint16_t>(queues.billboardVertices.size());
+  for (const BillboardVertex& v : out) queues.billboardVertices.push_back(v);
   for (uint16_t i : {0, 1, 2, 0, 2, 3}) queues.billboardIndices.push_back(static_cast<uint16_t>(base + i));
 }
 

@@ -55,6 +55,10 @@ class CzetRenderManager {
   RenderQueues queues;
 
  private:
+  // The view times the projection of this flush: a billboard wholly outside
+  // one side of the view is left out of its batch.
+  plat::Matrix viewProjection_{};
+  bool cullBillboards_ = false;
   bool screenLayerApart_ = false;
   bool depthOff_ = false;
   std::vector<RequestHeader*> screenLayer_;
