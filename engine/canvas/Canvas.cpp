@@ -909,6 +909,8 @@ bool ReadCanvasFacts(CanvasFacts& facts) {
   facts.settingHeight = canvas->settingHeight;
   facts.viewportWidth = canvas->viewport.Width;
   facts.viewportHeight = canvas->viewport.Height;
+  facts.drawnWidth = canvas->frameWidth;
+  facts.drawnHeight = canvas->frameHeight;
   facts.pixelScaleX = canvas->pixelScaleX;
   facts.pixelScaleY = canvas->pixelScaleY;
   return true;

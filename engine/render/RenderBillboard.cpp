@@ -1,9 +1,5 @@
 #include "engine/render/RenderBillboard.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 #include "engine/base/Globals.h"
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
@@ -79,77 +75,9 @@ void CornerVertices(const BillboardDrawBlock& b, BillboardRequest& r) {
   }
 }
 
-// The blend modes whose alpha is the texture's (times the colour's): their
-// draws discard every pixel that reads only transparent texels.
-bool AlphaFromTexture(int32_t blendMode) {
-  switch (blendMode) {
-    case kBlendAlpha:
-    case kBlendAlphaNoDepth:
-    case kBlendAdd:
-    case kBlendAddNoDepth:
-    case kBlendAddAlt:
-    case kBlendScreen:
-    case kBlendScreenNoDepth:
-    case kBlendSubtract:
-      return true;
-    default:
-      return false;
-  }
-}
-
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
-// The quad cut down to its cell's opaque box: the same picture for fewer
-// pixels. Only a flat parallelogram of one colour whose texture coordinates
-// run along its sides is cut (its texture is then an affine map of the
-// plane, the same on any part of it). False when nothing of it can show.
-bool TrimToOpaqueBox(BillboardRequest& r) {
-  if (!AlphaFromTexture(r.header.blendMode) || r.header.texture == nullptr || r.patternCell < 0) return true;
-  BillboardVertex* v = r.vertices;
-  for (int i = 1; i < 4; ++i) {
-    if (v[i].diffuse != v[0].diffuse || v[i].specular != v[0].specular) return true;
-  }
-  const float uL = v[0].u, uR = v[1].u, vT = v[0].v, vB = v[3].v;
-  if (v[3].u != uL || v[2].u != uR || v[1].v != vT || v[2].v != vB || uL == uR || vT == vB) return true;
-  float extent = 0.0f, skew = 0.0f;
-  const float corners[4][3] = {
-      {v[0].x, v[0].y, v[0].z}, {v[1].x, v[1].y, v[1].z}, {v[2].x, v[2].y, v[2].z}, {v[3].x, v[3].y, v[3].z}};
-  for (int k = 0; k < 3; ++k) {
-    extent = std::max({extent, std::fabs(corners[1][k] - corners[0][k]), std::fabs(corners[3][k] - corners[0][k])});
-    skew = std::max(skew, std::fabs(corners[0][k] + corners[2][k] - corners[1][k] - corners[3][k]));
-  }
-  if (!(skew <= extent * 1e-5f)) return true;
-  const OpaqueBox box = r.header.texture->OpaqueBoxOf(static_cast<size_t>(r.patternCell));
-  if (box.empty) return false;
-  if (!box.trims) return true;
-  // The box as fractions along the top edge (s) and down the left one (t).
-  float s0 = (box.left - uL) / (uR - uL), s1 = (box.right - uL) / (uR - uL);
-  float t0 = (box.top - vT) / (vB - vT), t1 = (box.bottom - vT) / (vB - vT);
-  if (s0 > s1) std::swap(s0, s1);
-  if (t0 > t1) std::swap(t0, t1);
-  const float st[4][2] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
-  for (int i = 0; i < 4; ++i) {
-    const float s = st[i][0], t = st[i][1];
-    float p[3];
-    for (int k = 0; k < 3; ++k) {
-      p[k] = corners[0][k] + (corners[1][k] - corners[0][k]) * s + (corners[3][k] - corners[0][k]) * t;
-    }
-    v[i].x = p[0];
-    v[i].y = p[1];
-    v[i].z = p[2];
-    v[i].u = Lerp(uL, uR, s);
-    v[i].v = Lerp(vT, vB, t);
-  }
-  return true;
-}
-
 int Queue(const BillboardDrawBlock& b, const BillboardRequest& r) {
   if (b.visible != 0 && gSkipDraw == 0) {
-    if (CzetRenderManager* manager = GetRenderManager()) {
-      // Drawing only: the request the caller built stays as it is.
-      BillboardRequest trimmed = r;
-      if (TrimToOpaqueBox(trimmed)) manager->QueueRequest(trimmed.header);
-    }
+    if (CzetRenderManager* manager = GetRenderManager()) manager->QueueRequest(r.header);
   }
   return 1;
 }

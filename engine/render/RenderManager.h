@@ -56,9 +56,12 @@ class CzetRenderManager {
 
  private:
   // The view times the projection of this flush: a billboard wholly outside
-  // one side of the view is left out of its batch.
+  // one side of the view is left out of its batch, and a blended one is cut
+  // down to its cell's opaque box for the size it has on the screen.
   plat::Matrix viewProjection_{};
   bool cullBillboards_ = false;
+  // The pixels the frame is drawn in, for the mip levels a billboard reaches.
+  float drawnWidth_ = 800.0f, drawnHeight_ = 600.0f;
   bool screenLayerApart_ = false;
   bool depthOff_ = false;
   std::vector<RequestHeader*> screenLayer_;

@@ -52,15 +52,17 @@ class CzetTexture {
   int32_t minFilter = 1;
   int32_t mipFilter = 1;
 
-  // The opaque box of a cell (see OpaqueBox.h), found at its first need
-  // from the texture's levels and kept while the cell and texture stay.
-  // The whole cell for a cell out of range or a texture that cannot be read.
-  OpaqueBox OpaqueBoxOf(size_t cell);
+  // The opaque box of a cell (see OpaqueBox.h) over the mip levels a draw
+  // of it can sample, spanning about pixelsAcross x pixelsDown on the screen
+  // at its smallest; found at the first need and kept while the cell and
+  // texture stay. The whole cell for a cell out of range or a texture that
+  // cannot be read.
+  OpaqueBox OpaqueBoxOf(size_t cell, float pixelsAcross, float pixelsDown);
 
  private:
   struct KnownBox {
     PatternCell cell{};
-    OpaqueBox box;
+    std::vector<OpaqueBox> boxes;  // over levels 0 to n, at n
     bool known = false;
   };
   std::vector<KnownBox> boxes_;
