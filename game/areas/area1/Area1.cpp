@@ -103,6 +103,10 @@ constexpr AreaDescriptor kArea1{
     .load = {.models = kModels, .patterns = kPatterns, .sprites = kSprites, .music = kMusic},
     // The launch carries the ship out of the carrier with its engines cold.
     .looks = {.shipStartsCold = true},
-    .runs =
-        {.harnessArea = 0, .fireStartArea = -1, .frameBudget = 20000, .digestEvery = 1000, .specialAttackFrom = 7622},
+    .runs = {.recorded = true,
+             .harnessArea = 0,
+             .fireStartArea = -1,
+             .frameBudget = 20000,
+             .digestEvery = 1000,
+             .specialAttackFrom = 7622},
 };

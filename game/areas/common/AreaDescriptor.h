@@ -21,7 +21,7 @@
 //       .makeFactory = &MakeEnemyFactoryArea02,
 //       .map = "map\\enemy02.dat",
 //       .load = {.models = kModels, .patterns = kPatterns, .sprites = kSprites, .music = kMusic},
-//       .runs = {.frameBudget = 34000, .digestEvery = 2000},
+//       .runs = {.recorded = true, .frameBudget = 34000, .digestEvery = 2000},
 //   };
 #include <cstdint>
 
@@ -31,6 +31,11 @@
 // drifting ship and an idle one, which cannot be hit), its recorded
 // opening and the timeline probe.
 struct AreaRuns {
+  // Its runs are kept under tests/runs: <key>_opening.pad and .digest (the
+  // recorded opening), <key>_whole_fire.digest, <key>_whole_idle.digest and
+  // <key>_timeline.txt (the whole-area runs). The tests play every area
+  // that says so; an area without them yet is left out.
+  bool recorded = false;
   // The game the harness starts: 0 a full game from area 1 (area 1's
   // way), else a game started at the area, as the area select starts one.
   int32_t harnessArea = -1;  // -1: the area's own number

@@ -15,11 +15,11 @@
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/app/GameApplication.h"
-#include "game/areas/standin/StandInArea.h"
+#include "game/areas/area1/enemies/GEnemyS001.h"
 #include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/area1/stage/FleetObject.h"
-#include "game/areas/area1/enemies/GEnemyS001.h"
 #include "game/areas/area2/stage/BGArea002.h"
+#include "game/areas/standin/StandInArea.h"
 #include "game/camera/ScreenEffects.h"
 #include "game/frontend/Achievements.h"
 #include "game/frontend/RankingView.h"
@@ -272,7 +272,7 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(gGameState->statusDisplay, 1);
   EXPECT_EQ(gCurrentScene, 1);
 
-  // Area 1 plays on to its clear (Area1RunTest takes it there); the hand-over
+  // Area 1 plays on to its clear (the whole-area runs take it there); the hand-over
   // it makes then: its objects leave with the scene.
   gSceneRequest = kSceneArea1 + 1;
   Frame();
@@ -281,7 +281,7 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(CountOf<CBGArea001>(), 0u);
   EXPECT_EQ(CountOf<CEnemyFleetObjec>(), 0u);
 
-  // Area 2 has its own stage too (Area2RunTest plays it to its clear); the
+  // Area 2 has its own stage too (the whole-area runs play it to its clear); the
   // hand-over it makes.
   EXPECT_EQ(CountOf<CBGArea002>(), 1u);
   gSceneRequest = kSceneArea1 + 2;

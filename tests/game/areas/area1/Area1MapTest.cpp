@@ -100,8 +100,8 @@ TEST_F(Area1Map, APauseHoldsTheRowsBack) {
 // and weavers in the rock field, every rock gone before the mid-boss comes,
 // the mid-boss alone in its row with the extra wave after it and within its
 // controller's 1501 frames, waves after it, the carrier after that window
-// with an extra wave of its own behind it, and only ids the area's factory
-// knows.
+// with an extra wave of its own behind it. (That the data tree holds these
+// waves and the factory knows their ids AreaMapTest.cpp checks.)
 TEST(Area1Waves, FollowTheStage) {
   struct Stretch {
     const char* what;
@@ -167,7 +167,6 @@ TEST(Area1Waves, FollowTheStage) {
       SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column) + " id " + std::to_string(id));
       EXPECT_LT(row, kLastLaunchRow);
       EXPECT_GT(row, kBossRow);
-      EXPECT_NE(FindFactoryRow(Area01FactoryRows(), id, true), nullptr);
       EXPECT_NE(id, 8);
       EXPECT_NE(id, 10);
       if (row == midBossRow) {
@@ -181,9 +180,6 @@ TEST(Area1Waves, FollowTheStage) {
     }
   }
   EXPECT_GE(carrierExtras, 4);
-  // The data tree holds exactly these waves.
-  EXPECT_EQ(testing_support::ReadBytes(testing_support::GeneratedDataTree() + "map/enemy01.dat"),
-            assetgen::EncodeEnemyMap(grid));
 }
 
 }  // namespace

@@ -2,15 +2,13 @@
 // script until the stage exists; the wave file's comment has the figures):
 // nothing while the fortress arrives, around the two stops of the map or
 // from the core on; the mid-boss alone in the first row of the long roll,
-// the extra wave inside its window; only ids the area's factory knows.
+// the extra wave inside its window. (That the data tree holds these waves
+// and the factory knows their ids AreaMapTest.cpp checks.)
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/areas/area2/enemies/EnemyFactoryArea02.h"
 #include "game/scenes/EnemyMap.h"
-#include "support/DataTree.h"
-#include "support/TempDir.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/WaveFile.h"
 
@@ -67,7 +65,6 @@ TEST(Area2Waves, FollowTheStage) {
       const int16_t id = grid.at(row, column);
       if (id == 0) continue;
       SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column) + " id " + std::to_string(id));
-      EXPECT_NE(FindFactoryRow(Area02FactoryRows(), id, true), nullptr);
       if (row == midBossRow) {
         EXPECT_EQ(id, kMidBossId) << "the mid-boss's row holds only it";
       }
@@ -81,9 +78,6 @@ TEST(Area2Waves, FollowTheStage) {
     }
   }
   EXPECT_GT(extras, 10);
-  // The data tree holds exactly these waves.
-  EXPECT_EQ(testing_support::ReadBytes(testing_support::GeneratedDataTree() + "map/enemy02.dat"),
-            assetgen::EncodeEnemyMap(grid));
 }
 
 }  // namespace

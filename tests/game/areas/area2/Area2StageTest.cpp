@@ -3,7 +3,7 @@
 // regeneration, destruction, giant beam and self-destruction, the hatch
 // rows' missiles, and the serpent's chain and its crumbling. The whole
 // stage's timeline (the map's stops, the fortress holder) is checked by the
-// whole-area runs (Area2RunTest.cpp).
+// whole-area runs (AreaRunTest.cpp, Area2Watch.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
