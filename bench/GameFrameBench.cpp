@@ -42,6 +42,7 @@ constexpr int kCountedFrames = 10;
 struct Figures {
   std::vector<double> wallMs;
   double cpuMs = 0.0;      // over all the frames timed
+  double mainMs = 0.0;     // the main thread's part of it
   double fragments = 0.0;  // pixels shaded a frame, overdraw included (0 unknown)
   bench::DrawnSizes drawn;
 };
@@ -64,7 +65,7 @@ void TimeFrames(benchmark::State& state, const char* name, FrameFn frame) {
   bench::DumpFrame(TheGame().canvas(), name);
   Figures& figures = Results()[name];
   figures = {};
-  const double cpuStart = CpuMs();
+  const double cpuStart = CpuMs(), mainStart = bench::ThreadCpuMs();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     if (!frame()) {
@@ -77,6 +78,7 @@ void TimeFrames(benchmark::State& state, const char* name, FrameFn frame) {
     figures.drawn.Add(TheGame().canvas());
   }
   figures.cpuMs = CpuMs() - cpuStart;
+  figures.mainMs = bench::ThreadCpuMs() - mainStart;
   state.counters["median_ms"] = Median(figures.wallMs);
   // The fill of a few more frames, untimed (counting waits for each frame).
   const plat::DeviceCounters& counters = plat::OpenGlDeviceCounters();
@@ -248,8 +250,8 @@ int main(int argc, char** argv) {
     const double median = Median(f.wallMs);
     std::printf("%-10s frame: median %7.2f ms", name, median);
     if (floor > 0.0) std::printf(", %5.2f x the floor", median / floor);
-    std::printf(", processor %7.2f ms a frame (%zu frames)", f.cpuMs / static_cast<double>(f.wallMs.size()),
-                f.wallMs.size());
+    std::printf(", processor %7.2f ms a frame%s (%zu frames)", f.cpuMs / static_cast<double>(f.wallMs.size()),
+                bench::ThreadSplit(f.cpuMs, f.mainMs, f.wallMs.size()).c_str(), f.wallMs.size());
     if (f.fragments > 0.0) {
       std::printf(", fill %.2f M pixels (%.2f screens)", f.fragments / 1e6,
                   f.fragments / (static_cast<double>(size.width) * size.height));

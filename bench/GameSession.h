@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -94,6 +95,23 @@ inline double CpuMs() {
   getrusage(RUSAGE_SELF, &usage);
   auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The calling thread's alone: run on the game's thread, the processor time
+// of its main thread; the rest of CpuMs is the renderer's shading threads.
+inline double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// ", main thread M, shading threads S" of a processor time over `frames`.
+inline std::string ThreadSplit(double cpuMs, double mainMs, size_t frames) {
+  if (frames == 0) return {};
+  const double n = static_cast<double>(frames);
+  char text[96];
+  std::snprintf(text, sizeof text, " (main thread %.2f, shading threads %.2f)", mainMs / n, (cpuMs - mainMs) / n);
+  return text;
 }
 
 inline double Median(std::vector<double> v) {

@@ -50,6 +50,7 @@ bench::Game& TheGame() {
 struct Figures {
   std::vector<double> wallMs;
   double cpuMs = 0.0;        // the process's, renderer threads included
+  double mainMs = 0.0;       // the main thread's part of it
   std::vector<double> fill;  // pixels shaded a frame, when counted
   bench::DrawnSizes drawn;
 };
@@ -80,7 +81,7 @@ void TimeArea(benchmark::State& state, const char* name, Load load, bool countFi
         game.Frame();
       }
     }
-    const double cpuStart = bench::CpuMs();
+    const double cpuStart = bench::CpuMs(), mainStart = bench::ThreadCpuMs();
     plat::CountFragments(countFill);
     const int frames = bench::MomentFrames(kLoadFrames);
     for (int f = 0; f < frames; ++f) {
@@ -101,6 +102,7 @@ void TimeArea(benchmark::State& state, const char* name, Load load, bool countFi
     }
     plat::CountFragments(false);
     figures.cpuMs = bench::CpuMs() - cpuStart;
+    figures.mainMs = bench::ThreadCpuMs() - mainStart;
     state.SetIterationTime(0.0);
   }
   // The field goes before the next row.
@@ -162,8 +164,8 @@ int main(int argc, char** argv) {
     if (f.wallMs.empty()) continue;
     const double median = bench::Median(f.wallMs);
     const double cpu = f.cpuMs / static_cast<double>(f.wallMs.size());
-    std::printf("%-7s frame: median %7.2f ms, peak %7.2f ms, processor %7.2f ms a frame", name, median, Peak(f.wallMs),
-                cpu);
+    std::printf("%-7s frame: median %7.2f ms, peak %7.2f ms, processor %7.2f ms a frame%s", name, median,
+                Peak(f.wallMs), cpu, bench::ThreadSplit(f.cpuMs, f.mainMs, f.wallMs.size()).c_str());
     if (base > 0.0 && baseCpu > 0.0 && f.wallMs.data() != area.wallMs.data()) {
       std::printf(" (%.2f x the area's median, %.2f x its processor time)", median / base, cpu / baseCpu);
     }

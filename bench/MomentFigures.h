@@ -19,7 +19,8 @@ namespace bench {
 
 struct MomentFigures {
   std::vector<double> wallMs;
-  double cpuMs = 0.0;  // the process's, renderer threads included
+  double cpuMs = 0.0;   // the process's, renderer threads included
+  double mainMs = 0.0;  // the game's main thread's part of it
   std::vector<double> fill;
 };
 
@@ -38,7 +39,7 @@ inline std::vector<std::string>& MomentOrder() {
 // time and the processor time of them all.
 template <class Step>
 void TimeFrames(MomentFigures& figures, int frames, Step&& step) {
-  const double cpuStart = CpuMs();
+  const double cpuStart = CpuMs(), mainStart = ThreadCpuMs();
   frames = MomentFrames(frames);
   for (int f = 0; f < frames; ++f) {
     const auto start = std::chrono::steady_clock::now();
@@ -47,6 +48,7 @@ void TimeFrames(MomentFigures& figures, int frames, Step&& step) {
     figures.wallMs.push_back(elapsed.count() * 1000.0);
   }
   figures.cpuMs = CpuMs() - cpuStart;
+  figures.mainMs = ThreadCpuMs() - mainStart;
 }
 
 // The pixels each of up to `frames` further frames shades.
@@ -111,15 +113,17 @@ inline int RunMomentBenchmarks(int argc, char** argv, int width, int height) {
 }
 
 // A moment's line: its median frame, that against `baseMedian` (a moment
-// without the thing measured), the processor time a frame and the fill in
-// pixels and in screens of `screenPixels`. Nothing for a moment not run.
+// without the thing measured), the processor time a frame (split into the
+// main thread's and the shading threads') and the fill in pixels and in
+// screens of `screenPixels`. Nothing for a moment not run.
 inline void PrintMoment(const std::string& name, const MomentFigures& f, double baseMedian, double screenPixels,
                         int nameWidth) {
   if (f.wallMs.empty()) return;
   const double median = Median(f.wallMs);
-  std::printf("%-*s median %6.2f ms (%.2f x), processor %6.2f ms a frame, fill %5.2f M pixels (%.1f screens)\n",
+  std::printf("%-*s median %6.2f ms (%.2f x), processor %6.2f ms a frame%s, fill %5.2f M pixels (%.1f screens)\n",
               nameWidth, (name + ":").c_str(), median, baseMedian > 0.0 ? median / baseMedian : 0.0,
-              f.cpuMs / static_cast<double>(f.wallMs.size()), Median(f.fill) / 1e6, Median(f.fill) / screenPixels);
+              f.cpuMs / static_cast<double>(f.wallMs.size()), ThreadSplit(f.cpuMs, f.mainMs, f.wallMs.size()).c_str(),
+              Median(f.fill) / 1e6, Median(f.fill) / screenPixels);
 }
 
 }  // namespace bench

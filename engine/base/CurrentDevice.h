@@ -24,6 +24,7 @@ struct CanvasFacts {
   uint32_t chosenWidth = 800, chosenHeight = 600;
   uint32_t settingWidth = 800, settingHeight = 600;
   uint32_t viewportWidth = 0, viewportHeight = 0;
+  uint32_t drawnWidth = 800, drawnHeight = 600;  // the pixels the frame is drawn in
   float pixelScaleX = 0.0f, pixelScaleY = 0.0f;
 };
 // False, and the facts left as they are, without a canvas.

@@ -427,6 +427,25 @@ void CzetCanvas::ReleaseRenderTargets() {
   frameTexture.reset();
   crossFadeSurface.reset();
   crossFadeTexture.reset();
+  effectSurface.reset();
+  effectTexture.reset();
+  effectTargetFailed_ = false;
+}
+
+bool CzetCanvas::SizeEffectTarget() {
+  if (effectTargetFailed_) return false;
+  if (!effectTexture) {
+    if (FAILED(device->CreateTexture(settingWidth, settingHeight, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8,
+                                     D3DPOOL_DEFAULT, &effectTexture)) ||
+        FAILED(effectTexture->GetSurfaceLevel(0, &effectSurface))) {
+      WriteLog("Could not make the effect target; the screen effects are drawn at the window's size.");
+      effectTexture.reset();
+      effectSurface.reset();
+      effectTargetFailed_ = true;
+      return false;
+    }
+  }
+  return device->SetDrawnArea(effectSurface, frameWidth, frameHeight);
 }
 
 int CzetCanvas::SetScreenMode(int mode) {
@@ -577,10 +596,11 @@ HRESULT CzetCanvas::EndFrame() {
   }
   UpdatePixelScale();
   if (cache != nullptr) {
+    renderManager->KeepScreenLayerApart(FrameReduced() && tripleBuffer != 0 && frameTexture != nullptr);
     renderManager->Flush();
-    renderManager->Clear();
   }
   ComposeFrame();
+  if (cache != nullptr) renderManager->Clear();
   device->EndScene();
   const HRESULT presented = device->Present();
   // A software renderer has drawn the frame once its present returns.
@@ -721,6 +741,26 @@ void CzetCanvas::ComposeFrame() {
   backBufferKept_ = afterimage > 0.0f;
   if (!backBufferKept_) device->DiscardBackBufferAtPresent();
   const bool reduced = FrameReduced();
+  // A frame drawn smaller takes its cross-fade and zoom blur at its own size
+  // (the effect target), which then goes over the window as the frame would;
+  // with an afterimage they go over the window as at the full size.
+  const bool effects = crossFade > 0.0f || zoomBlur > 1.0f;
+  const bool effectsAtFrameSize = reduced && effects && !afterimageOn && SizeEffectTarget();
+  TexturePtr shown = frameTexture;
+  if (effectsAtFrameSize) {
+    device->SetRenderTarget(0, effectSurface);
+    SetQuadStates(*cache, *device, frameTexture, QuadColour::kTexture);
+    cache->SetAlphaBlendEnable(0);
+    SetFilters(*device, D3DTEXF_POINT);
+    SpriteVertex copy[4];
+    std::copy(quad, quad + 4, copy);
+    CopyWhole(copy, w, h);
+    DrawQuad(*device, copy);
+    DrawCrossFade(quad, true);
+    DrawZoomBlur(quad, true);
+    device->SetRenderTarget(0, backBufferSurface);
+    shown = effectTexture;
+  }
   if (afterimageOn) {
     SetQuadStates(*cache, *device, frameTexture);
     cache->SetAlphaBlendEnable(1);
@@ -730,8 +770,7 @@ void CzetCanvas::ComposeFrame() {
     // Opaque: the texture as it is. A frame drawn smaller goes out alone
     // (its alpha reaches no one), which a software renderer stretches on a
     // fast path of its own.
-    SetQuadStates(*cache, *device, frameTexture, QuadColour::kTexture,
-                  reduced ? QuadAlpha::kTexture : QuadAlpha::kDiffuse);
+    SetQuadStates(*cache, *device, shown, QuadColour::kTexture, reduced ? QuadAlpha::kTexture : QuadAlpha::kDiffuse);
     cache->SetAlphaBlendEnable(0);
   }
   SetFilters(*device, D3DTEXF_LINEAR);
@@ -749,11 +788,15 @@ void CzetCanvas::ComposeFrame() {
     DrawQuad(*device, quad);
   }
   SetQuadDiffuse(quad, 0xFFFFFFFFu);
-  DrawCrossFade(quad);
-  DrawZoomBlur(quad);
+  if (!effectsAtFrameSize) {
+    DrawCrossFade(quad);
+    DrawZoomBlur(quad);
+  }
+  // The text and menus at the window's size, over the effects.
+  renderManager->DrawScreenLayer();
 }
 
-void CzetCanvas::DrawCrossFade(SpriteVertex* quad) {
+void CzetCanvas::DrawCrossFade(SpriteVertex* quad, bool atFrameSize) {
   RenderStateCache* cache = Cache();
   if (cache == nullptr || !crossFadeTexture) return;
   if (crossFade >= 1.0f) {
@@ -775,9 +818,11 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad) {
       CopyWhole(copy, static_cast<float>(settingWidth), static_cast<float>(settingHeight));
       DrawQuad(*device, copy);
     }
+    // The copy fades out the whole picture, its text too.
+    renderManager->DrawScreenLayer();
   }
   if (crossFade > 0.0f) {
-    device->SetRenderTarget(0, backBufferSurface);
+    device->SetRenderTarget(0, atFrameSize ? effectSurface : backBufferSurface);
     device->SetDepthStencilSurface(depthSurface);
     SetQuadStates(*cache, *device, crossFadeTexture);
     cache->SetAlphaBlendEnable(1);
@@ -786,7 +831,15 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad) {
     const auto level = static_cast<uint32_t>(std::min(crossFade, 1.0f) * 255.0f);
     SetQuadDiffuse(quad, level << 24 | 0x00FFFFFFu);
     SetFilters(*device, D3DTEXF_LINEAR);
-    if (crossFadeWidth == settingWidth && crossFadeHeight == settingHeight) {
+    if (atFrameSize) {
+      // Texel for texel when the copy has the frame's size, else stretched.
+      SpriteVertex over[4];
+      std::copy(quad, quad + 4, over);
+      if (crossFadeWidth == frameWidth && crossFadeHeight == frameHeight) {
+        CopyWhole(over, static_cast<float>(settingWidth), static_cast<float>(settingHeight));
+      }
+      DrawQuad(*device, over);
+    } else if (crossFadeWidth == settingWidth && crossFadeHeight == settingHeight) {
       DrawQuad(*device, quad);
     } else {
       SpriteVertex stretched[4];
@@ -797,7 +850,7 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad) {
   }
 }
 
-void CzetCanvas::DrawZoomBlur(SpriteVertex* quad) {
+void CzetCanvas::DrawZoomBlur(SpriteVertex* quad, bool atFrameSize) {
   RenderStateCache* cache = Cache();
   if (cache == nullptr || !(zoomBlur > 1.0f)) return;
   SetFilters(*device, D3DTEXF_LINEAR);
@@ -817,7 +870,9 @@ void CzetCanvas::DrawZoomBlur(SpriteVertex* quad) {
   for (int i = 1; i <= 2; ++i) {
     const float s = (zoomBlur - 1.0f) * 0.0625f * static_cast<float>(i) + 1.0f;
     const float dx = (w * s - w) * 0.5f, dy = (h * s - h) * 0.5f;
-    if (FrameReduced()) {
+    // On the effect target the device scales the quad into the drawn area,
+    // and the texture's 0 to 1 spans the frame's: the full size's quad.
+    if (FrameReduced() && !atFrameSize) {
       StretchOverArea(quad, -dx, -dy, w + dx, h + dy, frameWidth, frameHeight);
     } else {
       const float corners[4][2] = {{-dx, -dy}, {w + dx, -dy}, {-dx, h + dy}, {w + dx, h + dy}};
@@ -854,6 +909,8 @@ bool ReadCanvasFacts(CanvasFacts& facts) {
   facts.settingHeight = canvas->settingHeight;
   facts.viewportWidth = canvas->viewport.Width;
   facts.viewportHeight = canvas->viewport.Height;
+  facts.drawnWidth = canvas->frameWidth;
+  facts.drawnHeight = canvas->frameHeight;
   facts.pixelScaleX = canvas->pixelScaleX;
   facts.pixelScaleY = canvas->pixelScaleY;
   return true;

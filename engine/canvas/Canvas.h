@@ -65,8 +65,10 @@ class CzetCanvas {
   // The frame texture onto the back buffer with the screen effects; the
   // effects take the composition's four screen-quad vertices.
   void ComposeFrame();
-  void DrawCrossFade(SpriteVertex* quad);
-  void DrawZoomBlur(SpriteVertex* quad);
+  // Over the current target: the back buffer, or the effect target drawn
+  // at the frame's size (atFrameSize).
+  void DrawCrossFade(SpriteVertex* quad, bool atFrameSize = false);
+  void DrawZoomBlur(SpriteVertex* quad, bool atFrameSize = false);
 
   static bool CompareDisplayModes(const DisplayModeInfo& a, const DisplayModeInfo& b);
   plat::D3DPRESENT_PARAMETERS BuildPresentParameters(int mode) const;
@@ -87,6 +89,10 @@ class CzetCanvas {
   plat::SurfacePtr frameDepthSurface;
   plat::TexturePtr crossFadeTexture;
   plat::SurfacePtr crossFadeSurface;
+  // A frame drawn smaller gets its cross-fade and zoom blur here, at its
+  // own size, before it is stretched over the window; made at first need.
+  plat::TexturePtr effectTexture;
+  plat::SurfacePtr effectSurface;
   // Made by SetupDevice for the device; null before.
   std::unique_ptr<CzetRenderManager> renderManager;
   uint32_t chosenWidth = 800, chosenHeight = 600;
@@ -127,6 +133,10 @@ class CzetCanvas {
   // The frame's size for this frame, from the render scale.
   void SizeFrame();
   bool FrameReduced() const { return frameWidth != settingWidth || frameHeight != settingHeight; }
+  // The effect target drawn at the frame's size; false when it cannot be
+  // made (the effects then go over the window as at the full size).
+  bool SizeEffectTarget();
+  bool effectTargetFailed_ = false;
   std::chrono::steady_clock::time_point frameStart_{};
 };
 

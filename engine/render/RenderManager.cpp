@@ -1,7 +1,9 @@
 #include "engine/render/RenderManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
+#include <utility>
 
 #include "engine/base/CurrentDevice.h"
 #include "engine/render/MeshLink.h"
@@ -24,6 +26,82 @@ static_assert(kFvfBillboard == 0x1C2 && kFvfSprite == 0x1C4 && kFvfMesh == 0x112
 // One batch may not outgrow its 16-bit indices: a run that would is drawn
 // in pieces.
 constexpr size_t kMaxBatchVertices = 65536;
+
+// The blend modes whose alpha is the texture's (times the colour's): their
+// draws discard every pixel that reads only transparent texels.
+bool AlphaFromTexture(int32_t blendMode) {
+  switch (blendMode) {
+    case kBlendAlpha:
+    case kBlendAlphaNoDepth:
+    case kBlendAdd:
+    case kBlendAddNoDepth:
+    case kBlendAddAlt:
+    case kBlendScreen:
+    case kBlendScreenNoDepth:
+    case kBlendSubtract:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The quad cut down to its cell's opaque box over the mip levels it can
+// sample at its size on the screen (clip: its corners in clip space): the
+// same picture for fewer pixels. Only a flat parallelogram of one colour
+// whose texture coordinates run along its sides, wholly in front of the
+// eye, is cut (its texture is then an affine map of the plane, the same on
+// any part of it). False when nothing of it can show.
+bool TrimToOpaqueBox(const BillboardRequest& r, BillboardVertex* v, const float clip[4][4], float drawnWidth,
+                     float drawnHeight) {
+  if (!AlphaFromTexture(r.header.blendMode) || r.header.texture == nullptr || r.patternCell < 0) return true;
+  for (int i = 1; i < 4; ++i) {
+    if (v[i].diffuse != v[0].diffuse || v[i].specular != v[0].specular) return true;
+  }
+  const float uL = v[0].u, uR = v[1].u, vT = v[0].v, vB = v[3].v;
+  if (v[3].u != uL || v[2].u != uR || v[1].v != vT || v[2].v != vB || uL == uR || vT == vB) return true;
+  float extent = 0.0f, skew = 0.0f;
+  const float corners[4][3] = {
+      {v[0].x, v[0].y, v[0].z}, {v[1].x, v[1].y, v[1].z}, {v[2].x, v[2].y, v[2].z}, {v[3].x, v[3].y, v[3].z}};
+  for (int k = 0; k < 3; ++k) {
+    extent = std::max({extent, std::fabs(corners[1][k] - corners[0][k]), std::fabs(corners[3][k] - corners[0][k])});
+    skew = std::max(skew, std::fabs(corners[0][k] + corners[2][k] - corners[1][k] - corners[3][k]));
+  }
+  if (!(skew <= extent * 1e-5f)) return true;
+  // Its sides on the screen, in pixels; the shorter of each opposite pair.
+  float screen[4][2];
+  for (int i = 0; i < 4; ++i) {
+    if (!(clip[i][3] > 1e-4f)) return true;
+    screen[i][0] = clip[i][0] / clip[i][3] * 0.5f * drawnWidth;
+    screen[i][1] = clip[i][1] / clip[i][3] * 0.5f * drawnHeight;
+  }
+  const auto side = [&screen](int a, int b) {
+    return std::hypot(screen[a][0] - screen[b][0], screen[a][1] - screen[b][1]);
+  };
+  const float across = std::min(side(0, 1), side(3, 2)), down = std::min(side(0, 3), side(1, 2));
+  const OpaqueBox box = r.header.texture->OpaqueBoxOf(static_cast<size_t>(r.patternCell), across, down);
+  if (box.empty) return false;
+  if (!box.trims) return true;
+  // The box as fractions along the top edge (s) and down the left one (t).
+  float s0 = (box.left - uL) / (uR - uL), s1 = (box.right - uL) / (uR - uL);
+  float t0 = (box.top - vT) / (vB - vT), t1 = (box.bottom - vT) / (vB - vT);
+  if (s0 > s1) std::swap(s0, s1);
+  if (t0 > t1) std::swap(t0, t1);
+  const float st[4][2] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+  for (int i = 0; i < 4; ++i) {
+    const float s = st[i][0], t = st[i][1];
+    float p[3];
+    for (int k = 0; k < 3; ++k) {
+      p[k] = corners[0][k] + (corners[1][k] - corners[0][k]) * s + (corners[3][k] - corners[0][k]) * t;
+    }
+    v[i].x = p[0];
+    v[i].y = p[1];
+    v[i].z = p[2];
+    v[i].u = uL + (uR - uL) * s;
+    v[i].v = vT + (vB - vT) * t;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CzetRenderManager::QueueRequest(const RequestHeader& request) {
@@ -80,6 +158,18 @@ int CzetRenderManager::AddBoxOutline(const int points[4][2]) {
 
 void CzetRenderManager::Flush() {
   cache.ReadFromDevice();
+  D3DMATRIX projection;
+  cullBillboards_ = cache.device() != nullptr && cache.camera != nullptr &&
+                    SUCCEEDED(cache.device()->GetTransform(D3DTS_PROJECTION, &projection));
+  if (cullBillboards_) {
+    CanvasFacts canvas;
+    ReadCanvasFacts(canvas);
+    drawnWidth_ = static_cast<float>(canvas.drawnWidth);
+    drawnHeight_ = static_cast<float>(canvas.drawnHeight);
+    Matrix p;
+    std::copy(&projection.m[0][0], &projection.m[0][0] + 16, &p.m[0][0]);
+    MatrixMultiply(&viewProjection_, &cache.camera->view, &p);
+  }
   auto byKey = [](const RequestHeader* a, const RequestHeader* b) { return StateKeyLess(*a, *b); };
   auto byDepth = [](const RequestHeader* a, const RequestHeader* b) { return DepthFarFirst(*a, *b); };
   // Opaque sprites first: they sit nearest (the letterbox bars, the side
@@ -93,9 +183,32 @@ void CzetRenderManager::Flush() {
   std::stable_sort(queues.At(kQueueBlended3d).begin(), queues.At(kQueueBlended3d).end(), byDepth);
   DrawQueue(queues.At(kQueueBlended3d));
   DrawQueue(queues.At(kQueueOverlay3d));
-  std::stable_sort(queues.At(kQueueBlendedSprites).begin(), queues.At(kQueueBlendedSprites).end(), byDepth);
-  DrawQueue(queues.At(kQueueBlendedSprites));
+  std::vector<RequestHeader*>& sprites = queues.At(kQueueBlendedSprites);
+  std::stable_sort(sprites.begin(), sprites.end(), byDepth);
+  if (!screenLayerApart_) {
+    DrawQueue(sprites);
+    DrawOutlines();
+    return;
+  }
+  // Far first, so the near ones are a tail (NaN depths last among them).
+  const auto nearer = [](const RequestHeader* r) { return !(r->depth >= kScreenLayerDepth); };
+  const auto near = std::find_if(sprites.begin(), sprites.end(), nearer);
+  DrawQueue(std::span<RequestHeader* const>(sprites.begin(), near));
   DrawOutlines();
+  screenLayer_.clear();
+  for (RequestHeader* r : queues.At(kQueueOpaqueSprites)) {
+    if (nearer(r)) screenLayer_.push_back(r);
+  }
+  screenLayer_.insert(screenLayer_.end(), near, sprites.end());
+  std::stable_sort(screenLayer_.begin(), screenLayer_.end(), byDepth);
+}
+
+void CzetRenderManager::DrawScreenLayer() {
+  if (screenLayer_.empty()) return;
+  cache.ReadFromDevice();
+  depthOff_ = true;
+  DrawQueue(screenLayer_);
+  depthOff_ = false;
 }
 
 void CzetRenderManager::Clear() {
@@ -117,6 +230,7 @@ void CzetRenderManager::Clear() {
     }
     q.clear();
   }
+  screenLayer_.clear();
   queues.billboardVertices.clear();
   queues.billboardIndices.clear();
   queues.spriteVertices.clear();
@@ -125,13 +239,17 @@ void CzetRenderManager::Clear() {
   queues.outlineIndices.clear();
 }
 
-void CzetRenderManager::DrawQueue(std::vector<RequestHeader*>& queue) {
+void CzetRenderManager::DrawQueue(std::span<RequestHeader* const> queue) {
   size_t i = 0;
   while (i < queue.size()) {
     const RequestHeader& r = *queue[i];
     queues.billboardVertices.clear();
     queues.billboardIndices.clear();
     ApplyBlendMode(r.kind, r.blendMode);
+    if (depthOff_) {
+      cache.SetZEnable(0);
+      cache.SetZWriteEnable(0);
+    }
     cache.SetCullMode(r.cull == 1 ? D3DCULL_CCW : D3DCULL_NONE);
     cache.SetFogEnable(r.fog == 1 ? 1 : 0);
     cache.SetSpecularEnable(r.specular != 0 ? 1 : 0);
@@ -288,18 +406,36 @@ void CzetRenderManager::DrawMeshRequest(const MeshRequest& request) {
 }
 
 void CzetRenderManager::AppendBillboard(const BillboardRequest& r) {
-  if (queues.billboardVertices.size() + 4 > kMaxBatchVertices) FlushBillboardBatch();
-  const auto base = static_cast<uint16_t>(queues.billboardVertices.size());
-  for (const BillboardVertex& v : r.vertices) {
-    BillboardVertex out = v;
+  BillboardVertex out[4];
+  for (int i = 0; i < 4; ++i) {
+    const BillboardVertex& v = r.vertices[i];
+    out[i] = v;
     const Vector3 in{v.x, v.y, v.z};
     Vector3 p;
     Vec3TransformCoord(&p, &in, &r.world);
-    out.x = p.x;
-    out.y = p.y;
-    out.z = p.z;
-    queues.billboardVertices.push_back(out);
+    out[i].x = p.x;
+    out[i].y = p.y;
+    out[i].z = p.z;
   }
+  if (cullBillboards_) {
+    // Clip space: inside where -w <= x, y <= w and 0 <= z (the far side
+    // is left to the device). All four corners outside one side: unseen.
+    unsigned outside = 0x1Fu;
+    float clip[4][4];
+    const Matrix& m = viewProjection_;
+    for (int i = 0; i < 4; ++i) {
+      const BillboardVertex& v = out[i];
+      float* c = clip[i];
+      for (int k = 0; k < 4; ++k) c[k] = v.x * m.m[0][k] + v.y * m.m[1][k] + v.z * m.m[2][k] + m.m[3][k];
+      outside &= (c[0] < -c[3] ? 1u : 0u) | (c[0] > c[3] ? 2u : 0u) | (c[1] < -c[3] ? 4u : 0u) |
+                 (c[1] > c[3] ? 8u : 0u) | (c[2] < 0.0f ? 16u : 0u);
+    }
+    if (outside != 0) return;
+    if (!TrimToOpaqueBox(r, out, clip, drawnWidth_, drawnHeight_)) return;
+  }
+  if (queues.billboardVertices.size() + 4 > kMaxBatchVertices) FlushBillboardBatch();
+  const auto base = static_cast<uint16_t>(queues.billboardVertices.size());
+  for (const BillboardVertex& v : out) queues.billboardVertices.push_back(v);
   for (uint16_t i : {0, 1, 2, 0, 2, 3}) queues.billboardIndices.push_back(static_cast<uint16_t>(base + i));
 }
 

@@ -3,6 +3,7 @@
 // the update and drawn in queue order when the frame ends. It also keeps the
 // camera in force, so the screen projections live here.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/EngineMath.h"
@@ -28,7 +29,20 @@ class CzetRenderManager {
   void Flush();
   void Clear();
 
-  void DrawQueue(std::vector<RequestHeader*>& queue);
+  // While the frame is drawn smaller than the window, the sprites nearer
+  // than kScreenLayerDepth (text, menus, the score display, captions) are
+  // kept back from the frame's flush, and DrawScreenLayer draws them over
+  // the composed frame at the window's own size, so that text stays sharp.
+  // The near opaque ones go in both: in the frame they still hide what lies
+  // behind them. Set before Flush; Clear keeps the setting.
+  static constexpr float kScreenLayerDepth = 0.5f;
+  void KeepScreenLayerApart(bool apart) { screenLayerApart_ = apart; }
+  bool ScreenLayerApart() const { return screenLayerApart_; }
+  // Far first without depth (the window's target has none to test): an
+  // opaque sprite still covers what lies behind it, drawn before it.
+  void DrawScreenLayer();
+
+  void DrawQueue(std::span<RequestHeader* const> queue);
   void ApplyBlendMode(int32_t kind, int32_t blendMode);
   void DrawMeshRequest(const MeshRequest& request);
   void AppendBillboard(const BillboardRequest& request);
@@ -39,6 +53,18 @@ class CzetRenderManager {
 
   RenderStateCache cache;
   RenderQueues queues;
+
+ private:
+  // The view times the projection of this flush: a billboard wholly outside
+  // one side of the view is left out of its batch, and a blended one is cut
+  // down to its cell's opaque box for the size it has on the screen.
+  plat::Matrix viewProjection_{};
+  bool cullBillboards_ = false;
+  // The pixels the frame is drawn in, for the mip levels a billboard reaches.
+  float drawnWidth_ = 800.0f, drawnHeight_ = 600.0f;
+  bool screenLayerApart_ = false;
+  bool depthOff_ = false;
+  std::vector<RequestHeader*> screenLayer_;
 };
 
 // The render manager of the canvas, or null without a device (the canvas

@@ -1,5 +1,9 @@
 #include "engine/texture/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "engine/base/CurrentDevice.h"
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
@@ -97,6 +101,64 @@ int CzetTexture::Free() {
   if (name.empty()) return 0;
   WriteLogF("FreeTexture and Pattern\tTRUE\tFILENAME: %s", name.c_str());
   return 1;
+}
+
+OpaqueBox CzetTexture::OpaqueBoxOf(size_t index, float pixelsAcross, float pixelsDown) {
+  if (index >= cells.size() || !texture) return {};
+  const PatternCell& cell = cells[index];
+  OpaqueBox whole;
+  whole.left = std::min(cell.leftTopU, cell.rightTopU);
+  whole.right = std::max(cell.leftTopU, cell.rightTopU);
+  whole.top = std::min(cell.leftTopV, cell.leftBottomV);
+  whole.bottom = std::max(cell.leftTopV, cell.leftBottomV);
+  if (boxesOf_ != texture.get()) {
+    boxes_.clear();
+    boxesOf_ = texture.get();
+  }
+  if (boxes_.size() < cells.size()) boxes_.resize(cells.size());
+  KnownBox& known = boxes_[index];
+  if (!known.known || std::memcmp(&known.cell, &cell, sizeof cell) != 0) {
+    known.cell = cell;
+    known.known = true;
+    known.boxes.clear();
+    // Only a managed texture with alpha can be read and has transparent texels.
+    plat::D3DSURFACE_DESC desc{};
+    if (SUCCEEDED(texture->GetLevelDesc(0, &desc)) && desc.Format == plat::D3DFMT_A8R8G8B8) {
+      const uint32_t count = texture->GetLevelCount();
+      std::vector<TexelLevel> levels;
+      uint32_t locked = 0;
+      for (; locked < count; ++locked) {
+        plat::D3DLOCKED_RECT rect{};
+        if (FAILED(texture->GetLevelDesc(locked, &desc)) ||
+            FAILED(texture->LockRect(locked, &rect, plat::D3DLOCK_READONLY))) {
+          break;
+        }
+        levels.push_back({static_cast<const uint32_t*>(rect.pBits), desc.Width, desc.Height,
+                          static_cast<uint32_t>(rect.Pitch) / 4u});
+      }
+      if (locked == count) {
+        for (size_t n = 1; n <= levels.size(); ++n) {
+          known.boxes.push_back(FindOpaqueBox(cell, std::span<const TexelLevel>(levels.data(), n)));
+        }
+      }
+      for (uint32_t level = 0; level < locked; ++level) texture->UnlockRect(level);
+    }
+  }
+  if (known.boxes.empty()) return whole;
+  // The level the filter picks for the quad's most squeezed side (texels a
+  // pixel, log 2), one more for the blend between levels and one for the
+  // perspective within the quad.
+  plat::D3DSURFACE_DESC desc{};
+  texture->GetLevelDesc(0, &desc);
+  const float texelsAcross = (whole.right - whole.left) * static_cast<float>(desc.Width);
+  const float texelsDown = (whole.bottom - whole.top) * static_cast<float>(desc.Height);
+  const float squeeze = std::max(texelsAcross / pixelsAcross, texelsDown / pixelsDown);
+  size_t last = known.boxes.size() - 1;
+  if (squeeze >= 0.0f && squeeze < 1e6f) {
+    const auto level = static_cast<size_t>(std::max(0.0f, std::ceil(std::log2(std::max(squeeze, 1.0f))))) + 2;
+    last = std::min(last, level);
+  }
+  return known.boxes[last];
 }
 
 int CzetTexture::SplitPattern(int cellWidth, int cellHeight, int count) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/texture/OpaqueBox.h"
 #include "engine/texture/PatternCells.h"
 #include "platform/gfx/d3d/D3dxTexture.h"
 
@@ -50,6 +51,22 @@ class CzetTexture {
   int32_t magFilter = 1;  // sampler filters for the stage this texture is bound to
   int32_t minFilter = 1;
   int32_t mipFilter = 1;
+
+  // The opaque box of a cell (see OpaqueBox.h) over the mip levels a draw
+  // of it can sample, spanning about pixelsAcross x pixelsDown on the screen
+  // at its smallest; found at the first need and kept while the cell and
+  // texture stay. The whole cell for a cell out of range or a texture that
+  // cannot be read.
+  OpaqueBox OpaqueBoxOf(size_t cell, float pixelsAcross, float pixelsDown);
+
+ private:
+  struct KnownBox {
+    PatternCell cell{};
+    std::vector<OpaqueBox> boxes;  // over levels 0 to n, at n
+    bool known = false;
+  };
+  std::vector<KnownBox> boxes_;
+  const void* boxesOf_ = nullptr;  // the device texture the boxes were found in
 };
 
 // Longest name a texture keeps.

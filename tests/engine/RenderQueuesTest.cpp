@@ -27,6 +27,14 @@ class RenderQueues : public ::testing::Test {
     manager_ = rc_.canvas().renderManager.get();
     for (auto& t : textures_) {
       rc_.device().CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &t.texture);
+      // Opaque: a billboard of nothing but transparent texels is not drawn.
+      D3DLOCKED_RECT locked{};
+      ASSERT_EQ(t.texture->LockRect(0, &locked, 0), D3D_OK);
+      for (int y = 0; y < 4; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch);
+        std::fill(row, row + 4, 0xFFFFFFFFu);
+      }
+      t.texture->UnlockRect(0);
       t.cells.assign(1, zet::PatternCell{32, 16, 0, 0, 1, 0, 1, 1, 0, 1, 1});
     }
     zet::gSkipDraw = 0;
@@ -46,12 +54,12 @@ class RenderQueues : public ::testing::Test {
     b.diffuse = diffuse;
     ASSERT_EQ(slot.Draw(b), 1);
   }
-  // A kind-1 billboard of texture t around (0, 0, z); the camera looks from the origin.
-  void Billboard(int t, int blendMode, float z) {
+  // A kind-1 billboard of texture t around (x, 0, z); the camera looks from the origin.
+  void Billboard(int t, int blendMode, float z, float x = 0.0f) {
     zet::BillboardDrawBlock b;
     b.texture = &textures_[static_cast<size_t>(t)];
     b.blendMode = blendMode;
-    const float corners[4][3] = {{-1, 1, z}, {1, 1, z}, {1, -1, z}, {-1, -1, z}};
+    const float corners[4][3] = {{x - 1, 1, z}, {x + 1, 1, z}, {x + 1, -1, z}, {x - 1, -1, z}};
     for (int i = 0; i < 4; ++i)
       for (int k = 0; k < 3; ++k) b.corners[i][k] = corners[i][k];
     ASSERT_EQ(zet::DrawBillboardRotated(b), 1);
@@ -147,6 +155,22 @@ TEST_F(RenderQueues, BlendedBillboardsAreDrawnFarFirst) {
   EXPECT_EQ(BindOrder(), (std::vector<int>{1, 2, 0}));
   // Billboards are drawn in world space with the identity world.
   EXPECT_EQ(rc_.device().states().fvf, 0x1C2u);
+}
+
+// Under the canvas's projection, billboards wholly to one side of the view or
+// behind the eye are left out of the batch; one across an edge stays.
+TEST_F(RenderQueues, BillboardsOutsideTheViewAreLeftOut) {
+  const D3DMATRIX projection = zet::PerspectiveFovLH(0.785398f, 4.0f / 3.0f, 0.1f, 512.0f);
+  rc_.device().SetTransform(D3DTS_PROJECTION, &projection);
+  Billboard(0, 2, 4.0f);          // in the middle
+  Billboard(0, 2, 4.0f, 50.0f);   // far right
+  Billboard(0, 2, 4.0f, -50.0f);  // far left
+  Billboard(0, 2, -4.0f);         // behind the eye
+  Billboard(0, 2, 4.0f, 2.5f);    // across the right edge (x = w at 2.2)
+  manager_->Flush();
+  const auto draws = rc_.calls().Named("DrawIndexedPrimitiveUP");
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].args[2], 8u);  // vertices: two quads
 }
 
 TEST_F(RenderQueues, AdditiveBillboardsKeepSubmissionOrderAfterTheSortedOnes) {

@@ -1,9 +1,11 @@
 // Frames drawn through the render queues and the composition, read back
 // from the back buffer.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "ShellFixture.h"
+#include "engine/render/DrawSink.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/render/RenderBillboard.h"
 #include "engine/render/RenderManager.h"
@@ -51,13 +53,18 @@ class ScreenDraw : public ShellTest {
   }
   // A managed texture of one colour cut into cells, in texture slot i of slot_.
   zet::CzetTexture& SolidTexture(size_t i, uint32_t colour, uint32_t size, int cellWidth, int cellHeight) {
+    return PaintedTexture(i, size, cellWidth, cellHeight, [colour](uint32_t, uint32_t) { return colour; });
+  }
+  // The same with the colour of each texel (x, y).
+  zet::CzetTexture& PaintedTexture(size_t i, uint32_t size, int cellWidth, int cellHeight,
+                                   const std::function<uint32_t(uint32_t, uint32_t)>& texel) {
     auto t = std::make_unique<zet::CzetTexture>();
     zet::GetDevice()->CreateTexture(size, size, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &t->texture);
     D3DLOCKED_RECT locked{};
     t->texture->LockRect(0, &locked, 0);
     for (uint32_t y = 0; y < size; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch);
-      std::fill(row, row + size, colour);
+      for (uint32_t x = 0; x < size; ++x) row[x] = texel(x, y);
     }
     t->texture->UnlockRect(0);
     zet::CutPatternGrid(size, size, cellWidth, cellHeight, 64, t->cells);
@@ -66,10 +73,11 @@ class ScreenDraw : public ShellTest {
     textures_.push_back(std::move(t));
     return *textures_.back();
   }
-  void Sprite(float x, float y, int blendMode, size_t texture = 0, int anchor = 0) {
+  void Sprite(float x, float y, int blendMode, size_t texture = 0, int anchor = 0, float z = 0.0f) {
     zet::SpriteDrawBlock b;
     b.x = x;
     b.y = y;
+    b.z = z;
     b.blendMode = blendMode;
     b.textureIndex = static_cast<int32_t>(texture);
     b.anchor = anchor;
@@ -188,6 +196,60 @@ TEST_F(ScreenDraw, FourBillboardKindsFaceTheCamera) {
   for (float wx : {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f}) {
     zet::ProjectToScreen({wx, 0.0f, 0.0f}, &x, &y);
     ExpectNear(Pixel(x, y), 0xFF00FF00u, 8, "billboard at " + std::to_string(wx));
+  }
+}
+
+// A billboard is cut down to the part of its cell that is not transparent:
+// the picture is the one the whole quad draws. The same pattern with a
+// margin of alpha 0 (cut) and of alpha 1, black (not cut, and all but
+// invisible), facing the camera, rolled, and tilted in depth.
+TEST_F(ScreenDraw, BillboardsCutToTheirOpaqueTexelsDrawTheSamePicture) {
+  zet::CzetApplication& app = Start();
+  ASSERT_EQ(app.ready, 1);
+  const auto pattern = [](uint32_t margin) {
+    return [margin](uint32_t x, uint32_t y) {
+      if (x < 20 || x >= 44 || y < 12 || y >= 40) return margin;
+      return 0xFF000000u | (x * 10) << 16 | (y * 6) << 8 | 0x40u;
+    };
+  };
+  zet::CzetTexture& cut = PaintedTexture(0, 64, 64, 64, pattern(0x00000000u));
+  zet::CzetTexture& whole = PaintedTexture(1, 64, 64, 64, pattern(0x01000000u));
+  zet::SetCamera(0, 0, -10, 0, 0, 0, 0, 1, 0);
+  drawing_->background = 0xFF404040u;
+  const auto picture = [&](zet::CzetTexture& texture, int blendMode) {
+    drawing_->draw = [&texture, blendMode] {
+      zet::BillboardDrawBlock b;
+      b.texture = &texture;
+      b.fog = 0;
+      b.blendMode = blendMode;
+      b.x = -2.5f;
+      b.scaleX = b.scaleY = 3.0f;
+      zet::GetDrawSink().DrawBillboard(zet::BillboardForm::kFacing, b);
+      b.x = 0.5f;
+      b.roll = 0.3f;
+      zet::GetDrawSink().DrawBillboard(zet::BillboardForm::kFacing, b);
+      const float corners[4][3] = {{1.5f, 2, 2}, {4.5f, 2, -1}, {4.5f, -1, -1}, {1.5f, -1, 2}};
+      for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) b.corners[i][k] = corners[i][k];
+      zet::GetDrawSink().DrawBillboard(zet::BillboardForm::kRotated, b);
+    };
+    // The second frame: the first draws with the generic program.
+    Frame(app);
+    Frame(app);
+    Pixel(0, 0);
+    return shot_;
+  };
+  for (int mode : {zet::kBlendAlpha, zet::kBlendAdd}) {
+    const std::vector<uint32_t> a = picture(cut, mode), b = picture(whole, mode);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_FALSE(a.empty());
+    int lit = 0, apart = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+      lit += (a[i] & 0xFFFFFFu) != 0x404040u;
+      for (int shift : {16, 8, 0}) apart += std::abs(Channel(a[i], shift) - Channel(b[i], shift)) > 2;
+    }
+    EXPECT_GT(lit, 3000) << "mode " << mode;
+    EXPECT_EQ(apart, 0) << "mode " << mode;
   }
 }
 
@@ -330,6 +392,61 @@ TEST_F(ScreenDraw, AFrameDrawnAtHalfSizeCoversTheWindowWithItsEffects) {
   EXPECT_EQ(app.canvas->frameWidth, 800u);
   EXPECT_EQ(Channel(Pixel(532, 300), 16), 255);
   EXPECT_EQ(Channel(Pixel(496, 300), 16), 0);
+}
+
+// Text and menus are sprites near the screen: over a frame drawn smaller
+// they are drawn at the window's size, in the order their depths give, with
+// a backdrop sprite behind them still in the frame, as at the full size.
+TEST_F(ScreenDraw, NearSpritesStaySharpOverAFrameDrawnSmaller) {
+  zet::CzetApplication& app = Start();
+  ASSERT_EQ(app.ready, 1);
+  // Columns of one pixel, white and black, opaque: stretched from half the
+  // size they would turn grey.
+  PaintedTexture(0, 64, 64, 64, [](uint32_t x, uint32_t) { return x % 2 == 0 ? 0xFFFFFFFFu : 0xFF000000u; });
+  SolidTexture(1, 0xFFFF0000u, 64, 64, 64);
+  SolidTexture(2, 0xFF0000FFu, 64, 64, 64);
+  SolidTexture(3, 0xFF00FF00u, 64, 64, 64);
+  SolidTexture(4, 0xFF404040u, 64, 64, 64);
+  SolidTexture(5, 0xFFFFFFFFu, 64, 64, 64);
+  int frame = 0;
+  drawing_->draw = [this, &frame] {
+    Sprite(99.5f, 99.5f, zet::kBlendAlpha, 0, 0, 0.0f);  // each pixel on a texel's centre
+    Sprite(300, 100, zet::kBlendOpaque, 1, 0, 0.0004f);  // red, hides the blue behind it
+    Sprite(300, 100, zet::kBlendAlpha, 2, 0, 0.0005f);
+    Sprite(332, 100, zet::kBlendAlpha, 3, 0, 0.0002f);  // green, over the red
+    Sprite(500, 100, zet::kBlendAlpha, 4, 0, 0.7f);     // a grey backdrop
+    if (frame == 0) Sprite(532, 100, zet::kBlendAlpha, 5, 0, 0.0f);
+  };
+  for (int scale : {100, 50}) {
+    SetSetting(scale, SystemSetting::kRenderScale);
+    frame = 0;
+    app.canvas->crossFade = 1.0f;
+    Frame(app);
+    ASSERT_EQ(app.canvas->frameWidth, scale == 100 ? 800u : 400u);
+    const std::string what = "RENDER_SCALE " + std::to_string(scale);
+    if (scale < 100) {
+      // Straight onto the window, each pixel reads its texel: no stretch
+      // (nor the composition's own half-pixel filter) greys the columns.
+      int white = 0, black = 0;
+      for (int x = 102; x < 162; ++x) {
+        const int c = Channel(Pixel(x, 130), 8);
+        white += c > 247;
+        black += c < 8;
+      }
+      EXPECT_EQ(white, 30) << what;
+      EXPECT_EQ(black, 30) << what;
+    }
+    ExpectNear(Pixel(316, 130), 0xFFFF0000u, 2, what + ": opaque before the blended behind it");
+    ExpectNear(Pixel(348, 130), 0xFF00FF00u, 2, what + ": blended before the opaque behind it");
+    ExpectNear(Pixel(516, 130), 0xFF404040u, 2, what + ": the backdrop");
+    // The cross-fade's copy holds the near sprites too: the white block
+    // drawn in the first frame only fades out over the backdrop.
+    frame = 1;
+    Frame(app);
+    EXPECT_NEAR(Channel(Pixel(544, 130), 16), 0x40 + (255 - 0x40) * 246 / 255, 4) << what;
+    for (int i = 0; i < 31; ++i) Frame(app);
+    ExpectNear(Pixel(544, 130), 0xFF404040u, 2, what + ": faded");
+  }
 }
 
 TEST_F(ScreenDraw, AfterimageLeavesATrail) {

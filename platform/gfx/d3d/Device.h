@@ -29,7 +29,8 @@ class IDirect3DTexture9 {
   virtual HRESULT GetSurfaceLevel(uint32_t level, SurfacePtr* surface) = 0;
   virtual uint32_t GetLevelCount() = 0;
   // A managed texture's level as 32-bit 0xAARRGGBB texels; the upload happens
-  // on unlock. Render targets cannot be locked.
+  // on unlock, unless it was locked D3DLOCK_READONLY. Render targets cannot
+  // be locked.
   virtual HRESULT LockRect(uint32_t level, D3DLOCKED_RECT* locked, DWORD flags) = 0;
   virtual HRESULT UnlockRect(uint32_t level) = 0;
 };

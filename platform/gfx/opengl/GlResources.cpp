@@ -44,12 +44,13 @@ HRESULT GlTexture::GetSurfaceLevel(uint32_t level, SurfacePtr* surface) {
   return D3D_OK;
 }
 
-HRESULT GlTexture::LockRect(uint32_t level, D3DLOCKED_RECT* locked, DWORD) {
+HRESULT GlTexture::LockRect(uint32_t level, D3DLOCKED_RECT* locked, DWORD flags) {
   if (renderTarget_ || locked == nullptr || level >= levels_.size() || levels_[level].locked) {
     return D3DERR_INVALIDCALL;
   }
   Level& l = levels_[level];
   l.locked = true;
+  l.readOnly = (flags & D3DLOCK_READONLY) != 0;
   locked->Pitch = static_cast<int32_t>(l.desc.Width * 4);
   locked->pBits = l.texels.data();
   return D3D_OK;
@@ -59,7 +60,7 @@ HRESULT GlTexture::UnlockRect(uint32_t level) {
   if (renderTarget_ || level >= levels_.size() || !levels_[level].locked) return D3DERR_INVALIDCALL;
   Level& l = levels_[level];
   l.locked = false;
-  if (name_->context.expired()) return D3D_OK;
+  if (l.readOnly || name_->context.expired()) return D3D_OK;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   // 0xAARRGGBB words are B, G, R, A bytes in memory.

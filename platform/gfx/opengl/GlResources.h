@@ -92,6 +92,7 @@ class GlTexture final : public IDirect3DTexture9 {
     D3DSURFACE_DESC desc;
     std::vector<uint32_t> texels;  // managed copy, 0xAARRGGBB
     bool locked = false;
+    bool readOnly = false;  // locked only to read: nothing to upload
   };
   std::shared_ptr<GlName> name_;
   std::vector<Level> levels_;
