@@ -24,8 +24,8 @@
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
-#include "game/areas/area2/stage/BGArea002.h"
 #include "game/areas/area2/fortress/ZolBattery.h"
+#include "game/areas/area2/stage/BGArea002.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ShipFace.h"
 #include "game/save/Settings.h"
@@ -35,8 +35,7 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kFrames = 100;
-constexpr int kToArea2 = 60;  // frames from the request into area 2, past its loading
-constexpr int kAutoFrameSkipIndex = 3;
+constexpr int kToArea2 = 60;    // frames from the request into area 2, past its loading
 constexpr int kBudget = 20000;  // frames to reach a case
 
 bench::Game& TheGame() {
@@ -75,41 +74,17 @@ void Step(bench::Game& game) {
   game.Frame();
 }
 
-// Runs the area on, drawing one frame a second, until the test holds.
-bool AdvanceTo(bench::Game& game, const std::function<bool()>& test) {
-  SetSetting(zet::kMaxAutoFrameSkip, "SYSTEM", kAutoFrameSkipIndex);
-  bool reached = false;
-  for (int i = 0; i < kBudget && !reached; ++i) {
-    Step(game);
-    reached = test();
-  }
-  SetSetting(0, "SYSTEM", kAutoFrameSkipIndex);
-  while (zet::gSkipDraw != 0) Step(game);
-  return reached;
-}
-
 void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
   bench::Game& game = TheGame();
   if (!game.ready() || !EnterArea2(game)) {
     state.SkipWithError(game.ready() ? "no second area" : "no device");
     return;
   }
-  if (!AdvanceTo(game, start)) {
+  if (!bench::AdvanceTo([&game] { Step(game); }, start, kBudget)) {
     state.SkipWithError("the stage did not reach this moment");
     return;
   }
-  bench::MomentOrder().push_back(name);
-  bench::MomentFigures& figures = bench::MomentResults()[name];
-  for (auto _ : state) {
-    const auto step = [&game] {
-      Step(game);
-      return true;
-    };
-    bench::TimeFrames(figures, kFrames, step);
-    bench::CountFill(figures, kFrames, step);
-    state.SetIterationTime(0.0);
-  }
-  state.counters["median_ms"] = bench::Median(figures.wallMs);
+  bench::TimeMoment(state, name, kFrames, [&game] { Step(game); });
 }
 
 // The stage at a phase, sub-state and frame of its counter.

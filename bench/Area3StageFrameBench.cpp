@@ -42,8 +42,7 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kFrames = 100;
-constexpr int kToArea3 = 60;  // frames from the request into area 3, past its loading
-constexpr int kAutoFrameSkipIndex = 3;
+constexpr int kToArea3 = 60;    // frames from the request into area 3, past its loading
 constexpr int kBudget = 20000;  // frames to reach a case
 constexpr int32_t kMapMidBossId = 6;
 constexpr int32_t kMapMidBossColumn = 15;
@@ -94,41 +93,17 @@ void Step(bench::Game& game) {
   ++phaseFrames;
 }
 
-// Runs the area on, drawing one frame a second, until the test holds.
-bool AdvanceTo(bench::Game& game, const std::function<bool()>& test) {
-  SetSetting(zet::kMaxAutoFrameSkip, "SYSTEM", kAutoFrameSkipIndex);
-  bool reached = false;
-  for (int i = 0; i < kBudget && !reached; ++i) {
-    Step(game);
-    reached = test();
-  }
-  SetSetting(0, "SYSTEM", kAutoFrameSkipIndex);
-  while (zet::gSkipDraw != 0) Step(game);
-  return reached;
-}
-
 void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
   bench::Game& game = TheGame();
   if (!game.ready() || !EnterArea3(game)) {
     state.SkipWithError(game.ready() ? "no third area" : "no device");
     return;
   }
-  if (!AdvanceTo(game, start)) {
+  if (!bench::AdvanceTo([&game] { Step(game); }, start, kBudget)) {
     state.SkipWithError("the stage did not reach this moment");
     return;
   }
-  bench::MomentOrder().push_back(name);
-  bench::MomentFigures& figures = bench::MomentResults()[name];
-  for (auto _ : state) {
-    const auto step = [&game] {
-      Step(game);
-      return true;
-    };
-    bench::TimeFrames(figures, kFrames, step);
-    bench::CountFill(figures, kFrames, step);
-    state.SetIterationTime(0.0);
-  }
-  state.counters["median_ms"] = bench::Median(figures.wallMs);
+  bench::TimeMoment(state, name, kFrames, [&game] { Step(game); });
 }
 
 // The stage at a phase, sub-state and frame of its counter.

@@ -24,9 +24,9 @@
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
+#include "game/areas/area2/boss/GSBoss02.h"
 #include "game/areas/area2/stage/BG002BgObject.h"
 #include "game/areas/area2/stage/BGArea002.h"
-#include "game/areas/area2/boss/GSBoss02.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ShipFace.h"
 #include "game/save/Settings.h"
@@ -145,18 +145,7 @@ void RunCase(benchmark::State& state, const char* name, const std::function<bool
     state.SkipWithError("the fight did not reach this stage");
     return;
   }
-  bench::MomentOrder().push_back(name);
-  bench::MomentFigures& figures = bench::MomentResults()[name];
-  for (auto _ : state) {
-    const auto step = [&game] {
-      Step(game);
-      return true;
-    };
-    bench::TimeFrames(figures, kFrames, step);
-    bench::CountFill(figures, kFrames, step);
-    state.SetIterationTime(0.0);
-  }
-  state.counters["median_ms"] = bench::Median(figures.wallMs);
+  bench::TimeMoment(state, name, kFrames, [&game] { Step(game); });
 }
 
 bool At(const GSBoss02& b, int32_t kind, int32_t phase, int32_t frame) {
