@@ -189,11 +189,13 @@ void BM_RobotBeam(benchmark::State& state) {
 }
 BENCHMARK(BM_RobotBeam)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The body destroyed: the wreck's bursts, then the giant blast at frame 120.
+// The body destroyed: the wreck's bursts, then the giant blast at frame 120
+// (timed from 30, so that the white-out's moment, 120 frames into it, is
+// still ahead once the fill is counted).
 void BM_RobotBlast(benchmark::State& state) {
   RunCase(state, "the robot's final blast", [] {
     if (GEnemyMB05* body = Robot(GEnemyMB05::kBody)) body->life = 0;
-    return Root(GEnemyMB05::kSinking, 100)();
+    return Root(GEnemyMB05::kSinking, 30)();
   });
 }
 BENCHMARK(BM_RobotBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
