@@ -2,7 +2,8 @@
 // moment by moment through one run of the area: the hall turning as the
 // tunnel rises, the turn round the field, the tunnel rushing past with its
 // lamps, the heavy carrier firing its streams in it and its ring of 32
-// blasts, the white-out after the mid-boss, and the shaft falling away
+// blasts, the robot mid-boss's guns, its beam and its final blast, the
+// white-out after it, and the shaft falling away
 // under the final fight, level and pitched. Each frame is the game's frame,
 // its draws through the render queues and the present, run as soon as the
 // one before it is done.
@@ -29,6 +30,7 @@
 #include "bench/MomentFigures.h"
 #include "game/areas/area5/enemies/EnemyFactoryArea05.h"
 #include "game/areas/area5/enemies/GEnemyA05S01.h"
+#include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/frontend/StartGame.h"
@@ -146,6 +148,57 @@ void BM_RingBlast(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RingBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The robot's piece of a kind, alive.
+GEnemyMB05* Robot(int32_t kind) {
+  for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
+    for (CEnemyGlobal* o : *list)
+      if (auto* r = dynamic_cast<GEnemyMB05*>(o); r != nullptr && !r->IsDead() && r->kind == kind) return r;
+  }
+  return nullptr;
+}
+
+// The root in a state, at a frame of it.
+std::function<bool()> Root(int32_t rootState, int32_t frame) {
+  return [=] {
+    const GEnemyMB05* root = Robot(GEnemyMB05::kRoot);
+    return root != nullptr && root->State() == rootState && root->Frame() == frame;
+  };
+}
+
+// Its arms' lasers and homing lasers with the chest's fans of needles and
+// shootable bullets (frames 300 to 399 of the first phase).
+void BM_RobotGuns(benchmark::State& state) {
+  RunCase(state, "the robot's arms and chest guns", Root(GEnemyMB05::kPhaseOne, 300));
+}
+BENCHMARK(BM_RobotGuns)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Its arms broken at once, the body's beam from its first frame, with the
+// side charges and homing lasers from 780.
+void BM_RobotBeam(benchmark::State& state) {
+  RunCase(state, "the robot's beam", [] {
+    // Only once they fight: an arm broken earlier would leave the body
+    // waiting for a phase that never comes.
+    const GEnemyMB05* root = Robot(GEnemyMB05::kRoot);
+    for (int32_t arm : {GEnemyMB05::kLeftArm, GEnemyMB05::kRightArm}) {
+      GEnemyMB05* a = Robot(arm);
+      if (a != nullptr && root != nullptr && root->State() == GEnemyMB05::kPhaseOne) a->life = -1;
+    }
+    return Root(GEnemyMB05::kPhaseTwo, 700)();
+  });
+}
+BENCHMARK(BM_RobotBeam)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The body destroyed: the wreck's bursts, then the giant blast at frame 120
+// (timed from 30, so that the white-out's moment, 120 frames into it, is
+// still ahead once the fill is counted).
+void BM_RobotBlast(benchmark::State& state) {
+  RunCase(state, "the robot's final blast", [] {
+    if (GEnemyMB05* body = Robot(GEnemyMB05::kBody)) body->life = 0;
+    return Root(GEnemyMB05::kSinking, 30)();
+  });
+}
+BENCHMARK(BM_RobotBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WhiteOut(benchmark::State& state) { RunCase(state, "the white-out", At(P::kWhiteOut, 120)); }
 BENCHMARK(BM_WhiteOut)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "tools/assetgen/ModelArea3Art.h"
 #include "tools/assetgen/ModelArea4Art.h"
 #include "tools/assetgen/ModelArea5Art.h"
+#include "tools/assetgen/ModelArea5RobotArt.h"
 #include "tools/assetgen/ModelBoss02Art.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
@@ -116,6 +117,8 @@ constexpr Rule kRules[] = {
     {"a03me03", ModelFamily::AreaThree, 1.1f},
     // Skies and tunnels, seen from inside (scales 16 to 64).
     {"bg\\a05_", ModelFamily::AreaFiveScenery, 2.4f},
+    // Area 5's robot mid-boss, before the parts' general rules.
+    {"gs_oh\\oh_", ModelFamily::AreaFiveRobot, 1.3f},
     {"domenebula", ModelFamily::NebulaBand, 4.0f},
     {"dome", ModelFamily::Dome, 4.0f},
     {"tubesky", ModelFamily::Plate, 1.0f},
@@ -1243,6 +1246,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::AreaFiveScenery:
       Area5SceneryMesh(w, s, stem);
+      break;
+    case ModelFamily::AreaFiveRobot:
+      Area5RobotMesh(w, s, stem);
       break;
   }
   return w.Bytes();

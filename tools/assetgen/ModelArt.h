@@ -65,6 +65,7 @@ enum class ModelFamily {
   BossBlock,     // an armour slab that breaks off
   // Area 5's scenery (ModelArea5Art.h).
   AreaFiveScenery,  // the tunnel, the shaft and the hall
+  AreaFiveRobot,    // the robot mid-boss's pieces (ModelArea5RobotArt.h)
 };
 
 struct ModelForm {

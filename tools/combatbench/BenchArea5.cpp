@@ -11,6 +11,7 @@
 
 #include "game/areas/area5/enemies/EnemyFactoryArea05.h"
 #include "game/areas/area5/enemies/GEnemyA05S01.h"
+#include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/system/GameGlobals.h"
 #include "tools/combatbench/BenchSpawns.h"
 
@@ -48,4 +49,7 @@ void AddArea5EnemySpawns(std::vector<BenchSpawn>& rows) {
     Spawn({{50, 12}, {51, 8}, {52, 8}, {53, 18}});
     gExtraWave = was;
   });
+  // The robot mid-boss's whole fight: its entrance, its arms and chest
+  // guns, then its body (without a stage, its end moves nothing on).
+  Add(rows, "area 5: the robot mid-boss", 2600, [] { MakeGEnemyMB05(nullptr); });
 }

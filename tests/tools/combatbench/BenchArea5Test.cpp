@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/areas/area5/enemies/GEnemyA05S01.h"
+#include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
 #include "tools/combatbench/BenchScene.h"
@@ -40,9 +41,9 @@ TEST_F(BenchArea5, EveryRowPutsItsEnemiesOnTheField) {
     EXPECT_EQ(gCurrentScene, 5);
     row.spawn();
     game.Step(2);
-    EXPECT_GT(CountObjects<GEnemyA05S01>(), 0u);
+    EXPECT_GT(CountObjects<GEnemyA05S01>() + CountObjects<GEnemyMB05>(), 0u);
   }
-  EXPECT_EQ(rows, 7);
+  EXPECT_EQ(rows, 8);
 }
 
 TEST_F(BenchArea5, TheScriptBringsThemOnlyInAreaFivesPlace) {

@@ -1,15 +1,14 @@
 // Area 5's set pieces, for its whole-area runs and its timeline probe: the
 // tunnel's wraps up to the mid-boss, the mid-boss, the hand-over's steel-blue
 // fog, the area boss and the final boss (their stand-ins until they are
-// built). Both runs must make each of them once; the idle run also checks
-// the stage's timeline against the frames the area's waves are placed by:
-// the rise, the turn, the tenth wrap's mid-boss and the map it stops, and
-// the one hand-over to the area boss.
+// built), and the robot mid-boss's two phases for the probe. Both runs must make each of them once; the idle run also
+// checks the stage's timeline against the frames the area's waves are placed by: the rise, the turn, the tenth wrap's
+// mid-boss and the map it stops, and the one hand-over to the area boss.
 #include <map>
 
 #include "game/areas/area5/boss/Boss05StandIn.h"
 #include "game/areas/area5/lastboss/LastBossStandIn.h"
-#include "game/areas/area5/midboss/MidBoss05StandIn.h"
+#include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/scenery/EnemyFog.h"
@@ -49,11 +48,18 @@ class Area5Watch final : public harness::AreaWatch {
       wraps_ = master->Counter();
       moments.push_back({frame, "the tunnel wraps (" + std::to_string(wraps_) + ")"});
     }
-    midBosses_.See(CountObjects<CMidBoss05StandIn>(), frame);
+    midBosses_.See(harness::FindObjects<GEnemyMB05>(GEnemyMB05::kController).size(), frame);
     steelFogs_.See(harness::FindObjects<CEnemyFog>(kFogToSteelBlue).size(), frame);
     bosses_.See(CountObjects<CBoss05StandIn>(), frame);
     finalBosses_.See(CountObjects<CLastBossStandIn>(), frame);
-    moment(midBosses_, "the mid-boss comes (its stand-in)");
+    moment(midBosses_, "the robot mid-boss comes");
+    if (const GEnemyMB05* root = harness::FindObject<GEnemyMB05>(GEnemyMB05::kRoot);
+        root != nullptr && root->State() != robotState_) {
+      robotState_ = root->State();
+      if (robotState_ == GEnemyMB05::kPhaseOne) moments.push_back({frame, "the robot faces the ship: its arms fight"});
+      if (robotState_ == GEnemyMB05::kPhaseTwo) moments.push_back({frame, "its arms are gone: its body fights"});
+      if (robotState_ == GEnemyMB05::kBlowUp) moments.push_back({frame, "its body is down"});
+    }
     moment(steelFogs_, "the steel-blue fog of the hand-over");
     moment(bosses_, "the area boss comes (its stand-in)");
     moment(finalBosses_, "the final boss comes (its stand-in)");
@@ -116,6 +122,7 @@ class Area5Watch final : public harness::AreaWatch {
   };
 
   int32_t wraps_ = 0;
+  int32_t robotState_ = -1;
   MadeCount midBosses_, steelFogs_, bosses_, finalBosses_;
   std::vector<ScrollChange> scroll_;
   uint8_t scrolling_ = 1;

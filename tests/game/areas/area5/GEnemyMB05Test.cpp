@@ -1,0 +1,334 @@
+// Area 5's robot mid-boss: its construction table, the decorative poses
+// its turn drives, an arm's hold at life 0 and its break below, the body
+// moving the fight on only after both arm wrecks, the phases' time limits,
+// and the controller's end: the stage moved on once, the music faded over
+// 100 frames, gone at stage phase 6.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "engine/sound/Music.h"
+#include "game/areas/area5/Area5Models.h"
+#include "game/areas/area5/midboss/GEnemyMB05.h"
+#include "game/areas/area5/stage/BGArea005.h"
+#include "game/areas/common/BossKit.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/objects/DestructionClass.h"
+#include "game/system/GameGlobals.h"
+#include "game/system/GameState.h"
+#include "tests/harness/GameHarness.h"
+
+namespace gemb05_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using K = GEnemyMB05;
+
+constexpr int kBoxOffsetX = 11;  // a box's offset on its parent, floats 11 to 13
+
+std::vector<const CEnemyDamageObject*> BoxesOf(const CEnemyGlobal* parent) {
+  std::vector<const CEnemyDamageObject*> boxes;
+  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>())
+    if (GetParent(box) == parent) boxes.push_back(box);
+  return boxes;
+}
+
+TEST(GEnemyMB05, ConstructionTable) {
+  struct Case {
+    int32_t kind;
+    int model;
+    float scale;
+    int32_t life, points, hit, harm;
+    plat::Vector3 half;
+    uint8_t targets;  // homing and aim flags alike
+    size_t boxes;
+    bool owned;  // runs and dies with its parent
+  };
+  constexpr int32_t kBlock = kHitBlocks, kTakes = kHitTakesDamage;
+  constexpr plat::Vector3 kNone{0.0f, 0.7f, 0.0f};
+  const Case cases[] = {
+      {K::kController, kModelPlaceholder, 1.0f, 1, 0, kBlock, kHarmBody, kNone, 0, 0, false},
+      {K::kRoot, kModelPlaceholder, 3.0f, 1, 0, kTakes, kHarmAttack, kNone, 0, 0, false},
+      {K::kBody, kModelA5RobotBody, 1.0f, 12000, 50000, kBlock, kHarmBody, {0.5f, 0.5f, 0.5f}, 1, 9, false},
+      {K::kWaist, kModelA5RobotWaist, 1.0f, 1, 0, kTakes, kHarmAttack, kNone, 0, 0, true},
+      {K::kLeftArm, kModelA5RobotArmLeft, 1.0f, 5000, 12000, kBlock, kHarmBody, {0, 0, 0}, 1, 16, false},
+      {K::kRightArm, kModelA5RobotArmRight, 1.0f, 5000, 12000, kBlock, kHarmBody, {0, 0, 0}, 1, 16, false},
+      {K::kLeftUpperLeg, kModelA5RobotLegLeft, 1.0f, 1, 0, kTakes, kHarmAttack, kNone, 0, 0, true},
+      {K::kRightUpperLeg, kModelA5RobotLegRight, 1.0f, 1, 0, kTakes, kHarmAttack, kNone, 0, 0, true},
+      {K::kLeftLowerLeg, kModelA5RobotShinLeft, 1.0f, 1, 0, kTakes, kHarmAttack, kNone, 0, 0, true},
+      {K::kRightLowerLeg, kModelA5RobotShinRight, 1.0f, 1, 0, kTakes, kHarmAttack, kNone, 0, 0, true},
+      {K::kLeftShield, kModelA5RobotShieldLeft, 1.0f, 1, 0, kTakes, kHarmAttack, kNone, 0, 0, true},
+      {K::kRightShield, kModelA5RobotShieldRight, 1.0f, 1, 0, kTakes, kHarmAttack, kNone, 0, 0, true},
+  };
+  GameHarness game({.area = 5});
+  gMapScrollEnabled = 1;
+  auto* creator = new K(K::kRoot, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto* m = new K(c.kind, creator);
+    EXPECT_EQ(m->model, zet::GetDrawSink().ModelSlot(c.model));
+    EXPECT_FLOAT_EQ(m->modelBlock.scale, c.scale);
+    EXPECT_EQ(m->life, c.life);
+    EXPECT_EQ(m->points, c.points);
+    EXPECT_EQ(m->hitFlags.shotHit, c.hit);
+    EXPECT_EQ(m->hitFlags.blastHit, c.hit);
+    EXPECT_EQ(m->hitFlags.playerHarm, c.harm);
+    EXPECT_EQ(m->destructionClass, kDestroyLivesOn) << "every piece plays its own end";
+    EXPECT_FLOAT_EQ(m->halfExtentX, c.half.x);
+    EXPECT_FLOAT_EQ(m->halfExtentY, c.half.y);
+    EXPECT_FLOAT_EQ(m->halfExtentZ, c.half.z);
+    EXPECT_EQ(m->homingTarget, c.targets);
+    EXPECT_EQ(m->saberTarget, c.targets);
+    EXPECT_EQ(BoxesOf(m).size(), c.boxes);
+    // The root keeps its controller by reference only; every other piece
+    // hangs on what made it.
+    EXPECT_EQ(GetParent(m) == creator, c.kind != K::kRoot);
+    EXPECT_EQ(m->updateMode == 1, c.owned);
+  }
+  EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
+  // The right arm's boxes mirror the left's.
+  const auto left = BoxesOf(FindObject<K>(K::kLeftArm));
+  const auto right = BoxesOf(FindObject<K>(K::kRightArm));
+  ASSERT_EQ(left.size(), right.size());
+  for (size_t i = 0; i < left.size(); ++i)
+    EXPECT_FLOAT_EQ(left[i]->workFloat[kBoxOffsetX], -right[i]->workFloat[kBoxOffsetX]) << i;
+  EXPECT_FLOAT_EQ(left.front()->workFloat[kBoxOffsetX], 0.28f) << "the fist's box first";
+  EXPECT_FLOAT_EQ(left.back()->workFloat[kBoxOffsetX + 2], -0.1f) << "the edge's tenth box last";
+}
+
+// A robot whose root has just begun its first phase (made without a
+// controller), its pieces all built.
+K* RobotInPhaseOne(GameHarness& game) {
+  auto* root = new K(K::kRoot, nullptr);
+  for (int frame = 0; frame < 400 && root->State() != K::kPhaseOne; ++frame) game.Step();
+  EXPECT_EQ(root->State(), K::kPhaseOne);
+  game.Step();  // the arms see the phase and take their flags
+  return root;
+}
+
+TEST(GEnemyMB05, TheTurnDrivesTheDecorativePoses) {
+  struct Case {
+    int32_t kind;
+    float turn;
+    plat::Vector3 offset;
+    float yaw, pitch, roll;  // half-turns
+  };
+  constexpr float S = K::kRootScale;
+  const Case cases[] = {
+      {K::kWaist, 0.0f, {0.0f, -0.25f / S, -0.1f / S}, 0.0f, 0.0f, 0.0f},
+      {K::kWaist, 1.0f, {0.0f, -0.25f / S, -0.1f / S}, 0.0f, -0.9f, -1.0f},
+      {K::kLeftUpperLeg, 0.0f, {-1.0f / S, 0.5f / S, -1.0f / S}, 0.06666f, 0.06944f, 0.0f},
+      {K::kRightUpperLeg, 1.0f, {1.0f / S, 0.5f / S, -1.0f / S}, -0.16f, -0.13056f, 0.0f},
+      {K::kLeftLowerLeg, 1.0f, {-1.0f / S, -0.5f / S, -1.0f / S}, -0.25f, -0.86944f, 0.0f},
+      {K::kRightLowerLeg, 0.0f, {1.0f / S, -0.5f / S, -1.0f / S}, -0.06666f, -0.06944f, 0.0f},
+      {K::kLeftShield, 0.0f, {-1.3f / S, 0.0f, -1.0f / S}, 0.108333f, 0.0f, 0.0f},
+      {K::kRightShield, 1.0f, {1.3f / S, 0.0f, -1.0f / S}, 0.108333f, -1.0f, 0.0f},
+  };
+  for (float turn : {0.0f, 1.0f}) {
+    SCOPED_TRACE(turn);
+    GameHarness game({.area = 5});
+    auto* root = new K(K::kRoot, nullptr);
+    game.Step(2);  // the root makes the waist, the waist the legs and shields
+    root->workFloat[K::kTurn] = turn;
+    game.Step();
+    EXPECT_FLOAT_EQ(root->modelBlock.yaw, turn * kPi) << "the root turns the whole robot";
+    for (const Case& c : cases) {
+      if (c.turn != turn) continue;
+      SCOPED_TRACE(c.kind);
+      const K* piece = FindObject<K>(c.kind);
+      ASSERT_NE(piece, nullptr);
+      EXPECT_FLOAT_EQ(piece->Turn(), turn) << "copied down from the root";
+      EXPECT_FLOAT_EQ(piece->workFloat[K::kOffsetX], c.offset.x);
+      EXPECT_FLOAT_EQ(piece->workFloat[K::kOffsetY], c.offset.y);
+      EXPECT_FLOAT_EQ(piece->workFloat[K::kOffsetZ], c.offset.z);
+      EXPECT_NEAR(piece->modelBlock.yaw, c.yaw * kPi, 1e-5f);
+      EXPECT_NEAR(piece->modelBlock.pitch, c.pitch * kPi, 1e-5f);
+      EXPECT_NEAR(piece->modelBlock.roll, c.roll * kPi, 1e-5f);
+    }
+  }
+}
+
+TEST(GEnemyMB05, AnArmAtLifeZeroHoldsOnAtOneBelowZeroItBreaks) {
+  struct Case {
+    int32_t life;
+    int32_t kind, lifeAfter, shotHit, blastHit, harm;
+    size_t items;
+  };
+  const Case cases[] = {
+      // Only blast weapons can finish it now.
+      {0, K::kLeftArm, 1, kHitBlocks, kHitTakesDamage, kHarmAttack, 0},
+      {-1, K::kLeftArmWreck, 0, kHitBlocks, kHitBlocks, kHarmBody, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.life);
+    GameHarness game({.area = 5, .shipCannotBeHit = true});
+    RobotInPhaseOne(game);
+    K* arm = FindObject<K>(K::kLeftArm);
+    ASSERT_NE(arm, nullptr);
+    ASSERT_EQ(arm->hitFlags.shotHit, kHitTakesDamage);
+    arm->life = c.life;
+    game.Step();
+    EXPECT_EQ(arm->kind, c.kind);
+    EXPECT_EQ(arm->life, c.lifeAfter);
+    EXPECT_EQ(arm->hitFlags.shotHit, c.shotHit);
+    EXPECT_EQ(arm->hitFlags.blastHit, c.blastHit);
+    EXPECT_EQ(arm->hitFlags.playerHarm, c.harm);
+    game.Step();  // the burst turns into its ring
+    EXPECT_EQ(CountObjects<CEnemyItem>(), c.items);
+    EXPECT_EQ(FindObject<K>(K::kRightArm)->kind, K::kRightArm) << "the other arm fights on";
+  }
+}
+
+TEST(GEnemyMB05, TheBodyMovesTheRootOnOnlyOnceBothArmWrecksHaveBurst) {
+  GameHarness game({.area = 5, .shipCannotBeHit = true});
+  K* root = RobotInPhaseOne(game);
+  K* body = FindObject<K>(K::kBody);
+  K* left = FindObject<K>(K::kLeftArm);
+  K* right = FindObject<K>(K::kRightArm);
+  left->life = -1;
+  game.Step(K::kArmBurstFrames + 40);
+  EXPECT_EQ(left->State(), K::kWreckSmoking) << "the left stump smokes";
+  EXPECT_EQ(body->workInt[K::kLostArms], 1);
+  EXPECT_EQ(root->State(), K::kPhaseOne) << "one arm is not enough";
+  right->life = -1;
+  game.Step();  // the break; the wreck sets up in the next frame and bursts for 30
+  for (int32_t f = 1; f <= K::kArmBurstFrames + 1; ++f) {
+    game.Step();
+    ASSERT_EQ(root->State(), K::kPhaseOne) << "frame " << f << " of the wreck";
+  }
+  EXPECT_EQ(right->State(), K::kWreckSmoking);
+  EXPECT_EQ(body->workInt[K::kLostArms], 2);
+  game.Step();  // the body, moving before its arms, sees the count a frame later
+  EXPECT_EQ(body->State(), K::kBodyWaiting);
+  EXPECT_EQ(body->workInt[K::kLostArms], 0);
+  EXPECT_EQ(root->State(), K::kPhaseOneOver);
+  EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks) << "not yet hittable";
+  // The pause of 121 frames, then the second phase opens the body.
+  game.Step(K::kPauseFrames + 2);
+  EXPECT_EQ(root->State(), K::kPhaseTwo);
+  EXPECT_EQ(body->State(), K::kBodyAttacking);
+  EXPECT_EQ(body->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(body->hitFlags.blastHit, kHitTakesDamage);
+  EXPECT_EQ(body->hitFlags.playerHarm, kHarmAttack);
+  EXPECT_EQ(CountObjects<K>(K::kLeftArmWreck) + CountObjects<K>(K::kRightArmWreck), 2u) << "stumps stay with the body";
+}
+
+TEST(GEnemyMB05, TheArmsGiveUpAfterFourFirstPhaseCyclesTheBodyAfterFiveSecondPhaseCycles) {
+  GameHarness game({.area = 5, .shipCannotBeHit = true});
+  const int32_t score = gGameState->score;
+  K* root = RobotInPhaseOne(game);
+  root->workInt[K::kCycles] = K::kArmsGiveUpAt - 1;
+  root->workInt[K::kCounter] = K::kPhaseOneCycle - 2;
+  game.Step();
+  EXPECT_EQ(CountObjects<K>(K::kLeftArm) + CountObjects<K>(K::kRightArm), 2u) << "frame 638 of the fourth cycle";
+  game.Step();
+  EXPECT_EQ(root->Cycles(), K::kArmsGiveUpAt);
+  EXPECT_EQ(CountObjects<K>(K::kLeftArmWreck) + CountObjects<K>(K::kRightArmWreck), 2u)
+      << "in the frame the fourth cycle ends";
+  // The wrecks' set-up and bursts, the body's look a frame later, the
+  // root's step to the pause and the pause.
+  game.Step(1 + K::kArmBurstFrames + 1 + 1 + K::kPauseFrames + 1);
+  ASSERT_EQ(root->State(), K::kPhaseTwo);
+  EXPECT_EQ(root->Cycles(), 0) << "counted afresh";
+  K* body = FindObject<K>(K::kBody);
+  root->workInt[K::kCycles] = K::kBodyGivesUpAt - 1;
+  root->workInt[K::kCounter] = K::kPhaseTwoCycle - 3;
+  game.Step();
+  EXPECT_EQ(body->kind, K::kBody) << "frame 1021";
+  game.Step();
+  EXPECT_EQ(root->Cycles(), K::kBodyGivesUpAt);
+  EXPECT_EQ(body->kind, K::kBodyWreck) << "in the frame the fifth cycle ends";
+  EXPECT_EQ(body->hitFlags.shotHit, kHitNone);
+  game.Step();
+  EXPECT_EQ(root->State(), K::kBlowUp) << "the wreck starts the root's end";
+  EXPECT_EQ(gGameState->score, score) << "no kill was scored";
+}
+
+// A track slot that notes the volumes it is given.
+class NotedTrack final : public zet::CzetMusic {
+ public:
+  explicit NotedTrack(std::vector<double>& volumes) : volumes_(volumes) {}
+  void Play() override {}
+  void Stop() override {}
+  void SetVolume(double factor) override { volumes_.push_back(factor); }
+
+ private:
+  std::vector<double>& volumes_;
+};
+
+TEST(GEnemyMB05, ItsEndMovesTheStageOnOnceFadesTheMusicAndGoesAtPhaseSix) {
+  std::vector<double> volumes;
+  NotedTrack track(volumes);
+  GameHarness game({.area = 5, .shipCannotBeHit = true});
+  zet::CzetMusic* saved = zet::gMusic[kAreaTrack];
+  zet::gMusic[kAreaTrack] = &track;
+  gStagePhase = CBGArea005::kTunnel;
+  K* controller = MakeGEnemyMB05(nullptr);
+  game.Step(3);
+  K* root = FindObject<K>(K::kRoot);
+  ASSERT_NE(root, nullptr);
+  FindObject<K>(K::kBody)->life = 0;
+  int64_t phaseFourAt = -1;
+  for (int64_t frame = 1; frame <= 400; ++frame) {
+    game.Step();
+    if (gStagePhase == CBGArea005::kMidBossDone && phaseFourAt < 0) phaseFourAt = frame;
+  }
+  EXPECT_EQ(gStagePhase, CBGArea005::kMidBossDone) << "moved on once";
+  // The body's break, the wreck's word to the root, the root's set-up, its
+  // 120 frames to the final blast, then the controller's next move (it
+  // moves before the root).
+  EXPECT_EQ(phaseFourAt, 1 + 1 + 1 + K::kFinalBlastFrame + 1);
+  EXPECT_EQ(root->State(), K::kGone);
+  EXPECT_EQ(root->modelBlock.scale, 0.0f);
+  ASSERT_GE(volumes.size(), 101u);
+  EXPECT_NEAR(volumes[0], 0.99, 1e-6);
+  EXPECT_NEAR(volumes[49], 0.5, 1e-6);
+  EXPECT_GT(volumes[98], 0.0);
+  EXPECT_LT(volumes[99], 1e-6) << "silent after 100 frames (the float steps leave a trace of it)";
+  EXPECT_EQ(volumes[100], 0.0);
+  EXPECT_EQ(volumes.back(), 0.0) << "and stays so";
+  EXPECT_NE(FindObject<K>(K::kController), nullptr);
+  gStagePhase = CBGArea005::kBossFog;
+  game.Step();
+  EXPECT_EQ(FindObject<K>(K::kController), nullptr);
+  EXPECT_EQ(FindObject<K>(K::kRoot), nullptr);
+  game.Step();
+  EXPECT_EQ(CountObjects<K>(), 0u) << "every piece goes with the root";
+  static_cast<void>(controller);
+  zet::gMusic[kAreaTrack] = saved;
+}
+
+TEST(GEnemyMB05, AnArmsStraightLasersByDifficulty) {
+  struct Case {
+    int32_t difficulty;
+    std::vector<int32_t> frames;  // of the root's cycle, as the arm sees it
+  };
+  const Case cases[] = {
+      {0, {96, 112, 160, 176, 224}},
+      {1, {96, 112, 144, 160, 176, 208, 224}},
+      {2, {96, 112, 144, 160, 176, 208, 224}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    GameHarness game({.difficulty = c.difficulty, .area = 5, .shipCannotBeHit = true});
+    RobotInPhaseOne(game);
+    const K* arm = FindObject<K>(K::kLeftArm);
+    std::vector<int32_t> frames;
+    for (int32_t f = 0; f < 260; ++f) {
+      const size_t sounds = game.Sounds().size();
+      game.Step();
+      for (size_t i = sounds; i < game.Sounds().size(); ++i)
+        if (game.Sounds()[i].slot == kSeEnemyLaser1) frames.push_back(arm->Frame());
+    }
+    EXPECT_EQ(frames, c.frames);
+  }
+}
+
+}  // namespace
+}  // namespace gemb05_test
