@@ -87,6 +87,9 @@ class Area4Watch final : public harness::AreaWatch {
     expect(convoy_, "the convoy never came");
     if (kind == harness::WholeRunKind::kFiring) {
       expect(run.highestArea == 3, "the full game's clear of area 4 is not the highest area");
+      // The firing ship ends the mid-boss early enough for the convoy's end
+      // or the locking carrier's destruction to open the extra wave in time.
+      expect(!run.extraWaveFrames.empty(), "the extra wave never opened");
       return failures;
     }
     expect(run.highestArea == 0, "a game of one area raised the highest area");
