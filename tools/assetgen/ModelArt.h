@@ -65,6 +65,8 @@ enum class ModelFamily {
   BossBlock,     // an armour slab that breaks off
   // Area 5's scenery (ModelArea5Art.h).
   AreaFiveScenery,  // the tunnel, the shaft and the hall
+  // Area 4's medium enemies and satellite cannon (ModelArea4MediumArt.h).
+  AreaFourMedium,
 };
 
 struct ModelForm {
