@@ -91,8 +91,6 @@ constexpr ConvoyRow kConvoy[] = {
 constexpr int32_t kConvoyTanks = 3;
 constexpr int32_t kTankNotTheCameras = 1;
 
-float Jitter() { return static_cast<float>(GameRand() % 10 - 5) / 10.0f; }
-
 }  // namespace
 
 CEnemyGlobal* MakeGEnemyA04M01(int32_t variant, int32_t column) { return new GEnemyA04M01(variant, column); }
@@ -232,11 +230,7 @@ void GEnemyA04M01::MoveMissileCarrierWreck() {
     case 1:
       if (f % kBurnEvery == 0) {
         for (int i = 0; i < 2; ++i) {
-          const float dx = Jitter();
-          const float dy = Jitter();
-          const float dz = Jitter();
-          const auto dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
-          new CEnemyExplode(kExplosionMedium, m.x + dx, m.y + dy, m.z + dz, 0.0f, 0.0f, velocityZ + dv + kWreckDrift);
+          WreckBlast(*this, kExplosionMedium, kWreckDrift);
           Sound(kSeExplode2, GetPosition());
         }
       }

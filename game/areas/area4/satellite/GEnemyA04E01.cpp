@@ -66,7 +66,6 @@ constexpr float kThinBeam = 6.0f, kWidening = 0.25f, kFullBeam = 1.0f, kBeamReac
 constexpr int32_t kDriftFrame = 220;
 constexpr float kDrift = -0.5f;
 constexpr int32_t kFadeAfter = 180;
-constexpr float kBeamFadeStep = 0.03f;
 constexpr int32_t kAwayFraming = 6;
 // The muzzle glow round a beam's top, turned to face down it.
 constexpr float kMuzzleGlowScale = 1.5f, kMuzzleGlowPitch = 1.570796f;
@@ -255,13 +254,7 @@ void GEnemyA04E01::MoveSatellite() {
         SetCameraMode(kCameraPlay, kAwayFraming);
         new GEnemyA04E01(kStrikeTimeline, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, nullptr);
       }
-      if (beam > kFadeAfter) {
-        s -= kBeamFadeStep;
-        if (s <= 0.0f) {
-          s = 0.0f;
-          KillObject(this);
-        }
-      }
+      FadeAfter(kFadeAfter);
       break;
     default:
       break;

@@ -81,6 +81,12 @@ class GEnemyA04E01 final : public CEnemyRender3D {
   void MoveSweepingStrike();
   void MoveHomingStrike();
 
+  // A strike's first frame: up to 60 above the field, its beam at full
+  // brightness; true on that frame.
+  bool StrikeSetUp();
+  // Once the beam has run more than `beamFrames`, it fades and the strike
+  // goes when it is out.
+  void FadeAfter(int32_t beamFrames);
   // One frame's beam head straight down from `at`, 8 / W wide at S.
   void Beam(plat::Vector3 at);
   // The muzzle glow and cannon sounds of a beam's first frame, or the

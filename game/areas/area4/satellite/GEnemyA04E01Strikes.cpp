@@ -46,16 +46,26 @@ void GEnemyA04E01::MoveTimeline() {
   new GEnemyA04E01(r.kind, r.at.x, r.at.y, r.at.z, r.velocity.x, r.velocity.y, r.velocity.z, nullptr);
 }
 
-void GEnemyA04E01::MoveSweepingStrike() {
-  zet::ModelDrawBlock& m = modelBlock;
-  int32_t& state = workInt[kState];
+bool GEnemyA04E01::StrikeSetUp() {
+  if (workInt[kState] != 0) return false;
+  modelBlock.y = kStrikeHeight;
+  workFloat[kBeamFade] = 1.0f;
+  workInt[kState] = 1;
+  return true;
+}
+
+void GEnemyA04E01::FadeAfter(int32_t beamFrames) {
   float& s = workFloat[kBeamFade];
-  if (state == 0) {
-    m.y = kStrikeHeight;
-    s = 1.0f;
-    state = 1;
-    return;
+  if (workInt[kBeamCounter] <= beamFrames) return;
+  s -= kFadeStep;
+  if (s <= 0.0f) {
+    s = 0.0f;
+    KillObject(this);
   }
+}
+
+void GEnemyA04E01::MoveSweepingStrike() {
+  if (StrikeSetUp()) return;
   int32_t& f = workInt[kCounter];
   if (f >= 0 && f <= kSweepFrames) {
     workFloat[kBeamDivisor] = kStrikeDivisor;
@@ -65,25 +75,11 @@ void GEnemyA04E01::MoveSweepingStrike() {
   }
   ++f;
   ++workInt[kBeamCounter];
-  if (workInt[kBeamCounter] > kSweepFadeAfter) {
-    s -= kFadeStep;
-    if (s <= 0.0f) {
-      s = 0.0f;
-      KillObject(this);
-    }
-  }
+  FadeAfter(kSweepFadeAfter);
 }
 
 void GEnemyA04E01::MoveHomingStrike() {
-  zet::ModelDrawBlock& m = modelBlock;
-  int32_t& state = workInt[kState];
-  float& s = workFloat[kBeamFade];
-  if (state == 0) {
-    m.y = kStrikeHeight;
-    s = 1.0f;
-    state = 1;
-    return;
-  }
+  if (StrikeSetUp()) return;
   workFloat[kBeamDivisor] = kStrikeDivisor;
   const plat::Vector3 at = GetPosition();
   Beam(at);
@@ -101,11 +97,5 @@ void GEnemyA04E01::MoveHomingStrike() {
   float& heading = workFloat[kHeading];
   area4::SteerTowardShip(*this, heading, limit);
   area4::FlyFromHeading(*this, heading, speed);
-  if (workInt[kBeamCounter] > kHomingFadeAfter) {
-    s -= kFadeStep;
-    if (s <= 0.0f) {
-      s = 0.0f;
-      KillObject(this);
-    }
-  }
+  FadeAfter(kHomingFadeAfter);
 }
