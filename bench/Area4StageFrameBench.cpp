@@ -1,7 +1,9 @@
 // Whole frames of area 4's stage at 800 x 600 on the software renderer,
 // moment by moment through one run of the area: over the sea under its sky
 // pieces, the sea bases passing as the stage tilts, the sink toward the
-// city, over the city and level over it toward the tunnel, the mid-boss's
+// city, over the city and level over it toward the tunnel, the satellite
+// cannon's beam seen from its orbit and two of its strikes sweeping the
+// field (the satellite made at once, as its map cell would), the mid-boss's
 // beams and blade batteries, the inner area beyond the tunnel, and the
 // shaft cover's beams with the scroll stopped. Each frame is the game's frame, its draws through the
 // render queues and the present, run as soon as the one before it is done.
@@ -26,6 +28,7 @@
 #include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
+#include "game/areas/area4/satellite/GEnemyA04E01.h"
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/frontend/StartGame.h"
 #include "game/objects/ObjectPass.h"
@@ -113,6 +116,41 @@ BENCHMARK(BM_City)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond
 
 void BM_CityLevel(benchmark::State& state) { RunCase(state, "over the city, level", At(6, 0, 1200)); }
 BENCHMARK(BM_CityLevel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+using Satellite = GEnemyA04E01;
+
+// Its thin beam 5 frames on, the camera still up by it.
+void BM_SatelliteBeam(benchmark::State& state) {
+  RunCase(state, "the satellite's beam, from its orbit", [] {
+    static bool made = false;
+    if (!made) {
+      made = true;
+      MakeGEnemyA04E01(Satellite::kSatellite, 0);
+    }
+    const Satellite* s = Find<Satellite>([](const Satellite& e) { return e.kind == Satellite::kSatellite; });
+    return s != nullptr && s->workInt[Satellite::kState] == 2 && s->workInt[Satellite::kCounter] == 125;
+  });
+}
+BENCHMARK(BM_SatelliteBeam)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The second sweeping strike 20 frames on, the first still beaming; then
+// the event is cleared away, so that the mid-boss is timed without it.
+void BM_SatelliteStrikes(benchmark::State& state) {
+  RunCase(state, "two of the satellite's strikes", [] {
+    int strikes = 0;
+    bool secondJustCame = false;
+    for (CEnemyGlobal* o : gObjectListA) {
+      const auto* e = dynamic_cast<const Satellite*>(o);
+      if (e == nullptr || e->IsDead() || e->kind != Satellite::kSweepingStrike) continue;
+      ++strikes;
+      secondJustCame = secondJustCame || e->workInt[Satellite::kCounter] == 20;
+    }
+    return strikes == 2 && secondJustCame;
+  });
+  for (CEnemyGlobal* o : gObjectListA)
+    if (dynamic_cast<Satellite*>(o) != nullptr) KillObject(o);
+}
+BENCHMARK(BM_SatelliteStrikes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MidBoss(benchmark::State& state) {
   RunCase(state, "the mid-boss's beams and blades", [] {

@@ -111,7 +111,10 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       // Small craft at scale 1 to 1.8 with hit boxes of 0.7.
       {"area01\\a01_se002.x", ModelFamily::Fighter, 0.5f, 1.0f},
       // Medium craft at scale 2.8 to 3.5 with hit boxes of 0.5 to 1.6.
-      {"area04\\a04me04.x", ModelFamily::Gunship, 0.3f, 0.8f},
+      {"area04\\a04me04.x", ModelFamily::AreaFourMedium, 0.3f, 0.8f},
+      {"area04\\a04me02_body.x", ModelFamily::AreaFourMedium, 0.3f, 0.8f},
+      // Area 4's battery carrier (scale 3.5), its batteries 0.82 out.
+      {"area04\\a04me03_body.x", ModelFamily::AreaFourMedium, 0.95f, 1.2f},
       {"area01\\a01_me002.x", ModelFamily::Gunship, 0.3f, 0.8f},
       {"area01\\a01_me006.x", ModelFamily::Gunship, 0.5f, 0.8f},
       // The platform at scale 1.5, its arm reaching to its emitters 2.2 out,

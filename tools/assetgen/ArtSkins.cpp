@@ -75,6 +75,12 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "a04tankm")) return Rgba{0.45f, 0.5f, 0.55f, 1};  // the heavy tank: gunmetal
   if (Has(name, "a04tnk")) return Rgba{0.45f, 0.58f, 0.3f, 1};    // tanks: olive
   if (Has(name, "a04me05")) return Rgba{0.35f, 0.5f, 0.8f, 1};    // carriers: steel blue
+  // Area 4's medium enemies: missile carriers rust, battery carriers slate,
+  // the rising gunship magenta; the satellite ivory.
+  if (Has(name, "a04me02")) return Rgba{0.82f, 0.48f, 0.18f, 1};
+  if (Has(name, "a04me03")) return Rgba{0.58f, 0.62f, 0.66f, 1};
+  if (Has(name, "a04me04")) return Rgba{0.78f, 0.26f, 0.6f, 1};
+  if (Has(name, "area04\\satellite")) return Rgba{0.92f, 0.9f, 0.8f, 1};
   // Area 4's mid-boss: a light skin under its parts' own colours.
   if (Has(name, "a04mb")) return Rgba{0.86f, 0.87f, 0.84f, 1};
   if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "mboss"))

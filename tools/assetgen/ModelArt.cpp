@@ -8,6 +8,7 @@
 #include "tools/assetgen/DataTree.h"
 #include "tools/assetgen/ModelArea3Art.h"
 #include "tools/assetgen/ModelArea4Art.h"
+#include "tools/assetgen/ModelArea4MediumArt.h"
 #include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelArea5RobotArt.h"
 #include "tools/assetgen/ModelBoss02Art.h"
@@ -102,6 +103,10 @@ constexpr Rule kRules[] = {
     {"area04\\a04me05", ModelFamily::AreaFour, 1.0f},
     {"area04\\a04tnk", ModelFamily::AreaFour, 1.0f},
     {"area04\\a04tankm", ModelFamily::AreaFour, 1.0f},
+    {"area04\\a04me02", ModelFamily::AreaFourMedium, 1.0f},
+    {"area04\\a04me03", ModelFamily::AreaFourMedium, 1.0f},
+    {"area04\\a04me04", ModelFamily::AreaFourMedium, 1.0f},
+    {"mboss04_02\\satellite", ModelFamily::AreaFourMedium, 1.0f},
     // Area 1's mid-boss (scale 2.5) and boss (scale 3, its parts in its frame).
     {"m_boss01body", ModelFamily::MidBossBody, 0.9f},
     {"m_boss01", ModelFamily::MidBossPod, 0.9f},
@@ -1216,6 +1221,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::AreaFour:
       Area4Mesh(w, s, stem, form.side);
+      break;
+    case ModelFamily::AreaFourMedium:
+      Area4MediumMesh(w, s, stem);
       break;
     case ModelFamily::MidBossBody:
       MidBossBody(w, s);

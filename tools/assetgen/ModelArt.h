@@ -66,6 +66,8 @@ enum class ModelFamily {
   // Area 5's scenery (ModelArea5Art.h).
   AreaFiveScenery,  // the tunnel, the shaft and the hall
   AreaFiveRobot,    // the robot mid-boss's pieces (ModelArea5RobotArt.h)
+  // Area 4's medium enemies and satellite cannon (ModelArea4MediumArt.h).
+  AreaFourMedium,
 };
 
 struct ModelForm {

@@ -1,9 +1,10 @@
-// Area 4's enemies and mid-boss, each row as the enemy map would make it
+// Area 4's enemies, mid-boss and satellite cannon, each row as the enemy map would make it
 // (the map's id, the column) where the map makes it, so each can be watched
 // alone on area 4's resources: `--area=4`, and `--only="area 4:"` for these
 // rows alone. In area 4's place the script brings them in a group at a
-// time; the convoy's carriers report to an unseen dummy in its caller's
-// place.
+// time (the medium enemies and the satellite after the mid-boss); the
+// convoy's carriers report to an unseen dummy in its caller's place, or to
+// the real caller in its own row.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -70,6 +71,11 @@ void AddArea4EnemySpawns(std::vector<BenchSpawn>& rows) {
     new GEnemyA04P01(GEnemyA04P01::kCarrierQuiet, caller, -7.0f, 30.0f, -100.0f, 0.0f, 1);
   });
   Add(rows, "area 4: the mid-boss", 5000, [] { MakeGEnemyMB04(nullptr); });
+  Add(rows, "area 4: missile carriers (id 13)", 11200, [] { Spawn({{13, 9}, {13, 21}}); });
+  Add(rows, "area 4: battery carriers (ids 16, 17)", 11600, [] { Spawn({{16, 9}, {17, 21}}); });
+  Add(rows, "area 4: the rising gunship (id 20)", 12700, [] { Spawn({{20, 11}, {20, 19}}); });
+  Add(rows, "area 4: the satellite cannon and its strikes (id 22)", 13100, [] { Spawn({{22, 0}}); });
+  Add(rows, "area 4: the convoy caller (id 21)", 15300, [] { Spawn({{21, 0}}); });
   // From the menu only.
   Add(rows, "area 4: blade batteries", -1, [] {
     new GEnemyMB04(GEnemyMB04::kBatteryTurningLeft, -4.0f, 0.0f, 10.0f, nullptr);

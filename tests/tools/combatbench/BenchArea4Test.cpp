@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
+#include "game/areas/area4/satellite/GEnemyA04E01.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
 #include "tools/combatbench/BenchScene.h"
@@ -18,7 +20,8 @@ namespace {
 using harness::CountObjects;
 
 size_t AreaFourObjects() {
-  return CountObjects<GEnemyA04S01>() + CountObjects<GEnemyA04P01>() + CountObjects<GEnemyMB04>();
+  return CountObjects<GEnemyA04S01>() + CountObjects<GEnemyA04P01>() + CountObjects<GEnemyMB04>() +
+         CountObjects<GEnemyA04M01>() + CountObjects<GEnemyA04E01>();
 }
 
 class BenchArea4 : public ::testing::Test {
@@ -45,7 +48,7 @@ TEST_F(BenchArea4, EveryRowPutsItsEnemiesOnTheField) {
     game.Step(2);
     EXPECT_GT(AreaFourObjects(), 0u);
   }
-  EXPECT_EQ(rows, 11);
+  EXPECT_EQ(rows, 16);
 }
 
 TEST_F(BenchArea4, TheScriptBringsThemOnlyInAreaFoursPlace) {

@@ -60,6 +60,21 @@ void AttachExhaust(CEnemyGlobal* enemy, float z, float scale) {
   new CEnemyEffectCommonParent(enemy, kHolderGlowAnchor, 0.0f, 0.0f, z, 0.0f, 0.0f, 0.0f, scale, 0, 0.0f, 0.0f, 0.0f);
 }
 
+namespace {
+
+float Jitter() { return static_cast<float>(GameRand() % 10 - 5) / 10.0f; }
+
+}  // namespace
+
+void WreckBlast(const CEnemyRender3D& wreck, int32_t kind, float drift) {
+  const zet::ModelDrawBlock& m = wreck.modelBlock;
+  const float dx = Jitter();
+  const float dy = Jitter();
+  const float dz = Jitter();
+  const auto dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+  new CEnemyExplode(kind, m.x + dx, m.y + dy, m.z + dz, 0.0f, 0.0f, wreck.velocityZ + dv + drift);
+}
+
 void Effect(CEnemyGlobal* enemy, int32_t kind, plat::Vector3 at, int32_t parameter, float size) {
   new CEnemyEffectCommon(enemy, kind, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, parameter, size);
 }

@@ -34,6 +34,11 @@ void AttachExhaust(CEnemyGlobal* enemy, float z, float scale);
 // `amplitude` times its sine and cosine.
 void Vibrate(CEnemyRender3D& vehicle, int32_t& phase, float amplitude);
 
+// A burning wreck's blast of `kind` up to half a unit from its middle each
+// way, drifting down the field with it (its z velocity, jittered by up to
+// 1/16, plus `drift`). Draws four numbers from the game's generator.
+void WreckBlast(const CEnemyRender3D& wreck, int32_t kind, float drift);
+
 // An effect on the enemy at a point of the field.
 void Effect(CEnemyGlobal* enemy, int32_t kind, plat::Vector3 at, int32_t parameter = 0, float size = 0.0f);
 // A sound panned to where it is made.

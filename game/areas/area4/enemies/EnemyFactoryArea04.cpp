@@ -1,14 +1,18 @@
 #include "game/areas/area4/enemies/EnemyFactoryArea04.h"
 
+#include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
+#include "game/areas/area4/satellite/GEnemyA04E01.h"
 
 namespace {
 
 using K = GEnemyA04S01;
+using M = GEnemyA04M01;
+using E = GEnemyA04E01;
 constexpr EnemyMaker kOrdinary = &MakeGEnemyA04S01;
+constexpr EnemyMaker kMedium = &MakeGEnemyA04M01;
+constexpr EnemyMaker kEvent = &MakeGEnemyA04E01;
 
-// The medium enemies (ids 13 to 21) and the satellite cannon (id 22) join
-// the table when they are built; until then their cells make nothing.
 constexpr FactoryRow kRows[] = {
     {1, kOrdinary, K::kFlierFromTop},           // steering flier from the top
     {2, kOrdinary, K::kFlierFromLeft},          // steering flier from the left (the column gives its z)
@@ -22,6 +26,16 @@ constexpr FactoryRow kRows[] = {
     {10, kOrdinary, 10},                        // ground units rising straight
     {11, kOrdinary, 11},                        //
     {12, kOrdinary, 12},                        //
+    {13, kMedium, M::kMissileCarrier},          // the missile carrier
+    {14, kMedium, M::kMarker},                  // markers: nothing moves them
+    {15, kMedium, M::kMarkerB},                 //
+    {16, kMedium, M::kBatteryCarrierLock},      // the battery carrier that holds the extra wave shut
+    {17, kMedium, M::kBatteryCarrier},          // battery carriers
+    {18, kMedium, M::kBatteryCarrierB},         //
+    {19, kMedium, M::kIdleCarrier},             // a battery carrier's body that nothing moves
+    {20, kMedium, M::kRisingGunship},           // the rising gunship, from below behind the ship
+    {21, kMedium, M::kConvoyCaller},            // the convoy of three heavy tanks; it opens the extra wave
+    {22, kEvent, E::kSatellite},                // the satellite cannon, wherever its cell lies
     {23, kOrdinary, K::kRingSpawner},           // the ring of 33 fliers, wherever its cell lies
     {24, kOrdinary, K::kSpinnerFromTop},        // spinning fliers: top, left, right, bottom
     {25, kOrdinary, K::kSpinnerFromLeft},       //

@@ -58,8 +58,6 @@ constexpr float kWreckSink = 0.001f;
 constexpr int32_t kBurnEvery = 8, kWreckFrames = 60;
 constexpr float kWreckDrift = -0.8f, kFinalDrift = -0.4f;
 
-float Jitter() { return static_cast<float>(GameRand() % 10 - 5) / 10.0f; }
-
 }  // namespace
 
 void GEnemyA04P01::CheckOffScreen() {
@@ -222,12 +220,7 @@ void GEnemyA04P01::MoveWreck() {
     velocityZ -= kWreckSink;
     if (f % kBurnEvery == 0) {
       for (int i = 0; i < 2; ++i) {
-        const float dx = Jitter();
-        const float dy = Jitter();
-        const float dz = Jitter();
-        const auto dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
-        new CEnemyExplode(phase != 0 ? kExplosionMedium : kExplosionBlast, m.x + dx, m.y + dy, m.z + dz, 0.0f, 0.0f,
-                          velocityZ + dv + kWreckDrift);
+        WreckBlast(*this, phase != 0 ? kExplosionMedium : kExplosionBlast, kWreckDrift);
         phase = (phase - 1) & 1;
       }
       Sound(kSeExplode2, GetPosition());

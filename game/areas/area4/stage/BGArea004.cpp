@@ -11,6 +11,9 @@
 
 namespace {
 
+// The stage the enemy map's objects find (CBGArea004::Running).
+ObjectRef<CBGArea004> gRunningStage;
+
 constexpr int32_t kSceneArea5 = kSceneArea1 + 4;
 // The highest area the save records once area 4 is through.
 constexpr int32_t kArea4Reached = 3;
@@ -92,6 +95,25 @@ CBGArea004::CBGArea004() : CStageController(kSceneArea4, ViewYaw::kKept) {
   gDebrisFallFlag = 1;
   gRibbonPulseFlag = 1;
   gDemoEyeFloor = kEyeFloorFree;
+  gRunningStage = this;
+}
+
+CBGArea004* CBGArea004::Running() { return gRunningStage.Live(); }
+
+// The mid-boss stops the map when it comes (120 frames into its phase) and
+// the stage lets it go on 120 frames into phase 9; the boss stops it for
+// good when it comes in phase 11.
+bool CBGArea004::FightHoldsMap() const {
+  switch (gStagePhase) {
+    case kMidBossPhase:
+      return SubState() != 0 || Counter() >= kMidBossFrame;
+    case kMidBossPhase + 1:
+      return true;
+    case kMidBossPhase + 2:
+      return Counter() <= kMapRestartFrame;
+    default:
+      return gStagePhase >= kBossPhase;
+  }
 }
 
 void CBGArea004::Script() {

@@ -64,6 +64,13 @@ class CBGArea004 : public CStageController {
   // is its eased value.
   float BlendProgress() const { return progress_; }
 
+  // The running stage, for what the enemy map makes (it hangs below
+  // nothing); null when there is none.
+  static CBGArea004* Running();
+  // True while a fight holds the enemy map stopped: from the mid-boss's
+  // coming until the map goes on after it, and from the boss's coming on.
+  bool FightHoldsMap() const;
+
  protected:
   void Script() override;
   // The scroll master's stop (kScrollStopped) also restarts the counter.

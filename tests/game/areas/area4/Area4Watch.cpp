@@ -1,15 +1,20 @@
 // Area 4's set pieces, for its whole-area runs and its timeline probe: the
-// scroll master's sub-phases (where it lays its rows), the mid-boss coming
-// up from behind, becoming hittable and running out of time, the boss's
-// stand-in; the map's stops and goes by the stage's phase and the heights
-// the script snaps to.
+// scroll master's sub-phases (where it lays its rows), the satellite cannon
+// and its strikes, the convoy, the extra wave opening and shutting, the
+// mid-boss coming up from behind, becoming hittable and running out of
+// time, the boss's stand-in; the map's stops and goes by the stage's phase
+// and the heights the script snaps to.
 #include <cstdio>
 #include <map>
+#include <typeinfo>
 
 #include "game/areas/area4/boss/Boss04StandIn.h"
+#include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
+#include "game/areas/area4/satellite/GEnemyA04E01.h"
 #include "game/areas/area4/stage/BG004BgObjMst.h"
 #include "game/areas/area4/stage/BGArea004.h"
+#include "game/objects/ObjectPass.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/AreaWatch.h"
@@ -18,28 +23,25 @@
 namespace area4_test {
 namespace {
 
-using harness::CountObjects;
-using harness::FindObject;
-
 class Area4Watch final : public harness::AreaWatch {
  public:
   void AfterFrame(int64_t frame, std::vector<harness::Moment>& moments) override {
     const auto moment = [&](const std::string& what) { moments.push_back({frame, what}); };
-    const CBGArea004* stage = FindObject<CBGArea004>();
+    const Seen seen = Look();
+    const CBGArea004* stage = seen.stage;
     if (gMapScrollEnabled != scrolling_ && stage != nullptr) {
       scrolling_ = gMapScrollEnabled;
       scroll_.push_back({gStagePhase, scrolling_});
     }
     if (stage != nullptr) heightAtPhase_.try_emplace(gStagePhase, stage->Height());
-    if (const CBG004_BgObjMst* master = FindObject<CBG004_BgObjMst>();
-        master != nullptr && master->SubPhase() != subPhase_) {
+    if (const CBG004_BgObjMst* master = seen.master; master != nullptr && master->SubPhase() != subPhase_) {
       subPhase_ = master->SubPhase();
       char what[80];
       std::snprintf(what, sizeof what, "the scroll master's sub-phase %d (z %.1f)", subPhase_,
                     static_cast<double>(master->Z()));
       moment(what);
     }
-    const GEnemyMB04* body = FindObject<GEnemyMB04>(GEnemyMB04::kBody);
+    const GEnemyMB04* body = seen.midBossBody;
     if (!midBoss_ && body != nullptr) {
       midBoss_ = true;
       moment("the mid-boss comes up from behind");
@@ -52,7 +54,23 @@ class Area4Watch final : public harness::AreaWatch {
       outOfTime_ = true;
       moment("the mid-boss is out of time");
     }
-    if (!boss_ && CountObjects<CBoss04StandIn>() > 0) {
+    if (!satellite_ && seen.satellite) {
+      satellite_ = true;
+      moment("the satellite cannon comes: the camera flies up to it");
+    }
+    if (!strikes_ && seen.strikeTimeline) {
+      strikes_ = true;
+      moment("the satellite's strike timeline starts");
+    }
+    if (!convoy_ && seen.convoyCaller) {
+      convoy_ = true;
+      moment("the convoy caller sends its heavy tanks");
+    }
+    if (gExtraWave != extraWave_) {
+      extraWave_ = gExtraWave;
+      moment(extraWave_ == 1 ? "the extra wave opens" : "the extra wave shuts");
+    }
+    if (!boss_ && seen.boss) {
       boss_ = true;
       moment("the boss (its stand-in) comes out of the shaft");
     }
@@ -65,14 +83,21 @@ class Area4Watch final : public harness::AreaWatch {
     };
     expect(midBoss_, "the mid-boss never came");
     expect(boss_, "the boss's stand-in never came");
+    expect(satellite_ && strikes_, "the satellite cannon never fired its strikes");
+    expect(convoy_, "the convoy never came");
     if (kind == harness::WholeRunKind::kFiring) {
       expect(run.highestArea == 3, "the full game's clear of area 4 is not the highest area");
+      // The firing ship ends the mid-boss early enough for the convoy's end
+      // or the locking carrier's destruction to open the extra wave in time.
+      expect(!run.extraWaveFrames.empty(), "the extra wave never opened");
       return failures;
     }
     expect(run.highestArea == 0, "a game of one area raised the highest area");
-    // The mid-boss stops the map and phase 9 lets it go on; the boss stops
-    // it for good.
-    const std::vector<ScrollChange> expected{{CBGArea004::kMidBossPhase, 0}, {9, 1}, {CBGArea004::kBossPhase, 0}};
+    // The satellite halts the map over the climb back (phase 5) and lets it
+    // go on in phase 6; the mid-boss stops it and phase 9 lets it go on; the
+    // boss stops it for good.
+    const std::vector<ScrollChange> expected{
+        {5, 0}, {6, 1}, {CBGArea004::kMidBossPhase, 0}, {9, 1}, {CBGArea004::kBossPhase, 0}};
     expect(scroll_ == expected, "the map stops and goes out of step with the stage");
     // The heights the script snaps to, whatever its ramps reached.
     const auto height = [this](int32_t phase) {
@@ -86,6 +111,44 @@ class Area4Watch final : public harness::AreaWatch {
   }
 
  private:
+  // What one frame shows, the first of each in update order.
+  struct Seen {
+    const CBGArea004* stage = nullptr;
+    const CBG004_BgObjMst* master = nullptr;
+    const GEnemyMB04* midBossBody = nullptr;
+    bool satellite = false, strikeTimeline = false, convoyCaller = false, boss = false;
+  };
+  // One pass over the objects, telling classes apart by their exact type:
+  // the satellite's beams fill the lists with hundreds of pieces a frame,
+  // and a search by class for each would cost the runs seconds.
+  static Seen Look() {
+    Seen seen;
+    for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
+      for (const CEnemyGlobal* o : *list) {
+        if (o == nullptr || o->IsDead()) continue;
+        const std::type_info& type = typeid(*o);
+        if (type == typeid(CBGArea004)) {
+          if (seen.stage == nullptr) seen.stage = static_cast<const CBGArea004*>(o);
+        } else if (type == typeid(CBG004_BgObjMst)) {
+          if (seen.master == nullptr) seen.master = static_cast<const CBG004_BgObjMst*>(o);
+        } else if (type == typeid(GEnemyMB04)) {
+          const auto* m = static_cast<const GEnemyMB04*>(o);
+          if (seen.midBossBody == nullptr && m->kind == GEnemyMB04::kBody) seen.midBossBody = m;
+        } else if (type == typeid(GEnemyA04E01)) {
+          const int32_t kind = static_cast<const GEnemyA04E01*>(o)->kind;
+          seen.satellite = seen.satellite || kind == GEnemyA04E01::kSatellite;
+          seen.strikeTimeline = seen.strikeTimeline || kind == GEnemyA04E01::kStrikeTimeline;
+        } else if (type == typeid(GEnemyA04M01)) {
+          seen.convoyCaller =
+              seen.convoyCaller || static_cast<const GEnemyA04M01*>(o)->kind == GEnemyA04M01::kConvoyCaller;
+        } else if (type == typeid(CBoss04StandIn)) {
+          seen.boss = true;
+        }
+      }
+    }
+    return seen;
+  }
+
   struct ScrollChange {
     int32_t phase;
     uint8_t scrolls;
@@ -97,6 +160,8 @@ class Area4Watch final : public harness::AreaWatch {
   std::map<int32_t, float> heightAtPhase_;
   int32_t subPhase_ = -1;
   bool midBoss_ = false, hittable_ = false, outOfTime_ = false, boss_ = false;
+  bool satellite_ = false, strikes_ = false, convoy_ = false;
+  uint8_t extraWave_ = 0;
 };
 
 [[maybe_unused]] const bool kRegistered = harness::RegisterAreaWatch(4, &harness::MakeWatch<Area4Watch>);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "game/areas/area4/enemies/EnemyFactoryArea04.h"
+#include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
+#include "game/areas/area4/satellite/GEnemyA04E01.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/FactoryIdTable.h"
 #include "tests/harness/GameHarness.h"
@@ -23,7 +25,16 @@ struct IdCase {
   int32_t variant;
 };
 constexpr EnemyMaker kOrdinary = &MakeGEnemyA04S01;
+constexpr EnemyMaker kMedium = &MakeGEnemyA04M01;
 
+// The medium enemies and the satellite cannon.
+constexpr IdCase kMediumIds[] = {
+    {13, kMedium, 0},  {14, kMedium, 1},
+    {15, kMedium, 2},  {16, kMedium, 4},
+    {17, kMedium, 5},  {18, kMedium, 6},
+    {19, kMedium, 7},  {20, kMedium, 9},
+    {21, kMedium, 12}, {22, &MakeGEnemyA04E01, GEnemyA04E01::kSatellite},
+};
 constexpr IdCase kMainIds[] = {
     {1, kOrdinary, 0},   {2, kOrdinary, 1},   {3, kOrdinary, 2},   {4, kOrdinary, 4},   {5, kOrdinary, 5},
     {6, kOrdinary, 6},   {7, kOrdinary, 7},   {8, kOrdinary, 8},   {9, kOrdinary, 9},   {10, kOrdinary, 10},
@@ -37,17 +48,16 @@ constexpr IdCase kExtraIds[] = {
     {59, kOrdinary, 0},  {60, kOrdinary, 1},  {61, kOrdinary, 2},
 };
 
-// 13 to 22 are the medium enemies' and the satellite's, which make nothing
-// until they are built.
 std::vector<int32_t> IdsThatMakeNothing() {
   std::vector<int32_t> ids = {0, -1, -32768, 56, 62, 100, 1023, 32767};
-  for (int32_t id = 13; id <= 22; ++id) ids.push_back(id);
   for (int32_t id = 35; id <= 49; ++id) ids.push_back(id);
   return ids;
 }
 
 TEST(EnemyFactoryArea04, IdsNameTheirKind) {
-  area_test::ExpectIdTable(Area04FactoryRows(), kMainIds, kExtraIds, IdsThatMakeNothing());
+  std::vector<IdCase> main(std::begin(kMainIds), std::end(kMainIds));
+  main.insert(main.end(), std::begin(kMediumIds), std::end(kMediumIds));
+  area_test::ExpectIdTable(Area04FactoryRows(), main, kExtraIds, IdsThatMakeNothing());
 }
 
 // The factory makes each id's enemy where the column puts it; the extra
@@ -101,6 +111,24 @@ TEST(EnemyFactoryArea04, MakesEachIdsEnemyAtItsColumn) {
     for (const IdCase& c : kExtraIds) check(c, flag == 1);
   }
   gExtraWave = 0;
+  // The medium enemies start at the top edge; the satellite hangs high
+  // over the upper left of the field, whatever its column.
+  for (const IdCase& c : kMediumIds) {
+    SCOPED_TRACE("id " + std::to_string(c.id));
+    CEnemyGlobal* enemy = factory.CreateEnemy(c.id, kColumn);
+    if (const auto* m = dynamic_cast<GEnemyA04M01*>(enemy)) {
+      EXPECT_EQ(m->kind, c.variant);
+      EXPECT_EQ(m->GetX(), kColumn - 15.0f);
+      EXPECT_EQ(m->GetZ(), 15.0f);
+    } else {
+      const auto* e = dynamic_cast<GEnemyA04E01*>(enemy);
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->kind, GEnemyA04E01::kSatellite);
+      EXPECT_EQ(e->GetX(), -10.0f);
+      EXPECT_EQ(e->GetY(), 180.0f);
+      EXPECT_EQ(e->GetZ(), 20.0f);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,248 @@
+// Area 4's medium enemies: the construction table, the missile carrier's
+// lasers by difficulty and its wreck, the extra wave that the kind-4
+// battery carriers and the convoy caller hold shut, the battery carrier's
+// wreck and the rising gunship's volleys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "game/areas/area4/Area4Models.h"
+#include "game/areas/area4/enemies/GEnemyA04M01.h"
+#include "game/combat/EnemyItem.h"
+#include "game/combat/HomingLaser.h"
+#include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyExplode.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/SoundEffects.h"
+#include "game/system/GameGlobals.h"
+#include "tests/game/areas/area4/LaunchedEnemies.h"
+#include "tests/harness/GameHarness.h"
+
+namespace gea04m01_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObjects;
+using harness::GameHarness;
+using M = GEnemyA04M01;
+using P = GEnemyA04P01;
+
+constexpr int32_t kMiddleColumn = 15;
+
+TEST(GEnemyA04M01, ConstructionTable) {
+  struct Case {
+    int32_t kind;
+    int model;
+    float scale;
+    int32_t life, points, destruction;
+    plat::Vector3 half;
+    uint8_t homing, aim, bladeStop;
+  };
+  constexpr int32_t kLives = kDestroyLivesOn;
+  const Case cases[] = {
+      {M::kMissileCarrier, kModelA4MissileCarrier, 3.5f, 900, 8000, kLives, {0.5f, 0.5f, 0.5f}, 1, 1, 0},
+      {M::kMarker, -1, 1.0f, 1, 0, kDestroyQuietly, {0.0f, 0.7f, 0.0f}, 1, 0, 0},
+      {M::kBatteryCarrierLock, kModelA4BatteryCarrier, 3.5f, 4500, 12000, kLives, {0.5f, 0.5f, 0.5f}, 1, 1, 0},
+      {M::kBatteryCarrierB, kModelA4BatteryCarrier, 3.5f, 4500, 12000, kLives, {0.5f, 0.5f, 0.5f}, 1, 1, 0},
+      {M::kIdleCarrier, kModelA4BatteryCarrier, 3.5f, 4500, 12000, kLives, {0.5f, 0.5f, 0.5f}, 1, 1, 0},
+      {M::kRisingGunship, kModelA4RisingGunship, 3.2f, 900, 4000, kDestroyWithItemRing, {1.6f, 0.8f, 0.8f}, 1, 1, 1},
+      {M::kConvoyCaller, kModelPlaceholder, 1.0f, 1, 0, kDestroyQuietly, {0.0f, 0.7f, 0.0f}, 0, 0, 0},
+  };
+  GameHarness game({.area = 4});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const auto* e = new M(c.kind, 3);
+    EXPECT_EQ(e->model, c.model < 0 ? nullptr : zet::GetDrawSink().ModelSlot(c.model));
+    EXPECT_FLOAT_EQ(e->modelBlock.scale, c.scale);
+    EXPECT_EQ(e->life, c.life);
+    EXPECT_EQ(e->points, c.points);
+    EXPECT_EQ(e->destructionClass, c.destruction);
+    EXPECT_FLOAT_EQ(e->halfExtentX, c.half.x);
+    EXPECT_FLOAT_EQ(e->halfExtentY, c.half.y);
+    EXPECT_FLOAT_EQ(e->halfExtentZ, c.half.z);
+    EXPECT_EQ(e->homingTarget, c.homing);
+    EXPECT_EQ(e->saberTarget, c.aim);
+    EXPECT_EQ(e->bladeStop, c.bladeStop);
+    EXPECT_EQ(e->hitFlags.shotHit, kHitTakesDamage);
+    EXPECT_EQ(e->hitFlags.playerHarm, kHarmAttack);
+    EXPECT_EQ(e->GetX(), -12.0f);
+    EXPECT_EQ(e->GetZ(), 15.0f);
+  }
+}
+
+// Placed in the middle column it counts as the right side: it comes in
+// upside down, rolls level and slides to x = 4; it opens its hatch 10
+// frames into its attack and fires its homing lasers once (three times on
+// hard), then climbs away.
+TEST(GEnemyA04M01, TheMissileCarrierFiresItsLasersOnceOrThreeTimesOnHard) {
+  struct Case {
+    int32_t difficulty;
+    int volleys;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, 3}}) {
+    SCOPED_TRACE(c.difficulty);
+    GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
+    auto* carrier = new M(M::kMissileCarrier, kMiddleColumn);
+    game.Step();
+    EXPECT_FLOAT_EQ(carrier->modelBlock.roll, 3.141592f);
+    EXPECT_EQ(carrier->workInt[M::kSide], 1);
+    int frames = 0;
+    while (carrier->workInt[M::kState] != 2 && frames++ < 600) game.Step();
+    ASSERT_EQ(carrier->workInt[M::kState], 2);
+    EXPECT_GT(carrier->GetX(), 3.5f) << "on its way to x = 4";
+    EXPECT_LT(carrier->GetX(), 4.0f);
+    EXPECT_EQ(carrier->modelBlock.roll, 0.0f);
+    game.Step(M::kHatchOpensFrame + 1);
+    EXPECT_EQ(carrier->workInt[M::kSignal], 1) << "the hatch is told to open";
+    game.Step(M::kLeavesFrame - M::kHatchOpensFrame);
+    EXPECT_EQ(game.SoundCount(kSeEnemyLaser2), c.volleys);
+    EXPECT_EQ(carrier->workInt[M::kState], 3);
+    game.Step(60);
+    EXPECT_GT(carrier->velocityZ, 0.0f) << "it climbs away up the field";
+  }
+}
+
+// Destroyed on its way in, it leaves a burst of items; its wreck starts at
+// rest, sinks and drifts down the field, and blows up 62 frames later.
+TEST(GEnemyA04M01, ADestroyedMissileCarrierBurnsAsItsWreckAndBlowsUp) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  auto* carrier = new M(M::kMissileCarrier, 20);
+  game.Step(5);
+  ASSERT_EQ(carrier->workInt[M::kState], 1);
+  carrier->life = 0;
+  game.Step();
+  EXPECT_EQ(carrier->kind, M::kMissileCarrierWreck);
+  EXPECT_EQ(carrier->velocityX, 0.0f);
+  EXPECT_EQ(carrier->velocityZ, 0.0f);
+  EXPECT_EQ(CountObjects<CEnemyItem>(), 8u) << "a burst of eight items";
+  const ObjectRef<M> wreck(carrier);
+  game.Step(61);
+  ASSERT_NE(wreck.Live(), nullptr) << "still burning on its 61st frame";
+  EXPECT_LT(carrier->velocityY, 0.0f);
+  EXPECT_LT(carrier->velocityZ, 0.0f);
+  game.Step();
+  EXPECT_EQ(wreck.Live(), nullptr);
+}
+
+// The extra wave follows the kind-4 battery carriers: each resets it every
+// frame it lives and only destroying one opens it.
+TEST(GEnemyA04M01, TheExtraWaveOpensOnlyOnceTheLastLockingCarrierIsDestroyed) {
+  struct Case {
+    const char* what;
+    int carriers;
+    bool destroyFirst;
+    bool survivorLeaves;
+    uint8_t expected;
+  };
+  const Case cases[] = {
+      {"two alive, one destroyed", 2, true, false, 0},
+      {"two alive, one destroyed, the survivor leaves", 2, true, true, 0},
+      {"the only one destroyed", 1, true, false, 1},
+      {"the only one leaves alive", 1, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.area = 4, .shipCannotBeHit = true});
+    std::vector<M*> carriers;
+    for (int i = 0; i < c.carriers; ++i) carriers.push_back(new M(M::kBatteryCarrierLock, 10 + 10 * i));
+    gExtraWave = 1;
+    game.Step(60);
+    EXPECT_EQ(gExtraWave, 0) << "shut while they live";
+    const ObjectRef<M> last(carriers.back());
+    if (c.destroyFirst) carriers.front()->life = 0;
+    game.Step(3);
+    if (c.survivorLeaves) {
+      for (int f = 0; f < 3000 && last.Live() != nullptr; ++f) game.Step();
+      EXPECT_EQ(last.Live(), nullptr) << "left the field";
+    }
+    EXPECT_EQ(gExtraWave, c.expected);
+  }
+  gExtraWave = 0;
+}
+
+size_t Blasts(int32_t kind) {
+  size_t n = 0;
+  for (const CEnemyExplode* e : FindObjects<CEnemyExplode>()) n += e->Kind() == kind ? 1 : 0;
+  return n;
+}
+
+// The battery carrier's wreck: one blast on its first frame, three on its
+// second, and gone at the end of it with its batteries; only kind 4 leaves
+// items.
+TEST(GEnemyA04M01, ABatteryCarriersWreckBlowsUpOnItsSecondFrameWithItsBatteries) {
+  for (const int32_t kind : {M::kBatteryCarrierLock, M::kBatteryCarrier}) {
+    SCOPED_TRACE(kind);
+    GameHarness game({.area = 4, .shipCannotBeHit = true});
+    auto* carrier = new M(kind, kMiddleColumn);
+    game.Step(30);
+    ASSERT_EQ(area4_test::OfVariant(P::kLaserBattery).size(), 2u);
+    const ObjectRef<M> wreck(carrier);
+    carrier->life = 0;
+    game.Step();
+    EXPECT_EQ(carrier->kind, M::kBatteryCarrierWreck);
+    EXPECT_EQ(CountObjects<CEnemyItem>(), kind == M::kBatteryCarrierLock ? 8u : 0u);
+    game.Step();
+    EXPECT_EQ(Blasts(kExplosionBig), 1u);
+    EXPECT_EQ(Blasts(kExplosionBigRings), 0u);
+    game.Step();
+    EXPECT_EQ(Blasts(kExplosionBig), 3u);
+    EXPECT_EQ(Blasts(kExplosionBigRings), 1u);
+    EXPECT_EQ(wreck.Live(), nullptr);
+    game.Step();
+    EXPECT_EQ(area4_test::OfVariant(P::kLaserBattery).size(), 0u);
+  }
+}
+
+// It climbs from 30 below the field to the play plane, stops, and fires
+// four twin volleys at the ship, each 0.025 faster than the one before.
+TEST(GEnemyA04M01, TheRisingGunshipFiresFourTwinVolleysFasterEachTime) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  harness::ShipInPlay(0.0f, -6.0f);
+  auto* gunship = new M(M::kRisingGunship, kMiddleColumn);
+  game.Step();
+  EXPECT_EQ(gunship->GetY(), -30.0f);
+  std::vector<float> speeds;
+  size_t seen = 0;
+  for (int f = 0; f < 900 && gunship->workInt[M::kState] < 5; ++f) {
+    const bool below = gunship->GetY() < 0.0f;
+    game.Step();
+    const std::vector<CENormalAttack*> bullets = FindObjects<CENormalAttack>();
+    if (below && !bullets.empty()) ADD_FAILURE() << "fired from below the field";
+    for (size_t i = seen; i < bullets.size(); ++i)
+      speeds.push_back(std::hypot(bullets[i]->velocityX, bullets[i]->velocityZ));
+    seen = bullets.size();
+  }
+  EXPECT_EQ(gunship->workInt[M::kState], 5) << "it falls back after its volleys";
+  EXPECT_EQ(gunship->GetY(), 0.0f);
+  ASSERT_EQ(speeds.size(), 8u);
+  for (size_t i = 0; i < speeds.size(); ++i)
+    EXPECT_NEAR(speeds[i], M::kVolleySpeed + M::kVolleySpeedStep * static_cast<float>(i / 2), 1e-4f) << i;
+}
+
+// The convoy caller keeps the extra wave shut until the third of its
+// heavy tanks has reported its end, then goes.
+TEST(GEnemyA04M01, TheConvoyCallerOpensTheExtraWaveOnlyAfterItsThirdTank) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  gExtraWave = 1;
+  auto* caller = new M(M::kConvoyCaller, 3);
+  const ObjectRef<M> ref(caller);
+  game.Step();
+  EXPECT_EQ(gExtraWave, 0);
+  EXPECT_EQ(caller->GetX(), 0.0f);
+  EXPECT_EQ(area4_test::OfVariant(P::kCarrier).size() + area4_test::OfVariant(P::kCarrierQuiet).size(), 3u);
+  caller->workInt[P::kFinishedTanksSlot] = 2;  // as two tanks report
+  game.Step(10);
+  EXPECT_EQ(gExtraWave, 0);
+  ASSERT_NE(ref.Live(), nullptr);
+  ++caller->workInt[P::kFinishedTanksSlot];
+  game.Step();
+  EXPECT_EQ(gExtraWave, 1);
+  EXPECT_EQ(ref.Live(), nullptr);
+  gExtraWave = 0;
+}
+
+}  // namespace
+}  // namespace gea04m01_test
