@@ -42,9 +42,9 @@ class Area3Watch final : public harness::AreaWatch {
       scrolling_ = gMapScrollEnabled;
       scroll_.push_back({gStagePhase, stage->SubState(), scrolling_});
     }
-    firstSeen(mapMidBoss_, CountObjects<GEnemyMB03StandIn>() > 0, "the map's mid-boss comes");
+    firstSeen(mapMidBoss_, CountObjects<GEnemyMB03>() > 0, "the map's mid-boss comes");
     firstSeen(formation_, CountObjects<B>(B::kDistantFormation) > 0, "the distant formation passes");
-    firstSeen(stageMidBoss_, CountObjects<GEnemyMB03_02StandIn>() > 0, "the stage's mid-boss comes");
+    firstSeen(stageMidBoss_, CountObjects<GEnemyMB03_02>() > 0, "the stage's mid-boss comes");
     firstSeen(boss_, CountObjects<GSBoss03StandIn>() > 0, "the boss comes");
     // The frame the holder enters each of its states.
     if (const B* holder = FindObject<B>(B::kPlatformHolder)) {
