@@ -249,6 +249,16 @@ void GEnemyMB03::Effect(int32_t effectKind, plat::Vector3 at, int32_t intParamet
   new CEnemyEffectCommon(this, effectKind, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, intParameter, 0.0f);
 }
 
+// The piece turns into its wreck, harmless and out of the weapons' way,
+// from its wreck's first state.
+void GEnemyMB03::BreakInto(int32_t wreckKind) {
+  kind = wreckKind;
+  hitFlags.shotHit = hitFlags.blastHit = kHitNone;
+  hitFlags.playerHarm = kHarmNone;
+  workInt[kState] = 0;
+  workInt[kCounter] = 0;
+}
+
 // Its phase's piece can now be hurt: gauge and lock-on marker.
 void GEnemyMB03::Expose(int32_t gaugeRow) {
   hitFlags.shotHit = kHitTakesDamage;
@@ -507,11 +517,7 @@ void GEnemyMB03::BodyPhase(plat::Vector3 player) {
   if (life <= 0) {
     velocityX = velocityY = velocityZ = 0.0f;
     workInt[kCycles] = kFinished;
-    kind = kBodyWreck;
-    hitFlags.shotHit = hitFlags.blastHit = kHitNone;
-    hitFlags.playerHarm = kHarmNone;
-    workInt[kState] = 0;
-    counter = 0;
+    BreakInto(kBodyWreck);
     ++gStagePhase;
   } else if (workInt[kCycles] == kBodyCycles) {
     workInt[kState] = kDeparture;

@@ -132,6 +132,7 @@ class GEnemyMB03 final : public CEnemyRender3D {
   void Sound(int32_t slot) const;
   void Effect(int32_t effectKind, plat::Vector3 at, int32_t intParameter = 0);
   void Expose(int32_t gaugeRow);
+  void BreakInto(int32_t wreckKind);
 };
 
 // The factory's maker: the controller, which places itself.

@@ -2,6 +2,7 @@
 // wings and arms turn into. Each takes its timing from the body's state and
 // counter, read through its parent link every frame.
 #include "engine/math/EngineMath.h"
+#include "game/areas/area3/enemies/CraftSteps.h"
 #include "game/areas/area3/midboss/GEnemyMB03.h"
 #include "game/areas/contract/Effects.h"
 #include "game/areas/contract/Objects.h"
@@ -45,7 +46,6 @@ constexpr int32_t kUnfoldAfter = 40;
 constexpr float kUnfold = 0.05f, kUnfolded = 2.0f * kPi;
 constexpr plat::Vector3 kUnfoldSparks[2] = {{0.5f, 0.2f, 0.25f}, {0.5f, -0.2f, -0.25f}};
 constexpr int32_t kArmWreckBurstEvery = 4;
-constexpr float kArmWreckDrift = -0.4f;
 
 // The claws open, then charge and fire homing lasers in the arms' phase.
 constexpr int32_t kClawOpenFrom = 101, kClawOpenTo = 120;
@@ -192,11 +192,7 @@ void GEnemyMB03::MoveWing() {
     const float tilt = -s * kWingRingTilt;
     new CEnemyEffectCommonParent(this, kHolderRingTilted, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, kWingRingScale,
                                  kWingRingCell, tilt, tilt, tilt);
-    kind = kWingWreck;
-    hitFlags.shotHit = hitFlags.blastHit = kHitNone;
-    hitFlags.playerHarm = kHarmNone;
-    state = 0;
-    counter = 0;
+    BreakInto(kWingWreck);
   }
 }
 
@@ -267,11 +263,7 @@ void GEnemyMB03::MoveArm() {
       break;
   }
   if (life <= 0 || StateOf(body) == kTurnToFace) {
-    kind = kArmWreck;
-    hitFlags.shotHit = hitFlags.blastHit = kHitNone;
-    hitFlags.playerHarm = kHarmNone;
-    state = 0;
-    counter = 0;
+    BreakInto(kArmWreck);
   }
 }
 
@@ -286,18 +278,7 @@ void GEnemyMB03::MoveArmWreck() {
     return;
   }
   if (counter % kArmWreckBurstEvery == 0 && counter < kArmWreckFrames) {
-    const plat::Vector3 at = GetPosition();
-    for (int32_t n = 0; n < 2; ++n) {
-      // Four draws for each, in this order.
-      const int32_t r1 = GameRand();
-      const int32_t r2 = GameRand();
-      const int32_t r3 = GameRand();
-      const int32_t r4 = GameRand();
-      Explode(kExplosionMedium,
-              {at.x + static_cast<float>(r1 % 10 - 5) / 10.0f, at.y + static_cast<float>(r2 % 30 - 15) / 10.0f,
-               at.z + static_cast<float>(r3 % 10 - 5) / 10.0f},
-              {0.0f, 0.0f, kArmWreckDrift + static_cast<float>(r4 % 100 - 50) / 800.0f});
-    }
+    for (int32_t n = 0; n < 2; ++n) FallingExplosion(*this, 10, 30, 10);
     Sound(kSeExplode2);
   }
   if (++counter == kArmWreckFrames) {

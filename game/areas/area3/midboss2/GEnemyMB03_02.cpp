@@ -2,6 +2,7 @@
 
 #include "engine/math/EngineMath.h"
 #include "game/areas/area3/Area3Models.h"
+#include "game/areas/area3/enemies/CraftSteps.h"
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/contract/CameraAndScreen.h"
@@ -53,7 +54,7 @@ constexpr float kWingSparkX = 2.0f, kWingSparkSide = 0.25f, kWingSparkZ = 0.5f;
 
 // The end: the crash sinks it burning into the sea; the escape climbs away.
 constexpr int32_t kBlastEvery = 4;
-constexpr float kCrashFall = 0.003f, kCrashDrag = 0.001f, kSea = -10.0f, kBlastDrift = -0.4f;
+constexpr float kCrashFall = 0.003f, kCrashDrag = 0.001f, kSea = -10.0f;
 constexpr int32_t kSplashes = 3, kSmokeEvery = 4;
 constexpr int32_t kBigBlasts[3] = {60, 80, 100};
 constexpr float kBigBlastX = 2.0f, kBigBlastZ = -0.5f;
@@ -247,14 +248,7 @@ void GEnemyMB03_02::Crash() {
   zet::ModelDrawBlock& m = modelBlock;
   const int32_t counter = ++workInt[kCounter];
   if (counter % kBlastEvery == 0) {
-    const plat::Vector3 at = GetPosition();
-    for (int32_t n = 0; n < 2; ++n) {
-      const float dx = RandomTenth(50);
-      const float dy = RandomTenth(10);
-      const float dz = RandomTenth(10);
-      const float drift = velocityZ + static_cast<float>(GameRand() % 100 - 50) / 800.0f + kBlastDrift;
-      Explode(kExplosionMedium, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, drift});
-    }
+    for (int32_t n = 0; n < 2; ++n) FallingExplosion(*this, 50, 10, 10);
     Sound(kSeExplode2);
   }
   velocityY -= kCrashFall;
