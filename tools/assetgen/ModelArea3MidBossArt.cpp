@@ -38,7 +38,7 @@ void MapShield(XWriter& w, Shaper& s, float out) {
 // A wing (the first phase's target): an orange blade swept back from its
 // root, over the span its twelve boxes cover, with a gun under the root.
 void MapWing(XWriter& w, Shaper& s, float out) {
-  s.SetMaterial(SkinMaterial(w, 0.95f, 0.5f, 0.1f, 0.4f, 16.0f));
+  s.SetMaterial(SkinMaterial(w, 0.9f, 0.25f, 0.05f, 0.4f, 16.0f));
   s.Wing(0, 0, -0.6f, 0.1f, out * 0.7f, -0.6f, -0.45f, 0.06f);
   s.SetMaterial(Dark(w));
   s.Frustum({0, -0.04f, 0.0f}, {0, -0.04f, -0.45f}, 0.04f, 0.03f, 8, true);

@@ -3,7 +3,7 @@
 // the body's frame (the bodies are drawn at scale 3.3, their pieces hang in
 // that frame):
 //   - the map's mid-boss: a slate hull with a red core and side guns; the
-//     wings that can be hit in its first phase are orange, the arms of its
+//     wings that can be hit in its first phase are red-orange, the arms of its
 //     second phase yellow, the never-hurt shields and claws dark;
 //   - the stage's mid-boss: a white and crimson flier whose teal wings
 //     slide out from under it, a gun pod at each tip.

@@ -33,11 +33,13 @@ void Spawn(std::initializer_list<std::pair<int32_t, int32_t>> idsAndColumns) {
 
 }  // namespace
 
-// The map's mid-boss's body risen, its pieces made, at the start of a phase.
+// The map's mid-boss's body risen at the start of a phase, with the pieces
+// it still has then (its shields alone in its last phase).
 void MapMidBossFrom(int32_t state) {
   using M = GEnemyMB03;
   auto* body = new M(nullptr, M::kBody);
-  for (int32_t piece = M::kLeftShield; piece <= M::kRightArm; ++piece) new M(body, piece);
+  const int32_t lastPiece = state == M::kTurnToFace ? M::kRightShield : M::kRightArm;
+  for (int32_t piece = M::kLeftShield; piece <= lastPiece; ++piece) new M(body, piece);
   body->workInt[M::kState] = state;
   body->modelBlock.y = 0.0f;
   body->modelBlock.z = 6.0f;
