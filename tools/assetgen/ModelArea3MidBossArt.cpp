@@ -30,9 +30,9 @@ void MapBody(XWriter& w, Shaper& s) {
 // A shield (never hurt): a dark armour slab standing on the body's flank.
 void MapShield(XWriter& w, Shaper& s, float out) {
   s.SetMaterial(Dark(w));
-  s.Box({0, 0, 0}, {0.06f, 0.14f, 0.3f});
+  s.Box({0, 0, 0}, {0.06f, 0.16f, 0.4f});
   s.SetMaterial(Steel(w));
-  s.Box({out * 0.06f, 0, 0}, {0.02f, 0.1f, 0.24f});
+  s.Box({out * 0.06f, 0, 0}, {0.02f, 0.12f, 0.32f});
 }
 
 // A wing (the first phase's target): an orange blade swept back from its
