@@ -3,7 +3,8 @@
 // the ship, the cloud sea under them, the first roll, a station wave
 // streaming its fire over the clouds, the tumble while the map's mid-boss
 // fights, the sea and the ground rising, the full roll, the battleship
-// sinking in its explosions and splashes, the boss riding the platform
+// sinking in its explosions and splashes, the map's mid-boss's rings and
+// beams, the stage's mid-boss's spray, the boss riding the platform
 // while the view swings, and the whole scenery's turn. Each frame is the game's frame, its draws through the render
 // queues and the present, run as soon as the one before it is done.
 //
@@ -32,6 +33,8 @@
 #include "engine/base/Globals.h"
 #include "game/areas/area3/enemies/EnemyFactoryArea03.h"
 #include "game/areas/area3/enemies/GEnemyA03S01.h"
+#include "game/areas/area3/midboss/GEnemyMB03.h"
+#include "game/areas/area3/midboss2/GEnemyMB03_02.h"
 #include "game/areas/area3/stage/BGArea003.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ShipFace.h"
@@ -48,9 +51,12 @@ constexpr int32_t kMapMidBossId = 6;
 constexpr int32_t kMapMidBossColumn = 15;
 constexpr int32_t kDiverWaveId = 7;
 constexpr int32_t kBattleshipId = 13;
-constexpr int kStreamingFrom = 150;  // frames after the wave is made: all five at their stations, firing
-constexpr int kBattleshipHit = 400;  // frames after the ship is made: its life taken
-constexpr int kSinkingFrom = 60;     // frames into its sinking
+constexpr int kStreamingFrom = 150;     // frames after the wave is made: all five at their stations, firing
+constexpr int kBattleshipHit = 400;     // frames after the ship is made: its life taken
+constexpr int kSinkingFrom = 60;        // frames into its sinking
+constexpr int kMidBossRingsFrom = 880;  // frames into phase 3: the map's mid-boss's rings and missiles
+constexpr int32_t kBeamsFull = 240;     // its last phase's frame: both beams at full width
+constexpr int32_t kSprayFull = 500;     // the stage's mid-boss's frame of its cycle: its spray
 
 bench::Game& TheGame() {
   static bench::Game game(kWidth, kHeight);
@@ -133,6 +139,21 @@ std::function<bool()> EnemyAt(std::function<bool()> moment, int32_t id, int fram
   };
 }
 
+// The first living piece of a mid-boss of that kind.
+template <class T>
+const T* Find(int32_t kind) {
+  for (CEnemyGlobal* o : gObjectListA)
+    if (auto* t = dynamic_cast<T*>(o); t != nullptr && !t->IsDead() && t->kind == kind) return t;
+  return nullptr;
+}
+
+// The map mid-boss's body in a state at a frame of its counter.
+bool MapMidBodyAt(int32_t bodyState, int32_t counter) {
+  const GEnemyMB03* body = Find<GEnemyMB03>(GEnemyMB03::kBody);
+  return body != nullptr && body->workInt[GEnemyMB03::kState] == bodyState &&
+         body->workInt[GEnemyMB03::kCounter] == counter;
+}
+
 // So many frames into a phase whose counter stands still.
 std::function<bool()> IntoPhase(int32_t phase, int frames) {
   return [=] { return gStagePhase == phase && phaseFrames == frames; };
@@ -152,8 +173,22 @@ void BM_StationWave(benchmark::State& state) {
 }
 BENCHMARK(BM_StationWave)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The map's mid-boss's wings' phase at its height: its rings and missiles
+// and the wings' volleys.
+void BM_MapMidBossRings(benchmark::State& state) {
+  RunCase(state, "the map's mid-boss's rings", IntoPhase(CBGArea003::kPhaseMapMidBoss, kMidBossRingsFrom));
+}
+BENCHMARK(BM_MapMidBossRings)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_Tumble(benchmark::State& state) { RunCase(state, "the tumble", IntoPhase(CBGArea003::kPhaseTumble, 400)); }
 BENCHMARK(BM_Tumble)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Its last phase: the twin beams at full width, the shields' rings, over
+// the tumbling scenery.
+void BM_MapMidBossBeams(benchmark::State& state) {
+  RunCase(state, "the map's mid-boss's beams", [] { return MapMidBodyAt(GEnemyMB03::kBodyPhase, kBeamsFull); });
+}
+BENCHMARK(BM_MapMidBossBeams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SeaRising(benchmark::State& state) { RunCase(state, "the sea rising", At(5, 1, 500)); }
 BENCHMARK(BM_SeaRising)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -175,6 +210,16 @@ void BM_BattleshipSinking(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_BattleshipSinking)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The stage's mid-boss's spray from both sides over the sea.
+void BM_StageMidBossSpray(benchmark::State& state) {
+  RunCase(state, "the stage's mid-boss's spray", [] {
+    const GEnemyMB03_02* body = Find<GEnemyMB03_02>(GEnemyMB03_02::kBody);
+    return body != nullptr && body->workInt[GEnemyMB03_02::kState] == GEnemyMB03_02::kFighting &&
+           body->workInt[GEnemyMB03_02::kCounter] == kSprayFull;
+  });
+}
+BENCHMARK(BM_StageMidBossSpray)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Pendulum(benchmark::State& state) { RunCase(state, "the boss on the platform", At(7, 0, 400)); }
 BENCHMARK(BM_Pendulum)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -153,7 +153,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area04\\mboss04\\a04mbLarm.x", ModelFamily::AreaFour, 1.3f, 1.5f},
       {"area05\\gs_as\\as_wingr.x", ModelFamily::Wing, 0.4f, 1.0f},
       {"area02\\gs_healio\\gs_healio_body.x", ModelFamily::BossTwo, 0.6f, 0.8f},
-      {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::Shield, 0.4f, 1.0f},
+      {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::MidBoss03, 0.4f, 1.0f},
       // Skies at scales 36 to 64 stay inside the far plane (512).
       {"area01\\bg\\a01_bgDomeStar.x", ModelFamily::Dome, 2.0f, 7.0f},
       {"area01\\bg\\a01_bgDomeNebula.x", ModelFamily::NebulaBand, 2.0f, 7.0f},

@@ -7,6 +7,7 @@
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/DataTree.h"
 #include "tools/assetgen/ModelArea3Art.h"
+#include "tools/assetgen/ModelArea3MidBossArt.h"
 #include "tools/assetgen/ModelArea4Art.h"
 #include "tools/assetgen/ModelArea4MediumArt.h"
 #include "tools/assetgen/ModelArea5Art.h"
@@ -120,6 +121,8 @@ constexpr Rule kRules[] = {
     // Area 3's craft of their own (ModelArea3Art.h).
     {"a03se08cstm", ModelFamily::AreaThree, 0.95f},
     {"a03me03", ModelFamily::AreaThree, 1.1f},
+    {"mboss03\\a03_mb_", ModelFamily::MidBoss03, 1.0f},
+    {"mboss03_02\\a03mb02", ModelFamily::MidBoss03, 1.0f},
     // Skies and tunnels, seen from inside (scales 16 to 64).
     {"bg\\a05_", ModelFamily::AreaFiveScenery, 2.4f},
     // Area 5's robot mid-boss, before the parts' general rules.
@@ -1218,6 +1221,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::AreaThree:
       Area3Mesh(w, s, stem, form.side);
+      break;
+    case ModelFamily::MidBoss03:
+      Area3MidBossMesh(w, s, stem, form.side);
       break;
     case ModelFamily::AreaFour:
       Area4Mesh(w, s, stem, form.side);

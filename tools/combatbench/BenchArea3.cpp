@@ -13,6 +13,8 @@
 #include "game/areas/area3/enemies/EnemyFactoryArea03.h"
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/area3/enemies/GEnemyA03S01.h"
+#include "game/areas/area3/midboss/GEnemyMB03.h"
+#include "game/areas/area3/midboss2/GEnemyMB03_02.h"
 #include "tools/combatbench/BenchSpawns.h"
 
 namespace {
@@ -30,6 +32,18 @@ void Spawn(std::initializer_list<std::pair<int32_t, int32_t>> idsAndColumns) {
 }
 
 }  // namespace
+
+// The map's mid-boss's body risen at the start of a phase, with the pieces
+// it still has then (its shields alone in its last phase).
+void MapMidBossFrom(int32_t state) {
+  using M = GEnemyMB03;
+  auto* body = new M(nullptr, M::kBody);
+  const int32_t lastPiece = state == M::kTurnToFace ? M::kRightShield : M::kRightArm;
+  for (int32_t piece = M::kLeftShield; piece <= lastPiece; ++piece) new M(body, piece);
+  body->workInt[M::kState] = state;
+  body->modelBlock.y = 0.0f;
+  body->modelBlock.z = 6.0f;
+}
 
 void AddArea3EnemySpawns(std::vector<BenchSpawn>& rows) {
   Add(rows, "area 3: small fighters from above and below (ids 4, 5, 24, 25)", 60, [] {
@@ -62,6 +76,12 @@ void AddArea3EnemySpawns(std::vector<BenchSpawn>& rows) {
     }
   });
   // From the menu only.
+  Add(rows, "area 3: the map's mid-boss (id 6)", -1, [] { Spawn({{6, 0}}); });
+  Add(rows, "area 3: the map's mid-boss from its arms' phase", -1, [] { MapMidBossFrom(GEnemyMB03::kTurnOver); });
+  Add(rows, "area 3: the map's mid-boss from its last phase", -1, [] { MapMidBossFrom(GEnemyMB03::kTurnToFace); });
+  Add(rows, "area 3: the stage's mid-boss", -1, [] { MakeGEnemyMB03_02(nullptr); });
+  Add(rows, "area 3: the stage's mid-boss's set piece", -1,
+      [] { new GEnemyMB03_02(nullptr, GEnemyMB03_02::kSetPiece); });
   Add(rows, "area 3: the extra wave (ids 50 to 53)", -1, [] {
     gExtraWave = 1;
     Spawn({{50, 8}, {51, 12}, {52, 18}, {53, 22}});

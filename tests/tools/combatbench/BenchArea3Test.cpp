@@ -7,6 +7,8 @@
 
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/area3/enemies/GEnemyA03S01.h"
+#include "game/areas/area3/midboss/GEnemyMB03.h"
+#include "game/areas/area3/midboss2/GEnemyMB03_02.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
 #include "tools/combatbench/BenchScene.h"
@@ -16,7 +18,10 @@ namespace {
 
 using harness::CountObjects;
 
-size_t AreaThreeObjects() { return CountObjects<GEnemyA03S01>() + CountObjects<GEnemyA03P01>(); }
+size_t AreaThreeObjects() {
+  return CountObjects<GEnemyA03S01>() + CountObjects<GEnemyA03P01>() + CountObjects<GEnemyMB03>() +
+         CountObjects<GEnemyMB03_02>();
+}
 
 class BenchArea3 : public ::testing::Test {
  protected:
@@ -42,7 +47,7 @@ TEST_F(BenchArea3, EveryRowPutsItsEnemiesOnTheField) {
     game.Step(2);
     EXPECT_GT(AreaThreeObjects(), 0u);
   }
-  EXPECT_EQ(rows, 16);
+  EXPECT_EQ(rows, 21);
 }
 
 TEST_F(BenchArea3, TheScriptBringsThemOnlyInAreaThreesPlace) {

@@ -42,10 +42,11 @@ class Area3Watch final : public harness::AreaWatch {
       scrolling_ = gMapScrollEnabled;
       scroll_.push_back({gStagePhase, stage->SubState(), scrolling_});
     }
-    firstSeen(mapMidBoss_, CountObjects<GEnemyMB03StandIn>() > 0, "the map's mid-boss comes");
+    firstSeen(mapMidBoss_, CountObjects<GEnemyMB03>() > 0, "the map's mid-boss comes");
     firstSeen(formation_, CountObjects<B>(B::kDistantFormation) > 0, "the distant formation passes");
-    firstSeen(stageMidBoss_, CountObjects<GEnemyMB03_02StandIn>() > 0, "the stage's mid-boss comes");
+    firstSeen(stageMidBoss_, CountObjects<GEnemyMB03_02>() > 0, "the stage's mid-boss comes");
     firstSeen(boss_, CountObjects<GSBoss03StandIn>() > 0, "the boss comes");
+    WatchMidBosses(moment);
     // The frame the holder enters each of its states.
     if (const B* holder = FindObject<B>(B::kPlatformHolder)) {
       const int32_t state = holder->workInt[B::kState];
@@ -61,6 +62,9 @@ class Area3Watch final : public harness::AreaWatch {
     };
     expect(mapMidBoss_, "the map's mid-boss never came");
     expect(stageMidBoss_, "the stage's mid-boss never came");
+    expect(mapMidBossEnd_ != nullptr, "the map's mid-boss never ended");
+    expect(stageMidBossEnd_ != nullptr, "the stage's mid-boss never ended");
+    expect(setPiece_, "the stage's mid-boss's set piece never played");
     expect(boss_, "the boss never came");
     if (kind == harness::WholeRunKind::kFiring) {
       expect(run.highestArea == 2, "the full game's clear of area 3 is not the highest area");
@@ -97,6 +101,33 @@ class Area3Watch final : public harness::AreaWatch {
   }
 
  private:
+  // The mid-bosses' phases and ends, as they come.
+  template <class Moment>
+  void WatchMidBosses(const Moment& moment) {
+    using M = GEnemyMB03;
+    using M2 = GEnemyMB03_02;
+    if (const M* body = FindObject<M>(M::kBody)) {
+      const int32_t state = body->workInt[M::kState];
+      if (state != mapMidBossState_ && (state == M::kTurnOver || state == M::kTurnToFace)) {
+        moment(state == M::kTurnOver ? "the map's mid-boss: its wings' phase ends"
+                                     : "the map's mid-boss: its arms' phase ends");
+      }
+      if (state == M::kDeparture && mapMidBossEnd_ == nullptr) moment(mapMidBossEnd_ = "the map's mid-boss leaves");
+      mapMidBossState_ = state;
+    }
+    if (mapMidBossEnd_ == nullptr && CountObjects<M>(M::kBodyWreck) > 0)
+      moment(mapMidBossEnd_ = "the map's mid-boss is destroyed");
+    if (const M2* end = FindObject<M2>(M2::kEnd); end != nullptr && stageMidBossEnd_ == nullptr) {
+      const int32_t state = end->workInt[M2::kState];
+      moment(stageMidBossEnd_ = state == M2::kCrash || state == M2::kSinking ? "the stage's mid-boss crashes"
+                                                                             : "the stage's mid-boss climbs away");
+    }
+    if (!setPiece_ && CountObjects<M2>(M2::kSetPiece) > 0) {
+      setPiece_ = true;
+      moment("the stage's mid-boss's set piece");
+    }
+  }
+
   struct ScrollChange {
     int32_t phase, subState;
     uint8_t scrolls;
@@ -106,7 +137,10 @@ class Area3Watch final : public harness::AreaWatch {
   std::vector<ScrollChange> scroll_;
   uint8_t scrolling_ = 1;
   std::map<int32_t, int64_t> holderEntered_;
-  bool mapMidBoss_ = false, formation_ = false, stageMidBoss_ = false, boss_ = false;
+  bool mapMidBoss_ = false, formation_ = false, stageMidBoss_ = false, boss_ = false, setPiece_ = false;
+  int32_t mapMidBossState_ = -1;
+  const char* mapMidBossEnd_ = nullptr;
+  const char* stageMidBossEnd_ = nullptr;
 };
 
 [[maybe_unused]] const bool kRegistered = harness::RegisterAreaWatch(3, &harness::MakeWatch<Area3Watch>);

@@ -1,0 +1,268 @@
+// Area 3's map mid-boss: its pieces' figures, the stage phase it raises
+// once at the end of its wings' phase and once at its body's end whichever
+// way they end, the parts lost by wing and arm wrecks, and the bullet
+// counts that change with the difficulty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "game/areas/area3/Area3Models.h"
+#include "game/areas/area3/enemies/EnemyFactoryArea03.h"
+#include "game/areas/area3/midboss/GEnemyMB03.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/NormalAttack.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area3_midboss_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using K = GEnemyMB03;
+
+size_t BoxesOf(const CEnemyGlobal* object) {
+  size_t n = 0;
+  for (CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>())
+    if (GetParent(box) == object) ++n;
+  return n;
+}
+
+TEST(GEnemyMB03, ConstructionTable) {
+  struct Row {
+    int32_t kind;
+    int model;
+    int32_t life, points;
+    float scale, half;
+    float x, y, z;  // position, or the offset in the parent's frame
+    size_t boxes;
+    bool owned;
+  };
+  const Row rows[] = {
+      {K::kBody, kModelA3MidBossBody, 9000, 15000, 3.3f, 0.7f, 0.0f, -40.0f, 4.0f, 8, false},
+      {K::kLeftShield, kModelA3MidBossShieldLeft, 1, 0, 1.0f, 0.7f, -0.6f, 0.0f, 0.0f, 3, true},
+      {K::kRightShield, kModelA3MidBossShieldRight, 1, 0, 1.0f, 0.7f, 0.6f, 0.0f, 0.0f, 3, true},
+      {K::kLeftWing, kModelA3MidBossWingLeft, 3000, 8000, 1.0f, 0.0f, -0.76f, 0.0f, 0.02f, 12, false},
+      {K::kRightWing, kModelA3MidBossWingRight, 3000, 8000, 1.0f, 0.0f, 0.76f, 0.0f, 0.02f, 12, false},
+      {K::kLeftArm, kModelA3MidBossArmLeft, 6000, 10000, 1.0f, 0.5f, -0.6f, -0.16f, -0.49f, 3, false},
+      {K::kRightArm, kModelA3MidBossArmRight, 6000, 10000, 1.0f, 0.5f, 0.6f, -0.16f, -0.49f, 3, false},
+      {K::kLeftClaw, kModelA3MidBossClaw, 1, 0, 1.0f, 0.4f, 0.0f, 0.16f, -1.1f, 0, true},
+      {K::kRightClaw, kModelA3MidBossClaw, 1, 0, 1.0f, 0.4f, 0.0f, 0.16f, -1.1f, 0, true},
+  };
+  GameHarness game;
+  gMapScrollEnabled = 1;
+  auto* controller = static_cast<K*>(EnemyFactoryArea03().CreateEnemy(6, 3));
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(gMapScrollEnabled, 0) << "made, the controller stops the map";
+  EXPECT_EQ(controller->model, zet::GetDrawSink().ModelSlot(100));
+  EXPECT_EQ(controller->destructionClass, kDestroyQuietly);
+  EXPECT_EQ(controller->GetZ(), 15.0f);
+  EXPECT_EQ(controller->halfExtentX, 0.0f);
+  auto* body = new K(nullptr, K::kBody);
+  auto* arm = new K(body, K::kLeftArm);
+  for (const Row& r : rows) {
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
+    CEnemyGlobal* parent = r.kind == K::kBody       ? nullptr
+                           : r.kind >= K::kLeftClaw ? static_cast<CEnemyGlobal*>(arm)
+                                                    : body;
+    const K& e = r.kind == K::kBody ? *body : *new K(parent, r.kind);
+    EXPECT_EQ(e.model, zet::GetDrawSink().ModelSlot(r.model));
+    EXPECT_EQ(e.life, r.life);
+    EXPECT_EQ(e.points, r.points);
+    EXPECT_EQ(e.modelBlock.scale, r.scale);
+    EXPECT_EQ(e.halfExtentX, r.half);
+    EXPECT_EQ(BoxesOf(&e), r.boxes);
+    EXPECT_EQ(e.hitFlags.shotHit, kHitBlocks) << "every piece blocks until its phase";
+    EXPECT_EQ(e.hitFlags.playerHarm, kHarmBody);
+    EXPECT_EQ(e.destructionClass, kDestroyLivesOn);
+    EXPECT_EQ(GetParent(&e), parent);
+    EXPECT_EQ(GetOwner(&e), r.owned ? parent : nullptr);
+    const bool mounted = r.kind != K::kBody;
+    EXPECT_EQ(mounted ? e.workFloat[K::kOffsetX] : e.GetX(), r.x);
+    EXPECT_EQ(mounted ? e.workFloat[K::kOffsetY] : e.GetY(), r.y);
+    EXPECT_EQ(mounted ? e.workFloat[K::kOffsetZ] : e.GetZ(), r.z);
+    const bool target = r.life > 1;
+    EXPECT_EQ(e.homingTarget, target ? 1 : 0);
+    EXPECT_EQ(e.saberTarget, target ? 1 : 0);
+  }
+  EXPECT_FLOAT_EQ(arm->modelBlock.pitch, 3.141592f) << "the arms start folded";
+}
+
+// The body as the controller makes it, its pieces made on its first frame;
+// a test moves it straight to the phase it looks at. The ship cannot be
+// hit, so the game runs on whatever the test takes.
+struct Fight {
+  explicit Fight(int32_t difficulty = 1)
+      : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop, .shipCannotBeHit = true}) {
+    body = new K(nullptr, K::kBody);
+    game.Step();
+  }
+  void Enter(int32_t state, int32_t counter = 0) {
+    body->workInt[K::kState] = state;
+    body->workInt[K::kCounter] = counter;
+    body->modelBlock.y = 0.0f;
+    if (state == K::kBodyPhase) body->modelBlock.yaw = 3.141592f;
+  }
+  static K* Piece(int32_t kind) { return FindObject<K>(kind); }
+  // Steps until the test holds; false after the budget.
+  bool StepUntil(const std::function<bool()>& test, int64_t budget) {
+    for (int64_t i = 0; i < budget; ++i) {
+      if (test()) return true;
+      game.Step();
+    }
+    return test();
+  }
+  // New bullets of a kind this frame (the pool reuses storage: only those
+  // not there before count).
+  size_t StepAndCount(int32_t bulletKind) {
+    const std::vector<CENormalAttack*> before = FindObjects<CENormalAttack>(harness::Dead::kInclude);
+    game.Step();
+    size_t n = 0;
+    for (const CENormalAttack* b : FindObjects<CENormalAttack>(harness::Dead::kInclude))
+      n += b->kind == bulletKind && std::find(before.begin(), before.end(), b) == before.end() ? 1 : 0;
+    return n;
+  }
+
+  GameHarness game;
+  K* body = nullptr;
+};
+
+// The stage phase goes up once at the end of the wings' phase, whichever
+// way it ends (both wings broken in the first cycle: on the frame after
+// their wrecks count them, as the body moves before its pieces; or the
+// 2400 frames over), and once at the body's end (destroyed, survived, or
+// destroyed on the frame its last cycle ends: then it is a wreck).
+TEST(GEnemyMB03, RaisesTheStagePhaseOnceAtEachEndWhicheverWayItComes) {
+  struct Case {
+    const char* name;
+    int32_t state;
+    std::function<void(Fight&)> act;  // from the phase's first frame
+    int64_t risesAfter;               // frames from then to the rise
+    bool wreck;                       // the body a wreck then
+  };
+  const Case cases[] = {
+      {"both wings broken at frame 100", K::kWingsPhase,
+       [](Fight& f) {
+         f.game.Step(100);
+         Fight::Piece(K::kLeftWing)->life = 0;
+         Fight::Piece(K::kRightWing)->life = 0;
+       },
+       103, false},
+      {"the wings' phase timed out", K::kWingsPhase, [](Fight&) {}, 2400, false},
+      {"the body destroyed", K::kBodyPhase,
+       [](Fight& f) {
+         f.game.Step(50);
+         f.body->life = 0;
+       },
+       51, true},
+      {"the body survived its three cycles", K::kBodyPhase, [](Fight&) {}, 1500, false},
+      {"the body destroyed as its last cycle ends", K::kBodyPhase,
+       [](Fight& f) {
+         f.body->workInt[K::kCycles] = K::kBodyCycles - 1;
+         f.body->workInt[K::kCounter] = K::kBodyCycle - 1;
+         f.body->life = 0;
+       },
+       1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fight f;
+    f.Enter(c.state);
+    gStagePhase = 3;
+    const int64_t from = f.game.Frame();
+    c.act(f);
+    int64_t rose = -1;
+    int32_t rises = 0;
+    while (f.game.Frame() - from < 2600) {
+      const int32_t before = gStagePhase;
+      f.game.Step();
+      if (gStagePhase != before && rose < 0) {
+        rose = f.game.Frame() - from;
+        EXPECT_EQ(f.body->kind == K::kBodyWreck, c.wreck);
+        EXPECT_EQ(f.body->workInt[K::kState], c.wreck ? 0 : c.state + 1);
+      }
+      rises += gStagePhase - before;
+    }
+    EXPECT_EQ(rose, c.risesAfter);
+    EXPECT_EQ(rises, 1);
+  }
+}
+
+// A wing's wreck counts as lost on its first frame; an arm's only when it
+// goes, 30 frames into its bursts, with its claw; both arms lost end the
+// arms' phase.
+TEST(GEnemyMB03, WingWrecksCountAtOnceArmWrecksWhenTheyGo) {
+  Fight f;
+  f.Enter(K::kWingsPhase);
+  f.game.Step(10);
+  K* wing = Fight::Piece(K::kLeftWing);
+  ASSERT_NE(wing, nullptr);
+  EXPECT_EQ(wing->hitFlags.shotHit, kHitTakesDamage);
+  wing->life = 0;
+  f.game.Step();
+  EXPECT_EQ(wing->kind, K::kWingWreck);
+  EXPECT_EQ(f.body->workInt[K::kPartsLost], 0);
+  f.game.Step();
+  EXPECT_EQ(f.body->workInt[K::kPartsLost], 1);
+
+  // The turn-over: the other wing is wrecked unbroken (its wreck counts
+  // too, cleared as the turn-over ends) and the arms unfold.
+  f.Enter(K::kTurnOver);
+  ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kState] == K::kArmsPhase; }, 200));
+  EXPECT_EQ(f.body->workInt[K::kPartsLost], 0);
+  EXPECT_EQ(CountObjects<K>(K::kWingWreck), 0u) << "the wing wrecks go as the arms' phase starts";
+  f.game.Step();
+  K* arm = Fight::Piece(K::kLeftArm);
+  ASSERT_NE(arm, nullptr);
+  EXPECT_EQ(arm->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(arm->modelBlock.pitch, 0.0f) << "unfolded";
+  const ObjectRef<K> leftArm(arm);
+  arm->life = 0;
+  f.game.Step();
+  EXPECT_EQ(arm->kind, K::kArmWreck);
+  int64_t frames = 0;
+  while (leftArm.Live() != nullptr && frames < 100) {
+    EXPECT_EQ(f.body->workInt[K::kPartsLost], 0) << frames;
+    f.game.Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, K::kArmWreckFrames + 1) << "a frame to set out, then 30 of bursts";
+  EXPECT_EQ(f.body->workInt[K::kPartsLost], 1);
+  EXPECT_EQ(CountObjects<K>(K::kLeftClaw), 0u);
+  Fight::Piece(K::kRightArm)->life = 0;
+  ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kState] == K::kTurnToFace; }, 40));
+}
+
+// The fans, the aimed ring and the shields' rings by difficulty.
+TEST(GEnemyMB03, VolleysByDifficulty) {
+  struct Case {
+    int32_t difficulty;
+    size_t fan, aimedRing, shieldRings;
+  };
+  const Case cases[] = {{0, 48, 50, 7}, {1, 60, 100, 9}, {2, 72, 200, 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    Fight f(c.difficulty);
+    f.Enter(K::kArmsPhase, 0);
+    EXPECT_EQ(f.StepAndCount(5), c.fan);
+    f.Enter(K::kArmsPhase, 420);
+    EXPECT_EQ(f.StepAndCount(6), c.aimedRing);
+    // The shields fire from the body's turn, one cycle of 500 frames of
+    // their own counter.
+    f.Enter(K::kTurnToFace);
+    size_t bullets = 0;
+    for (int frame = 0; frame < 501; ++frame) bullets += f.StepAndCount(5);
+    EXPECT_EQ(bullets, 2 * 7 * c.shieldRings) << "two shields, seven bullets a ring";
+  }
+}
+
+}  // namespace
+}  // namespace area3_midboss_test

@@ -1,0 +1,230 @@
+// Area 3's stage mid-boss: its pieces' figures, the report to the stage
+// 243 frames after the body's end on both ends (after the alert and the set
+// piece), the crash winning over the escape, the spray's frames and the
+// homing fans by difficulty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawSink.h"
+#include "game/areas/area3/Area3Models.h"
+#include "game/areas/area3/midboss2/GEnemyMB03_02.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/combat/HomingLaser.h"
+#include "game/combat/NormalAttack.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area3_midboss2_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using K = GEnemyMB03_02;
+
+// The stage's place: only its sub-state, which each signal raises.
+class StageStandIn final : public CStageController {
+ public:
+  StageStandIn() : CStageController(StandIn{}) {}
+  void Move() override {}
+};
+
+// Objects made since `before` (pooled storage is reused: pointers tell).
+template <class T>
+size_t MadeSince(const std::vector<T*>& before, int32_t kind = -1) {
+  size_t n = 0;
+  for (const T* o : FindObjects<T>(harness::Dead::kInclude)) {
+    bool wanted = true;
+    if constexpr (requires { o->kind; }) wanted = kind < 0 || o->kind == kind;
+    n += wanted && std::find(before.begin(), before.end(), o) == before.end() ? 1 : 0;
+  }
+  return n;
+}
+
+size_t BoxesOf(const CEnemyGlobal* object) {
+  size_t n = 0;
+  for (CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>())
+    if (GetParent(box) == object) ++n;
+  return n;
+}
+
+// The controller as the stage makes it, the body made on its first frame,
+// against a ship that cannot be hit.
+struct Fight {
+  explicit Fight(int32_t difficulty = 1)
+      : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop, .shipCannotBeHit = true}) {
+    stage = new StageStandIn;
+    gMapScrollEnabled = 1;
+    controller = static_cast<K*>(MakeGEnemyMB03_02(stage));
+    game.Step();
+    body = FindObject<K>(K::kBody);
+  }
+  // The body landed, in its fight at that frame of its cycle.
+  void FightFrom(int32_t frame) {
+    body->workInt[K::kState] = K::kFighting;
+    body->workInt[K::kCounter] = frame;
+    body->modelBlock.y = 0.0f;
+    body->modelBlock.z = 5.0f;
+  }
+  bool StepUntil(const std::function<bool()>& test, int64_t budget) {
+    for (int64_t i = 0; i < budget; ++i) {
+      if (test()) return true;
+      game.Step();
+    }
+    return test();
+  }
+
+  GameHarness game;
+  StageStandIn* stage = nullptr;
+  K* controller = nullptr;
+  K* body = nullptr;
+};
+
+TEST(GEnemyMB03_02, ConstructionTable) {
+  Fight f;
+  EXPECT_EQ(gMapScrollEnabled, 0) << "made, the controller stops the map";
+  K* c = f.controller;
+  EXPECT_EQ(c->model, zet::GetDrawSink().ModelSlot(100));
+  EXPECT_EQ(GetParent(c), f.stage);
+  EXPECT_EQ(c->halfExtentX, 0.0f);
+  ASSERT_NE(f.body, nullptr);
+  const K& b = *f.body;
+  EXPECT_EQ(b.model, zet::GetDrawSink().ModelSlot(kModelA3MidBoss2Body));
+  EXPECT_EQ(b.modelBlock.scale, 3.3f);
+  EXPECT_EQ(b.life, 10000);
+  EXPECT_EQ(b.points, 12000);
+  EXPECT_EQ(b.hitFlags.shotHit, kHitBlocks) << "it blocks until it has landed";
+  EXPECT_EQ(b.destructionClass, kDestroyLivesOn);
+  EXPECT_EQ(b.halfExtentX, 0.7f);
+  EXPECT_EQ(b.homingTarget, 1);
+  EXPECT_EQ(b.saberTarget, 1);
+  EXPECT_EQ(b.bladeStop, 1);
+  EXPECT_EQ(b.controller.Get(), c);
+  EXPECT_EQ(BoxesOf(&b), 4u);
+  f.game.Step();
+  for (int32_t kind : {K::kLeftWing, K::kRightWing}) {
+    SCOPED_TRACE(kind);
+    const K* w = FindObject<K>(kind);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->model, zet::GetDrawSink().ModelSlot(kind == K::kLeftWing ? kModelA3MidBoss2WingLeft
+                                                                          : kModelA3MidBoss2WingRight));
+    EXPECT_EQ(w->hitFlags.shotHit, kHitTakesDamage);
+    EXPECT_EQ(w->hitFlags.playerHarm, kHarmAttack);
+    EXPECT_EQ(GetParent(w), &b);
+    EXPECT_EQ(GetOwner(w), &b);
+    EXPECT_EQ(BoxesOf(w), 2u);
+  }
+}
+
+// It lands, opens its wings on the 60th frame on the plane and is exposed
+// on the 61st; whichever way the body ends, the stage hears of it 243
+// frames after the body is gone, once, after the alert and the set piece.
+TEST(GEnemyMB03_02, ReportsTheEnd243FramesAfterTheBodyWhicheverWayItEnds) {
+  struct Case {
+    const char* name;
+    std::function<void(K&)> end;
+    int64_t bodyFrames;  // from the end's trigger to the body's last frame
+  };
+  const Case cases[] = {
+      {"destroyed", [](K& b) { b.life = 0; }, 1 + 1 + K::kCrashFrames},
+      {"four cycles over",
+       [](K& b) {
+         b.workInt[K::kCycles] = K::kCyclesBeforeEscape - 1;
+         b.workInt[K::kCounter] = K::kCycle - 1;
+       },
+       1 + 1 + K::kClimbFrames},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fight f;
+    ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kState] == K::kFighting; }, 400));
+    EXPECT_EQ(f.body->hitFlags.shotHit, kHitTakesDamage);
+    f.game.Step(10);
+    EXPECT_GT(FindObject<K>(K::kRightWing)->workFloat[K::kOffsetX], 0.3f) << "open";
+    EXPECT_LT(FindObject<K>(K::kLeftWing)->workFloat[K::kOffsetX], -0.3f) << "open";
+    const ObjectRef<K> body(f.body);
+    c.end(*f.body);
+    const int64_t from = f.game.Frame();
+    ASSERT_TRUE(f.StepUntil([&] { return body.Live() == nullptr; }, 400));
+    EXPECT_EQ(f.game.Frame() - from, c.bodyFrames);
+    EXPECT_EQ(CountObjects<K>(K::kLeftWing), 0u) << "the wings go with it";
+    const int64_t gone = f.game.Frame();
+    ASSERT_TRUE(f.StepUntil([&] { return f.stage->SubState() != 0; }, 400));
+    EXPECT_EQ(f.game.Frame() - gone, 243);
+    EXPECT_EQ(f.game.SoundCount(kSeAlert), 1);
+    EXPECT_EQ(CountObjects<K>(K::kSetPiece), 1u);
+    f.game.Step(10);
+    EXPECT_EQ(f.stage->SubState(), 1);
+    EXPECT_EQ(CountObjects<K>(K::kController), 0u);
+  }
+}
+
+// Destroyed on the frame its fourth cycle ends, it crashes (and drops its
+// items) instead of climbing away.
+TEST(GEnemyMB03_02, TheCrashWinsOverTheEscape) {
+  Fight f;
+  f.FightFrom(K::kCycle - 1);
+  f.body->workInt[K::kCycles] = K::kCyclesBeforeEscape - 1;
+  f.body->life = 0;
+  f.game.Step();
+  EXPECT_EQ(f.body->kind, K::kEnd);
+  EXPECT_EQ(f.body->workInt[K::kState], K::kCrash);
+  EXPECT_EQ(CountObjects<CEnemyItem>(), 8u) << "the burst's ring of items";
+}
+
+// The spray's frames of the cycle by difficulty (from 400, 396 or 392 to
+// 624, every 16, 12 or 8), its angle raised to 0.5 before the first and
+// turned back by 1.0 once past 1.5; the homing fans: 2, 4 or 7 lasers a
+// side on frames 720, 768, 816 and 864.
+TEST(GEnemyMB03_02, SprayAndFansByDifficulty) {
+  struct Case {
+    int32_t difficulty, sprayFrom, sprayEvery;
+    size_t fanLasers;
+  };
+  const Case cases[] = {{0, 400, 16, 2}, {1, 396, 12, 4}, {2, 392, 8, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    Fight f(c.difficulty);
+    f.FightFrom(300);
+    std::vector<int32_t> sprays, fans;
+    std::vector<float> angles;
+    for (int32_t frame = 300; frame < 1000; ++frame) {
+      const int32_t counter = f.body->workInt[K::kCounter];
+      const float angle = f.body->workFloat[K::kSprayAngle];
+      const auto bullets = FindObjects<CENormalAttack>(harness::Dead::kInclude);
+      const auto lasers = FindObjects<CEHomingLaser001>(harness::Dead::kInclude);
+      f.game.Step();
+      if (const size_t made = MadeSince(bullets, 3); made > 0) {
+        EXPECT_EQ(made, 7u);
+        sprays.push_back(counter);
+        angles.push_back(angle);
+      }
+      if (const size_t made = MadeSince(lasers); made > 0) {
+        fans.push_back(counter);
+        EXPECT_EQ(made, 2 * c.fanLasers);
+      }
+    }
+    std::vector<int32_t> expected;
+    for (int32_t at = c.sprayFrom; at <= 624; at += c.sprayEvery) expected.push_back(at);
+    EXPECT_EQ(sprays, expected);
+    EXPECT_EQ(fans, (std::vector<int32_t>{720, 768, 816, 864}));
+    ASSERT_GE(angles.size(), 10u);
+    EXPECT_EQ(angles[0], 0.0f);
+    EXPECT_NEAR(angles[1], 0.62f, 1e-5f);
+    for (size_t i = 2; i < angles.size(); ++i) {
+      const float previous = angles[i - 1] > 1.5f ? angles[i - 1] - 1.0f : angles[i - 1];
+      EXPECT_NEAR(angles[i], previous + 0.12f, 1e-5f) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace area3_midboss2_test
