@@ -14,6 +14,7 @@
 #include "game/areas/area4/enemies/EnemyFactoryArea04.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchSpawns.h"
@@ -70,6 +71,7 @@ void AddArea4EnemySpawns(std::vector<BenchSpawn>& rows) {
     new GEnemyA04P01(GEnemyA04P01::kCarrierQuiet, caller, -7.0f, 30.0f, -100.0f, 0.0f, 1);
   });
   Add(rows, "area 4: the mid-boss", 5000, [] { MakeGEnemyMB04(nullptr); });
+  Add(rows, "area 4: the boss, out of the shaft", 7000, [] { MakeGSBoss04(nullptr); });
   // From the menu only.
   Add(rows, "area 4: blade batteries", -1, [] {
     new GEnemyMB04(GEnemyMB04::kBatteryTurningLeft, -4.0f, 0.0f, 10.0f, nullptr);

@@ -1,10 +1,11 @@
-// Area 4's bench rows: each puts area 4's enemies or its mid-boss on the
+// Area 4's bench rows: each puts area 4's enemies, its mid-boss or its boss on the
 // field; the script brings them only when the bench plays in area 4's
 // place, so the bench in area 1's place runs as before.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
@@ -18,7 +19,8 @@ namespace {
 using harness::CountObjects;
 
 size_t AreaFourObjects() {
-  return CountObjects<GEnemyA04S01>() + CountObjects<GEnemyA04P01>() + CountObjects<GEnemyMB04>();
+  return CountObjects<GEnemyA04S01>() + CountObjects<GEnemyA04P01>() + CountObjects<GEnemyMB04>() +
+         CountObjects<GSBoss04>();
 }
 
 class BenchArea4 : public ::testing::Test {
@@ -45,7 +47,7 @@ TEST_F(BenchArea4, EveryRowPutsItsEnemiesOnTheField) {
     game.Step(2);
     EXPECT_GT(AreaFourObjects(), 0u);
   }
-  EXPECT_EQ(rows, 11);
+  EXPECT_EQ(rows, 12);
 }
 
 TEST_F(BenchArea4, TheScriptBringsThemOnlyInAreaFoursPlace) {

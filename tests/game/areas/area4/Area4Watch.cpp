@@ -1,12 +1,14 @@
 // Area 4's set pieces, for its whole-area runs and its timeline probe: the
 // scroll master's sub-phases (where it lays its rows), the mid-boss coming
 // up from behind, becoming hittable and running out of time, the boss's
-// stand-in; the map's stops and goes by the stage's phase and the heights
+// rise and each state of its body; the map's stops and goes by the stage's phase and the heights
 // the script snaps to.
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
 
-#include "game/areas/area4/boss/Boss04StandIn.h"
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
 #include "game/areas/area4/stage/BG004BgObjMst.h"
 #include "game/areas/area4/stage/BGArea004.h"
@@ -18,7 +20,6 @@
 namespace area4_test {
 namespace {
 
-using harness::CountObjects;
 using harness::FindObject;
 
 class Area4Watch final : public harness::AreaWatch {
@@ -52,9 +53,12 @@ class Area4Watch final : public harness::AreaWatch {
       outOfTime_ = true;
       moment("the mid-boss is out of time");
     }
-    if (!boss_ && CountObjects<CBoss04StandIn>() > 0) {
-      boss_ = true;
-      moment("the boss (its stand-in) comes out of the shaft");
+    if (const GSBoss04* boss = BossBody(); boss != nullptr && boss->State() != bossState_) {
+      bossState_ = boss->State();
+      bossStates_.push_back(bossState_);
+      char what[80];
+      std::snprintf(what, sizeof what, "the boss's body: state %d", bossState_);
+      moment(what);
     }
   }
 
@@ -64,7 +68,17 @@ class Area4Watch final : public harness::AreaWatch {
       if (!holds) failures.push_back(what);
     };
     expect(midBoss_, "the mid-boss never came");
-    expect(boss_, "the boss's stand-in never came");
+    expect(!bossStates_.empty(), "the boss never came");
+    // Through every phase to its end: destroyed by the firing ship, flown
+    // off from the idle one.
+    for (int32_t state : {GSBoss04::kEntrance, GSBoss04::kArmPhase, GSBoss04::kReturn, GSBoss04::kFrontPhase,
+                          GSBoss04::kTransition, GSBoss04::kFinalPhase, GSBoss04::kGone}) {
+      expect(std::find(bossStates_.begin(), bossStates_.end(), state) != bossStates_.end(),
+             "the boss's body never reached state " + std::to_string(state));
+    }
+    const int32_t end = kind == harness::WholeRunKind::kFiring ? GSBoss04::kBurning : GSBoss04::kFlyingOff;
+    expect(std::find(bossStates_.begin(), bossStates_.end(), end) != bossStates_.end(),
+           kind == harness::WholeRunKind::kFiring ? "the boss was not destroyed" : "the boss did not fly off");
     if (kind == harness::WholeRunKind::kFiring) {
       expect(run.highestArea == 3, "the full game's clear of area 4 is not the highest area");
       return failures;
@@ -96,7 +110,14 @@ class Area4Watch final : public harness::AreaWatch {
   uint8_t scrolling_ = 1;
   std::map<int32_t, float> heightAtPhase_;
   int32_t subPhase_ = -1;
-  bool midBoss_ = false, hittable_ = false, outOfTime_ = false, boss_ = false;
+  static const GSBoss04* BossBody() {
+    const GSBoss04* body = FindObject<GSBoss04>(GSBoss04::kBody);
+    return body != nullptr ? body : FindObject<GSBoss04>(GSBoss04::kEnd);
+  }
+
+  std::vector<int32_t> bossStates_;
+  int32_t bossState_ = -1;
+  bool midBoss_ = false, hittable_ = false, outOfTime_ = false;
 };
 
 [[maybe_unused]] const bool kRegistered = harness::RegisterAreaWatch(4, &harness::MakeWatch<Area4Watch>);
