@@ -73,7 +73,7 @@ constexpr int32_t kCannonSoundEvery = 4;
 constexpr int32_t kMissilesUntil = 260, kMissileEvery = 16;
 constexpr float kMissileX = 2.0f, kDiveMissileSpeed = 0.5f, kDiveMissileTurn = 0.1f;
 constexpr int32_t kClimbOut = 440, kDive = 500, kClimb = 700, kClimbEnd = 900;
-constexpr int32_t kReturn = 1040, kChase = 1100, kChaseHome = 1401, kSettle = 1500, kSettleEnd = 1600;
+constexpr int32_t kReturnHome = 1040, kChase = 1100, kChaseHome = 1401, kSettle = 1500, kSettleEnd = 1600;
 constexpr float kDiveDepth = -60.0f, kDiveFastest = -0.5f;
 constexpr float kDiveRoll = 0.0785398f;
 constexpr float kClimbStep = 0.1f, kClimbFastest = 0.5f, kClimbTop = 30.0f;
@@ -359,7 +359,7 @@ void GSBoss04::FinalPhase(plat::Vector3 player, float playerDirection) {
     }
     workFloat[kHeading] = 1.0f;
   }
-  if (f >= kReturn && f < kChase) {
+  if (f >= kReturnHome && f < kChase) {
     velocityX = -m.x / 16.0f;
     velocityY = -m.y / 16.0f;
     velocityZ = (kHomeZ - m.z) / 16.0f;

@@ -122,7 +122,7 @@ constexpr int32_t kFadeStep = 2;
 constexpr float kHatchYaw = 1.570796f;
 constexpr float kHatchLaunch = 2.0f, kHatchSlowing = 0.035f, kHatchSlowest = 0.3f, kHatchGone = 30.0f;
 constexpr float kHatchTurn = 0.002f;
-constexpr float kDoorSpeed = 0.02f;
+constexpr float kDoorSlide = 0.02f;
 
 float Normalised(float roll) {
   while (roll < 0.0f) roll += kFullTurn;
@@ -366,7 +366,7 @@ void GSBoss04Parts::MoveHatchDoor() {
   if (state == 0) {
     const bool a = kind == kHatchDoorA;
     SetModel(this, a ? kModelA4ShaftHatchA : kModelA4ShaftHatchB);
-    speed = a ? -kDoorSpeed : kDoorSpeed;
+    speed = a ? -kDoorSlide : kDoorSlide;
     workInt[kFade] = kFullFade;
     state = 1;
   } else if (state == 1) {

@@ -65,6 +65,8 @@ struct Fight {
       const size_t hatchCount = FindObjects<P>(P::kHatch).size();
       if (hatchFrame < 0 && hatchCount > 0) hatchFrame = game.Frame();
       hatches = std::max(hatches, hatchCount);
+      const P* door = FindObject<P>(P::kHatchDoorA);
+      if (doorsShut < 0 && door != nullptr && door->State() == 2) doorsShut = game.Frame();
     }
   }
   bool StepUntil(const std::function<bool()>& test, int64_t budget = 12000) {
@@ -109,6 +111,7 @@ struct Fight {
   std::vector<int64_t> masterSteps;  // the frames the master's sub-phase changed
   int64_t hatchFrame = -1;
   size_t hatches = 0;  // the most at once
+  int64_t doorsShut = -1;
 };
 
 int32_t ModelSlot(const CEnemyRender3D* o) {
@@ -291,6 +294,8 @@ TEST(GSBoss04, BothEndsMoveTheControllerAndTheMasterOnOnceAndOpenTheHatch) {
     ASSERT_EQ(f.masterSteps.size(), 2u) << "to 13, then to 14 as it goes";
     EXPECT_EQ(f.masterSteps[0], ended + 1);
     EXPECT_EQ(f.hatchFrame, f.masterSteps[0] + B::kHatchFrame);
+    // Made on the hatch's first frame, they slide shut over 100 more.
+    EXPECT_EQ(f.doorsShut, f.hatchFrame + 101) << "the doors slide, they do not jump";
     EXPECT_EQ(f.hatches, 1u);
     f.Step();
     EXPECT_FALSE(f.body) << "no controller: the body in state 12 goes";
@@ -316,6 +321,26 @@ TEST(GSBoss04, TheShaftLevelsOutAndFadesForEitherEnd) {
     EXPECT_TRUE(shaft);
     ASSERT_TRUE(f.StepUntil([&] { return !shaft; }, 200)) << "faded out";
   }
+}
+
+// A final cycle: side cannons in front, a dive deep into the shaft (rolling),
+// the climb out above the field, then the chase on the field's plane.
+TEST(GSBoss04, TheFinalPhaseDivesIntoTheShaftClimbsOutAndChasesOnThePlane) {
+  Fight f;
+  f.ToState(B::kFinalPhase);
+  float deepest = 0.0f, highest = 0.0f;
+  bool chaseOnPlane = true;
+  ASSERT_TRUE(f.StepUntil([&] {
+    const int32_t frame = f.body->Frame();
+    const float y = f.body->GetY();
+    if (frame >= 500 && frame < 700) deepest = std::min(deepest, y);
+    if (frame >= 700 && frame < 900) highest = std::max(highest, y);
+    if (frame > 1101 && frame < 1400) chaseOnPlane = chaseOnPlane && y == 0.0f;
+    return frame == 1450;
+  }));
+  EXPECT_LT(deepest, -40.0f);
+  EXPECT_GT(highest, 25.0f);
+  EXPECT_TRUE(chaseOnPlane);
 }
 
 // A battery down silences its side's stream of big orbs on the next frame;
