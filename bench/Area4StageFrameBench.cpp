@@ -5,7 +5,10 @@
 // cannon's beam seen from its orbit and two of its strikes sweeping the
 // field (the satellite made at once, as its map cell would), the mid-boss's
 // beams and blade batteries, the inner area beyond the tunnel, and the
-// shaft cover's beams with the scroll stopped. Each frame is the game's frame, its draws through the
+// shaft cover's beams with the scroll stopped, and the boss: its arms
+// beside it, its final phase's side cannons and charge, its destruction
+// (the boss's phases are cut short as if their parts had been destroyed,
+// and its body brought down, to reach them). Each frame is the game's frame, its draws through the
 // render queues and the present, run as soon as the one before it is done.
 //
 // The cases run in order through one area; the frames between them are
@@ -27,6 +30,7 @@
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
 #include "game/areas/area4/satellite/GEnemyA04E01.h"
 #include "game/areas/area4/stage/BGArea004.h"
@@ -167,6 +171,39 @@ BENCHMARK(BM_BeyondTheTunnel)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 
 void BM_ShaftBeams(benchmark::State& state) { RunCase(state, "the shaft cover's beams", At(10, 0, 560)); }
 BENCHMARK(BM_ShaftBeams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The boss's body, whether fighting or ending.
+GSBoss04* BossBody() {
+  GSBoss04* body = Find<GSBoss04>([](const GSBoss04& b) { return b.kind == GSBoss04::kBody; });
+  return body != nullptr ? body : Find<GSBoss04>([](const GSBoss04& b) { return b.kind == GSBoss04::kEnd; });
+}
+
+// The boss in `state` at `frame`; `cut` brings down what stands in the way.
+std::function<bool()> BossAt(int32_t state, int32_t frame, bool cut) {
+  return [=] {
+    GSBoss04* body = BossBody();
+    if (body == nullptr) return false;
+    if (body->State() == state && body->Frame() == frame) return true;
+    if (cut && (body->State() == GSBoss04::kArmPhase || body->State() == GSBoss04::kFrontPhase)) body->partsDown = 2;
+    if (cut && state == GSBoss04::kBurning && body->State() == GSBoss04::kFinalPhase) body->life = 0;
+    return false;
+  };
+}
+
+void BM_BossArms(benchmark::State& state) {
+  RunCase(state, "the boss's arms", BossAt(GSBoss04::kArmPhase, 600, false));
+}
+BENCHMARK(BM_BossArms)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BossCannons(benchmark::State& state) {
+  RunCase(state, "the boss's side cannons", BossAt(GSBoss04::kFinalPhase, 300, true));
+}
+BENCHMARK(BM_BossCannons)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BossDestruction(benchmark::State& state) {
+  RunCase(state, "the boss's destruction", BossAt(GSBoss04::kBurning, 100, true));
+}
+BENCHMARK(BM_BossDestruction)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

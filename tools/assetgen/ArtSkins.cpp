@@ -83,6 +83,9 @@ Rgba FamilyColour(const std::string& name, uint32_t seed) {
   if (Has(name, "area04\\satellite")) return Rgba{0.92f, 0.9f, 0.8f, 1};
   // Area 4's mid-boss: a light skin under its parts' own colours.
   if (Has(name, "a04mb")) return Rgba{0.86f, 0.87f, 0.84f, 1};
+  // Area 4's boss: a light skin, and a charred one for the broken arms.
+  if (Has(name, "gs_so_mainbk")) return Rgba{0.22f, 0.2f, 0.2f, 1};
+  if (Has(name, "gs_so_main")) return Rgba{0.84f, 0.86f, 0.88f, 1};
   if (Has(name, "\\gs_") || Has(name, "boss") || Has(name, "\\mb") || Has(name, "mboss"))
     return Hsv(F(static_cast<int>(seed % 360)) / 360.0f, 0.35f, 0.7f);
   // Area 1's medium enemy: a colour per body, so its kinds tell apart.

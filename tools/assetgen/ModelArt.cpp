@@ -13,6 +13,7 @@
 #include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelArea5RobotArt.h"
 #include "tools/assetgen/ModelBoss02Art.h"
+#include "tools/assetgen/ModelBoss04Art.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
@@ -164,6 +165,8 @@ constexpr Rule kRules[] = {
     // Area 2's boss, every part of it (ModelBoss02Art.h).
     {"gs_healio", ModelFamily::BossTwo, 1.0f},
     {"gs_bit", ModelFamily::BossTwo, 1.0f},
+    // Area 4's boss, every part of it (ModelBoss04Art.h).
+    {"gs_so\\so_", ModelFamily::BossFour, 1.0f},
     // Ships. Area 1's enemy ships are drawn turned round: noses along +z. The
     // enemy carrier (the fleet's and the medium enemy's): hull, deck, pads,
     // gun sponsons, engines.
@@ -1230,6 +1233,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::AreaFourMedium:
       Area4MediumMesh(w, s, stem);
+      break;
+    case ModelFamily::BossFour:
+      Boss04Mesh(w, s, stem);
       break;
     case ModelFamily::MidBossBody:
       MidBossBody(w, s);

@@ -54,6 +54,7 @@ enum class ModelFamily {
   AreaThree,     // area 3's own meshes (ModelArea3Art.h)
   MidBoss03,     // area 3's two mid-bosses, every piece (ModelArea3MidBossArt.h)
   AreaFour,      // area 4's tiles, sea bases and mid-boss (ModelArea4Art.h)
+  BossFour,      // area 4's boss: its body and every part (ModelBoss04Art.h)
   // Area 1's mid-boss and boss (ModelBossArt.h).
   MidBossBody,   // the violet hull with its eye and rails
   MidBossPod,    // a gold side pod

@@ -15,6 +15,7 @@
 #include "game/areas/area4/enemies/EnemyFactoryArea04.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchSpawns.h"
@@ -71,6 +72,7 @@ void AddArea4EnemySpawns(std::vector<BenchSpawn>& rows) {
     new GEnemyA04P01(GEnemyA04P01::kCarrierQuiet, caller, -7.0f, 30.0f, -100.0f, 0.0f, 1);
   });
   Add(rows, "area 4: the mid-boss", 5000, [] { MakeGEnemyMB04(nullptr); });
+  Add(rows, "area 4: the boss, out of the shaft", 7000, [] { MakeGSBoss04(nullptr); });
   Add(rows, "area 4: missile carriers (id 13)", 11200, [] { Spawn({{13, 9}, {13, 21}}); });
   Add(rows, "area 4: battery carriers (ids 16, 17)", 11600, [] { Spawn({{16, 9}, {17, 21}}); });
   Add(rows, "area 4: the rising gunship (id 20)", 12700, [] { Spawn({{20, 11}, {20, 19}}); });

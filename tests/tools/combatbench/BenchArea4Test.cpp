@@ -1,10 +1,11 @@
-// Area 4's bench rows: each puts area 4's enemies or its mid-boss on the
+// Area 4's bench rows: each puts area 4's enemies, its mid-boss or its boss on the
 // field; the script brings them only when the bench plays in area 4's
 // place, so the bench in area 1's place runs as before.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
@@ -21,7 +22,7 @@ using harness::CountObjects;
 
 size_t AreaFourObjects() {
   return CountObjects<GEnemyA04S01>() + CountObjects<GEnemyA04P01>() + CountObjects<GEnemyMB04>() +
-         CountObjects<GEnemyA04M01>() + CountObjects<GEnemyA04E01>();
+         CountObjects<GEnemyA04M01>() + CountObjects<GEnemyA04E01>() + CountObjects<GSBoss04>();
 }
 
 class BenchArea4 : public ::testing::Test {
@@ -48,7 +49,7 @@ TEST_F(BenchArea4, EveryRowPutsItsEnemiesOnTheField) {
     game.Step(2);
     EXPECT_GT(AreaFourObjects(), 0u);
   }
-  EXPECT_EQ(rows, 16);
+  EXPECT_EQ(rows, 17);
 }
 
 TEST_F(BenchArea4, TheScriptBringsThemOnlyInAreaFoursPlace) {

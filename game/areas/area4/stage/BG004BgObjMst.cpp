@@ -1,6 +1,6 @@
 #include "game/areas/area4/stage/BG004BgObjMst.h"
 
-#include "game/areas/area4/boss/Boss04StandIn.h"
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/stage/BG004BgObject.h"
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/areas/contract/Scenery.h"
@@ -242,5 +242,5 @@ void CBG004_BgObjMst::Brake(CBGArea004& stage) {
   workInt[kCounter] = 0;
   stage.Signal(StageSignal::kScrollStopped);
   ++gStagePhase;
-  MakeBoss04StandIn(this);
+  MakeGSBoss04(this);
 }

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <map>
 
-#include "game/areas/area4/boss/Boss04StandIn.h"
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/stage/BG004BgObjMst.h"
 #include "game/areas/area4/stage/BG004BgObject.h"
 #include "game/areas/area4/stage/BGArea004.h"
@@ -176,10 +176,10 @@ TEST(Area4ScrollMaster, BrakesToAStopExactlyOverTheShaftAndBringsOneBoss) {
   EXPECT_EQ(gStagePhase, CBGArea004::kBossPhase);
   EXPECT_EQ(s.stage->SubState(), 1);
   EXPECT_EQ(s.stage->Counter(), 0) << "the stage's step ran first in the frame; the stop restarts its counter";
-  EXPECT_EQ(CountObjects<CBoss04StandIn>(), 1u);
+  EXPECT_EQ(FindObjects<GSBoss04>(GSBoss04::kController).size(), 1u);
   s.game.Step(100);
   EXPECT_EQ(s.master->Z(), M::kStopZ) << "the scenery stands still for the fight";
-  EXPECT_EQ(CountObjects<CBoss04StandIn>(), 1u) << "made once";
+  EXPECT_EQ(FindObjects<GSBoss04>(GSBoss04::kController).size(), 1u) << "made once";
 }
 
 TEST(Area4ScrollMaster, TheBeatenBossEndsTheScriptAndTheMasterGoesWithItsTiles) {

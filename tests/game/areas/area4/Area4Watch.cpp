@@ -2,13 +2,15 @@
 // scroll master's sub-phases (where it lays its rows), the satellite cannon
 // and its strikes, the convoy, the extra wave opening and shutting, the
 // mid-boss coming up from behind, becoming hittable and running out of
-// time, the boss's stand-in; the map's stops and goes by the stage's phase
-// and the heights the script snaps to.
+// time, the boss's rise and each state of its body; the map's stops and
+// goes by the stage's phase and the heights the script snaps to.
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
 #include <typeinfo>
 
-#include "game/areas/area4/boss/Boss04StandIn.h"
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
 #include "game/areas/area4/satellite/GEnemyA04E01.h"
@@ -70,9 +72,12 @@ class Area4Watch final : public harness::AreaWatch {
       extraWave_ = gExtraWave;
       moment(extraWave_ == 1 ? "the extra wave opens" : "the extra wave shuts");
     }
-    if (!boss_ && seen.boss) {
-      boss_ = true;
-      moment("the boss (its stand-in) comes out of the shaft");
+    if (const GSBoss04* boss = seen.bossBody; boss != nullptr && boss->State() != bossState_) {
+      bossState_ = boss->State();
+      bossStates_.push_back(bossState_);
+      char what[80];
+      std::snprintf(what, sizeof what, "the boss's body: state %d", bossState_);
+      moment(what);
     }
   }
 
@@ -82,9 +87,25 @@ class Area4Watch final : public harness::AreaWatch {
       if (!holds) failures.push_back(what);
     };
     expect(midBoss_, "the mid-boss never came");
-    expect(boss_, "the boss's stand-in never came");
     expect(satellite_ && strikes_, "the satellite cannon never fired its strikes");
     expect(convoy_, "the convoy never came");
+    expect(!bossStates_.empty(), "the boss never came");
+    // Through every phase to its end.
+    for (int32_t state : {GSBoss04::kEntrance, GSBoss04::kArmPhase, GSBoss04::kReturn, GSBoss04::kFrontPhase,
+                          GSBoss04::kTransition, GSBoss04::kFinalPhase, GSBoss04::kGone}) {
+      expect(std::find(bossStates_.begin(), bossStates_.end(), state) != bossStates_.end(),
+             "the boss's body never reached state " + std::to_string(state));
+    }
+    const auto reached = [this](int32_t state) {
+      return std::find(bossStates_.begin(), bossStates_.end(), state) != bossStates_.end();
+    };
+    if (kind == harness::WholeRunKind::kFiring) {
+      // The drifting ship breaks the arms; the body, deep in the shaft half
+      // of each cycle, may outlast it (the destruction has its own tests).
+      expect(reached(GSBoss04::kBurning) || reached(GSBoss04::kFlyingOff), "the boss's fight never ended");
+    } else {
+      expect(reached(GSBoss04::kFlyingOff), "the boss did not fly off");
+    }
     if (kind == harness::WholeRunKind::kFiring) {
       expect(run.highestArea == 3, "the full game's clear of area 4 is not the highest area");
       // The firing ship ends the mid-boss early enough for the convoy's end
@@ -116,7 +137,8 @@ class Area4Watch final : public harness::AreaWatch {
     const CBGArea004* stage = nullptr;
     const CBG004_BgObjMst* master = nullptr;
     const GEnemyMB04* midBossBody = nullptr;
-    bool satellite = false, strikeTimeline = false, convoyCaller = false, boss = false;
+    const GSBoss04* bossBody = nullptr;  // the body, or what it became at its end
+    bool satellite = false, strikeTimeline = false, convoyCaller = false;
   };
   // One pass over the objects, telling classes apart by their exact type:
   // the satellite's beams fill the lists with hundreds of pieces a frame,
@@ -141,8 +163,9 @@ class Area4Watch final : public harness::AreaWatch {
         } else if (type == typeid(GEnemyA04M01)) {
           seen.convoyCaller =
               seen.convoyCaller || static_cast<const GEnemyA04M01*>(o)->kind == GEnemyA04M01::kConvoyCaller;
-        } else if (type == typeid(CBoss04StandIn)) {
-          seen.boss = true;
+        } else if (type == typeid(GSBoss04)) {
+          const auto* b = static_cast<const GSBoss04*>(o);
+          if (b->kind == GSBoss04::kBody || (b->kind == GSBoss04::kEnd && seen.bossBody == nullptr)) seen.bossBody = b;
         }
       }
     }
@@ -159,7 +182,9 @@ class Area4Watch final : public harness::AreaWatch {
   uint8_t scrolling_ = 1;
   std::map<int32_t, float> heightAtPhase_;
   int32_t subPhase_ = -1;
-  bool midBoss_ = false, hittable_ = false, outOfTime_ = false, boss_ = false;
+  std::vector<int32_t> bossStates_;
+  int32_t bossState_ = -1;
+  bool midBoss_ = false, hittable_ = false, outOfTime_ = false;
   bool satellite_ = false, strikes_ = false, convoy_ = false;
   uint8_t extraWave_ = 0;
 };
