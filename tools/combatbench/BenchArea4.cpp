@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/enemies/EnemyFactoryArea04.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
-#include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
 #include "tools/combatbench/BenchDummies.h"
 #include "tools/combatbench/BenchSpawns.h"
