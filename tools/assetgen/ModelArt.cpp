@@ -10,6 +10,7 @@
 #include "tools/assetgen/ModelArea4Art.h"
 #include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelBoss02Art.h"
+#include "tools/assetgen/ModelLastBossArt.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
@@ -116,6 +117,9 @@ constexpr Rule kRules[] = {
     {"a03me03", ModelFamily::AreaThree, 1.1f},
     // Skies and tunnels, seen from inside (scales 16 to 64).
     {"bg\\a05_", ModelFamily::AreaFiveScenery, 2.4f},
+    // The final boss and its whirlpool (ModelLastBossArt.h).
+    {"area05\\gs_as\\", ModelFamily::LastBoss, 1.0f},
+    {"area05\\blackwhirlpool", ModelFamily::LastBoss, 1.0f},
     {"domenebula", ModelFamily::NebulaBand, 4.0f},
     {"dome", ModelFamily::Dome, 4.0f},
     {"tubesky", ModelFamily::Plate, 1.0f},
@@ -1243,6 +1247,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::AreaFiveScenery:
       Area5SceneryMesh(w, s, stem);
+      break;
+    case ModelFamily::LastBoss:
+      LastBossMesh(w, s, stem, form.side);
       break;
   }
   return w.Bytes();

@@ -65,6 +65,7 @@ enum class ModelFamily {
   BossBlock,     // an armour slab that breaks off
   // Area 5's scenery (ModelArea5Art.h).
   AreaFiveScenery,  // the tunnel, the shaft and the hall
+  LastBoss,         // the final boss's pieces and the black whirlpool (ModelLastBossArt.h)
 };
 
 struct ModelForm {
