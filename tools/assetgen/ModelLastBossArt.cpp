@@ -15,21 +15,11 @@ bool Has(const std::string& s, const char* part) { return s.find(part) != std::s
 
 uint32_t Tint(XWriter& w, float r, float g, float b) { return SkinMaterial(w, r, g, b, 0.35f, 14.0f); }
 
-// What can be destroyed: amber, lit from within.
-uint32_t Target(XWriter& w) {
-  XWriterMaterial m;
-  m.diffuse = {1.0f, 0.66f, 0.18f, 1.0f};
-  m.emissive = {0.55f, 0.3f, 0.05f};
-  m.specular = {0.5f, 0.5f, 0.4f};
-  m.power = 20.0f;
-  return w.AddMaterial(m);
-}
-
 void Body(XWriter& w, Shaper& s) {
   const uint32_t armour = Tint(w, 0.22f, 0.06f, 0.08f);
   const uint32_t dark = Tint(w, 0.08f, 0.07f, 0.09f);
   const uint32_t gold = Tint(w, 0.85f, 0.68f, 0.25f);
-  const uint32_t heart = Target(w);
+  const uint32_t heart = TargetMaterial(w);
   s.ResetPlacement();
   s.SetMaterial(armour);
   s.Taper(0, 0, -0.6f, 0.1f, 0.5f, 0.14f, 0.42f, 0.12f);
@@ -53,7 +43,7 @@ void Front(XWriter& w, Shaper& s) {
   s.ResetPlacement();
   s.SetMaterial(frame);
   s.Taper(0, 0, 0.02f, 0.3f, 0.24f, 0.09f, 0.06f, 0.03f);
-  s.SetMaterial(Target(w));
+  s.SetMaterial(TargetMaterial(w));
   s.Taper(0, 0.04f, 0.0f, 0.27f, 0.19f, 0.06f, 0.04f, 0.02f);
   s.Box({0, 0.1f, 0.05f}, {0.12f, 0.02f, 0.05f});
 }
@@ -69,7 +59,7 @@ void Half(XWriter& w, Shaper& s, int side) {
   s.SetMaterial(gold);
   s.Box({out * 0.24f, 0.0f, 0.0f}, {0.015f, 0.1f, 0.28f});
   // The seam along its inner face: what the first battle burns through.
-  s.SetMaterial(Target(w));
+  s.SetMaterial(TargetMaterial(w));
   s.Box({-out * 0.08f, 0.0f, 0.0f}, {0.02f, 0.07f, 0.26f});
   s.Ellipsoid({out * 0.08f, 0.09f, 0.05f}, {0.08f, 0.03f, 0.12f}, 10, 5);
 }
