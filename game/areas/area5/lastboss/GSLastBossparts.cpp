@@ -233,6 +233,11 @@ bool GSLastBossparts::LostParent() {
   return true;
 }
 
+GSLastBoss* GSLastBossparts::Follow() {
+  if (LostParent()) return nullptr;
+  return Body();
+}
+
 GSLastBoss* GSLastBossparts::Body() const {
   const CEnemyGlobal* parent = GetParent(this);
   if (parent == nullptr) return dynamic_cast<GSLastBoss*>(link.Live());
@@ -258,8 +263,7 @@ void GSLastBossparts::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeS
 // Opens with the body: out and turned forward as the opening value rises;
 // from the final battle on it belongs to the body.
 void GSLastBossparts::MovePivot() {
-  if (LostParent()) return;
-  GSLastBoss* body = Body();
+  GSLastBoss* body = Follow();
   if (body == nullptr) return;
   int32_t& state = workInt[kState];
   float& w = workFloat[kOpenValue];
@@ -290,8 +294,7 @@ void GSLastBossparts::MovePivot() {
 // Carries the eight arms: spins through the first battle, then stands
 // still above the body and grows to 1.25.
 void GSLastBossparts::MoveHub() {
-  if (LostParent()) return;
-  const GSLastBoss* body = Body();
+  const GSLastBoss* body = Follow();
   if (body == nullptr) return;
   zet::ModelDrawBlock& m = modelBlock;
   int32_t& state = workInt[kState];

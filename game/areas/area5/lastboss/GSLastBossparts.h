@@ -138,6 +138,9 @@ class GSLastBossparts final : public CEnemyRender3D {
   // Shared steps.
   // Gone with the parent; true when it was removed.
   bool LostParent();
+  // The link rule and the body: null (and removed) when the parent is
+  // gone, null when there is no body.
+  GSLastBoss* Follow();
   // The body: the top of the parent chain, or the link for the free kinds.
   GSLastBoss* Body() const;
   // The body's scale (3.5), 1 without a body.

@@ -89,8 +89,7 @@ bool Extend(float& w, const GSLastBoss& body) {
 }  // namespace
 
 void GSLastBossparts::MoveHand() {
-  if (LostParent()) return;
-  GSLastBoss* body = Body();
+  GSLastBoss* body = Follow();
   if (body == nullptr) return;
   float& w = workFloat[kOpenValue];
   int32_t& state = workInt[kState];
@@ -112,8 +111,7 @@ void GSLastBossparts::MoveHand() {
 
 // Soaks shots from the start; never destroyed.
 void GSLastBossparts::MoveBanner() {
-  if (LostParent()) return;
-  GSLastBoss* body = Body();
+  GSLastBoss* body = Follow();
   if (body == nullptr) return;
   float& w = workFloat[kOpenValue];
   const float s = BodyScale();
@@ -134,8 +132,7 @@ void GSLastBossparts::MoveBanner() {
 // Unfolds from nothing beside the body and breathes; the first pair goes
 // when the turn-around ends, the second when the body vanishes.
 void GSLastBossparts::MoveWing() {
-  if (LostParent()) return;
-  const GSLastBoss* body = Body();
+  const GSLastBoss* body = Follow();
   if (body == nullptr) return;
   zet::ModelDrawBlock& m = modelBlock;
   int32_t& state = workInt[kState];
@@ -170,8 +167,7 @@ void GSLastBossparts::MoveWing() {
 // body in its drift until its life runs out (or its time does), breaks
 // away and moves the body on 120 frames later.
 void GSLastBossparts::MoveFront() {
-  if (LostParent()) return;
-  GSLastBoss* body = Body();
+  GSLastBoss* body = Follow();
   if (body == nullptr) return;
   zet::ModelDrawBlock& m = modelBlock;
   int32_t& state = workInt[kState];
@@ -229,8 +225,7 @@ void GSLastBossparts::MoveFront() {
 // to their last point) and their own hits, burn for 120 frames, count for
 // the body, and blow apart when the battle is over.
 void GSLastBossparts::MoveHalf() {
-  if (LostParent()) return;
-  GSLastBoss* body = Body();
+  GSLastBoss* body = Follow();
   if (body == nullptr) return;
   zet::ModelDrawBlock& m = modelBlock;
   int32_t& state = workInt[kState];
@@ -287,8 +282,7 @@ void GSLastBossparts::MoveHalf() {
 // arm battle on; destroyed (or out of time) it counts for the body and
 // marks its arm destroyed, which the segments turn into wrecks.
 void GSLastBossparts::MoveRoot() {
-  if (LostParent()) return;
-  GSLastBoss* body = Body();
+  GSLastBoss* body = Follow();
   if (body == nullptr) return;
   zet::ModelDrawBlock& m = modelBlock;
   int32_t& state = workInt[kState];
@@ -332,8 +326,7 @@ void GSLastBossparts::MoveRoot() {
 // An arm's first joint: curls the arm out behind the body as the shoulders
 // open and carries its segment.
 void GSLastBossparts::MoveJoint() {
-  if (LostParent()) return;
-  const GSLastBoss* body = Body();
+  const GSLastBoss* body = Follow();
   if (body == nullptr) return;
   const CEnemyGlobal* parent = GetParent(this);
   zet::ModelDrawBlock& m = modelBlock;
