@@ -3,8 +3,10 @@
 // tunnel rises, the turn round the field, the tunnel rushing past with its
 // lamps, the heavy carrier firing its streams in it and its ring of 32
 // blasts, the robot mid-boss's guns, its beam and its final blast, the
-// white-out after it, and the shaft falling away
-// under the final fight, level and pitched. Each frame is the game's frame,
+// white-out after it, and the shaft falling away under the final fight,
+// level and pitched; then the final boss rising through the black
+// whirlpool, the body's streams in its first battle, the curtains of its
+// last, and the finale glow after its flash. Each frame is the game's frame,
 // its draws through the render queues and the present, run as soon as the
 // one before it is done.
 //
@@ -31,6 +33,7 @@
 #include "game/areas/area5/enemies/EnemyFactoryArea05.h"
 #include "game/areas/area5/enemies/GEnemyA05S01.h"
 #include "game/areas/area5/midboss/GEnemyMB05.h"
+#include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/frontend/StartGame.h"
@@ -210,6 +213,51 @@ void BM_ShaftPitched(benchmark::State& state) {
   RunCase(state, "the shaft, pitched", [] { return gStagePhase == P::kPitched; });
 }
 BENCHMARK(BM_ShaftPitched)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The final boss's body (or its destruction), null when there is none.
+GSLastBoss* LastBossBody() {
+  for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
+    for (CEnemyGlobal* o : *list) {
+      auto* b = dynamic_cast<GSLastBoss*>(o);
+      if (b != nullptr && !b->IsDead() && b->kind != GSLastBoss::kController) return b;
+    }
+  }
+  return nullptr;
+}
+
+// The final boss's body in a state, at a frame of its counter.
+std::function<bool()> LastBoss(int32_t state, int32_t frame) {
+  return [=] {
+    const GSLastBoss* b = LastBossBody();
+    return b != nullptr && b->workInt[GSLastBoss::kState] == state && b->workInt[GSLastBoss::kFrame] == frame;
+  };
+}
+
+void BM_LastBossRising(benchmark::State& state) {
+  RunCase(state, "the final boss in the whirlpool", LastBoss(GSLastBoss::kApproach, GSLastBoss::kPartsFrame + 20));
+}
+BENCHMARK(BM_LastBossRising)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LastBossStreams(benchmark::State& state) {
+  RunCase(state, "the final boss's streams", LastBoss(GSLastBoss::kFirstBattle, 640));
+}
+BENCHMARK(BM_LastBossStreams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LastBossCurtains(benchmark::State& state) {
+  RunCase(state, "the final boss's curtains", LastBoss(GSLastBoss::kFinalBattle, 1400));
+}
+BENCHMARK(BM_LastBossCurtains)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FinaleGlow(benchmark::State& state) {
+  RunCase(state, "the finale glow", [] {
+    // The last battle cut short: its body's life taken once the curtains are seen.
+    if (GSLastBoss* body = LastBossBody();
+        body != nullptr && body->workInt[GSLastBoss::kState] == GSLastBoss::kFinalBattle)
+      body->life = 0;
+    return LastBoss(GSLastBoss::kFinale, 200)();
+  });
+}
+BENCHMARK(BM_FinaleGlow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

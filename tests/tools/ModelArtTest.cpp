@@ -151,7 +151,7 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area01\\gs_icerya\\gs_Icerya_Sheld_R.x", ModelFamily::BossBlock, 0.55f, 0.7f},
       {"area03\\gs_ilyas\\gs_ilyas_fnd_body.x", ModelFamily::BossHull, 0.5f, 1.0f},
       {"area04\\mboss04\\a04mbLarm.x", ModelFamily::AreaFour, 1.3f, 1.5f},
-      {"area05\\gs_as\\as_wingr.x", ModelFamily::Wing, 0.4f, 1.0f},
+      {"area05\\gs_as\\as_wingr.x", ModelFamily::LastBoss, 0.4f, 1.0f},
       {"area02\\gs_healio\\gs_healio_body.x", ModelFamily::BossTwo, 0.6f, 0.8f},
       {"area03\\mboss03\\a03_mb_sld_r.x", ModelFamily::MidBoss03, 0.4f, 1.0f},
       // Skies at scales 36 to 64 stay inside the far plane (512).

@@ -14,6 +14,7 @@
 #include "tools/assetgen/ModelArea5RobotArt.h"
 #include "tools/assetgen/ModelBoss02Art.h"
 #include "tools/assetgen/ModelBoss04Art.h"
+#include "tools/assetgen/ModelLastBossArt.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
@@ -128,6 +129,9 @@ constexpr Rule kRules[] = {
     {"bg\\a05_", ModelFamily::AreaFiveScenery, 2.4f},
     // Area 5's robot mid-boss, before the parts' general rules.
     {"gs_oh\\oh_", ModelFamily::AreaFiveRobot, 1.3f},
+    // The final boss and its whirlpool (ModelLastBossArt.h).
+    {"area05\\gs_as\\", ModelFamily::LastBoss, 1.0f},
+    {"area05\\blackwhirlpool", ModelFamily::LastBoss, 1.0f},
     {"domenebula", ModelFamily::NebulaBand, 4.0f},
     {"dome", ModelFamily::Dome, 4.0f},
     {"tubesky", ModelFamily::Plate, 1.0f},
@@ -1269,6 +1273,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::AreaFiveRobot:
       Area5RobotMesh(w, s, stem);
+      break;
+    case ModelFamily::LastBoss:
+      LastBossMesh(w, s, stem, form.side);
       break;
   }
   return w.Bytes();

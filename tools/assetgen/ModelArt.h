@@ -70,6 +70,7 @@ enum class ModelFamily {
   AreaFiveRobot,    // the robot mid-boss's pieces (ModelArea5RobotArt.h)
   // Area 4's medium enemies and satellite cannon (ModelArea4MediumArt.h).
   AreaFourMedium,
+  LastBoss,         // the final boss's pieces and the black whirlpool (ModelLastBossArt.h)
 };
 
 struct ModelForm {

@@ -17,16 +17,6 @@ bool Has(const std::string& s, const char* part) { return s.find(part) != std::s
 // The skins of these models shine alike.
 uint32_t Tint(XWriter& w, float r, float g, float b) { return SkinMaterial(w, r, g, b, 0.3f, 12.0f); }
 
-// What can be hit: amber, lit half from within.
-uint32_t Target(XWriter& w) {
-  XWriterMaterial m;
-  m.diffuse = {1.0f, 0.68f, 0.22f, 1.0f};
-  m.emissive = {0.5f, 0.3f, 0.06f};
-  m.specular = {0.5f, 0.5f, 0.4f};
-  m.power = 20.0f;
-  return w.AddMaterial(m);
-}
-
 // A bar of rectangular section from a to b in the xz plane.
 void Bar(Shaper& s, const XVector3& a, const XVector3& b, float halfWidth, float halfHeight) {
   const float dx = b.x - a.x, dz = b.z - a.z;
@@ -51,7 +41,7 @@ void Body(XWriter& w, Shaper& s) {
   const uint32_t dark = Tint(w, 0.2f, 0.22f, 0.27f);
   const uint32_t bay = GlowMaterial(w, 0.85f, 0.12f, 0.08f);
   const uint32_t port = GlowMaterial(w, 1.0f, 0.55f, 0.15f);
-  const uint32_t core = Target(w);
+  const uint32_t core = TargetMaterial(w);
   s.ResetPlacement();
   s.SetMaterial(hull);
   s.Taper(0, 0, -0.55f, 0.3f, 0.4f, 0.09f, 0.44f, 0.09f);
@@ -120,7 +110,7 @@ void SidePart(XWriter& w, Shaper& s, int side) {
 void Shield(XWriter& w, Shaper& s, int side) {
   const float out = static_cast<float>(side);
   const float x = out * 0.175f;
-  const uint32_t face = Target(w);
+  const uint32_t face = TargetMaterial(w);
   const uint32_t rail = Tint(w, 0.25f, 0.27f, 0.33f);
   s.ResetPlacement();
   s.SetMaterial(face);
@@ -251,7 +241,7 @@ void ZolArm(XWriter& w, Shaper& s, int side) {
 void SecondClaw(XWriter& w, Shaper& s) {
   const uint32_t hull = Tint(w, 0.45f, 0.5f, 0.62f);
   const uint32_t dark = Tint(w, 0.2f, 0.22f, 0.27f);
-  const uint32_t core = Target(w);
+  const uint32_t core = TargetMaterial(w);
   s.ResetPlacement();
   s.SetMaterial(hull);
   s.Taper(0, 0, -0.3f, 0.08f, 0.08f, 0.05f, 0.07f, 0.045f);
@@ -268,7 +258,7 @@ void SecondClaw(XWriter& w, Shaper& s) {
 
 // A lit core in a ring that shows its spin (drawn at 0.4), its gun along +z.
 void Bit(XWriter& w, Shaper& s) {
-  const uint32_t core = Target(w);
+  const uint32_t core = TargetMaterial(w);
   const uint32_t ring = Tint(w, 0.5f, 0.55f, 0.65f);
   s.ResetPlacement();
   s.SetMaterial(core);

@@ -35,6 +35,16 @@ inline uint32_t GlowMaterial(XWriter& w, float r, float g, float b) {
   return w.AddMaterial(m);
 }
 
+// What a boss's player can destroy: amber, lit half from within.
+inline uint32_t TargetMaterial(XWriter& w) {
+  XWriterMaterial m;
+  m.diffuse = {1.0f, 0.68f, 0.22f, 1.0f};
+  m.emissive = {0.5f, 0.3f, 0.06f};
+  m.specular = {0.5f, 0.5f, 0.4f};
+  m.power = 20.0f;
+  return w.AddMaterial(m);
+}
+
 class Shaper {
  public:
   Shaper(XWriter& writer, uint32_t material) : writer_(writer), material_(material) {}

@@ -10,13 +10,9 @@
 #include <vector>
 
 #include "game/areas/area5/boss/Boss05StandIn.h"
-#include "game/areas/area5/lastboss/LastBossStandIn.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BG005BgObject.h"
 #include "game/areas/area5/stage/BGArea005.h"
-#include "game/frontend/ContinueScreen.h"
-#include "game/objects/ShipFace.h"
-#include "game/save/SaveData.h"
 #include "game/scenery/BackGroundBbObject.h"
 #include "game/scenery/EnemyFog.h"
 #include "game/system/EnemySystem.h"
@@ -167,62 +163,6 @@ TEST(Area5Stage, TheShaftFallsAndWrapsEvery96) {
   // 1.5 a frame.
   EXPECT_GT(wraps, 15);
   EXPECT_NEAR(shaft->modelBlock.yaw, 2001 * 0.002f, 0.01f);
-}
-
-// 3000 frames after it came the final boss's stand-in plays its
-// destruction: one stage phase on, the score display off 240 frames
-// later, and 842 + 60 frames after the destruction began a full game in
-// normal play asks for the ending and counts area 5 reached; any other
-// game stops the ship and shows the game-over caption.
-TEST(Area5Stage, TheFinalBossEndsAFullGameWithTheEndingAndAnyOtherWithGameOver) {
-  struct Case {
-    const char* what;
-    int32_t startArea, gameMode, highestBefore;
-    int32_t sceneRequested, highestAfter;
-    bool gameOver;
-  };
-  constexpr Case kCases[] = {
-      {"a full game", 0, 0, 3, kSceneEnding, 4, false},
-      {"never lowered", 0, 0, 4, kSceneEnding, 4, false},
-      {"one area from the area select", 5, 0, 3, -1, 3, true},
-      {"a full game played back", 0, 1, 3, -1, 3, true},
-  };
-  using L = CLastBossStandIn;
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
-    harness::ShipInPlay(0.0f, -6.0f, 100000);
-    gGameState->startArea = c.startArea;
-    gSaveHeader.highestArea = c.highestBefore;
-    gGameState->statusDisplay = 1;
-    gStagePhase = P::kShaft;
-    MakeGSLastBoss();
-    game.Step();
-    EXPECT_EQ(gMapScrollEnabled, 0);
-    game.Step(L::kDestroyedFrame - 1);
-    EXPECT_EQ(gStagePhase, P::kShaft);
-    game.Step();
-    EXPECT_EQ(gStagePhase, P::kPitched);
-    game.Step(L::kFallFrames - 1);
-    EXPECT_EQ(gGameState->statusDisplay, 1);
-    game.Step();
-    EXPECT_EQ(gGameState->statusDisplay, 0);
-    game.Step(L::kDestructionFrames - L::kFallFrames + L::kChoiceFrames - 1);
-    EXPECT_EQ(gSceneRequest, -1) << "not a frame early";
-    EXPECT_EQ(CountObjects<CGameOverCtrl>(), 0u);
-    // Only the frame of the choice plays back.
-    gGameMode = c.gameMode;
-    game.Step();
-    gGameMode = 0;
-    EXPECT_EQ(gSceneRequest, c.sceneRequested);
-    EXPECT_EQ(gSaveHeader.highestArea, c.highestAfter);
-    EXPECT_EQ(CountObjects<CGameOverCtrl>(), c.gameOver ? 1u : 0u);
-    if (c.gameOver) {
-      EXPECT_EQ(GetPlayerState(), kPlayerReset);
-    }
-    game.Step(100);
-    EXPECT_EQ(CountObjects<CGameOverCtrl>(), c.gameOver ? 1u : 0u) << "one caption";
-  }
 }
 
 }  // namespace

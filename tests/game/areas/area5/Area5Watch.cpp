@@ -7,7 +7,7 @@
 #include <map>
 
 #include "game/areas/area5/boss/Boss05StandIn.h"
-#include "game/areas/area5/lastboss/LastBossStandIn.h"
+#include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BGArea005.h"
@@ -51,7 +51,7 @@ class Area5Watch final : public harness::AreaWatch {
     midBosses_.See(harness::FindObjects<GEnemyMB05>(GEnemyMB05::kController).size(), frame);
     steelFogs_.See(harness::FindObjects<CEnemyFog>(kFogToSteelBlue).size(), frame);
     bosses_.See(CountObjects<CBoss05StandIn>(), frame);
-    finalBosses_.See(CountObjects<CLastBossStandIn>(), frame);
+    finalBosses_.See(CountObjects<GSLastBoss>(GSLastBoss::kController), frame);
     moment(midBosses_, "the robot mid-boss comes");
     if (const GEnemyMB05* root = harness::FindObject<GEnemyMB05>(GEnemyMB05::kRoot);
         root != nullptr && root->State() != robotState_) {
@@ -62,7 +62,7 @@ class Area5Watch final : public harness::AreaWatch {
     }
     moment(steelFogs_, "the steel-blue fog of the hand-over");
     moment(bosses_, "the area boss comes (its stand-in)");
-    moment(finalBosses_, "the final boss comes (its stand-in)");
+    moment(finalBosses_, "the final boss comes");
     if (gMapScrollEnabled != scrolling_) {
       scrolling_ = gMapScrollEnabled;
       scroll_.push_back({frame, scrolling_});
