@@ -10,6 +10,7 @@
 #include "tools/assetgen/ModelArea4Art.h"
 #include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelBoss02Art.h"
+#include "tools/assetgen/ModelBoss03Art.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
@@ -153,6 +154,9 @@ constexpr Rule kRules[] = {
     // Area 2's boss, every part of it (ModelBoss02Art.h).
     {"gs_healio", ModelFamily::BossTwo, 1.0f},
     {"gs_bit", ModelFamily::BossTwo, 1.0f},
+    // Area 3's boss, both units (ModelBoss03Art.h).
+    {"gs_ilyas", ModelFamily::BossThree, 1.0f},
+    {"gs_ambrosia", ModelFamily::BossThree, 1.0f},
     // Ships. Area 1's enemy ships are drawn turned round: noses along +z. The
     // enemy carrier (the fleet's and the medium enemy's): hull, deck, pads,
     // gun sponsons, engines.
@@ -274,7 +278,6 @@ constexpr Rule kRules[] = {
     {"so_rear", ModelFamily::BossHull, 0.6f},
     {"centerframe", ModelFamily::BossHull, 0.6f},
     {"satellite_main", ModelFamily::BossHull, 1.0f},
-    {"gs_ilyas", ModelFamily::BossHull, 0.7f},
     {"oh_body", ModelFamily::BossHull, 0.8f},
     {"kv_main", ModelFamily::BossHull, 0.6f},
     {"gs_", ModelFamily::BossHull, 0.8f},
@@ -1210,6 +1213,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::AreaThree:
       Area3Mesh(w, s, stem, form.side);
+      break;
+    case ModelFamily::BossThree:
+      Boss03Mesh(w, s, stem, form.side);
       break;
     case ModelFamily::AreaFour:
       Area4Mesh(w, s, stem, form.side);

@@ -52,6 +52,7 @@ enum class ModelFamily {
   NebulaBand,    // a sky of its own seen from inside: a band and a few clouds
   BossTwo,       // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
   AreaThree,     // area 3's own meshes (ModelArea3Art.h)
+  BossThree,     // area 3's boss: the ground unit, its parts and the flying unit (ModelBoss03Art.h)
   AreaFour,      // area 4's tiles, sea bases and mid-boss (ModelArea4Art.h)
   // Area 1's mid-boss and boss (ModelBossArt.h).
   MidBossBody,   // the violet hull with its eye and rails
