@@ -218,6 +218,6 @@ int main(int argc, char** argv) {
   const double screen = double{kWidth} * kHeight;
   auto& results = bench::MomentResults();
   const double base = bench::Median(results["the sky layers"].wallMs);
-  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 26);
+  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 33);
   return 0;
 }

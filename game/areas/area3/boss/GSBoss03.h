@@ -183,6 +183,14 @@ class GSBoss03 final : public CEnemyRender3D {
   bool LostParent();
   // At its offset in the parent's frame.
   void Place();
+  // To state `next` with its counter at 0 once the body is in `bodyState`;
+  // true then.
+  bool Follow(int32_t bodyState, int32_t next);
+  // Takes damage and harms the ship as an attack (a homing target), or
+  // blocks the ship's weapons as a body.
+  void OpenToDamage(bool open);
+  // Turns into its wreck: nothing hits it, it harms nothing, it is unseen.
+  void BecomeWreck(int32_t wreckKind);
   // The lid by its command, and the lid's roll outward.
   void AnimateLid();
   // The turning law toward kAim, and the yaw that points it there on the

@@ -121,6 +121,27 @@ void GSBoss03::AnimateLid() {
   m.roll = (left ? 1.0f : -1.0f) * open * 0.5f * kPi;
 }
 
+bool GSBoss03::Follow(int32_t bodyState, int32_t next) {
+  if (BodyState() != bodyState) return false;
+  workInt[kState] = next;
+  workInt[kFrame] = 0;
+  return true;
+}
+
+void GSBoss03::OpenToDamage(bool open) {
+  hitFlags.shotHit = hitFlags.blastHit = open ? kHitTakesDamage : kHitBlocks;
+  hitFlags.playerHarm = open ? kHarmAttack : kHarmBody;
+  homingTarget = open ? 1 : 0;
+}
+
+void GSBoss03::BecomeWreck(int32_t wreckKind) {
+  hitFlags.shotHit = hitFlags.blastHit = hitFlags.playerHarm = 0;
+  SetModel(this, kModelPlaceholder);
+  kind = wreckKind;
+  workInt[kFrame] = 0;
+  workInt[kState] = 0;
+}
+
 void GSBoss03::TurnTurret() {
   workFloat[kHeading] = TurretStep(workFloat[kHeading], workFloat[kAim]);
   modelBlock.yaw = workFloat[kHeading] * kPi - StageYaw();
@@ -137,10 +158,7 @@ void GSBoss03::MoveOuterHatch() {
       state = 1;
       break;
     case 1:
-      if (BodyState() == kAwaitTurn) {
-        state = 2;
-        frame = 0;
-      }
+      Follow(kAwaitTurn, 2);
       break;
     case 2:
       if (++frame == kHatchOpenFrame) workInt[kLid] = kOpening;
@@ -204,21 +222,13 @@ void GSBoss03::MoveSmallBattery() {
       state = 1;
       break;
     case 1:
-      if (BodyState() == kRiding) {
-        hitFlags.shotHit = hitFlags.blastHit = kHitTakesDamage;
-        hitFlags.playerHarm = kHarmAttack;
-        homingTarget = 1;
-        state = 2;
-        workInt[kFrame] = 0;
-      }
+      if (Follow(kRiding, 2)) OpenToDamage(true);
       break;
     case 2:
       SmallBatteryCycle();
       if (BodyState() == kLastStand) {
         state = 3;
-        hitFlags.shotHit = hitFlags.blastHit = kHitBlocks;
-        hitFlags.playerHarm = kHarmBody;
-        homingTarget = 0;
+        OpenToDamage(false);
       }
       break;
     case 3:
@@ -228,13 +238,7 @@ void GSBoss03::MoveSmallBattery() {
       break;
   }
   TurnTurret();
-  if (life <= 0) {
-    hitFlags.shotHit = hitFlags.blastHit = hitFlags.playerHarm = 0;
-    SetModel(this, kModelPlaceholder);
-    kind = kBatteryWreck;
-    workInt[kFrame] = 0;
-    state = 0;
-  }
+  if (life <= 0) BecomeWreck(kBatteryWreck);
 }
 
 // Aim, turn until aimed, a burst of four, three times more; then the spray.
@@ -305,24 +309,15 @@ void GSBoss03::MoveLargeBatteryBase() {
       state = 1;
       break;
     case 1:
-      if (BodyState() == kAwaitTurn) {
-        state = 2;
-        frame = 0;
-      }
+      Follow(kAwaitTurn, 2);
       break;
     case 2:
       cycle();
-      if (BodyState() == kRiding) {
-        state = 3;
-        frame = 0;
-        tracking = 0;
-      }
+      if (Follow(kRiding, 3)) tracking = 0;
       break;
     case 3:
       if (BodyState() == kLastStand) {
-        hitFlags.shotHit = hitFlags.blastHit = kHitTakesDamage;
-        hitFlags.playerHarm = kHarmAttack;
-        homingTarget = 1;
+        OpenToDamage(true);
         state = 4;
       }
       break;
@@ -342,13 +337,7 @@ void GSBoss03::MoveLargeBatteryBase() {
   }
   workFloat[kHeading] = Wrap(workFloat[kHeading]);
   modelBlock.yaw = workFloat[kHeading] * kPi - StageYaw();
-  if (life <= 0) {
-    hitFlags.shotHit = hitFlags.blastHit = hitFlags.playerHarm = 0;
-    SetModel(this, kModelPlaceholder);
-    kind = kLargeBatteryWreck;
-    frame = 0;
-    state = 0;
-  }
+  if (life <= 0) BecomeWreck(kLargeBatteryWreck);
 }
 
 // The large battery's hit box, owned by the base (hits go to it), which
@@ -366,10 +355,7 @@ void GSBoss03::MoveLargeBatteryTurret() {
       state = 1;
       break;
     case 1:
-      if (BodyState() == kAwaitTurn) {
-        state = 2;
-        workInt[kFrame] = 0;
-      }
+      Follow(kAwaitTurn, 2);
       break;
     case 2:
     case 4:
@@ -384,9 +370,7 @@ void GSBoss03::MoveLargeBatteryTurret() {
       if (baseState == 4) {
         state = 4;
         workInt[kFrame] = 0;
-        hitFlags.shotHit = hitFlags.blastHit = kHitTakesDamage;
-        hitFlags.playerHarm = kHarmAttack;
-        homingTarget = 1;
+        OpenToDamage(true);
         new CEnemyEffectCommon(this, kEffectLockOnMarker, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f);
         ShowLifeGauge(this, 0);
       }
@@ -496,13 +480,7 @@ void GSBoss03::MoveGun() {
       state = 1;
       break;
     case 1:
-      if (BodyState() == kRiding) {
-        state = 2;
-        frame = 0;
-        hitFlags.shotHit = hitFlags.blastHit = kHitTakesDamage;
-        hitFlags.playerHarm = kHarmAttack;
-        homingTarget = 1;
-      }
+      if (Follow(kRiding, 2)) OpenToDamage(true);
       break;
     case 2: {
       workFloat[kAim] = AimAt(*this);
@@ -533,11 +511,7 @@ void GSBoss03::MoveGun() {
       break;
   }
   if (life <= 0) {
-    hitFlags.shotHit = hitFlags.blastHit = hitFlags.playerHarm = 0;
-    SetModel(this, kModelPlaceholder);
-    kind = kGunWreck;
-    frame = 0;
-    state = 0;
+    BecomeWreck(kGunWreck);
     workInt[kFireFlag] = 0;
     new CEnemyItem(kItemBurst, m.x, m.y, m.z, 0.0f, 0.0f);
   }
@@ -554,10 +528,7 @@ void GSBoss03::MoveMissileHatch() {
       state = 1;
       break;
     case 1:
-      if (BodyState() == kAwaitTurn) {
-        state = 2;
-        frame = 0;
-      }
+      Follow(kAwaitTurn, 2);
       break;
     case 2:
       ++frame;
@@ -569,18 +540,10 @@ void GSBoss03::MoveMissileHatch() {
       }
       if (frame == kSalvoClose) workInt[kLid] = kClosing;
       if (frame == kSalvoCycle) frame = 0;
-      if (BodyState() == kRiding) {
-        state = 3;
-        workInt[kLid] = kClosing;
-        frame = 0;
-      }
+      if (Follow(kRiding, 3)) workInt[kLid] = kClosing;
       break;
     case 3:
-      if (BodyState() == kLastStand) {
-        state = 4;
-        workInt[kLid] = kOpening;
-        frame = 0;
-      }
+      if (Follow(kLastStand, 4)) workInt[kLid] = kOpening;
       break;
     case 4: {
       const int32_t index = workInt[kIndex];
