@@ -4,9 +4,11 @@
 // streaming its fire over the clouds, the tumble while the map's mid-boss
 // fights, the sea and the ground rising, the full roll, the battleship
 // sinking in its explosions and splashes, the map's mid-boss's rings and
-// beams, the stage's mid-boss's spray, the boss riding the platform
-// while the view swings, and the whole scenery's turn. Each frame is the game's frame, its draws through the render
-// queues and the present, run as soon as the one before it is done.
+// beams, the stage's mid-boss's spray, the boss riding the platform while
+// the view swings, the whole scenery's turn, the ground unit's large battery
+// beaming in its last stand and the ground unit's last explosion. Each
+// frame is the game's frame, its draws through the render queues and the
+// present, run as soon as the one before it is done.
 //
 // The cases run in order through one area; the frames between them are
 // drawn only once a second. The ship is held as in a scripted sequence, so
@@ -31,6 +33,7 @@
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
+#include "game/areas/area3/boss/GSBoss03.h"
 #include "game/areas/area3/enemies/EnemyFactoryArea03.h"
 #include "game/areas/area3/enemies/GEnemyA03S01.h"
 #include "game/areas/area3/midboss/GEnemyMB03.h"
@@ -57,6 +60,8 @@ constexpr int kSinkingFrom = 60;        // frames into its sinking
 constexpr int kMidBossRingsFrom = 880;  // frames into phase 3: the map's mid-boss's rings and missiles
 constexpr int32_t kBeamsFull = 240;     // its last phase's frame: both beams at full width
 constexpr int32_t kSprayFull = 500;     // the stage's mid-boss's frame of its cycle: its spray
+constexpr int kBeamFrom = 95;           // frames into the last stand: the large battery's beam
+constexpr int32_t kBlastFrom = 2;       // frames into the ground unit's last explosion
 
 bench::Game& TheGame() {
   static bench::Game game(kWidth, kHeight);
@@ -227,6 +232,30 @@ BENCHMARK(BM_Pendulum)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillise
 void BM_Turn(benchmark::State& state) { RunCase(state, "the scenery's turn", IntoPhase(8, 900)); }
 BENCHMARK(BM_Turn)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+GSBoss03* BossPart(int32_t kind) {
+  for (CEnemyGlobal* o : gObjectListA)
+    if (auto* part = dynamic_cast<GSBoss03*>(o); part != nullptr && !part->IsDead() && part->kind == kind) return part;
+  return nullptr;
+}
+
+// The ground unit's large battery beaming in its last stand.
+void BM_LastStand(benchmark::State& state) {
+  RunCase(state, "the large battery's beam", IntoPhase(CBGArea003::kPhaseBossWaits, kBeamFrom));
+}
+BENCHMARK(BM_LastStand)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The battery's life taken: the ground unit falls back, drives off and
+// goes up in its last explosion.
+void BM_GroundUnitBlast(benchmark::State& state) {
+  RunCase(state, "the ground unit's last explosion", [] {
+    if (GSBoss03* base = BossPart(GSBoss03::kLargeBatteryBase)) base->life = 0;
+    const GSBoss03* body = BossPart(GSBoss03::kBody);
+    return body != nullptr && body->workInt[GSBoss03::kState] == GSBoss03::kFinalExplosion &&
+           body->workInt[GSBoss03::kFrame] == kBlastFrom;
+  });
+}
+BENCHMARK(BM_GroundUnitBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -234,6 +263,6 @@ int main(int argc, char** argv) {
   const double screen = double{kWidth} * kHeight;
   auto& results = bench::MomentResults();
   const double base = bench::Median(results["the sky layers"].wallMs);
-  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 26);
+  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 33);
   return 0;
 }

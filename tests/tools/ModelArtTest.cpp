@@ -149,7 +149,10 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area01\\gs_icerya\\gs_Icerya_Arm_L.x", ModelFamily::BossArm, 0.55f, 0.7f},
       {"area01\\gs_icerya\\gs_Icerya_Arm_Hatch_R.x", ModelFamily::BossArmHatch, 0.1f, 0.25f},
       {"area01\\gs_icerya\\gs_Icerya_Sheld_R.x", ModelFamily::BossBlock, 0.55f, 0.7f},
-      {"area03\\gs_ilyas\\gs_ilyas_fnd_body.x", ModelFamily::BossHull, 0.5f, 1.0f},
+      // Area 3's ground unit at 8, its parts placed in its frame out to 0.95
+      // along it; the flying unit rides on its back.
+      {"area03\\gs_ilyas\\gs_ilyas_fnd_body.x", ModelFamily::BossThree, 1.0f, 1.2f},
+      {"area03\\gs_ambrosia\\gs_ambrosia_main.x", ModelFamily::BossThree, 0.35f, 0.5f},
       {"area04\\mboss04\\a04mbLarm.x", ModelFamily::AreaFour, 1.3f, 1.5f},
       {"area05\\gs_as\\as_wingr.x", ModelFamily::LastBoss, 0.4f, 1.0f},
       {"area02\\gs_healio\\gs_healio_body.x", ModelFamily::BossTwo, 0.6f, 0.8f},

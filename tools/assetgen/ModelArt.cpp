@@ -15,6 +15,7 @@
 #include "tools/assetgen/ModelBoss02Art.h"
 #include "tools/assetgen/ModelBoss04Art.h"
 #include "tools/assetgen/ModelLastBossArt.h"
+#include "tools/assetgen/ModelBoss03Art.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
@@ -171,6 +172,9 @@ constexpr Rule kRules[] = {
     {"gs_bit", ModelFamily::BossTwo, 1.0f},
     // Area 4's boss, every part of it (ModelBoss04Art.h).
     {"gs_so\\so_", ModelFamily::BossFour, 1.0f},
+    // Area 3's boss, both units (ModelBoss03Art.h).
+    {"gs_ilyas", ModelFamily::BossThree, 1.0f},
+    {"gs_ambrosia", ModelFamily::BossThree, 1.0f},
     // Ships. Area 1's enemy ships are drawn turned round: noses along +z. The
     // enemy carrier (the fleet's and the medium enemy's): hull, deck, pads,
     // gun sponsons, engines.
@@ -292,7 +296,6 @@ constexpr Rule kRules[] = {
     {"so_rear", ModelFamily::BossHull, 0.6f},
     {"centerframe", ModelFamily::BossHull, 0.6f},
     {"satellite_main", ModelFamily::BossHull, 1.0f},
-    {"gs_ilyas", ModelFamily::BossHull, 0.7f},
     {"oh_body", ModelFamily::BossHull, 0.8f},
     {"kv_main", ModelFamily::BossHull, 0.6f},
     {"gs_", ModelFamily::BossHull, 0.8f},
@@ -1231,6 +1234,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::MidBoss03:
       Area3MidBossMesh(w, s, stem, form.side);
+      break;
+    case ModelFamily::BossThree:
+      Boss03Mesh(w, s, stem, form.side);
       break;
     case ModelFamily::AreaFour:
       Area4Mesh(w, s, stem, form.side);

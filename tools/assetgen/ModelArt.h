@@ -53,6 +53,7 @@ enum class ModelFamily {
   BossTwo,       // area 2's boss: its body, every part, the wrecked escort ship, its second claw and bit
   AreaThree,     // area 3's own meshes (ModelArea3Art.h)
   MidBoss03,     // area 3's two mid-bosses, every piece (ModelArea3MidBossArt.h)
+  BossThree,     // area 3's boss: the ground unit, its parts and the flying unit (ModelBoss03Art.h)
   AreaFour,      // area 4's tiles, sea bases and mid-boss (ModelArea4Art.h)
   BossFour,      // area 4's boss: its body and every part (ModelBoss04Art.h)
   // Area 1's mid-boss and boss (ModelBossArt.h).

@@ -44,6 +44,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddArea2EnemySpawns(rows);
   AddBoss02Spawns(rows);
   AddArea3EnemySpawns(rows);
+  AddBoss03Spawns(rows);
   AddArea4EnemySpawns(rows);
   AddArea5EnemySpawns(rows);
   AddLastBossSpawns(rows);

@@ -37,6 +37,7 @@ void AddArea1FleetSpawns(std::vector<BenchSpawn>& rows);  // BenchArea1Fleet.cpp
 void AddArea2EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea2.cpp
 void AddBoss02Spawns(std::vector<BenchSpawn>& rows);      // BenchBoss02.cpp
 void AddArea3EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea3.cpp
+void AddBoss03Spawns(std::vector<BenchSpawn>& rows);      // BenchBoss03.cpp
 void AddArea4EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea4.cpp
 void AddArea5EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea5.cpp
 void AddLastBossSpawns(std::vector<BenchSpawn>& rows);    // BenchLastBoss.cpp

@@ -139,6 +139,12 @@ GEnemyA03P01::GEnemyA03P01(CEnemyGlobal* launcher, int32_t enemyKind, float a3, 
       workFloat[kStation + 2] = a8;
       if (kind == kCircler) workFloat[kPhaseOffset] = static_cast<float>(a9) * kRingSpacing;
       break;
+    case kCraftLeft:
+    case kCraftRight:
+      workFloat[kStation] = a3;
+      workFloat[kStation + 1] = a4;
+      workFloat[kStation + 2] = a5;
+      break;
     case kBattery:
       workFloat[kStation] = a3;
       workFloat[kStation + 1] = a4;
@@ -192,6 +198,13 @@ void GEnemyA03P01::Move() {
       break;
     case kDebris:
       MoveDebris();
+      break;
+    case kCraftLeft:
+    case kCraftRight:
+      MoveLaunchedCraft();
+      break;
+    case kCraftWreck:
+      MoveLaunchedWreck();
       break;
     default:
       break;

@@ -6,8 +6,9 @@
 //          formation controller (GEnemyA03S01.h) up from below for a time,
 //          climb to the field and make one attack; shot down, 2 and 3,
 //          their wrecks
-//   4, 5   the small craft the boss's hatches launch (built here; they fly
-//          by routines of the boss's own); 6 their wreck
+//   4, 5   the small craft the boss's hatches launch: they rise out of the
+//          hatch, go to the field, home in, brake, fire and back away
+//          (GEnemyA03P01Craft.cpp); 6 their wreck
 //   7-10   station gunships a wave controller sends out: they fly to a
 //          station and fire two streams (7 down the field, 8 up it, 9
 //          across it) or circle the field's middle firing inwards (10);
@@ -54,7 +55,9 @@ class GEnemyA03P01 final : public CEnemyClipBySec3D {
   static constexpr int kCirclePhase = 1;   // float, 10: half-turns round the middle
   static constexpr int kPhaseOffset = 2;   // float, 10: its place on the ring
   static constexpr int kShotSpeed = 11;    // float, 0: added to its next shot's speed
-  static constexpr int kStation = 11;      // floats 11 to 13, 7-10: the point it flies to; 11: its mount
+  static constexpr int kStation = 11;      // floats 11 to 13, 7-10: the point it flies to; 11: its mount;
+                                           // 4, 5: its place in the hatch's frame while attached
+  static constexpr int kCraftSpeed = 1;    // float, 4, 5
   static constexpr int kRadius = 14;       // float, 10
   static constexpr int kLateral = 21;      // float, 0: its x off its leader; then the x it climbed from
   static constexpr int kClimbFrom = 22;    // floats 22, 23, 0, 1: the height and z it climbed from
@@ -83,6 +86,11 @@ class GEnemyA03P01 final : public CEnemyClipBySec3D {
   void MoveCircler();
   void MoveBattery();
   void MoveDebris();
+  // GEnemyA03P01Craft.cpp
+  void MoveLaunchedCraft();
+  void MoveLaunchedWreck();
+  // Off the hatch, turned as the hatch and the stage turn it.
+  void LeaveHatch(const CEnemyGlobal& hatch);
 
   // Follows the leader (where it was last seen) for its follow frames;
   // true in the frame the follow ends.

@@ -45,8 +45,12 @@ class Area3Watch final : public harness::AreaWatch {
     firstSeen(mapMidBoss_, CountObjects<GEnemyMB03>() > 0, "the map's mid-boss comes");
     firstSeen(formation_, CountObjects<B>(B::kDistantFormation) > 0, "the distant formation passes");
     firstSeen(stageMidBoss_, CountObjects<GEnemyMB03_02>() > 0, "the stage's mid-boss comes");
-    firstSeen(boss_, CountObjects<GSBoss03StandIn>() > 0, "the boss comes");
+    firstSeen(boss_, CountObjects<GSBoss03>() > 0, "the boss comes");
     WatchMidBosses(moment);
+    const GSBoss03* body = FindObject<GSBoss03>(GSBoss03::kBody);
+    const int32_t bodyState = body != nullptr ? body->workInt[GSBoss03::kState] : -1;
+    firstSeen(lastStand_, bodyState == GSBoss03::kLastStand, "the ground unit's last stand");
+    firstSeen(groundUnitBeaten_, bodyState >= GSBoss03::kDefeat, "the ground unit is beaten");
     // The frame the holder enters each of its states.
     if (const B* holder = FindObject<B>(B::kPlatformHolder)) {
       const int32_t state = holder->workInt[B::kState];
@@ -66,6 +70,7 @@ class Area3Watch final : public harness::AreaWatch {
     expect(stageMidBossEnd_ != nullptr, "the stage's mid-boss never ended");
     expect(setPiece_, "the stage's mid-boss's set piece never played");
     expect(boss_, "the boss never came");
+    expect(lastStand_ && groundUnitBeaten_, "the ground unit's large battery never made its last stand and fell");
     if (kind == harness::WholeRunKind::kFiring) {
       expect(run.highestArea == 2, "the full game's clear of area 3 is not the highest area");
       return failures;
@@ -141,6 +146,7 @@ class Area3Watch final : public harness::AreaWatch {
   int32_t mapMidBossState_ = -1;
   const char* mapMidBossEnd_ = nullptr;
   const char* stageMidBossEnd_ = nullptr;
+  bool lastStand_ = false, groundUnitBeaten_ = false;
 };
 
 [[maybe_unused]] const bool kRegistered = harness::RegisterAreaWatch(3, &harness::MakeWatch<Area3Watch>);

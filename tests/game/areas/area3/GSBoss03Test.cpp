@@ -1,0 +1,412 @@
+// Area 3's boss, its ground unit: its figures, the rows it mounts from its
+// float loops, its place on the platform and the turning stage, the
+// turrets' turning law, the last stand's time-out with the defeat it
+// starts, the guns' rule of fire, and the craft its hatches launch, through
+// the removal of anything above them in mid-flight.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Render3DObject.h"
+#include "game/areas/area3/Area3Models.h"
+#include "game/areas/area3/boss/GSBoss03.h"
+#include "game/areas/area3/boss/GSBoss03FlyingStandIn.h"
+#include "game/areas/area3/enemies/GEnemyA03P01.h"
+#include "game/areas/area3/stage/BGArea003.h"
+#include "game/combat/EnemyItem.h"
+#include "game/combat/ShotPutEnemy.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
+#include "game/player/Player.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area3_boss_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using K = GSBoss03;
+using S = CBGArea003;
+
+// The stage's place: its sub-state (which the boss's end raises), its
+// platform pose and its yaw, set by the test.
+class StageStandIn final : public CStageController {
+ public:
+  StageStandIn() : CStageController(StandIn{}) {}
+  void Move() override {}
+};
+
+int32_t ModelSlot(const CEnemyRender3D* o) {
+  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
+}
+
+// A fight against a ship that nothing can hit, the stage's phase set by
+// the test as the stage would raise it.
+struct Fight {
+  explicit Fight(int32_t difficulty = 1)
+      : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop, .shipCannotBeHit = true}) {
+    harness::ShipInPlay(0.0f, -6.0f, 0);
+    stage = new StageStandIn;
+    // The body in the middle of the field.
+    stage->SetPlatformPose({-K::kRideX, -K::kRideY});
+    gStagePhase = S::kPhaseYawKeys;
+    controller = MakeGSBoss03(stage);
+    Step(3);
+    body = FindObject<K>(K::kBody);
+  }
+
+  bool StepUntil(const std::function<bool()>& test, int64_t budget = 5000) {
+    for (int64_t i = 0; i < budget; ++i) {
+      if (test()) return true;
+      Step();
+    }
+    return test();
+  }
+  void Step(int64_t frames = 1) {
+    for (int64_t i = 0; i < frames; ++i) {
+      const int32_t before = stage->SubState();
+      game.Step();
+      signals += stage->SubState() - before;
+    }
+  }
+  int32_t BodyState() const { return body ? body->workInt[K::kState] : -1; }
+
+  // The entrance played out, the stage turning (body state 3).
+  void ToRiding() {
+    gStagePhase = S::kPhasePendulum;
+    ASSERT_TRUE(StepUntil([&] { return BodyState() == K::kAwaitTurn; }));
+    gStagePhase = S::kPhaseTurn;
+    ASSERT_TRUE(StepUntil([&] { return BodyState() == K::kRiding; }));
+  }
+  // From riding to the last stand's first frame (body state 4).
+  void ToLastStand() {
+    gStagePhase = S::kPhaseBossWaits;
+    ASSERT_TRUE(StepUntil([&] { return BodyState() == K::kLastStand; }));
+  }
+
+  GameHarness game;
+  StageStandIn* stage = nullptr;
+  K* controller = nullptr;
+  ObjectRef<K> body;
+  int32_t signals = 0;  // how often the stage's sub-state rose
+};
+
+// Each kind as its maker builds it.
+TEST(GSBoss03, EveryKindIsBuiltFromItsRow) {
+  struct Row {
+    int32_t kind;
+    int32_t maker;  // the kind that makes it; -1 the stage
+    int32_t model;  // -1 none
+    float scale;
+    int32_t life, points;
+    int32_t hit, harm, destruction;
+    float halfX;
+    uint8_t targets;  // homing and the armoured form's aim
+    plat::Vector3 at;
+    bool owned;  // owned by its maker (hits go on to it)
+  };
+  constexpr int32_t kBlock = kHitBlocks, kLives = kDestroyLivesOn;
+  // clang-format off
+  const Row rows[] = {
+      // kind                   maker                   model scale   life   points hit              harm         destruction           half  tg  at                        owned
+      {K::kController,          -1,                     -1,   1.0f,   1,     0,     kHitNone,        kHarmNone,   kDestroyQuietly,      0.0f, 0, {0, 0, 0},                 false},
+      {K::kBody,                K::kController,         301,  8.0f,   12000, 30000, kBlock,          kHarmBody,   kLives,               0.0f, 1, {0, 0, 12.0f},             false},
+      {K::kOuterHatchLeft,      K::kBody,               302,  1.0f,   1,     0,     kBlock,          kHarmBody,   kLives,               0.0f, 0, {-0.56f, -0.07f, -0.03f},  false},
+      {K::kOuterHatchRight,     K::kBody,               303,  1.0f,   1,     0,     kBlock,          kHarmBody,   kLives,               0.0f, 0, {0.56f, -0.07f, -0.03f},   false},
+      {K::kInnerHatchLeft,      K::kOuterHatchLeft,     304,  1.0f,   1,     0,     kBlock,          kHarmBody,   kLives,               0.0f, 0, {-0.02f, 0.25f, 0},        false},
+      {K::kInnerHatchRight,     K::kOuterHatchRight,    305,  1.0f,   1,     0,     kBlock,          kHarmBody,   kLives,               0.0f, 0, {0.02f, 0.25f, 0},         false},
+      {K::kSmallBattery,        K::kBody,               306,  1.0f,   500,   3000,  kBlock,          kHarmBody,   kLives,               0.2f, 0, {0, 0, 0},                 false},
+      {K::kLargeBatteryBase,    K::kBody,               307,  1.0f,   2500,  20000, kBlock,          kHarmBody,   kLives,               0.0f, 1, {0, 0.18f, -0.52f},        false},
+      {K::kLargeBatteryTurret,  K::kLargeBatteryBase,   308,  1.0f,   1,     0,     kHitTakesDamage, kHarmAttack, kDestroyWithItemRing, 1.0f, 1, {0, 0.044f, 0},            true},
+      {K::kGunMount,            K::kBody,               100,  0.125f, 1,     0,     kBlock,          kHarmBody,   kLives,               0.0f, 0, {0, 0, 0},                 false},
+      {K::kGun,                 K::kGunMount,           309,  1.0f,   2000,  5000,  kBlock,          kHarmBody,   kLives,               0.8f, 1, {0, 0.5f, 0},              false},
+      {K::kMissileHatchLeft,    K::kBody,               310,  1.0f,   1,     0,     kBlock,          kHarmBody,   kLives,               0.0f, 0, {0, 0, 0},                 false},
+      {K::kMissileHatchRight,   K::kBody,               311,  1.0f,   1,     0,     kBlock,          kHarmBody,   kLives,               0.0f, 0, {0, 0, 0},                 false},
+      {K::kCaterpillar,         K::kBody,               312,  1.0f,   1,     0,     kBlock,          kHarmBody,   kLives,               0.0f, 0, {0, 0.3f, 0},              false},
+      {K::kShadow,              K::kBody,               315,  1.0f,   1,     0,     kHitNone,        kHarmNone,   kDestroyQuietly,      0.0f, 0, {0, 0, 0},                 false},
+      {K::kTremblingShadow,     K::kBody,               315,  1.0f,   1,     0,     kHitNone,        kHarmNone,   kDestroyQuietly,      0.0f, 0, {0, 0, 0},                 false},
+      {K::kMuzzleMarker,        K::kLargeBatteryTurret, 100,  1.0f,   1,     0,     kHitNone,        kHarmNone,   kLives,               0.0f, 0, {0, 0, 0.25f},             false},
+  };
+  // clang-format on
+  GameHarness game;
+  auto* stage = new StageStandIn;
+  std::vector<K*> made;
+  const auto find = [&](int32_t kind) -> K* {
+    for (K* p : made)
+      if (p->kind == kind) return p;
+    return nullptr;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
+    CEnemyGlobal* maker = r.maker < 0 ? static_cast<CEnemyGlobal*>(stage) : find(r.maker);
+    ASSERT_NE(maker, nullptr);
+    auto* part = new K(maker, r.kind);
+    made.push_back(part);
+    EXPECT_EQ(ModelSlot(part), r.model);
+    EXPECT_EQ(part->modelBlock.scale, r.scale);
+    EXPECT_EQ(part->life, r.life);
+    EXPECT_EQ(part->points, r.points);
+    EXPECT_EQ(part->hitFlags.shotHit, r.hit);
+    EXPECT_EQ(part->hitFlags.blastHit, r.hit);
+    EXPECT_EQ(part->hitFlags.playerHarm, r.harm);
+    EXPECT_EQ(part->destructionClass, r.destruction);
+    EXPECT_EQ(part->halfExtentX, r.halfX);
+    EXPECT_EQ(part->homingTarget, r.targets);
+    EXPECT_EQ(part->saberTarget, r.targets);
+    EXPECT_EQ(part->chainByte, 0) << "nothing of the boss counts for the chain";
+    EXPECT_EQ(part->workFloat[K::kOffsetX], r.at.x);
+    EXPECT_EQ(part->workFloat[K::kOffsetY], r.at.y);
+    EXPECT_EQ(part->workFloat[K::kOffsetZ], r.at.z);
+    EXPECT_EQ(GetParent(part), maker);
+    EXPECT_EQ(GetOwner(part), r.owned ? maker : nullptr);
+    EXPECT_EQ(part->stage.Get(), stage);
+    EXPECT_EQ(part->body.Get(), r.kind == K::kController ? nullptr : find(K::kBody));
+  }
+  EXPECT_EQ(CountObjects<CEneyShotPutEnemy>(), 2u) << "the gun's two laser emitters";
+  for (K* p : made) KillObject(p);
+  game.Step();
+}
+
+// The body's first move builds its parts: the three mounted rows come from
+// float loops in single precision (five, three and three pairs), the
+// missile hatches numbered in the order they were made.
+TEST(GSBoss03, TheBodyMountsItsRowsFromFloatLoops) {
+  Fight f;
+  ASSERT_TRUE(f.body);
+  EXPECT_EQ(f.BodyState(), K::kEntrance);
+  const auto zs = [](int32_t kind) {
+    std::multiset<float> z;
+    for (const K* p : FindObjects<K>(kind)) z.insert(p->workFloat[K::kOffsetZ]);
+    return z;
+  };
+  EXPECT_EQ(zs(K::kSmallBattery).size(), 10u);
+  EXPECT_EQ(FindObjects<K>(K::kGunMount).size(), 6u);
+  EXPECT_EQ(FindObjects<K>(K::kGun).size(), 6u) << "each mount makes its gun";
+  EXPECT_EQ(FindObjects<K>(K::kMissileHatchLeft).size() + FindObjects<K>(K::kMissileHatchRight).size(), 6u);
+  EXPECT_FLOAT_EQ(*zs(K::kSmallBattery).rbegin(), 0.8f);
+  EXPECT_FLOAT_EQ(*zs(K::kGunMount).begin(), -0.82f);
+  EXPECT_FLOAT_EQ(*zs(K::kMissileHatchLeft).begin(), -0.84f);
+  std::set<int32_t> indices;
+  for (int32_t kind : {K::kMissileHatchLeft, K::kMissileHatchRight}) {
+    for (const K* h : FindObjects<K>(kind)) {
+      indices.insert(h->workInt[K::kIndex]);
+      EXPECT_EQ(h->workInt[K::kIndex] % 2, kind == K::kMissileHatchLeft ? 0 : 1);
+    }
+  }
+  EXPECT_EQ(indices, (std::set<int32_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(CountObjects<GSBoss03FlyingStandIn>(), 1u);
+  for (int32_t kind : {K::kLargeBatteryBase, K::kLargeBatteryTurret, K::kMuzzleMarker, K::kOuterHatchLeft,
+                       K::kInnerHatchRight, K::kCaterpillar, K::kTremblingShadow})
+    EXPECT_EQ(FindObjects<K>(kind).size(), 1u) << "kind " << kind;
+}
+
+// On the platform the stage publishes (79 across, 2 up), then riding the
+// turning stage: with the stage unturned it stays at (0, 12); a quarter
+// turn eases it to (-4, 0).
+TEST(GSBoss03, TheBodyRidesThePlatformAndTheTurningStage) {
+  Fight f;
+  f.stage->SetPlatformPose({10.0f, 3.0f});
+  f.Step();
+  EXPECT_FLOAT_EQ(f.body->GetX(), 10.0f + 79.0f);
+  EXPECT_FLOAT_EQ(f.body->GetY(), 3.0f + 2.0f);
+  EXPECT_FLOAT_EQ(f.body->GetZ(), 12.0f);
+  f.ToRiding();
+  f.Step(200);
+  EXPECT_FLOAT_EQ(f.body->workFloat[K::kOffsetX], 0.0f);
+  EXPECT_FLOAT_EQ(f.body->workFloat[K::kOffsetZ], 12.0f);
+  f.stage->modelBlock.yaw = 0.5f * kPi;
+  f.Step(800);
+  EXPECT_NEAR(f.body->workFloat[K::kOffsetX], -4.0f, 1e-3f);
+  EXPECT_NEAR(f.body->workFloat[K::kOffsetZ], 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(f.body->GetX(), 10.0f + 79.0f + f.body->workFloat[K::kOffsetX]);
+}
+
+// A quarter of the way, the shorter way round, at most 0.01 a frame,
+// wrapped into [0, 2].
+TEST(GSBoss03, TheTurretsTurnTheShorterWayAtMostAHundredthAFrame) {
+  struct Case {
+    float heading, aim, next;
+  };
+  const Case cases[] = {
+      {0.5f, 0.52f, 0.505f},    // a quarter of the way
+      {0.5f, 0.9f, 0.51f},      // clamped
+      {0.5f, 0.1f, 0.49f},      // clamped the other way
+      {0.05f, 1.95f, 0.04f},    // across zero, down
+      {1.99f, 0.02f, 1.9975f},  // across two, up
+      {0.001f, 1.9f, 1.991f},   // below zero: wrapped
+      {1.995f, 0.1f, 0.005f},   // above two: wrapped
+  };
+  for (const Case& c : cases) EXPECT_NEAR(TurretStep(c.heading, c.aim), c.next, 1e-6f) << c.heading << " to " << c.aim;
+}
+
+// The base blocks the ship's weapons until the last stand; then it runs ten
+// 200-frame cycles and wrecks itself, which beats the ground unit once: the
+// defeat camera, the surviving batteries and guns wrecked (each gun with an
+// item burst). The body then drives off, the flying unit's stand-in takes
+// off and the controller tells the stage once that the fight is over.
+TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
+  Fight f;
+  const K* base = FindObject<K>(K::kLargeBatteryBase);
+  f.ToRiding();
+  EXPECT_EQ(base->hitFlags.shotHit, kHitBlocks) << "hits on the turret only spark while the base blocks";
+  EXPECT_EQ(GetOwner(FindObject<K>(K::kLargeBatteryTurret)), base);
+  f.ToLastStand();
+  const int64_t lastStand = f.game.Frame();
+  f.Step();
+  EXPECT_EQ(base->hitFlags.shotHit, kHitTakesDamage);
+  int32_t defeats = 0;
+  int64_t defeatFrame = -1;
+  size_t items = 0, itemsAtDefeat = 0;
+  int32_t before = f.BodyState();
+  ASSERT_TRUE(f.StepUntil(
+      [&] {
+        if (before != K::kDefeat && f.BodyState() == K::kDefeat) {
+          ++defeats;
+          defeatFrame = f.game.Frame();
+        }
+        // The guns wreck themselves in the frame the battery's wreck beats
+        // the body: each item burst becomes eight items at once.
+        const size_t now = FindObjects<CEnemyItem>().size();
+        if (before != K::kDefeat && f.BodyState() == K::kDefeat) itemsAtDefeat = now - items;
+        items = now;
+        before = f.BodyState();
+        return f.BodyState() == K::kDrivingOff;
+      },
+      3000));
+  EXPECT_EQ(defeats, 1);
+  // A cycle counts 0 to 200 (at 200 it starts again from 0).
+  EXPECT_NEAR(defeatFrame - lastStand, (K::kBeamCycle + 1) * K::kLastStandCycles, 3);
+  EXPECT_EQ(FindObject<K>(K::kLargeBatteryTurret), nullptr) << "the turret goes with the base's life";
+  EXPECT_EQ(FindObjects<K>(K::kLargeBatteryWreck).size(), 1u);
+  EXPECT_EQ(FindObjects<K>(K::kBatteryWreck).size(), 10u);
+  EXPECT_EQ(FindObjects<K>(K::kGunWreck).size(), 6u);
+  EXPECT_EQ(itemsAtDefeat, 6u * 8u) << "an item burst from each gun";
+  EXPECT_EQ(gCameraScriptRunning, 1) << "held until the flying unit takes off";
+
+  // The stand-in of the flying unit raises the phase as the body drives
+  // off; the fight's end reaches the stage once.
+  f.Step();
+  EXPECT_EQ(gStagePhase, S::kPhaseBossEnd);
+  ASSERT_TRUE(f.StepUntil([&] { return f.signals > 0; }, 2000));
+  f.Step(K::kControllerLingers + 10);
+  EXPECT_EQ(f.signals, 1);
+  EXPECT_EQ(gCameraScriptRunning, 0);
+  EXPECT_EQ(CountObjects<K>(), 0u) << "the controller went, with all that was left on it";
+}
+
+// A gun fires a pair of lasers on the 80th frame of its cycle, but on easy
+// and normal only while it stands at z 3 or more.
+TEST(GSBoss03, AGunFiresFromTheFieldsUpperPartUnlessOnHard) {
+  struct Case {
+    int32_t difficulty;
+    float bodyZ;  // the guns stand 4 to 6.6 below it
+    int32_t volleys;
+  };
+  for (const Case c : {Case{1, 12.0f, 12}, Case{1, 2.0f, 0}, Case{0, 2.0f, 0}, Case{2, 2.0f, 12}}) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + ", body at z " + std::to_string(c.bodyZ));
+    Fight f(c.difficulty);
+    f.ToRiding();
+    int32_t volleys = 0;
+    for (int i = 0; i < 2 * 80; ++i) {
+      f.body->workFloat[K::kOffsetZ] = c.bodyZ;
+      f.Step();
+      for (const K* gun : FindObjects<K>(K::kGun)) volleys += gun->workInt[K::kFireFlag];
+    }
+    EXPECT_EQ(volleys, c.volleys);
+  }
+}
+
+// The craft: launched by a hatch, it rises 86 frames in the hatch's frame
+// before it is let go.
+TEST(GSBoss03Craft, RisesOutOfItsHatchFor86Frames) {
+  Fight f;
+  K* hatch = FindObject<K>(K::kOuterHatchLeft);
+  auto* craft = new GEnemyA03P01(hatch, GEnemyA03P01::kCraftLeft, 0.15f, -0.5f, 0.0f, 0, 0, 0, 0, 0, 0);
+  ObjectRef<GEnemyA03P01> ref(craft);
+  f.Step();
+  int frames = 0;
+  while (ref && GetParent(craft) != nullptr && frames < 200) {
+    f.Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 86);
+  ASSERT_TRUE(ref.Live());
+  EXPECT_EQ(craft->modelBlock.scale, 1.0f);
+  EXPECT_FLOAT_EQ(craft->modelBlock.roll, -1.570796f + hatch->GetRoll() + f.stage->GetRoll());
+}
+
+// Anything above a craft can go while it flies: the hatch during the rise
+// (the craft goes with it), the controller and the body (the ancestors the
+// craft and its wreck read the stage's angles through), the hatch after the
+// release (the wreck goes). Nothing reads a gone link.
+TEST(GSBoss03Craft, OutlivesTheRemovalOfAnythingAboveIt) {
+  {
+    Fight f;
+    auto* craft = new GEnemyA03P01(FindObject<K>(K::kOuterHatchRight), GEnemyA03P01::kCraftRight, -0.15f, -0.5f, 0.0f,
+                                   0, 0, 0, 0, 0, 0);
+    ObjectRef<GEnemyA03P01> ref(craft);
+    f.Step(10);
+    KillObject(FindObject<K>(K::kOuterHatchRight));
+    f.Step(2);
+    EXPECT_FALSE(ref.Live()) << "a craft whose hatch goes before the release goes with it";
+  }
+  {
+    // The controller goes: everything under it goes in update order, the
+    // body first, and the craft shot down in that frame goes with its hatch.
+    Fight f;
+    auto* craft = new GEnemyA03P01(FindObject<K>(K::kOuterHatchLeft), GEnemyA03P01::kCraftLeft, 0.15f, -0.5f, 0.0f, 0,
+                                   0, 0, 0, 0, 0);
+    ObjectRef<GEnemyA03P01> ref(craft);
+    f.Step(10);
+    KillObject(f.controller);
+    craft->life = 0;
+    f.Step(3);
+    EXPECT_FALSE(ref.Live());
+    EXPECT_EQ(CountObjects<K>(), 0u);
+  }
+  {
+    // A wreck whose hatch is there but whose chain above the hatch is cut
+    // (the body has lost its parent and not yet moved): it reads no stage
+    // and drifts as on an unturned stage.
+    Fight f;
+    f.body->workFloat[K::kOffsetZ] = 4.0f;
+    auto* craft = new GEnemyA03P01(FindObject<K>(K::kOuterHatchLeft), GEnemyA03P01::kCraftLeft, 0.15f, -0.5f, 0.0f, 0,
+                                   0, 0, 0, 0, 0);
+    ObjectRef<GEnemyA03P01> ref(craft);
+    f.Step(100);
+    craft->life = 0;
+    f.Step(2);
+    ASSERT_EQ(craft->kind, GEnemyA03P01::kCraftWreck);
+    DetachFromParent(f.body.Get());
+    for (int i = 0; i < 4; ++i) craft->Move();
+    EXPECT_EQ(craft->workInt[GEnemyA03P01::kFrame], 4);
+    f.Step(3);
+    EXPECT_FALSE(f.body.Live());
+    EXPECT_FALSE(ref.Live()) << "the wreck goes once its hatch has";
+  }
+  {
+    Fight f;
+    f.body->workFloat[K::kOffsetZ] = 4.0f;  // low in the field, where a released craft stays in it
+    auto* craft = new GEnemyA03P01(FindObject<K>(K::kOuterHatchLeft), GEnemyA03P01::kCraftLeft, 0.15f, -0.5f, 0.0f, 0,
+                                   0, 0, 0, 0, 0);
+    ObjectRef<GEnemyA03P01> ref(craft);
+    f.Step(100);
+    ASSERT_EQ(GetParent(craft), nullptr);
+    KillObject(f.body.Get());
+    f.Step(5);
+    ASSERT_TRUE(ref.Live()) << "a released craft flies on alone";
+    craft->life = 0;
+    f.Step(2);
+    EXPECT_FALSE(ref.Live());
+  }
+}
+
+}  // namespace
+}  // namespace area3_boss_test

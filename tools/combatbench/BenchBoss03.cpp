@@ -1,0 +1,105 @@
+// Area 3's boss on the bench, in area 3's place (`--area=3`,
+// `--only="area 3 boss"`): the ground unit through the stage's phases as
+// the stage would raise them (its entrance, the pendulum's launches and
+// salvos, the turn with its batteries and guns, the last stand with the
+// large battery's beam), then its defeat, the drive off and the last
+// explosion, with the flying unit's stand-in taking off. Paced, the turn's
+// targets and the large battery give way once they have fired.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/files/Log.h"
+#include "game/areas/area3/boss/GSBoss03.h"
+#include "game/areas/area3/stage/BGArea003.h"
+#include "game/areas/contract/StageView.h"
+#include "game/objects/CombatSlots.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ObjectRef.h"
+#include "game/scenery/EnemyLight.h"
+#include "tools/combatbench/BenchSpawns.h"
+
+namespace {
+
+constexpr int32_t kArea3 = 3;
+
+void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea3});
+}
+
+// The stage's script, shortened: the pendulum from frame 60, the turn 600
+// frames later, once round in 1800 frames, then the last stand.
+constexpr int32_t kPendulumFrame = 60;
+constexpr int32_t kTurnFrame = kPendulumFrame + 600;
+constexpr int32_t kTurnFrames = 1800;
+constexpr int32_t kTakeTurnTargets = 900;  // frames into the turn (paced)
+constexpr int32_t kTakeBattery = 400;      // frames into the last stand (paced)
+
+// The boss's stage on the bench: the body in the field's middle, the phases
+// raised by the frame, the turn built into its view; logs the boss's signal
+// and goes with the boss.
+class CBenchGroundUnitStage : public CStageController {
+ public:
+  explicit CBenchGroundUnitStage(bool paced) : CStageController(StandIn{}), paced_(paced) {
+    SetModel(this, kModelPlaceholder);
+    SetPlatformPose({-GSBoss03::kRideX, -GSBoss03::kRideY});
+    gStageViewBlend = {};
+    gStagePhase = CBGArea003::kPhaseYawKeys;
+    controller_ = MakeGSBoss03(this);
+    new CEnemyLight(kLightStandard, this);
+  }
+
+  void Move() override {
+    if (SubState() != signals_) {
+      signals_ = SubState();
+      zet::WriteLogF("Bench\tBoss signal;\t%d", signals_);
+    }
+    if (!controller_.Live()) {
+      KillObject(this);
+      return;
+    }
+    const int32_t frame = ++frame_;
+    if (frame == kPendulumFrame) gStagePhase = CBGArea003::kPhasePendulum;
+    if (frame == kTurnFrame) gStagePhase = CBGArea003::kPhaseTurn;
+    if (frame > kTurnFrame && frame <= kTurnFrame + kTurnFrames) {
+      const float turned = -2.0f * static_cast<float>(frame - kTurnFrame) / static_cast<float>(kTurnFrames);
+      gStageViewBlend.yawA = gStageViewBlend.yawB = turned;
+      if (frame == kTurnFrame + kTurnFrames) {
+        gStageViewBlend.yawA = gStageViewBlend.yawB = 0.0f;
+        gStagePhase = CBGArea003::kPhaseBossWaits;
+      }
+    }
+    BuildView();
+    modelBlock.yaw = StageViewYaw(gStageViewBlend);
+    if (!paced_) return;
+    if (frame == kTurnFrame + kTakeTurnTargets) Take({GSBoss03::kSmallBattery, GSBoss03::kGun});
+    if (frame == kTurnFrame + kTurnFrames + kTakeBattery) Take({GSBoss03::kLargeBatteryBase});
+  }
+
+ private:
+  static void Take(std::initializer_list<int32_t> kinds) {
+    for (CEnemyGlobal* o : gObjectListA) {
+      auto* part = dynamic_cast<GSBoss03*>(o);
+      if (part == nullptr || part->IsDead()) continue;
+      for (int32_t kind : kinds)
+        if (part->kind == kind) part->life = 0;
+    }
+  }
+
+  bool paced_;
+  int32_t frame_ = 0;
+  int32_t signals_ = 0;
+  ObjectRef<GSBoss03> controller_;
+};
+
+}  // namespace
+
+void AddBoss03Spawns(std::vector<BenchSpawn>& rows) {
+  // After the area's enemies have had their turn on the script.
+  Add(rows, "area 3 boss: the ground unit, its targets giving way once they have fired", 9200,
+      [] { new CBenchGroundUnitStage(true); });
+  Add(rows, "area 3 boss: the ground unit, its last stand to its time-out", -1,
+      [] { new CBenchGroundUnitStage(false); });
+}
