@@ -33,13 +33,14 @@
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
+const bench::Size kSize = bench::FrameSize(800, 600);
 constexpr int kFrames = 100;
 constexpr int kToArea2 = 60;    // frames from the request into area 2, past its loading
 constexpr int kBudget = 20000;  // frames to reach a case
 
 bench::Game& TheGame() {
-  static bench::Game game(kWidth, kHeight);
+  static bench::Game game(kSize.width, kSize.height);
   return game;
 }
 
@@ -146,8 +147,8 @@ BENCHMARK(BM_Stratosphere)->UseManualTime()->Iterations(1)->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
-  const double screen = double{kWidth} * kHeight;
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
+  const double screen = static_cast<double>(kSize.width) * kSize.height;
   auto& results = bench::MomentResults();
   const double base = bench::Median(results["the drift in space"].wallMs);
   for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 28);

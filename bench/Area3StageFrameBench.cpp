@@ -46,7 +46,8 @@
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
+const bench::Size kSize = bench::FrameSize(800, 600);
 constexpr int kFrames = 100;
 constexpr int kToArea3 = 60;    // frames from the request into area 3, past its loading
 constexpr int kBudget = 20000;  // frames to reach a case
@@ -64,7 +65,7 @@ constexpr int kBeamFrom = 95;           // frames into the last stand: the large
 constexpr int32_t kBlastFrom = 2;       // frames into the ground unit's last explosion
 
 bench::Game& TheGame() {
-  static bench::Game game(kWidth, kHeight);
+  static bench::Game game(kSize.width, kSize.height);
   return game;
 }
 
@@ -259,8 +260,8 @@ BENCHMARK(BM_GroundUnitBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
-  const double screen = double{kWidth} * kHeight;
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
+  const double screen = static_cast<double>(kSize.width) * kSize.height;
   auto& results = bench::MomentResults();
   const double base = bench::Median(results["the sky layers"].wallMs);
   for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 33);

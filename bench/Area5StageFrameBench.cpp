@@ -46,13 +46,14 @@ namespace {
 using P = CBGArea005;
 using M = CBG005_BgObjMst;
 
-constexpr int kWidth = 800, kHeight = 600;
+// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
+const bench::Size kSize = bench::FrameSize(800, 600);
 constexpr int kFrames = 100;
 constexpr int kToArea5 = 60;    // frames from the request into area 5, past its loading
 constexpr int kBudget = 20000;  // frames to reach a case
 
 bench::Game& TheGame() {
-  static bench::Game game(kWidth, kHeight);
+  static bench::Game game(kSize.width, kSize.height);
   return game;
 }
 
@@ -262,8 +263,8 @@ BENCHMARK(BM_FinaleGlow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
-  const double screen = double{kWidth} * kHeight;
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
+  const double screen = static_cast<double>(kSize.width) * kSize.height;
   auto& results = bench::MomentResults();
   const double base = bench::Median(results["the hall, the tunnel rising"].wallMs);
   for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 28);

@@ -36,7 +36,8 @@ namespace {
 
 using K = GSBoss02;
 
-constexpr int kWidth = 800, kHeight = 600;
+// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
+const bench::Size kSize = bench::FrameSize(800, 600);
 constexpr int kFrames = 100;
 constexpr int kToArea2 = 200;  // frames from the end of area 1 into area 2, past its caption
 constexpr int kSettle = 30;
@@ -44,7 +45,7 @@ constexpr int kAutoFrameSkipIndex = 3;
 constexpr int kBudget = 20000;  // frames to reach a case
 
 bench::Game& TheGame() {
-  static bench::Game game(kWidth, kHeight);
+  static bench::Game game(kSize.width, kSize.height);
   return game;
 }
 
@@ -190,8 +191,8 @@ BENCHMARK(BM_Blast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecon
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
-  const double screen = double{kWidth} * kHeight;
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
+  const double screen = static_cast<double>(kSize.width) * kSize.height;
   auto& results = bench::MomentResults();
   const double base = bench::Median(results["area 2"].wallMs);
   for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 28);

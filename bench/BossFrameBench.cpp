@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
+const bench::Size kSize = bench::FrameSize(800, 600);
 constexpr int kFrames = 60;
 constexpr int kAutoFrameSkipIndex = 3;
 constexpr int kEffectSimpleIndex = 10;
@@ -41,7 +42,7 @@ constexpr int kBringOnLimit = 4000;  // frames to reach a moment of the fight
 using B = GSBoss01;
 
 bench::Game& TheGame() {
-  static bench::Game game(kWidth, kHeight);
+  static bench::Game game(kSize.width, kSize.height);
   return game;
 }
 
@@ -173,8 +174,8 @@ BENCHMARK(BM_BossSpray)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillis
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
-  const double screen = double{kWidth} * kHeight;
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
+  const double screen = static_cast<double>(kSize.width) * kSize.height;
   auto& results = bench::MomentResults();
   const double base = bench::Median(results["area"].wallMs);
   for (const char* name : {"area", "boss: beams and roll", "boss: beams and roll, simple effects",

@@ -19,8 +19,8 @@
 
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
-#include "game/areas/standin/StandInArea.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
+#include "game/areas/standin/StandInArea.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
 #include "game/save/Settings.h"
@@ -28,7 +28,8 @@
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
+const bench::Size kSize = bench::FrameSize(800, 600);
 constexpr int kFrames = 100;
 constexpr int kRiseLimit = 300;  // frames for the carrier to come up and hang
 constexpr int kSettle = 30;      // frames for what one case leaves to clear
@@ -36,7 +37,7 @@ constexpr int kHanging = 3;      // the carrier's phase while it hangs
 constexpr int kEffectSimpleIndex = 10;
 
 bench::Game& TheGame() {
-  static bench::Game game(kWidth, kHeight);
+  static bench::Game game(kSize.width, kSize.height);
   return game;
 }
 
@@ -119,8 +120,8 @@ BENCHMARK(BM_AreaWithCarrierSimpleEffects)->UseManualTime()->Iterations(1)->Unit
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
-  const double screen = double{kWidth} * kHeight;
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
+  const double screen = static_cast<double>(kSize.width) * kSize.height;
   auto& results = bench::MomentResults();
   for (const auto& [base, carrier] : {std::pair{"area", "area with the carrier"},
                                       std::pair{"area, simple effects", "area with the carrier, simple effects"}}) {

@@ -19,8 +19,8 @@
 
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
-#include "game/areas/area2/stage/BGArea002.h"
 #include "game/areas/area2/midboss/GEnemyBM02.h"
+#include "game/areas/area2/stage/BGArea002.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ShipFace.h"
 #include "game/save/Settings.h"
@@ -28,7 +28,8 @@
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
+const bench::Size kSize = bench::FrameSize(800, 600);
 constexpr int kFrames = 100;
 constexpr int kToArea2 = 200;  // frames from the end of area 1 into area 2, past its caption
 constexpr int kArrival = 240;  // frames for the gunships to come in and arm
@@ -36,7 +37,7 @@ constexpr int kSettle = 30;    // frames for what one case leaves to clear
 constexpr int kEffectSimpleIndex = 10;
 
 bench::Game& TheGame() {
-  static bench::Game game(kWidth, kHeight);
+  static bench::Game game(kSize.width, kSize.height);
   return game;
 }
 
@@ -104,8 +105,8 @@ BENCHMARK(BM_Area2WithMidBossSimpleEffects)->UseManualTime()->Iterations(1)->Uni
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kWidth, kHeight)) return failed;
-  const double screen = double{kWidth} * kHeight;
+  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
+  const double screen = static_cast<double>(kSize.width) * kSize.height;
   auto& results = bench::MomentResults();
   for (const auto& [base, boss] : {std::pair{"area 2", "area 2 with the mid-boss"},
                                    std::pair{"area 2, simple effects", "area 2 with the mid-boss, simple effects"}}) {

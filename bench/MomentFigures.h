@@ -100,7 +100,8 @@ void TimeMoment(benchmark::State& state, const char* name, int frames, Step&& st
 }
 
 // Runs the benchmarks named on the command line, with two renderer threads
-// unless LP_NUM_THREADS says otherwise, and prints the window's size.
+// unless LP_NUM_THREADS says otherwise, and prints the window's size and
+// the render size's setting.
 inline int RunMomentBenchmarks(int argc, char** argv, int width, int height) {
   // Before the GL driver starts: the renderer threads of a small machine.
   setenv("LP_NUM_THREADS", "2", 0);
@@ -108,7 +109,8 @@ inline int RunMomentBenchmarks(int argc, char** argv, int width, int height) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("%d x %d, %s renderer threads\n", width, height, std::getenv("LP_NUM_THREADS"));
+  std::printf("%d x %d, %s renderer threads, RENDER_SCALE=%d\n", width, height, std::getenv("LP_NUM_THREADS"),
+              RenderScaleSetting());
   return 0;
 }
 

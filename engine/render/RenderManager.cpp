@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/CurrentDevice.h"
+#include "engine/render/LookRuns.h"
 #include "engine/render/MeshLink.h"
 #include "engine/texture/Texture.h"
 #include "platform/gfx/d3d/States.h"
@@ -181,6 +182,7 @@ void CzetRenderManager::Flush() {
     DrawQueue(queues.At(q));
   }
   std::stable_sort(queues.At(kQueueBlended3d).begin(), queues.At(kQueueBlended3d).end(), byDepth);
+  GroupBlendedLooks(queues.At(kQueueBlended3d));
   DrawQueue(queues.At(kQueueBlended3d));
   DrawQueue(queues.At(kQueueOverlay3d));
   std::vector<RequestHeader*>& sprites = queues.At(kQueueBlendedSprites);
@@ -201,6 +203,39 @@ void CzetRenderManager::Flush() {
   }
   screenLayer_.insert(screenLayer_.end(), near, sprites.end());
   std::stable_sort(screenLayer_.begin(), screenLayer_.end(), byDepth);
+}
+
+// A billboard's box in the frame's normalised coordinates, grown by a
+// couple of pixels; false for one that reaches behind the eye.
+bool CzetRenderManager::BillboardBox(const BillboardRequest& r, ScreenBox* box) const {
+  constexpr float kMarginPixels = 2.0f;
+  BillboardVertex out[4];
+  float clip[4][4];
+  PlaceCorners(r, out, clip);
+  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const float* c : clip) {
+    if (!(c[3] > 1e-4f)) return false;
+    const float x = c[0] / c[3], y = c[1] / c[3];
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  const float mx = 2.0f * kMarginPixels / std::max(drawnWidth_, 1.0f);
+  const float my = 2.0f * kMarginPixels / std::max(drawnHeight_, 1.0f);
+  *box = {left - mx, top - my, right + mx, bottom + my};
+  return true;
+}
+
+void CzetRenderManager::GroupBlendedLooks(std::vector<RequestHeader*>& queue) {
+  if (!cullBillboards_ || queue.size() < 3) return;
+  lookItems_.clear();
+  for (RequestHeader* r : queue) {
+    LookItem item;
+    item.request = r;
+    item.movable = r->kind == kDrawBillboard && BillboardBox(*reinterpret_cast<const BillboardRequest*>(r), &item.box);
+    lookItems_.push_back(item);
+  }
+  GroupLooks(lookItems_);
+  for (size_t i = 0; i < queue.size(); ++i) queue[i] = lookItems_[i].request;
 }
 
 void CzetRenderManager::DrawScreenLayer() {
@@ -405,8 +440,8 @@ void CzetRenderManager::DrawMeshRequest(const MeshRequest& request) {
   cache.ForgetFvf();
 }
 
-void CzetRenderManager::AppendBillboard(const BillboardRequest& r) {
-  BillboardVertex out[4];
+void CzetRenderManager::PlaceCorners(const BillboardRequest& r, BillboardVertex out[4], float clip[4][4]) const {
+  const Matrix& m = viewProjection_;
   for (int i = 0; i < 4; ++i) {
     const BillboardVertex& v = r.vertices[i];
     out[i] = v;
@@ -416,22 +451,28 @@ void CzetRenderManager::AppendBillboard(const BillboardRequest& r) {
     out[i].x = p.x;
     out[i].y = p.y;
     out[i].z = p.z;
+    if (clip == nullptr) continue;
+    float* c = clip[i];
+    for (int k = 0; k < 4; ++k) c[k] = p.x * m.m[0][k] + p.y * m.m[1][k] + p.z * m.m[2][k] + m.m[3][k];
   }
+}
+
+void CzetRenderManager::AppendBillboard(const BillboardRequest& r) {
+  BillboardVertex out[4];
   if (cullBillboards_) {
     // Clip space: inside where -w <= x, y <= w and 0 <= z (the far side
     // is left to the device). All four corners outside one side: unseen.
-    unsigned outside = 0x1Fu;
     float clip[4][4];
-    const Matrix& m = viewProjection_;
-    for (int i = 0; i < 4; ++i) {
-      const BillboardVertex& v = out[i];
-      float* c = clip[i];
-      for (int k = 0; k < 4; ++k) c[k] = v.x * m.m[0][k] + v.y * m.m[1][k] + v.z * m.m[2][k] + m.m[3][k];
+    PlaceCorners(r, out, clip);
+    unsigned outside = 0x1Fu;
+    for (const float* c : clip) {
       outside &= (c[0] < -c[3] ? 1u : 0u) | (c[0] > c[3] ? 2u : 0u) | (c[1] < -c[3] ? 4u : 0u) |
                  (c[1] > c[3] ? 8u : 0u) | (c[2] < 0.0f ? 16u : 0u);
     }
     if (outside != 0) return;
     if (!TrimToOpaqueBox(r, out, clip, drawnWidth_, drawnHeight_)) return;
+  } else {
+    PlaceCorners(r, out, nullptr);
   }
   if (queues.billboardVertices.size() + 4 > kMaxBatchVertices) FlushBillboardBatch();
   const auto base = static_cast<uint16_t>(queues.billboardVertices.size());

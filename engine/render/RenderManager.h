@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/EngineMath.h"
+#include "engine/render/LookRuns.h"
 #include "engine/render/RenderQueues.h"
 #include "engine/render/RenderStateCache.h"
 
@@ -62,6 +63,13 @@ class CzetRenderManager {
   bool cullBillboards_ = false;
   // The pixels the frame is drawn in, for the mip levels a billboard reaches.
   float drawnWidth_ = 800.0f, drawnHeight_ = 600.0f;
+  // Draws of one look in the blended queue brought together where the
+  // picture stays the same (LookRuns.h).
+  bool BillboardBox(const BillboardRequest& request, ScreenBox* box) const;
+  // The quad's corners in the world and, unless clip is null, in clip space.
+  void PlaceCorners(const BillboardRequest& request, BillboardVertex out[4], float clip[4][4]) const;
+  void GroupBlendedLooks(std::vector<RequestHeader*>& queue);
+  std::vector<LookItem> lookItems_;
   bool screenLayerApart_ = false;
   bool depthOff_ = false;
   std::vector<RequestHeader*> screenLayer_;

@@ -5,6 +5,7 @@
 // A frame whose back buffer needs no keeping and that the window shows
 // unscaled is drawn straight into the window instead, and Present only swaps.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,22 @@ struct Context {
 };
 
 bool IsDepthFormat(D3DFORMAT f) { return f == D3DFMT_D24S8; }
+
+// The software renderer writes a copy of the shading state (some 33 KB) into
+// the frame's command memory at every draw whose state changed, and frees
+// that memory once the frame is shaded: a giant blast's thousand draws take
+// some 30 MB a frame. The C library handed the freed top of the heap back to
+// the kernel past 128 KB, so each frame faulted those pages in again, zeroed,
+// on the main thread (two thirds of it under the blasts). Freed heap up to
+// this much stays with the process instead; blocks up to the largest mmap
+// threshold come from the heap, kept too, not mapped and unmapped each time.
+constexpr int kKeptFreeHeap = 256 << 20;
+constexpr int kLargestHeapBlock = 32 << 20;
+
+void KeepFreedHeap() {
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+}
 
 std::shared_ptr<GlSurface> MakeColourSurface(const std::shared_ptr<Context>& ctx, uint32_t w, uint32_t h,
                                              D3DFORMAT format, DWORD usage) {
@@ -85,6 +102,7 @@ class GlDevice final : public IDirect3DDevice9 {
     pipeline_ = std::make_unique<GlPipeline>();
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     software_ = renderer != nullptr && IsSoftwareRenderer(renderer);
+    if (software_) KeepFreedHeap();
     return pipeline_->Init();
   }
 
