@@ -10,6 +10,7 @@
 #include "tools/assetgen/ModelArea4Art.h"
 #include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelBoss02Art.h"
+#include "tools/assetgen/ModelBoss05Art.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
 #include "tools/assetgen/ModelShapes.h"
@@ -101,6 +102,8 @@ constexpr Rule kRules[] = {
     {"area04\\a04me05", ModelFamily::AreaFour, 1.0f},
     {"area04\\a04tnk", ModelFamily::AreaFour, 1.0f},
     {"area04\\a04tankm", ModelFamily::AreaFour, 1.0f},
+    // Area 5's boss, every piece of it (ModelBoss05Art.h).
+    {"gs_kvr\\kv_", ModelFamily::BossFive, 1.0f},
     // Area 1's mid-boss (scale 2.5) and boss (scale 3, its parts in its frame).
     {"m_boss01body", ModelFamily::MidBossBody, 0.9f},
     {"m_boss01", ModelFamily::MidBossPod, 0.9f},
@@ -1243,6 +1246,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::AreaFiveScenery:
       Area5SceneryMesh(w, s, stem);
+      break;
+    case ModelFamily::BossFive:
+      Boss05Mesh(w, s, stem);
       break;
   }
   return w.Bytes();

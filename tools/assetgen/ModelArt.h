@@ -65,6 +65,7 @@ enum class ModelFamily {
   BossBlock,     // an armour slab that breaks off
   // Area 5's scenery (ModelArea5Art.h).
   AreaFiveScenery,  // the tunnel, the shaft and the hall
+  BossFive,         // area 5's boss, every piece of it (ModelBoss05Art.h)
 };
 
 struct ModelForm {

@@ -46,6 +46,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddArea3EnemySpawns(rows);
   AddArea4EnemySpawns(rows);
   AddArea5EnemySpawns(rows);
+  AddBoss05Spawns(rows);
   AddBackgroundSpawns(rows);
   AddMediumEnemySpawns(rows);
   AddFogSpawns(rows);

@@ -39,6 +39,7 @@ void AddBoss02Spawns(std::vector<BenchSpawn>& rows);      // BenchBoss02.cpp
 void AddArea3EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea3.cpp
 void AddArea4EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea4.cpp
 void AddArea5EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea5.cpp
+void AddBoss05Spawns(std::vector<BenchSpawn>& rows);      // BenchBoss05.cpp
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
 void AddMediumEnemySpawns(std::vector<BenchSpawn>& rows);  // BenchMediumEnemy.cpp
 void AddFogSpawns(std::vector<BenchSpawn>& rows);

@@ -89,5 +89,5 @@ constexpr AreaDescriptor kArea5{
     .load = {.models = kModels, .patterns = kPatterns, .sprites = kSprites, .music = kMusic},
     // The sun never flares.
     .looks = {.sunDarkPhases = kSunDarkInEveryPhase},
-    .runs = {.recorded = true, .frameBudget = 12000, .digestEvery = 1000},
+    .runs = {.recorded = true, .frameBudget = 30000, .digestEvery = 1000},
 };

@@ -1,13 +1,13 @@
 // Area 5's set pieces, for its whole-area runs and its timeline probe: the
 // tunnel's wraps up to the mid-boss, the mid-boss, the hand-over's steel-blue
-// fog, the area boss and the final boss (their stand-ins until they are
-// built). Both runs must make each of them once; the idle run also checks
+// fog, the area boss and the final boss (the mid-boss's and the final
+// boss's stand-ins until they are built). Both runs must make each of them once; the idle run also checks
 // the stage's timeline against the frames the area's waves are placed by:
 // the rise, the turn, the tenth wrap's mid-boss and the map it stops, and
 // the one hand-over to the area boss.
 #include <map>
 
-#include "game/areas/area5/boss/Boss05StandIn.h"
+#include "game/areas/area5/boss/GSBoss05.h"
 #include "game/areas/area5/lastboss/LastBossStandIn.h"
 #include "game/areas/area5/midboss/MidBoss05StandIn.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
@@ -51,11 +51,11 @@ class Area5Watch final : public harness::AreaWatch {
     }
     midBosses_.See(CountObjects<CMidBoss05StandIn>(), frame);
     steelFogs_.See(harness::FindObjects<CEnemyFog>(kFogToSteelBlue).size(), frame);
-    bosses_.See(CountObjects<CBoss05StandIn>(), frame);
+    bosses_.See(CountObjects<GSBoss05>(GSBoss05::kController), frame);
     finalBosses_.See(CountObjects<CLastBossStandIn>(), frame);
     moment(midBosses_, "the mid-boss comes (its stand-in)");
     moment(steelFogs_, "the steel-blue fog of the hand-over");
-    moment(bosses_, "the area boss comes (its stand-in)");
+    moment(bosses_, "the area boss comes");
     moment(finalBosses_, "the final boss comes (its stand-in)");
     if (gMapScrollEnabled != scrolling_) {
       scrolling_ = gMapScrollEnabled;
