@@ -132,11 +132,25 @@ int32_t GSBoss05parts::GroupState() const {
   return group != nullptr ? group->workInt[GSBoss05::kState] : -1;
 }
 
-void GSBoss05parts::MoveLeg() {
-  if (GetParent(this) == nullptr) {
-    KillObject(this);
-    return;
+bool GSBoss05parts::LostParent() {
+  if (GetParent(this) != nullptr) return false;
+  KillObject(this);
+  return true;
+}
+
+bool GSBoss05parts::Folding() {
+  int32_t& state = workInt[kState];
+  if (state == kFolding) return true;
+  if (state < kAwaitingFold) {
+    ++state;
+  } else if (state == kAwaitingFold && GroupState() == GSBoss05::kFirstPhaseOver) {
+    state = kFolding;
   }
+  return false;
+}
+
+void GSBoss05parts::MoveLeg() {
+  if (LostParent()) return;
   zet::ModelDrawBlock& m = modelBlock;
   const float legAngle = workFloat[kRingAngle];
   workFloat[kRadius] = kLegRadius;
@@ -145,57 +159,28 @@ void GSBoss05parts::MoveLeg() {
   m.y = kLegDrop;
   m.z = kLegRadius * CosF(legAngle * kPi);
   ApplyParentTransform();
-  int32_t& state = workInt[kState];
+  if (!Folding()) return;
   int32_t& frame = workInt[kFrame];
-  switch (state) {
-    case 0:
-    case 1:
-      ++state;
-      break;
-    case 2:
-      if (GroupState() == GSBoss05::kFirstPhaseOver) state = 3;
-      break;
-    case 3:
-      if (++frame > kLegFoldDelay) m.pitch += kLegFoldStep;
-      if (m.pitch > kLegFolded) {
-        PlaySoundEffect(kSeMachine2, 0);
-        state = 4;
-        frame = 0;
-        for (float side : {0.5f, -0.5f}) {
-          const float b = (legAngle + side) * kPi;
-          new CEnemyEffectCommon(this, kEffectSparkSource, m.x, m.y + 0.2f, m.z, 0.5f * SinF(b), 0.1f, 0.5f * CosF(b),
-                                 0, 0.0f);
-        }
-      }
-      break;
-    default:
-      break;
+  if (++frame > kLegFoldDelay) m.pitch += kLegFoldStep;
+  if (m.pitch <= kLegFolded) return;
+  // Folded for good.
+  PlaySoundEffect(kSeMachine2, 0);
+  workInt[kState] = kFolding + 1;
+  frame = 0;
+  for (float side : {0.5f, -0.5f}) {
+    const float b = (legAngle + side) * kPi;
+    new CEnemyEffectCommon(this, kEffectSparkSource, m.x, m.y + 0.2f, m.z, 0.5f * SinF(b), 0.1f, 0.5f * CosF(b), 0,
+                           0.0f);
   }
 }
 
 void GSBoss05parts::MoveLowerPipe() {
-  if (GetParent(this) == nullptr) {
-    KillObject(this);
-    return;
-  }
+  if (LostParent()) return;
   modelBlock.x = modelBlock.y = modelBlock.z = 0.0f;
   ApplyParentTransform();
-  int32_t& state = workInt[kState];
-  switch (state) {
-    case 0:
-    case 1:
-      ++state;
-      break;
-    case 2:
-      if (GroupState() == GSBoss05::kFirstPhaseOver) state = 3;
-      break;
-    case 3:
-      if (++workInt[kFrame] == kPipeChangeFrame) SetModel(this, kModelA5BossPipeFolded);
-      if (GroupState() == GSBoss05::kLift) state = 4;
-      break;
-    default:
-      break;
-  }
+  if (!Folding()) return;
+  if (++workInt[kFrame] == kPipeChangeFrame) SetModel(this, kModelA5BossPipeFolded);
+  if (GroupState() == GSBoss05::kLift) workInt[kState] = kFolding + 1;
 }
 
 void GSBoss05parts::MovePivot() {

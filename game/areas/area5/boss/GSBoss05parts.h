@@ -68,6 +68,11 @@ class GSBoss05parts final : public CEnemyRender3D {
     kBeamWidth = 31,  // beam bits: their beams' brightness
   };
 
+  // Legs and the lower pipe: their states before they fold (0 and 1 pass at
+  // once), folding from the frame after the first phase ends, then done.
+  static constexpr int32_t kAwaitingFold = 2;
+  static constexpr int32_t kFolding = 3;
+
   // Budgets, by pattern kind.
   static constexpr int32_t kBulletRingBits = 16;
   static constexpr int32_t kRingBits = 8;
@@ -109,6 +114,11 @@ class GSBoss05parts final : public CEnemyRender3D {
   void FanBitAttack(plat::Vector3 at, float heading);
   void QuarterBitAttack(plat::Vector3 at, float heading);
 
+  // Gone with the parent: true when it was removed.
+  bool LostParent();
+  // Legs and the lower pipe: moves the states on to the fold; true from
+  // the frame after the one the fold begins in, while it lasts.
+  bool Folding();
   // The head above a pivot (its parent), or null.
   GSBoss05* Head() const;
   // The group's state above the main body (a leg's or the lower pipe's parent), -1 without one.
