@@ -393,5 +393,21 @@ TEST(GSBoss05, APanelStandsOnTheCircleAndChangesAfterTheFirstPhase) {
   EXPECT_FALSE(panel.Live());
 }
 
+// Once its explosions are over the machine sinks, and below 400 it is gone
+// with every piece, panel and box that hung on it.
+TEST(GSBoss05, TheMachineSinksAwayWithEveryPiece) {
+  Fight fight;
+  fight.ToSecondPhase();
+  fight.Piece(K::kCore)->life = 0;
+  ASSERT_TRUE(fight.StepUntil([&] { return fight.Piece(K::kGroup) == nullptr; }, 2000));
+  fight.game.Step();
+  size_t pieces = 0;
+  for (const K* piece : FindObjects<K>()) pieces += piece->kind != K::kController;
+  EXPECT_EQ(pieces, 0u);
+  EXPECT_EQ(CountObjects<P>(), 0u);
+  EXPECT_EQ(CountObjects<GSBoss05BbObject>(), 0u);
+  EXPECT_EQ(CountObjects<CEnemyDamageObject>(), 0u);
+}
+
 }  // namespace
 }  // namespace area5_test
