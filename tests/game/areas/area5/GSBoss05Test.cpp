@@ -16,6 +16,7 @@
 #include "game/areas/area5/boss/GSBoss05parts.h"
 #include "game/areas/area5/lastboss/LastBossStandIn.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
+#include "game/areas/common/StageController.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/HomingLaser.h"
@@ -37,13 +38,20 @@ using harness::GameHarness;
 using K = GSBoss05;
 using P = GSBoss05parts;
 
+// The master's stage: nothing of its own.
+class StageStandIn final : public CStageController {
+ public:
+  StageStandIn() : CStageController(StandIn{}) {}
+  void Move() override {}
+};
+
 // A fight against a ship that nothing can hit and that does not fire.
 struct Fight {
   explicit Fight(int32_t difficulty = 1, bool withMaster = false)
       : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop, .shipCannotBeHit = true}) {
     harness::ShipInPlay(0.0f, -6.0f, 0);
     if (withMaster) {
-      master = new CBG005_BgObjMst(nullptr);
+      master = new CBG005_BgObjMst(new StageStandIn);
       master->workInt[CBG005_BgObjMst::kSubPhase] = CBG005_BgObjMst::kBossFight;
     }
     controller = static_cast<GSBoss05*>(MakeGSBoss05(master));
