@@ -3,10 +3,12 @@
 // tunnel rises, the turn round the field, the tunnel rushing past with its
 // lamps, the heavy carrier firing its streams in it and its ring of 32
 // blasts, the robot mid-boss's guns, its beam and its final blast, the
-// white-out after it, and the shaft falling away under the final fight,
-// level and pitched; then the final boss rising through the black
-// whirlpool, the body's streams in its first battle, the curtains of its
-// last, and the finale glow after its flash. Each frame is the game's frame,
+// white-out after it, the area boss (rising in its cage, its bit rings and
+// ring bursts, its free bits' beam crosses, its end's bursts; each target is
+// spent once its moment is timed), and the shaft falling away under the
+// final fight, level and pitched; then the final boss rising through the
+// black whirlpool, the body's streams in its first battle, the curtains of
+// its last, and the finale glow after its flash. Each frame is the game's frame,
 // its draws through the render queues and the present, run as soon as the
 // one before it is done.
 //
@@ -30,10 +32,11 @@
 
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
+#include "game/areas/area5/boss/GSBoss05.h"
 #include "game/areas/area5/enemies/EnemyFactoryArea05.h"
 #include "game/areas/area5/enemies/GEnemyA05S01.h"
-#include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
+#include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/frontend/StartGame.h"
@@ -206,6 +209,57 @@ BENCHMARK(BM_RobotBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 
 void BM_WhiteOut(benchmark::State& state) { RunCase(state, "the white-out", At(P::kWhiteOut, 120)); }
 BENCHMARK(BM_WhiteOut)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The area boss's piece of a kind, alive.
+GSBoss05* BossPiece(int32_t kind) {
+  for (CEnemyGlobal* o : gObjectListA)
+    if (auto* t = dynamic_cast<GSBoss05*>(o); t != nullptr && !t->IsDead() && t->kind == kind) return t;
+  return nullptr;
+}
+
+// The group in a state at a frame of its counter.
+std::function<bool()> Boss(int32_t groupState, int32_t frame) {
+  return [=] {
+    const GSBoss05* group = BossPiece(GSBoss05::kGroup);
+    return group != nullptr && group->workInt[GSBoss05::kState] == groupState &&
+           group->workInt[GSBoss05::kFrame] == frame;
+  };
+}
+
+void BM_BossRise(benchmark::State& state) {
+  RunCase(state, "the area boss rising in its cage", Boss(GSBoss05::kGroupRise, 400));
+}
+BENCHMARK(BM_BossRise)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A beam ring turning while the next comes out and a ring burst leaves the
+// head (bursts come from the third cycle on: the bench starts it there).
+void BM_BossRings(benchmark::State& state) {
+  RunCase(state, "its bit rings and ring bursts", [] {
+    GSBoss05* head = BossPiece(GSBoss05::kHead);
+    if (head == nullptr || head->workInt[GSBoss05::kState] != GSBoss05::kHeadFirstPhase) return false;
+    if (head->workInt[GSBoss05::kCycles] < 3) head->workInt[GSBoss05::kCycles] = 3;
+    return head->workInt[GSBoss05::kFrame] == 1380;
+  });
+}
+BENCHMARK(BM_BossRings)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BossBeamCrosses(benchmark::State& state) {
+  RunCase(state, "its free bits' beam crosses", [] {
+    if (GSBoss05* head = BossPiece(GSBoss05::kHead); head != nullptr && head->workInt[GSBoss05::kState] == 2)
+      head->life = 0;
+    return Boss(GSBoss05::kSecondPhase, 900)();
+  });
+}
+BENCHMARK(BM_BossBeamCrosses)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BossBursts(benchmark::State& state) {
+  RunCase(state, "its end's bursts", [] {
+    if (GSBoss05* core = BossPiece(GSBoss05::kCore); core != nullptr && core->workInt[GSBoss05::kState] == 6)
+      core->life = 0;
+    return Boss(GSBoss05::kExploding, 200)();
+  });
+}
+BENCHMARK(BM_BossBursts)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Shaft(benchmark::State& state) { RunCase(state, "the shaft falling", At(P::kShaft, 300)); }
 BENCHMARK(BM_Shaft)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

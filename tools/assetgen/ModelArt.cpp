@@ -13,11 +13,12 @@
 #include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelArea5RobotArt.h"
 #include "tools/assetgen/ModelBoss02Art.h"
-#include "tools/assetgen/ModelBoss04Art.h"
-#include "tools/assetgen/ModelLastBossArt.h"
 #include "tools/assetgen/ModelBoss03Art.h"
+#include "tools/assetgen/ModelBoss04Art.h"
+#include "tools/assetgen/ModelBoss05Art.h"
 #include "tools/assetgen/ModelBossArt.h"
 #include "tools/assetgen/ModelFleetArt.h"
+#include "tools/assetgen/ModelLastBossArt.h"
 #include "tools/assetgen/ModelShapes.h"
 
 namespace assetgen {
@@ -111,6 +112,8 @@ constexpr Rule kRules[] = {
     {"area04\\a04me03", ModelFamily::AreaFourMedium, 1.0f},
     {"area04\\a04me04", ModelFamily::AreaFourMedium, 1.0f},
     {"mboss04_02\\satellite", ModelFamily::AreaFourMedium, 1.0f},
+    // Area 5's boss, every piece of it (ModelBoss05Art.h).
+    {"gs_kvr\\kv_", ModelFamily::BossFive, 1.0f},
     // Area 1's mid-boss (scale 2.5) and boss (scale 3, its parts in its frame).
     {"m_boss01body", ModelFamily::MidBossBody, 0.9f},
     {"m_boss01", ModelFamily::MidBossPod, 0.9f},
@@ -1282,6 +1285,9 @@ std::vector<uint8_t> Build(const std::string& key) {
       break;
     case ModelFamily::LastBoss:
       LastBossMesh(w, s, stem, form.side);
+      break;
+    case ModelFamily::BossFive:
+      Boss05Mesh(w, s, stem);
       break;
   }
   return w.Bytes();

@@ -71,7 +71,8 @@ enum class ModelFamily {
   AreaFiveRobot,    // the robot mid-boss's pieces (ModelArea5RobotArt.h)
   // Area 4's medium enemies and satellite cannon (ModelArea4MediumArt.h).
   AreaFourMedium,
-  LastBoss,         // the final boss's pieces and the black whirlpool (ModelLastBossArt.h)
+  LastBoss,  // the final boss's pieces and the black whirlpool (ModelLastBossArt.h)
+  BossFive,  // area 5's boss, every piece of it (ModelBoss05Art.h)
 };
 
 struct ModelForm {

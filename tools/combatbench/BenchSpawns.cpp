@@ -47,6 +47,7 @@ std::vector<BenchSpawn> MakeBenchSpawns() {
   AddBoss03Spawns(rows);
   AddArea4EnemySpawns(rows);
   AddArea5EnemySpawns(rows);
+  AddBoss05Spawns(rows);
   AddLastBossSpawns(rows);
   AddBackgroundSpawns(rows);
   AddMediumEnemySpawns(rows);

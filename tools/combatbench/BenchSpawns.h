@@ -40,6 +40,7 @@ void AddArea3EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea3.cpp
 void AddBoss03Spawns(std::vector<BenchSpawn>& rows);      // BenchBoss03.cpp
 void AddArea4EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea4.cpp
 void AddArea5EnemySpawns(std::vector<BenchSpawn>& rows);  // BenchArea5.cpp
+void AddBoss05Spawns(std::vector<BenchSpawn>& rows);      // BenchBoss05.cpp
 void AddLastBossSpawns(std::vector<BenchSpawn>& rows);    // BenchLastBoss.cpp
 void AddBackgroundSpawns(std::vector<BenchSpawn>& rows);
 void AddMediumEnemySpawns(std::vector<BenchSpawn>& rows);  // BenchMediumEnemy.cpp

@@ -1,6 +1,6 @@
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 
-#include "game/areas/area5/boss/Boss05StandIn.h"
+#include "game/areas/area5/boss/GSBoss05.h"
 #include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/stage/BG005BgObject.h"
 #include "game/areas/area5/stage/BGArea005.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/area5/boss/Boss05StandIn.h"
+#include "game/areas/area5/boss/GSBoss05.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BG005BgObject.h"
 #include "game/areas/area5/stage/BGArea005.h"
@@ -99,7 +99,7 @@ TEST(Area5Stage, PhaseSixMakesOneFogAndOneAreaBoss) {
       if (alive > fogsAlive[kind]) fogsMade[kind] += static_cast<int>(alive - fogsAlive[kind]);
       fogsAlive[kind] = alive;
     }
-    const size_t nowBosses = CountObjects<CBoss05StandIn>();
+    const size_t nowBosses = CountObjects<GSBoss05>(GSBoss05::kController);
     if (nowBosses > bosses) bossesMade += static_cast<int>(nowBosses - bosses);
     bosses = nowBosses;
     if (frame == 181) rollAt181 = FindObject<T>(T::kTunnel)->modelBlock.roll;

@@ -1,12 +1,13 @@
 // Area 5's set pieces, for its whole-area runs and its timeline probe: the
 // tunnel's wraps up to the mid-boss, the mid-boss, the hand-over's steel-blue
-// fog, the area boss and the final boss (their stand-ins until they are
-// built), and the robot mid-boss's two phases for the probe. Both runs must make each of them once; the idle run also
-// checks the stage's timeline against the frames the area's waves are placed by: the rise, the turn, the tenth wrap's
-// mid-boss and the map it stops, and the one hand-over to the area boss.
+// fog, the area boss and the final boss, and the robot mid-boss's two
+// phases for the probe. Both runs must make each of them once; the idle run also
+// checks the stage's timeline against the frames the area's waves are placed by:
+// the rise, the turn, the tenth wrap's mid-boss and the map it stops, and
+// the one hand-over to the area boss.
 #include <map>
 
-#include "game/areas/area5/boss/Boss05StandIn.h"
+#include "game/areas/area5/boss/GSBoss05.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
@@ -50,7 +51,7 @@ class Area5Watch final : public harness::AreaWatch {
     }
     midBosses_.See(harness::FindObjects<GEnemyMB05>(GEnemyMB05::kController).size(), frame);
     steelFogs_.See(harness::FindObjects<CEnemyFog>(kFogToSteelBlue).size(), frame);
-    bosses_.See(CountObjects<CBoss05StandIn>(), frame);
+    bosses_.See(CountObjects<GSBoss05>(GSBoss05::kController), frame);
     finalBosses_.See(CountObjects<GSLastBoss>(GSLastBoss::kController), frame);
     moment(midBosses_, "the robot mid-boss comes");
     if (const GEnemyMB05* root = harness::FindObject<GEnemyMB05>(GEnemyMB05::kRoot);
@@ -61,7 +62,7 @@ class Area5Watch final : public harness::AreaWatch {
       if (robotState_ == GEnemyMB05::kBlowUp) moments.push_back({frame, "its body is down"});
     }
     moment(steelFogs_, "the steel-blue fog of the hand-over");
-    moment(bosses_, "the area boss comes (its stand-in)");
+    moment(bosses_, "the area boss comes");
     moment(finalBosses_, "the final boss comes");
     if (gMapScrollEnabled != scrolling_) {
       scrolling_ = gMapScrollEnabled;

@@ -1,0 +1,422 @@
+// Area 5's boss: its figures, the bit budgets of the first phase's rings
+// and the pivots that attack alone, the two ends of each phase (the
+// target's life or its time limit), the unlock byte, the hand-over to the
+// final boss, the free bits' bullet rings and their end, and the cage's
+// panels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/render/Render3DObject.h"
+#include "game/areas/area5/Area5Models.h"
+#include "game/areas/area5/boss/GSBoss05.h"
+#include "game/areas/area5/boss/GSBoss05BbObject.h"
+#include "game/areas/area5/boss/GSBoss05parts.h"
+#include "game/areas/area5/lastboss/GSLastBoss.h"
+#include "game/areas/area5/stage/BG005BgObjMst.h"
+#include "game/areas/common/StageController.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/combat/HomingLaser.h"
+#include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
+#include "game/player/Player.h"
+#include "game/save/SaveData.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+#include "tests/harness/ObjectQueries.h"
+
+namespace area5_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using K = GSBoss05;
+using P = GSBoss05parts;
+
+// The master's stage: nothing of its own.
+class StageStandIn final : public CStageController {
+ public:
+  StageStandIn() : CStageController(StandIn{}) {}
+  void Move() override {}
+};
+
+// A fight against a ship that nothing can hit and that does not fire.
+struct Fight {
+  explicit Fight(int32_t difficulty = 1, bool withMaster = false)
+      : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop, .shipCannotBeHit = true}) {
+    harness::ShipInPlay(0.0f, -6.0f, 0);
+    if (withMaster) {
+      master = new CBG005_BgObjMst(new StageStandIn);
+      master->workInt[CBG005_BgObjMst::kSubPhase] = CBG005_BgObjMst::kBossFight;
+    }
+    controller = static_cast<GSBoss05*>(MakeGSBoss05(master));
+    game.Step(2);
+  }
+
+  bool StepUntil(const std::function<bool()>& test, int64_t budget = 3000) {
+    for (int64_t i = 0; i < budget; ++i) {
+      if (test()) return true;
+      game.Step();
+    }
+    return test();
+  }
+  K* Piece(int32_t kind) const { return FindObject<K>(kind); }
+  int32_t GroupState() const { return Piece(K::kGroup) ? Piece(K::kGroup)->workInt[K::kState] : -1; }
+  int32_t BitLosses(int32_t pattern) const { return Piece(K::kHead)->workInt[int{K::kBitLosses} + pattern]; }
+
+  void ToFirstPhase() {
+    ASSERT_TRUE(StepUntil([&] { return GroupState() == K::kFirstPhase; }, 800));
+  }
+  // The head spent at once, to the second phase's first frame.
+  void ToSecondPhase() {
+    ToFirstPhase();
+    Piece(K::kHead)->life = 0;
+    ASSERT_TRUE(StepUntil([&] { return GroupState() == K::kSecondPhase; }, 600));
+  }
+
+  GameHarness game;
+  CBG005_BgObjMst* master = nullptr;
+  ObjectRef<GSBoss05> controller;
+};
+
+// How many objects of a class were made while stepping: the rises of its count.
+template <class T>
+int MadeWhile(Fight& fight, int64_t frames, const std::function<bool(const T&)>& which = nullptr) {
+  const auto count = [&] {
+    size_t n = 0;
+    for (const T* o : FindObjects<T>()) n += which == nullptr || which(*o);
+    return n;
+  };
+  int made = 0;
+  size_t alive = count();
+  for (int64_t i = 0; i < frames; ++i) {
+    fight.game.Step();
+    const size_t now = count();
+    if (now > alive) made += static_cast<int>(now - alive);
+    alive = now;
+  }
+  return made;
+}
+
+int32_t ModelSlot(const CEnemyRender3D* o) {
+  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
+}
+
+size_t BoxesOf(const CEnemyGlobal* o) {
+  size_t n = 0;
+  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) n += GetOwner(box) == o;
+  return n;
+}
+
+// Each kind as its constructor builds it from its row.
+TEST(GSBoss05, EveryKindIsBuiltFromItsRow) {
+  GameHarness game({.draw = harness::DrawMode::kDrop});
+  struct Row {
+    int32_t kind;
+    bool part;  // a GSBoss05parts kind
+    int32_t model, life, points;
+    float scale;
+    int32_t hit, harm, destruction;
+    float halfX;
+    uint8_t targets;
+    size_t boxes;
+  };
+  constexpr int32_t kBlock = kHitBlocks, kLives = kDestroyLivesOn, kRing = kDestroyWithItemRing;
+  // clang-format off
+  const Row rows[] = {
+      // kind            part   model                     life   points  scale  hit       harm       destruction  halfX tg boxes
+      {K::kController,   false, kModelPlaceholder,        1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {K::kGroup,        false, kModelPlaceholder,        1,     0,      16.0f, kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {K::kMainBody,     false, kModelA5BossBody,         1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {K::kHead,         false, kModelA5BossHead,         12000, 50000,  1.0f,  kBlock,   kHarmBody, kLives,      0.5f, 1, 0},
+      {K::kCore,         false, kModelA5BossCore,         18000, 110000, 1.0f,  kBlock,   kHarmBody, kLives,      1.0f, 1, 0},
+      {K::kPipe,         false, kModelA5Shaft,            1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {K::kShield,       false, kModelA5BossShield,       6400,  12000,  1.0f,  kBlock,   kHarmBody, kLives,      0.0f, 0, 3},
+      {5,                false, -1,                       1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {P::kBulletRing,   true,  kModelPlaceholder,        1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {P::kBeamRingBack, true,  kModelPlaceholder,        1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {P::kUpperLeft,    true,  kModelPlaceholder,        1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {P::kLinkedBit,    true,  kModelA5BossBit,          1000,  3000,   1.0f,  kHitNone, kHarmNone, kRing,       0.4f, 0, 0},
+      {P::kFreeBit + 4,  true,  kModelA5BossBit,          1000,  3000,   1.0f,  kHitNone, kHarmNone, kRing,       0.4f, 0, 0},
+      {P::kLeg,          true,  kModelA5BossLeg,          1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {P::kLowerPipe,    true,  kModelA5BossPipe,         1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+      {55,               true,  -1,                       1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << (r.part ? "part kind " : "boss kind ") << r.kind);
+    CEnemyRender3D* o = r.part ? static_cast<CEnemyRender3D*>(new P(r.kind, nullptr))
+                               : static_cast<CEnemyRender3D*>(new K(nullptr, r.kind));
+    EXPECT_EQ(ModelSlot(o), r.model);
+    EXPECT_EQ(o->life, r.life);
+    EXPECT_EQ(o->points, r.points);
+    EXPECT_EQ(o->modelBlock.scale, r.scale);
+    EXPECT_EQ(o->hitFlags.shotHit, r.hit);
+    EXPECT_EQ(o->hitFlags.blastHit, r.hit);
+    EXPECT_EQ(o->hitFlags.playerHarm, r.harm);
+    EXPECT_EQ(o->destructionClass, r.destruction);
+    EXPECT_EQ(o->halfExtentX, r.halfX);
+    EXPECT_EQ(o->homingTarget, r.targets);
+    EXPECT_EQ(o->saberTarget, r.targets);
+    EXPECT_EQ(o->chainByte, 0);
+    EXPECT_EQ(BoxesOf(o), r.boxes);
+  }
+  EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
+}
+
+// The rise pushes the ship down to the bottom of its field, and ends with the
+// machine built: head, core, pipe, four shields, 48 panels, four legs and
+// the lower pipe; then the head and its shields become targets.
+TEST(GSBoss05, TheRisePushesTheShipDownAndTheHeadBecomesTheTarget) {
+  Fight fight;
+  fight.ToFirstPhase();
+  const CEnemyRender3D* ship = dynamic_cast<CEnemyRender3D*>(gPlayer);
+  ASSERT_NE(ship, nullptr);
+  EXPECT_LT(ship->modelBlock.z, -kPlayerFieldZ + 0.01f) << "pushed down from -6";
+  EXPECT_EQ(fight.Piece(K::kGroup)->modelBlock.y, 0.0f);
+  EXPECT_EQ(CountObjects<K>(K::kShield), 4u);
+  EXPECT_EQ(CountObjects<GSBoss05BbObject>(), 48u);
+  EXPECT_EQ(CountObjects<P>(P::kLeg), 4u);
+  EXPECT_EQ(CountObjects<P>(P::kLowerPipe), 1u);
+  fight.game.Step(2);
+  EXPECT_EQ(fight.Piece(K::kHead)->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(fight.Piece(K::kCore)->hitFlags.shotHit, kHitBlocks) << "the core waits for the second phase";
+  for (const K* shield : FindObjects<K>(K::kShield)) EXPECT_EQ(shield->hitFlags.shotHit, kHitTakesDamage);
+}
+
+// Bits shot down are lost for good to their pattern kind: counted once each
+// when their pivot ends (not the ones that came back in), and the kind's
+// next ring is thinner by as many. Other kinds keep their budgets.
+TEST(GSBoss05, BitLossesPersistPerKind) {
+  Fight fight;
+  fight.ToFirstPhase();
+  // The cycle's first ring (kind 0): out after 41 frames; shoot three.
+  ASSERT_TRUE(fight.StepUntil([&] {
+    const auto bits = FindObjects<P>(P::kLinkedBit);
+    return bits.size() == 16 && bits[0]->hitFlags.shotHit == kHitTakesDamage;
+  }));
+  const auto bits = FindObjects<P>(P::kLinkedBit);
+  for (int i = 0; i < 3; ++i) bits[static_cast<size_t>(i)]->life = 0;
+  fight.game.Step();
+  EXPECT_EQ(CountObjects<P>(P::kLinkedBit), 13u);
+  ASSERT_TRUE(fight.StepUntil([&] { return CountObjects<P>(P::kBulletRing) == 0; }, 500));
+  EXPECT_EQ(fight.BitLosses(P::kBulletRing), 3);
+  for (int32_t kind = P::kLaserRing; kind <= P::kBeamRingBack; ++kind) EXPECT_EQ(fight.BitLosses(kind), 0);
+  // A new ring of kind 0 spreads 13.
+  new P(P::kBulletRing, fight.Piece(K::kHead));
+  fight.game.Step();
+  EXPECT_EQ(CountObjects<P>(P::kLinkedBit), 13u);
+}
+
+// A pivot with too few bits charges and fires pairs of homing lasers by
+// itself (frames 104, 112, 120); with exactly the difficulty's count left
+// it also fires its eight-laser star at frame 128: with none on easy and
+// normal, with two on hard.
+TEST(GSBoss05, APivotShortOfBitsAttacksAlone) {
+  struct Case {
+    int32_t difficulty, bitsLeft;
+    int homingLasers, starLasers;
+  };
+  const Case cases[] = {
+      {0, 0, 6, 8}, {1, 0, 6, 8}, {2, 0, 6, 0}, {2, 2, 6, 8}, {1, 3, 6, 0}, {1, 4, 0, 0}, {0, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << ", bits left " << c.bitsLeft);
+    Fight fight(c.difficulty);
+    fight.ToFirstPhase();
+    fight.game.Step(60);  // past the cycle's own first ring's creation; the next ring comes at 360
+    K* head = fight.Piece(K::kHead);
+    head->workInt[K::kBitLosses + int{P::kLaserRing}] = P::kRingBits - c.bitsLeft;
+    new P(P::kLaserRing, head);
+    // Lasers of the pivot's own: homing ones of colour 1 (its bits' are colour 0), the star's straight ones.
+    const int homing = MadeWhile<CEHomingLaser001>(fight, 135, [](const CEHomingLaser001& l) { return l.colour == 1; });
+    EXPECT_EQ(homing, c.homingLasers);
+    EXPECT_EQ(CountObjects<CENormalLaser001>(), static_cast<size_t>(c.starLasers));
+  }
+}
+
+// The first phase ends on the head's life or as the sixth cycle begins,
+// before any pivot of that cycle acts; either way the group moves on to 3
+// and the head is spent.
+TEST(GSBoss05, TheFirstPhaseEndsOnTheHeadsLifeOrItsSixthCycle) {
+  for (bool timeLimit : {false, true}) {
+    SCOPED_TRACE(timeLimit ? "time limit" : "destroyed");
+    Fight fight;
+    fight.ToFirstPhase();
+    fight.game.Step(10);
+    K* head = fight.Piece(K::kHead);
+    if (timeLimit) {
+      head->workInt[K::kCycles] = 5;
+      head->workInt[K::kFrame] = K::kCycleFrames - 1;
+      fight.game.Step();
+      ASSERT_EQ(fight.GroupState(), K::kFirstPhase) << "the fifth cycle's last frame";
+      EXPECT_EQ(head->workInt[K::kFrame], 0);
+    } else {
+      head->life = 0;
+    }
+    fight.game.Step();
+    EXPECT_EQ(fight.GroupState(), K::kFirstPhaseOver);
+    EXPECT_EQ(head->workInt[K::kState], K::kHeadFolding);
+    EXPECT_EQ(head->life, 0);
+    EXPECT_EQ(CountObjects<P>(P::kBulletRing), 0u) << "a pivot of the new cycle acted";
+    fight.game.Step();
+    EXPECT_EQ(CountObjects<P>(P::kLinkedBit), 0u);
+  }
+}
+
+// The core's time limit is the group's fifth turn: its life is forced to 0
+// and it ends in that frame (its score not earned); four turns are not enough.
+TEST(GSBoss05, TheCoresTimeLimitIsTheFifthTurn) {
+  Fight fight;
+  fight.ToSecondPhase();
+  K* group = fight.Piece(K::kGroup);
+  K* core = fight.Piece(K::kCore);
+  fight.game.Step(2);
+  EXPECT_EQ(core->hitFlags.shotHit, kHitTakesDamage);
+  group->workInt[K::kTurns] = 3;
+  group->workInt[K::kFrame] = K::kTurnFrames - 1;
+  fight.game.Step();
+  EXPECT_EQ(group->workInt[K::kTurns], 4);
+  EXPECT_EQ(fight.GroupState(), K::kSecondPhase);
+  EXPECT_EQ(core->life, 18000);
+  group->workInt[K::kFrame] = K::kTurnFrames - 1;
+  const int32_t score = gGameState->score;
+  fight.game.Step();
+  EXPECT_EQ(core->life, 0);
+  EXPECT_EQ(fight.GroupState(), K::kSecondPhaseOver);
+  EXPECT_GE(CountObjects<CEnemyItem>(), 1u) << "the item burst";
+  EXPECT_EQ(gGameState->score, score);
+}
+
+// The end: the unlock byte only in normal play; the final boss made once,
+// only when the controller holds a master, which it moves on once; the
+// controller goes 300 frames after the hand-over.
+TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAMaster) {
+  struct Case {
+    uint8_t gameMode;
+    bool withMaster;
+    uint8_t unlock;
+    int finalBosses;
+  };
+  const Case cases[] = {{0, true, 1, 1}, {0, false, 1, 0}, {1, true, 0, 1}, {3, true, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "game mode " << int{c.gameMode} << (c.withMaster ? ", a master" : ", none"));
+    Fight fight(1, c.withMaster);
+    gSaveHeader.unlock[kUnlockArea5Boss] = 0;
+    gGameMode = c.gameMode;
+    fight.ToFirstPhase();
+    fight.Piece(K::kGroup)->workInt[K::kState] = K::kSecondPhaseOver;
+    fight.game.Step();
+    EXPECT_EQ(gSaveHeader.unlock[kUnlockArea5Boss], c.unlock);
+    const int made = MadeWhile<GSLastBoss>(fight, K::kExplosionFrames + 10,
+                                           [](const GSLastBoss& b) { return b.kind == GSLastBoss::kController; });
+    EXPECT_EQ(made, c.finalBosses);
+    EXPECT_EQ(fight.GroupState(), K::kSinking);
+    EXPECT_EQ(fight.controller->workInt[K::kState], K::kControllerLeaving);
+    if (c.withMaster) {
+      EXPECT_GE(fight.master->SubPhase(), CBG005_BgObjMst::kShaftLayOut);
+    }
+    ASSERT_TRUE(fight.controller.Live());
+    fight.game.Step(K::kControllerLingers);
+    EXPECT_FALSE(fight.controller.Live());
+    gGameMode = 0;
+  }
+}
+
+// A fan bit's rings: from its first direction round to it again (9, 13 or
+// 17 bullets, the last on the first direction), and half a step round (8,
+// 16 or 32); its bits cannot be hit, and they all go when the second
+// phase ends.
+TEST(GSBoss05, FanBitsSprayTheirRingsAndGoWithTheSecondPhase) {
+  struct Case {
+    int32_t difficulty, bits, ring, halfRing;
+  };
+  const Case cases[] = {{0, 4, 9, 8}, {1, 6, 13, 16}, {2, 8, 17, 32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
+    Fight fight(c.difficulty);
+    fight.ToSecondPhase();
+    ASSERT_TRUE(fight.StepUntil([&] { return CountObjects<P>(P::kFreeBit) > 0; }, 10));
+    EXPECT_EQ(CountObjects<P>(P::kFreeBit), static_cast<size_t>(c.bits));
+    const auto fanBullets = [](const CENormalAttack& b) { return b.kind == 2; };
+    EXPECT_EQ(MadeWhile<CENormalAttack>(fight, 2, fanBullets), c.bits * c.ring);
+    ASSERT_TRUE(fight.StepUntil([&] { return FindObject<P>(P::kFreeBit)->workInt[P::kFrame] == 64; }, 70));
+    EXPECT_EQ(MadeWhile<CENormalAttack>(fight, 1, fanBullets), c.bits * c.halfRing);
+    // The quarter bits come from 420 on; none of the free bits can be hit.
+    ASSERT_TRUE(fight.StepUntil([&] { return CountObjects<P>(P::kFreeBit + 1) > 0; }, 500));
+    for (const P* bit : FindObjects<P>()) {
+      if (bit->kind < P::kFreeBit) continue;
+      EXPECT_EQ(bit->hitFlags.shotHit, kHitNone);
+      EXPECT_EQ(bit->hitFlags.blastHit, kHitNone);
+      EXPECT_EQ(bit->hitFlags.playerHarm, kHarmNone);
+    }
+    fight.Piece(K::kCore)->life = 0;
+    ASSERT_TRUE(fight.StepUntil([&] { return fight.Piece(K::kHead)->workInt[K::kState] == K::kHeadDone; }, 10));
+    fight.game.Step();
+    size_t freeBits = 0;
+    for (const P* bit : FindObjects<P>()) freeBits += bit->kind >= P::kFreeBit && bit->kind < P::kLeg;
+    EXPECT_EQ(freeBits, 0u);
+  }
+}
+
+// A panel's corners stand on the circle of 16 round its main body, turned
+// by the body's own yaw, 3 high about its height; it takes the changed
+// texture in the body's state 3 and keeps it, and goes once the group sinks.
+TEST(GSBoss05, APanelStandsOnTheCircleAndChangesAfterTheFirstPhase) {
+  GameHarness game({.draw = harness::DrawMode::kDrop});
+  // A group and a main body that stand still (kinds without a routine).
+  auto* group = new K(nullptr, 5);
+  auto* body = new K(nullptr, 6);
+  SetParent(body, group);
+  body->modelBlock.yaw = 0.5f * kPi;
+  body->modelBlock.x = 1.0f;
+  body->modelBlock.y = 2.0f;
+  body->modelBlock.z = 3.0f;
+  ObjectRef<GSBoss05BbObject> panel;
+  panel = new GSBoss05BbObject(GSBoss05BbObject::kMiddleRing, body, 0.25f, -3.0f);
+  game.Step();
+  ASSERT_TRUE(panel.Live());
+  const double a1 = (0.25 + 0.5 - 0.03125) * 3.141592, a2 = (0.25 + 0.5 + 0.03125) * 3.141592;
+  const double expected[4][3] = {{1 + 16 * std::sin(a1), 0.5, 3 + 16 * std::cos(a1)},
+                                 {1 + 16 * std::sin(a2), 0.5, 3 + 16 * std::cos(a2)},
+                                 {1 + 16 * std::sin(a2), -2.5, 3 + 16 * std::cos(a2)},
+                                 {1 + 16 * std::sin(a1), -2.5, 3 + 16 * std::cos(a1)}};
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(panel->billboardBlock.corners[i][j], expected[i][j], 1e-4) << i << j;
+  }
+  EXPECT_EQ(panel->billboardBlock.x, 0.0f) << "its own place stays at the origin";
+  EXPECT_EQ(panel->PatternSlot(), kPatternA5Panel);
+  body->workInt[K::kState] = 3;
+  game.Step();
+  EXPECT_EQ(panel->PatternSlot(), kPatternA5PanelChanged);
+  body->workInt[K::kState] = 4;
+  game.Step();
+  EXPECT_EQ(panel->PatternSlot(), kPatternA5PanelChanged);
+  group->workInt[K::kState] = K::kSinking;
+  game.Step();
+  EXPECT_FALSE(panel.Live());
+}
+
+// Once its explosions are over the machine sinks, and below 400 it is gone
+// with every piece, panel and box that hung on it.
+TEST(GSBoss05, TheMachineSinksAwayWithEveryPiece) {
+  Fight fight;
+  fight.ToSecondPhase();
+  fight.Piece(K::kCore)->life = 0;
+  ASSERT_TRUE(fight.StepUntil([&] { return fight.Piece(K::kGroup) == nullptr; }, 2000));
+  fight.game.Step();
+  size_t pieces = 0;
+  for (const K* piece : FindObjects<K>()) pieces += piece->kind != K::kController;
+  EXPECT_EQ(pieces, 0u);
+  EXPECT_EQ(CountObjects<P>(), 0u);
+  EXPECT_EQ(CountObjects<GSBoss05BbObject>(), 0u);
+  EXPECT_EQ(CountObjects<CEnemyDamageObject>(), 0u);
+}
+
+}  // namespace
+}  // namespace area5_test
