@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/files/Log.h"
 #include "engine/render/DrawSink.h"
 #include "game/frontend/DifficultyPage.h"
 #include "game/frontend/NameEntryGraphics.h"
@@ -57,6 +58,7 @@ void CSelectAreaCtrl::Move() {
   switch (State()) {
     case kStart:
       ShowHighScore();
+      LogCursor();
       Frame() = 0;
       State() = kShow;
       break;
@@ -95,6 +97,7 @@ void CSelectAreaCtrl::Choose() {
     cursor = WrapCursor(cursor + step, kRowCount);
     PlayCursorSound();
     if (cursor != kBack) ShowHighScore();
+    LogCursor();
   }
   // Back to the difficulty page, which shows its rows again.
   const auto leave = [&] {
@@ -114,6 +117,8 @@ void CSelectAreaCtrl::Choose() {
     PlayDecideSound();
   }
 }
+
+void CSelectAreaCtrl::LogCursor() const { zet::WriteLogF("Title\tArea select;\tcursor %d", cursor); }
 
 void CSelectAreaCtrl::ShowHighScore() {
   const CEnemyGlobal* title = Title();

@@ -33,6 +33,8 @@ class CSelectAreaCtrl : public CMenuPageCtrl {
 
   // The high-score line of the highlighted area, rebuilt on every move.
   void ShowHighScore();
+  // The log notes where the cursor stands: as the page opens and at each step.
+  void LogCursor() const;
 
   int32_t cursor;
 

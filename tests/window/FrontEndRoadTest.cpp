@@ -304,18 +304,23 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
       }
     }
     ASSERT_TRUE(Logged("Page;\tdifficulty, then area select")) << Evidence("area-select");
-    // NORMAL, then three steps right on the area page, which slides in
-    // meanwhile.
-    ASSERT_TRUE(Xdotool("keydown z"));
-    std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(Xdotool("keyup z"));
-    std::this_thread::sleep_for(1500ms);
-    for (int step = 0; step < 3; ++step) {
-      ASSERT_TRUE(Xdotool("keydown Right"));
-      std::this_thread::sleep_for(200ms);
-      ASSERT_TRUE(Xdotool("keyup Right"));
-      std::this_thread::sleep_for(500ms);
+    // NORMAL: the area page opens on area 1. Then steps right until its
+    // cursor stands on area 4; a step the page did not see is taken again,
+    // and as the cursor goes round, one step too many is made up for.
+    ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tArea select;\tcursor"); }, 60s)) << Evidence("area-page");
+    const auto areaCursor = [&] {
+      const std::string log = ReadText(log_.string());
+      const std::string line = "Title\tArea select;\tcursor ";
+      const size_t at = log.rfind(line);
+      // A line still being written has no digit yet.
+      return at == std::string::npos || at + line.size() >= log.size() ? -1 : log[at + line.size()] - '0';
+    };
+    const auto stepsEnd = std::chrono::steady_clock::now() + 120s;
+    while (areaCursor() != 3 && std::chrono::steady_clock::now() < stepsEnd) {
+      const int steps = LoggedCount("Title\tArea select;\tcursor");
+      PressKeyUntil("Right", [&] { return LoggedCount("Title\tArea select;\tcursor") > steps; }, 10s);
     }
+    ASSERT_EQ(areaCursor(), 3) << Evidence("area-4");
     ASSERT_TRUE(PressZUntil([&] { return Logged("StartGame\tNew game;\tdifficulty 1, type 0, area"); }, 60s))
         << Evidence("start");
     ASSERT_TRUE(Logged("StartGame\tNew game;\tdifficulty 1, type 0, area 4")) << Evidence("start-area-4");
