@@ -4,7 +4,8 @@
 #   -D PROGRAM=<test program>  -D OUT=<ctest file to write>
 #   -D GROUP_SUITES=ON|OFF     one ctest entry a suite instead of one a test
 #   -D ONE_BY_ONE=<regex>      suites that still get one entry a test (long ones)
-#   -D FIRST=<regex>           entries started first (the longest)
+#   -D FIRST=<regex>           entries started early (the longest)
+#   -D FIRST_COST=<number>     their cost
 #   -D PROPERTIES=<file>       the properties every entry gets (a CMake list)
 cmake_minimum_required(VERSION 3.20)
 
@@ -42,7 +43,7 @@ function(flush_suite)
   list(LENGTH suite_tests count)
   set(cost ${count})
   if(FIRST AND suite MATCHES "${FIRST}")
-    set(cost 100000)
+    set(cost ${FIRST_COST})
   endif()
   if(GROUP_SUITES AND NOT (ONE_BY_ONE AND suite MATCHES "${ONE_BY_ONE}"))
     add_entry("${suite}" "${suite}.*" ${cost})

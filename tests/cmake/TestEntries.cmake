@@ -1,4 +1,4 @@
-# korvanth_add_gtest_entries(TARGET [GROUP_SUITES] [ONE_BY_ONE regex] [FIRST regex]
+# korvanth_add_gtest_entries(TARGET [GROUP_SUITES] [ONE_BY_ONE regex] [FIRST regex FIRST_COST cost]
 #                            PROPERTIES prop value ...)
 #
 # Registers a GoogleTest program's tests with ctest once it is linked (like
@@ -9,10 +9,11 @@
 #   leaks at exit, more than most of its tests take. Suites matching
 #   ONE_BY_ONE (long tests) still get one entry a test, so they spread
 #   over the cores.
-# - Entries matching FIRST start first: ctest starts the costliest entries
-#   first, and on a fresh clone it knows no costs but these.
+# - Entries matching FIRST get the cost FIRST_COST (the others the number of
+#   their tests): ctest starts the costliest entries first, and on a fresh
+#   clone it knows no costs but these.
 function(korvanth_add_gtest_entries target)
-  cmake_parse_arguments(ARG "GROUP_SUITES" "ONE_BY_ONE;FIRST" "PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "GROUP_SUITES" "ONE_BY_ONE;FIRST;FIRST_COST" "PROPERTIES" ${ARGN})
   set(entries "${CMAKE_CURRENT_BINARY_DIR}/${target}_entries.cmake")
   set(properties "${CMAKE_CURRENT_BINARY_DIR}/${target}_entry_properties.txt")
   set(wrapper "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
@@ -31,7 +32,8 @@ function(korvanth_add_gtest_entries target)
   add_custom_command(
     TARGET ${target} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -D "PROGRAM=$<TARGET_FILE:${target}>" -D "OUT=${entries}" -D "GROUP_SUITES=${group}"
-            -D "ONE_BY_ONE=${ARG_ONE_BY_ONE}" -D "FIRST=${ARG_FIRST}" -D "PROPERTIES=${properties}"
+            -D "ONE_BY_ONE=${ARG_ONE_BY_ONE}" -D "FIRST=${ARG_FIRST}"
+            -D "FIRST_COST=${ARG_FIRST_COST}" -D "PROPERTIES=${properties}"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ListTests.cmake"
     BYPRODUCTS "${entries}"
     VERBATIM)

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "game/objects/EnemyGlobal.h"
@@ -15,15 +17,36 @@ namespace harness {
 
 enum class Dead { kSkip, kInclude };
 
-template <class T = CEnemyGlobal>
-std::vector<T*> FindObjects(Dead dead = Dead::kSkip) {
-  std::vector<T*> found;
+// The object as a T, or null. The whole-area runs ask after every frame of
+// tens of thousands, of every object: a failed dynamic_cast compares class
+// names up the hierarchy, so whether a class is a T is remembered by the
+// address of its type information (one per class in the program).
+template <class T>
+T* As(CEnemyGlobal* o) {
+  static std::unordered_map<const std::type_info*, bool> isT;
+  const auto [at, added] = isT.try_emplace(&typeid(*o), false);
+  if (added) at->second = dynamic_cast<T*>(o) != nullptr;
+  return at->second ? dynamic_cast<T*>(o) : nullptr;
+}
+
+// Calls `seen` with each T in update order until it returns false.
+template <class T, class Seen>
+void EachObject(Dead dead, Seen&& seen) {
   for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
     for (CEnemyGlobal* o : *list) {
       if (o == nullptr || (dead == Dead::kSkip && o->IsDead())) continue;
-      if (T* t = dynamic_cast<T*>(o)) found.push_back(t);
+      if (T* t = As<T>(o); t != nullptr && !seen(t)) return;
     }
   }
+}
+
+template <class T = CEnemyGlobal>
+std::vector<T*> FindObjects(Dead dead = Dead::kSkip) {
+  std::vector<T*> found;
+  EachObject<T>(dead, [&](T* t) {
+    found.push_back(t);
+    return true;
+  });
   return found;
 }
 
@@ -44,8 +67,12 @@ std::vector<T*> FindObjects(int32_t kind, Dead dead = Dead::kSkip) {
 // The first in update order, or null.
 template <class T = CEnemyGlobal>
 T* FindObject(Dead dead = Dead::kSkip) {
-  const std::vector<T*> found = FindObjects<T>(dead);
-  return found.empty() ? nullptr : found.front();
+  T* first = nullptr;
+  EachObject<T>(dead, [&](T* t) {
+    first = t;
+    return false;
+  });
+  return first;
 }
 
 template <HasKind T>
@@ -56,7 +83,12 @@ T* FindObject(int32_t kind, Dead dead = Dead::kSkip) {
 
 template <class T = CEnemyGlobal>
 size_t CountObjects(Dead dead = Dead::kSkip) {
-  return FindObjects<T>(dead).size();
+  size_t count = 0;
+  EachObject<T>(dead, [&](T*) {
+    ++count;
+    return true;
+  });
+  return count;
 }
 
 template <HasKind T>
