@@ -148,22 +148,24 @@ class Area4Watch final : public harness::AreaWatch {
     for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
       for (const CEnemyGlobal* o : *list) {
         if (o == nullptr || o->IsDead()) continue;
-        const std::type_info& type = typeid(*o);
-        if (type == typeid(CBGArea004)) {
+        // By address (one per class in the program): comparing the names
+        // of every object's class costs the run a tenth of its time.
+        const std::type_info* type = &typeid(*o);
+        if (type == &typeid(CBGArea004)) {
           if (seen.stage == nullptr) seen.stage = static_cast<const CBGArea004*>(o);
-        } else if (type == typeid(CBG004_BgObjMst)) {
+        } else if (type == &typeid(CBG004_BgObjMst)) {
           if (seen.master == nullptr) seen.master = static_cast<const CBG004_BgObjMst*>(o);
-        } else if (type == typeid(GEnemyMB04)) {
+        } else if (type == &typeid(GEnemyMB04)) {
           const auto* m = static_cast<const GEnemyMB04*>(o);
           if (seen.midBossBody == nullptr && m->kind == GEnemyMB04::kBody) seen.midBossBody = m;
-        } else if (type == typeid(GEnemyA04E01)) {
+        } else if (type == &typeid(GEnemyA04E01)) {
           const int32_t kind = static_cast<const GEnemyA04E01*>(o)->kind;
           seen.satellite = seen.satellite || kind == GEnemyA04E01::kSatellite;
           seen.strikeTimeline = seen.strikeTimeline || kind == GEnemyA04E01::kStrikeTimeline;
-        } else if (type == typeid(GEnemyA04M01)) {
+        } else if (type == &typeid(GEnemyA04M01)) {
           seen.convoyCaller =
               seen.convoyCaller || static_cast<const GEnemyA04M01*>(o)->kind == GEnemyA04M01::kConvoyCaller;
-        } else if (type == typeid(GSBoss04)) {
+        } else if (type == &typeid(GSBoss04)) {
           const auto* b = static_cast<const GSBoss04*>(o);
           if (b->kind == GSBoss04::kBody || (b->kind == GSBoss04::kEnd && seen.bossBody == nullptr)) seen.bossBody = b;
         }
