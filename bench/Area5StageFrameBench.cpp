@@ -7,8 +7,9 @@
 // ring bursts, its free bits' beam crosses, its end's bursts; each target is
 // spent once its moment is timed), and the shaft falling away under the
 // final fight, level and pitched; then the final boss rising through the
-// black whirlpool, the body's streams in its first battle, the curtains of
-// its last, and the finale glow after its flash. Each frame is the game's frame,
+// black whirlpool, its front's beams and homing lasers, the body's streams
+// in its first battle, the arms' beams and lasers, the curtains of its
+// last, and the finale glow after its flash. Each frame is the game's frame,
 // its draws through the render queues and the present, run as soon as the
 // one before it is done.
 //
@@ -293,10 +294,20 @@ void BM_LastBossRising(benchmark::State& state) {
 }
 BENCHMARK(BM_LastBossRising)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void BM_LastBossFrontBeams(benchmark::State& state) {
+  RunCase(state, "the final boss's front: beams and homing lasers", LastBoss(GSLastBoss::kFrontFight, 800));
+}
+BENCHMARK(BM_LastBossFrontBeams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_LastBossStreams(benchmark::State& state) {
   RunCase(state, "the final boss's streams", LastBoss(GSLastBoss::kFirstBattle, 640));
 }
 BENCHMARK(BM_LastBossStreams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LastBossArms(benchmark::State& state) {
+  RunCase(state, "the final boss's arms: tips' beams and lasers", LastBoss(GSLastBoss::kArmBattle, 700));
+}
+BENCHMARK(BM_LastBossArms)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LastBossCurtains(benchmark::State& state) {
   RunCase(state, "the final boss's curtains", LastBoss(GSLastBoss::kFinalBattle, 1400));

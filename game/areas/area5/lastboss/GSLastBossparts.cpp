@@ -6,6 +6,7 @@
 
 #include "game/areas/area5/Area5Models.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
+#include "game/areas/common/BossKit.h"
 #include "game/areas/common/Construction.h"
 #include "game/areas/common/StageController.h"
 #include "game/areas/contract/CameraAndScreen.h"
@@ -201,6 +202,14 @@ void GSLastBossparts::Move() {
     case kJointRight:
       MoveJoint();
       break;
+    case kSecondJointLeft:
+    case kSecondJointRight:
+      MoveSecondJoint();
+      break;
+    case kTipLeft:
+    case kTipRight:
+      MoveTip();
+      break;
     case kSegmentUpperLeft:
     case kSegmentMiddleLeft:
     case kSegmentEndLeft:
@@ -259,6 +268,33 @@ void GSLastBossparts::Place() {
 }
 
 void GSLastBossparts::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
+
+void GSLastBossparts::Effect(int32_t effect, plat::Vector3 at, int32_t parameter, float value) {
+  new CEnemyEffectCommon(this, effect, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, parameter, value);
+}
+
+void GSLastBossparts::BecomeTarget(int32_t gaugeRow) {
+  hitFlags.shotHit = hitFlags.blastHit = kHitTakesDamage;
+  destructionClass = kDestroyLivesOn;
+  hitFlags.playerHarm = kHarmAttack;
+  if (gaugeRow < 0) return;
+  ShowLifeGauge(this, gaugeRow);
+  Effect(kEffectLockOnMarker, {0.0f, 0.0f, 0.0f});
+}
+
+void GSLastBossparts::StopBeingTarget() {
+  hitFlags.shotHit = hitFlags.blastHit = kHitBlocks;
+  destructionClass = kDestroyLivesOn;
+  hitFlags.playerHarm = kHarmBody;
+}
+
+int32_t GSLastBossparts::Difficulty() { return CurrentDifficulty(); }
+
+plat::Vector3 GSLastBossparts::Player() {
+  plat::Vector3 player{0.0f, 0.0f, 0.0f};
+  GetPlayerPositionOrZero(player);
+  return player;
+}
 
 // Opens with the body: out and turned forward as the opening value rises;
 // from the final battle on it belongs to the body.
@@ -344,6 +380,7 @@ void GSLastBossparts::MoveSegment() {
   } else if (state == B::kFirstBattle) {
     if (const GSLastBoss* body = Body()) workInt[kFrame] = body->workInt[B::kFrame];
     state = parent->workInt[kState];
+    if (kind == kSegmentEndLeft || kind == kSegmentEndRight) EndSegmentBeam(workInt[kFrame]);
   } else if (workInt[kDestroyed] == 1) {
     const zet::ModelDrawBlock& m = modelBlock;
     auto* wreck = new GSLastBossparts(kind + kWreckOffset, m.x, m.y, m.z, nullptr);

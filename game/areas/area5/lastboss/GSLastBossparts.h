@@ -22,12 +22,12 @@
 // parent is gone, so the whole tree follows the body out a level a frame.
 // The glows are owned by the body; bits and wrecks are free.
 //
-// The figures are one table (GSLastBossparts.cpp). The front, the body
-// halves, hands, banners, wings, arm roots and bits move here in a plain
-// form that gives the fight its signals (the front's break, the halves and
-// roots destroyed, by the player or at their time limit) without their
-// attacks, and an arm is a root, a first joint and one segment;
-// GSLastBosspartsStandIn.cpp holds them.
+// The figures are one table (GSLastBossparts.cpp). The routines by what
+// they are: the pieces that carry others and the glows in
+// GSLastBossparts.cpp, the front and the body halves in
+// GSLastBosspartsTargets.cpp, the hands, banners and wings in
+// GSLastBosspartsShoulders.cpp, the arms in GSLastBosspartsArms.cpp, the
+// seeker and drone bits in GSLastBosspartsBits.cpp.
 #include <cstdint>
 
 #include "game/areas/contract/Objects.h"
@@ -76,28 +76,36 @@ class GSLastBossparts final : public CEnemyRender3D {
   enum WorkInt : int {
     kFrame = 0,
     kState = 1,
-    kIndex = 2,       // wings 0, 1; arm roots and their arms 0 to 7; drone bits 0 to 4
-    kDestroyed = 9,   // arms: 1 once the root is destroyed, copied down the arm
-    kCycles = 10,     // front, halves, roots: whole cycles of the body's fight
-    kWingPulse = 30,  // wings
+    kIndex = 2,        // wings 0, 1; arm roots and their arms 0 to 7; drone bits 0 to 4
+    kDestroyed = 9,    // arms: 1 once the root is destroyed, copied down the arm
+    kCycles = 10,      // front, halves, roots: whole cycles of the body's fight
+    kFlag = 10,        // hands: 2 once out; joints and tips: 1 curling, 2 curled
+    kWingPulse = 30,   // wings
+    kBeamFrames = 31,  // front, tips, end segments: frames of the beam; drone bits: their charge
   };
 
   enum WorkFloat : int {
-    kBitSpeed = 1,    // seeker bits: their flight speed
-    kBearing = 2,     // seeker bits: the bearing of their flight; drone bits: their orbit
-    kSpin = 3,        // hub: its roll a frame
+    kHeading = 0,   // tips: their world heading, half-turns
+    kBitSpeed = 1,  // seeker bits: their flight speed
+    kBearing = 2,   // seeker bits: the bearing of their flight; drone bits: their orbit
+    kSpin = 3,      // hub: its roll a frame; front: its rings' speed; halves: their stream's heading
+    kWobble = 4,    // front: its rings' wobble
+    kStationX = 5,  // drone bits: their station
+    kStationZ = 6,
+    kAim = 7,         // drone bits: their heading to the ship
     kOpenValue = 10,  // pivots: the body's; hands and banners: their own extension
     kOffsetX = 11,    // 11 to 13: the offset in the parent's frame
     kOffsetY = 12,
     kOffsetZ = 13,
-    kFall = 14,  // the front's speed as it breaks away
+    kFall = 14,       // the front's speed as it breaks away
+    kBeamWidth = 31,  // front, tips, end segments: the beam's brightness, hurting only at 1
   };
 
   // A time limit each target keeps by itself: whole cycles of the body's
   // fight, after which it gives up as if destroyed.
-  static constexpr int32_t kFrontCycles = 1;
-  static constexpr int32_t kHalfCycles = 1;
-  static constexpr int32_t kRootCycles = 1;
+  static constexpr int32_t kFrontCycles = 4;
+  static constexpr int32_t kHalfCycles = 4;
+  static constexpr int32_t kRootCycles = 4;
   static constexpr int32_t kFrontBreakFrames = 120;  // from the break to the body's state 5
   static constexpr int32_t kHalfBurnFrames = 120;    // the burn before a half counts
   static constexpr int32_t kWreckFrames = 130;
@@ -124,14 +132,29 @@ class GSLastBossparts final : public CEnemyRender3D {
   void MoveAppearanceGlow();
   void MoveFinaleGlow();
 
-  // GSLastBosspartsStandIn.cpp
+  // GSLastBosspartsTargets.cpp
+  void MoveFront();
+  void FrontAttacks(int32_t f);
+  void MoveHalf();
+
+  // GSLastBosspartsShoulders.cpp
   void MoveHand();
   void MoveBanner();
   void MoveWing();
-  void MoveFront();
-  void MoveHalf();
+
+  // GSLastBosspartsArms.cpp
   void MoveRoot();
   void MoveJoint();
+  void MoveSecondJoint();
+  void MoveTip();
+  plat::Vector3 TipMuzzle() const;
+  void TipBeams(int32_t f, plat::Vector3 muzzle);
+  void EndSegmentBeam(int32_t f);
+  const GSLastBoss* FollowDownTheArm(float reach);
+  bool CurlUp();
+  bool FollowTheOpening(const GSLastBoss& body);
+
+  // GSLastBosspartsBits.cpp
   void MoveSeekerBit();
   void MoveDroneBit();
 
@@ -148,4 +171,16 @@ class GSLastBossparts final : public CEnemyRender3D {
   // Places the piece at its offset in its parent's frame.
   void Place();
   void Sound(int32_t slot) const;
+  // An effect with this piece as parent, at `at`, still.
+  void Effect(int32_t effect, plat::Vector3 at, int32_t parameter = 0, float value = 0.0f);
+  // Makes the piece a target of the fight: it takes damage, harms by
+  // contact and shows its gauge in `gaugeRow` with its marker (neither
+  // when negative).
+  void BecomeTarget(int32_t gaugeRow);
+  // Back to stopping shots untouched.
+  void StopBeingTarget();
+  // The difficulty: 0 easy, 1 normal, 2 hard.
+  static int32_t Difficulty();
+  // The ship's place, (0, 0, 0) without one.
+  static plat::Vector3 Player();
 };

@@ -43,6 +43,15 @@ class Area5Watch final : public harness::AreaWatch {
     const auto moment = [&](const MadeCount& count, const char* what) {
       if (count.firstFrame == frame) moments.push_back({frame, what});
     };
+    if (gMapScrollEnabled != scrolling_) {
+      scrolling_ = gMapScrollEnabled;
+      scroll_.push_back({frame, scrolling_});
+    }
+    finalBosses_.See(CountObjects<GSLastBoss>(GSLastBoss::kController), frame);
+    moment(finalBosses_, "the final boss comes");
+    // Once the final boss has come nothing else is left to see, and its
+    // fight fills the lists: spare the searches through them.
+    if (finalBosses_.made > 0) return;
     if (const CBG005_BgObjMst* master = harness::FindObject<CBG005_BgObjMst>();
         master != nullptr && master->SubPhase() == CBG005_BgObjMst::kTunnel && master->Counter() != wraps_ &&
         master->Counter() <= CBG005_BgObjMst::kMidBossWrap) {
@@ -52,7 +61,6 @@ class Area5Watch final : public harness::AreaWatch {
     midBosses_.See(harness::FindObjects<GEnemyMB05>(GEnemyMB05::kController).size(), frame);
     steelFogs_.See(harness::FindObjects<CEnemyFog>(kFogToSteelBlue).size(), frame);
     bosses_.See(CountObjects<GSBoss05>(GSBoss05::kController), frame);
-    finalBosses_.See(CountObjects<GSLastBoss>(GSLastBoss::kController), frame);
     moment(midBosses_, "the robot mid-boss comes");
     if (const GEnemyMB05* root = harness::FindObject<GEnemyMB05>(GEnemyMB05::kRoot);
         root != nullptr && root->State() != robotState_) {
@@ -63,11 +71,6 @@ class Area5Watch final : public harness::AreaWatch {
     }
     moment(steelFogs_, "the steel-blue fog of the hand-over");
     moment(bosses_, "the area boss comes");
-    moment(finalBosses_, "the final boss comes");
-    if (gMapScrollEnabled != scrolling_) {
-      scrolling_ = gMapScrollEnabled;
-      scroll_.push_back({frame, scrolling_});
-    }
   }
 
   std::vector<std::string> Check(harness::WholeRunKind kind, const harness::WholeRun& run) const override {

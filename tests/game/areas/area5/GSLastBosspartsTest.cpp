@@ -1,0 +1,308 @@
+// The final boss's fighting pieces: the rules that end their fights (the
+// front's break and the body's move on, the halves' relayed and direct
+// damage, an arm's destruction running down its chain), the tips' laser
+// distance, the drone bits' stations, the seekers' spin and the glows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/Render3DObject.h"
+#include "game/areas/area5/Area5Models.h"
+#include "game/areas/area5/lastboss/GSLastBoss.h"
+#include "game/areas/area5/lastboss/GSLastBossparts.h"
+#include "game/combat/NormalLaser.h"
+#include "game/objects/ShipFace.h"
+#include "game/player/Player.h"
+#include "game/screen/FadeMask.h"
+#include "tests/harness/GameHarness.h"
+#include "tests/harness/ObjectQueries.h"
+
+namespace area5_test {
+namespace {
+
+using harness::GameHarness;
+using B = GSLastBoss;
+using P = GSLastBossparts;
+
+int32_t ModelSlot(const CEnemyRender3D* o) {
+  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
+}
+
+void KillAll() {
+  for (CEnemyGlobal* o : harness::FindObjects<CEnemyGlobal>()) {
+    if (dynamic_cast<GSLastBoss*>(o) != nullptr || dynamic_cast<GSLastBossparts*>(o) != nullptr) KillObject(o);
+  }
+}
+
+// Left alone, the front gives up when the body's frame passes 1599 for the
+// fourth time; destroyed, it breaks on the next frame. Either way the body
+// moves from 4 to 5 once, 121 frames after the break, as the front goes.
+TEST(GSLastBossparts, TheFrontBreaksAtLifeZeroOrItsFourthCycleAndMovesTheBodyOnOnce) {
+  struct Case {
+    const char* what;
+    int32_t cyclesBefore, bodyFrame;
+    bool destroyed;
+  };
+  for (const Case c :
+       {Case{"out of time", P::kFrontCycles - 1, B::kFrontCycle - 3, false},
+        Case{"not yet out of time", P::kFrontCycles - 2, B::kFrontCycle - 3, false}, Case{"destroyed", 0, 100, true}}) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* body = new GSLastBoss(nullptr, B::kBody);
+    body->workInt[B::kState] = B::kFrontFight;
+    body->workInt[B::kFrame] = c.bodyFrame;
+    auto* front = new GSLastBossparts(P::kFront, 0.0f, 0.0f, 0.0f, body);
+    const ObjectRef<> alive(front);
+    front->workInt[P::kState] = B::kSettled;
+    front->workInt[P::kCycles] = c.cyclesBefore;
+    game.Step();
+    ASSERT_EQ(front->workInt[P::kState], B::kFrontFight);
+    EXPECT_EQ(front->hitFlags.shotHit, kHitTakesDamage);
+    if (c.destroyed) front->life = 0;
+    game.Step();
+    const bool breaks = c.destroyed || c.cyclesBefore == P::kFrontCycles - 1;
+    EXPECT_EQ(front->workInt[P::kState], breaks ? B::kFrontBroken : B::kFrontFight);
+    if (!breaks) {
+      EXPECT_EQ(front->life, 8000);
+      KillAll();
+      game.Step();
+      continue;
+    }
+    game.Step(120);
+    EXPECT_EQ(body->workInt[B::kState], B::kFrontFight) << "not a frame early";
+    ASSERT_NE(alive.Live(), nullptr);
+    game.Step();
+    EXPECT_EQ(body->workInt[B::kState], B::kFrontBroken);
+    game.Step();
+    EXPECT_EQ(alive.Live(), nullptr);
+    EXPECT_EQ(body->workInt[B::kState], B::kOpen) << "moved on once, then by itself";
+    KillAll();
+    game.Step();
+  }
+}
+
+// The body's share of its hits never takes a half's last point; the
+// player's own hits do. A destroyed half burns 121 frames before it counts.
+TEST(GSLastBossparts, RelayedDamageNeverFinishesABodyHalfButADirectHitDoes) {
+  struct Case {
+    const char* what;
+    int32_t life, bodyDamage, directDamage;
+    int32_t lifeAfter;
+    bool destroyed;
+  };
+  const Case cases[] = {
+      {"relayed 100 spares 100", 100, 400, 0, 100, false},
+      {"relayed 99 leaves 1", 100, 396, 0, 1, false},
+      {"relayed 100 leaves 1 of 101", 101, 400, 0, 1, false},
+      {"a direct hit of 100 destroys 100", 100, 0, 100, 0, true},
+      {"a direct hit as well as the relay", 100, 400, 100, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* body = new GSLastBoss(nullptr, B::kBody);
+    body->workInt[B::kState] = B::kFirstBattle;
+    body->workInt[B::kFrame] = 100;
+    new GSLastBossparts(P::kPivotLeft, 0.0f, 0.0f, 0.0f, body);
+    game.Step();
+    GSLastBossparts* half = harness::FindObject<GSLastBossparts>(P::kHalfLeft);
+    ASSERT_NE(half, nullptr);
+    half->workInt[P::kState] = B::kFirstBattle;
+    game.Step();
+    half->life = c.life - c.directDamage;
+    body->life = B::kBodyLife - c.bodyDamage;
+    game.Step();
+    EXPECT_EQ(half->life, c.lifeAfter);
+    EXPECT_EQ(half->workInt[P::kState], c.destroyed ? B::kRecentre : B::kFirstBattle);
+    if (c.destroyed) {
+      EXPECT_EQ(half->hitFlags.shotHit, kHitBlocks);
+      game.Step(120);
+      EXPECT_EQ(body->workInt[B::kDestroyed], 0);
+      game.Step();
+      EXPECT_EQ(body->workInt[B::kDestroyed], 1);
+      EXPECT_EQ(half->workInt[P::kState], B::kArmsUp);
+    }
+    KillAll();
+    game.Step();
+  }
+}
+
+// A root destroyed in the arm battle marks its arm in the same frame all
+// the way down, so its three segments fall as wrecks at once; the root
+// counts once for the body and goes two frames later, its joints and tip
+// after it. The other arms stay whole.
+TEST(GSLastBossparts, ADestroyedRootBreaksItsWholeArmIntoThreeWrecksInOneFrame) {
+  GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  auto* body = new GSLastBoss(nullptr, B::kBody);
+  body->workInt[B::kState] = B::kRecentre;
+  new GSLastBossparts(P::kArmHub, 0.0f, 0.0f, 0.0f, body);
+  game.Step(6);
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kTipLeft), 4u);
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kSegmentEndRight), 4u);
+  // The arms see the body's one frame in state 10 and become targets.
+  body->workInt[B::kFrame] = B::kRecentreFrames - 1;
+  game.Step(2);
+  ASSERT_EQ(body->workInt[B::kState], B::kArmBattle);
+  GSLastBossparts* root = nullptr;
+  for (GSLastBossparts* r : harness::FindObjects<GSLastBossparts>(P::kRootRight)) {
+    if (r->workInt[P::kIndex] == 1) root = r;
+  }
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->workInt[P::kState], B::kArmBattle);
+  EXPECT_EQ(root->hitFlags.shotHit, kHitTakesDamage);
+  const ObjectRef<> alive(root);
+  root->life = 0;
+  game.Step();
+  EXPECT_EQ(body->workInt[B::kDestroyed], 1);
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kSegmentUpperRight + P::kWreckOffset), 1u);
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kSegmentMiddleRight + P::kWreckOffset), 1u);
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kSegmentEndRight + P::kWreckOffset), 1u);
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kSegmentEndRight), 3u);
+  for (GSLastBossparts* w : harness::FindObjects<GSLastBossparts>(P::kSegmentEndRight + P::kWreckOffset)) {
+    EXPECT_EQ(w->modelBlock.scale, 4.375f);
+    EXPECT_EQ(GetParent(w), nullptr);
+  }
+  game.Step();
+  EXPECT_NE(alive.Live(), nullptr);
+  game.Step();
+  EXPECT_EQ(alive.Live(), nullptr);
+  game.Step(4);
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kTipRight), 3u);
+  EXPECT_EQ(body->workInt[B::kDestroyed], 1) << "counted once";
+  KillAll();
+  game.Step();
+}
+
+// In its arm's window a tip fires a laser on its period only while the
+// ship is farther than the difficulty's distance: 13 easy, 12 normal, 11
+// hard.
+TEST(GSLastBossparts, ATipFiresOnlyAtAShipBeyondTheDifficultysDistance) {
+  struct Case {
+    int32_t difficulty;
+    float distance;
+    int32_t frame;  // a multiple of the index-0 arm's period on that difficulty
+    bool fires;
+  };
+  const Case cases[] = {
+      {1, 12.5f, 64, true},  {1, 11.5f, 64, false}, {2, 11.5f, 60, true},
+      {2, 10.5f, 60, false}, {0, 12.5f, 68, false}, {0, 13.5f, 68, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + ", distance " + std::to_string(c.distance));
+    GameHarness game({.difficulty = c.difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
+    CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* body = new GSLastBoss(nullptr, B::kBody);
+    body->workInt[B::kState] = B::kFinalBattle;
+    game.Step();
+    // A tip hung on the body alone: its chain of yaws is the body's.
+    auto* tip = new GSLastBossparts(P::kTipRight, 0.0f, 0.0f, 0.0f, body);
+    tip->workInt[P::kState] = B::kArmBattle;
+    body->workInt[B::kFrame] = c.frame + 1;
+    tip->Move();
+    const plat::Vector3 at = tip->GetPosition();
+    ship->modelBlock.x = at.x;
+    ship->modelBlock.y = at.y;
+    ship->modelBlock.z = at.z - c.distance;
+    const size_t before = harness::CountObjects<CENormalLaser001>();
+    body->workInt[B::kFrame] = c.frame;
+    tip->Move();
+    EXPECT_EQ(harness::CountObjects<CENormalLaser001>() - before, c.fires ? 1u : 0u);
+    KillAll();
+    game.Step();
+  }
+}
+
+// A new station r = 5 from the ship (drone 0) at the orbit's phase: moved
+// 8 up the field when it lies behind the ship's end (z below -1), and 8
+// again when it is less than 3 ahead of the drone itself.
+TEST(GSLastBossparts, DroneStationsStayAheadOfTheShipsEndAndOfTheDroneItself) {
+  struct Case {
+    float phase;  // after the step's advance: the station lies at the ship's z + 5 cos(phase x pi)
+    float droneZ;
+    float stationZ;
+  };
+  const Case cases[] = {
+      {1.0f, -10.0f, -3.0f},  // -11: behind the ship's end
+      {1.0f, -5.0f, 5.0f},    // -11, then -3 is not 3 ahead of -5
+      {0.0f, -10.0f, -1.0f},  // -1 stays
+      {0.0f, 0.0f, 7.0f},     // -1 is not 3 ahead of 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("phase " + std::to_string(c.phase) + ", drone z " + std::to_string(c.droneZ));
+    GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* drone = new GSLastBossparts(P::kDroneBit, 0.0f, 0.0f, c.droneZ, nullptr);
+    drone->workInt[P::kState] = 2;
+    drone->workFloat[P::kBearing] = c.phase + 2.0f - 0.8f;
+    drone->Move();
+    EXPECT_NEAR(drone->workFloat[P::kStationZ], c.stationZ, 1e-4f);
+    KillObject(drone);
+    game.Step();
+  }
+}
+
+// A seeker bit spins in for 4 x (bearing + 5) frames, untouchable: 20 when
+// it has the ship straight ahead, 28 at bearing 1.9.
+TEST(GSLastBossparts, ASeekerSpinsInFrom20To28FramesByItsBearing) {
+  struct Case {
+    float bearing;
+    int frames;
+  };
+  for (const Case c : {Case{0.0f, 20}, Case{1.9f, 28}}) {
+    SCOPED_TRACE("bearing " + std::to_string(c.bearing));
+    GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    const float a = c.bearing * kPi;
+    auto* seeker = new GSLastBossparts(P::kSeekerBit, -10.0f * SinF(a), 0.0f, -6.0f - 10.0f * CosF(a), nullptr);
+    seeker->Move();
+    int frames = 0;
+    while (seeker->workInt[P::kState] == 1 && frames < 40) {
+      EXPECT_EQ(seeker->hitFlags.shotHit, kHitNone);
+      seeker->Move();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(seeker->hitFlags.shotHit, kHitTakesDamage);
+    EXPECT_EQ(seeker->modelBlock.scale, 1.0f);
+    KillObject(seeker);
+    game.Step();
+  }
+}
+
+// The appearance glow goes out on the first step its body is at z 0 or
+// below and lingers 600 frames; the finale glow starts one white fade, at
+// its frame 180.
+TEST(GSLastBossparts, TheGlowsGoOutWithTheBodysApproachAndFadeToWhiteAtFrame180) {
+  GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+  auto* body = new GSLastBoss(nullptr, B::kBody);
+  body->modelBlock.z = 0.5f;
+  auto* glow = new GSLastBossparts(P::kAppearanceGlow, 0.0f, 0.0f, 0.0f, body);
+  const ObjectRef<> alive(glow);
+  glow->Move();
+  glow->Move();
+  EXPECT_EQ(ModelSlot(glow), kModelA5BossCore);
+  body->modelBlock.z = 0.0f;
+  glow->Move();
+  EXPECT_EQ(ModelSlot(glow), kModelPlaceholder);
+  for (int i = 0; i < 600; ++i) glow->Move();
+  EXPECT_FALSE(glow->IsDead());
+  glow->Move();
+  EXPECT_TRUE(glow->IsDead());
+
+  auto* finale = new GSLastBossparts(P::kFinaleGlow, 3.0f, 0.0f, 10.0f, body);
+  finale->Move();  // sets out
+  for (int f = 0; f < 180; ++f) finale->Move();
+  EXPECT_EQ(harness::CountObjects<CFadeMask>(CFadeMask::kToWhiteHeld), 0u);
+  finale->Move();
+  EXPECT_EQ(harness::CountObjects<CFadeMask>(CFadeMask::kToWhiteHeld), 1u);
+  for (int f = 0; f < 100; ++f) finale->Move();
+  EXPECT_EQ(harness::CountObjects<CFadeMask>(CFadeMask::kToWhiteHeld), 1u);
+  KillAll();
+  game.Step();
+}
+
+}  // namespace
+}  // namespace area5_test
