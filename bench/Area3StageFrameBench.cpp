@@ -6,7 +6,8 @@
 // sinking in its explosions and splashes, the map's mid-boss's rings and
 // beams, the stage's mid-boss's spray, the boss riding the platform while
 // the view swings, the whole scenery's turn, the ground unit's large battery
-// beaming in its last stand and the ground unit's last explosion. Each
+// beaming in its last stand, the ground unit's last explosion, the flying
+// unit's twin beam and, shot down, its blast over the sea. Each
 // frame is the game's frame, its draws through the render queues and the
 // present, run as soon as the one before it is done.
 //
@@ -34,6 +35,7 @@
 #include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
 #include "game/areas/area3/boss/GSBoss03.h"
+#include "game/areas/area3/boss/GSBoss03_2.h"
 #include "game/areas/area3/enemies/EnemyFactoryArea03.h"
 #include "game/areas/area3/enemies/GEnemyA03S01.h"
 #include "game/areas/area3/midboss/GEnemyMB03.h"
@@ -63,6 +65,11 @@ constexpr int32_t kBeamsFull = 240;     // its last phase's frame: both beams at
 constexpr int32_t kSprayFull = 500;     // the stage's mid-boss's frame of its cycle: its spray
 constexpr int kBeamFrom = 95;           // frames into the last stand: the large battery's beam
 constexpr int32_t kBlastFrom = 2;       // frames into the ground unit's last explosion
+
+// The flying unit: its script's frame with the twin beam at full width, and
+// the frame of its crash after its blast.
+constexpr int32_t kTwinBeamFrom = 1800;
+constexpr int32_t kCrashBlastFrom = GSBoss03_2::kBlastFrame + 2;
 
 bench::Game& TheGame() {
   static bench::Game game(kSize.width, kSize.height);
@@ -256,6 +263,34 @@ void BM_GroundUnitBlast(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_GroundUnitBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+GSBoss03_2* FlyingPart(int32_t kind) {
+  for (CEnemyGlobal* o : gObjectListA)
+    if (auto* part = dynamic_cast<GSBoss03_2*>(o); part != nullptr && !part->IsDead() && part->kind == kind)
+      return part;
+  return nullptr;
+}
+
+// The flying unit's twin beam at full width.
+void BM_FlyingUnitBeam(benchmark::State& state) {
+  RunCase(state, "the flying unit's twin beam", [] {
+    const GSBoss03_2* main = FlyingPart(GSBoss03_2::kMainBody);
+    return main != nullptr && main->workInt[GSBoss03_2::kState] == GSBoss03_2::kAttack &&
+           main->workInt[GSBoss03_2::kFrame] == kTwinBeamFrom;
+  });
+}
+BENCHMARK(BM_FlyingUnitBeam)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Its life taken: the flying unit falls into the sea and blows up.
+void BM_FlyingUnitBlast(benchmark::State& state) {
+  RunCase(state, "the flying unit's blast", [] {
+    if (GSBoss03_2* main = FlyingPart(GSBoss03_2::kMainBody)) main->life = 0;
+    const GSBoss03_2* end = FlyingPart(GSBoss03_2::kEnd);
+    return end != nullptr && end->workInt[GSBoss03_2::kState] == GSBoss03_2::kCrash &&
+           end->workInt[GSBoss03_2::kFrame] == kCrashBlastFrom;
+  });
+}
+BENCHMARK(BM_FlyingUnitBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

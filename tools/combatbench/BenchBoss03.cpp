@@ -3,8 +3,11 @@
 // the stage would raise them (its entrance, the pendulum's launches and
 // salvos, the turn with its batteries and guns, the last stand with the
 // large battery's beam), then its defeat, the drive off and the last
-// explosion, with the flying unit's stand-in taking off. Paced, the turn's
-// targets and the large battery give way once they have fired.
+// explosion, and the flying unit's take-off and attack script. Paced, the
+// turn's targets and the large battery give way once they have fired, a
+// battery of the flying unit half way through its first cycle (it is
+// rebuilt), and the flying unit itself at the end of that cycle (its crash);
+// else the flying unit runs its three cycles and climbs away.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +16,7 @@
 
 #include "engine/files/Log.h"
 #include "game/areas/area3/boss/GSBoss03.h"
+#include "game/areas/area3/boss/GSBoss03_2.h"
 #include "game/areas/area3/stage/BGArea003.h"
 #include "game/areas/contract/StageView.h"
 #include "game/objects/CombatSlots.h"
@@ -34,8 +38,9 @@ void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, s
 constexpr int32_t kPendulumFrame = 60;
 constexpr int32_t kTurnFrame = kPendulumFrame + 600;
 constexpr int32_t kTurnFrames = 1800;
-constexpr int32_t kTakeTurnTargets = 900;  // frames into the turn (paced)
-constexpr int32_t kTakeBattery = 400;      // frames into the last stand (paced)
+constexpr int32_t kTakeTurnTargets = 900;     // frames into the turn (paced)
+constexpr int32_t kTakeBattery = 400;         // frames into the last stand (paced)
+constexpr int32_t kTakeFlyingBattery = 1000;  // of the flying unit's first cycle (paced)
 
 // The boss's stage on the bench: the body in the field's middle, the phases
 // raised by the frame, the turn built into its view; logs the boss's signal
@@ -76,6 +81,7 @@ class CBenchGroundUnitStage : public CStageController {
     if (!paced_) return;
     if (frame == kTurnFrame + kTakeTurnTargets) Take({GSBoss03::kSmallBattery, GSBoss03::kGun});
     if (frame == kTurnFrame + kTurnFrames + kTakeBattery) Take({GSBoss03::kLargeBatteryBase});
+    TakeFlyingUnit();
   }
 
  private:
@@ -85,6 +91,26 @@ class CBenchGroundUnitStage : public CStageController {
       if (part == nullptr || part->IsDead()) continue;
       for (int32_t kind : kinds)
         if (part->kind == kind) part->life = 0;
+    }
+  }
+
+  // A battery half way through the first cycle, the main body at its end.
+  static void TakeFlyingUnit() {
+    const GSBoss03_2* main = nullptr;
+    for (CEnemyGlobal* o : gObjectListA) {
+      auto* part = dynamic_cast<GSBoss03_2*>(o);
+      if (part != nullptr && !part->IsDead() && part->kind == GSBoss03_2::kMainBody) main = part;
+    }
+    if (main == nullptr || main->workInt[GSBoss03_2::kState] != GSBoss03_2::kAttack) return;
+    const bool cycleDone = main->workInt[GSBoss03_2::kCycles] == 1;
+    const bool halfWay =
+        main->workInt[GSBoss03_2::kCycles] == 0 && main->workInt[GSBoss03_2::kFrame] == kTakeFlyingBattery;
+    for (CEnemyGlobal* o : gObjectListA) {
+      auto* part = dynamic_cast<GSBoss03_2*>(o);
+      if (part == nullptr || part->IsDead()) continue;
+      if ((cycleDone && part->kind == GSBoss03_2::kMainBody) ||
+          (halfWay && part->kind == GSBoss03_2::kBattery && part->workInt[GSBoss03_2::kIndex] == 0))
+        part->life = 0;
     }
   }
 

@@ -34,7 +34,7 @@
 //
 // Construction figures: one table (GSBoss03.cpp, with the controller);
 // the body in GSBoss03Body.cpp, the mounted parts in GSBoss03Parts.cpp.
-// The flying unit is still a stand-in (GSBoss03FlyingStandIn.h).
+// The flying unit it carries is GSBoss03_2 (GSBoss03_2.h).
 #include <cstdint>
 
 #include "game/areas/common/StageController.h"

@@ -4,7 +4,7 @@
 // field and goes up in a last explosion.
 #include "engine/math/EngineMath.h"
 #include "game/areas/area3/boss/GSBoss03.h"
-#include "game/areas/area3/boss/GSBoss03FlyingStandIn.h"
+#include "game/areas/area3/boss/GSBoss03_2.h"
 #include "game/areas/area3/stage/BGArea003.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/contract/CameraAndScreen.h"
@@ -113,7 +113,7 @@ void GSBoss03::MoveBody() {
 // The flying unit, the large battery, the hatches, the tracks and the
 // shadow; then the three mounted rows, left and right in pairs.
 void GSBoss03::Build() {
-  new GSBoss03FlyingStandIn(this);
+  new GSBoss03_2(this, GSBoss03_2::kMainBody);
   for (int32_t part : {kLargeBatteryBase, kOuterHatchLeft, kOuterHatchRight, kCaterpillar, kTremblingShadow})
     new GSBoss03(this, part);
   const auto mount = [this](int32_t part, float x, float y, float z) {

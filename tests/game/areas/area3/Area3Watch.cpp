@@ -1,12 +1,14 @@
 // Area 3's set pieces, for its whole-area runs and its timeline probe: the
 // map's mid-boss, the distant formation, the platform holder's states, the
-// stage's mid-boss and the boss, each with the map row standing then (the
+// stage's mid-boss and the boss (its ground unit, then its flying unit's
+// take-off, attack and end), each with the map row standing then (the
 // wave file quotes them); the map's stops and goes and the holder's
 // hand-overs against the stage's phases.
 #include <map>
 #include <string>
 
 #include "game/areas/area3/boss/GSBoss03.h"
+#include "game/areas/area3/boss/GSBoss03_2.h"
 #include "game/areas/area3/midboss/GEnemyMB03.h"
 #include "game/areas/area3/midboss2/GEnemyMB03_02.h"
 #include "game/areas/area3/stage/BG003BgObject.h"
@@ -51,6 +53,7 @@ class Area3Watch final : public harness::AreaWatch {
     const int32_t bodyState = body != nullptr ? body->workInt[GSBoss03::kState] : -1;
     firstSeen(lastStand_, bodyState == GSBoss03::kLastStand, "the ground unit's last stand");
     firstSeen(groundUnitBeaten_, bodyState >= GSBoss03::kDefeat, "the ground unit is beaten");
+    WatchFlyingUnit(moment);
     // The frame the holder enters each of its states.
     if (const B* holder = FindObject<B>(B::kPlatformHolder)) {
       const int32_t state = holder->workInt[B::kState];
@@ -71,6 +74,8 @@ class Area3Watch final : public harness::AreaWatch {
     expect(setPiece_, "the stage's mid-boss's set piece never played");
     expect(boss_, "the boss never came");
     expect(lastStand_ && groundUnitBeaten_, "the ground unit's large battery never made its last stand and fell");
+    expect(flyingAttack_, "the flying unit never took off and attacked");
+    expect(flyingEnd_ != nullptr, "the flying unit never crashed or climbed away");
     if (kind == harness::WholeRunKind::kFiring) {
       expect(run.highestArea == 2, "the full game's clear of area 3 is not the highest area");
       return failures;
@@ -133,6 +138,27 @@ class Area3Watch final : public harness::AreaWatch {
     }
   }
 
+  // The flying unit's take-off, its attack and its end.
+  template <class Moment>
+  void WatchFlyingUnit(const Moment& moment) {
+    using F = GSBoss03_2;
+    if (const F* main = FindObject<F>(F::kMainBody)) {
+      const int32_t state = main->workInt[F::kState];
+      if (!flyingTakeOff_ && state == F::kTakeOff) {
+        flyingTakeOff_ = true;
+        moment("the flying unit takes off");
+      }
+      if (!flyingAttack_ && state == F::kAttack) {
+        flyingAttack_ = true;
+        moment("the flying unit attacks");
+      }
+    }
+    if (const F* end = FindObject<F>(F::kEnd); end != nullptr && flyingEnd_ == nullptr) {
+      moment(flyingEnd_ = end->workInt[F::kState] < F::kDeparture ? "the flying unit is shot down"
+                                                                  : "the flying unit climbs away");
+    }
+  }
+
   struct ScrollChange {
     int32_t phase, subState;
     uint8_t scrolls;
@@ -147,6 +173,8 @@ class Area3Watch final : public harness::AreaWatch {
   const char* mapMidBossEnd_ = nullptr;
   const char* stageMidBossEnd_ = nullptr;
   bool lastStand_ = false, groundUnitBeaten_ = false;
+  bool flyingTakeOff_ = false, flyingAttack_ = false;
+  const char* flyingEnd_ = nullptr;
 };
 
 [[maybe_unused]] const bool kRegistered = harness::RegisterAreaWatch(3, &harness::MakeWatch<Area3Watch>);

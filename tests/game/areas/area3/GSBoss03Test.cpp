@@ -14,7 +14,7 @@
 #include "engine/render/Render3DObject.h"
 #include "game/areas/area3/Area3Models.h"
 #include "game/areas/area3/boss/GSBoss03.h"
-#include "game/areas/area3/boss/GSBoss03FlyingStandIn.h"
+#include "game/areas/area3/boss/GSBoss03_2.h"
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/area3/stage/BGArea003.h"
 #include "game/combat/EnemyItem.h"
@@ -201,7 +201,7 @@ TEST(GSBoss03, TheBodyMountsItsRowsFromFloatLoops) {
     }
   }
   EXPECT_EQ(indices, (std::set<int32_t>{0, 1, 2, 3, 4, 5}));
-  EXPECT_EQ(CountObjects<GSBoss03FlyingStandIn>(), 1u);
+  EXPECT_EQ(FindObjects<GSBoss03_2>(GSBoss03_2::kMainBody).size(), 1u) << "the flying unit rides on its back";
   for (int32_t kind : {K::kLargeBatteryBase, K::kLargeBatteryTurret, K::kMuzzleMarker, K::kOuterHatchLeft,
                        K::kInnerHatchRight, K::kCaterpillar, K::kTremblingShadow})
     EXPECT_EQ(FindObjects<K>(kind).size(), 1u) << "kind " << kind;
@@ -249,8 +249,8 @@ TEST(GSBoss03, TheTurretsTurnTheShorterWayAtMostAHundredthAFrame) {
 // The base blocks the ship's weapons until the last stand; then it runs ten
 // 200-frame cycles and wrecks itself, which beats the ground unit once: the
 // defeat camera, the surviving batteries and guns wrecked (each gun with an
-// item burst). The body then drives off, the flying unit's stand-in takes
-// off and the controller tells the stage once that the fight is over.
+// item burst). The body then drives off, the flying unit takes off, and
+// once it is shot down the controller tells the stage the fight is over.
 TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
   Fight f;
   const K* base = FindObject<K>(K::kLargeBatteryBase);
@@ -290,10 +290,14 @@ TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
   EXPECT_EQ(itemsAtDefeat, 6u * 8u) << "an item burst from each gun";
   EXPECT_EQ(gCameraScriptRunning, 1) << "held until the flying unit takes off";
 
-  // The stand-in of the flying unit raises the phase as the body drives
-  // off; the fight's end reaches the stage once.
+  // The flying unit raises the phase as the body drives off; shot down
+  // once it can be hit, the fight's end reaches the stage once.
   f.Step();
   EXPECT_EQ(gStagePhase, S::kPhaseBossEnd);
+  auto* flying = FindObject<GSBoss03_2>(GSBoss03_2::kMainBody);
+  ASSERT_NE(flying, nullptr);
+  ASSERT_TRUE(f.StepUntil([&] { return flying->workInt[GSBoss03_2::kState] == GSBoss03_2::kAttack; }, 700));
+  flying->life = 0;
   ASSERT_TRUE(f.StepUntil([&] { return f.signals > 0; }, 2000));
   f.Step(K::kControllerLingers + 10);
   EXPECT_EQ(f.signals, 1);

@@ -1,0 +1,377 @@
+// Area 3's boss, its flying unit: its figures and hit boxes, the rings it
+// fires while riding the ground unit, the take-off, the attack script's
+// cycles, the batteries' rebuild, and the two ends of the fight, which
+// each move the ground unit's controller on by exactly two, including a
+// frame in which the unit is shot down as its third cycle ends.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Render3DObject.h"
+#include "game/areas/area3/boss/GSBoss03.h"
+#include "game/areas/area3/boss/GSBoss03_2.h"
+#include "game/areas/area3/stage/BGArea003.h"
+#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/HomingLaser.h"
+#include "game/combat/NormalAttack.h"
+#include "game/objects/DestructionClass.h"
+#include "game/objects/ObjectLink.h"
+#include "game/objects/ShipFace.h"
+#include "game/system/GameGlobals.h"
+#include "tests/harness/GameHarness.h"
+
+namespace area3_flying_test {
+namespace {
+
+using harness::CountObjects;
+using harness::FindObject;
+using harness::FindObjects;
+using harness::GameHarness;
+using F = GSBoss03_2;
+using K = GSBoss03;
+using S = CBGArea003;
+
+class StageStandIn final : public CStageController {
+ public:
+  StageStandIn() : CStageController(StandIn{}) {}
+  void Move() override {}
+};
+
+int32_t ModelSlot(const CEnemyRender3D* o) {
+  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
+}
+
+// Objects of T made since the last call (every object alive then is in
+// `seen`).
+template <class T>
+std::vector<T*> Made(std::set<const T*>& seen) {
+  std::vector<T*> made;
+  std::set<const T*> now;
+  for (T* o : FindObjects<T>()) {
+    now.insert(o);
+    if (seen.count(o) == 0) made.push_back(o);
+  }
+  seen = now;
+  return made;
+}
+
+// The flying unit on a ground body riding the turned stage, against a ship
+// nothing hits: the controller fighting, the body riding (without its own
+// parts), the main body made on its back and its pieces built.
+struct Flight {
+  explicit Flight(int32_t difficulty = 1)
+      : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop, .shipCannotBeHit = true}) {
+    harness::ShipInPlay(0.0f, -6.0f, 0);
+    stage = new StageStandIn;
+    stage->SetPlatformPose({-K::kRideX, -K::kRideY});
+    gStagePhase = S::kPhaseTurn;
+    controller = MakeGSBoss03(stage);
+    controller->workInt[K::kState] = K::kFighting;
+    ground = new K(controller.Get(), K::kBody);
+    ground->workInt[K::kState] = K::kRiding;
+    main = new F(ground.Get(), F::kMainBody);
+    Step(2);
+  }
+
+  void Step(int64_t frames = 1) {
+    for (int64_t i = 0; i < frames; ++i) {
+      const int32_t before = stage->SubState();
+      game.Step();
+      signals += stage->SubState() - before;
+      if (const K* c = controller.Live()) {
+        if (controllerStates.empty() || controllerStates.back() != c->workInt[K::kState])
+          controllerStates.push_back(c->workInt[K::kState]);
+      }
+    }
+  }
+  bool StepUntil(const std::function<bool()>& test, int64_t budget) {
+    for (int64_t i = 0; i < budget; ++i) {
+      if (test()) return true;
+      Step();
+    }
+    return test();
+  }
+  int32_t MainState() const { return main ? main->workInt[F::kState] : -1; }
+
+  // The ground unit beaten: the flying unit takes off and is in its attack
+  // script's first frame.
+  void ToAttack() {
+    gStagePhase = S::kPhaseBossWaits;
+    ground->workInt[K::kState] = K::kDrivingOff;
+    ASSERT_TRUE(StepUntil([&] { return MainState() == F::kAttack; }, F::kTakeOffFrames + 10));
+  }
+
+  GameHarness game;
+  StageStandIn* stage = nullptr;
+  ObjectRef<K> controller;
+  ObjectRef<K> ground;
+  ObjectRef<F> main;
+  int32_t signals = 0;
+  std::vector<int32_t> controllerStates;
+};
+
+// Each piece as its maker builds it, with its hit boxes.
+TEST(GSBoss03_2, EveryPieceIsBuiltFromItsRow) {
+  struct Row {
+    int32_t kind;
+    int32_t maker;  // the kind of its parent; 0 the ground body
+    int32_t model, life, points;
+    plat::Vector3 half;
+    uint8_t targets;
+    plat::Vector3 at;
+    size_t boxes;
+    size_t count;
+  };
+  const Row rows[] = {
+      {F::kMainBody, 0, 321, 16000, 70000, {1.1f, 0.8f, 0.8f}, 1, {0.0f, 0.3f, 0.5f}, 11, 1},
+      {F::kSideBodyLeft, F::kMainBody, 322, 12000, 30000, {1.0f, 0.8f, 1.0f}, 0, {-0.49f, 0.0f, -0.35f}, 6, 1},
+      {F::kSideBodyRight, F::kMainBody, 323, 12000, 30000, {1.0f, 0.8f, 1.0f}, 0, {0.49f, 0.0f, -0.35f}, 6, 1},
+      {F::kWingLeft, F::kSideBodyLeft, 324, 3000, 5000, {0.0f, 0.7f, 0.0f}, 0, {-0.27f, 0.0f, -0.39f}, 3, 1},
+      {F::kWingRight, F::kSideBodyRight, 325, 3000, 5000, {0.0f, 0.7f, 0.0f}, 0, {0.27f, 0.0f, -0.39f}, 3, 1},
+  };
+  Flight f;
+  f.Step();
+  const auto boxesOf = [](const CEnemyGlobal* piece) {
+    size_t n = 0;
+    for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) n += GetParent(box) == piece ? 1 : 0;
+    return n;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
+    const std::vector<F*> pieces = FindObjects<F>(r.kind);
+    ASSERT_EQ(pieces.size(), r.count);
+    const F* p = pieces.front();
+    const CEnemyGlobal* maker =
+        r.maker == 0 ? static_cast<const CEnemyGlobal*>(f.ground.Get()) : FindObject<F>(r.maker);
+    EXPECT_EQ(GetParent(p), maker);
+    EXPECT_EQ(ModelSlot(p), r.model);
+    EXPECT_EQ(p->life, r.life);
+    EXPECT_EQ(p->points, r.points);
+    EXPECT_EQ(p->modelBlock.scale, 1.0f);
+    EXPECT_EQ(p->hitFlags.shotHit, kHitBlocks) << "nothing takes damage while it rides";
+    EXPECT_EQ(p->hitFlags.playerHarm, kHarmBody);
+    EXPECT_EQ(p->destructionClass, kDestroyLivesOn);
+    EXPECT_EQ(p->chainByte, 0);
+    EXPECT_EQ(p->halfExtentX, r.half.x);
+    EXPECT_EQ(p->halfExtentY, r.half.y);
+    EXPECT_EQ(p->homingTarget, r.targets);
+    EXPECT_EQ(p->saberTarget, r.targets);
+    EXPECT_EQ(p->workFloat[F::kOffsetX], r.at.x);
+    EXPECT_EQ(p->workFloat[F::kOffsetZ], r.at.z);
+    EXPECT_EQ(p->mainBody.Get(), f.main.Get());
+    EXPECT_EQ(boxesOf(p), r.boxes);
+  }
+  // The batteries: two on each side body, numbered by side.
+  std::map<int32_t, std::pair<const CEnemyGlobal*, float>> batteries;
+  for (const F* b : FindObjects<F>(F::kBattery)) {
+    batteries[b->workInt[F::kIndex]] = {GetParent(b), b->workFloat[F::kOffsetX]};
+    EXPECT_EQ(ModelSlot(b), 326);
+    EXPECT_EQ(b->points, 2500);
+    EXPECT_EQ(b->life, 3000) << "its life as it starts to run";
+    EXPECT_EQ(b->halfExtentX, 0.6f);
+    EXPECT_EQ(boxesOf(b), 0u);
+  }
+  const F* left = FindObject<F>(F::kSideBodyLeft);
+  const F* right = FindObject<F>(F::kSideBodyRight);
+  const std::map<int32_t, std::pair<const CEnemyGlobal*, float>> expected{
+      {0, {left, -0.09f}}, {1, {left, 0.1f}}, {2, {right, 0.09f}}, {3, {right, -0.1f}}};
+  EXPECT_EQ(batteries, expected);
+  EXPECT_EQ(f.main->controller.Get(), f.controller.Get());
+  EXPECT_EQ(f.main->stage.Get(), f.stage);
+}
+
+// While the ground unit rides the turn the main body fires two rings from
+// float loops (N + 1 and N bullets, N 16 on normal, 32 on hard), never on
+// easy, only while the stage points about half way round and on every
+// 128th (64th on hard) frame.
+TEST(GSBoss03_2, RidingItFiresRingsWhileTheStageIsTurnedAboutHalfWay) {
+  struct Case {
+    int32_t difficulty;
+    float yaw;  // the stage's, in half-turns
+    int32_t frame;
+    size_t outer, inner;
+  };
+  const Case cases[] = {
+      {1, 1.0f, 0, 17, 16}, {1, 1.0f, 128, 17, 16}, {1, 1.0f, 64, 0, 0},   {2, 1.0f, 64, 33, 32},
+      {0, 1.0f, 0, 0, 0},   {1, 0.5f, 0, 0, 0},     {1, -0.9f, 0, 17, 16}, {1, 1.25f, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + ", yaw " + std::to_string(c.yaw) + ", frame " +
+                 std::to_string(c.frame));
+    Flight f(c.difficulty);
+    // The stage turned, the ground unit riding it low in the field.
+    f.stage->modelBlock.yaw = c.yaw * kPi;
+    f.ground->workFloat[K::kOffsetZ] = -12.0f;
+    f.Step();
+    f.main->workInt[F::kFrame] = c.frame;
+    std::set<const CENormalAttack*> seen;
+    Made(seen);
+    f.Step();
+    std::map<float, size_t> bySpeed;
+    for (const CENormalAttack* b : Made(seen)) {
+      if (b->kind == 2) ++bySpeed[b->initialSpeed];
+    }
+    size_t outer = 0, inner = 0;
+    if (!bySpeed.empty()) {
+      inner = bySpeed.begin()->second;
+      outer = bySpeed.rbegin()->second;
+    }
+    EXPECT_EQ(outer, c.outer) << "the faster ring";
+    EXPECT_EQ(inner, c.inner) << "the slower ring";
+  }
+}
+
+// The take-off: the stage phase 9 -> 10 once as the ground unit drives off;
+// the side bodies separate at frame 71 and their wings can be shot from
+// then; the main body leaves the ground unit at 180 at its scale of 8 and
+// can be hit from frame 600, when the ship and camera are let go.
+TEST(GSBoss03_2, TakesOffAsTheGroundUnitDrivesOffAndCanBeHitAtFrame600) {
+  Flight f;
+  gStagePhase = S::kPhaseBossWaits;
+  f.ground->workInt[K::kState] = K::kDrivingOff;
+  SetPlayerSequenceHold(1);
+  gCameraScriptRunning = 1;
+  std::vector<int32_t> phases{gStagePhase};
+  int32_t frame = 0, hittableAt = -1, wingsAt = -1, detachedAt = -1;
+  while (frame < 700 && hittableAt < 0) {
+    f.Step();
+    ++frame;
+    if (phases.back() != gStagePhase) phases.push_back(gStagePhase);
+    if (detachedAt < 0 && GetParent(f.main.Get()) == nullptr) detachedAt = frame;
+    if (wingsAt < 0 && FindObject<F>(F::kWingLeft)->hitFlags.shotHit == kHitTakesDamage) wingsAt = frame;
+    if (f.main->hitFlags.shotHit == kHitTakesDamage) hittableAt = frame;
+  }
+  EXPECT_EQ(phases, (std::vector<int32_t>{S::kPhaseBossWaits, S::kPhaseBossEnd}));
+  // The first frame sees the body drive off; the take-off counts from the next.
+  EXPECT_EQ(detachedAt, 1 + F::kFlamesFrame);
+  EXPECT_EQ(hittableAt, 1 + F::kTakeOffFrames);
+  EXPECT_EQ(wingsAt, 1 + F::kSeparateFrame) << "the wings open as their side body separates";
+  EXPECT_EQ(FindObject<F>(F::kWingRight)->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(f.main->modelBlock.scale, 8.0f);
+  EXPECT_FLOAT_EQ(f.main->GetY(), 0.0f) << "on the play plane";
+  EXPECT_EQ(f.main->workInt[F::kState], F::kAttack);
+  EXPECT_EQ(GetPlayerSequenceHold(), 0);
+  EXPECT_EQ(gCameraScriptRunning, 0);
+  EXPECT_EQ(f.controllerStates, (std::vector<int32_t>{K::kFighting}));
+}
+
+// The script's cycles: the first sees f from 0 to 2000, the next from 1 to
+// 2000; each fires its four missile salvos, its 13 missiles of the sweep
+// and the batteries' 16 homing lasers exactly once.
+TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
+  Flight f;
+  f.ToAttack();
+  std::set<const CEneyMissile*> missiles;
+  std::set<const CEHomingLaser001*> homing;
+  Made(missiles);
+  Made(homing);
+  struct Cycle {
+    int32_t frames = 0;
+    int32_t salvo = 0, mortars = 0, homing = 0;
+  };
+  std::vector<Cycle> cycles(3);
+  while (f.main->workInt[F::kCycles] < 2) {
+    // The frame that ends a cycle (f = 2000) is that cycle's.
+    Cycle& c = cycles[static_cast<size_t>(f.main->workInt[F::kCycles])];
+    f.Step();
+    ++c.frames;
+    for (const CEneyMissile* m : Made(missiles)) {
+      if (m->kind == kMortar) ++c.mortars;
+      if (m->kind == kMissileHoming) ++c.salvo;
+    }
+    c.homing += static_cast<int32_t>(Made(homing).size());
+  }
+  EXPECT_EQ(cycles[0].frames, F::kCycleFrames + 1);
+  EXPECT_EQ(cycles[1].frames, F::kCycleFrames);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE("cycle " + std::to_string(i));
+    EXPECT_EQ(cycles[i].salvo, 16);
+    EXPECT_EQ(cycles[i].mortars, 13);
+    EXPECT_EQ(cycles[i].homing, 16);
+  }
+}
+
+// A destroyed battery drops an item burst, returns after 450, 300 or 150
+// frames, opens again and drops a fresh burst when destroyed again.
+TEST(GSBoss03_2, ADestroyedBatteryIsRebuiltAfterItsTimeWithAFreshItemBurst) {
+  for (int32_t difficulty : {0, 1, 2}) {
+    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    Flight f(difficulty);
+    f.ToAttack();
+    f.Step(2);
+    F* battery = nullptr;
+    for (F* b : FindObjects<F>(F::kBattery)) {
+      if (b->workInt[F::kIndex] == 1) battery = b;
+    }
+    ASSERT_NE(battery, nullptr);
+    ASSERT_EQ(battery->hitFlags.shotHit, kHitTakesDamage);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      std::set<const CEnemyItem*> items;
+      Made(items);
+      battery->life = 0;
+      f.Step();
+      ASSERT_EQ(battery->kind, F::kBatteryWreck);
+      EXPECT_EQ(battery->hitFlags.shotHit, kHitNone);
+      EXPECT_EQ(Made(items).size(), 8u) << "an item burst: eight items";
+      int32_t frames = 0;
+      while (battery->kind == F::kBatteryWreck && frames < 1000) {
+        f.Step();
+        ++frames;
+      }
+      EXPECT_EQ(frames, F::kRebuildFrames[difficulty] + 1) << "its blast, then the wait";
+      EXPECT_EQ(battery->workInt[F::kFiring], 0) << "silent until its next cue";
+      ASSERT_TRUE(f.StepUntil([&] { return battery->hitFlags.shotHit == kHitTakesDamage; }, 100));
+      EXPECT_EQ(battery->life, 3000);
+    }
+  }
+}
+
+// Both ends move the controller on by exactly two (1 -> 2 stops the boss
+// track, 3 -> 4 tells the stage), and the stage hears of the end once. A
+// crash holds the ship and the camera until the hull is gone at frame 480
+// and lets both go; a departure neither clears the field nor runs a
+// camera. Shot down in the frame its third cycle ends, the unit crashes: the
+// departure does not also run.
+TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
+  enum class End { kShotDown, kDeparture, kBoth };
+  for (End end : {End::kShotDown, End::kDeparture, End::kBoth}) {
+    SCOPED_TRACE(end == End::kShotDown ? "shot down" : end == End::kDeparture ? "departure" : "both in one frame");
+    Flight f;
+    f.ToAttack();
+    f.Step(50);
+    if (end != End::kShotDown) {
+      f.main->workInt[F::kCycles] = F::kCyclesBeforeDeparture - 1;
+      f.main->workInt[F::kFrame] = F::kCycleFrames;
+    }
+    if (end != End::kDeparture) f.main->life = 0;
+    f.Step();
+    ASSERT_EQ(f.main->kind, F::kEnd);
+    const bool crash = end != End::kDeparture;
+    EXPECT_EQ(f.main->workInt[F::kState], crash ? F::kShotDown : F::kDeparture);
+    EXPECT_EQ(GetPlayerSequenceHold(), crash ? 1 : 0);
+    EXPECT_EQ(gCameraScriptRunning, crash ? 1 : 0);
+    int32_t frames = 0;
+    while (f.main && frames < 1000) {
+      f.Step();
+      ++frames;
+    }
+    EXPECT_EQ(frames, crash ? 1 + F::kCrashFrames : 2 + F::kClimbFrames);
+    EXPECT_EQ(GetPlayerSequenceHold(), 0);
+    EXPECT_EQ(gCameraScriptRunning, 0);
+    f.Step(3);
+    EXPECT_EQ(CountObjects<F>(), 0u) << "its pieces go with it";
+    EXPECT_EQ(f.controllerStates, (std::vector<int32_t>{K::kFighting, K::kFlyingUnitDown, K::kAwaitFinale,
+                                                        K::kSignalStage, K::kLingering}));
+    EXPECT_EQ(f.signals, 1);
+  }
+}
+
+}  // namespace
+}  // namespace area3_flying_test
