@@ -5,8 +5,9 @@
 // cannon's beam seen from its orbit and two of its strikes sweeping the
 // field (the satellite made at once, as its map cell would), the mid-boss's
 // beams and blade batteries, the inner area beyond the tunnel, and the
-// shaft cover's beams with the scroll stopped, and the boss: its arms
-// beside it, its final phase's side cannons and charge, its destruction
+// shaft cover's beams with the scroll stopped, and the boss: its arms'
+// beams and punches, its links' beams in the front phase, its final
+// phase's side cannons and charge, its tail's fans, its destruction
 // (the boss's phases are cut short as if their parts had been destroyed,
 // and its body brought down, to reach them). Each frame is the game's frame, its draws through the
 // render queues and the present, run as soon as the one before it is done.
@@ -185,21 +186,39 @@ std::function<bool()> BossAt(int32_t state, int32_t frame, bool cut) {
     GSBoss04* body = BossBody();
     if (body == nullptr) return false;
     if (body->State() == state && body->Frame() == frame) return true;
-    if (cut && (body->State() == GSBoss04::kArmPhase || body->State() == GSBoss04::kFrontPhase)) body->partsDown = 2;
+    const bool before = body->State() < state;
+    if (cut && before && (body->State() == GSBoss04::kArmPhase || body->State() == GSBoss04::kFrontPhase)) {
+      body->partsDown = 2;
+    }
     if (cut && state == GSBoss04::kBurning && body->State() == GSBoss04::kFinalPhase) body->life = 0;
     return false;
   };
 }
+
+void BM_BossArmBeams(benchmark::State& state) {
+  RunCase(state, "the boss's arm beams", BossAt(GSBoss04::kArmPhase, 130, false));
+}
+BENCHMARK(BM_BossArmBeams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BossArms(benchmark::State& state) {
   RunCase(state, "the boss's arms", BossAt(GSBoss04::kArmPhase, 600, false));
 }
 BENCHMARK(BM_BossArms)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void BM_BossLinkBeams(benchmark::State& state) {
+  RunCase(state, "the boss's link beams", BossAt(GSBoss04::kFrontPhase, 500, true));
+}
+BENCHMARK(BM_BossLinkBeams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_BossCannons(benchmark::State& state) {
   RunCase(state, "the boss's side cannons", BossAt(GSBoss04::kFinalPhase, 300, true));
 }
 BENCHMARK(BM_BossCannons)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BossTail(benchmark::State& state) {
+  RunCase(state, "the boss's tail fans", BossAt(GSBoss04::kFinalPhase, 1200, true));
+}
+BENCHMARK(BM_BossTail)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BossDestruction(benchmark::State& state) {
   RunCase(state, "the boss's destruction", BossAt(GSBoss04::kBurning, 100, true));

@@ -62,9 +62,12 @@ class GSBoss04 final : public CEnemyRender3D {
   enum ArmPhase : int32_t {
     kArmsFolded = 0,
     kArmsUnfold = 2,
-    kArmsAttack = 3,
-    kArmsFoldBack = 5,
-    kArmsFront = 7,
+    kArmsAttack = 3,     // to the attack places; the right arm then sets 4
+    kArmsAttacking = 4,  // the 1300-frame attack cycle
+    kArmsFoldBack = 5,   // the right arm then sets 6
+    kArmsFolding = 6,    // 100 frames; the right arm then sets 2
+    kArmsFront = 7,      // the right arm then sets 8
+    kArmsOut = 8,        // the front phase
     kArmsDrawIn = 10,
     kArmsFlip = 11,
     kArmsBurst = 21,

@@ -7,6 +7,7 @@
 #include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/areas/common/Construction.h"
+#include "game/areas/contract/Effects.h"
 #include "game/areas/contract/Spawning.h"
 
 namespace {
@@ -188,15 +189,27 @@ void GSBoss04Parts::Move() {
       MoveLink();
       break;
     case kTailRoot:
+      MoveTailRoot();
+      break;
     case kTailSegment:
+      MoveTailSegment();
+      break;
     case kPincerBase:
+      MovePincerBase();
+      break;
     case kPincerInner:
     case kPincerOuter:
+      MovePincerBlade();
+      break;
     case kBattery:
+      MoveBattery();
+      break;
     case kBatteryFlap:
+      MoveBatteryFlap();
+      break;
     case kAfterimageLeft:
     case kAfterimageRight:
-      MoveLoosePart();
+      MoveAfterimage();
       break;
     case kDrone:
       MoveDrone();
@@ -239,6 +252,19 @@ void GSBoss04Parts::Place() {
   modelBlock.y = workFloat[kOffsetY];
   modelBlock.z = workFloat[kOffsetZ];
   ApplyParentTransform();
+}
+
+void GSBoss04Parts::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
+
+void GSBoss04Parts::StreakRing(plat::Vector3 at) {
+  constexpr int32_t kStreaks = 32;
+  constexpr int32_t kStreakCell = 5;
+  for (int32_t n = 0; n < kStreaks; ++n) {
+    const float a = static_cast<float>(n) * 0.0625f;
+    const float r = static_cast<float>(CosmeticRand() % 7) / 10.0f + 0.3f;
+    new CEnemyEffectCommon(this, kEffectStreak, at.x, at.y, at.z, 0.0f, r * SinF(a * kHalfTurn),
+                           r * CosF(a * kHalfTurn), kStreakCell, 0.0f);
+  }
 }
 
 void GSBoss04Parts::MoveShaftPivot() {

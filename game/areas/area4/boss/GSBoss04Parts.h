@@ -16,7 +16,9 @@
 // Parented parts keep their offset in the parent's frame (work floats 11
 // to 13) and place themselves there every frame; a part whose parent is
 // gone removes itself, so removing the body takes the machine with it.
-// Construction and dispatch: GSBoss04Parts.cpp, with the set pieces.
+// Construction and dispatch: GSBoss04Parts.cpp, with the set pieces; the
+// arms: GSBoss04Arms.cpp; the links, plates, batteries, drones and
+// afterimages: GSBoss04Fittings.cpp; the rear and the tail: GSBoss04Tail.cpp.
 #include <cstdint>
 
 #include "game/areas/contract/Objects.h"
@@ -54,15 +56,36 @@ class GSBoss04Parts final : public CEnemyRender3D {
   };
 
   enum Work : int {
-    kFrame = 0,     // int
-    kState = 1,     // int
-    kSide = 2,      // int: 0 left, 1 right; or the index in a chain
-    kIndex = 3,     // int: the second index (an arm link's place in its chain)
-    kFade = 30,     // int: the set pieces' fade level, 255 to 0
-    kOffsetX = 11,  // floats 11 to 13: the offset in the parent's frame
+    kFrame = 0,          // int
+    kState = 1,          // int
+    kSide = 2,           // int: 0 left, 1 right; or the index in a chain
+    kIndex = 3,          // int: the second index (an arm link's place in its chain)
+    kFrontStep = 3,      // int: an arm's front-phase step
+    kBeamTimer = 4,      // int: an arm's beam, counting down from 100
+    kSeenOpen = 9,       // int: a top plate's openings
+    kSubCounter = 10,    // int: an arm's attack cycle; else a sub-counter
+    kSubState = 11,      // int
+    kBatteryOpen = 12,   // int: an arm's signal to its battery
+    kPincerSignal = 13,  // int: the pincer's step, copied by its blades
+    kFade = 30,          // int: the set pieces' fade level, 255 to 0
+    kCharge = 31,        // int: a beam's charge count; an afterimage's brightness
+    kHeading = 0,        // float: an arm's heading in half-turns
+    kOrbit = 3,          // float: an arm's orbit angle in half-turns
+    kSwayPhase = 4,      // float: the tail's sway, half-turns
+    kSwayValue = 5,      // float
+    kSwayAmplitude = 6,  // float
+    kOffsetX = 11,       // floats 11 to 13: the offset in the parent's frame
     kOffsetY = 12,
     kOffsetZ = 13,
-    kDoorSpeed = 23,  // float
+    kPoseAngle = 14,    // float: an arm's polar pose, half-turns
+    kPoseRadius = 15,   // float; the tail's extension
+    kDoorSpeed = 23,    // float
+    kExtraZ = 23,       // float: an arm's flip offset
+    kPunchX = 25,       // floats: an arm's punch target
+    kRingHeading = 26,  // float: an arm's heading for its rings
+    kPunchZ = 27,
+    kAim = 28,        // float: an arm's punch aim, half-turns
+    kBeamWidth = 31,  // float
   };
 
   enum SetPieceState : int32_t {
@@ -99,14 +122,40 @@ class GSBoss04Parts final : public CEnemyRender3D {
   void MoveHatch();
   void MoveHatchDoor();
 
-  // GSBoss04StandInParts.cpp: the parts' stand-ins until the machine's
-  // own routines are built; they give the body its signal words.
+  // The sound of the slot, panned to where the part is.
+  void Sound(int32_t slot) const;
+  // A ring of 32 streaks flying out of the point.
+  void StreakRing(plat::Vector3 at);
+
+  // GSBoss04Arms.cpp
   void MoveArm();
-  void MovePlate();
-  void MoveRear();
+  void ArmRest(float s);
+  void ArmUnfold(float s);
+  void ArmToAttackPlace(GSBoss04& body, float s);
+  void ArmAttack(const GSBoss04& body, float s, float playerDirection);
+  void ArmRingsAndBeam(float s);
+  void ArmFoldBack(GSBoss04& body, float s);
+  void ArmFront(const GSBoss04& body, float s);
+  void ArmFlip(float s);
+  void ArmSlideOff(const GSBoss04& body);
+  void ArmPose(float s);
+  void ArmBreakage(GSBoss04& body);
+
+  // GSBoss04Fittings.cpp
   void MoveLink();
+  void MovePlate();
+  void MoveBattery();
+  void MoveBatteryFlap();
   void MoveDrone();
-  void MoveLoosePart();
+  void MoveAfterimage();
+
+  // GSBoss04Tail.cpp
+  void MoveRear();
+  void MoveTailRoot();
+  void MoveTailSegment();
+  void MovePincerBase();
+  void MovePincerBlade();
+  void TailFollow(const GSBoss04Parts& up);
 };
 
 // The boss controller's hatch over the shaft.

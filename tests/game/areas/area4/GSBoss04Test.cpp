@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "engine/render/Render3DObject.h"
@@ -17,6 +20,7 @@
 #include "game/areas/area4/stage/BG004BgObjMst.h"
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/SpAttack.h"
 #include "game/player/Player.h"
@@ -242,8 +246,8 @@ TEST(GSBoss04, PartsDownTwoOrFiveCyclesEndTheArmAndFrontPhases) {
   }
 }
 
-// The stand-in parts give the words: broken arms end the arm phase,
-// destroyed top plates (which leave their wrecks) the front one.
+// The parts give the words: broken arms end the arm phase, destroyed top
+// plates (which leave their wrecks) the front one.
 TEST(GSBoss04, BrokenArmsAndDestroyedTopPlatesCountThemselvesDownOnce) {
   Fight f;
   f.ToState(B::kArmPhase);
@@ -368,6 +372,161 @@ TEST(GSBoss04, ABatteryDownTurnsItsSideCannonFromOrbsToFans) {
   const size_t bulletsBefore = FindObjects<CENormalAttack>().size();
   f.Step(16);
   EXPECT_EQ(FindObjects<CENormalAttack>().size() - bulletsBefore, 3u) << "one fan of three on normal";
+}
+
+// An arm breaks only while it takes damage: before that its life is held,
+// and a whole arm that sees the arm phase end gives its life up without
+// breaking. Breaking darkens it, drops one item burst and counts once.
+TEST(GSBoss04, AnArmBreaksOnceOnlyWhileItTakesDamage) {
+  Fight f;
+  ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kEntrance) && f.body->Frame() > 100; }));
+  P* left = f.Part(P::kArmLeft);
+  P* right = f.Part(P::kArmRight);
+  left->life = 0;
+  f.Step();
+  EXPECT_EQ(left->life, 1) << "blocked: held, not broken";
+  EXPECT_EQ(ModelSlot(left), kModelA4BossArmLeft);
+  f.ToState(B::kArmPhase);
+  ASSERT_EQ(left->hitFlags.shotHit, kHitTakesDamage);
+  const size_t itemsBefore = FindObjects<CEnemyItem>().size();
+  left->life = 0;
+  f.Step();
+  EXPECT_EQ(f.body->partsDown, 1);
+  EXPECT_EQ(ModelSlot(left), kModelA4BossArmLeftDark);
+  EXPECT_EQ(left->hitFlags.shotHit, kHitBlocks);
+  EXPECT_GT(FindObjects<CEnemyItem>().size(), itemsBefore) << "the item burst";
+  const size_t itemsAfter = FindObjects<CEnemyItem>().size();
+  left->life = 0;
+  f.Step(30);
+  EXPECT_EQ(f.body->partsDown, 1) << "once";
+  EXPECT_LE(FindObjects<CEnemyItem>().size(), itemsAfter);
+  // The arm phase ends on time with the right arm whole: it does not break.
+  f.body->cycleCount = B::kTimeOutCycles;
+  ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kReturn); }));
+  f.Step(30);
+  EXPECT_EQ(ModelSlot(right), kModelA4BossArmRight);
+  EXPECT_EQ(right->hitFlags.shotHit, kHitBlocks);
+  EXPECT_EQ(right->life, 1);
+  EXPECT_EQ(f.body->partsDown, 0);
+}
+
+// The links pull after the free arms at a pace that would divide by zero
+// at the chain's ends; every link stays finite through the whole attack
+// cycle, the fold back and the front phase, and the end links sit on their
+// targets (the arm, the shoulder).
+TEST(GSBoss04, EveryArmLinkStaysFiniteThroughTheArmPhases) {
+  Fight f;
+  f.ToState(B::kArmPhase);
+  const auto finite = [&] {
+    for (const P* link : FindObjects<P>()) {
+      if (link->kind != P::kLinkLeft && link->kind != P::kLinkRight) continue;
+      const plat::Vector3 at = link->GetPosition();
+      for (float v : {at.x, at.y, at.z}) {
+        if (!std::isfinite(v) || std::fabs(v) > 1000.0f) return false;
+      }
+    }
+    return true;
+  };
+  std::set<int32_t> phases;
+  for (int32_t frame = 0; frame < B::kArmCycle + 20; ++frame) {
+    f.Step();
+    phases.insert(f.body->armPhase);
+    ASSERT_TRUE(finite()) << "arm phase " << f.body->armPhase << ", frame " << frame;
+  }
+  for (const P* link : FindObjects<P>()) {
+    if (link->kind != P::kLinkLeft || link->workInt[P::kIndex] % 9 != 0) continue;
+    const plat::Vector3 arm = f.body->armPose[0].at;
+    const plat::Vector3 want = link->workInt[P::kIndex] == 0 ? arm : plat::Vector3{-0.77f, 0.0f, 0.0f};
+    EXPECT_NEAR(link->workFloat[P::kOffsetX], want.x, 1e-4f) << link->workInt[P::kIndex];
+    EXPECT_NEAR(link->workFloat[P::kOffsetZ], want.z, 1e-4f) << link->workInt[P::kIndex];
+  }
+  for (int32_t arm : {P::kArmLeft, P::kArmRight}) f.Part(arm)->life = 0;
+  ASSERT_TRUE(f.StepUntil([&] {
+    phases.insert(f.body->armPhase);
+    EXPECT_TRUE(finite()) << "arm phase " << f.body->armPhase;
+    return f.In(B::kFrontPhase) && f.body->Frame() > 100;
+  }));
+  for (int32_t phase : {B::kArmsAttack, B::kArmsAttacking, B::kArmsFolding, B::kArmsOut}) {
+    EXPECT_TRUE(phases.count(phase)) << phase;
+  }
+}
+
+// A destroyed top plate's wreck keeps its place on the hull as the body
+// moves, takes no more shots, and goes with the body.
+TEST(GSBoss04, APlatesWreckFollowsTheBody) {
+  Fight f;
+  f.ToState(B::kTransition);
+  P* wreck = f.Part(P::kPlateTopLeft + P::kPlateWreck);
+  ASSERT_NE(wreck, nullptr);
+  EXPECT_EQ(wreck->hitFlags.shotHit, kHitNone);
+  const auto gap = [&] {
+    const plat::Vector3 a = wreck->GetPosition(), b = f.body->GetPosition();
+    return plat::Vector3{a.x - b.x, a.y - b.y, a.z - b.z};
+  };
+  const plat::Vector3 start = f.body->GetPosition(), before = gap();
+  f.Step(40);
+  const plat::Vector3 moved = f.body->GetPosition(), after = gap();
+  ASSERT_GT(std::fabs(moved.y - start.y) + std::fabs(moved.z - start.z), 0.2f) << "the body moved";
+  EXPECT_NEAR(after.x, before.x, 1e-3f);
+  EXPECT_NEAR(after.y, before.y, 1e-3f);
+  EXPECT_NEAR(after.z, before.z, 1e-3f);
+  ObjectRef<P> kept(wreck);
+  KillObject(f.body.Get());
+  f.Step(2);
+  EXPECT_FALSE(kept);
+}
+
+// The flipped arms bare their batteries, hittable a second after they are
+// out; one destroyed sets its side's bit (left 1, right 2) and loses its
+// flaps; the destruction's first frame destroys one still standing.
+TEST(GSBoss04, BatteriesSetTheirBitsAndFallWithTheBody) {
+  Fight f;
+  f.ToState(B::kFinalPhase);
+  std::vector<P*> batteries = FindObjects<P>(P::kBattery);
+  ASSERT_EQ(batteries.size(), 2u);
+  std::sort(batteries.begin(), batteries.end(), [](P* a, P* b) { return a->workInt[P::kSide] < b->workInt[P::kSide]; });
+  ASSERT_TRUE(f.StepUntil([&] { return batteries[1]->hitFlags.shotHit == kHitTakesDamage; }, 400));
+  EXPECT_EQ(FindObjects<P>(P::kBatteryFlap).size(), 4u);
+  batteries[0]->life = 0;
+  f.Step(2);
+  EXPECT_EQ(f.body->partsDown, B::kLeftBatteryDown);
+  EXPECT_EQ(batteries[0]->hitFlags.shotHit, kHitNone) << "inert";
+  EXPECT_EQ(FindObjects<P>(P::kBatteryFlap).size(), 2u) << "its flaps go";
+  f.Step(5);
+  EXPECT_EQ(f.body->partsDown, B::kLeftBatteryDown) << "once";
+  f.body->life = 0;
+  f.Step();
+  ASSERT_EQ(f.body->State(), B::kDestroyed);
+  EXPECT_EQ(f.body->partsDown, B::kLeftBatteryDown | B::kRightBatteryDown);
+  EXPECT_EQ(batteries[1]->hitFlags.shotHit, kHitNone);
+}
+
+// In the destruction the tail blows up from the tip, segment i on the
+// body's frame 400 - 4i, the pincer with the last segment.
+TEST(GSBoss04, TheTailBlowsUpFromTheTipToTheRoot) {
+  Fight f;
+  f.ToState(B::kFinalPhase);
+  ASSERT_TRUE(f.StepUntil([&] { return FindObjects<P>(P::kPincerOuter).size() == 2; }, 200));
+  std::map<int32_t, ObjectRef<P>> segments;
+  for (P* s : FindObjects<P>(P::kTailSegment)) segments[s->workInt[P::kSide]] = s;
+  ASSERT_EQ(segments.size(), static_cast<size_t>(P::kTailSegments));
+  ObjectRef<P> pincer(f.Part(P::kPincerBase));
+  f.body->life = 0;
+  std::map<int32_t, int32_t> goneAt;
+  int32_t pincerGone = -1;
+  ASSERT_TRUE(f.StepUntil(
+      [&] {
+        if (!f.In(B::kBurning)) return false;
+        for (auto& [i, s] : segments) {
+          if (!s && goneAt.count(i) == 0) goneAt[i] = f.body->Frame();
+        }
+        if (!pincer && pincerGone < 0) pincerGone = f.body->Frame();
+        return goneAt.size() == segments.size();
+      },
+      600));
+  for (auto& [i, frame] : goneAt) EXPECT_EQ(frame, 400 - 4 * i) << "segment " << i;
+  EXPECT_LE(pincerGone, 400 - 4 * 7 + 1);
+  EXPECT_NE(f.Part(P::kTailRoot), nullptr) << "the root stays with the body";
 }
 
 // Leaving scene 4 takes the controller, the body and every part with it.
