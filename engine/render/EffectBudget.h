@@ -41,11 +41,12 @@ struct EffectVerdict {
 class EffectBudget {
  public:
   static constexpr float kLargeShare = 1.0f / 32.0f;
-  static constexpr int kFireballCap = 12;
-  static constexpr int kGlowCap = 6;
-  static constexpr int kShardCap = 24;
+  // A giant blast's core stays white with about this many of each over it.
+  static constexpr int kFireballCap = 24;
+  static constexpr int kGlowCap = 8;
+  static constexpr int kShardCap = 32;
   // Ranks past the cap over which the fade runs out.
-  static constexpr int kFadeRanks = 4;
+  static constexpr int kFadeRanks = 8;
 
   // Set for each drawn frame: true only under "auto" at its smallest size
   // on a software renderer.
