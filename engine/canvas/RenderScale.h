@@ -27,6 +27,9 @@ class RenderScale {
   void FrameDrawn(double milliseconds);
   // The size to draw the next frame at, kSmallest to kFull.
   int Percent() const { return percent_; }
+  // "auto" on a software renderer, already at its smallest size: where the
+  // effect budget (EffectBudget.h) takes over from the size.
+  bool AtAutoFloor() const { return auto_ && software_ && percent_ <= kSmallest; }
 
  private:
   static constexpr int kHistory = 60;

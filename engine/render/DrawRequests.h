@@ -88,6 +88,8 @@ struct BillboardRequest {
   plat::Matrix world = kIdentityMatrix;  // the flush transforms the vertices by it
   int32_t givenMatrix = 0;
   float quadYaw = 0.0f, quadPitch = 0.0f, quadRoll = 0.0f, quadScale = 0.0f;
+  int32_t effectLook = 0;  // an EffectLook (EffectBudget.h); 0 for every other billboard
+  int32_t effectAge = 0;   // frames since the effect was made
 };
 
 // kDrawSprite: a textured quad on the screen, in back-buffer pixels.

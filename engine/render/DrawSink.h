@@ -3,6 +3,7 @@
 // real sink; until then, and in headless runs, the default sink draws
 // nothing. Tests install a recording sink.
 #include "engine/render/DrawBlocks.h"
+#include "engine/render/EffectBudget.h"
 
 namespace zet {
 
@@ -25,6 +26,11 @@ class DrawSink {
   virtual int DrawModel(ModelDrawBlock&, CzetRender3DObject*) { return 0; }
   virtual int DrawModelWithMatrix(ModelDrawBlock&, CzetRender3DObject*) { return 0; }
   virtual int DrawBillboard(BillboardForm, BillboardDrawBlock&) { return 0; }
+  // An explosion's fireball, glow or shard: the same draw, told what it is
+  // and how old, for the effect budget (EffectBudget.h) to judge.
+  virtual int DrawEffect(BillboardForm form, BillboardDrawBlock& block, EffectLook /*look*/, int32_t /*age*/) {
+    return DrawBillboard(form, block);
+  }
   // Debug outline of an object's x-z collision box.
   virtual void DrawCollisionBox(const float /*min*/[3], const float /*max*/[3]) {}
   // The model resource slots live with the render side; game code asks for

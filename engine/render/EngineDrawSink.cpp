@@ -36,6 +36,10 @@ int EngineDrawSink::DrawBillboard(BillboardForm form, BillboardDrawBlock& block)
   return 0;
 }
 
+int EngineDrawSink::DrawEffect(BillboardForm form, BillboardDrawBlock& block, EffectLook look, int32_t age) {
+  return DrawEffectBillboard(form, block, look, age);
+}
+
 void EngineDrawSink::DrawCollisionBox(const float min[3], const float max[3]) {
   CzetRenderManager* manager = GetRenderManager();
   if (manager == nullptr) return;

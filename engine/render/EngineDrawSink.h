@@ -10,6 +10,7 @@ class EngineDrawSink : public DrawSink {
   int DrawModel(ModelDrawBlock& block, CzetRender3DObject* slot) override;
   int DrawModelWithMatrix(ModelDrawBlock& block, CzetRender3DObject* slot) override;
   int DrawBillboard(BillboardForm form, BillboardDrawBlock& block) override;
+  int DrawEffect(BillboardForm form, BillboardDrawBlock& block, EffectLook look, int32_t age) override;
   void DrawCollisionBox(const float min[3], const float max[3]) override;
   CzetRender3DObject* ModelSlot(int slot) override;
   CzetRender2DObject* SpriteSlot(int slot) override;

@@ -253,6 +253,14 @@ int DrawForm(BillboardForm form, BillboardDrawBlock& b) {
 
 }  // namespace
 
+int DrawEffectBillboard(BillboardForm form, BillboardDrawBlock& b, EffectLook look, int32_t age) {
+  BillboardRequest r;
+  if (BuildBillboardRequest(form, b, r) == 0) return 0;
+  r.effectLook = static_cast<int32_t>(look);
+  r.effectAge = age;
+  return Queue(b, r);
+}
+
 int DrawBillboard(BillboardDrawBlock& b) { return DrawForm(BillboardForm::kFacing, b); }
 int DrawBillboardInParent(BillboardDrawBlock& b) { return DrawForm(BillboardForm::kFacingInParent, b); }
 int DrawBillboardRotated(BillboardDrawBlock& b) { return DrawForm(BillboardForm::kRotated, b); }

@@ -22,6 +22,8 @@ int DrawBillboardInParent(BillboardDrawBlock& block);
 int DrawBillboardRotated(BillboardDrawBlock& block);
 int DrawBillboardGradientQuad(BillboardDrawBlock& block);
 int DrawBillboardQuad(BillboardDrawBlock& block);
+// Any form, its request marked as an effect of this look and age.
+int DrawEffectBillboard(BillboardForm form, BillboardDrawBlock& block, EffectLook look, int32_t age);
 
 // Shared steps; each 0 when the texture is missing or the cell is not one
 // of its cells.

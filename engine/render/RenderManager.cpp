@@ -103,7 +103,91 @@ bool TrimToOpaqueBox(const BillboardRequest& r, BillboardVertex* v, const float 
   return true;
 }
 
+// The quad's corners drawn about their middle at this size (the corners are
+// in the quad's own space, so any world matrix keeps the middle in place).
+void ScaleAboutMiddle(BillboardRequest& r, float factor) {
+  float middle[3] = {};
+  for (const BillboardVertex& v : r.vertices) {
+    middle[0] += v.x * 0.25f;
+    middle[1] += v.y * 0.25f;
+    middle[2] += v.z * 0.25f;
+  }
+  for (BillboardVertex& v : r.vertices) {
+    v.x = middle[0] + (v.x - middle[0]) * factor;
+    v.y = middle[1] + (v.y - middle[1]) * factor;
+    v.z = middle[2] + (v.z - middle[2]) * factor;
+  }
+}
+
+// 0xAARRGGBB with the chosen channels times the factor.
+uint32_t ScaleChannels(uint32_t argb, float factor, bool alpha, bool colour) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const bool scaled = shift == 24 ? alpha : colour;
+    uint32_t c = (argb >> shift) & 0xFFu;
+    if (scaled) c = static_cast<uint32_t>(static_cast<float>(c) * factor + 0.5f);
+    out |= std::min(c, 0xFFu) << shift;
+  }
+  return out;
+}
+
+// A faded effect: a blended one dimmer (by its alpha where the blend reads
+// the colour's alpha, else by its colour), an opaque one smaller.
+void Fade(BillboardRequest& r, float fade) {
+  const int32_t mode = r.header.blendMode;
+  if (mode == kBlendOpaque || mode == kBlendOpaqueNoDepth) {
+    ScaleAboutMiddle(r, fade);
+    return;
+  }
+  const bool byAlpha = mode == kBlendAlpha || mode == kBlendAlphaNoDepth;
+  for (BillboardVertex& v : r.vertices) v.diffuse = ScaleChannels(v.diffuse, fade, byAlpha, !byAlpha);
+}
+
 }  // namespace
+
+void CzetRenderManager::ApplyEffectBudget() {
+  if (!effects.Active() || !cullBillboards_) return;
+  for (RenderQueue q : {kQueueOpaque3d, kQueueBlended3d, kQueueOverlay3d}) {
+    std::vector<RequestHeader*>& queue = queues.At(q);
+    effectCandidates_.clear();
+    effectRequests_.clear();
+    for (RequestHeader* h : queue) {
+      if (h->kind != kDrawBillboard) continue;
+      auto* r = reinterpret_cast<BillboardRequest*>(h);
+      if (r->effectLook == static_cast<int32_t>(EffectLook::kNone)) continue;
+      ScreenBox box;
+      float share = 0.0f;
+      if (BillboardBox(*r, &box)) {
+        const float w = std::clamp(box.right, -1.0f, 1.0f) - std::clamp(box.left, -1.0f, 1.0f);
+        const float h2 = std::clamp(box.bottom, -1.0f, 1.0f) - std::clamp(box.top, -1.0f, 1.0f);
+        share = w * h2 / 4.0f;
+      }
+      effectCandidates_.push_back({static_cast<EffectLook>(r->effectLook), r->effectAge, share});
+      effectRequests_.push_back(r);
+    }
+    if (effectRequests_.empty()) continue;
+    effectVerdicts_.resize(effectCandidates_.size());
+    effects.Judge(effectCandidates_, effectVerdicts_);
+    bool anyOut = false;
+    for (size_t i = 0; i < effectRequests_.size(); ++i) {
+      BillboardRequest& r = *effectRequests_[i];
+      const EffectVerdict& v = effectVerdicts_[i];
+      if (v.fade <= 0.0f) {
+        r.header.kind = 0;  // marked for removal below
+        anyOut = true;
+        continue;
+      }
+      if (v.halfSize) ScaleAboutMiddle(r, 0.5f);
+      if (v.fade < 1.0f) Fade(r, v.fade);
+    }
+    if (!anyOut) continue;
+    std::erase_if(queue, [this](RequestHeader* h) {
+      if (h->kind != 0) return false;
+      queues.billboardPool.free(h);
+      return true;
+    });
+  }
+}
 
 void CzetRenderManager::QueueRequest(const RequestHeader& request) {
   const RenderQueue queue = RouteRequest(request.kind, request.blendMode);
@@ -171,6 +255,7 @@ void CzetRenderManager::Flush() {
     std::copy(&projection.m[0][0], &projection.m[0][0] + 16, &p.m[0][0]);
     MatrixMultiply(&viewProjection_, &cache.camera->view, &p);
   }
+  ApplyEffectBudget();
   auto byKey = [](const RequestHeader* a, const RequestHeader* b) { return StateKeyLess(*a, *b); };
   auto byDepth = [](const RequestHeader* a, const RequestHeader* b) { return DepthFarFirst(*a, *b); };
   // Opaque sprites first: they sit nearest (the letterbox bars, the side

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/EngineMath.h"
+#include "engine/render/EffectBudget.h"
 #include "engine/render/LookRuns.h"
 #include "engine/render/RenderQueues.h"
 #include "engine/render/RenderStateCache.h"
@@ -54,6 +55,9 @@ class CzetRenderManager {
 
   RenderStateCache cache;
   RenderQueues queues;
+  // Judges the frame's marked effects at the flush (the canvas sets it
+  // active for each drawn frame).
+  EffectBudget effects;
 
  private:
   // The view times the projection of this flush: a billboard wholly outside
@@ -69,6 +73,12 @@ class CzetRenderManager {
   // The quad's corners in the world and, unless clip is null, in clip space.
   void PlaceCorners(const BillboardRequest& request, BillboardVertex out[4], float clip[4][4]) const;
   void GroupBlendedLooks(std::vector<RequestHeader*>& queue);
+  // The effect budget's verdicts on the 3D queues' marked billboards: faded,
+  // halved or left out (back to the pool).
+  void ApplyEffectBudget();
+  std::vector<EffectCandidate> effectCandidates_;
+  std::vector<EffectVerdict> effectVerdicts_;
+  std::vector<BillboardRequest*> effectRequests_;
   std::vector<LookItem> lookItems_;
   bool screenLayerApart_ = false;
   bool depthOff_ = false;

@@ -1012,4 +1012,10 @@ void CEnemyEffectCommon::SetAlphaColour(int32_t& brightness) {
 
 float CEnemyEffectCommon::DrawSpinStep() { return Frac(Random() % 2 - 1, 256.0f); }
 
+void CEnemyEffectCommon::Draw() {
+  // The charge glows stay out of the budget: they tell of an attack coming.
+  const bool glow = kind == kEffectAttachedGlow || kind == kEffectOneFrameGlow || kind == kEffectRisingGlow;
+  DrawAsEffect(glow ? zet::EffectLook::kGlow : zet::EffectLook::kNone, workInt[kFrame]);
+}
+
 int32_t CEnemyEffectCommon::Random() { return RemovedBySimpleEffects(kind) ? CosmeticRand() : GameRand(); }

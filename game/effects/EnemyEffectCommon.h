@@ -72,6 +72,8 @@ class CEnemyEffectCommon final : public CEnemyClipBySecBB, public PooledClass<CE
                      int32_t intParameter, float floatParameter);
 
   void Move() override;
+  // The glows draw as effects the renderer's budget may fade or halve.
+  void Draw() override;
 
   // True for the kinds that "EFFECT_SIMPLE" 1 removes as they are made.
   static bool RemovedBySimpleEffects(int32_t kind);

@@ -221,6 +221,26 @@ void CEnemyExplode::Move() {
   ++workInt[kFrame];
 }
 
+// What the renderer's effect budget counts a picture kind as.
+zet::EffectLook EffectLookOf(int32_t kind) {
+  switch (kind) {
+    case kExplosionSmall:
+    case kExplosionMedium:
+    case kExplosionLarge:
+    case kExplosionRock:
+      return zet::EffectLook::kFireball;
+    case kExplosionGlow:
+    case kExplosionGlowLarge:
+    case kExplosionGlowSmall:
+    case kExplosionGiantGlow:
+      return zet::EffectLook::kGlow;
+    default:
+      return zet::EffectLook::kNone;
+  }
+}
+
+void CEnemyExplode::Draw() { DrawAsEffect(EffectLookOf(Kind()), workInt[kFrame]); }
+
 // ---- picture kinds ----
 
 // Kinds 1 and 2: a cell animation that starts at about a cell a frame and

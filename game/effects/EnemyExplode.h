@@ -55,6 +55,8 @@ class CEnemyExplode final : public CEnemyClipBySecBB, public PooledClass<CEnemyE
   CEnemyExplode(int32_t kind, float x, float y, float z, float vx, float vy, float vz);
 
   void Move() override;
+  // The fireballs and glows draw as effects the renderer's budget may fade.
+  void Draw() override;
 
   int32_t Kind() const { return workInt[31]; }
   // For makers whose own presence depends on the simple-effects setting

@@ -109,6 +109,8 @@ CEnemySplinter::CEnemySplinter(float x, float y, float z, float vx, float vy, fl
   destructionClass = 0;
 }
 
+void CEnemySplinterBB::Draw() { DrawAsEffect(zet::EffectLook::kShard, workInt[kFrame]); }
+
 void CEnemySplinter::Move() {
   modelBlock.scale = std::max(modelBlock.scale - 0.02f, 0.1f);
   if (workInt[kFrame] == 0) yawVelocity = pitchVelocity = rollVelocity = 0.2f;

@@ -24,6 +24,8 @@ class CEnemySplinterBB final : public CEnemyClipBySecBB, public PooledClass<CEne
   CEnemySplinterBB(int32_t kind, float x, float y, float z, float vx, float vy, float vz);
 
   void Move() override;
+  // Drawn as a shard the renderer's budget may shrink away.
+  void Draw() override;
 
   bool Burning() const { return workInt[2] != 0; }
 

@@ -295,27 +295,35 @@ void CEnemyRenderBB::ApplyParentTransformKeepRotation() {
   PlaceInParent(b.x, b.y, b.z, parentWorld);
 }
 
-void CEnemyRenderBB::Draw() {
+void CEnemyRenderBB::Draw() { DrawAsEffect(zet::EffectLook::kNone, 0); }
+
+void CEnemyRenderBB::DrawAsEffect(zet::EffectLook look, int32_t age) {
   if (pattern == nullptr) return;
   zet::BillboardDrawBlock& b = billboardBlock;
   b.texture = pattern;
-  zet::DrawSink& sink = zet::GetDrawSink();
+  zet::BillboardForm form;
   switch (billboardKind) {
     case 0:
-      sink.DrawBillboard(
-          parentLink.target != nullptr ? zet::BillboardForm::kFacingInParent : zet::BillboardForm::kFacing, b);
+      form = parentLink.target != nullptr ? zet::BillboardForm::kFacingInParent : zet::BillboardForm::kFacing;
       break;
     case 1:
-      sink.DrawBillboard(zet::BillboardForm::kRotated, b);
+      form = zet::BillboardForm::kRotated;
       break;
     case 2:
-      sink.DrawBillboard(zet::BillboardForm::kGradientQuad, b);
+      form = zet::BillboardForm::kGradientQuad;
       break;
     case 3:
-      sink.DrawBillboard(zet::BillboardForm::kQuad, b);
+      form = zet::BillboardForm::kQuad;
       break;
     default:
-      break;
+      hitFlash = 0;
+      return;
+  }
+  zet::DrawSink& sink = zet::GetDrawSink();
+  if (look == zet::EffectLook::kNone) {
+    sink.DrawBillboard(form, b);
+  } else {
+    sink.DrawEffect(form, b, look, age);
   }
   hitFlash = 0;
 }

@@ -5,6 +5,10 @@
 #include "engine/render/DrawBlocks.h"
 #include "game/objects/EnemyGlobal.h"
 
+namespace zet {
+enum class EffectLook : int32_t;
+}
+
 // A sprite on the 800 x 600 layout; always in list A.
 class CEnemyRender2D : public CEnemyGlobal {
  public:
@@ -68,6 +72,10 @@ class CEnemyRenderBB : public CEnemyGlobal {
   void ApplyParentTransformKeepRotation();
   void Draw() override;
   void DrawCollisionBox() override;
+  // Draw for an explosion's fireball, glow or shard: the same picture, told
+  // to the draw as an effect of this look and age (the renderer's effect
+  // budget may fade it; nothing of the object changes).
+  void DrawAsEffect(zet::EffectLook look, int32_t age);
 
   int32_t billboardKind = 0;
   zet::CzetTexture* pattern = nullptr;  // null = not drawn

@@ -173,6 +173,41 @@ TEST_F(RenderQueues, BillboardsOutsideTheViewAreLeftOut) {
   EXPECT_EQ(draws[0].args[2], 8u);  // vertices: two quads
 }
 
+// The effect budget at the flush: large marked effects past a look's cap
+// leave the batch (oldest first), unmarked billboards never; inactive, all
+// are drawn.
+TEST_F(RenderQueues, TheEffectBudgetThinsOnlyMarkedEffectsWhileActive) {
+  const D3DMATRIX projection = zet::PerspectiveFovLH(0.785398f, 4.0f / 3.0f, 0.1f, 512.0f);
+  const int fireballs = zet::EffectBudget::kFireballCap + zet::EffectBudget::kFadeRanks + 5;
+  const int plain = 3;
+  for (bool active : {false, true}) {
+    SCOPED_TRACE(active);
+    rc_.device().SetTransform(D3DTS_PROJECTION, &projection);
+    manager_->effects.SetActive(active);
+    for (int i = 0; i < fireballs + plain; ++i) {
+      zet::BillboardDrawBlock b;
+      b.texture = &textures_[0];
+      b.blendMode = zet::kBlendAdd;
+      const float corners[4][3] = {{-1, 1, 4}, {1, 1, 4}, {1, -1, 4}, {-1, -1, 4}};
+      for (int c = 0; c < 4; ++c)
+        for (int k = 0; k < 3; ++k) b.corners[c][k] = corners[c][k];
+      if (i < plain) {
+        ASSERT_EQ(zet::DrawBillboardRotated(b), 1);
+      } else {
+        ASSERT_EQ(zet::DrawEffectBillboard(zet::BillboardForm::kRotated, b, zet::EffectLook::kFireball, i), 1);
+      }
+    }
+    rc_.calls().Clear();
+    manager_->Flush();
+    uint64_t vertices = 0;
+    for (const RecordedCall& c : rc_.calls().Named("DrawIndexedPrimitiveUP")) vertices += c.args[2];
+    const int drawn =
+        active ? plain + zet::EffectBudget::kFireballCap + zet::EffectBudget::kFadeRanks : plain + fireballs;
+    EXPECT_EQ(vertices, 4u * static_cast<uint64_t>(drawn));
+    manager_->Clear();
+  }
+}
+
 TEST_F(RenderQueues, AdditiveBillboardsKeepSubmissionOrderAfterTheSortedOnes) {
   Billboard(0, 9, 2.0f);
   Billboard(1, 9, 8.0f);
