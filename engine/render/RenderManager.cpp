@@ -280,14 +280,87 @@ void CzetRenderManager::Flush() {
   // Far first, so the near ones are a tail (NaN depths last among them).
   const auto nearer = [](const RequestHeader* r) { return !(r->depth >= kScreenLayerDepth); };
   const auto near = std::find_if(sprites.begin(), sprites.end(), nearer);
-  DrawQueue(std::span<RequestHeader* const>(sprites.begin(), near));
-  DrawOutlines();
   screenLayer_.clear();
   for (RequestHeader* r : queues.At(kQueueOpaqueSprites)) {
     if (nearer(r)) screenLayer_.push_back(r);
   }
   screenLayer_.insert(screenLayer_.end(), near, sprites.end());
   std::stable_sort(screenLayer_.begin(), screenLayer_.end(), byDepth);
+  // The far end of the layer that may go in the smaller frame is drawn
+  // there (see SpritesForTheFrame); the rest stays in the layer.
+  CanvasFacts canvas;
+  ScreenLayerFrame frame;
+  if (ReadCanvasFacts(canvas) && canvas.settingWidth > 0 && canvas.settingHeight > 0) {
+    const auto ratio = [](uint32_t drawn, uint32_t whole) {
+      return static_cast<float>(drawn) / static_cast<float>(whole);
+    };
+    frame.scale =
+        std::min(ratio(canvas.drawnWidth, canvas.settingWidth), ratio(canvas.drawnHeight, canvas.settingHeight));
+    frame.windowPixels = static_cast<float>(canvas.settingWidth) * static_cast<float>(canvas.settingHeight);
+    frame.largeToo = largeScreenSpritesInFrame_;
+  }
+  const auto sharp = screenLayer_.begin() + static_cast<std::ptrdiff_t>(SpritesForTheFrame(screenLayer_, frame));
+  // The blended ones among them lead the blended queue's near tail, in the
+  // same order (both sorts are stable on the same keys); the opaque ones are
+  // in the frame already.
+  auto framed = near;
+  for (auto r = screenLayer_.begin(); r != sharp; ++r) {
+    if (framed != sprites.end() && *framed == *r) ++framed;
+  }
+  DrawQueue(std::span<RequestHeader* const>(sprites.begin(), framed));
+  DrawOutlines();
+  screenLayer_.erase(screenLayer_.begin(), sharp);
+}
+
+namespace {
+
+// The quad's area in window pixels (its corners go round it).
+float SpriteArea(const SpriteVertex* v) {
+  float twice = 0.0f;
+  for (int i = 0; i < 4; ++i) twice += v[i].x * v[(i + 1) % 4].y - v[(i + 1) % 4].x * v[i].y;
+  return std::fabs(twice) * 0.5f;
+}
+
+// Whether each texel of the sprite spans at least a pixel of a frame drawn at
+// frameScale of the window, where it then keeps all its detail. A sprite
+// with no area draws nothing anywhere.
+bool LosesNoDetail(const RequestHeader& r, float frameScale) {
+  if (r.kind != kDrawSprite) return false;
+  const SpriteVertex* v = reinterpret_cast<const SpriteRequest&>(r).vertices;
+  if (!(SpriteArea(v) > 0.0f)) return true;
+  if (r.texture == nullptr || !r.texture->texture) return false;
+  plat::D3DSURFACE_DESC level{};
+  if (FAILED(r.texture->texture->GetLevelDesc(0, &level)) || level.Width == 0 || level.Height == 0) return false;
+  // Window pixels a texel spans along two neighbouring sides of the quad.
+  float least = INFINITY;
+  for (int side = 0; side < 2; ++side) {
+    const SpriteVertex& a = v[side];
+    const SpriteVertex& b = v[side + 1];
+    const float texels =
+        std::hypot((b.u - a.u) * static_cast<float>(level.Width), (b.v - a.v) * static_cast<float>(level.Height));
+    if (texels > 0.0f) least = std::min(least, std::hypot(b.x - a.x, b.y - a.y) / texels);
+  }
+  return least * frameScale >= 1.0f;
+}
+
+}  // namespace
+
+size_t CzetRenderManager::SpritesForTheFrame(std::span<RequestHeader* const> layer, const ScreenLayerFrame& frame) {
+  // Far first: those that lose nothing there, up to the first that would.
+  size_t count = 0;
+  while (count < layer.size() && LosesNoDetail(*layer[count], frame.scale)) ++count;
+  if (!frame.largeToo) return count;
+  // At the smallest frame, also everything up to the nearest large one: the
+  // order of the near sprites is kept, and what is nearer (the score
+  // display, text over the captions) stays sharp.
+  for (size_t i = layer.size(); i > count; --i) {
+    const RequestHeader& r = *layer[i - 1];
+    if (r.kind == kDrawSprite &&
+        SpriteArea(reinterpret_cast<const SpriteRequest&>(r).vertices) >= frame.windowPixels * kLargeScreenSprite) {
+      return i;
+    }
+  }
+  return count;
 }
 
 // A billboard's box in the frame's normalised coordinates, grown by a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -244,6 +245,62 @@ TEST_F(RenderQueues, ClearEmptiesEveryQueue) {
   for (const auto& q : manager_->queues.queues) EXPECT_TRUE(q.empty());
   manager_->Flush();
   EXPECT_EQ(rc_.calls().Count("DrawIndexedPrimitiveUP"), 0);
+}
+
+// Near sprites over a frame drawn at half the window's size, far first: a
+// glow whose texels each span several pixels, a caption line, a wide band
+// and the score line. The glow loses nothing in the frame; at the smallest
+// frame everything up to the band joins it too, and the score line, nearer,
+// stays at the window's size. The frame's flush binds what it draws before
+// the screen layer binds the rest.
+TEST_F(RenderQueues, NearSpritesJoinTheSmallerFrameFarFirst) {
+  // Fine textures: 1024 texels over a 32 x 16 cell.
+  std::array<zet::CzetTexture, 3> fine;
+  for (auto& t : fine) {
+    rc_.device().CreateTexture(1024, 1024, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &t.texture);
+    t.cells.assign(1, zet::PatternCell{32, 16, 0, 0, 1, 0, 1, 1, 0, 1, 1});
+  }
+  const auto near = [&](zet::CzetTexture* texture, float z, float scale) {
+    zet::CzetRender2DObject slot;
+    slot.textures[0] = texture;
+    zet::SpriteDrawBlock b;
+    b.x = 400;
+    b.y = 300;
+    b.z = z;
+    b.scaleX = b.scaleY = scale;
+    b.blendMode = 2;
+    ASSERT_EQ(slot.Draw(b), 1);
+  };
+  const auto serial = [](const zet::CzetTexture& t) { return RecordingDevice::SerialOf(t.texture); };
+  const auto bound = [&] {
+    std::vector<uint64_t> order;
+    for (const RecordedCall& c : rc_.calls().Named("SetTexture")) {
+      if (c.args[0] == 0 && c.args[1] != 0) order.push_back(c.args[1]);
+    }
+    rc_.calls().Clear();
+    return order;
+  };
+  const uint64_t glow = serial(textures_[0]), caption = serial(fine[0]), band = serial(fine[1]),
+                 score = serial(fine[2]);
+  rc_.canvas().frameWidth = rc_.canvas().settingWidth / 2;
+  rc_.canvas().frameHeight = rc_.canvas().settingHeight / 2;
+  manager_->KeepScreenLayerApart(true);
+  struct Case {
+    bool smallest;
+    std::vector<uint64_t> frame, layer;
+  };
+  for (const Case& c : {Case{false, {glow}, {caption, band, score}}, Case{true, {glow, caption, band}, {score}}}) {
+    manager_->KeepLargeScreenSpritesInFrame(c.smallest);
+    near(&textures_[0], 0.4f, 10.0f);
+    near(&fine[0], 0.3f, 1.0f);
+    near(&fine[1], 0.2f, 20.0f);
+    near(&fine[2], 0.1f, 1.0f);
+    manager_->Flush();
+    EXPECT_EQ(bound(), c.frame) << "smallest frame " << c.smallest;
+    manager_->DrawScreenLayer();
+    EXPECT_EQ(bound(), c.layer) << "smallest frame " << c.smallest;
+    manager_->Clear();
+  }
 }
 
 TEST_F(RenderQueues, NextFrameQueuesIntoTheRecordsOfTheLast) {
