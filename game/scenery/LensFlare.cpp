@@ -5,6 +5,7 @@
 #include "engine/base/CurrentDevice.h"
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
+#include "engine/render/RenderManager.h"
 #include "game/objects/CombatSlots.h"
 #include "game/save/EffectSettings.h"
 
@@ -13,7 +14,11 @@ namespace {
 constexpr int kFrame = 0;
 constexpr int kBright = 30;
 
-constexpr float kDepth = 0.1f;
+// With the frame, behind the score display and the text: where the frame is
+// drawn smaller than the window the glare is drawn at the frame's size, as
+// the scene it shines in is, not over it at the window's (a glare is soft;
+// its large sprites shaded more pixels there than the whole scene).
+constexpr float kDepth = zet::CzetRenderManager::kScreenLayerDepth;
 // The outward sprites' grey. A beam's glint is made twice a frame at about
 // the same spot (its head lives two updates), so one of them is drawn as
 // bright as both screened over each other: one pass over those pixels
