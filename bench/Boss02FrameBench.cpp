@@ -147,6 +147,7 @@ void RunCase(benchmark::State& state, const char* name, const std::function<bool
     return;
   }
   bench::TimeMoment(state, name, kFrames, [&game] { Step(game); });
+  bench::DumpFrame(game.canvas(), name);
 }
 
 bool At(const GSBoss02& b, int32_t kind, int32_t phase, int32_t frame) {

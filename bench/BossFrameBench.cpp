@@ -139,6 +139,7 @@ void RunCase(benchmark::State& state, const char* name, const Moment* moment, bo
       }
       bench::CountFill(figures, kFrames, [&game] { return Step(game); });
     }
+    bench::DumpFrame(game.canvas(), name);
     if (!InArea()) state.SkipWithError("the area ended");
     state.SetIterationTime(0.0);
   }

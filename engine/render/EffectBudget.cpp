@@ -13,6 +13,8 @@ int EffectBudget::CapOf(EffectLook look) {
       return kGlowCap;
     case EffectLook::kShard:
       return kShardCap;
+    case EffectLook::kSmoke:
+      return kSmokeCap;
     case EffectLook::kNone:
       break;
   }
@@ -24,7 +26,7 @@ void EffectBudget::Judge(std::span<const EffectCandidate> candidates, std::span<
   std::fill(verdicts.begin(), verdicts.begin() + static_cast<std::ptrdiff_t>(n), EffectVerdict{});
   if (!active_) return;
   std::vector<size_t> large;
-  for (EffectLook look : {EffectLook::kFireball, EffectLook::kGlow, EffectLook::kShard}) {
+  for (EffectLook look : {EffectLook::kFireball, EffectLook::kGlow, EffectLook::kShard, EffectLook::kSmoke}) {
     large.clear();
     for (size_t i = 0; i < n; ++i) {
       const EffectCandidate& c = candidates[i];

@@ -23,6 +23,7 @@ enum class EffectLook : int32_t {
   kFireball,
   kGlow,
   kShard,
+  kSmoke,  // the dark puffs a fireball leaves, drawn by subtracting
 };
 
 struct EffectCandidate {
@@ -45,6 +46,9 @@ class EffectBudget {
   static constexpr int kFireballCap = 24;
   static constexpr int kGlowCap = 8;
   static constexpr int kShardCap = 32;
+  // Smoke darkens what the fireballs lit: past a few puffs over each other
+  // the sky under them is already dark.
+  static constexpr int kSmokeCap = 16;
   // Ranks past the cap over which the fade runs out.
   static constexpr int kFadeRanks = 8;
 

@@ -193,7 +193,10 @@ void CEneyBeam::MoveHead() {
     if (facing < 0.0f) {
       int x = 0, y = 0;
       zet::ProjectToVirtualScreen(at, &x, &y);
-      CLensFlare* flare = new CLensFlare(255, nullptr, kFlareSpawnerOutward, x, y, 0, 1.0f);
+      // The head of the frame before stands at about the same muzzle: its
+      // glint is made but only this head's first one is shown (as bright as both).
+      const float shown = workInt[0] == 0 ? 1.0f : 0.0f;
+      CLensFlare* flare = new CLensFlare(255, nullptr, kFlareSpawnerOutward, x, y, 0, shown);
       if (EffectSimple()) KillObject(flare);
     }
   }

@@ -234,6 +234,9 @@ zet::EffectLook EffectLookOf(int32_t kind) {
     case kExplosionGlowSmall:
     case kExplosionGiantGlow:
       return zet::EffectLook::kGlow;
+    case kExplosionSmoke:
+    case kExplosionSmallSmoke:
+      return zet::EffectLook::kSmoke;
     default:
       return zet::EffectLook::kNone;
   }

@@ -5,6 +5,7 @@
 #include "engine/base/CurrentDevice.h"
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
+#include "engine/render/RenderManager.h"
 #include "game/objects/CombatSlots.h"
 #include "game/save/EffectSettings.h"
 
@@ -13,7 +14,17 @@ namespace {
 constexpr int kFrame = 0;
 constexpr int kBright = 30;
 
-constexpr float kDepth = 0.1f;
+// With the frame, behind the score display and the text: where the frame is
+// drawn smaller than the window the glare is drawn at the frame's size, as
+// the scene it shines in is, not over it at the window's (a glare is soft;
+// its large sprites shaded more pixels there than the whole scene).
+constexpr float kDepth = zet::CzetRenderManager::kScreenLayerDepth;
+// The outward sprites' grey. A beam's glint is made twice a frame at about
+// the same spot (its head lives two updates), so one of them is drawn as
+// bright as both screened over each other: one pass over those pixels
+// rather than two.
+constexpr int32_t kOutwardBright = 96;
+constexpr int32_t kOutwardBrightTwice = kOutwardBright * 2 - kOutwardBright * kOutwardBright / 255;
 constexpr int32_t kSpawnerCell = 3;
 
 struct SpriteRow {
@@ -80,7 +91,7 @@ CLensFlare::CLensFlare(int32_t brightness, CEnemyGlobal* parent, int32_t flareKi
       const SpriteRow row = kind == kFlareSprite ? CentreLineRow(index) : OutwardRow(index);
       spriteBlock.patternCell = row.cell;
       spriteBlock.scaleX = spriteBlock.scaleY = row.scale;
-      SetGreyColour(brightness);
+      SetGreyColour(kind == kFlareSpriteOutward ? kOutwardBrightTwice : brightness);
       break;
     }
     case kFlareSpawner:
@@ -142,10 +153,17 @@ void CLensFlare::SpawnOutward() {
   const float offset = zet::gVirtualOffsetX;
   const int32_t x = static_cast<int32_t>(spriteBlock.x);
   const int32_t y = static_cast<int32_t>(spriteBlock.y);
-  workInt[kBright] = 96;
+  workInt[kBright] = kOutwardBright;
   const int32_t stepX = static_cast<int32_t>((w / 2.0f - offset - spriteBlock.x) * -0.125f);
   const int32_t stepY = static_cast<int32_t>((300.0f - spriteBlock.y) * -0.125f);
-  for (int32_t i = 0; i < 3; ++i) new CLensFlare(96, this, kFlareSpriteOutward, x + i * stepX, y + i * stepY, i, 1.0f);
+  for (int32_t i = 0; i < 3; ++i) {
+    new CLensFlare(kOutwardBright, this, kFlareSpriteOutward, x + i * stepX, y + i * stepY, i, intensity);
+  }
+}
+
+void CLensFlare::Draw() {
+  if (kind == kFlareSpriteOutward && intensity <= 0.0f) return;
+  CEnemyRender2D::Draw();
 }
 
 void CLensFlare::SetGreyColour(int32_t brightness) {

@@ -57,6 +57,8 @@ TEST(EffectBudget, OnlyLargeEffectsCountAndEachLookHasItsOwnCap) {
       {EffectLook::kFireball, kLarge, 30, EffectBudget::kFireballCap, false},
       {EffectLook::kGlow, kLarge, 30, EffectBudget::kGlowCap, true},
       {EffectLook::kShard, kLarge, 60, EffectBudget::kShardCap, false},
+      {EffectLook::kSmoke, kLarge, 40, EffectBudget::kSmokeCap, false},
+      {EffectLook::kSmoke, kSmall, 200, 200, false},
       {EffectLook::kFireball, kSmall, 200, 200, false},
       {EffectLook::kGlow, kSmall, 200, 200, false},
       {EffectLook::kNone, 1.0f, 200, 200, false},

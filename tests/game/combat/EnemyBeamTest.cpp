@@ -312,5 +312,30 @@ TEST_F(EnemyBeam, HeadsGlintInFrontOfTheCameraUnlessEffectsAreSimple) {
   SetSetting(previous, SystemSetting::kEffectSimple);
 }
 
+// The head lives two updates, so two glints stand at the muzzle each frame:
+// both are made (the objects are the game's), only one is drawn, as bright
+// as the two screened over each other.
+TEST_F(EnemyBeam, TwoHeadsAtTheMuzzleDrawOneGlint) {
+  constexpr int kBrightWord = 30;  // where a flare keeps its brightness
+  Firer([](Probe&) { new CEneyBeam(nullptr, nullptr, kBeamHead, 0.0f, 0.0f, 0.0f, 1.0f, 0, 4, 0.5f, 0.5f); });
+  for (int frame = 0; frame < 4; ++frame) {
+    drawn.Clear();
+    UpdateObjects();
+  }
+  size_t sprites = 0;
+  for (CLensFlare* f : harness::FindObjects<CLensFlare>()) {
+    if (!f->IsDead() && f->kind == kFlareSpriteOutward) {
+      ++sprites;
+      EXPECT_EQ(f->workInt[kBrightWord], 96) << "the game's record of its brightness stays";
+    }
+  }
+  EXPECT_EQ(sprites, 6u);
+  std::vector<uint32_t> glint;
+  for (const DrawnSprite& d : drawn.sprites) {
+    if (d.block.scaleX > 0.0f) glint.push_back(d.block.diffuse);
+  }
+  EXPECT_EQ(glint, std::vector<uint32_t>(3, 0xFF9C9C9Cu));
+}
+
 }  // namespace
 }  // namespace combat_test

@@ -30,9 +30,9 @@ class BudgetSink : public zet::DrawSink {
   int DrawBillboard(zet::BillboardForm f, zet::BillboardDrawBlock& b) override { return harness_.DrawBillboard(f, b); }
   int DrawEffect(zet::BillboardForm form, zet::BillboardDrawBlock& b, zet::EffectLook look, int32_t age) override {
     zet::BillboardRequest request;
-    if (zet::BuildBillboardRequest(form, b, request) == 0) return 0;
+    // Judged even where the harness's stand-in pattern lacks the cell.
     candidates_.push_back({look, age, 1.0f});
-    return 1;
+    return zet::BuildBillboardRequest(form, b, request);
   }
   zet::CzetRender3DObject* ModelSlot(int slot) override { return harness_.ModelSlot(slot); }
   zet::CzetRender2DObject* SpriteSlot(int slot) override { return harness_.SpriteSlot(slot); }
@@ -41,14 +41,17 @@ class BudgetSink : public zet::DrawSink {
   void EndFrame() {
     verdicts_.resize(candidates_.size());
     budget_.Judge(candidates_, verdicts_);
-    for (const zet::EffectVerdict& v : verdicts_) {
+    for (size_t i = 0; i < verdicts_.size(); ++i) {
+      const zet::EffectVerdict& v = verdicts_[i];
       if (v.fade < 1.0f) ++faded;
+      if (v.fade < 1.0f && candidates_[i].look == zet::EffectLook::kSmoke) ++fadedSmoke;
       if (v.halfSize) ++halved;
     }
     candidates_.clear();
   }
 
   int faded = 0;
+  int fadedSmoke = 0;
   int halved = 0;
 
  private:
@@ -62,6 +65,7 @@ struct BlastRun {
   std::string digest;
   uint32_t cosmetic = 0;
   int faded = 0;
+  int fadedSmoke = 0;
   int halved = 0;
 };
 
@@ -77,13 +81,14 @@ BlastRun RunGiantBlast(bool throughBudget) {
     sink.EndFrame();
   }
   if (throughBudget) zet::SetDrawSink(harnessSink);
-  return {game.Digest().Line(), gCosmeticRandom.State(), sink.faded, sink.halved};
+  return {game.Digest().Line(), gCosmeticRandom.State(), sink.faded, sink.fadedSmoke, sink.halved};
 }
 
 TEST(EffectBudgetRun, AGiantBlastPlaysTheSameWhileTheBudgetFadesItsEffects) {
   const BlastRun plain = RunGiantBlast(false);
   const BlastRun budgeted = RunGiantBlast(true);
   EXPECT_GT(budgeted.faded, 0);
+  EXPECT_GT(budgeted.fadedSmoke, 0) << "its smoke is judged too";
   EXPECT_GT(budgeted.halved, 0);
   EXPECT_EQ(plain.digest, budgeted.digest);
   EXPECT_EQ(plain.cosmetic, budgeted.cosmetic);
