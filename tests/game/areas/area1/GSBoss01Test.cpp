@@ -31,6 +31,7 @@
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area1_test {
@@ -46,10 +47,9 @@ constexpr int kEasy = 0, kNormal = 1, kHard = 2;
 constexpr int32_t kBossCueSubState = 31;
 
 // The stage controller as far as the boss sees it: a sub-state in work int 1.
-class StageStandIn final : public CStageController {
+class StageStandIn final : public harness::StillStage {
  public:
-  StageStandIn() : CStageController(StandIn{}) { SubState() = kBossCueSubState; }
-  void Move() override {}
+  StageStandIn() { SubState() = kBossCueSubState; }
 };
 
 // A music slot that notes its plays and stops with the frame.

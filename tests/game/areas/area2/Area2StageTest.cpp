@@ -22,10 +22,15 @@
 #include "game/save/SaveData.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area2_stage_test {
 namespace {
+
+// The stage controller's place for the fortress's parts: only its
+// counter and sub-state, which the tests set, and the signals it gets.
+using StageStandIn = harness::StillStage;
 
 using harness::CountObjects;
 using harness::FindObject;
@@ -33,14 +38,6 @@ using harness::FindObjects;
 using harness::GameHarness;
 using B = CEnemyZolBattery;
 using S = GEnemyBM02_02;
-
-// The stage controller's place for the fortress's parts: only its
-// counter and sub-state, which the tests set, and the signals it gets.
-class StageStandIn final : public CStageController {
- public:
-  StageStandIn() : CStageController(StandIn{}) {}
-  void Move() override {}
-};
 
 struct Fortress {
   explicit Fortress(int32_t difficulty = 1)

@@ -18,21 +18,19 @@
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area2_test {
 namespace {
 
-using harness::GameHarness;
-using K = GSBoss02;
-
 // The stage controller's place: only its sub-state, which the boss's
 // signal raises.
-class StageStandIn final : public CStageController {
- public:
-  StageStandIn() : CStageController(StandIn{}) {}
-  void Move() override {}
-};
+using StageStandIn = harness::StillStage;
+using harness::ModelSlot;
+
+using harness::GameHarness;
+using K = GSBoss02;
 
 // A fight against an idle ship that nothing can hit.
 struct Fight {
@@ -102,10 +100,6 @@ const CEnemyDamageObject* FirstBoxOf(const CEnemyGlobal* part) {
   for (const CEnemyDamageObject* box : harness::FindObjects<CEnemyDamageObject>())
     if (GetOwner(box) == part) return box;
   return nullptr;
-}
-
-int32_t ModelSlot(const CEnemyRender3D* o) {
-  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
 }
 
 // Each kind as its maker builds it: the figures of its row, its boxes, and

@@ -19,23 +19,20 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_midboss2_test {
 namespace {
+
+// The stage's place: only its sub-state, which each signal raises.
+using StageStandIn = harness::StillStage;
 
 using harness::CountObjects;
 using harness::FindObject;
 using harness::FindObjects;
 using harness::GameHarness;
 using K = GEnemyMB03_02;
-
-// The stage's place: only its sub-state, which each signal raises.
-class StageStandIn final : public CStageController {
- public:
-  StageStandIn() : CStageController(StandIn{}) {}
-  void Move() override {}
-};
 
 // Objects made since `before` (pooled storage is reused: pointers tell).
 template <class T>

@@ -23,10 +23,16 @@
 #include "game/objects/ObjectLink.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_boss_test {
 namespace {
+
+// The stage's place: its sub-state (which the boss's end raises), its
+// platform pose and its yaw, set by the test.
+using StageStandIn = harness::StillStage;
+using harness::ModelSlot;
 
 using harness::CountObjects;
 using harness::FindObject;
@@ -34,18 +40,6 @@ using harness::FindObjects;
 using harness::GameHarness;
 using K = GSBoss03;
 using S = CBGArea003;
-
-// The stage's place: its sub-state (which the boss's end raises), its
-// platform pose and its yaw, set by the test.
-class StageStandIn final : public CStageController {
- public:
-  StageStandIn() : CStageController(StandIn{}) {}
-  void Move() override {}
-};
-
-int32_t ModelSlot(const CEnemyRender3D* o) {
-  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
-}
 
 // A fight against a ship that nothing can hit, the stage's phase set by
 // the test as the stage would raise it.

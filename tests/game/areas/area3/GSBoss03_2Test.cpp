@@ -24,10 +24,14 @@
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ShipFace.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_flying_test {
 namespace {
+
+using StageStandIn = harness::StillStage;
+using harness::ModelSlot;
 
 using harness::CountObjects;
 using harness::FindObject;
@@ -36,16 +40,6 @@ using harness::GameHarness;
 using F = GSBoss03_2;
 using K = GSBoss03;
 using S = CBGArea003;
-
-class StageStandIn final : public CStageController {
- public:
-  StageStandIn() : CStageController(StandIn{}) {}
-  void Move() override {}
-};
-
-int32_t ModelSlot(const CEnemyRender3D* o) {
-  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
-}
 
 // Objects of T made since the last call (every object alive then is in
 // `seen`).

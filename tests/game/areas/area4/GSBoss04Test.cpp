@@ -26,10 +26,13 @@
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area4_boss_test {
 namespace {
+
+using harness::ModelSlot;
 
 using harness::FindObject;
 using harness::FindObjects;
@@ -117,10 +120,6 @@ struct Fight {
   size_t hatches = 0;  // the most at once
   int64_t doorsShut = -1;
 };
-
-int32_t ModelSlot(const CEnemyRender3D* o) {
-  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
-}
 
 size_t BoxesOf(const CEnemyGlobal* part) {
   size_t n = 0;

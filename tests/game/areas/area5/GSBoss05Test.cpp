@@ -25,11 +25,16 @@
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace area5_test {
 namespace {
+
+// The master's stage: nothing of its own.
+using StageStandIn = harness::StillStage;
+using harness::ModelSlot;
 
 using harness::CountObjects;
 using harness::FindObject;
@@ -37,13 +42,6 @@ using harness::FindObjects;
 using harness::GameHarness;
 using K = GSBoss05;
 using P = GSBoss05parts;
-
-// The master's stage: nothing of its own.
-class StageStandIn final : public CStageController {
- public:
-  StageStandIn() : CStageController(StandIn{}) {}
-  void Move() override {}
-};
 
 // A fight against a ship that nothing can hit and that does not fire.
 struct Fight {
@@ -101,10 +99,6 @@ int MadeWhile(Fight& fight, int64_t frames, const std::function<bool(const T&)>&
     alive = now;
   }
   return made;
-}
-
-int32_t ModelSlot(const CEnemyRender3D* o) {
-  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
 }
 
 size_t BoxesOf(const CEnemyGlobal* o) {

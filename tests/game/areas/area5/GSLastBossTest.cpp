@@ -22,19 +22,18 @@
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace area5_test {
 namespace {
 
+using harness::ModelSlot;
+
 using harness::GameHarness;
 using B = GSLastBoss;
 using P = GSLastBossparts;
-
-int32_t ModelSlot(const CEnemyRender3D* o) {
-  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
-}
 
 size_t BoxesOf(const CEnemyGlobal* part) {
   size_t n = 0;

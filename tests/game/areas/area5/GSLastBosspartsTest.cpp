@@ -14,19 +14,18 @@
 #include "game/objects/ShipFace.h"
 #include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace area5_test {
 namespace {
 
+using harness::ModelSlot;
+
 using harness::GameHarness;
 using B = GSLastBoss;
 using P = GSLastBossparts;
-
-int32_t ModelSlot(const CEnemyRender3D* o) {
-  return o->model == nullptr ? -1 : static_cast<int32_t>(o->model - &zet::gModels[0]);
-}
 
 void KillAll() {
   for (CEnemyGlobal* o : harness::FindObjects<CEnemyGlobal>()) {

@@ -12,9 +12,12 @@
 #include "game/combat/EnemyDamageObject.h"
 #include "game/screen/EnemyLifeGauge.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace {
+
+using StageStandIn = harness::StillStage;
 
 using harness::GameHarness;
 
@@ -226,12 +229,6 @@ TEST(BossKit, TheBossTrackTakesOverFromTheAreasAndEmptySlotsAreLeftAlone) {
   for (int i = 0; i < 3; ++i) zet::gMusic[i] = saved[i];
   EXPECT_EQ(log, (std::vector<std::string>{"area stop", "boss play", "area volume 0.500000"}));
 }
-
-class StageStandIn final : public CStageController {
- public:
-  StageStandIn() : CStageController(StandIn{}) {}
-  void Move() override {}
-};
 
 TEST(BossKit, GaugesStackByRowAndTheStageHearsOnlyWhileItLives) {
   GameHarness game({.startGame = false});
