@@ -543,17 +543,11 @@ void CzetCanvas::UpdatePixelScale() {
 }
 
 void CzetCanvas::SizeFrame() {
-  if (renderManager) {
-    renderManager->effects.SetActive(false);
-    renderManager->KeepLargeScreenSpritesInFrame(false);
-  }
+  if (renderManager) renderManager->effects.SetActive(false);
   if (tripleBuffer == 0 || !frameSurface) return;
   renderScale.Configure(GetSetting(SystemSetting::kRenderScale), device->RasterizesInSoftware(),
                         GetSetting(SystemSetting::kAutoFrameSkip));
-  if (renderManager) {
-    renderManager->effects.SetActive(renderScale.AtAutoFloor());
-    renderManager->KeepLargeScreenSpritesInFrame(renderScale.AtAutoFloor());
-  }
+  if (renderManager) renderManager->effects.SetActive(renderScale.AtAutoFloor());
   const auto percent = static_cast<uint32_t>(renderScale.Percent());
   const auto scaled = [percent](uint32_t size) { return std::max(1u, (size * percent + 50) / 100); };
   const uint32_t w = percent >= 100 ? settingWidth : scaled(settingWidth);

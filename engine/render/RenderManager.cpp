@@ -297,7 +297,7 @@ void CzetRenderManager::Flush() {
     frame.scale =
         std::min(ratio(canvas.drawnWidth, canvas.settingWidth), ratio(canvas.drawnHeight, canvas.settingHeight));
     frame.windowPixels = static_cast<float>(canvas.settingWidth) * static_cast<float>(canvas.settingHeight);
-    frame.largeToo = largeScreenSpritesInFrame_;
+    frame.largeToo = effects.Active();
   }
   const auto sharp = screenLayer_.begin() + static_cast<std::ptrdiff_t>(SpritesForTheFrame(screenLayer_, frame));
   // The blended ones among them lead the blended queue's near tail, in the

@@ -46,7 +46,8 @@ class CzetRenderManager {
   // How many of the screen layer's sprites (far first) join a frame drawn
   // smaller instead: those, from the farthest, whose every texel still spans
   // a pixel of the frame (nothing is lost); and, while the frame is at its
-  // smallest and still costly (largeToo), every one up to the nearest that
+  // smallest and still costly (largeToo: the effect budget's own switch, on
+  // under "auto" at its smallest size), every one up to the nearest that
   // covers at least kLargeScreenSprite of the window (bands, panels, big
   // captions, lens flares), which at the window's size would shade several
   // screens. What is nearer than that, the score display and text over the
@@ -58,7 +59,6 @@ class CzetRenderManager {
   };
   static constexpr float kLargeScreenSprite = 1.0f / 16.0f;
   static size_t SpritesForTheFrame(std::span<RequestHeader* const> layer, const ScreenLayerFrame& frame);
-  void KeepLargeScreenSpritesInFrame(bool inFrame) { largeScreenSpritesInFrame_ = inFrame; }
 
   void DrawQueue(std::span<RequestHeader* const> queue);
   void ApplyBlendMode(int32_t kind, int32_t blendMode);
@@ -83,7 +83,6 @@ class CzetRenderManager {
   bool cullBillboards_ = false;
   // The pixels the frame is drawn in, for the mip levels a billboard reaches.
   float drawnWidth_ = 800.0f, drawnHeight_ = 600.0f;
-  bool largeScreenSpritesInFrame_ = false;
   // Draws of one look in the blended queue brought together where the
   // picture stays the same (LookRuns.h).
   bool BillboardBox(const BillboardRequest& request, ScreenBox* box) const;

@@ -290,7 +290,7 @@ TEST_F(RenderQueues, NearSpritesJoinTheSmallerFrameFarFirst) {
     std::vector<uint64_t> frame, layer;
   };
   for (const Case& c : {Case{false, {glow}, {caption, band, score}}, Case{true, {glow, caption, band}, {score}}}) {
-    manager_->KeepLargeScreenSpritesInFrame(c.smallest);
+    manager_->effects.SetActive(c.smallest);
     near(&textures_[0], 0.4f, 10.0f);
     near(&fine[0], 0.3f, 1.0f);
     near(&fine[1], 0.2f, 20.0f);
