@@ -22,6 +22,7 @@
 namespace {
 
 constexpr float kSegmentLength = 2.0f;
+constexpr int32_t kHeadUpdates = 0;          // work int: updates a head has had (it lives two)
 constexpr int32_t kLastIndex = 18;           // of the chain and reaching kinds: 19 segments at most
 constexpr int32_t kLastHitObjectIndex = 12;  // a reaching beam hurts over its first 13 segments
 constexpr float kRisingTop = 40.0f;
@@ -195,14 +196,14 @@ void CEneyBeam::MoveHead() {
       zet::ProjectToVirtualScreen(at, &x, &y);
       // The head of the frame before stands at about the same muzzle: its
       // glint is made but only this head's first one is shown (as bright as both).
-      const float shown = workInt[0] == 0 ? 1.0f : 0.0f;
+      const float shown = workInt[kHeadUpdates] == 0 ? 1.0f : 0.0f;
       CLensFlare* flare = new CLensFlare(255, nullptr, kFlareSpawnerOutward, x, y, 0, shown);
       if (EffectSimple()) KillObject(flare);
     }
   }
   // A head is made every frame the firer beams and lives two updates.
-  if (workInt[0] == 1) KillObject(this);
-  ++workInt[0];
+  if (workInt[kHeadUpdates] == 1) KillObject(this);
+  ++workInt[kHeadUpdates];
 }
 
 plat::Matrix CEneyBeam::GetWorldMatrix() const { return frame; }
