@@ -240,11 +240,15 @@ BENCHMARK(BM_Pendulum)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillise
 void BM_Turn(benchmark::State& state) { RunCase(state, "the scenery's turn", IntoPhase(8, 900)); }
 BENCHMARK(BM_Turn)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-GSBoss03* BossPart(int32_t kind) {
+// The living part of kind of one of the boss's two units (T), or null.
+template <class T>
+T* Part(int32_t kind) {
   for (CEnemyGlobal* o : gObjectListA)
-    if (auto* part = dynamic_cast<GSBoss03*>(o); part != nullptr && !part->IsDead() && part->kind == kind) return part;
+    if (auto* part = dynamic_cast<T*>(o); part != nullptr && !part->IsDead() && part->kind == kind) return part;
   return nullptr;
 }
+GSBoss03* BossPart(int32_t kind) { return Part<GSBoss03>(kind); }
+GSBoss03_2* FlyingPart(int32_t kind) { return Part<GSBoss03_2>(kind); }
 
 // The ground unit's large battery beaming in its last stand.
 void BM_LastStand(benchmark::State& state) {
@@ -263,13 +267,6 @@ void BM_GroundUnitBlast(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_GroundUnitBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
-GSBoss03_2* FlyingPart(int32_t kind) {
-  for (CEnemyGlobal* o : gObjectListA)
-    if (auto* part = dynamic_cast<GSBoss03_2*>(o); part != nullptr && !part->IsDead() && part->kind == kind)
-      return part;
-  return nullptr;
-}
 
 // The flying unit's twin beam at full width.
 void BM_FlyingUnitBeam(benchmark::State& state) {
