@@ -62,32 +62,26 @@ start_game() {
 }
 
 logged() { grep -qF -- "$1" "$log" 2> /dev/null; }
+# Whether the log holds a line more often than the count given.
+more() { (($(grep -cF -- "$1" "$log" 2> /dev/null || true) > $2)); }
 count() { grep -cF -- "$1" "$log" 2> /dev/null || true; }
-# Waits up to a minute for a line of the game's log.
-wait_for() {
-  local deadline=$((SECONDS + 60))
-  until logged "$1"; do
-    ((SECONDS < deadline)) && kill -0 "$game" 2> /dev/null || { echo "$0: never logged: $1" >&2; exit 1; }
-    sleep 0.2
+# Presses a key (none: only waits) again and again, up to a minute, until
+# the condition after it holds.
+press_until() {
+  local key=$1 deadline=$((SECONDS + 60))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) && kill -0 "$game" 2> /dev/null || { echo "$0: never: $*" >&2; exit 1; }
+    if [[ -z $key ]]; then
+      sleep 0.2
+    else
+      xdotool keydown "$key" && sleep 0.3 && xdotool keyup "$key" && sleep 0.3
+    fi
   done
 }
-# Presses Z, again and again, until the game logs the line.
-press_z_until() {
-  local deadline=$((SECONDS + 60))
-  until logged "$1"; do
-    ((SECONDS < deadline)) && kill -0 "$game" 2> /dev/null || { echo "$0: never logged: $1" >&2; exit 1; }
-    xdotool keydown z && sleep 0.3 && xdotool keyup z && sleep 0.3
-  done
-}
+wait_for() { press_until '' logged "$1"; }
+press_z_until() { press_until z logged "$1"; }
 
-# Presses a key until the count of a log line grows past the one given.
-press_until_more() {
-  local key=$1 line=$2 before=$3 deadline=$((SECONDS + 30))
-  until (($(count "$line") > before)); do
-    ((SECONDS < deadline)) && kill -0 "$game" 2> /dev/null || { echo "$0: never logged again: $line" >&2; exit 1; }
-    xdotool keydown "$key" && sleep 0.2 && xdotool keyup "$key" && sleep 0.3
-  done
-}
 # The last area the area select's cursor was logged on, -1 before any.
 area_cursor() {
   local last
@@ -104,9 +98,9 @@ if [[ $scene == area2 ]]; then
   kill "$game"
   wait "$game" || true
   game=0
-  save="$data/KorvanthSecond.sav"
+  save="$data/KorvanthSecond.sav" reached_at=40  # the save header's int32 highest area reached, 0 for area 1
   [[ -f $save ]] || { echo "$0: the game wrote no save file" >&2; exit 1; }
-  printf '\x01\x00\x00\x00' | dd of="$save" bs=1 seek=40 conv=notrunc status=none
+  printf '\x01\x00\x00\x00' | dd of="$save" bs=1 seek="$reached_at" conv=notrunc status=none
   rm -f "$log"
 fi
 start_game counted
@@ -125,14 +119,14 @@ elif [[ $scene == area2 ]]; then
     ((SECONDS < deadline)) || { echo "$0: never reached the area select" >&2; exit 1; }
     menus=$(count $'Title\tMain menu') pages=$(count $'Title\tPage')
     xdotool keydown Down && sleep 0.2 && xdotool keyup Down
-    press_until_more z $'Title\tPage' "$pages"
-    if ! logged $'Page;\tdifficulty, then area select'; then press_until_more x $'Title\tMain menu' "$menus"; fi
+    press_until z more $'Title\tPage' "$pages"
+    if ! logged $'Page;\tdifficulty, then area select'; then press_until x more $'Title\tMain menu' "$menus"; fi
   done
   press_z_until $'Title\tArea select;\tcursor'
   deadline=$((SECONDS + 60))
   until (($(area_cursor) == 1)); do
     ((SECONDS < deadline)) || { echo "$0: the area select's cursor never reached area 2" >&2; exit 1; }
-    press_until_more Right $'Title\tArea select;\tcursor' "$(count $'Title\tArea select;\tcursor')"
+    press_until Right more $'Title\tArea select;\tcursor' "$(count $'Title\tArea select;\tcursor')"
   done
   press_z_until $'StartGame\tNew game'
   wait_for 'stTitle02.png'
