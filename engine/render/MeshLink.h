@@ -13,5 +13,9 @@ bool MeshDrawsNothing(const CzetMesh* mesh);
 // Draws the request's mesh (blended toward the second when the request says
 // so) with the request's world matrix.
 void DrawRequestMesh(const MeshRequest& request);
+// The box, in the mesh's own space, that holds every vertex the request's
+// draw can place (for a blended draw, the box round both meshes); false when
+// it draws nothing to box.
+bool RequestMeshBox(const MeshRequest& request, float low[3], float high[3]);
 
 }  // namespace zet

@@ -46,6 +46,14 @@ bool AlphaFromTexture(int32_t blendMode) {
   }
 }
 
+// The sides of the view a point in clip space lies outside, a bit each:
+// inside where -w <= x, y <= w and 0 <= z (the far side is left to the
+// device). Points that share a bit are all outside that side.
+unsigned OutsideSides(const float c[4]) {
+  return (c[0] < -c[3] ? 1u : 0u) | (c[0] > c[3] ? 2u : 0u) | (c[1] < -c[3] ? 4u : 0u) | (c[1] > c[3] ? 8u : 0u) |
+         (c[2] < 0.0f ? 16u : 0u);
+}
+
 // The quad cut down to its cell's opaque box over the mip levels it can
 // sample at its size on the screen (clip: its corners in clip space): the
 // same picture for fewer pixels. Only a flat parallelogram of one colour
@@ -146,7 +154,7 @@ void Fade(BillboardRequest& r, float fade) {
 }  // namespace
 
 void CzetRenderManager::ApplyEffectBudget() {
-  if (!effects.Active() || !cullBillboards_) return;
+  if (!effects.Active() || !viewKnown_) return;
   for (RenderQueue q : {kQueueOpaque3d, kQueueBlended3d, kQueueOverlay3d}) {
     std::vector<RequestHeader*>& queue = queues.At(q);
     effectCandidates_.clear();
@@ -244,9 +252,9 @@ int CzetRenderManager::AddBoxOutline(const int points[4][2]) {
 void CzetRenderManager::Flush() {
   cache.ReadFromDevice();
   D3DMATRIX projection;
-  cullBillboards_ = cache.device() != nullptr && cache.camera != nullptr &&
-                    SUCCEEDED(cache.device()->GetTransform(D3DTS_PROJECTION, &projection));
-  if (cullBillboards_) {
+  viewKnown_ = cache.device() != nullptr && cache.camera != nullptr &&
+               SUCCEEDED(cache.device()->GetTransform(D3DTS_PROJECTION, &projection));
+  if (viewKnown_) {
     CanvasFacts canvas;
     ReadCanvasFacts(canvas);
     drawnWidth_ = static_cast<float>(canvas.drawnWidth);
@@ -384,7 +392,7 @@ bool CzetRenderManager::BillboardBox(const BillboardRequest& r, ScreenBox* box) 
 }
 
 void CzetRenderManager::GroupBlendedLooks(std::vector<RequestHeader*>& queue) {
-  if (!cullBillboards_ || queue.size() < 3) return;
+  if (!viewKnown_ || queue.size() < 3) return;
   lookItems_.clear();
   for (RequestHeader* r : queue) {
     LookItem item;
@@ -590,6 +598,23 @@ void CzetRenderManager::ApplyBlendMode(int32_t k, int32_t m) {
 }
 
 void CzetRenderManager::DrawMeshRequest(const MeshRequest& request) {
+  // A mesh whose box lies wholly outside one side of the view leaves no
+  // pixel: its vertices need no work.
+  float low[3], high[3];
+  if (viewKnown_ && RequestMeshBox(request, low, high)) {
+    Matrix toClip;
+    MatrixMultiply(&toClip, &request.world, &viewProjection_);
+    unsigned outside = 0x1Fu;
+    for (int corner = 0; corner < 8 && outside != 0; ++corner) {
+      const float p[3] = {(corner & 4) != 0 ? high[0] : low[0], (corner & 2) != 0 ? high[1] : low[1],
+                          (corner & 1) != 0 ? high[2] : low[2]};
+      float c[4];
+      for (int k = 0; k < 4; ++k)
+        c[k] = p[0] * toClip.m[0][k] + p[1] * toClip.m[1][k] + p[2] * toClip.m[2][k] + toClip.m[3][k];
+      outside &= OutsideSides(c);
+    }
+    if (outside != 0) return;
+  }
   cache.BindTexture(1, request.header.texture);
   cache.SetFVF(kFvfMesh);
   DrawRequestMesh(request);
@@ -617,16 +642,12 @@ void CzetRenderManager::PlaceCorners(const BillboardRequest& r, BillboardVertex 
 
 void CzetRenderManager::AppendBillboard(const BillboardRequest& r) {
   BillboardVertex out[4];
-  if (cullBillboards_) {
-    // Clip space: inside where -w <= x, y <= w and 0 <= z (the far side
-    // is left to the device). All four corners outside one side: unseen.
+  if (viewKnown_) {
+    // All four corners outside one side: unseen.
     float clip[4][4];
     PlaceCorners(r, out, clip);
     unsigned outside = 0x1Fu;
-    for (const float* c : clip) {
-      outside &= (c[0] < -c[3] ? 1u : 0u) | (c[0] > c[3] ? 2u : 0u) | (c[1] < -c[3] ? 4u : 0u) |
-                 (c[1] > c[3] ? 8u : 0u) | (c[2] < 0.0f ? 16u : 0u);
-    }
+    for (const float* c : clip) outside &= OutsideSides(c);
     if (outside != 0) return;
     if (!TrimToOpaqueBox(r, out, clip, drawnWidth_, drawnHeight_)) return;
   } else {

@@ -76,11 +76,12 @@ class CzetRenderManager {
   EffectBudget effects;
 
  private:
-  // The view times the projection of this flush: a billboard wholly outside
-  // one side of the view is left out of its batch, and a blended one is cut
-  // down to its cell's opaque box for the size it has on the screen.
+  // The view times the projection of this flush, when known: a billboard or
+  // a mesh wholly outside one side of the view is not drawn, and a blended
+  // billboard is cut down to its cell's opaque box for the size it has on the
+  // screen.
   plat::Matrix viewProjection_{};
-  bool cullBillboards_ = false;
+  bool viewKnown_ = false;
   // The pixels the frame is drawn in, for the mip levels a billboard reaches.
   float drawnWidth_ = 800.0f, drawnHeight_ = 600.0f;
   // Draws of one look in the blended queue brought together where the

@@ -448,6 +448,67 @@ TEST_F(MeshTest, AModelThatLeavesNoPixelIsDrawnWithoutARequest) {
   manager.Clear();
 }
 
+// Under the canvas's projection (the eye at the origin, looking along z), a
+// model whose box lies wholly to one side of the view or behind the eye is
+// not drawn, and one across an edge is; a blended draw is judged by the box
+// round both meshes.
+TEST_F(MeshTest, ModelsOutsideTheViewAreNotDrawn) {
+  Put("mesh\\box.x", Box(1.0f));     // y 0.5 to 1.5
+  Put("mesh\\wide.x", Box(300.0f));  // x -150 to 150
+  zet::CzetMesh box, wide;
+  ASSERT_EQ(box.Load("mesh\\box.x"), 1);
+  ASSERT_EQ(wide.Load("mesh\\wide.x"), 1);
+  ASSERT_EQ(app_->canvas->SetupDevice(), 1);
+  zet::CzetRenderManager& manager = *app_->canvas->renderManager;
+  const D3DMATRIX projection = zet::PerspectiveFovLH(0.785398f, 4.0f / 3.0f, 0.1f, 512.0f);
+  zet::SetCamera(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f);
+  zet::CzetTexture texture;
+  zet::CzetRender3DObject model;
+  model.textures[0] = &texture;
+  model.meshes[0] = &box;
+  model.meshes[1] = &wide;
+  struct Case {
+    float x, z;
+    int blendToward;  // -1: a plain draw, else the second mesh's index
+    bool drawn;
+    const char* what;
+  };
+  // The view's half width at z 10 is 5.52.
+  const Case cases[] = {
+      {0.0f, 10.0f, -1, true, "ahead"},
+      {-100.0f, 10.0f, -1, false, "far left"},
+      {100.0f, 10.0f, -1, false, "far right"},
+      {0.0f, -10.0f, -1, false, "behind the eye"},
+      {5.8f, 10.0f, -1, true, "across the right edge"},
+      {-100.0f, 10.0f, 1, true, "far left, blending toward a box reaching into the view"},
+      {-300.0f, 10.0f, 1, false, "far left, blending toward a box that stays out"},
+  };
+  for (const Case& c : cases) {
+    manager.Clear();
+    device_->SetTransform(D3DTS_PROJECTION, &projection);
+    if (c.blendToward < 0) {
+      zet::ModelDrawBlock b;
+      b.x = c.x;
+      b.z = c.z;
+      ASSERT_EQ(model.Draw(b), 1) << c.what;
+    } else {
+      zet::MeshRequest r;
+      r.header.kind = zet::kDrawMesh;
+      r.header.texture = &texture;
+      r.meshes = model.meshes.data();
+      r.secondMeshIndex = c.blendToward;
+      r.blendMesh = 1;
+      r.blendFactor = 0.5f;
+      MatrixTranslation(&r.world, c.x, 0.0f, c.z);
+      manager.QueueRequest(r.header);
+    }
+    device_->drawn.clear();
+    manager.Flush();
+    EXPECT_EQ(device_->drawn.size(), c.drawn ? 1u : 0u) << c.what;
+  }
+  manager.Clear();
+}
+
 // Without a device the draws do nothing.
 TEST_F(MeshTest, DrawWithoutADeviceDoesNothing) {
   Put("mesh\\boxes.x", TwoBoxes());
