@@ -7,10 +7,13 @@ namespace zet {
 
 namespace {
 
-// A frame over this share of its budget is late; three in a row make
-// "auto" draw smaller, aiming at kTarget of the budget.
+// A frame over this share of its budget is late; three within half a second
+// (at the same size) make "auto" draw smaller, aiming at kTarget of the
+// budget: late frames now and then cost as many frames as a run of them,
+// while a lone slow frame (a scene loading) is let pass.
 constexpr double kLate = 0.95;
 constexpr double kTarget = 0.8;
+constexpr int kLateWindow = 30;
 // "auto" draws larger after kCheapFrames frames under this share, as far as
 // the slowest of them, grown with the area, stays under kTarget.
 constexpr double kCheap = 0.6;
@@ -56,14 +59,20 @@ void RenderScale::FrameDrawn(double milliseconds) {
   count_ = std::min(count_ + 1, kHistory);
   if (!auto_ || !software_) return;
   const double budget = Budget();
-  // Late frames: the area shrinks with the cost to reach the target (the
-  // part of a frame that is not drawing does not shrink, so a second step
-  // may follow), at least a step of 2 %.
+  // Late frames: the area shrinks with the cost of the least late of them to
+  // reach the target (the part of a frame that is not drawing does not
+  // shrink, so a second step may follow), at least a step of 2 %.
   if (count_ >= kLateFrames) {
-    double fastest = costs_[(next_ - 1 + kHistory) % kHistory];
-    for (int i = 2; i <= kLateFrames; ++i) fastest = std::min(fastest, costs_[(next_ - i + kHistory) % kHistory]);
-    if (fastest > kLate * budget) {
-      const double area = kTarget * budget / fastest;
+    int late = 0;
+    double fastestLate = 0.0;
+    for (int i = 1; i <= std::min(count_, kLateWindow); ++i) {
+      const double cost = costs_[(next_ - i + kHistory) % kHistory];
+      if (!(cost > kLate * budget)) continue;
+      fastestLate = late == 0 ? cost : std::min(fastestLate, cost);
+      ++late;
+    }
+    if (late >= kLateFrames) {
+      const double area = kTarget * budget / fastestLate;
       Resize(std::min(percent_ - 2, static_cast<int>(std::floor(percent_ * std::sqrt(area)))));
       return;
     }

@@ -40,16 +40,25 @@ TEST(RenderScaleTest, AutoIsTheFullSizeOnAGraphicsCard) {
   EXPECT_EQ(scale.Percent(), 100);
 }
 
-TEST(RenderScaleTest, AutoDrawsSmallerOnlyAfterThreeLateFramesInARow) {
-  RenderScale scale;
-  Frames(scale, 10, 10.0);
-  for (int i = 0; i < 20; ++i) {
-    Frames(scale, 2, 30.0);  // two late frames, then one in time
-    Frames(scale, 1, 10.0);
+// Late frames now and then lose as many frames as a run of them: three
+// within half a second draw smaller, spread or in a row; two in half a
+// second (a scene loading) do not.
+TEST(RenderScaleTest, AutoDrawsSmallerAfterThreeLateFramesWithinHalfASecond) {
+  struct Case {
+    const char* what;
+    int lateEvery;  // one late frame, then lateEvery - 1 in time
+    bool smaller;
+  };
+  for (const Case& c : {Case{"in a row", 1, true}, Case{"one in four", 4, true}, Case{"one in fourteen", 14, true},
+                        Case{"one in sixteen", 16, false}, Case{"one in a second", 60, false}}) {
+    RenderScale scale;
+    Frames(scale, 10, 10.0);
+    for (int i = 0; i < 20; ++i) {
+      Frames(scale, 1, 30.0);
+      Frames(scale, c.lateEvery - 1, 10.0);
+    }
+    EXPECT_EQ(scale.Percent() < 100, c.smaller) << c.what;
   }
-  EXPECT_EQ(scale.Percent(), 100);
-  Frames(scale, 3, 30.0);
-  EXPECT_LT(scale.Percent(), 100);
 }
 
 // A frame costing 26.7 ms at the full size (twice the 13.3 ms aimed at)
