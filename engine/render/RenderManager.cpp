@@ -606,12 +606,12 @@ void CzetRenderManager::DrawMeshRequest(const MeshRequest& request) {
     MatrixMultiply(&toClip, &request.world, &viewProjection_);
     unsigned outside = 0x1Fu;
     for (int corner = 0; corner < 8 && outside != 0; ++corner) {
-      const float p[3] = {(corner & 4) != 0 ? high[0] : low[0], (corner & 2) != 0 ? high[1] : low[1],
-                          (corner & 1) != 0 ? high[2] : low[2]};
-      float c[4];
-      for (int k = 0; k < 4; ++k)
-        c[k] = p[0] * toClip.m[0][k] + p[1] * toClip.m[1][k] + p[2] * toClip.m[2][k] + toClip.m[3][k];
-      outside &= OutsideSides(c);
+      const Vector3 p{(corner & 4) != 0 ? high[0] : low[0], (corner & 2) != 0 ? high[1] : low[1],
+                      (corner & 1) != 0 ? high[2] : low[2]};
+      Vector4 c;
+      Vec3Transform(&c, &p, &toClip);
+      const float clip[4] = {c.x, c.y, c.z, c.w};
+      outside &= OutsideSides(clip);
     }
     if (outside != 0) return;
   }
