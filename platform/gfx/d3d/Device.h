@@ -176,9 +176,9 @@ void CaptureFrames(bool on);
 // While on, the OpenGL device counts the pixels each scene (BeginScene to
 // EndScene) shades, overdraw included, into OpenGlDeviceCounters().fragments:
 // a fill figure for benchmarks. EndScene then waits for the scene's drawing.
-// Counting also changes what it counts: Mesa's software renderer leaves its
-// fast path for plain texture copies while a statistics query runs, so a
-// stretched frame costs about twice its time. Time frames with it off.
+// Counting also slows the frames it counts: Mesa's software renderer leaves
+// its fast path for plain texture copies while a statistics query runs, so a
+// stretched frame takes about twice as long. Time frames with it off.
 // Off by default; a driver without pipeline statistics counts nothing.
 void CountFragments(bool on);
 
