@@ -633,11 +633,13 @@ void SetFilters(IDirect3DDevice9& device, DWORD filter) {
 constexpr float kPixelShift = 63.0f / 128.0f;
 
 // How a screen quad colours its pixels: the texture as it is, or times the
-// vertex colour; its alpha from the vertex colour (the canvas's textures'
-// own alpha is whatever the frame's draws left), or the texture's where
-// nothing reads it.
+// vertex colour; its alpha from the vertex colour or from the texture factor
+// (the canvas's textures' own alpha is whatever the frame's draws left), or
+// the texture's where nothing reads it. A constant alpha from the texture
+// factor rather than the vertices keeps a blended quad on a software
+// renderer's fast path.
 enum class QuadColour { kTexture, kModulate };
-enum class QuadAlpha { kDiffuse, kTexture };
+enum class QuadAlpha { kDiffuse, kTexture, kFactor };
 
 // Everything a screen quad depends on, so that no state of the frame's last
 // draw (an additive run, a brightened stage 1, fog) leaks into the
@@ -649,9 +651,9 @@ void SetQuadStates(RenderStateCache& cache, IDirect3DDevice9& device, const Text
   cache.SetColorOp(0, colour == QuadColour::kModulate ? D3DTOP_MODULATE : D3DTOP_SELECTARG1);
   cache.SetColorArg1(0, D3DTA_TEXTURE);
   cache.SetColorArg2(0, D3DTA_CURRENT);
-  cache.SetAlphaOp(0, alpha == QuadAlpha::kDiffuse ? D3DTOP_SELECTARG2 : D3DTOP_SELECTARG1);
+  cache.SetAlphaOp(0, alpha == QuadAlpha::kTexture ? D3DTOP_SELECTARG1 : D3DTOP_SELECTARG2);
   cache.SetAlphaArg1(0, D3DTA_TEXTURE);
-  cache.SetAlphaArg2(0, D3DTA_DIFFUSE);
+  cache.SetAlphaArg2(0, alpha == QuadAlpha::kFactor ? D3DTA_TFACTOR : D3DTA_DIFFUSE);
   cache.SetColorOp(1, D3DTOP_DISABLE);
   cache.SetAlphaOp(1, D3DTOP_DISABLE);
   cache.SetSpecularEnable(0);
@@ -734,8 +736,10 @@ void CzetCanvas::ComposeFrame() {
     backBufferKept_ = true;
     return;
   }
-
-  // The quads run without depth, so the back buffer's depth is not cleared.
+  // The quads and the text run without depth, so none is bound (a software
+  // renderer then stretches and blends them on its fast path) and the back
+  // buffer's depth is not cleared; it is bound again at the end.
+  device->SetDepthStencilSurface(nullptr);
   // Only the afterimage reads the back buffer of the frame before; without it
   // the device may compose straight into the window. An afterimage that
   // starts after such a frame has nothing to lie over and starts opaque.
@@ -764,10 +768,10 @@ void CzetCanvas::ComposeFrame() {
     shown = effectTexture;
   }
   if (afterimageOn) {
-    SetQuadStates(*cache, *device, frameTexture);
+    SetQuadStates(*cache, *device, frameTexture, QuadColour::kTexture, QuadAlpha::kFactor);
+    cache->SetTextureFactor(0x60FFFFFFu);
     cache->SetAlphaBlendEnable(1);
     SetOverBlend(*cache);
-    SetQuadDiffuse(quad, 0x60FFFFFFu);
   } else {
     // Opaque: the texture as it is. A frame drawn smaller goes out alone
     // (its alpha reaches no one), which a software renderer stretches on a
@@ -796,6 +800,7 @@ void CzetCanvas::ComposeFrame() {
   }
   // The text and menus at the window's size, over the effects.
   renderManager->DrawScreenLayer();
+  device->SetDepthStencilSurface(depthSurface);
 }
 
 void CzetCanvas::DrawCrossFade(SpriteVertex* quad, bool atFrameSize) {
@@ -825,7 +830,6 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad, bool atFrameSize) {
   }
   if (crossFade > 0.0f) {
     device->SetRenderTarget(0, atFrameSize ? effectSurface : backBufferSurface);
-    device->SetDepthStencilSurface(depthSurface);
     SetQuadStates(*cache, *device, crossFadeTexture);
     cache->SetAlphaBlendEnable(1);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);

@@ -125,6 +125,21 @@ TEST_P(DrawTest, StatesGiveTheColoursOfTheFixedFunctionDevice) {
        0x40FFFFFF, 0,
        Rgb((0x20 * 191 + 255 * 64) / 255.0 / 255.0, (0x40 * 191 + 255 * 64) / 255.0 / 255.0,
            (0x80 * 191 + 255 * 64) / 255.0 / 255.0)},
+      {"a texture blended at the texture factor's alpha",
+       [](DrawTest& t, IDirect3DDevice9* d) {
+         t.kept = t.SolidTexture(4, {0x0080FF40});
+         d->SetTexture(0, t.kept);
+         d->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+         d->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);  // not the texel's own alpha
+         d->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_TFACTOR);
+         d->SetRenderState(D3DRS_TEXTUREFACTOR, 0x40FFFFFF);
+         d->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+         d->SetRenderState(D3DRS_SRCBLEND, 5);
+         d->SetRenderState(D3DRS_DESTBLEND, 6);
+       },
+       0xFFFFFFFF, 0,
+       Rgb((0x20 * 191 + 0x80 * 64) / 255.0 / 255.0, (0x40 * 191 + 0xFF * 64) / 255.0 / 255.0,
+           (0x80 * 191 + 0x40 * 64) / 255.0 / 255.0)},
       {"blend SRCALPHA / ONE adds",
        [](DrawTest&, IDirect3DDevice9* d) {
          d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);

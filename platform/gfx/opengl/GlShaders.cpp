@@ -352,8 +352,11 @@ std::string Combination(int op, int arg1, int arg2, int arg0, const std::string&
   return s;
 }
 
-// Whether an operation's result is its texture argument as it is.
-bool SelectsTexture(int op, int arg1, int arg2) { return (op == 2 && arg1 == 2) || (op == 3 && arg2 == 2); }
+// Whether an operation's result is a texel or the texture factor as it is.
+bool SelectsByte(int op, int arg1, int arg2) {
+  const auto byte = [](int a) { return a == 2 || a == 3; };  // texture, texture factor
+  return (op == 2 && byte(arg1)) || (op == 3 && byte(arg2));
+}
 
 std::string SpecialisedStages(const ShaderKey& key) {
   std::string s;
@@ -388,9 +391,9 @@ std::string SpecialisedStages(const ShaderKey& key) {
       s += Combination(st.alphaOp, st.alphaArg1, st.alphaArg2, st.alphaArg0, tex, "c");
       s += "    alpha = c.a;\n";
     }
-    // A texel as it is needs no clamp: the textures hold bytes, 0 to 1.
-    if (st.sampled != 0 && SelectsTexture(st.colourOp, st.colourArg1, st.colourArg2) &&
-        SelectsTexture(st.alphaOp, st.alphaArg1, st.alphaArg2)) {
+    // A texel or the texture factor as it is needs no clamp: both are bytes,
+    // 0 to 1 (and a software renderer's fast path takes no clamp).
+    if (SelectsByte(st.colourOp, st.colourArg1, st.colourArg2) && SelectsByte(st.alphaOp, st.alphaArg1, st.alphaArg2)) {
       s += "    cur = vec4(rgb, alpha);\n  }\n";
     } else {
       s += "    cur = clamp(vec4(rgb, alpha), 0.0, 1.0);\n  }\n";
