@@ -615,12 +615,18 @@ namespace {
 
 constexpr DWORD kFvfScreenQuad = 0x1C4;
 
-void SetQuadDiffuse(SpriteVertex* quad, uint32_t diffuse) {
-  for (int i = 0; i < 4; ++i) quad[i].diffuse = diffuse;
-}
-
 void DrawQuad(IDirect3DDevice9& device, const SpriteVertex* quad) {
   device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(SpriteVertex));
+}
+
+// The quad with no filter between mipmap levels (the canvas's textures have
+// one level, and a software renderer's fast path takes no such filter), the
+// filter the state cache knows put back after it.
+void DrawQuadOneLevel(IDirect3DDevice9& device, const RenderStateCache& cache, const SpriteVertex* quad) {
+  const DWORD mip = cache.StageRecord(0).mipFilter;
+  device.SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+  DrawQuad(device, quad);
+  device.SetSamplerState(0, D3DSAMP_MIPFILTER, mip == kUnknownState ? D3DTEXF_NONE : mip);
 }
 
 void SetFilters(IDirect3DDevice9& device, DWORD filter) {
@@ -784,16 +790,10 @@ void CzetCanvas::ComposeFrame() {
     SpriteVertex stretched[4];
     std::copy(quad, quad + 4, stretched);
     StretchOverArea(stretched, 0.0f, 0.0f, w, h, frameWidth, frameHeight);
-    // No mipmap filter left by the frame's last texture: the frame has one
-    // level, and the fast path takes no filter between levels.
-    const DWORD mip = cache->StageRecord(0).mipFilter;
-    device->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
-    DrawQuad(*device, stretched);
-    device->SetSamplerState(0, D3DSAMP_MIPFILTER, mip == kUnknownState ? D3DTEXF_NONE : mip);
+    DrawQuadOneLevel(*device, *cache, stretched);
   } else {
     DrawQuad(*device, quad);
   }
-  SetQuadDiffuse(quad, 0xFFFFFFFFu);
   if (!effectsAtFrameSize) {
     DrawCrossFade(quad);
     DrawZoomBlur(quad);
@@ -830,12 +830,12 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad, bool atFrameSize) {
   }
   if (crossFade > 0.0f) {
     device->SetRenderTarget(0, atFrameSize ? effectSurface : backBufferSurface);
-    SetQuadStates(*cache, *device, crossFadeTexture);
+    SetQuadStates(*cache, *device, crossFadeTexture, QuadColour::kTexture, QuadAlpha::kFactor);
     cache->SetAlphaBlendEnable(1);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
     SetOverBlend(*cache);
     const auto level = static_cast<uint32_t>(std::min(crossFade, 1.0f) * 255.0f);
-    SetQuadDiffuse(quad, level << 24 | 0x00FFFFFFu);
+    cache->SetTextureFactor(level << 24 | 0x00FFFFFFu);
     SetFilters(*device, D3DTEXF_LINEAR);
     if (atFrameSize) {
       // Texel for texel when the copy has the frame's size, else stretched.
@@ -844,14 +844,14 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad, bool atFrameSize) {
       if (crossFadeWidth == frameWidth && crossFadeHeight == frameHeight) {
         CopyWhole(over, static_cast<float>(settingWidth), static_cast<float>(settingHeight));
       }
-      DrawQuad(*device, over);
+      DrawQuadOneLevel(*device, *cache, over);
     } else if (crossFadeWidth == settingWidth && crossFadeHeight == settingHeight) {
-      DrawQuad(*device, quad);
+      DrawQuadOneLevel(*device, *cache, quad);
     } else {
       SpriteVertex stretched[4];
       std::copy(quad, quad + 4, stretched);
       StretchOverArea(stretched, quad[0].x, quad[0].y, quad[3].x, quad[3].y, crossFadeWidth, crossFadeHeight);
-      DrawQuad(*device, stretched);
+      DrawQuadOneLevel(*device, *cache, stretched);
     }
   }
 }
@@ -861,13 +861,16 @@ void CzetCanvas::DrawZoomBlur(SpriteVertex* quad, bool atFrameSize) {
   if (cache == nullptr || !(zoomBlur > 1.0f)) return;
   SetFilters(*device, D3DTEXF_LINEAR);
   const int alpha = std::clamp(static_cast<int>((zoomBlur - 1.0f) * 64.0f), 0, 64);
-  SetQuadDiffuse(quad, static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu);
   cache->SetAlphaBlendEnable(1);
   device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
   SetOverBlend(*cache);
-  // The texture the quad before left bound, at the vertex colour's alpha.
+  // The texture the quad before left bound, as it is, at the texture
+  // factor's alpha.
+  cache->SetColorOp(0, D3DTOP_SELECTARG1);
+  cache->SetColorArg1(0, D3DTA_TEXTURE);
   cache->SetAlphaOp(0, D3DTOP_SELECTARG2);
-  cache->SetAlphaArg2(0, D3DTA_DIFFUSE);
+  cache->SetAlphaArg2(0, D3DTA_TFACTOR);
+  cache->SetTextureFactor(static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu);
   D3DSURFACE_DESC desc{};
   desc.Width = settingWidth;
   desc.Height = settingHeight;
@@ -887,7 +890,7 @@ void CzetCanvas::DrawZoomBlur(SpriteVertex* quad, bool atFrameSize) {
         quad[k].y = corners[k][1];
       }
     }
-    DrawQuad(*device, quad);
+    DrawQuadOneLevel(*device, *cache, quad);
   }
 }
 

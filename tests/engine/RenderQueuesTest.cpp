@@ -512,11 +512,13 @@ TEST_F(Composition, SetsEveryStateItBlendsWith) {
   EXPECT_EQ(Render(D3DRS_BLENDOP), D3DBLENDOP_ADD);
   EXPECT_EQ(Render(D3DRS_SRCBLEND), D3DBLEND_SRCALPHA);
   EXPECT_EQ(Render(D3DRS_DESTBLEND), D3DBLEND_INVSRCALPHA);
-  // The frame's colour times the vertex colour; its alpha, whatever the
-  // frame's draws left in it, is not read: the vertex colour's is.
-  EXPECT_EQ(Stage(0, D3DTSS_COLOROP), D3DTOP_MODULATE);
+  // The copy's colour as it is; its alpha, whatever the frame's draws left
+  // in it, is not read: the texture factor's, the fade's level, is.
+  EXPECT_EQ(Stage(0, D3DTSS_COLOROP), D3DTOP_SELECTARG1);
+  EXPECT_EQ(Stage(0, D3DTSS_COLORARG1), D3DTA_TEXTURE);
   EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), D3DTOP_SELECTARG2);
-  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG2), D3DTA_DIFFUSE);
+  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG2), D3DTA_TFACTOR);
+  EXPECT_EQ(Render(D3DRS_TEXTUREFACTOR), 0x7FFFFFFFu);
   EXPECT_EQ(Stage(1, D3DTSS_COLOROP), D3DTOP_DISABLE);
   EXPECT_EQ(Render(D3DRS_FOGENABLE), 0u);
   EXPECT_EQ(Render(D3DRS_ZENABLE), D3DZB_FALSE);
