@@ -198,7 +198,11 @@ void BM_RankingFrame(benchmark::State& state) {
     return true;
   });
 }
-BENCHMARK(BM_RankingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The view closes by itself some 280 frames after its lead-in: a fixed count
+// of frames, in one run, leaves room for the lead-in and the counted frames
+// however long the other rows run.
+constexpr int kRankingTimedFrames = 200;
+BENCHMARK(BM_RankingFrame)->UseManualTime()->Iterations(kRankingTimedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_EndingFrame(benchmark::State& state) {
   Game& game = TheGame();
