@@ -38,6 +38,8 @@ bench::Size FrameSize() {
   return size;
 }
 constexpr int kCountedFrames = 10;
+// Frames drawn before a row's timing starts.
+constexpr int kLeadInFrames = 5;
 
 struct Figures {
   std::vector<double> wallMs;
@@ -61,7 +63,7 @@ std::map<std::string, Figures>& Results() {
 // program built at its first draw is not counted.
 template <typename FrameFn>
 void TimeFrames(benchmark::State& state, const char* name, FrameFn frame) {
-  for (int i = 0; i < 5; ++i) frame();
+  for (int i = 0; i < kLeadInFrames; ++i) frame();
   bench::DumpFrame(TheGame().canvas(), name);
   Figures& figures = Results()[name];
   figures = {};
@@ -202,6 +204,7 @@ void BM_RankingFrame(benchmark::State& state) {
 // of frames, in one run, leaves room for the lead-in and the counted frames
 // however long the other rows run.
 constexpr int kRankingTimedFrames = 200;
+static_assert(kLeadInFrames + kRankingTimedFrames + kCountedFrames <= bench::kRankingFrames - bench::kRankingLeadIn);
 BENCHMARK(BM_RankingFrame)->UseManualTime()->Iterations(kRankingTimedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_EndingFrame(benchmark::State& state) {

@@ -760,14 +760,15 @@ void CzetCanvas::ComposeFrame() {
   const bool effectsAtFrameSize = reduced && effects && !afterimageOn && SizeEffectTarget();
   TexturePtr shown = frameTexture;
   if (effectsAtFrameSize) {
+    // A copy texel for texel; its alpha, like the frame's, reaches no one.
     device->SetRenderTarget(0, effectSurface);
-    SetQuadStates(*cache, *device, frameTexture, QuadColour::kTexture);
+    SetQuadStates(*cache, *device, frameTexture, QuadColour::kTexture, QuadAlpha::kTexture);
     cache->SetAlphaBlendEnable(0);
     SetFilters(*device, D3DTEXF_POINT);
     SpriteVertex copy[4];
     std::copy(quad, quad + 4, copy);
     CopyWhole(copy, w, h);
-    DrawQuad(*device, copy);
+    DrawQuadOneLevel(*device, *cache, copy);
     DrawCrossFade(quad, true);
     DrawZoomBlur(quad, true);
     device->SetRenderTarget(0, backBufferSurface);
