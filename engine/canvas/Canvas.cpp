@@ -638,23 +638,22 @@ void SetFilters(IDirect3DDevice9& device, DWORD filter) {
 // pixel grid (see the device's vertex program).
 constexpr float kPixelShift = 63.0f / 128.0f;
 
-// How a screen quad colours its pixels: the texture as it is, or times the
-// vertex colour; its alpha from the vertex colour or from the texture factor
-// (the canvas's textures' own alpha is whatever the frame's draws left), or
-// the texture's where nothing reads it. A constant alpha from the texture
+// A screen quad's colour is its texture's as it is; its alpha comes from the
+// quad's white vertices (opaque), from the texture factor (a blend's level;
+// the canvas's textures' own alpha is whatever the frame's draws left), or
+// from the texture where nothing reads it. A constant alpha from the texture
 // factor rather than the vertices keeps a blended quad on a software
 // renderer's fast path.
-enum class QuadColour { kTexture, kModulate };
 enum class QuadAlpha { kDiffuse, kTexture, kFactor };
 
 // Everything a screen quad depends on, so that no state of the frame's last
 // draw (an additive run, a brightened stage 1, fog) leaks into the
 // composition.
 void SetQuadStates(RenderStateCache& cache, IDirect3DDevice9& device, const TexturePtr& texture,
-                   QuadColour colour = QuadColour::kModulate, QuadAlpha alpha = QuadAlpha::kDiffuse) {
+                   QuadAlpha alpha = QuadAlpha::kDiffuse) {
   cache.BindDeviceTexture(0, texture);
   cache.SetFVF(kFvfScreenQuad);
-  cache.SetColorOp(0, colour == QuadColour::kModulate ? D3DTOP_MODULATE : D3DTOP_SELECTARG1);
+  cache.SetColorOp(0, D3DTOP_SELECTARG1);
   cache.SetColorArg1(0, D3DTA_TEXTURE);
   cache.SetColorArg2(0, D3DTA_CURRENT);
   cache.SetAlphaOp(0, alpha == QuadAlpha::kTexture ? D3DTOP_SELECTARG1 : D3DTOP_SELECTARG2);
@@ -736,9 +735,9 @@ void CzetCanvas::ComposeFrame() {
                           {0.0f, h, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 0.0f, 0.999f},
                           {w, h, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 0.999f, 0.999f}};
   device->SetRenderTarget(0, backBufferSurface);
-  device->SetDepthStencilSurface(depthSurface);
   RenderStateCache* cache = Cache();
   if (tripleBuffer == 0 || !frameTexture || cache == nullptr) {
+    device->SetDepthStencilSurface(depthSurface);
     backBufferKept_ = true;
     return;
   }
@@ -762,7 +761,7 @@ void CzetCanvas::ComposeFrame() {
   if (effectsAtFrameSize) {
     // A copy texel for texel; its alpha, like the frame's, reaches no one.
     device->SetRenderTarget(0, effectSurface);
-    SetQuadStates(*cache, *device, frameTexture, QuadColour::kTexture, QuadAlpha::kTexture);
+    SetQuadStates(*cache, *device, frameTexture, QuadAlpha::kTexture);
     cache->SetAlphaBlendEnable(0);
     SetFilters(*device, D3DTEXF_POINT);
     SpriteVertex copy[4];
@@ -775,7 +774,7 @@ void CzetCanvas::ComposeFrame() {
     shown = effectTexture;
   }
   if (afterimageOn) {
-    SetQuadStates(*cache, *device, frameTexture, QuadColour::kTexture, QuadAlpha::kFactor);
+    SetQuadStates(*cache, *device, frameTexture, QuadAlpha::kFactor);
     cache->SetTextureFactor(0x60FFFFFFu);
     cache->SetAlphaBlendEnable(1);
     SetOverBlend(*cache);
@@ -783,7 +782,7 @@ void CzetCanvas::ComposeFrame() {
     // Opaque: the texture as it is. A frame drawn smaller goes out alone
     // (its alpha reaches no one), which a software renderer stretches on a
     // fast path of its own.
-    SetQuadStates(*cache, *device, shown, QuadColour::kTexture, reduced ? QuadAlpha::kTexture : QuadAlpha::kDiffuse);
+    SetQuadStates(*cache, *device, shown, reduced ? QuadAlpha::kTexture : QuadAlpha::kDiffuse);
     cache->SetAlphaBlendEnable(0);
   }
   SetFilters(*device, D3DTEXF_LINEAR);
@@ -831,7 +830,7 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad, bool atFrameSize) {
   }
   if (crossFade > 0.0f) {
     device->SetRenderTarget(0, atFrameSize ? effectSurface : backBufferSurface);
-    SetQuadStates(*cache, *device, crossFadeTexture, QuadColour::kTexture, QuadAlpha::kFactor);
+    SetQuadStates(*cache, *device, crossFadeTexture, QuadAlpha::kFactor);
     cache->SetAlphaBlendEnable(1);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
     SetOverBlend(*cache);
@@ -865,10 +864,8 @@ void CzetCanvas::DrawZoomBlur(SpriteVertex* quad, bool atFrameSize) {
   cache->SetAlphaBlendEnable(1);
   device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
   SetOverBlend(*cache);
-  // The texture the quad before left bound, as it is, at the texture
-  // factor's alpha.
-  cache->SetColorOp(0, D3DTOP_SELECTARG1);
-  cache->SetColorArg1(0, D3DTA_TEXTURE);
+  // The texture the quad before left bound, as it is (every screen quad's
+  // colour), at the texture factor's alpha.
   cache->SetAlphaOp(0, D3DTOP_SELECTARG2);
   cache->SetAlphaArg2(0, D3DTA_TFACTOR);
   cache->SetTextureFactor(static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu);
