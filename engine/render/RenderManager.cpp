@@ -46,6 +46,26 @@ bool AlphaFromTexture(int32_t blendMode) {
   }
 }
 
+// A blended billboard that leaves every pixel as it was: in the modes that
+// add, screen or subtract its colour, one black at every corner (specular
+// included, unfogged); in the alpha blend, one of alpha 0 at every corner.
+// None of these modes writes depth. Smoke and glows spend much of their
+// lives so, dark before they rise and after they fade.
+bool LeavesPixelsAsTheyAre(const BillboardRequest& r) {
+  constexpr uint32_t kColour = 0x00FFFFFFu, kAlpha = 0xFF000000u;
+  const int32_t mode = r.header.blendMode;
+  if (!AlphaFromTexture(mode)) return false;
+  const bool byColour = mode != kBlendAlpha && mode != kBlendAlphaNoDepth;
+  if (byColour && r.header.fog == 1) return false;
+  for (const BillboardVertex& v : r.vertices) {
+    if (!byColour && (v.diffuse & kAlpha) != 0) return false;
+    if (byColour && ((v.diffuse & kColour) != 0 || (r.header.specular != 0 && (v.specular & kColour) != 0))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The sides of the view a point in clip space lies outside, a bit each:
 // inside where -w <= x, y <= w and 0 <= z (the far side is left to the
 // device). Points that share a bit are all outside that side.
@@ -197,6 +217,18 @@ void CzetRenderManager::ApplyEffectBudget() {
   }
 }
 
+void CzetRenderManager::LeaveOutUnseen() {
+  for (RenderQueue q : {kQueueBlended3d, kQueueOverlay3d}) {
+    std::erase_if(queues.At(q), [this](RequestHeader* h) {
+      if (h->kind != kDrawBillboard || !LeavesPixelsAsTheyAre(*reinterpret_cast<const BillboardRequest*>(h))) {
+        return false;
+      }
+      queues.billboardPool.free(h);
+      return true;
+    });
+  }
+}
+
 void CzetRenderManager::QueueRequest(const RequestHeader& request) {
   const RenderQueue queue = RouteRequest(request.kind, request.blendMode);
   if (queue == kQueueNone) return;
@@ -263,6 +295,7 @@ void CzetRenderManager::Flush() {
     std::copy(&projection.m[0][0], &projection.m[0][0] + 16, &p.m[0][0]);
     MatrixMultiply(&viewProjection_, &cache.camera->view, &p);
   }
+  LeaveOutUnseen();
   ApplyEffectBudget();
   auto byKey = [](const RequestHeader* a, const RequestHeader* b) { return StateKeyLess(*a, *b); };
   auto byDepth = [](const RequestHeader* a, const RequestHeader* b) { return DepthFarFirst(*a, *b); };

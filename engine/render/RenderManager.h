@@ -93,6 +93,9 @@ class CzetRenderManager {
   // The effect budget's verdicts on the 3D queues' marked billboards: faded,
   // halved or left out (back to the pool).
   void ApplyEffectBudget();
+  // Blended billboards that change no pixel, out of their queues (back to
+  // the pool) before the sort.
+  void LeaveOutUnseen();
   std::vector<EffectCandidate> effectCandidates_;
   std::vector<EffectVerdict> effectVerdicts_;
   std::vector<BillboardRequest*> effectRequests_;

@@ -209,6 +209,58 @@ TEST_F(RenderQueues, TheEffectBudgetThinsOnlyMarkedEffectsWhileActive) {
   }
 }
 
+// A blended billboard that changes no pixel is not drawn: black where its
+// colour is added, screened or subtracted, clear in the alpha blend. Fog or
+// a specular colour would colour it, and the other modes still write.
+TEST_F(RenderQueues, BillboardsThatChangeNoPixelAreNotDrawn) {
+  struct Case {
+    int32_t blendMode;
+    std::array<float, 4> colour;  // red, green, blue, alpha
+    int32_t fog;
+    float specular;
+    bool drawn;
+  };
+  constexpr float kLeast = 1.0f / 255.0f;
+  const Case cases[] = {
+      {zet::kBlendAdd, {0, 0, 0, 1}, 0, 0, false},
+      {zet::kBlendAddNoDepth, {0, 0, 0, 1}, 0, 0, false},
+      {zet::kBlendAddAlt, {0, 0, 0, 1}, 0, 0, false},
+      {zet::kBlendScreen, {0, 0, 0, 1}, 0, 0, false},
+      {zet::kBlendScreenNoDepth, {0, 0, 0, 1}, 0, 0, false},
+      {zet::kBlendSubtract, {0, 0, 0, 1}, 0, 0, false},
+      {zet::kBlendAlpha, {1, 1, 1, 0}, 0, 0, false},
+      {zet::kBlendAlphaNoDepth, {1, 1, 1, 0}, 1, 0, false},  // fog leaves the alpha be
+      {zet::kBlendSubtract, {0, 0, 0, 1}, 1, 0, true},       // fog colours it
+      {zet::kBlendAdd, {0, 0, 0, 1}, 0, 0.5f, true},         // specular adds colour
+      {zet::kBlendAlpha, {1, 1, 1, 0}, 0, 0.5f, false},
+      {zet::kBlendAdd, {0, 0, kLeast, 1}, 0, 0, true},
+      {zet::kBlendAdd, {1, 1, 1, 0}, 0, 0, true},  // its alpha is the texture's
+      {zet::kBlendAlpha, {0, 0, 0, kLeast}, 0, 0, true},
+      {zet::kBlendMultiply, {0, 0, 0, 1}, 0, 0, true},  // black multiplies to black
+      {zet::kBlendOpaque, {0, 0, 0, 0}, 0, 0, true},
+  };
+  const D3DMATRIX projection = zet::PerspectiveFovLH(0.785398f, 4.0f / 3.0f, 0.1f, 512.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.blendMode << " " << c.colour[0] << "," << c.colour[1] << "," << c.colour[2]
+                                    << "," << c.colour[3] << " fog " << c.fog << " specular " << c.specular);
+    rc_.device().SetTransform(D3DTS_PROJECTION, &projection);
+    zet::BillboardDrawBlock b;
+    b.texture = &textures_[0];
+    b.blendMode = c.blendMode;
+    b.fog = c.fog;
+    std::copy(c.colour.begin(), c.colour.end(), b.colour1);
+    b.colour2[0] = b.colour2[1] = b.colour2[2] = c.specular;
+    const float corners[4][3] = {{-1, 1, 4}, {1, 1, 4}, {1, -1, 4}, {-1, -1, 4}};
+    for (int i = 0; i < 4; ++i)
+      for (int k = 0; k < 3; ++k) b.corners[i][k] = corners[i][k];
+    ASSERT_EQ(zet::DrawBillboardRotated(b), 1);
+    rc_.calls().Clear();
+    manager_->Flush();
+    EXPECT_EQ(rc_.calls().Count("DrawIndexedPrimitiveUP"), c.drawn ? 1 : 0);
+    manager_->Clear();
+  }
+}
+
 TEST_F(RenderQueues, AdditiveBillboardsKeepSubmissionOrderAfterTheSortedOnes) {
   Billboard(0, 9, 2.0f);
   Billboard(1, 9, 8.0f);
