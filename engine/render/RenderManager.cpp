@@ -46,6 +46,10 @@ bool AlphaFromTexture(int32_t blendMode) {
   }
 }
 
+// The blended modes that weigh the colour by its alpha; the others add,
+// screen or subtract the colour itself.
+bool BlendsByAlpha(int32_t blendMode) { return blendMode == kBlendAlpha || blendMode == kBlendAlphaNoDepth; }
+
 // A blended billboard that leaves every pixel as it was: in the modes that
 // add, screen or subtract its colour, one black at every corner (specular
 // included, unfogged); in the alpha blend, one of alpha 0 at every corner.
@@ -55,13 +59,12 @@ bool LeavesPixelsAsTheyAre(const BillboardRequest& r) {
   constexpr uint32_t kColour = 0x00FFFFFFu, kAlpha = 0xFF000000u;
   const int32_t mode = r.header.blendMode;
   if (!AlphaFromTexture(mode)) return false;
-  const bool byColour = mode != kBlendAlpha && mode != kBlendAlphaNoDepth;
+  const bool byColour = !BlendsByAlpha(mode);
   if (byColour && r.header.fog == 1) return false;
+  const uint32_t shown = byColour ? kColour : kAlpha;
+  const bool specular = byColour && r.header.specular != 0;
   for (const BillboardVertex& v : r.vertices) {
-    if (!byColour && (v.diffuse & kAlpha) != 0) return false;
-    if (byColour && ((v.diffuse & kColour) != 0 || (r.header.specular != 0 && (v.specular & kColour) != 0))) {
-      return false;
-    }
+    if ((v.diffuse & shown) != 0 || (specular && (v.specular & kColour) != 0)) return false;
   }
   return true;
 }
@@ -167,7 +170,7 @@ void Fade(BillboardRequest& r, float fade) {
     ScaleAboutMiddle(r, fade);
     return;
   }
-  const bool byAlpha = mode == kBlendAlpha || mode == kBlendAlphaNoDepth;
+  const bool byAlpha = BlendsByAlpha(mode);
   for (BillboardVertex& v : r.vertices) v.diffuse = ScaleChannels(v.diffuse, fade, byAlpha, !byAlpha);
 }
 
@@ -217,21 +220,13 @@ void CzetRenderManager::ApplyEffectBudget() {
   }
 }
 
-void CzetRenderManager::LeaveOutUnseen() {
-  for (RenderQueue q : {kQueueBlended3d, kQueueOverlay3d}) {
-    std::erase_if(queues.At(q), [this](RequestHeader* h) {
-      if (h->kind != kDrawBillboard || !LeavesPixelsAsTheyAre(*reinterpret_cast<const BillboardRequest*>(h))) {
-        return false;
-      }
-      queues.billboardPool.free(h);
-      return true;
-    });
-  }
-}
-
 void CzetRenderManager::QueueRequest(const RequestHeader& request) {
   const RenderQueue queue = RouteRequest(request.kind, request.blendMode);
   if (queue == kQueueNone) return;
+  // A billboard that changes no pixel is not queued.
+  if (request.kind == kDrawBillboard && LeavesPixelsAsTheyAre(reinterpret_cast<const BillboardRequest&>(request))) {
+    return;
+  }
   RequestHeader* copy = nullptr;
   switch (request.kind) {
     case kDrawMesh: {
@@ -295,7 +290,6 @@ void CzetRenderManager::Flush() {
     std::copy(&projection.m[0][0], &projection.m[0][0] + 16, &p.m[0][0]);
     MatrixMultiply(&viewProjection_, &cache.camera->view, &p);
   }
-  LeaveOutUnseen();
   ApplyEffectBudget();
   auto byKey = [](const RequestHeader* a, const RequestHeader* b) { return StateKeyLess(*a, *b); };
   auto byDepth = [](const RequestHeader* a, const RequestHeader* b) { return DepthFarFirst(*a, *b); };

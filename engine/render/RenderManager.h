@@ -24,7 +24,8 @@ class CzetRenderManager {
   CzetRenderManager& operator=(const CzetRenderManager&) = delete;
 
   // Copies the request (header first member of a MeshRequest,
-  // BillboardRequest or SpriteRequest, by its kind) and routes it.
+  // BillboardRequest or SpriteRequest, by its kind) and routes it; a blended
+  // billboard that changes no pixel is not kept.
   void QueueRequest(const RequestHeader& request);
   // Four back-buffer points; 1 when the outline was added.
   int AddBoxOutline(const int points[4][2]);
@@ -93,9 +94,6 @@ class CzetRenderManager {
   // The effect budget's verdicts on the 3D queues' marked billboards: faded,
   // halved or left out (back to the pool).
   void ApplyEffectBudget();
-  // Blended billboards that change no pixel, out of their queues (back to
-  // the pool) before the sort.
-  void LeaveOutUnseen();
   std::vector<EffectCandidate> effectCandidates_;
   std::vector<EffectVerdict> effectVerdicts_;
   std::vector<BillboardRequest*> effectRequests_;

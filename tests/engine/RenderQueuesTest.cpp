@@ -57,13 +57,18 @@ class RenderQueues : public ::testing::Test {
   }
   // A kind-1 billboard of texture t around (x, 0, z); the camera looks from the origin.
   void Billboard(int t, int blendMode, float z, float x = 0.0f) {
+    zet::BillboardDrawBlock b = BillboardBlock(t, blendMode, z, x);
+    ASSERT_EQ(zet::DrawBillboardRotated(b), 1);
+  }
+  // The block of such a billboard, for a test to change before it draws.
+  zet::BillboardDrawBlock BillboardBlock(int t, int blendMode, float z, float x = 0.0f) {
     zet::BillboardDrawBlock b;
     b.texture = &textures_[static_cast<size_t>(t)];
     b.blendMode = blendMode;
     const float corners[4][3] = {{x - 1, 1, z}, {x + 1, 1, z}, {x + 1, -1, z}, {x - 1, -1, z}};
     for (int i = 0; i < 4; ++i)
       for (int k = 0; k < 3; ++k) b.corners[i][k] = corners[i][k];
-    ASSERT_EQ(zet::DrawBillboardRotated(b), 1);
+    return b;
   }
   // The textures bound to stage 0 by the flush, as indices into textures_.
   std::vector<int> BindOrder() {
@@ -186,12 +191,7 @@ TEST_F(RenderQueues, TheEffectBudgetThinsOnlyMarkedEffectsWhileActive) {
     rc_.device().SetTransform(D3DTS_PROJECTION, &projection);
     manager_->effects.SetActive(active);
     for (int i = 0; i < fireballs + plain; ++i) {
-      zet::BillboardDrawBlock b;
-      b.texture = &textures_[0];
-      b.blendMode = zet::kBlendAdd;
-      const float corners[4][3] = {{-1, 1, 4}, {1, 1, 4}, {1, -1, 4}, {-1, -1, 4}};
-      for (int c = 0; c < 4; ++c)
-        for (int k = 0; k < 3; ++k) b.corners[c][k] = corners[c][k];
+      zet::BillboardDrawBlock b = BillboardBlock(0, zet::kBlendAdd, 4.0f);
       if (i < plain) {
         ASSERT_EQ(zet::DrawBillboardRotated(b), 1);
       } else {
@@ -244,15 +244,10 @@ TEST_F(RenderQueues, BillboardsThatChangeNoPixelAreNotDrawn) {
     SCOPED_TRACE(testing::Message() << c.blendMode << " " << c.colour[0] << "," << c.colour[1] << "," << c.colour[2]
                                     << "," << c.colour[3] << " fog " << c.fog << " specular " << c.specular);
     rc_.device().SetTransform(D3DTS_PROJECTION, &projection);
-    zet::BillboardDrawBlock b;
-    b.texture = &textures_[0];
-    b.blendMode = c.blendMode;
+    zet::BillboardDrawBlock b = BillboardBlock(0, c.blendMode, 4.0f);
     b.fog = c.fog;
     std::copy(c.colour.begin(), c.colour.end(), b.colour1);
     b.colour2[0] = b.colour2[1] = b.colour2[2] = c.specular;
-    const float corners[4][3] = {{-1, 1, 4}, {1, 1, 4}, {1, -1, 4}, {-1, -1, 4}};
-    for (int i = 0; i < 4; ++i)
-      for (int k = 0; k < 3; ++k) b.corners[i][k] = corners[i][k];
     ASSERT_EQ(zet::DrawBillboardRotated(b), 1);
     rc_.calls().Clear();
     manager_->Flush();
