@@ -116,6 +116,7 @@ CzetCanvas::~CzetCanvas() {
   depthSurface.reset();
   backBufferSurface.reset();
   renderManager.reset();
+  keptTextures.Clear();
   device.reset();
   direct3D.reset();
 }
@@ -308,6 +309,7 @@ int CzetCanvas::CreateDevice(HWND window, int fullScreen) {
   }
   WriteLog(made->line);
   ReleaseRenderTargets();
+  keptTextures.Clear();
   device = created;
   tripleBufferFailed_ = false;
   device->GetViewport(&viewport);
@@ -905,6 +907,11 @@ void CzetCanvas::UpdateFades() {
 CzetRenderManager* GetRenderManager() {
   CzetCanvas* canvas = GetCanvas();
   return canvas != nullptr ? canvas->renderManager.get() : nullptr;
+}
+
+TextureCache* CurrentTextureCache() {
+  CzetCanvas* canvas = GetCanvas();
+  return canvas != nullptr ? &canvas->keptTextures : nullptr;
 }
 
 bool ReadCanvasFacts(CanvasFacts& facts) {

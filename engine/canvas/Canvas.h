@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/canvas/RenderScale.h"
+#include "engine/texture/TextureCache.h"
 #include "platform/gfx/d3d/Device.h"
 #include "platform/os/Handle.h"
 
@@ -95,6 +96,9 @@ class CzetCanvas {
   plat::SurfacePtr effectSurface;
   // Made by SetupDevice for the device; null before.
   std::unique_ptr<CzetRenderManager> renderManager;
+  // Textures made from files on this device, kept for the next load of the
+  // same file; emptied when the device is made anew.
+  TextureCache keptTextures;
   uint32_t chosenWidth = 800, chosenHeight = 600;
   uint32_t settingWidth = 800, settingHeight = 600;
   uint32_t bitDepth = 32;

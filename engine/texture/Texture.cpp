@@ -8,6 +8,7 @@
 #include "engine/files/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/files/Sec.h"
+#include "engine/texture/TextureCache.h"
 #include "engine/texture/TextureLoadMode.h"
 
 namespace zet {
@@ -49,22 +50,32 @@ int CzetTexture::LoadFrom(const std::string& fileName, int source, int colourKey
   MakeProgramPath(path, fileName);
 
   IDirect3DDevice9* device = GetDevice();
-  TexturePtr made;
-  D3DXIMAGE_INFO info;
+  std::vector<uint8_t> file;
   HRESULT hr = D3DERR_INVALIDCALL;
-  const auto levels = static_cast<uint32_t>(mode.mipLevels);
   if (device == nullptr) {
-    hr = D3DERR_INVALIDCALL;
+    // Nothing to make it on.
   } else if (source == kFromFile) {
-    hr = D3DXCreateTextureFromFileExA(device, path, D3DX_DEFAULT, D3DX_DEFAULT, levels, 0, D3DFMT_A8R8G8B8,
-                                      D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_FILTER_LINEAR, colourKey, &info, nullptr,
-                                      &made);
+    hr = ReadTextureFile(path, file);
   } else if (source == kFromSec) {
     SecOutput extracted;
     if (ReadSecArchive(path, extracted)) {
-      hr = D3DXCreateTextureFromFileInMemoryEx(device, extracted.data.data(), extracted.size, D3DX_DEFAULT,
-                                               D3DX_DEFAULT, levels, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
-                                               D3DX_FILTER_NONE, D3DX_FILTER_LINEAR, colourKey, &info, nullptr, &made);
+      extracted.data.resize(std::min<size_t>(extracted.size, extracted.data.size()));
+      file = std::move(extracted.data);
+      hr = D3D_OK;
+    }
+  }
+  TexturePtr made;
+  D3DXIMAGE_INFO info;
+  if (SUCCEEDED(hr)) {
+    const TextureMaking making{static_cast<uint32_t>(mode.mipLevels), colourKey};
+    TextureCache* kept = CurrentTextureCache();
+    if (kept != nullptr) made = kept->Find(file, making, info);
+    if (!made) {
+      hr = D3DXCreateTextureFromFileInMemoryEx(device, file.data(),
+                                               static_cast<uint32_t>(file.size()), D3DX_DEFAULT, D3DX_DEFAULT,
+                                               making.mipLevels, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, D3DX_FILTER_NONE,
+                                               D3DX_FILTER_LINEAR, colourKey, &info, nullptr, &made);
+      if (SUCCEEDED(hr) && made && kept != nullptr) kept->Keep(std::move(file), making, made, info);
     }
   }
   if (FAILED(hr) || !made) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/texture/Texture.h"
+#include "engine/texture/TextureCache.h"
 #include "support/RecordingCanvas.h"
 #include "tools/assetgen/ImageWriter.h"
 #include "tools/assetgen/SecWriter.h"
@@ -203,6 +204,80 @@ TEST_F(Textures, SlotArraysReleaseWithOneLinePerNamedTexture) {
             std::string::npos)
       << log;
   EXPECT_FALSE(zet::gPatternTextures.Made());
+}
+
+// A file loaded again the same way, into another slot or after its slot let
+// it go, is the texture made the first time; other bytes or another way of
+// making it give a new one.
+TEST_F(Textures, AFileLoadedAgainTheSameWayIsTheTextureMadeBefore) {
+  WritePng("a.png", 32, 16);
+  zet::CzetTexture first;
+  ASSERT_EQ(first.Load("a.png", 0, 0), 1);
+  const uint64_t made = Recorded(first).serial();
+  struct Case {
+    const char* what;
+    int colourKeyFlag, kind;
+    bool same;
+  };
+  const Case cases[] = {{"the same way", 0, 0, true},
+                        {"another kind with the same levels", 0, 2, true},
+                        {"with the colour key", 1, 0, false},
+                        {"with one level", 0, 1, false}};
+  for (const Case& c : cases) {
+    zet::CzetTexture t;
+    ASSERT_EQ(t.Load("a.png", c.colourKeyFlag, c.kind), 1) << c.what;
+    EXPECT_EQ(Recorded(t).serial() == made, c.same) << c.what;
+    EXPECT_EQ(t.imageInfo.Width, 32u) << c.what;
+    EXPECT_EQ(t.loaded, 1) << c.what;
+  }
+  // The slot lets it go and loads it again, as a scene that comes back does.
+  ASSERT_EQ(first.Load("missing.png", 0, 0), 0);
+  first.texture.reset();
+  ASSERT_EQ(first.Load("a.png", 0, 0), 1);
+  EXPECT_EQ(Recorded(first).serial(), made);
+  // The file changed under the same name: made anew from the new bytes.
+  const std::vector<uint32_t> other(size_t{32} * 16, 0xFF123456u);
+  WriteAsset("a.png", assetgen::WritePng(32, 16, other, assetgen::PngKind::Rgba));
+  zet::CzetTexture changed;
+  ASSERT_EQ(changed.Load("a.png", 0, 0), 1);
+  EXPECT_NE(Recorded(changed).serial(), made);
+  EXPECT_EQ(Recorded(changed).Texels(0), other);
+  // A file that cannot be decoded is refused each time, never kept.
+  WriteAsset("broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(changed.Load("broken.png", 0, 0), 0);
+}
+
+// Kept textures no slot holds go, least recently asked for first, once they
+// pass the budget; one a slot still holds stays whatever its size.
+TEST_F(Textures, IdleKeptTexturesPastTheBudgetGoLeastRecentlyAskedForFirst) {
+  auto make = [this](uint32_t side) {
+    TexturePtr t;
+    EXPECT_TRUE(SUCCEEDED(rc_.device().CreateTexture(side, side, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &t)));
+    return t;
+  };
+  const std::vector<uint8_t> a{1}, b{2}, c{3}, held{4};
+  const zet::TextureMaking way{1, 0};
+  const size_t each = 16 * 16 * 4 + 1;  // texels and file
+  zet::TextureCache cache(2 * each);
+  D3DXIMAGE_INFO info;
+  cache.Keep(a, way, make(16), {});
+  cache.Keep(b, way, make(16), {});
+  EXPECT_EQ(cache.IdleBytes(), 2 * each);
+  EXPECT_NE(cache.Find(a, way, info), nullptr);  // a asked for after b
+  TexturePtr big = make(64);
+  cache.Keep(held, way, big, {});
+  cache.Keep(c, way, make(16), {});
+  EXPECT_EQ(cache.Count(), 3u);
+  EXPECT_EQ(cache.Find(b, way, info), nullptr);
+  EXPECT_NE(cache.Find(a, way, info), nullptr);
+  EXPECT_NE(cache.Find(c, way, info), nullptr);
+  EXPECT_EQ(cache.Find(held, way, info), big);
+  EXPECT_EQ(cache.Find(a, zet::TextureMaking{1, 0xFF000000u}, info), nullptr);  // not the way it was made
+  // Let go by its slot, the large one alone passes the budget: at the next
+  // ask every idle texture goes, oldest first, until it is gone too.
+  big.reset();
+  EXPECT_EQ(cache.Find(held, way, info), nullptr);
+  EXPECT_EQ(cache.Count(), 0u);
 }
 
 }  // namespace

@@ -64,10 +64,8 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
   return D3D_OK;
 }
 
-HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const std::string& path, uint32_t width, uint32_t height,
-                                     uint32_t mipLevels, DWORD usage, D3DFORMAT format, DWORD pool, DWORD filter,
-                                     DWORD mipFilter, D3DCOLOR colourKey, D3DXIMAGE_INFO* info, void* palette,
-                                     TexturePtr* texture) {
+HRESULT ReadTextureFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  bytes.clear();
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return D3DERR_NOTAVAILABLE;
   // The size first: a file larger than any image we accept is refused
@@ -75,8 +73,21 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const std::string
   const std::streamoff length = in.tellg();
   if (length < 0 || !in.seekg(0)) return D3DERR_NOTAVAILABLE;
   if (static_cast<uint64_t>(length) > kMaxTextureFileSize) return D3DXERR_INVALIDDATA;
-  std::vector<uint8_t> bytes(static_cast<size_t>(length));
-  if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), length)) return D3DERR_NOTAVAILABLE;
+  bytes.resize(static_cast<size_t>(length));
+  if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), length)) {
+    bytes.clear();
+    return D3DERR_NOTAVAILABLE;
+  }
+  return D3D_OK;
+}
+
+HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const std::string& path, uint32_t width, uint32_t height,
+                                     uint32_t mipLevels, DWORD usage, D3DFORMAT format, DWORD pool, DWORD filter,
+                                     DWORD mipFilter, D3DCOLOR colourKey, D3DXIMAGE_INFO* info, void* palette,
+                                     TexturePtr* texture) {
+  std::vector<uint8_t> bytes;
+  const HRESULT read = ReadTextureFile(path, bytes);
+  if (FAILED(read)) return read;
   // An empty file still needs a valid pointer to be refused as bad data.
   static const uint8_t kNothing = 0;
   return D3DXCreateTextureFromFileInMemoryEx(device, bytes.empty() ? &kNothing : bytes.data(),

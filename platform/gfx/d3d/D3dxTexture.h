@@ -5,6 +5,7 @@
 // plain CreateTexture calls with the render-target usage.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/d3d/Device.h"
 
@@ -46,6 +47,11 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
 // The largest image file read from a path: as large as the largest ".sec"
 // container may unpack to, far beyond any image the decoder accepts.
 inline constexpr uint64_t kMaxTextureFileSize = 256u * 1024u * 1024u;
+
+// The bytes of the image file at a native path: D3DERR_NOTAVAILABLE for a
+// file that cannot be read, D3DXERR_INVALIDDATA for one larger than
+// kMaxTextureFileSize (it is not read); bytes is empty after a failure.
+HRESULT ReadTextureFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 // The same from a native path; a file that cannot be read is
 // D3DERR_NOTAVAILABLE, one larger than kMaxTextureFileSize
