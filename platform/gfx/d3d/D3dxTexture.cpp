@@ -81,20 +81,6 @@ HRESULT ReadTextureFile(const std::string& path, std::vector<uint8_t>& bytes) {
   return D3D_OK;
 }
 
-HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const std::string& path, uint32_t width, uint32_t height,
-                                     uint32_t mipLevels, DWORD usage, D3DFORMAT format, DWORD pool, DWORD filter,
-                                     DWORD mipFilter, D3DCOLOR colourKey, D3DXIMAGE_INFO* info, void* palette,
-                                     TexturePtr* texture) {
-  std::vector<uint8_t> bytes;
-  const HRESULT read = ReadTextureFile(path, bytes);
-  if (FAILED(read)) return read;
-  // An empty file still needs a valid pointer to be refused as bad data.
-  static const uint8_t kNothing = 0;
-  return D3DXCreateTextureFromFileInMemoryEx(device, bytes.empty() ? &kNothing : bytes.data(),
-                                             static_cast<uint32_t>(bytes.size()), width, height, mipLevels, usage,
-                                             format, pool, filter, mipFilter, colourKey, info, palette, texture);
-}
-
 HRESULT D3DXCreateTexture(IDirect3DDevice9* device, uint32_t width, uint32_t height, uint32_t mipLevels, DWORD usage,
                           D3DFORMAT format, DWORD pool, TexturePtr* texture) {
   if (device == nullptr || texture == nullptr) return D3DERR_INVALIDCALL;

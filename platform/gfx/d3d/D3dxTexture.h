@@ -1,8 +1,9 @@
 #pragma once
-// Textures made the way the D3DX helpers make them: decode a PNG or BMP (from
-// a file or from memory), key out a colour, build the mip chain and upload
-// each level through a lock on the device's texture; render targets are
-// plain CreateTexture calls with the render-target usage.
+// Textures made the way the D3DX helpers make them: decode a PNG or BMP from
+// memory (a file's bytes come from ReadTextureFile), key out a colour, build
+// the mip chain and upload each level through a lock on the device's
+// texture; render targets are plain CreateTexture calls with the
+// render-target usage.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,13 +54,6 @@ inline constexpr uint64_t kMaxTextureFileSize = 256u * 1024u * 1024u;
 // kMaxTextureFileSize (it is not read); bytes is empty after a failure.
 HRESULT ReadTextureFile(const std::string& path, std::vector<uint8_t>& bytes);
 
-// The same from a native path; a file that cannot be read is
-// D3DERR_NOTAVAILABLE, one larger than kMaxTextureFileSize
-// D3DXERR_INVALIDDATA (it is not read).
-HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const std::string& path, uint32_t width, uint32_t height,
-                                     uint32_t mipLevels, DWORD usage, D3DFORMAT format, DWORD pool, DWORD filter,
-                                     DWORD mipFilter, D3DCOLOR colourKey, D3DXIMAGE_INFO* info, void* palette,
-                                     TexturePtr* texture);
 // An empty texture straight from the device (render targets use this).
 HRESULT D3DXCreateTexture(IDirect3DDevice9* device, uint32_t width, uint32_t height, uint32_t mipLevels, DWORD usage,
                           D3DFORMAT format, DWORD pool, TexturePtr* texture);

@@ -72,13 +72,10 @@ TEST(D3dxTexture, RefusesWhatItCannotMake) {
     EXPECT_EQ(FromMemory(device, c.file, c.width, 1, nullptr, &texture, c.format), c.expected) << c.what;
     EXPECT_FALSE(texture) << c.what;
   }
-  RecordingDevice device;
-  TexturePtr texture;
   testing_support::TempDir dir;
-  EXPECT_EQ(D3DXCreateTextureFromFileExA(&device, dir.file("none.png"), D3DX_DEFAULT, D3DX_DEFAULT, 1, 0,
-                                         D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_FILTER_LINEAR, 0,
-                                         nullptr, nullptr, &texture),
-            D3DERR_NOTAVAILABLE);
+  std::vector<uint8_t> bytes{1};
+  EXPECT_EQ(ReadTextureFile(dir.file("none.png"), bytes), D3DERR_NOTAVAILABLE);
+  EXPECT_TRUE(bytes.empty());
 }
 
 // A plain image file is read whole, so its size is checked first, as a
@@ -91,8 +88,8 @@ TEST(D3dxTexture, AFileLargerThanTheCapIsRefusedUnread) {
     uint64_t size;
     HRESULT expected;
   };
-  // Bytes after the image's end are ignored; beyond the cap (a sparse file
-  // here) the same image is refused.
+  // Bytes after the image's end are read (the decoder ignores them); beyond
+  // the cap (a sparse file here) nothing is.
   const Case cases[] = {
       {"image and a tail", png.size() + 4096, D3D_OK},
       {"one byte over the cap", kMaxTextureFileSize + 1, D3DXERR_INVALIDDATA},
@@ -101,14 +98,9 @@ TEST(D3dxTexture, AFileLargerThanTheCapIsRefusedUnread) {
     const std::string path = dir.file("big.png");
     testing_support::WriteBytes(path, png);
     std::filesystem::resize_file(path, c.size);
-    RecordingDevice device;
-    TexturePtr texture;
-    EXPECT_EQ(
-        D3DXCreateTextureFromFileExA(&device, path, D3DX_DEFAULT, D3DX_DEFAULT, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
-                                     D3DX_FILTER_NONE, D3DX_FILTER_LINEAR, 0, nullptr, nullptr, &texture),
-        c.expected)
-        << c.what;
-    EXPECT_EQ(texture != nullptr, c.expected == D3D_OK) << c.what;
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(ReadTextureFile(path, bytes), c.expected) << c.what;
+    EXPECT_EQ(bytes.size(), c.expected == D3D_OK ? c.size : 0u) << c.what;
   }
 }
 
