@@ -71,10 +71,9 @@ int CzetTexture::LoadFrom(const std::string& fileName, int source, int colourKey
     TextureCache* kept = CurrentTextureCache();
     if (kept != nullptr) made = kept->Find(file, making, info);
     if (!made) {
-      hr = D3DXCreateTextureFromFileInMemoryEx(device, file.data(),
-                                               static_cast<uint32_t>(file.size()), D3DX_DEFAULT, D3DX_DEFAULT,
-                                               making.mipLevels, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, D3DX_FILTER_NONE,
-                                               D3DX_FILTER_LINEAR, colourKey, &info, nullptr, &made);
+      hr = D3DXCreateTextureFromFileInMemoryEx(device, file.data(), static_cast<uint32_t>(file.size()), D3DX_DEFAULT,
+                                               D3DX_DEFAULT, making.mipLevels, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
+                                               D3DX_FILTER_NONE, D3DX_FILTER_LINEAR, colourKey, &info, nullptr, &made);
       if (SUCCEEDED(hr) && made && kept != nullptr) kept->Keep(std::move(file), making, made, info);
     }
   }
