@@ -544,12 +544,18 @@ void CzetCanvas::UpdatePixelScale() {
   pixelScaleY = v[1] * static_cast<float>(settingHeight) * 0.5f;
 }
 
+void CzetCanvas::SetFloorEconomies(bool on) {
+  if (!renderManager) return;
+  renderManager->effects.SetActive(on);
+  renderManager->cache.SetNearestMipOnly(on);
+}
+
 void CzetCanvas::SizeFrame() {
-  if (renderManager) renderManager->effects.SetActive(false);
+  SetFloorEconomies(false);
   if (tripleBuffer == 0 || !frameSurface) return;
   renderScale.Configure(GetSetting(SystemSetting::kRenderScale), device->RasterizesInSoftware(),
                         GetSetting(SystemSetting::kAutoFrameSkip));
-  if (renderManager) renderManager->effects.SetActive(renderScale.AtAutoFloor());
+  SetFloorEconomies(renderScale.AtAutoFloor());
   const auto percent = static_cast<uint32_t>(renderScale.Percent());
   const auto scaled = [percent](uint32_t size) { return std::max(1u, (size * percent + 50) / 100); };
   const uint32_t w = percent >= 100 ? settingWidth : scaled(settingWidth);

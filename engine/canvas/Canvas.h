@@ -136,6 +136,9 @@ class CzetCanvas {
   bool backBufferKept_ = true;
   // The frame's size for this frame, from the render scale.
   void SizeFrame();
+  // What a software renderer gives up only at "auto"'s smallest size: the
+  // effect budget, and the blend between mipmap levels.
+  void SetFloorEconomies(bool on);
   bool FrameReduced() const { return frameWidth != settingWidth || frameHeight != settingHeight; }
   // The effect target drawn at the frame's size; false when it cannot be
   // made (the effects then go over the window as at the full size).

@@ -72,7 +72,25 @@ void RenderStateCache::BindTexture(uint32_t stage, const CzetTexture* texture) {
   if (texture == nullptr) return;
   SetFilter(stage, &Stage::magFilter, D3DSAMP_MAGFILTER, static_cast<DWORD>(texture->magFilter));
   SetFilter(stage, &Stage::minFilter, D3DSAMP_MINFILTER, static_cast<DWORD>(texture->minFilter));
-  SetFilter(stage, &Stage::mipFilter, D3DSAMP_MIPFILTER, static_cast<DWORD>(texture->mipFilter));
+  st.askedMipFilter = static_cast<DWORD>(texture->mipFilter);
+  SetFilter(stage, &Stage::mipFilter, D3DSAMP_MIPFILTER, MipFilterFor(st.askedMipFilter));
+}
+
+DWORD RenderStateCache::MipFilterFor(DWORD asked) const {
+  return nearestMipOnly_ && asked == D3DTEXF_LINEAR ? D3DTEXF_POINT : asked;
+}
+
+void RenderStateCache::SetNearestMipOnly(bool on) {
+  if (on == nearestMipOnly_) return;
+  nearestMipOnly_ = on;
+  if (device_ == nullptr) return;
+  // From what each stage recorded at its bind: a slot may have gone since.
+  for (uint32_t stage = 0; stage < kStageCount; ++stage) {
+    const Stage& st = stages_[stage];
+    if (st.textureKnown && st.texture != nullptr) {
+      SetFilter(stage, &Stage::mipFilter, D3DSAMP_MIPFILTER, MipFilterFor(st.askedMipFilter));
+    }
+  }
 }
 
 void RenderStateCache::BindDeviceTexture(uint32_t stage, const TexturePtr& texture) {

@@ -42,6 +42,8 @@ class RenderStateCache {
     plat::DWORD minFilter = kUnknownState;
     plat::DWORD magFilter = kUnknownState;
     plat::DWORD mipFilter = kUnknownState;
+    // The bound texture's own mip filter, whatever SetNearestMipOnly made of it.
+    plat::DWORD askedMipFilter = kUnknownState;
     plat::DWORD colorOp = kUnknownState;
     plat::DWORD alphaOp = kUnknownState;
     plat::DWORD colorArg1 = kUnknownState;
@@ -68,6 +70,13 @@ class RenderStateCache {
 
   void BindTexture(uint32_t stage, const CzetTexture* texture);
   void UnbindTexture(uint32_t stage);
+  // While on, a texture made to blend its two nearest mipmap levels is
+  // sampled from the nearest one alone: the canvas turns it on where a
+  // software renderer already draws the frame at its smallest size, where
+  // that blend is about a tenth of a heavy frame's shading. The textures
+  // bound now take the change at once.
+  void SetNearestMipOnly(bool on);
+  bool NearestMipOnly() const { return nearestMipOnly_; }
   // A device texture with no slot behind it (the canvas's render targets),
   // bound directly; the record forgets what stage holds, so the next
   // BindTexture reaches the device.
@@ -127,12 +136,14 @@ class RenderStateCache {
   void SetState(size_t index, plat::DWORD value);
   void SetStageState(uint32_t stage, plat::DWORD Stage::*field, uint32_t type, plat::DWORD value);
   void SetFilter(uint32_t stage, plat::DWORD Stage::*field, uint32_t type, plat::DWORD value);
+  plat::DWORD MipFilterFor(plat::DWORD asked) const;
 
   plat::IDirect3DDevice9* device_;
   std::array<plat::DWORD, 16> renderStates_;
   std::array<Stage, kStageCount> stages_{};
   plat::DWORD fvf_ = kUnknownState;
   uint8_t identityWorld_ = 1;
+  bool nearestMipOnly_ = false;
 };
 static_assert(RenderStateCache::kIndexOf<plat::D3DRS_BLENDOP> == 15);
 

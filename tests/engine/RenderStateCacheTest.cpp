@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "engine/render/RenderManager.h"
 #include "engine/texture/Texture.h"
@@ -27,6 +28,11 @@ class StateCache : public ::testing::Test {
     t.magFilter = t.minFilter = t.mipFilter = filter;
   }
   std::string Calls() { return rc_.calls().Text(); }
+  DWORD MipFilter(uint32_t stage) {
+    DWORD v = 0;
+    rc_.device().GetSamplerState(stage, D3DSAMP_MIPFILTER, &v);
+    return v;
+  }
 
   RecordingCanvas rc_;
   RenderStateCache* cache_ = nullptr;
@@ -100,6 +106,39 @@ TEST_F(StateCache, BindingTheBoundTextureAgainMakesNoCall) {
   cache_->BindTexture(0, &b);  // same filters: only the texture
   EXPECT_EQ(Calls(), "SetTexture(0, 2)\n");
   EXPECT_EQ(rc_.device().BoundTexture(0), b.texture);
+}
+
+TEST_F(StateCache, NearestMipOnlyTakesTheBoundTexturesAtOnceAndLetsGoAgain) {
+  zet::CzetTexture blended, nearest, none;
+  MakeTexture(blended, D3DTEXF_LINEAR);
+  MakeTexture(nearest, D3DTEXF_POINT);
+  MakeTexture(none, D3DTEXF_NONE);
+  cache_->BindTexture(0, &blended);
+  cache_->BindTexture(1, &nearest);
+  cache_->BindTexture(2, &none);
+  rc_.calls().Clear();
+  cache_->SetNearestMipOnly(true);
+  // Only the stage whose texture blends two levels changes, at once.
+  EXPECT_EQ(Calls(), "SetSamplerState(0, 7, 1)\n");
+  EXPECT_EQ(MipFilter(0), static_cast<DWORD>(D3DTEXF_POINT));
+  rc_.calls().Clear();
+  cache_->SetNearestMipOnly(true);
+  cache_->BindTexture(3, &blended);  // bound while on: the nearest level
+  EXPECT_EQ(MipFilter(3), static_cast<DWORD>(D3DTEXF_POINT));
+  rc_.calls().Clear();
+  cache_->SetNearestMipOnly(false);
+  EXPECT_EQ(Calls(), "SetSamplerState(0, 7, 2)\nSetSamplerState(3, 7, 2)\n");
+  // Off again, a texture bound anew takes its own filter.
+  cache_->BindTexture(1, &blended);
+  EXPECT_EQ(MipFilter(1), static_cast<DWORD>(D3DTEXF_LINEAR));
+  // A slot that goes while still bound is not read again.
+  {
+    auto gone = std::make_unique<zet::CzetTexture>();
+    MakeTexture(*gone, D3DTEXF_LINEAR);
+    cache_->BindTexture(4, gone.get());
+  }
+  cache_->SetNearestMipOnly(true);
+  EXPECT_EQ(MipFilter(4), static_cast<DWORD>(D3DTEXF_POINT));
 }
 
 TEST_F(StateCache, UnbindingResetsOnlyFiltersThatAreNotPoint) {
