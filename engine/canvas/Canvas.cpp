@@ -551,8 +551,10 @@ void CzetCanvas::SetFloorEconomies(bool on) {
 }
 
 void CzetCanvas::SizeFrame() {
-  SetFloorEconomies(false);
-  if (tripleBuffer == 0 || !frameSurface) return;
+  if (tripleBuffer == 0 || !frameSurface) {
+    SetFloorEconomies(false);
+    return;
+  }
   renderScale.Configure(GetSetting(SystemSetting::kRenderScale), device->RasterizesInSoftware(),
                         GetSetting(SystemSetting::kAutoFrameSkip));
   SetFloorEconomies(renderScale.AtAutoFloor());

@@ -76,7 +76,6 @@ class RenderStateCache {
   // that blend is about a tenth of a heavy frame's shading. The textures
   // bound now take the change at once.
   void SetNearestMipOnly(bool on);
-  bool NearestMipOnly() const { return nearestMipOnly_; }
   // A device texture with no slot behind it (the canvas's render targets),
   // bound directly; the record forgets what stage holds, so the next
   // BindTexture reaches the device.
