@@ -432,6 +432,7 @@ void CzetCanvas::ReleaseRenderTargets() {
   effectSurface.reset();
   effectTexture.reset();
   effectTargetFailed_ = false;
+  effectShownWidth_ = effectShownHeight_ = 0;
 }
 
 bool CzetCanvas::SizeEffectTarget() {
@@ -687,6 +688,15 @@ void SetOverBlend(RenderStateCache& cache) {
   cache.SetDestBlend(6);  // INVSRCALPHA
 }
 
+// The new frame laid over the last picture at a fixed alpha: the trail fades
+// by that share each frame.
+void SetAfterimageStates(RenderStateCache& cache, IDirect3DDevice9& device, const TexturePtr& frame) {
+  SetQuadStates(cache, device, frame, QuadAlpha::kFactor);
+  cache.SetTextureFactor(0x60FFFFFFu);
+  cache.SetAlphaBlendEnable(1);
+  SetOverBlend(cache);
+}
+
 // A strip quad (top-left, top-right, bottom-left, bottom-right) over the
 // back buffer's pixels from (left, top) to (right, bottom) that stretches a
 // frame drawn at width x height over them: the first and last pixel of each
@@ -755,24 +765,36 @@ void CzetCanvas::ComposeFrame() {
   // renderer then stretches and blends them on its fast path) and the back
   // buffer's depth is not cleared; it is bound again at the end.
   device->SetDepthStencilSurface(nullptr);
-  // Only the afterimage reads the back buffer of the frame before; without it
-  // the device may compose straight into the window. An afterimage that
-  // starts after such a frame has nothing to lie over and starts opaque.
-  const bool afterimageOn = afterimage > 0.0f && backBufferKept_;
-  backBufferKept_ = afterimage > 0.0f;
-  if (!backBufferKept_) device->DiscardBackBufferAtPresent();
   const bool reduced = FrameReduced();
-  // A frame drawn smaller takes its cross-fade and zoom blur at its own size
-  // (the effect target), which then goes over the window as the frame would;
-  // with an afterimage they go over the window as at the full size.
+  const bool trails = afterimage > 0.0f;
+  // A frame drawn smaller takes its afterimage, cross-fade and zoom blur at
+  // its own size (the effect target, which keeps the picture for the next
+  // frame's afterimage), and the target then goes over the window as the
+  // frame would; the text and menus over it leave no trail there.
   const bool effects = crossFade > 0.0f || zoomBlur > 1.0f;
-  const bool effectsAtFrameSize = reduced && effects && !afterimageOn && SizeEffectTarget();
+  const bool effectsAtFrameSize = reduced && (effects || trails) && SizeEffectTarget();
+  // Only the afterimage reads the picture of the frame before: the effect
+  // target's at the frame's size, else the back buffer's; without it the
+  // device may compose straight into the window. An afterimage that starts
+  // after a frame that kept nothing (or at another size) starts opaque.
+  const bool afterimageOn =
+      trails &&
+      (effectsAtFrameSize ? effectShownWidth_ == frameWidth && effectShownHeight_ == frameHeight : backBufferKept_);
+  backBufferKept_ = trails && !effectsAtFrameSize;
+  if (!backBufferKept_) device->DiscardBackBufferAtPresent();
+  effectShownWidth_ = effectsAtFrameSize ? frameWidth : 0;
+  effectShownHeight_ = effectsAtFrameSize ? frameHeight : 0;
   TexturePtr shown = frameTexture;
   if (effectsAtFrameSize) {
-    // A copy texel for texel; its alpha, like the frame's, reaches no one.
+    // A copy texel for texel, or the afterimage over the last picture; its
+    // alpha, like the frame's, reaches no one.
     device->SetRenderTarget(0, effectSurface);
-    SetQuadStates(*cache, *device, frameTexture, QuadAlpha::kTexture);
-    cache->SetAlphaBlendEnable(0);
+    if (afterimageOn) {
+      SetAfterimageStates(*cache, *device, frameTexture);
+    } else {
+      SetQuadStates(*cache, *device, frameTexture, QuadAlpha::kTexture);
+      cache->SetAlphaBlendEnable(0);
+    }
     SetFilters(*device, D3DTEXF_POINT);
     SpriteVertex copy[4];
     std::copy(quad, quad + 4, copy);
@@ -783,11 +805,8 @@ void CzetCanvas::ComposeFrame() {
     device->SetRenderTarget(0, backBufferSurface);
     shown = effectTexture;
   }
-  if (afterimageOn) {
-    SetQuadStates(*cache, *device, frameTexture, QuadAlpha::kFactor);
-    cache->SetTextureFactor(0x60FFFFFFu);
-    cache->SetAlphaBlendEnable(1);
-    SetOverBlend(*cache);
+  if (afterimageOn && !effectsAtFrameSize) {
+    SetAfterimageStates(*cache, *device, frameTexture);
   } else {
     // Opaque: the texture as it is. A frame drawn smaller goes out alone
     // (its alpha reaches no one), which a software renderer stretches on a

@@ -134,6 +134,9 @@ class CzetCanvas {
   // The back buffer still holds the last composed frame (the afterimage
   // draws over it); false after a frame composed without keeping it.
   bool backBufferKept_ = true;
+  // The effect target holds the picture shown last, at this drawn size (the
+  // afterimage of a frame drawn smaller draws over it); 0 by 0 when not.
+  uint32_t effectShownWidth_ = 0, effectShownHeight_ = 0;
   // The frame's size for this frame, from the render scale.
   void SizeFrame();
   // What a software renderer gives up only at "auto"'s smallest size: the

@@ -449,20 +449,43 @@ TEST_F(ScreenDraw, NearSpritesStaySharpOverAFrameDrawnSmaller) {
   }
 }
 
+// At the full size the new frame lies at alpha 0x60 over what the back
+// buffer held. A frame drawn smaller lies over the last picture at its own
+// size, which is then stretched over the window: the first frame at a size,
+// with nothing kept at it, is opaque, and the trail runs on from there. (The
+// block lies deep, in the frame: text near the screen is drawn over the
+// window after the trail.)
 TEST_F(ScreenDraw, AfterimageLeavesATrail) {
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);
   SolidTexture(0, 0xFFFFFFFFu, 64, 64, 64);
   float x = 100.0f;
-  drawing_->draw = [this, &x] { Sprite(x, 268, 1); };
+  drawing_->draw = [this, &x] { Sprite(x, 268, 1, 0, 0, 0.7f); };
   app.canvas->afterimage = 3.0f;
   Frame(app);
-  // The new frame lies at alpha 0x60 over what the back buffer held.
   EXPECT_NEAR(Channel(Pixel(132, 300), 16), 0x60, 4);
   x = 300.0f;
   Frame(app);
   EXPECT_NEAR(Channel(Pixel(132, 300), 16), 0x3C, 4);  // the fading trail
   EXPECT_NEAR(Channel(Pixel(332, 300), 16), 0x60, 4);
+  for (int scale : {50, 60}) {
+    SCOPED_TRACE(scale);
+    SetSetting(scale, SystemSetting::kRenderScale);
+    x = 500.0f;
+    Frame(app);
+    ASSERT_EQ(app.canvas->frameWidth, 8u * static_cast<uint32_t>(scale));
+    EXPECT_NEAR(Channel(Pixel(532, 300), 16), 0xFF, 2);
+    EXPECT_NEAR(Channel(Pixel(332, 300), 16), 0, 2);
+    x = 100.0f;
+    Frame(app);
+    EXPECT_NEAR(Channel(Pixel(532, 300), 16), 0xFF - 0x60, 4);
+    EXPECT_NEAR(Channel(Pixel(132, 300), 16), 0x60, 4);
+    x = 300.0f;
+    Frame(app);
+    EXPECT_NEAR(Channel(Pixel(532, 300), 16), (0xFF - 0x60) * (0xFF - 0x60) / 0xFF, 4);
+    EXPECT_NEAR(Channel(Pixel(132, 300), 16), 0x3C, 4);
+    EXPECT_NEAR(Channel(Pixel(332, 300), 16), 0x60, 4);
+  }
 }
 
 // Frames without an afterimage are composed straight into the window. An
