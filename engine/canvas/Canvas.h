@@ -131,8 +131,9 @@ class CzetCanvas {
   // Off-screen targets that failed once stay off until the device is made
   // again: composing from a missing frame texture would paint the screen.
   bool tripleBufferFailed_ = false;
-  // The back buffer still holds the last composed frame (the afterimage
-  // draws over it); false after a frame composed without keeping it.
+  // The back buffer still holds the last composed frame (the afterimage of a
+  // full-size frame draws over it); false after a frame composed without
+  // keeping it.
   bool backBufferKept_ = true;
   // The effect target holds the picture shown last, at this drawn size (the
   // afterimage of a frame drawn smaller draws over it); 0 by 0 when not.
