@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -190,15 +192,15 @@ TEST_F(TextureArt, BillboardCellsFadeToNothingAtTheirEdges) {
     Edges edges;
   };
   const Rule rules[] = {
-      // Laser and beam segments run their cells' width along the ribbon.
+      // Laser segments run their cells' width along the ribbon.
       {"texture\\player\\player_laser01.bmp", 32, 32, kTopAndBottom},
       {"texture\\player\\player_laser01.bmp", 64, 64, kTopAndBottom},
       {"texture\\player\\player_laser01.bmp", 64, 8, kNone},  // slices of the 32-pixel bands
       {"texture\\player\\player_laser02.bmp", 32, 16, kTopAndBottom},
-      {"texture\\player\\player_br_beam01.bmp", 64, 8, kTopAndBottom},
       {"texture\\common\\shockwave01.bmp", 128, 128, kTopAndBottom},
-      // The enemy lasers and the missiles' smoke run their cells' height.
+      // The enemy lasers, the missiles' smoke and the beams run their cells' height.
       {"texture\\common\\E_AttackHLaser01.png", 32, 32, kLeftAndRight},
+      {"texture\\player\\player_br_beam01.bmp", 64, 8, kLeftAndRight},
       // Opaque: debris shards and machine panels.
       {"texture\\common\\splinter.bmp", 64, 64, kNone},
       {"texture\\area05\\gs_as_panel.bmp", 128, 128, kNone},
@@ -233,6 +235,56 @@ TEST_F(TextureArt, BillboardCellsFadeToNothingAtTheirEdges) {
     }
   }
   EXPECT_GT(checked, 1000);
+}
+
+// A beam segment (the enemies' on the odd cells, the rifle's on the even
+// ones) lays its cell's width across the beam and its height along it. Each
+// cell must read as a beam at any brightness the beam asks: every row the
+// same, so segments join without a seam; a near-white core on the middle
+// two columns, falling off outward, symmetric; black over the outer texels
+// that bilinear filtering and the first mipmaps blend with the cell beside
+// it; and close to the cells above and below it, which filtering meets at
+// every segment's ends.
+TEST_F(TextureArt, BeamCellsAreABrightCentredCoreThatFilteringKeepsApart) {
+  constexpr int kBlackSides = 4;  // what the 4 x 4 mipmap level averages into the side texel
+  constexpr int kNearWhite = 240, kLeastMean = 64, kMostFromCellAbove = 24;
+  const TextureAsset& t = Texture("texture\\player\\player_br_beam01.bmp");
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load(t.file, image));
+  const std::vector<TextureCell> cells = CutCells(t.cuts.front(), t.width, t.height);
+  ASSERT_EQ(cells.size(), 34u);
+  const auto at = [&](int x, int y) { return image.pixels[static_cast<size_t>(y) * image.width + x] & 0xFFFFFFu; };
+  const auto channel = [](uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); };
+  const auto level = [&](uint32_t rgb) { return std::max({channel(rgb, 16), channel(rgb, 8), channel(rgb, 0)}); };
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const TextureCell& c = cells[i];
+    SCOPED_TRACE(testing::Message() << "cell " << i);
+    ASSERT_EQ(c.width % 2, 0);
+    const int mid = c.x + c.width / 2;
+    int sum = 0;
+    for (int x = c.x; x < c.x + c.width; ++x) {
+      for (int y = c.y + 1; y < c.y + c.height; ++y) ASSERT_EQ(at(x, y), at(x, c.y)) << "column " << x - c.x;
+      const int mirror = 2 * mid - 1 - x, inward = x < mid ? x + 1 : x - 1;
+      EXPECT_EQ(at(x, c.y), at(mirror, c.y)) << "column " << x - c.x;
+      if (x != mid - 1 && x != mid) {
+        EXPECT_LE(level(at(x, c.y)), level(at(inward, c.y))) << "column " << x - c.x;
+      }
+      if (x - c.x < kBlackSides || c.x + c.width - 1 - x < kBlackSides) {
+        EXPECT_EQ(at(x, c.y), 0u) << "column " << x - c.x;
+      }
+      sum += level(at(x, c.y));
+    }
+    for (int shift : {16, 8, 0}) EXPECT_GE(channel(at(mid, c.y), shift), kNearWhite);
+    EXPECT_GE(sum / c.width, kLeastMean);
+    for (const TextureCell& above : cells) {
+      if (above.x != c.x || above.y + above.height != c.y) continue;
+      for (int x = c.x; x < c.x + c.width; ++x)
+        for (int shift : {16, 8, 0})
+          EXPECT_LE(std::abs(channel(at(x, c.y), shift) - channel(at(x, above.y + above.height - 1), shift)),
+                    kMostFromCellAbove)
+              << "column " << x - c.x;
+    }
+  }
 }
 
 // The caption sheets' cells are 1024 pixels wide and drawn centred on the

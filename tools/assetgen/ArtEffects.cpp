@@ -154,14 +154,22 @@ void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 }
 
 void PaintBeamStrips(const TextureAsset& t, Canvas& c, const ArtFonts&) {
-  // Beam segments, brightness rising and falling over the cells.
-  const TextureCut& cut = t.cuts.front();
-  const std::vector<TextureCell> cells = CutCells(cut, t.width, t.height);
+  // A beam segment runs its cell's width across the beam and its height
+  // along it; enemy beams show the odd cells, the rifle the even ones, two
+  // cells on per segment, scrolling. Every row alike, so segments join
+  // without a seam: a white core on a blue glow that is black well inside
+  // the cell's sides, where the cells beside it meet it. The glow swells
+  // and ebbs once over the scroll's 32 cells, a slow shimmer down the beam
+  // that differs little between a cell and the ones above and below it.
+  constexpr int kScrollCells = 32;
+  const std::vector<TextureCell> cells = CutCells(t.cuts.front(), t.width, t.height);
   for (size_t i = 0; i < cells.size(); ++i) {
-    const float phase = 0.6f + 0.4f * std::sin(F(static_cast<int>(i)) * 0.7f);
-    // Dark on both long edges of the strip.
-    Strip(c, cells[i].x, cells[i].y, cells[i].width, cells[i].height, Rgba{0.5f, 0.8f, 1.0f, 1},
-          static_cast<float>(cells[i].height) * 0.5f - 0.5f, phase);
+    const TextureCell& cell = cells[i];
+    const float wave = 0.5f + 0.5f * std::cos(F(static_cast<int>(i)) * 2 * kPi / kScrollCells);
+    const float across = F(cell.width);
+    Strip(c, cell.x, cell.y, cell.width, cell.height, Rgba{0.35f, 0.65f, 1.0f, 1}, across * (0.42f + 0.03f * wave),
+          1.5f + 0.3f * wave, true);
+    Strip(c, cell.x, cell.y, cell.width, cell.height, Rgba{1, 1, 1, 1}, across * 0.16f, 1.0f, true);
   }
 }
 
