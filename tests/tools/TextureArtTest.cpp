@@ -287,6 +287,45 @@ TEST_F(TextureArt, BeamCellsAreABrightCentredCoreThatFilteringKeepsApart) {
   }
 }
 
+// The explosion sheet's cells that the game blends by their colour alone
+// (the dark smoke a fireball leaves, cell 30, is subtracted from the screen)
+// must carry no more colour than alpha anywhere, so they fade with their
+// edge instead of ending in a hard rim; smoke is grey, so it darkens what
+// is behind it without tinting it.
+TEST_F(TextureArt, CellsBlendedByColourFadeTheirColourWithTheirAlpha) {
+  struct Cells {
+    const char* what;
+    int first, count;
+    bool grey;
+  };
+  const Cells rows[] = {
+      {"smoke", 16, 16, true},
+  };
+  const TextureAsset& t = Texture("texture\\common\\exprode002.png");
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load(t.file, image));
+  for (const Cells& row : rows) {
+    for (int i = row.first; i < row.first + row.count; ++i) {
+      const TextureCell c = CellOf(t, 128, 128, i);
+      int brighterThanAlpha = 0, tinted = 0, shown = 0;
+      for (int y = c.y; y < c.y + c.height; ++y)
+        for (int x = c.x; x < c.x + c.width; ++x) {
+          const uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
+          const int a = static_cast<int>(p >> 24), r = static_cast<int>((p >> 16) & 0xFF),
+                    g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+          brighterThanAlpha += std::max({r, g, b}) > a + 1;
+          tinted += std::max({r, g, b}) - std::min({r, g, b}) > 2;
+          shown += a > 64;
+        }
+      EXPECT_EQ(brighterThanAlpha, 0) << row.what << " cell " << i;
+      if (row.grey) {
+        EXPECT_EQ(tinted, 0) << row.what << " cell " << i;
+      }
+      EXPECT_GT(shown, c.width * c.height / 16) << row.what << " cell " << i;
+    }
+  }
+}
+
 // The caption sheets' cells are 1024 pixels wide and drawn centred on the
 // 800-pixel screen: every caption keeps to the part the screen shows.
 TEST_F(TextureArt, CaptionsKeepToThePartOfTheirCellsTheScreenShows) {

@@ -91,8 +91,44 @@ void PaintExplosionSheet(const TextureAsset& t, Canvas& c, int cellSize, bool ro
   }
 }
 
+// One puff of smoke at age t (0 young, 1 old): neutral grey, thinning and
+// widening with age, soft to nothing at a lumpy edge. Its colour fades with
+// its alpha, for the blends that take the colour alone.
+void SmokePuff(Canvas& c, const TextureCell& cell, float t, uint32_t seed) {
+  const float cx = CentreX(cell), cy = CentreY(cell);
+  const float maxR = F(std::min(cell.width, cell.height)) * 0.46f;
+  const float radius = maxR * (0.75f + 0.25f * t);
+  for (int y = cell.y; y < cell.y + cell.height; ++y)
+    for (int x = cell.x; x < cell.x + cell.width; ++x) {
+      const float dx = F(x) + 0.5f - cx, dy = F(y) + 0.5f - cy;
+      const float angle = std::atan2(dy, dx);
+      const float lump = Fbm((angle / (2 * kPi) + 0.5f) * 6.0f, t * 2.0f, seed, 2, 6, 0);
+      const float r = std::sqrt(dx * dx + dy * dy) / (radius * (0.7f + 0.3f * lump));
+      if (r >= 1.0f) continue;
+      const float s = 1.0f - r, soft = s * s * (3.0f - 2.0f * s);
+      const float body = 0.5f + 0.5f * Fbm(F(x - cell.x) * 0.06f, F(y - cell.y) * 0.06f + t, seed + 3, 3);
+      const float density = soft * body * (1.0f - 0.4f * t);
+      const float grey = 0.9f * density;
+      c.Set(x, y, ToArgb(Rgba{grey, grey, grey, density}));
+    }
+}
+
 void PaintExprode001(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintExplosionSheet(t, c, 64, false); }
-void PaintExprode002(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintExplosionSheet(t, c, 128, false); }
+void PaintExprode002(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // The fire's sheet, but for cells 16 to 31: the dark smoke a fireball
+  // leaves shows cell 30, subtracted from the screen by its colour alone, so
+  // those cells are smoke, grey, with no colour where they are clear.
+  constexpr int kSmokeFirst = 16, kSmokeCells = 16;
+  const int count = CellCount(t, 128, 128);
+  for (int i = 0; i < count; ++i) {
+    const TextureCell cell = CellOf(t, 128, 128, i);
+    if (i >= kSmokeFirst && i < kSmokeFirst + kSmokeCells)
+      SmokePuff(c, cell, F(i - kSmokeFirst) / F(kSmokeCells - 1), HashText(t.file) + 1);
+    else
+      Explosion(c, cell, F(i) / F(count - 1) * 0.95f, HashText(t.file), false);
+  }
+}
+
 void PaintRockBurst(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintExplosionSheet(t, c, 128, true); }
 void PaintFarExplosion(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintExplosionSheet(t, c, 32, false); }
 
