@@ -92,8 +92,7 @@ void PaintExplosionSheet(const TextureAsset& t, Canvas& c, int cellSize, bool ro
 }
 
 // One puff of smoke at age t (0 young, 1 old): neutral grey, thinning and
-// widening with age, soft to nothing at a lumpy edge. Its colour fades with
-// its alpha, for the blends that take the colour alone.
+// widening with age, soft to nothing at a lumpy edge.
 void SmokePuff(Canvas& c, const TextureCell& cell, float t, uint32_t seed) {
   const float cx = CentreX(cell), cy = CentreY(cell);
   const float maxR = F(std::min(cell.width, cell.height)) * 0.46f;
@@ -107,18 +106,28 @@ void SmokePuff(Canvas& c, const TextureCell& cell, float t, uint32_t seed) {
       if (r >= 1.0f) continue;
       const float s = 1.0f - r, soft = s * s * (3.0f - 2.0f * s);
       const float body = 0.5f + 0.5f * Fbm(F(x - cell.x) * 0.06f, F(y - cell.y) * 0.06f + t, seed + 3, 3);
-      const float density = soft * body * (1.0f - 0.4f * t);
-      const float grey = 0.9f * density;
-      c.Set(x, y, ToArgb(Rgba{grey, grey, grey, density}));
+      c.Set(x, y, ToArgb(Rgba{0.9f, 0.9f, 0.9f, soft * body * (1.0f - 0.4f * t)}));
+    }
+}
+
+// Light as it shows over black, for the blends that take a texel's colour
+// without its alpha (screened, subtracted): the colour times the alpha.
+void ColourTimesAlpha(Canvas& c, const TextureCell& cell) {
+  for (int y = cell.y; y < cell.y + cell.height; ++y)
+    for (int x = cell.x; x < cell.x + cell.width; ++x) {
+      const Rgba p = FromArgb(c.Get(x, y));
+      c.Set(x, y, ToArgb(Rgba{p.r * p.a, p.g * p.a, p.b * p.a, p.a}));
     }
 }
 
 void PaintExprode001(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintExplosionSheet(t, c, 64, false); }
 void PaintExprode002(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // The fire's sheet, but for cells 16 to 31: the dark smoke a fireball
-  // leaves shows cell 30, subtracted from the screen by its colour alone, so
-  // those cells are smoke, grey, with no colour where they are clear.
-  constexpr int kSmokeFirst = 16, kSmokeCells = 16;
+  // leaves shows cell 30, so those cells are grey smoke. The smoke is
+  // subtracted from the screen and the fireballs (cells 0 to 15) screened
+  // over it by their colour alone: their colour fades with their alpha, or
+  // they would end in a hard rim.
+  constexpr int kSmokeFirst = 16, kSmokeCells = 16, kByColourCells = 32;
   const int count = CellCount(t, 128, 128);
   for (int i = 0; i < count; ++i) {
     const TextureCell cell = CellOf(t, 128, 128, i);
@@ -126,6 +135,7 @@ void PaintExprode002(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       SmokePuff(c, cell, F(i - kSmokeFirst) / F(kSmokeCells - 1), HashText(t.file) + 1);
     else
       Explosion(c, cell, F(i) / F(count - 1) * 0.95f, HashText(t.file), false);
+    if (i < kByColourCells) ColourTimesAlpha(c, cell);
   }
 }
 
