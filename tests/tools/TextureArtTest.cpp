@@ -243,16 +243,17 @@ TEST_F(TextureArt, BillboardCellsFadeToNothingAtTheirEdges) {
 // same, so segments join without a seam; a near-white core on the middle
 // two columns, falling off outward, symmetric; black over the outer texels
 // that bilinear filtering and the first mipmaps blend with the cell beside
-// it; and close to the cells above and below it, which filtering meets at
-// every segment's ends.
+// it; and close to what lies above and below it in the image, which
+// filtering meets at every segment's ends.
 TEST_F(TextureArt, BeamCellsAreABrightCentredCoreThatFilteringKeepsApart) {
   constexpr int kBlackSides = 4;  // what the 4 x 4 mipmap level averages into the side texel
-  constexpr int kNearWhite = 240, kLeastMean = 64, kMostFromCellAbove = 24;
+  constexpr int kNearWhite = 240, kLeastMean = 64, kMostFromCellsAround = 24;
   const TextureAsset& t = Texture("texture\\player\\player_br_beam01.bmp");
   plat::ArgbImage image;
   ASSERT_TRUE(Load(t.file, image));
   const std::vector<TextureCell> cells = CutCells(t.cuts.front(), t.width, t.height);
   ASSERT_EQ(cells.size(), 34u);
+  const int h = static_cast<int>(image.height);
   const auto at = [&](int x, int y) { return image.pixels[static_cast<size_t>(y) * image.width + x] & 0xFFFFFFu; };
   const auto channel = [](uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); };
   const auto level = [&](uint32_t rgb) { return std::max({channel(rgb, 16), channel(rgb, 8), channel(rgb, 0)}); };
@@ -276,14 +277,13 @@ TEST_F(TextureArt, BeamCellsAreABrightCentredCoreThatFilteringKeepsApart) {
     }
     for (int shift : {16, 8, 0}) EXPECT_GE(channel(at(mid, c.y), shift), kNearWhite);
     EXPECT_GE(sum / c.width, kLeastMean);
-    for (const TextureCell& above : cells) {
-      if (above.x != c.x || above.y + above.height != c.y) continue;
+    // The rows the filter reads past the cell's ends, wrapping as the
+    // game's textures do.
+    for (const int beyond : {(c.y + h - 1) % h, (c.y + c.height) % h})
       for (int x = c.x; x < c.x + c.width; ++x)
         for (int shift : {16, 8, 0})
-          EXPECT_LE(std::abs(channel(at(x, c.y), shift) - channel(at(x, above.y + above.height - 1), shift)),
-                    kMostFromCellAbove)
-              << "column " << x - c.x;
-    }
+          EXPECT_LE(std::abs(channel(at(x, c.y), shift) - channel(at(x, beyond), shift)), kMostFromCellsAround)
+              << "column " << x - c.x << ", row " << beyond;
   }
 }
 

@@ -207,8 +207,13 @@ void PaintBeamStrips(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // the cell's sides, where the cells beside it meet it. The glow swells
   // and ebbs once over the scroll's 32 cells, a slow shimmer down the beam
   // that differs little between a cell and the ones above and below it.
+  // The whole grid is painted, past the cells the game cuts: the filter
+  // reads the slots under the last cells, and wraps the first cells' tops
+  // round to the image's bottom row.
   constexpr int kScrollCells = 32;
-  const std::vector<TextureCell> cells = CutCells(t.cuts.front(), t.width, t.height);
+  TextureCut grid = t.cuts.front();
+  grid.count = (t.width / grid.stepX) * (t.height / grid.stepY);
+  const std::vector<TextureCell> cells = CutCells(grid, t.width, t.height);
   for (size_t i = 0; i < cells.size(); ++i) {
     const TextureCell& cell = cells[i];
     const float wave = 0.5f + 0.5f * std::cos(F(static_cast<int>(i)) * 2 * kPi / kScrollCells);
