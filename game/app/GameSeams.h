@@ -6,10 +6,11 @@
 void InstallGameSeams();
 
 // The controller and enemy-factory makers of every scene, and the area
-// scenes' load rows (SceneMakers.cpp).
+// scenes' load rows and enemy maps (SceneMakers.cpp).
 void InstallSceneMakers();
-// Only the area scenes' load rows, from the areas' descriptors: for the
-// tools that read the load tables without running the game.
+// Only the area scenes' load rows and enemy maps, from the areas'
+// descriptors: for the tools that read the load tables without running
+// the game.
 void InstallAreaLoadRows();
 // The area scenes' looks (SceneLooks.h), from the areas' descriptors.
 void InstallAreaLooks();

@@ -1,7 +1,7 @@
 // Where the scene switch finds each scene's controller, each area's enemy
-// factory and each area scene's load rows: the areas' descriptors
-// (game/areas/AreaList.h) for the areas, the front end's controllers for
-// the rest.
+// factory and each area scene's load rows and enemy map: the areas'
+// descriptors (game/areas/AreaList.h) for the areas, the front end's
+// controllers for the rest.
 #include "game/app/GameSeams.h"
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
@@ -10,12 +10,16 @@
 #include "game/frontend/Opening.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TutorialBackdrop.h"
+#include "game/scenes/EnemyMap.h"
 #include "game/scenes/SceneLooks.h"
 #include "game/scenes/SceneTables.h"
 #include "game/scenes/Scenes.h"
 
 void InstallAreaLoadRows() {
-  for (const AreaDescriptor* area : AllAreas()) SetSceneLoadRows(area->Scene(), area->load);
+  for (const AreaDescriptor* area : AllAreas()) {
+    SetSceneLoadRows(area->Scene(), area->load);
+    SetAreaMapFile(area->Scene(), area->map);
+  }
 }
 
 void InstallAreaLooks() {

@@ -1,6 +1,7 @@
 #include "game/scenes/EnemyMap.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "engine/files/Log.h"
@@ -18,6 +19,11 @@ namespace {
 constexpr int32_t kScrollPerFrame = 512;
 constexpr int32_t kScrollPerRow = 8192;
 
+// By area scene; null until the scene makers set them.
+const char* gAreaMapFiles[kSceneArea1 + kAreaCount] = {};
+
+constexpr const char* kTutorialMapFiles[] = {"map\\section1.dat", "map\\section2.dat", "map\\section3.dat"};
+
 void SpawnRow(int32_t row) {
   for (int32_t column = 0; column < kEnemyMapSpawnColumns; ++column) {
     const int32_t cell = gEnemyMap[row][column];
@@ -31,6 +37,20 @@ void SpawnRow(int32_t row) {
 }
 
 }  // namespace
+
+void SetAreaMapFile(int32_t scene, const char* fileName) {
+  if (IsAreaScene(scene)) gAreaMapFiles[scene] = fileName;
+}
+
+const char* SceneMapFile(int32_t scene) {
+  const char* file = gAreaMapFiles[IsAreaScene(scene) ? scene : kSceneArea1];
+  return file != nullptr ? file : "";
+}
+
+const char* TutorialMapFile(int32_t section) {
+  constexpr int32_t kSections = static_cast<int32_t>(std::size(kTutorialMapFiles));
+  return section >= 0 && section < kSections ? kTutorialMapFiles[section] : "";
+}
 
 int LoadEnemyMap(const char* fileName) {
   std::string path;

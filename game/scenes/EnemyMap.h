@@ -34,6 +34,19 @@ class EnemyFactory {
   virtual CEnemyGlobal* CreateEnemy(int32_t typeId, int32_t column) = 0;
 };
 
+// The map file each area's scene reads: its area's descriptor's
+// ("map\enemy02.dat"), which the scene makers set at start
+// (InstallAreaLoadRows, game/app/SceneMakers.cpp) beside the scene's load
+// rows. Ignored for a scene that is not an area's.
+void SetAreaMapFile(int32_t scene, const char* fileName);
+// The map file loading `scene` reads: its area's, or area 1's for any
+// other scene (the tutorial then reads its section's over it); "" until
+// set.
+const char* SceneMapFile(int32_t scene);
+// The map of tutorial section 0-2 ("map\section1.dat" to
+// "map\section3.dat"), played with area 1's factory; "" for another.
+const char* TutorialMapFile(int32_t section);
+
 // Reads a map file beside the program over the grid. 0 when it cannot be
 // opened (after the log line); a short file fills the grid as far as it
 // reaches and leaves the rest as it was.

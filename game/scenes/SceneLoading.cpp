@@ -1,6 +1,5 @@
 #include "game/scenes/SceneLoading.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "game/save/Settings.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/scenes/SceneTables.h"
-#include "game/scenes/Scenes.h"
 
 namespace {
 
@@ -22,8 +20,7 @@ class DefaultSceneLoading : public SceneLoading {
   int LoadSceneResources(int scene) override {
     if (LoadSceneGraphics(scene) == 0) return 0;
     LoadSceneMusic(scene);
-    char name[32];
-    std::snprintf(name, sizeof name, "map\\enemy%02d.dat", IsAreaScene(scene) ? scene : kSceneArea1);
+    const char* name = SceneMapFile(scene);
     if (LoadEnemyMap(name) == 0) {
       NoteSceneLoadFailure(name);
       EndAfterLoadFailure();

@@ -20,8 +20,6 @@ bool LoadOrEnd(int scene) {
   return false;
 }
 
-constexpr const char* kSectionMaps[3] = {"map\\section1.dat", "map\\section2.dat", "map\\section3.dat"};
-
 }  // namespace
 
 SceneMakers& GetSceneMakers() {
@@ -80,8 +78,8 @@ void ChangeScene() {
       // area 1's enemies in the rows it does not reach.
       ResetEnemyMap();
       gEnemySpawnerOn = 1;
-      if (LoadEnemyMap(kSectionMaps[scene - 21]) == 0) {
-        NoteSceneLoadFailure(kSectionMaps[scene - 21]);
+      if (LoadEnemyMap(TutorialMapFile(scene - kSceneTutorial1)) == 0) {
+        NoteSceneLoadFailure(TutorialMapFile(scene - kSceneTutorial1));
         GetSceneLoading().EndAfterLoadFailure();
         return;
       }

@@ -7,6 +7,7 @@
 #include "game/app/GameSeams.h"
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
+#include "game/scenes/EnemyMap.h"
 #include "game/scenes/SceneTables.h"
 
 namespace assetgen {
@@ -80,11 +81,8 @@ class Builder {
 
     for (const AreaDescriptor* area : AllAreas())
       manifest_.dataFiles.push_back({area->map, DataFileKind::EnemyMap, area->number});
-    for (int section = 1; section <= 3; ++section) {
-      char name[48];
-      std::snprintf(name, sizeof name, "map\\section%d.dat", section);
-      manifest_.dataFiles.push_back({name, DataFileKind::TutorialMap, section});
-    }
+    for (int section = 1; section <= 3; ++section)
+      manifest_.dataFiles.push_back({TutorialMapFile(section - 1), DataFileKind::TutorialMap, section});
     for (int section = 1; section <= 3; ++section) {
       char name[48];
       std::snprintf(name, sizeof name, "replay\\tutorial\\section%d.dat", section);

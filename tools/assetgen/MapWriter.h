@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in enemy maps: the area maps "map\enemy01.dat" to "map\enemy05.dat"
-// and the tutorial maps "map\section1.dat" to "map\section3.dat".
+// and the tutorial maps "map\section1.dat" to "map\section3.dat", under the
+// names the game loads them by (the areas' descriptors, TutorialMapFile in
+// game/scenes/EnemyMap.h), which the manifest reads.
 //
 // File layout (little-endian, 131076 bytes):
 //   offset 0   int16  header word, unused by the game (0)

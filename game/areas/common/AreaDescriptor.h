@@ -64,7 +64,7 @@ struct AreaDescriptor {
   const char* key = "";   // "area2": its files under tests/runs (area2_opening.pad, ...)
   SceneControllerMaker makeStage = nullptr;
   EnemyFactoryMaker makeFactory = nullptr;
-  const char* map = "";  // the enemy map beside the program, "map\\enemy02.dat"
+  const char* map = "";  // the enemy map its scene loads, beside the program: "map\\enemy02.dat"
   SceneLoadRows load = {};
   SceneLooks looks = {};
   AreaRuns runs = {};
