@@ -41,16 +41,13 @@ void ChangeScene() {
 
   if (scene <= kSceneTitle && !LoadOrEnd(scene)) return;
 
-  switch (scene) {
+  // Every area's scene is switched to alike.
+  switch (IsAreaScene(scene) ? kSceneArea1 : scene) {
     case kSceneShared:
       LoadSoundEffects();
       gEnemySpawnerOn = 0;
       break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    case kSceneArea1:
       gMapScrollEnabled = 1;
       gEnemySpawnerOn = 1;
       MakeController(scene);
@@ -99,7 +96,7 @@ void ChangeScene() {
 }
 
 EnemyFactory* CreateEnemyFactory() {
-  if (gCurrentScene < 1 || gCurrentScene > 5) return nullptr;
+  if (!IsAreaScene(gCurrentScene)) return nullptr;
   const EnemyFactoryMaker make = GetSceneMakers().factory[gCurrentScene];
   return make != nullptr ? make() : nullptr;
 }
