@@ -6,59 +6,38 @@
 // Each frame is the game's frame, its draws through the render queues and
 // the present, run as soon as the one before it is done.
 //
-// The cases run in order through one area; the frames between them are
-// drawn only once a second. The ship is held as in a scripted sequence, so
-// nothing hits it, and the map's enemies are held back: what is timed is
-// the stage's own. Each case is timed over 100 frames, then its fill is
-// counted over 100 more: the pixels a frame shades, overdraw included.
-// Prints the medians, their ratios to the drift and the processor time a
-// frame (on a loaded machine the wall-clock figures are mostly waiting).
+// The cases run in order through one area, as bench/StageMoments.h runs
+// them (the area entered as area 1's clear asks for the next): the ship is
+// held, so nothing hits it, and the map's enemies are held back; what is
+// timed is the stage's own. Prints the medians, their ratios to the drift
+// and the processor time a frame (on a loaded machine the wall-clock
+// figures are mostly waiting).
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <string>
 
-#include "bench/GameSession.h"
-#include "bench/MomentFigures.h"
-#include "engine/base/Globals.h"
+#include "bench/StageMoments.h"
+#include "game/areas/area2/Area2.h"
 #include "game/areas/area2/fortress/ZolBattery.h"
 #include "game/areas/area2/stage/BGArea002.h"
-#include "game/objects/ObjectPass.h"
-#include "game/objects/ShipFace.h"
-#include "game/save/Settings.h"
-#include "game/scenes/EnemyMap.h"
 
 namespace {
 
-// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
-const bench::Size kSize = bench::FrameSize(800, 600);
-constexpr int kFrames = 100;
-constexpr int kToArea2 = 60;    // frames from the request into area 2, past its loading
-constexpr int kBudget = 20000;  // frames to reach a case
-
-bench::Game& TheGame() {
-  static bench::Game game(kSize.width, kSize.height);
-  return game;
+bench::StageMoments& Moments() {
+  static bench::StageMoments moments(kArea2, bench::AreaWay::kAfterArea1);
+  return moments;
 }
 
-// Area 1 as a full game starts it, then area 2 asked for as area 1's clear
-// asks for it.
-bool EnterArea2(bench::Game& game) {
-  static bool entered = false;
-  if (entered) return gCurrentScene == 2;
-  entered = true;
-  if (!game.EnterSecondArea(kToArea2)) return false;
-  gEnemySpawnerOn = 0;
-  return true;
+void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
+  Moments().Run(state, name, start);
 }
 
-CBGArea002* Stage() {
-  for (CEnemyGlobal* o : gObjectListA)
-    if (auto* stage = dynamic_cast<CBGArea002*>(o); stage != nullptr && !stage->IsDead()) return stage;
-  return nullptr;
+// The stage at a phase, sub-state and frame of its counter.
+std::function<bool()> At(int32_t phase, int32_t subState, int32_t counter) {
+  return bench::StageAt<CBGArea002>(phase, subState, counter);
 }
 
 // The core top while it stands, or null.
@@ -68,32 +47,6 @@ const CEnemyZolBattery* CoreTop() {
     if (part != nullptr && !part->IsDead() && part->kind == CEnemyZolBattery::kCoreTop) return part;
   }
   return nullptr;
-}
-
-void Step(bench::Game& game) {
-  SetPlayerSequenceHold(1);
-  game.Frame();
-}
-
-void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
-  bench::Game& game = TheGame();
-  if (!game.ready() || !EnterArea2(game)) {
-    state.SkipWithError(game.ready() ? "no second area" : "no device");
-    return;
-  }
-  if (!bench::AdvanceTo([&game] { Step(game); }, start, kBudget)) {
-    state.SkipWithError("the stage did not reach this moment");
-    return;
-  }
-  bench::TimeMoment(state, name, kFrames, [&game] { Step(game); });
-}
-
-// The stage at a phase, sub-state and frame of its counter.
-std::function<bool()> At(int32_t phase, int32_t subState, int32_t counter) {
-  return [=] {
-    CBGArea002* s = Stage();
-    return s != nullptr && gStagePhase == phase && s->SubState() == subState && s->Counter() == counter;
-  };
 }
 
 void BM_Drift(benchmark::State& state) { RunCase(state, "the drift in space", At(1, 1, 1201)); }
@@ -135,7 +88,7 @@ BENCHMARK(BM_GiantBeam)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillis
 
 void BM_Sinking(benchmark::State& state) {
   RunCase(state, "the fortress sinking", [] {
-    CBGArea002* s = Stage();
+    const CBGArea002* s = bench::LiveObject<CBGArea002>();
     return s != nullptr && gStagePhase == 2 && s->SubState() == CBGArea002::kFortressSinks;
   });
 }
@@ -146,11 +99,4 @@ BENCHMARK(BM_Stratosphere)->UseManualTime()->Iterations(1)->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
-  const double screen = static_cast<double>(kSize.width) * kSize.height;
-  auto& results = bench::MomentResults();
-  const double base = bench::Median(results["the drift in space"].wallMs);
-  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 28);
-  return 0;
-}
+int main(int argc, char** argv) { return Moments().Main(argc, argv, "the drift in space", 28); }

@@ -11,17 +11,15 @@
 // frame is the game's frame, its draws through the render queues and the
 // present, run as soon as the one before it is done.
 //
-// The cases run in order through one area; the frames between them are
-// drawn only once a second. The ship is held as in a scripted sequence, so
-// nothing hits it, and the map's enemies are held back, but for the map's
-// mid-boss, which the stage waits for: it is made as its cell would make
-// it once phase 3 begins. What is timed is the stage's own, but for the two
-// moments that bring a station wave and a battleship in as their cells
-// would. Each case is
-// timed over 100 frames, then its fill is counted over 100 more: the
-// pixels a frame shades, overdraw included. Prints the medians, their
-// ratios to the sky layers and the processor time a frame (on a loaded
-// machine the wall-clock figures are mostly waiting).
+// The cases run in order through one area, as bench/StageMoments.h runs
+// them (the area entered as area 2's clear asks for the next): the ship is
+// held, so nothing hits it, and the map's enemies are held back, but for
+// the map's mid-boss, which the stage waits for: it is made as its cell
+// would make it once phase 3 begins. What is timed is the stage's own, but
+// for the two moments that bring a station wave and a battleship in as
+// their cells would. Prints the medians, their ratios to the sky layers and
+// the processor time a frame (on a loaded machine the wall-clock figures
+// are mostly waiting).
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
@@ -29,11 +27,9 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
-#include "bench/GameSession.h"
-#include "bench/MomentFigures.h"
-#include "engine/base/Globals.h"
+#include "bench/StageMoments.h"
+#include "game/areas/area3/Area3.h"
 #include "game/areas/area3/boss/GSBoss03.h"
 #include "game/areas/area3/boss/GSBoss03_2.h"
 #include "game/areas/area3/enemies/EnemyFactoryArea03.h"
@@ -41,18 +37,9 @@
 #include "game/areas/area3/midboss/GEnemyMB03.h"
 #include "game/areas/area3/midboss2/GEnemyMB03_02.h"
 #include "game/areas/area3/stage/BGArea003.h"
-#include "game/objects/ObjectPass.h"
-#include "game/objects/ShipFace.h"
-#include "game/save/Settings.h"
-#include "game/scenes/EnemyMap.h"
 
 namespace {
 
-// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
-const bench::Size kSize = bench::FrameSize(800, 600);
-constexpr int kFrames = 100;
-constexpr int kToArea3 = 60;    // frames from the request into area 3, past its loading
-constexpr int kBudget = 20000;  // frames to reach a case
 constexpr int32_t kMapMidBossId = 6;
 constexpr int32_t kMapMidBossColumn = 15;
 constexpr int32_t kDiverWaveId = 7;
@@ -71,35 +58,12 @@ constexpr int32_t kBlastFrom = 2;       // frames into the ground unit's last ex
 constexpr int32_t kTwinBeamFrom = 1800;
 constexpr int32_t kCrashBlastFrom = GSBoss03_2::kBlastFrame + 2;
 
-bench::Game& TheGame() {
-  static bench::Game game(kSize.width, kSize.height);
-  return game;
-}
-
-// Area 1 as a full game starts it, then area 3 asked for as area 2's clear
-// asks for it.
-bool EnterArea3(bench::Game& game) {
-  static bool entered = false;
-  if (entered) return gCurrentScene == kSceneArea3;
-  entered = true;
-  if (!game.EnterLaterArea(3, kToArea3)) return false;
-  gEnemySpawnerOn = 0;
-  return true;
-}
-
-CBGArea003* Stage() {
-  for (CEnemyGlobal* o : gObjectListA)
-    if (auto* stage = dynamic_cast<CBGArea003*>(o); stage != nullptr && !stage->IsDead()) return stage;
-  return nullptr;
-}
-
 // Frames since gStagePhase last changed.
 int32_t phaseSeen = -1;
 int phaseFrames = 0;
 
-void Step(bench::Game& game) {
-  SetPlayerSequenceHold(1);
-  game.Frame();
+// After each frame: the frames into the phase, and the map's mid-boss.
+void CountPhaseFrames() {
   if (gStagePhase != phaseSeen) {
     phaseSeen = gStagePhase;
     phaseFrames = 0;
@@ -112,25 +76,18 @@ void Step(bench::Game& game) {
   ++phaseFrames;
 }
 
+bench::StageMoments& Moments() {
+  static bench::StageMoments moments(kArea3, bench::AreaWay::kAfterArea1, &CountPhaseFrames);
+  return moments;
+}
+
 void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
-  bench::Game& game = TheGame();
-  if (!game.ready() || !EnterArea3(game)) {
-    state.SkipWithError(game.ready() ? "no third area" : "no device");
-    return;
-  }
-  if (!bench::AdvanceTo([&game] { Step(game); }, start, kBudget)) {
-    state.SkipWithError("the stage did not reach this moment");
-    return;
-  }
-  bench::TimeMoment(state, name, kFrames, [&game] { Step(game); });
+  Moments().Run(state, name, start);
 }
 
 // The stage at a phase, sub-state and frame of its counter.
 std::function<bool()> At(int32_t phase, int32_t subState, int32_t counter) {
-  return [=] {
-    CBGArea003* s = Stage();
-    return s != nullptr && gStagePhase == phase && s->SubState() == subState && s->Counter() == counter;
-  };
+  return bench::StageAt<CBGArea003>(phase, subState, counter);
 }
 
 // The enemy the map's cell of `id` makes.
@@ -291,11 +248,4 @@ BENCHMARK(BM_FlyingUnitBlast)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
-  const double screen = static_cast<double>(kSize.width) * kSize.height;
-  auto& results = bench::MomentResults();
-  const double base = bench::Median(results["the sky layers"].wallMs);
-  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 33);
-  return 0;
-}
+int main(int argc, char** argv) { return Moments().Main(argc, argv, "the sky layers", 33); }

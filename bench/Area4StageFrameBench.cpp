@@ -12,65 +12,28 @@
 // and its body brought down, to reach them). Each frame is the game's frame, its draws through the
 // render queues and the present, run as soon as the one before it is done.
 //
-// The cases run in order through one area; the frames between them are
-// drawn only once a second. The ship is held as in a scripted sequence, so
-// nothing hits it, and the map's enemies are held back: what is timed is
-// the stage's own. Each case is timed over 100 frames, then its fill is
-// counted over 100 more: the pixels a frame shades, overdraw included.
-// Prints the medians, their ratios to the sea and the processor time a
-// frame (on a loaded machine the wall-clock figures are mostly waiting).
-// With KORVANTH_BENCH_DUMP set, each case's first frame is written there.
+// The cases run in order through one area, as bench/StageMoments.h runs
+// them (a game started at area 4 as the area select starts one): the ship
+// is held, so nothing hits it, and the map's enemies are held back; what is
+// timed is the stage's own. Prints the medians, their ratios to the sea and
+// the processor time a frame (on a loaded machine the wall-clock figures
+// are mostly waiting).
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <string>
 
-#include "bench/GameSession.h"
-#include "bench/MomentFigures.h"
-#include "engine/base/Globals.h"
+#include "bench/StageMoments.h"
+#include "game/areas/area4/Area4.h"
 #include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
 #include "game/areas/area4/satellite/GEnemyA04E01.h"
 #include "game/areas/area4/stage/BGArea004.h"
-#include "game/frontend/StartGame.h"
 #include "game/objects/ObjectPass.h"
-#include "game/objects/ShipFace.h"
-#include "game/save/Settings.h"
-#include "game/scenes/EnemyMap.h"
 
 namespace {
-
-// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
-const bench::Size kSize = bench::FrameSize(800, 600);
-constexpr int kFrames = 100;
-constexpr int kToArea4 = 60;    // frames into area 4, past its loading
-constexpr int kBudget = 20000;  // frames to reach a case
-constexpr int32_t kNormal = 1;
-
-bench::Game& TheGame() {
-  static bench::Game game(kSize.width, kSize.height);
-  return game;
-}
-
-// Area 4 as the area select starts it once its fade has ended: the title
-// and its menus cleared away, a new game from area 4 with its ship and play
-// camera.
-bool EnterArea4(bench::Game& game) {
-  static bool entered = false;
-  if (entered) return gCurrentScene == kSceneArea4;
-  entered = true;
-  if (!game.EnterTitle()) return false;
-  gClearAllObjects = 1;
-  game.Frame();
-  StartGame(kNormal, kStartNewGame, 4, 0, 0);
-  for (int i = 0; i < kBudget && gCurrentScene != kSceneArea4; ++i) game.Frame();
-  for (int i = 0; i < kToArea4; ++i) game.Frame();
-  gEnemySpawnerOn = 0;
-  return gCurrentScene == kSceneArea4;
-}
 
 template <class T>
 T* Find(bool (*test)(const T&) = nullptr) {
@@ -81,31 +44,18 @@ T* Find(bool (*test)(const T&) = nullptr) {
   return nullptr;
 }
 
-void Step(bench::Game& game) {
-  SetPlayerSequenceHold(1);
-  game.Frame();
+bench::StageMoments& Moments() {
+  static bench::StageMoments moments(kArea4, bench::AreaWay::kAreaSelect);
+  return moments;
 }
 
 void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
-  bench::Game& game = TheGame();
-  if (!game.ready() || !EnterArea4(game)) {
-    state.SkipWithError(game.ready() ? "no fourth area" : "no device");
-    return;
-  }
-  if (!bench::AdvanceTo([&game] { Step(game); }, start, kBudget)) {
-    state.SkipWithError("the stage did not reach this moment");
-    return;
-  }
-  bench::DumpFrame(game.canvas(), name);
-  bench::TimeMoment(state, name, kFrames, [&game] { Step(game); });
+  Moments().Run(state, name, start);
 }
 
 // The stage at a phase, sub-state and frame of its counter.
 std::function<bool()> At(int32_t phase, int32_t subState, int32_t counter) {
-  return [=] {
-    const CBGArea004* s = Find<CBGArea004>();
-    return s != nullptr && gStagePhase == phase && s->SubState() == subState && s->Counter() == counter;
-  };
+  return bench::StageAt<CBGArea004>(phase, subState, counter);
 }
 
 void BM_Sea(benchmark::State& state) { RunCase(state, "over the sea", At(2, 0, 400)); }
@@ -227,11 +177,4 @@ BENCHMARK(BM_BossDestruction)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
-  const double screen = static_cast<double>(kSize.width) * kSize.height;
-  auto& results = bench::MomentResults();
-  const double base = bench::Median(results["over the sea"].wallMs);
-  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 34);
-  return 0;
-}
+int main(int argc, char** argv) { return Moments().Main(argc, argv, "over the sea", 34); }

@@ -13,26 +13,23 @@
 // its draws through the render queues and the present, run as soon as the
 // one before it is done.
 //
-// The cases run in order through one area; the frames between them are
-// drawn only once a second. The ship is held as in a scripted sequence, so
-// nothing hits it, and the map's enemies are held back: what is timed is
-// the stage's own, and the one heavy carrier the bench brings in. Each
-// case is timed over 100 frames, then its fill is counted over 100 more:
-// the pixels a frame shades, overdraw included. Prints the medians, their
+// The cases run in order through one area, as bench/StageMoments.h runs
+// them (a game started at area 5 as the area select starts one, so the
+// ship, its displays and the play camera come with it and the area's
+// opening camera follows the ship): the ship is held, so nothing hits it,
+// and the map's enemies are held back; what is timed is the stage's own,
+// and the one heavy carrier the bench brings in. Prints the medians, their
 // ratios to the rise and the processor time a frame (on a loaded machine
 // the wall-clock figures are mostly waiting).
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
-// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set. With
-// KORVANTH_BENCH_DUMP=FOLDER the last frame of each moment is written there
-// ("area5 <moment>.ppm").
+// it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set.
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <string>
 
-#include "bench/GameSession.h"
-#include "bench/MomentFigures.h"
+#include "bench/StageMoments.h"
+#include "game/areas/area5/Area5.h"
 #include "game/areas/area5/boss/GSBoss05.h"
 #include "game/areas/area5/enemies/EnemyFactoryArea05.h"
 #include "game/areas/area5/enemies/GEnemyA05S01.h"
@@ -40,41 +37,20 @@
 #include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BGArea005.h"
-#include "game/frontend/StartGame.h"
 #include "game/objects/ObjectPass.h"
-#include "game/objects/ShipFace.h"
-#include "game/scenes/EnemyMap.h"
 
 namespace {
 
 using P = CBGArea005;
 using M = CBG005_BgObjMst;
 
-// 800 x 600 unless KORVANTH_BENCH_SIZE says another size.
-const bench::Size kSize = bench::FrameSize(800, 600);
-constexpr int kFrames = 100;
-constexpr int kToArea5 = 60;    // frames from the request into area 5, past its loading
-constexpr int kBudget = 20000;  // frames to reach a case
-
-bench::Game& TheGame() {
-  static bench::Game game(kSize.width, kSize.height);
-  return game;
+bench::StageMoments& Moments() {
+  static bench::StageMoments moments(kArea5, bench::AreaWay::kAreaSelect);
+  return moments;
 }
 
-// The title as the game opens on it, then a game of area 5 started as the
-// area select starts one: the ship, its displays and the play camera come
-// with it, and the area's opening camera follows the ship.
-bool EnterArea5(bench::Game& game) {
-  static bool entered = false;
-  if (entered) return gCurrentScene == 5;
-  entered = true;
-  if (!game.EnterTitle()) return false;
-  constexpr int32_t kNormal = 1, kOriginal = 0;
-  KillAllObjects();
-  StartGame(kNormal, kStartNewGame, 5, 0, kOriginal);
-  for (int f = 0; f < kToArea5; ++f) game.Frame();
-  gEnemySpawnerOn = 0;
-  return gCurrentScene == 5;
+void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
+  Moments().Run(state, name, start);
 }
 
 template <class T>
@@ -84,25 +60,6 @@ T* Live() {
       if (auto* t = dynamic_cast<T*>(o); t != nullptr && !t->IsDead()) return t;
   }
   return nullptr;
-}
-
-void Step(bench::Game& game) {
-  SetPlayerSequenceHold(1);
-  game.Frame();
-}
-
-void RunCase(benchmark::State& state, const char* name, const std::function<bool()>& start) {
-  bench::Game& game = TheGame();
-  if (!game.ready() || !EnterArea5(game)) {
-    state.SkipWithError(game.ready() ? "no fifth area" : "no device");
-    return;
-  }
-  if (!bench::AdvanceTo([&game] { Step(game); }, start, kBudget)) {
-    state.SkipWithError("the stage did not reach this moment");
-    return;
-  }
-  bench::TimeMoment(state, name, kFrames, [&game] { Step(game); });
-  bench::DumpFrame(game.canvas(), std::string("area5 ") + name);
 }
 
 // The master in a sub-phase, past a test of its own.
@@ -327,11 +284,4 @@ BENCHMARK(BM_FinaleGlow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (const int failed = bench::RunMomentBenchmarks(argc, argv, kSize.width, kSize.height)) return failed;
-  const double screen = static_cast<double>(kSize.width) * kSize.height;
-  auto& results = bench::MomentResults();
-  const double base = bench::Median(results["the hall, the tunnel rising"].wallMs);
-  for (const std::string& name : bench::MomentOrder()) bench::PrintMoment(name, results[name], base, screen, 28);
-  return 0;
-}
+int main(int argc, char** argv) { return Moments().Main(argc, argv, "the hall, the tunnel rising", 28); }

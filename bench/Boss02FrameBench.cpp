@@ -24,6 +24,7 @@
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
 #include "engine/base/Globals.h"
+#include "game/areas/area2/Area2.h"
 #include "game/areas/area2/boss/GSBoss02.h"
 #include "game/areas/area2/stage/BG002BgObject.h"
 #include "game/areas/area2/stage/BGArea002.h"
@@ -55,9 +56,9 @@ bench::Game& TheGame() {
 // fight runs over the backdrop it has in the game.
 bool EnterArea2(bench::Game& game) {
   static bool entered = false;
-  if (entered) return gCurrentScene == 2;
+  if (entered) return gCurrentScene == kArea2.Scene();
   entered = true;
-  if (!game.EnterSecondArea(kToArea2)) return false;
+  if (!game.EnterLaterArea(kArea2, kToArea2)) return false;
   gEnemySpawnerOn = 0;
   for (CEnemyGlobal* o : gObjectListA) {
     if (auto* stage = dynamic_cast<CBGArea002*>(o)) {

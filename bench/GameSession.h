@@ -21,6 +21,8 @@
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "game/app/GameBinding.h"
+#include "game/areas/AreaList.h"
+#include "game/areas/common/AreaDescriptor.h"
 #include "game/frontend/StartGame.h"
 #include "game/player/Player.h"
 #include "game/save/ReplayFile.h"
@@ -321,17 +323,37 @@ class Game {
     return true;
   }
 
-  // A later area (2 to 5), asked for from area 1 as an area's clear asks for
-  // the next, run `framesIn` frames into; false unless it came.
-  bool EnterLaterArea(int area, int framesIn) {
+  // A later area, asked for from area 1 as an area's clear asks for the
+  // next, run `framesIn` frames into; false unless it came.
+  bool EnterLaterArea(const AreaDescriptor& area, int framesIn) {
     if (scene_ != Scene::kArea && !EnterArea()) return false;
     gClearAllObjects = 1;
     Frame();
-    gSceneRequest = kSceneArea1 + area - 1;
+    gSceneRequest = area.Scene();
     for (int f = 0; f < framesIn; ++f) Frame();
-    return gCurrentScene == kSceneArea1 + area - 1;
+    return gCurrentScene == area.Scene();
   }
-  bool EnterSecondArea(int framesIn) { return EnterLaterArea(2, framesIn); }
+  // The same by the area's number (FindArea).
+  bool EnterLaterArea(int number, int framesIn) {
+    const AreaDescriptor* area = FindArea(number);
+    return area != nullptr && EnterLaterArea(*area, framesIn);
+  }
+
+  // A game started at the area from the title's main menu, as the area
+  // select starts one once its fade has ended: the title and its menus
+  // cleared away, the ship and its play camera made; run `framesIn` frames
+  // into the area once it has come. False unless it came.
+  bool StartGameAt(const AreaDescriptor& area, int framesIn) {
+    constexpr int32_t kNormal = 1, kOriginal = 0;
+    constexpr int kSceneBudget = 600;  // frames for the scene switch to come
+    if (!EnterTitle()) return false;
+    gClearAllObjects = 1;
+    Frame();
+    StartGame(kNormal, kStartNewGame, area.number, 0, kOriginal);
+    for (int i = 0; i < kSceneBudget && gCurrentScene != area.Scene(); ++i) Frame();
+    for (int i = 0; i < framesIn; ++i) Frame();
+    return gCurrentScene == area.Scene();
+  }
 
   // The name entry after a game: the game's score made one that ranks, and
   // the after-game flow asked for as the game-over caption asks for it.

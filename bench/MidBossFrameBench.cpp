@@ -19,6 +19,7 @@
 
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
+#include "game/areas/area2/Area2.h"
 #include "game/areas/area2/midboss/GEnemyBM02.h"
 #include "game/areas/area2/stage/BGArea002.h"
 #include "game/objects/ObjectPass.h"
@@ -45,9 +46,9 @@ bench::Game& TheGame() {
 // asks for it: the drift in space at the start of its stage.
 bool EnterArea2(bench::Game& game) {
   static bool entered = false;
-  if (entered) return gCurrentScene == 2;
+  if (entered) return gCurrentScene == kArea2.Scene();
   entered = true;
-  return game.EnterSecondArea(kToArea2);
+  return game.EnterLaterArea(kArea2, kToArea2);
 }
 
 // The area with the effects setting and with or without the mid-boss,
@@ -81,7 +82,7 @@ void RunCase(benchmark::State& state, const char* name, bool withMidBoss, bool s
     };
     bench::TimeFrames(figures, kFrames, step);
     bench::CountFill(figures, kFrames, step);
-    if (gCurrentScene != 2) state.SkipWithError("the area ended");
+    if (gCurrentScene != kArea2.Scene()) state.SkipWithError("the area ended");
     state.SetIterationTime(0.0);
   }
   SetSetting(0, "SYSTEM", kEffectSimpleIndex);
