@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
   const int32_t number = argc > 1 ? std::atoi(argv[1]) : 1;
   const AreaDescriptor* area = FindArea(number);
   if (area == nullptr) {
-    std::fprintf(stderr, "area_timeline: no area %s (1 to 5)\n", argv[1]);
+    std::fprintf(stderr, "area_timeline: no area %s (%d to %d)\n", argv[1], AllAreas().front()->number,
+                 AllAreas().back()->number);
     return 2;
   }
   return Probe(*area);

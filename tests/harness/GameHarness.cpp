@@ -12,6 +12,8 @@
 #include "engine/texture/Texture.h"
 #include "game/app/GameApplication.h"
 #include "game/app/GameReset.h"
+#include "game/areas/AreaList.h"
+#include "game/areas/common/AreaDescriptor.h"
 #include "game/camera/Camera.h"
 #include "game/frontend/StartGame.h"
 #include "game/objects/Helpers.h"
@@ -188,9 +190,9 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   // other scene is switched to without one. Every area's map starts empty.
   SceneMakers& makers = GetSceneMakers();
   makers = SceneMakers{};
-  for (int area = kSceneArea1; area < kSceneArea1 + kAreaCount; ++area) {
-    makers.controller[area] = options_.playScene;
-    makers.factory[area] = options_.enemyFactory;
+  for (const AreaDescriptor* area : AllAreas()) {
+    makers.controller[area->Scene()] = options_.playScene;
+    makers.factory[area->Scene()] = options_.enemyFactory;
   }
 
   input_ = std::make_unique<zet::CzetDxInput>();

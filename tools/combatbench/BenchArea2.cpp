@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/areas/area2/Area2.h"
 #include "game/areas/area2/enemies/EnemyFactoryArea02.h"
 #include "game/areas/area2/enemies/GEnemyA02P01.h"
 #include "game/areas/area2/enemies/GEnemyA02S01.h"
@@ -20,10 +21,8 @@
 
 namespace {
 
-constexpr int32_t kArea2 = 2;
-
 void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
-  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea2});
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea2.number});
 }
 
 // What the map's cells make, through the area's own factory.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/areas/area3/Area3.h"
 #include "game/areas/area3/enemies/EnemyFactoryArea03.h"
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/area3/enemies/GEnemyA03S01.h"
@@ -19,10 +20,8 @@
 
 namespace {
 
-constexpr int32_t kArea3 = 3;
-
 void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
-  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea3});
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea3.number});
 }
 
 // What the map's cells make, through the area's own factory.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/areas/area4/Area4.h"
 #include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/enemies/EnemyFactoryArea04.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
@@ -22,10 +23,8 @@
 
 namespace {
 
-constexpr int32_t kArea4 = 4;
-
 void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
-  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea4});
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea4.number});
 }
 
 // What the map's cells make, through the area's own factory.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/areas/area5/Area5.h"
 #include "game/areas/area5/enemies/EnemyFactoryArea05.h"
 #include "game/areas/area5/enemies/GEnemyA05S01.h"
 #include "game/areas/area5/midboss/GEnemyMB05.h"
@@ -17,10 +18,8 @@
 
 namespace {
 
-constexpr int32_t kArea5 = 5;
-
 void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
-  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea5});
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea5.number});
 }
 
 // What the map's cells make, through the area's own factory.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/files/Log.h"
+#include "game/areas/area2/Area2.h"
 #include "game/areas/area2/boss/GSBoss02.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/ObjectPass.h"
@@ -21,10 +22,8 @@
 
 namespace {
 
-constexpr int32_t kArea2 = 2;
-
 void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
-  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea2});
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea2.number});
 }
 
 // The boss's stage on the bench: it makes the boss with itself as the

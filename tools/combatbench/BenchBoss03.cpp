@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/files/Log.h"
+#include "game/areas/area3/Area3.h"
 #include "game/areas/area3/boss/GSBoss03.h"
 #include "game/areas/area3/boss/GSBoss03_2.h"
 #include "game/areas/area3/stage/BGArea003.h"
@@ -27,10 +28,8 @@
 
 namespace {
 
-constexpr int32_t kArea3 = 3;
-
 void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
-  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea3});
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea3.number});
 }
 
 // The stage's script, shortened: the pendulum from frame 60, the turn 600

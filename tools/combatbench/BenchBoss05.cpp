@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/areas/area5/Area5.h"
 #include "game/areas/area5/boss/GSBoss05.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/ObjectPass.h"
@@ -19,14 +20,13 @@
 
 namespace {
 
-constexpr int32_t kArea5 = 5;
 // The head gives way when its first cycle's last beam ring has fired, the
 // core when the first turn's volleys are over.
 constexpr int32_t kHeadGivesWayAt = 2300;
 constexpr int32_t kCoreGivesWayAt = 1500;
 
 void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
-  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea5});
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea5.number});
 }
 
 // Keeps the standard light on as the area's scenery does and, paced, takes

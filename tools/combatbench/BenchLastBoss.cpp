@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/areas/area5/Area5.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/areas/area5/lastboss/GSLastBossparts.h"
 #include "game/objects/CombatSlots.h"
@@ -22,10 +23,8 @@ namespace {
 using B = GSLastBoss;
 using P = GSLastBossparts;
 
-constexpr int32_t kArea5 = 5;
-
 void Add(std::vector<BenchSpawn>& rows, std::string name, int32_t scriptFrame, std::function<void()> spawn) {
-  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea5});
+  rows.push_back({std::move(name), scriptFrame, std::move(spawn), kArea5.number});
 }
 
 void Take(int32_t kind) {

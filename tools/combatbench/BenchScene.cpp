@@ -7,6 +7,8 @@
 #include "engine/files/Log.h"
 #include "engine/render/Render2DObject.h"
 #include "engine/sound/Music.h"
+#include "game/areas/AreaList.h"
+#include "game/areas/common/AreaDescriptor.h"
 #include "game/areas/standin/StandInArea.h"
 #include "game/frontend/PauseMenu.h"
 #include "game/frontend/StartGame.h"
@@ -142,7 +144,8 @@ void StartBenchGame(int32_t) { new CBenchStarter; }
 void InstallBench() {
   SceneMakers& makers = GetSceneMakers();
   makers.controller[kSceneOpening] = &StartBenchGame;
-  const int32_t area = GetBenchOptions().area;
-  makers.controller[area] = &MakeBenchScene;
-  makers.factory[area] = nullptr;
+  if (const AreaDescriptor* area = FindArea(GetBenchOptions().area)) {
+    makers.controller[area->Scene()] = &MakeBenchScene;
+    makers.factory[area->Scene()] = nullptr;
+  }
 }

@@ -20,7 +20,7 @@
 
 struct BenchOptions {
   bool script = true;
-  int32_t area = 1;       // the area whose place (resources, sky) the bench takes: 1 to 5
+  int32_t area = 1;       // the number of the area whose place (resources, sky) the bench takes
   std::string only;       // when set, the script spawns only rows whose name holds it
   bool appendix = false;  // the game runs under APPENDIX rules
 };
