@@ -1,9 +1,10 @@
 // Whole frames of area 4's stage at 800 x 600 on the software renderer,
 // moment by moment through one run of the area: over the sea under its sky
 // pieces, the sea bases passing as the stage tilts, the sink toward the
-// city, over the city and level over it toward the tunnel, the satellite
-// cannon's beam seen from its orbit and two of its strikes sweeping the
-// field (the satellite made at once, as its map cell would), the mid-boss's
+// city, over the city, the satellite cannon's beam seen from its orbit, its
+// beam sweeping the field as it drifts away and two of its strikes (over
+// the climb back, where the map brings it; each satellite made at once, as
+// its map cell would), level over the city toward the tunnel, the mid-boss's
 // beams and blade batteries, the inner area beyond the tunnel, and the
 // shaft cover's beams with the scroll stopped, and the boss: its arms'
 // beams and punches, its links' beams in the front phase, its final
@@ -70,27 +71,46 @@ BENCHMARK(BM_Sink)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond
 void BM_City(benchmark::State& state) { RunCase(state, "over the city", At(3, 0, 800)); }
 BENCHMARK(BM_City)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_CityLevel(benchmark::State& state) { RunCase(state, "over the city, level", At(6, 0, 1200)); }
-BENCHMARK(BM_CityLevel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
 using Satellite = GEnemyA04E01;
 
-// Its thin beam 5 frames on, the camera still up by it.
-void BM_SatelliteBeam(benchmark::State& state) {
-  RunCase(state, "the satellite's beam, from its orbit", [] {
-    static bool made = false;
+// A satellite made for the case, as its map cell would make it, until it
+// is in `satelliteState` at `counter`.
+std::function<bool()> SatelliteAt(int32_t satelliteState, int32_t counter) {
+  return [satelliteState, counter, made = false]() mutable {
     if (!made) {
       made = true;
       MakeGEnemyA04E01(Satellite::kSatellite, 0);
     }
     const Satellite* s = Find<Satellite>([](const Satellite& e) { return e.kind == Satellite::kSatellite; });
-    return s != nullptr && s->workInt[Satellite::kState] == 2 && s->workInt[Satellite::kCounter] == 125;
-  });
+    return s != nullptr && s->workInt[Satellite::kState] == satelliteState &&
+           s->workInt[Satellite::kCounter] == counter;
+  };
+}
+
+void ClearSatelliteEvent() {
+  for (CEnemyGlobal* o : gObjectListA)
+    if (dynamic_cast<Satellite*>(o) != nullptr) KillObject(o);
+}
+
+// Its thin beam 5 frames on, the camera still up by it; then the event is
+// cleared away, so that the next case's satellite is alone.
+void BM_SatelliteBeam(benchmark::State& state) {
+  RunCase(state, "the satellite's beam, from its orbit", SatelliteAt(2, 125));
+  ClearSatelliteEvent();
 }
 BENCHMARK(BM_SatelliteBeam)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Another satellite, its full beam from the frame it starts to drift, as
+// it comes down the field from z = 20 to z = 3 over the frames timed and
+// on to the near edge over those counted (it crosses the field in about
+// 35). Its strike timeline stays for the next case.
+void BM_SatelliteSweep(benchmark::State& state) {
+  Moments().Run(state, "the satellite's beam on the field", SatelliteAt(3, 221), 35);
+}
+BENCHMARK(BM_SatelliteSweep)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The second sweeping strike 20 frames on, the first still beaming; then
-// the event is cleared away, so that the mid-boss is timed without it.
+// the event is cleared away, so that the city is timed without it.
 void BM_SatelliteStrikes(benchmark::State& state) {
   RunCase(state, "two of the satellite's strikes", [] {
     int strikes = 0;
@@ -103,10 +123,12 @@ void BM_SatelliteStrikes(benchmark::State& state) {
     }
     return strikes == 2 && secondJustCame;
   });
-  for (CEnemyGlobal* o : gObjectListA)
-    if (dynamic_cast<Satellite*>(o) != nullptr) KillObject(o);
+  ClearSatelliteEvent();
 }
 BENCHMARK(BM_SatelliteStrikes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CityLevel(benchmark::State& state) { RunCase(state, "over the city, level", At(6, 0, 1200)); }
+BENCHMARK(BM_CityLevel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MidBoss(benchmark::State& state) {
   RunCase(state, "the mid-boss's beams and blades", [] {

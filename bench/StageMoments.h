@@ -5,10 +5,10 @@
 // into the area its descriptor names and 60 frames past its loading, with
 // the map's enemies held back and the ship held as in a scripted sequence,
 // so nothing hits it. Each moment is reached by running the stage on,
-// drawing only one frame a second, then timed over 100 frames and counted
-// for its fill over 100 more (the pixels a frame shades, overdraw
-// included). With KORVANTH_BENCH_DUMP=FOLDER the last frame of each moment
-// is written there ("area5 <moment>.ppm").
+// drawing only one frame a second, then timed over 100 frames (or as many
+// as the moment asks) and counted for its fill over as many more (the
+// pixels a frame shades, overdraw included). With KORVANTH_BENCH_DUMP=FOLDER
+// the last frame of each moment is written there ("area5 <moment>.ppm").
 //
 //   bench::StageMoments& Moments() {
 //     static bench::StageMoments moments(kArea2, bench::AreaWay::kAfterArea1);
@@ -47,8 +47,9 @@ class StageMoments {
       : area_(area), way_(way), afterFrame_(std::move(afterFrame)) {}
 
   // The moment `name`: the area entered (the first time), the stage run on
-  // until `start` holds after a frame, then timed and counted.
-  void Run(benchmark::State& state, const char* name, const std::function<bool()>& start) {
+  // until `start` holds after a frame, then timed and counted over
+  // `frames` frames each.
+  void Run(benchmark::State& state, const char* name, const std::function<bool()>& start, int frames = kFrames) {
     Game& game = TheGame();
     if (!game.ready() || !Enter(game)) {
       state.SkipWithError(game.ready() ? "the area did not come" : "no device");
@@ -59,7 +60,7 @@ class StageMoments {
       state.SkipWithError("the stage did not reach this moment");
       return;
     }
-    TimeMoment(state, name, kFrames, step);
+    TimeMoment(state, name, frames, step);
     DumpFrame(game.canvas(), std::string(area_.key) + " " + name);
   }
 
