@@ -27,9 +27,6 @@ constexpr int32_t kLastIndex = 18;           // of the chain and reaching kinds:
 constexpr int32_t kLastHitObjectIndex = 12;  // a reaching beam hurts over its first 13 segments
 constexpr float kRisingTop = 40.0f;
 constexpr float kGround = -10.0f;
-// A heavy beam must reach the ground or a reflector; one aimed elsewhere
-// would grow for ever in its frame, so it ends here (128 units on).
-constexpr int32_t kHeavyLastIndex = 63;
 constexpr float kReachingStopExtent = 0.5f;
 constexpr plat::Vector3 kHeavyStopExtents{0.35f, 0.5f, 0.35f};
 constexpr int32_t kCellScroll = 32;  // the beam texture's strips; odd cells are drawn
@@ -305,7 +302,7 @@ void CEneyBeam::Grow(plat::Vector3 at, bool& stopped) {
     case kBeamHeavy:
       if (at.y <= kGround) {
         RaiseDust(this, at);
-      } else if (!testStop(kHeavyStopExtents) && index < kHeavyLastIndex) {
+      } else if (!testStop(kHeavyStopExtents) && index < kHeavyBeamLastIndex) {
         MakeSegment(kBeamHeavy, index + 1);
       }
       break;

@@ -38,6 +38,12 @@ enum EnemyBeamKind : int32_t {
   kBeamReaching = 99,    // grows until it touches a reflector, up to index 18
 };
 
+// A heavy beam that meets neither the ground nor a reflector would grow for
+// ever in its frame: it ends at this index, 254 units on. Straight down it
+// reaches the ground from any muzzle up to 244; the highest that fires one,
+// the satellite cannon's at 179, needs 96 segments (its last at -11).
+inline constexpr int32_t kHeavyBeamLastIndex = 127;
+
 class CEneyBeam : public CEnemyRenderBB {
  public:
   // Yaw form (heads of kind 0, segments of kind 99, the anchor).

@@ -282,21 +282,44 @@ TEST_F(EnemyBeam, HeavyBeamsRifleBoxesKillWhatTheyCrossOncePerFrame) {
   EXPECT_EQ(tough->life, 100 - 80);
 }
 
+// A heavy beam grows down to the ground (-10), from as high as the satellite
+// cannon's muzzle too, and raises dust there; one that never meets the
+// ground still ends.
 TEST_F(EnemyBeam, HeavyBeamAtTheGroundRaisesDustAndEndsThere) {
-  // Straight down from 8 units up: segments at 8, 6, ... -10, the last one on the ground.
-  Firer([](Probe&) {
-    new CEneyBeam(nullptr, nullptr, kBeamHeadHeavy, 0.0f, 8.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0, 0, 1.0f, 0.5f);
-  });
-  int32_t flashes = 0;
-  for (int frame = 0; frame < 8; ++frame) {
-    UpdateObjects();
-    flashes = static_cast<int32_t>(harness::CountObjects<CEnemyEffectCommonParent>(kHolderBurnFlash));
+  struct Case {
+    const char* what;
+    float muzzle;
+    float rotationX;
+    int32_t lastIndex;
+    float lastHeight;
+  };
+  const Case cases[] = {
+      {"down from 8: at 8, 6, ... -10", 8.0f, 0.5f, 9, -10.0f},
+      {"down from the satellite cannon's muzzle", 179.0f, 0.5f, 95, -11.0f},
+      {"up, meeting nothing", 0.0f, -0.5f, kHeavyBeamLastIndex, 2.0f * kHeavyBeamLastIndex},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Firer([&c](Probe&) {
+      new CEneyBeam(nullptr, nullptr, kBeamHeadHeavy, 0.0f, c.muzzle, 0.0f, c.rotationX, 0.0f, 0.0f, 0, 0, 1.0f, 0.5f);
+    });
+    int32_t flashes = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+      UpdateObjects();
+      flashes = static_cast<int32_t>(harness::CountObjects<CEnemyEffectCommonParent>(kHolderBurnFlash));
+    }
+    const CEneyBeam* last = nullptr;
+    for (const CEneyBeam* s : Segments(kBeamHeavy))
+      if (last == nullptr || s->index > last->index) last = s;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->index, c.lastIndex);
+    EXPECT_NEAR(last->GetY(), c.lastHeight, 1e-3f);
+    EXPECT_EQ(Segments(kBeamHeavy).size(), static_cast<size_t>(c.lastIndex + 1)) << "one beam a frame";
+    const bool ground = c.lastHeight <= -10.0f;
+    EXPECT_EQ(flashes >= 1, ground) << "a burn flash where it meets the ground";
+    EXPECT_EQ(harness::CountObjects<CEnemyEffectCommonParent>(kHolderBurnMark) >= 3u, ground);
+    DestroyAllObjects();
   }
-  int32_t last = 0;
-  for (const CEneyBeam* s : Segments(kBeamHeavy)) last = std::max(last, s->index);
-  EXPECT_EQ(last, 9);
-  EXPECT_GE(flashes, 1) << "a burn flash where it meets the ground";
-  EXPECT_GE(harness::CountObjects<CEnemyEffectCommonParent>(kHolderBurnMark), 3u);
 }
 
 TEST_F(EnemyBeam, HeadsGlintInFrontOfTheCameraUnlessEffectsAreSimple) {

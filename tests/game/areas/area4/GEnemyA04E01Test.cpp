@@ -1,7 +1,8 @@
 // Area 4's satellite cannon: when it halts the enemy map and lets it go
 // (and that it leaves a map held by a fight alone), the music it changes,
-// the strike timeline it starts once, the strikes' frames and courses, the
-// homing strike's speed and turns, and the backdrop's fade with distance.
+// its beam sweeping the field down to the ground, the strike timeline it
+// starts once, the strikes' frames and courses, the homing strike's speed
+// and turns, and the backdrop's fade with distance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyBeam.h"
+#include "game/effects/EnemyEffectCommonParent.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/GameHarness.h"
@@ -114,6 +116,34 @@ TEST(GEnemyA04E01, LeavesTheMapToAFightOrToWhoeverHaltedItFirst) {
     game.Step();
     EXPECT_EQ(gMapScrollEnabled, c.at301);
   }
+}
+
+// From its frame 341 the satellite drifts down the field (z from 20, half a
+// unit a frame) with its full beam straight down at x = -10: the beam
+// reaches the ground and raises dust there, and a ship standing in its way
+// is hit as it passes (at about frame 380, the beam over z = 0).
+TEST(GEnemyA04E01, ItsBeamSweepsTheFieldDownToTheGroundAndHitsTheShipInItsWay) {
+  GameHarness game({.area = 4});
+  CEnemyPlayer* ship = harness::ShipInPlay(-9.0f, 0.0f);
+  ASSERT_NE(ship, nullptr);
+  const int32_t hitsLeft = ship->hitsLeft;
+  MakeSatellite();
+  int64_t hitAt = 0;
+  for (int64_t f = 1; f <= 420 && hitAt == 0; ++f) {
+    game.Step();
+    if (ship->hitsLeft != hitsLeft) hitAt = f;
+    if (f != 380) continue;
+    const CEneyBeam* lowest = nullptr;
+    for (const CEneyBeam* b : FindObjects<CEneyBeam>()) {
+      if (b->kind == kBeamHeavy && !b->IsDead() && (lowest == nullptr || b->GetY() < lowest->GetY())) lowest = b;
+    }
+    ASSERT_NE(lowest, nullptr);
+    EXPECT_LE(lowest->GetY(), -10.0f);
+    EXPECT_NEAR(lowest->GetX(), -10.0f, 1e-3f);
+    EXPECT_GE(CountObjects<CEnemyEffectCommonParent>(kHolderBurnFlash), 1u) << "dust where it meets the ground";
+  }
+  EXPECT_GT(hitAt, 360) << "not before the beam comes over z = 0";
+  EXPECT_LE(hitAt, 400);
 }
 
 // Built once by the satellite (its frame 341), the timeline sends a strike
