@@ -287,27 +287,31 @@ TEST_F(TextureArt, BeamCellsAreABrightCentredCoreThatFilteringKeepsApart) {
   }
 }
 
-// The explosion sheet's cells that the game blends by their colour alone
-// (the fireballs are screened, the dark smoke a fireball leaves, cell 30,
-// is subtracted from the screen) must carry no more colour than alpha
-// anywhere, so they fade with their edge instead of ending in a hard rim;
-// smoke is grey, so it darkens what is behind it without tinting it.
+// Cells that the game blends by their colour alone (the explosion sheet's
+// fireballs are screened, the dark smoke a fireball leaves, cell 30, is
+// subtracted from the screen; the particle sheet's cell 25 is a screened
+// puff of smoke) must carry no more colour than alpha anywhere, so they
+// fade with their edge instead of ending in a hard rim; smoke is grey, so
+// it darkens or lightens what is behind it without tinting it.
 TEST_F(TextureArt, CellsBlendedByColourFadeTheirColourWithTheirAlpha) {
   struct Cells {
+    const char* file;
+    int size;  // of the square cells
     const char* what;
     int first, count;
     bool grey;
   };
   const Cells rows[] = {
-      {"fireball", 0, 16, false},
-      {"smoke", 16, 16, true},
+      {"texture\\common\\exprode002.png", 128, "fireball", 0, 16, false},
+      {"texture\\common\\exprode002.png", 128, "smoke", 16, 16, true},
+      {"texture\\common\\common_particle01.png", 64, "screened puff", 25, 1, true},
   };
-  const TextureAsset& t = Texture("texture\\common\\exprode002.png");
-  plat::ArgbImage image;
-  ASSERT_TRUE(Load(t.file, image));
   for (const Cells& row : rows) {
+    const TextureAsset& t = Texture(row.file);
+    plat::ArgbImage image;
+    ASSERT_TRUE(Load(t.file, image));
     for (int i = row.first; i < row.first + row.count; ++i) {
-      const TextureCell c = CellOf(t, 128, 128, i);
+      const TextureCell c = CellOf(t, row.size, row.size, i);
       int brighterThanAlpha = 0, tinted = 0, shown = 0;
       for (int y = c.y; y < c.y + c.height; ++y)
         for (int x = c.x; x < c.x + c.width; ++x) {

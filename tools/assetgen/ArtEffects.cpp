@@ -337,12 +337,18 @@ void PaintParticles(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // bullets in groups of four animation frames. The last row are needles,
   // drawn top to bottom: their quad runs the cell's height along the
   // bullet's heading (its top edge is the front).
+  // Cell 25 is the puff of smoke that is screened by its colour alone: its
+  // colour fades with its alpha, or it would end in a hard white rim. The
+  // other discs are also added weighed by their alpha, or blended, where
+  // colour times alpha would thin them twice.
+  constexpr int kScreenedPuff = 25;
   for (int i = 0; i < 64; ++i) {
     const TextureCell cell = CellOf(t, 64, 64, i);
     const float cx = CentreX(cell), cy = CentreY(cell);
     if (i < 32) {
       const Rgba colour = i % 8 < 2 ? Rgba{1, 1, 1, 1} : Hsv(F(i % 8) / 8.0f, 0.55f, 1.0f);
       c.Glow(cx, cy, 10 + F(i / 8) * 6 + F(i % 3) * 2, colour, 1.6f);
+      if (i == kScreenedPuff) ColourTimesAlpha(c, cell);
       continue;
     }
     const int group = (i - 32) / 4, frame = (i - 32) % 4;
