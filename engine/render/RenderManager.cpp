@@ -50,6 +50,25 @@ bool AlphaFromTexture(int32_t blendMode) {
 // screen or subtract the colour itself.
 bool BlendsByAlpha(int32_t blendMode) { return blendMode == kBlendAlpha || blendMode == kBlendAlphaNoDepth; }
 
+// The modes in which a black source leaves the screen as it is: fog fades
+// their draws to black, to nothing, where fog of its own colour would lay a
+// pale quad over the scene wherever a texel is drawn.
+bool FadesToBlackInFog(int32_t blendMode) {
+  switch (blendMode) {
+    case kBlendAdd:
+    case kBlendAddNoDepth:
+    case kBlendAddAlt:
+    case kBlendScreen:
+    case kBlendScreenNoDepth:
+    case kBlendColourKey:
+    case kBlendColourKeyNoDepth:
+    case kBlendSubtract:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A blended billboard that leaves every pixel as it was: in the modes that
 // add, screen or subtract its colour, one black at every corner (specular
 // included, unfogged); in the alpha blend, one of alpha 0 at every corner.
@@ -480,6 +499,9 @@ void CzetRenderManager::DrawQueue(std::span<RequestHeader* const> queue) {
     }
     cache.SetCullMode(r.cull == 1 ? D3DCULL_CCW : D3DCULL_NONE);
     cache.SetFogEnable(r.fog == 1 ? 1 : 0);
+    if (r.fog == 1 && cache.fog != nullptr) {
+      SendFogColour(FadesToBlackInFog(r.blendMode) ? cache.fog->colour & 0xFF000000u : cache.fog->colour);
+    }
     cache.SetSpecularEnable(r.specular != 0 ? 1 : 0);
     cache.SetTextureFactor(r.textureFactor);
     cache.BindTexture(0, r.texture);
@@ -504,6 +526,16 @@ void CzetRenderManager::DrawQueue(std::span<RequestHeader* const> queue) {
     FlushSpriteBatch();
     i = j;
   }
+  // Outside the queues the device holds the fog's own colour, as the fog
+  // record believes.
+  if (cache.fog != nullptr) SendFogColour(cache.fog->colour);
+}
+
+void CzetRenderManager::SendFogColour(D3DCOLOR colour) {
+  if (cache.device() == nullptr) return;
+  DWORD sent = 0;
+  if (SUCCEEDED(cache.device()->GetRenderState(D3DRS_FOGCOLOR, &sent)) && sent == colour) return;
+  cache.device()->SetRenderState(D3DRS_FOGCOLOR, colour);
 }
 
 void CzetRenderManager::ApplyBlendMode(int32_t k, int32_t m) {

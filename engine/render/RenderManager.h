@@ -63,6 +63,8 @@ class CzetRenderManager {
 
   void DrawQueue(std::span<RequestHeader* const> queue);
   void ApplyBlendMode(int32_t kind, int32_t blendMode);
+  // The fog colour onto the device, when it differs from the one it holds.
+  void SendFogColour(plat::D3DCOLOR colour);
   void DrawMeshRequest(const MeshRequest& request);
   void AppendBillboard(const BillboardRequest& request);
   void AppendSprite(const SpriteRequest& request);

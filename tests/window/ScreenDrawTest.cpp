@@ -289,6 +289,62 @@ TEST_F(ScreenDraw, BlendModesOverAKnownBackground) {
   ExpectNear(Pixel(96, 216), 0xFF404040u, 2, "alpha 0 additive");
 }
 
+// A billboard in fog over a grey background, half-transparent orange, in
+// each mode. The blends that light the screen by their colour (added,
+// screened, colour as its own coverage, subtracted) fade to black in fog,
+// to nothing, instead of to the fog's colour, which would lay the fog over
+// every texel the alpha test keeps; the others take the fog's colour.
+TEST_F(ScreenDraw, FogFadesTheBlendsThatLightByTheirColourToNothing) {
+  zet::CzetApplication& app = Start();
+  ASSERT_EQ(app.ready, 1);
+  drawing_->background = 0xFF404040u;
+  zet::CzetTexture& orange = SolidTexture(0, 0x80FF8000u, 32, 32, 32);
+  zet::SetCamera(0, 0, -10, 0, 0, 0, 0, 1, 0);
+  struct Case {
+    int mode;
+    float fogStart, fogEnd;  // the billboard stands 10 from the eye
+    uint32_t colour;
+  };
+  // Fog (0x20, 0x80, 0xC0); source (0xFF, 0x80, 0x00) at alpha 0x80.
+  constexpr float kAll = 1.0f, kHalf = 5.0f;
+  const Case cases[] = {
+      {zet::kBlendOpaque, kAll, 2.0f, 0xFF2080C0u},        // the fog
+      {zet::kBlendAlpha, kAll, 2.0f, 0xFF306080u},         // the fog at alpha 0x80
+      {zet::kBlendMultiply, kAll, 2.0f, 0xFF082030u},      // background x fog
+      {zet::kBlendAdd, kAll, 2.0f, 0xFF404040u},           // nothing
+      {zet::kBlendAddNoDepth, kAll, 2.0f, 0xFF404040u},
+      {zet::kBlendAddAlt, kAll, 2.0f, 0xFF404040u},
+      {zet::kBlendScreen, kAll, 2.0f, 0xFF404040u},
+      {zet::kBlendScreenNoDepth, kAll, 2.0f, 0xFF404040u},
+      {zet::kBlendColourKey, kAll, 2.0f, 0xFF404040u},
+      {zet::kBlendColourKeyNoDepth, kAll, 2.0f, 0xFF404040u},
+      {zet::kBlendSubtract, kAll, 2.0f, 0xFF404040u},
+      {zet::kBlendAdd, kHalf, 15.0f, 0xFF806040u},         // background + half the source x alpha
+      {zet::kBlendScreen, kHalf, 15.0f, 0xFFA07040u},      // half the source, screened
+      {zet::kBlendAlpha, kHalf, 15.0f, 0xFF686050u},       // half fogged, at alpha 0x80
+  };
+  for (const Case& c : cases) {
+    drawing_->draw = [&orange, &c] {
+      zet::FogSettings& fog = *zet::GetRenderManager()->cache.fog;
+      fog.SetColour(0xFF2080C0u);
+      fog.SetRange(c.fogStart, c.fogEnd);
+      zet::BillboardDrawBlock b;
+      b.texture = &orange;
+      b.fog = 1;
+      b.blendMode = c.mode;
+      b.scaleX = b.scaleY = 3.0f;
+      zet::GetDrawSink().DrawBillboard(zet::BillboardForm::kFacing, b);
+    };
+    // The second frame: the first draws with the generic program.
+    Frame(app);
+    Frame(app);
+    int x = 0, y = 0;
+    zet::ProjectToScreen({0.0f, 0.0f, 0.0f}, &x, &y);
+    ExpectNear(Pixel(x, y), c.colour, 6,
+               "mode " + std::to_string(c.mode) + (c.fogStart == kAll ? ", all fog" : ", half fog"));
+  }
+}
+
 // The frame's centre after each of n frames, with a white sprite in the first
 // frame only and black after; crossFade starts at 1.0 in the first frame.
 TEST_F(ScreenDraw, CrossFadeFadesTheCaptureOutOver31Frames) {
