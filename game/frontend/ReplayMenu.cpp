@@ -10,6 +10,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/screen/System2dDrawObject.h"
+#include "game/screen/TextPlate.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/PadBits.h"
@@ -19,7 +20,6 @@ int32_t gReplayMenuPosition = 0;
 namespace {
 
 constexpr int kSystemFontSlot = 2;    // "system\system_font.png", 32 x 32 cells from the space on
-constexpr int kFadeMaskSlot = 10;     // "system\fade_mask.bmp", one white 64 x 64 cell
 constexpr int kTitleCursorSlot = 23;  // "title\title_cursor.png", 512 x 64 cells
 constexpr int kOverwriteSlot = 109;   // "title\overwrite.png", 256 x 64 cells
 
@@ -54,11 +54,14 @@ const char* AreaText(int32_t area) {
   return kTexts[std::clamp(area, 0, 6)];
 }
 
-// The Exit line's plate: from x 40 to 128 and y 532 to 558, behind the
-// glyphs and the cursor bar, dark enough to hide the rules' lines; it comes
-// and goes with the glyphs.
-constexpr float kPlateX = 84.0f, kPlateY = 545.0f, kPlateScaleX = 88.0f / 64.0f, kPlateScaleY = 26.0f / 64.0f;
-constexpr int32_t kPlateOpacity = 200;  // of 255, at the glyphs' full alpha
+// The Exit line, on the title's bright bottom rules: its glyphs' place and
+// size. Its plate lies behind the glyphs and the cursor bar, and comes and
+// goes with the glyphs.
+constexpr float kExitX = 26.0f, kExitY = 544.0f, kExitScaleX = 0.65f, kExitScaleY = 0.6f;
+constexpr float kGlyphCell = 32.0f;
+TextBox ExitLineBox() {
+  return GlyphLineBox(kExitText, kExitX, kExitY, 15.0f, kGlyphCell * kExitScaleX, kGlyphCell * kExitScaleY);
+}
 
 uint32_t WhiteAt(int32_t alpha, int32_t brightness = 255) {
   const auto b = static_cast<uint32_t>(std::clamp(brightness, 0, 255));
@@ -289,8 +292,8 @@ void CReplayCtrl::BuildPage() {
     MakeRowGlyphs(kFirstSlotRow + 2 * s, 30.0f, 15.0f, y, 0.65f, 0.65f);
     MakeRowGlyphs(kFirstSlotRow + 2 * s + 1, 266.0f, 10.0f, y + 16.0f, 0.55f, 0.55f);
   }
-  MakeRowGlyphs(kExitRow, 26.0f, 15.0f, 544.0f, 0.65f, 0.6f);
-  new CReplay2DGraphics(this, CReplay2DGraphics::kPlate, kPlateX, kPlateY, ' ', 0);
+  MakeRowGlyphs(kExitRow, kExitX, 15.0f, kExitY, kExitScaleX, kExitScaleY);
+  new CReplay2DGraphics(this, CReplay2DGraphics::kPlate, 0.0f, 0.0f, ' ', 0);
 }
 
 void CReplayCtrl::MakeRowGlyphs(int row, float x, float step, float y, float scaleX, float scaleY) {
@@ -324,11 +327,10 @@ CReplay2DGraphics::CReplay2DGraphics(CEnemyGlobal* menu, int32_t graphicsKind, f
     b.z = kGlyphDepth;
     b.diffuse = WhiteAt(255);
   } else if (kind == kPlate) {
-    sprite = zet::GetDrawSink().SpriteSlot(kFadeMaskSlot);
-    workFloat[kScaleX] = kPlateScaleX;
-    workFloat[kScaleY] = kPlateScaleY;
-    b.z = kPlateDepth;
-    b.diffuse = WhiteAt(kPlateOpacity, 0);
+    sprite = zet::GetDrawSink().SpriteSlot(kTextPlateSlot);
+    b = TextPlate(ExitLineBox(), kPlateDepth);
+    workFloat[kScaleX] = b.scaleX;
+    workFloat[kScaleY] = b.scaleY;
   } else {
     sprite = zet::GetDrawSink().SpriteSlot(kTitleCursorSlot);
     b.patternCell = kBarCell;
@@ -374,7 +376,7 @@ void CReplay2DGraphics::Move() {
   b.scaleX = workFloat[kScaleX];
   b.scaleY = workFloat[kScaleY];
   // Every attribute the menu sets is 0: white; the plate is black.
-  b.diffuse = kind == kPlate ? WhiteAt(alpha * kPlateOpacity / 255, 0) : WhiteAt(alpha);
+  b.diffuse = kind == kPlate ? TextPlateColour(alpha) : WhiteAt(alpha);
 }
 
 // ---- the overwrite box ----

@@ -9,6 +9,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
 #include "game/save/Settings.h"
+#include "game/screen/TextPlate.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 
@@ -69,27 +70,18 @@ bool KeyConfigState(int32_t state) { return state >= 50 && state <= 59; }
 constexpr int32_t kMenuStates = 10;
 constexpr int32_t kPressStartState = 3;
 
-// "ver1.03" in the debug font (16 x 16 cells, 14 apart), under the bottom
-// rules, on a dark plate: on the rules' bright lines, or over a passing star,
-// the small letters could not be read.
+// "ver1.03" in the debug font (16 x 16 cells, 14 apart, from the top left),
+// under the bottom rules, on a dark plate: on the rules' bright lines, or
+// over a passing star, the small letters could not be read.
 constexpr int kVersionX = 48, kVersionY = 572;
 constexpr float kVersionPlateDepth = 0.005f;  // before the menu's sprites, behind the text (0)
-constexpr uint32_t kVersionPlateColour = 0xC0000000u;
 
 void DrawVersion() {
   if (zet::gApplication == nullptr || !zet::gApplication->debugText) return;
   static constexpr char kVersion[] = "ver1.03";
   constexpr float kTextWidth = 14.0f * (sizeof kVersion - 2) + 16.0f;
-  zet::DrawSink& sink = zet::GetDrawSink();
-  zet::SpriteDrawBlock plate;
-  plate.x = static_cast<float>(kVersionX) + kTextWidth / 2.0f;
-  plate.y = static_cast<float>(kVersionY) + 8.0f;
-  plate.z = kVersionPlateDepth;
-  plate.scaleX = (kTextWidth + 12.0f) / 64.0f;
-  plate.scaleY = 24.0f / 64.0f;
-  plate.blendMode = zet::kBlendAlpha;
-  plate.diffuse = kVersionPlateColour;
-  sink.DrawSprite(plate, sink.SpriteSlot(kFadeMaskSlot));
+  constexpr auto kLeft = static_cast<float>(kVersionX), kTop = static_cast<float>(kVersionY);
+  DrawTextPlate({kLeft, kTop, kLeft + kTextWidth, kTop + 16.0f}, kVersionPlateDepth);
   zet::DrawDebugText(kVersion, zet::gApplication->debugText.get(), kVersionX, kVersionY);
 }
 
