@@ -45,6 +45,9 @@ constexpr float kGlyphStep = 22.0f;
 constexpr float kHighScoreY = 448.0f;
 constexpr float kCreditsY = 480.0f;
 constexpr float kLineScale = 0.75f;
+constexpr float kGlyphCell = 32.0f;
+// Behind the lines' glyphs (0.01), before the scene.
+constexpr float kLinePlateDepth = 0.0102f;
 
 constexpr int32_t kTutorialPlay = 3;
 
@@ -98,6 +101,11 @@ void CPauseMenuCtrl::Move() {
   keys.EndFrame(gPadBits);
   cursor = WrapCursor(cursor, kItemCount);
   workInt[kMenuCursor] = cursor;
+  // Below the panel's band the lines stand over the scene, a bright sky or a
+  // pale hull: a plate under each while its glyphs show (they go as the game
+  // resumes and lose their width while F3 hides the menu).
+  if ((State() == kMenu || State() == kQuitting) && gPauseMenuHidden == 0)
+    for (const TextBox& line : scoreLines) DrawTextPlate(line, kLinePlateDepth);
 }
 
 void CPauseMenuCtrl::Running() {
@@ -114,6 +122,7 @@ void CPauseMenuCtrl::Running() {
   new CPauseMenu2DGraphics(this, CPauseMenu2DGraphics::kPanel, 0.0f, 0.0f);
   new CPauseMenu2DGraphics(this, CPauseMenu2DGraphics::kMenuText, 0.0f, 0.0f);
   new CPauseMenu2DGraphics(this, CPauseMenu2DGraphics::kCursorBar, 0.0f, 0.0f);
+  for (TextBox& line : scoreLines) line = {};
   if (gGameMode != kTutorialPlay) CPauseMenu2DGraphics::ShowScoreLines(this);
   State() = kMenu;
   Frame() = 0;
@@ -164,13 +173,17 @@ std::string CreditsLine(int32_t credits) {
   return line;
 }
 
-void CPauseMenu2DGraphics::ShowScoreLines(CEnemyGlobal* controller) {
+void CPauseMenu2DGraphics::ShowScoreLines(CPauseMenuCtrl* controller) {
   const GameState& game = *gGameState;
-  const std::string highScore = HighScoreLine(BestScore(game.rankingCategory, game.returnShot, game.startArea));
-  MakeGlyphLine(controller, highScore.c_str(), kLineX, kHighScoreY, kGlyphStep, kLineScale,
-                CNameEntry2DGraphics::kWhenResuming);
-  MakeGlyphLine(controller, CreditsLine(game.credits).c_str(), kLineX, kCreditsY, kGlyphStep, kLineScale,
-                CNameEntry2DGraphics::kWhenResuming);
+  const std::string lines[2] = {HighScoreLine(BestScore(game.rankingCategory, game.returnShot, game.startArea)),
+                                CreditsLine(game.credits)};
+  const float rowY[2] = {kHighScoreY, kCreditsY};
+  constexpr float kSize = kGlyphCell * kLineScale;
+  for (int i = 0; i < 2; ++i) {
+    MakeGlyphLine(controller, lines[i].c_str(), kLineX, rowY[i], kGlyphStep, kLineScale,
+                  CNameEntry2DGraphics::kWhenResuming);
+    controller->scoreLines[i] = GlyphLineBox(lines[i].c_str(), kLineX, rowY[i], kGlyphStep, kSize, kSize);
+  }
 }
 
 // ---- sprites ----

@@ -9,6 +9,7 @@
 
 #include "game/frontend/MenuPage.h"
 #include "game/objects/EnemyRender.h"
+#include "game/screen/TextPlate.h"
 
 class CPauseMenuCtrl : public CEnemyRender2D {
  public:
@@ -33,6 +34,9 @@ class CPauseMenuCtrl : public CEnemyRender2D {
 
   int32_t cursor = kResume;
   MenuKeys keys{MenuKeys::kNoRepeat};
+  // Where the score lines' letters are while they show (empty in a
+  // tutorial): each sits on a dark plate.
+  TextBox scoreLines[2] = {};
 
  private:
   void Running();
@@ -53,8 +57,9 @@ class CPauseMenu2DGraphics : public CMenuSprite {
   CPauseMenu2DGraphics(CEnemyGlobal* controller, int32_t kind, float x, float y);
   void Move() override;
 
-  // The high-score and credit lines under the panel, one glyph a character.
-  static void ShowScoreLines(CEnemyGlobal* controller);
+  // The high-score and credit lines under the panel, one glyph a character;
+  // the controller keeps their boxes.
+  static void ShowScoreLines(CPauseMenuCtrl* controller);
 
   int32_t kind;
 
