@@ -26,7 +26,9 @@ constexpr int32_t kLockedPictureCell = 6;
 constexpr float kNameDepth = 0.0001f;
 constexpr float kPictureDepth = 0.0004f;
 
-constexpr float kNameX = 160.0f;
+// The name stands above the picture's top left corner (the picture spans
+// y 172 to 428), under the faded logo.
+constexpr float kNameX = 160.0f, kNameY = 148.0f;
 constexpr float kPictureX = 400.0f;
 
 // The high-score line: a glyph every 22 units from x = 20.
@@ -154,7 +156,7 @@ CSelectArea2DGraphics::CSelectArea2DGraphics(CEnemyGlobal* page, int32_t spriteK
 void CSelectArea2DGraphics::Show(int32_t cursor) {
   if (kind == kAreaName) {
     spriteBlock.x = -200.0f;
-    spriteBlock.y = 200.0f;
+    spriteBlock.y = kNameY;
     spriteBlock.patternCell = kAreaNameCells + 2 * cursor;
   } else {
     spriteBlock.x = 1000.0f;

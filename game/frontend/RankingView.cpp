@@ -135,7 +135,10 @@ void CRankingCtrl::BuildPage() {
   std::fill(std::begin(rowScaleX), std::end(rowScaleX), kTextScale);
   std::fill(std::begin(rowScaleY), std::end(rowScaleY), kTextScale);
   const auto put = [&](int row, const char* text) { std::snprintf(page[row], sizeof page[row], "%s", text); };
-  put(0, "                   R A N K I N G                    ");
+  // From the title its faded logo holds the top left: the heading stands to
+  // its right, about where the title's own page headings stand (x 608).
+  put(0, afterGame != 0 ? "                   R A N K I N G                    "
+                        : "                                 R A N K I N G");
   rowScaleX[0] = rowScaleY[0] = 1.0f;
   std::snprintf(page[2], sizeof page[2], "            %s%s        ", kCategoryTitles[category], kAreaTitles[startArea]);
   put(4, " RANK    PLAYER           SCORE    AREA     DATE  ");

@@ -34,6 +34,9 @@ constexpr uint32_t kBarColour = 0xE0FFFFFFu;
 constexpr int kTitleRow = 0, kNoticeRow = 1, kColumnsRow = 2, kRuleRow = 3, kFirstSlotRow = 4, kExitRow = 24;
 
 const char kTitleText[] = "               R E P L A Y   M E N U              ";
+// From the title its faded logo holds the top left: the heading stands to
+// its right, about where the title's own page headings stand (x 608).
+const char kTitleBesideLogoText[] = "                            R E P L A Y   M E N U";
 const char kColumnsText[] = " NO      PLAYER          SCORE    AREA     DATE   ";
 const char kRuleText[] = "                         _                        ";
 const char kExitText[] = "  Exit";
@@ -245,7 +248,7 @@ void CReplayCtrl::SetRow(int row, const char* line) { std::snprintf(text[row], s
 void CReplayCtrl::BuildPage() {
   std::memset(text, 0, sizeof text);
   std::memset(colour, 0, sizeof colour);
-  SetRow(kTitleRow, kTitleText);
+  SetRow(kTitleRow, mode == kLoadMode ? kTitleBesideLogoText : kTitleText);
   if (saveFailed) SetRow(kNoticeRow, kSaveFailedText);
   SetRow(kColumnsRow, kColumnsText);
   SetRow(kRuleRow, kRuleText);

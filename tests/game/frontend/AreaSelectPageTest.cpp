@@ -138,7 +138,7 @@ TEST_F(AreaSelectPage, TheNameAndThePictureFollowTheCursorAndLeaveAfterTheChoice
   ASSERT_NE(name, nullptr);
   ASSERT_NE(picture, nullptr);
   EXPECT_NEAR(name->spriteBlock.x, 160.0f, 0.5f);
-  EXPECT_EQ(name->spriteBlock.y, 200.0f);
+  EXPECT_EQ(name->spriteBlock.y, 148.0f) << "above the picture";
   EXPECT_NEAR(picture->spriteBlock.x, 400.0f, 0.5f);
   EXPECT_EQ(picture->spriteBlock.diffuse, 0xFFFFFFFFu) << "faded in";
   struct Step {

@@ -122,7 +122,7 @@ TEST_F(ReplayMenu, APageListsItsTenFilesOneGlyphACharacter) {
   replays_.Put(5, File(Header(0, "", 3, 0, 0, 0)));
   M* menu = Open(M::kLoadMode);
 
-  EXPECT_STREQ(menu->Row(0), "               R E P L A Y   M E N U              ");
+  EXPECT_STREQ(menu->Row(0), "                            R E P L A Y   M E N U") << "beside the title's logo";
   EXPECT_STREQ(menu->Row(1), "");
   EXPECT_STREQ(menu->Row(2), " NO      PLAYER          SCORE    AREA     DATE   ");
   EXPECT_STREQ(menu->Row(4), "No 1           PLAYER   1,234,567  ALL  2026/03/04");
