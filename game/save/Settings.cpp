@@ -151,7 +151,10 @@ bool WriteSettings(const std::string& path) {
   std::vector<zet::ProfileEntry> entries;
   AddSection(kSystem, kSystemSettingKeys, gSystemSettings, kSystemSettingCount, entries);
   AddSection(kKeys, kKeyMappingKeys, gKeyMapping, kKeyMappingCount, entries);
-  return zet::WritePrivateProfileStrings(entries, path);
+  std::string error;
+  if (zet::WritePrivateProfileStrings(entries, path, &error)) return true;
+  zet::WriteLogF("Write Settings\tFailed;\tFILENAME: %s (%s)", path.c_str(), error.c_str());
+  return false;
 }
 
 int GetSetting(const char* section, int index) {
@@ -175,7 +178,7 @@ void SetSetting(int value, KeyMappingIndex key) { SetSetting(value, kKeys, key);
 void BindSettingsToEngine() {
   zet::GameHooks& hooks = zet::GetGameHooks();
   hooks.readSettings = &ReadSettings;
-  // The engine's write at start has no one to tell of a failure.
+  // The engine's write at start has no one to tell of a failure but the log.
   hooks.writeSettings = [](const std::string& path) { WriteSettings(path); };
   hooks.getSetting = &GetSetting;
 }

@@ -137,7 +137,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   return WritePrivateProfileStrings({{section, key, value}}, path);
 }
 
-bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const std::string& path) {
+bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const std::string& path,
+                                std::string* error) {
   std::string before;
   const bool exists = ReadWholeText(path, before);
   std::vector<std::string> lines = SplitLines(before);
@@ -149,8 +150,10 @@ bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const 
   if (exists && bytes == before) return true;
   // Never truncated and then written: a crash in between would leave an empty
   // file, and the next start would quietly fall back to the defaults.
-  std::string error;
-  return ReplaceFileAtomically(path, bytes.data(), bytes.size(), "", error);
+  std::string failure;
+  const bool written = ReplaceFileAtomically(path, bytes.data(), bytes.size(), "", failure);
+  if (!written && error != nullptr) *error = failure;
+  return written;
 }
 
 }  // namespace plat

@@ -25,7 +25,9 @@ struct ProfileEntry {
 };
 
 // The entries set one after the other, as that many WritePrivateProfileString
-// calls would, with the file written once at the end.
-bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const std::string& path);
+// calls would, with the file written once at the end. On failure, error (when
+// given) says what failed.
+bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const std::string& path,
+                                std::string* error = nullptr);
 
 }  // namespace plat

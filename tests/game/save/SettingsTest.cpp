@@ -5,7 +5,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "engine/base/GameHooks.h"
 #include "game/save/Settings.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/Profile.h"
@@ -73,6 +76,7 @@ int64_t ModifiedSeconds(const std::string& path) {
 // write must not leave it empty (the next start would quietly go back to the
 // defaults), and a start that changes nothing does not write at all.
 TEST_F(SettingsTest, FileIsReplacedWholeAndOnlyWhenItChanges) {
+  testing_support::ScopedProgramFolder folder;  // the failed write's log line
   WriteText(path_, "; mine\r\n[SYSTEM]\r\nSE_VOL=50\r\n");
   ReadSettings(path_);
   WriteSettings(path_);
@@ -102,6 +106,42 @@ TEST_F(SettingsTest, FileIsReplacedWholeAndOnlyWhenItChanges) {
   WriteSettings(path_);
   EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "BGM_VOL", "x", 16, path_), "7");
   EXPECT_EQ(testing_support::ReadText(path_).rfind("; mine\r\n[SYSTEM]\r\nSE_VOL=50\r\nSCREEN_WIDTH=800\r\n", 0), 0u);
+}
+
+// A settings file that cannot be made at start (a data folder that cannot
+// be written) is logged with its path and why, as a failed write of the save
+// file is; the settings in memory hold. A read-only folder stops no one
+// running as root (CI does), so the case that holds for everyone is a path
+// whose folder is a plain file.
+TEST_F(SettingsTest, AFileThatCannotBeWrittenAtStartIsLogged) {
+  testing_support::ScopedProgramFolder folder;  // the log
+  const zet::GameHooks savedHooks = zet::GetGameHooks();
+  BindSettingsToEngine();
+  const std::string plainFile = dir_.file("data");
+  WriteText(plainFile, "not a folder");
+  const std::filesystem::path readOnly = dir_.path() / "read-only";
+  std::filesystem::create_directory(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  struct Case {
+    const char* what;
+    std::string path, reason;
+  };
+  std::vector<Case> cases = {{"its folder is a file", plainFile + "/KorvanthSecond.ini", "open: Not a directory"}};
+  if (geteuid() != 0)
+    cases.push_back({"a read-only folder", (readOnly / "KorvanthSecond.ini").string(), "open: Permission denied"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetSetting(50, "SYSTEM", 8);
+    // As the engine's start does.
+    zet::ReadSettings(c.path);
+    zet::WriteSettings(c.path);
+    const std::string log = testing_support::ReadText(folder.program() + "zetlog.txt");
+    EXPECT_NE(log.find("Write Settings\tFailed;\tFILENAME: " + c.path + " (" + c.reason + ")\n"), std::string::npos)
+        << log;
+    EXPECT_FALSE(std::filesystem::exists(c.path));
+    EXPECT_EQ(GetSetting("SYSTEM", 8), 100) << "the defaults hold";
+  }
+  zet::GetGameHooks() = savedHooks;
 }
 
 // A file far larger than any settings file (one of gigabytes took minutes
