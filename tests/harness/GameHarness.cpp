@@ -62,6 +62,12 @@ class GameHarness::Sink : public zet::DrawSink {
   int DrawSprite(zet::SpriteDrawBlock& b, zet::CzetRender2DObject* slot) override {
     Add(DrawKind::kSprite, SlotOf(slot, zet::gSprites, sizeof *zet::gSprites, zet::kRenderSlots), 0, b.blendMode,
         {b.x, b.y, b.z});
+    if (owner_.options_.draw == DrawMode::kRecord) {
+      DrawRecord& sprite = owner_.draws_.back();
+      sprite.cell = b.patternCell;
+      sprite.scaleX = b.scaleX;
+      sprite.scaleY = b.scaleY;
+    }
     return 1;
   }
   // Like the engine's, writes the world matrix back: whatever hangs on a 3D

@@ -93,6 +93,9 @@ struct DrawRecord {
   int32_t form;            // a billboard's zet::BillboardForm, else 0
   int32_t blendMode;       // 0 for collision boxes
   plat::Vector3 position;  // sprites: layout x, y and depth
+  // Sprites only: the cell and the scale it is drawn at.
+  int32_t cell = 0;
+  float scaleX = 1.0f, scaleY = 1.0f;
 };
 
 struct SoundRecord {
