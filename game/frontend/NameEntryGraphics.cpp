@@ -19,7 +19,6 @@ constexpr int32_t kGridCursorCell = 2;
 // The font's bright twins sit 128 cells after their characters.
 constexpr int32_t kBrightCells = 128;
 
-constexpr float kGlyphDepth = 0.01f;
 constexpr float kCursorDepth = 0.0101f;
 constexpr float kFlashDepth = 0.0001f;
 constexpr float kNameCursorY = 240.0f;
@@ -183,7 +182,7 @@ void CNameEntry2DGraphics::MoveFlash() {
 }
 
 void MakeGlyphLine(CEnemyGlobal* parent, const char* line, float x, float y, float step, float scale,
-                   int32_t removalRule) {
+                   int32_t removalRule, float depth) {
   const size_t length = std::min(std::strlen(line), kMostGlyphs);
   for (size_t i = 0; i < length; ++i) {
     auto* glyph =
@@ -192,5 +191,6 @@ void MakeGlyphLine(CEnemyGlobal* parent, const char* line, float x, float y, flo
     glyph->workFloat[CNameEntry2DGraphics::kScaleY] = scale;
     glyph->workInt[CNameEntry2DGraphics::kMode] = CNameEntry2DGraphics::kPlain;
     glyph->workInt[CNameEntry2DGraphics::kRemoval] = removalRule;
+    glyph->spriteBlock.z = depth;
   }
 }

@@ -37,6 +37,8 @@ class CNameEntry2DGraphics : public CEnemyRender2D {
   static constexpr int kCursorSeen = 5, kAlpha = 30;
   // Work floats the creator may set: the scale, 1.0 at construction.
   static constexpr int kScaleX = 11, kScaleY = 12;
+  // A glyph's depth as it is made.
+  static constexpr float kGlyphDepth = 0.01f;
   // The parent's state in which the kWhenResuming glyphs go.
   static constexpr int32_t kResumingState = 3;
   // What the name entry publishes for its pictures every frame.
@@ -58,9 +60,10 @@ class CNameEntry2DGraphics : public CEnemyRender2D {
 };
 
 // One glyph per character of the line (at most 36), step apart from x on
-// one row, plain, with the scale and removal rule given.
+// one row, plain, with the scale and removal rule given; at the glyphs'
+// usual depth unless another is given.
 void MakeGlyphLine(CEnemyGlobal* parent, const char* line, float x, float y, float step, float scale,
-                   int32_t removalRule);
+                   int32_t removalRule, float depth = CNameEntry2DGraphics::kGlyphDepth);
 
 // The name being edited: 16 characters and a terminating zero.
 extern char gEntryName[17];

@@ -46,8 +46,10 @@ constexpr float kHighScoreY = 448.0f;
 constexpr float kCreditsY = 480.0f;
 constexpr float kLineScale = 0.75f;
 constexpr float kGlyphCell = 32.0f;
-// Behind the lines' glyphs (0.01), before the scene.
-constexpr float kLinePlateDepth = 0.0102f;
+// The lines and their plates stand before everything of play as the panel
+// does (the area's caption, the bars), just behind the panel.
+constexpr float kLineDepth = 0.00004f;
+constexpr float kLinePlateDepth = 0.00005f;
 
 constexpr int32_t kTutorialPlay = 3;
 
@@ -181,7 +183,7 @@ void CPauseMenu2DGraphics::ShowScoreLines(CPauseMenuCtrl* controller) {
   constexpr float kSize = kGlyphCell * kLineScale;
   for (int i = 0; i < 2; ++i) {
     MakeGlyphLine(controller, lines[i].c_str(), kLineX, rowY[i], kGlyphStep, kLineScale,
-                  CNameEntry2DGraphics::kWhenResuming);
+                  CNameEntry2DGraphics::kWhenResuming, kLineDepth);
     controller->scoreLines[i] = GlyphLineBox(lines[i].c_str(), kLineX, rowY[i], kGlyphStep, kSize, kSize);
   }
 }
