@@ -18,6 +18,7 @@
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/FadeMask.h"
+#include "game/screen/TextPlate.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/PadBits.h"
@@ -72,6 +73,13 @@ class PauseMenu : public ::testing::Test {
     game_.Step();
     game_.HoldPad(0);
     game_.Step();
+  }
+  // The score lines' plates drawn in the last frame: the fade mask's cell
+  // squeezed to a line's height (the side masks stand screen high).
+  int LinePlates() const {
+    return static_cast<int>(std::count_if(game_.Draws().begin(), game_.Draws().end(), [](const harness::DrawRecord& d) {
+      return d.kind == harness::DrawKind::kSprite && d.slot == kTextPlateSlot && d.scaleY < 1.0f;
+    }));
   }
   GameHarness game_;
   std::shared_ptr<std::string> music_ = std::make_shared<std::string>();
@@ -251,12 +259,14 @@ TEST_F(PauseMenu, F3HidesThePanelAndHoldsTheChoice) {
   game_.Step();
   for (PG* sprite : FindObjects<PG>()) EXPECT_EQ(sprite->spriteBlock.x, 2560.0f) << sprite->kind;
   for (Glyph* glyph : FindObjects<Glyph>()) EXPECT_EQ(glyph->spriteBlock.scaleX, 0.0f);
+  EXPECT_EQ(LinePlates(), 0) << "the lines' plates go with them";
   Tap(fighterButton_);
   EXPECT_EQ(Pause()->State(), P::kMenu) << "no choice while hidden";
   gPauseMenuHidden = 0;
   game_.Step();
   for (PG* sprite : FindObjects<PG>()) EXPECT_EQ(sprite->spriteBlock.x, 400.0f) << sprite->kind;
   for (Glyph* glyph : FindObjects<Glyph>()) EXPECT_EQ(glyph->spriteBlock.scaleX, 0.75f);
+  EXPECT_EQ(LinePlates(), 2);
   Tap(fighterButton_);
   EXPECT_EQ(Pause()->State(), P::kResuming);
 }
