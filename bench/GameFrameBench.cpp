@@ -1,15 +1,15 @@
-// The game's own frames on the software renderer: the title, the replay menu
-// (a page of ten replays), the first area, the screens after a game (the
-// name entry and the ranking view), the ending's credit roll and a tutorial
-// section at 1280 x 720 (KORVANTH_BENCH_SIZE=800x600 sets another size,
-// KORVANTH_BENCH_AREA_FROM=N times the area from its frame N), each frame run
-// and presented as soon as the one before it is done (no frame pacing), next
-// to the floor of any frame of that size: the canvas's frame with nothing
-// drawn, that is its depth clear, the composition's one full-screen textured
-// quad and the present. Prints the median frame times, their ratios to the
-// floor, the processor time per frame, the fill of each (pixels shaded a
-// frame, counted over a few untimed frames after the timed ones) and what
-// building the specialised shader programs cost.
+// The game's own frames on the software renderer: the title, the replay menu (a
+// page of ten replays), the first area, area 3 and the pause menu over it, the
+// screens after a game (the name entry and the ranking view), the ending's
+// credit roll and a tutorial section at 1280 x 720 (KORVANTH_BENCH_SIZE=800x600
+// sets another size, KORVANTH_BENCH_AREA_FROM=N times the area from its frame
+// N), each frame run and presented as soon as the one before it is done (no
+// frame pacing), next to the floor of any frame of that size: the canvas's
+// frame with nothing drawn, that is its depth clear, the composition's one
+// full-screen textured quad and the present. Prints the median frame times,
+// their ratios to the floor, the processor time per frame, the fill of each
+// (pixels shaded a frame, counted over a few untimed frames after the timed
+// ones) and what building the specialised shader programs cost.
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set; the
@@ -25,6 +25,7 @@
 
 #include "bench/GameSession.h"
 #include "bench/Smoke.h"
+#include "game/frontend/PauseMenu.h"
 #include "platform/gfx/d3d/Device.h"
 
 namespace {
@@ -175,6 +176,36 @@ void BM_StandInAreaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StandInAreaFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The pause menu over area 3's bright sky, at the same moment: the scene held,
+// the panel, and the two score lines on their dark plates. Resumed after.
+constexpr int kPauseOpenFrames = 20;  // the request, then the panel unfolding
+
+void BM_PausedFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready() || !game.EnterLaterArea(3, kStandInLeadIn)) {
+    state.SkipWithError(game.ready() ? "area 3 did not come" : "no device");
+    return;
+  }
+  // The area came as an area's clear brings the next, without the game
+  // start that makes the pause menu's controller and the ship the menu
+  // waits for: made here as it makes them.
+  new CPauseMenuCtrl;
+  new CEnemyPlayer;
+  gPauseRequest = 1;
+  for (int i = 0; i < kPauseOpenFrames; ++i) game.Frame();
+  if (gPause != 1) {
+    state.SkipWithError("the pause menu did not open");
+    return;
+  }
+  TimeFrames(state, "paused", [&game] {
+    game.Frame();
+    return true;
+  });
+  game.Press("Z");  // resume
+  for (int i = 0; i < kPauseOpenFrames; ++i) game.Frame();
+}
+BENCHMARK(BM_PausedFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_NameEntryFrame(benchmark::State& state) {
   Game& game = TheGame();
   if (!game.ready() || !game.EnterNameEntry()) {
@@ -251,7 +282,7 @@ int main(int argc, char** argv) {
   std::printf("%d x %d, %s renderer threads, RENDER_SCALE=%d\n", size.width, size.height, std::getenv("LP_NUM_THREADS"),
               bench::RenderScaleSetting());
   for (const char* name :
-       {"floor", "title", "replay", "area", "area 3", "name entry", "ranking", "ending", "tutorial"}) {
+       {"floor", "title", "replay", "area", "area 3", "paused", "name entry", "ranking", "ending", "tutorial"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
     const double median = Median(f.wallMs);
