@@ -26,6 +26,7 @@
 #include "game/screen/EnemyLifeGauge.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area1_test {
@@ -120,9 +121,7 @@ TEST(GEnemyBM01, EachRoleIsMadeWithItsFigures) {
     EXPECT_EQ(o->halfExtentX, f.half);
     EXPECT_EQ(o->halfExtentZ, f.half);
     EXPECT_EQ(o->modelBlock.scale, f.scale);
-    size_t boxes = 0;
-    for (const CEnemyDamageObject* b : FindObjects<CEnemyDamageObject>()) boxes += GetOwner(b) == o ? 1 : 0;
-    EXPECT_EQ(boxes, f.boxes);
+    EXPECT_EQ(harness::CountHitBoxes(o), f.boxes);
     const bool pod = f.variant == BM::kLeftPod || f.variant == BM::kRightPod;
     EXPECT_EQ(GetParent(o) == maker, pod);
     EXPECT_EQ(GetOwner(o) == maker, pod);

@@ -17,7 +17,6 @@
 #include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyBeam.h"
-#include "game/combat/EnemyDamageObject.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
@@ -105,16 +104,12 @@ class BossFight {
       for (int32_t s = before; s < stage_->SubState(); ++s) signals_.push_back(game_.Frame());
     }
   }
-  // Steps until the condition holds; false when `budget` frames ran out.
+  // Steps until the condition holds, at most `budget` frames.
   template <class Condition>
-  bool StepUntil(Condition done, int64_t budget) {
-    for (int64_t i = 0; i < budget; ++i) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
+  testing::AssertionResult StepUntil(Condition done, int64_t budget) {
+    return harness::StepUntilWith([&] { Step(); }, done, budget);
   }
-  bool StepUntilBodyState(int32_t state, int64_t budget = 5000) {
+  testing::AssertionResult StepUntilBodyState(int32_t state, int64_t budget = 5000) {
     return StepUntil([state] { return Body() != nullptr && Body()->workInt[B::kState] == state; }, budget);
   }
 
@@ -155,26 +150,13 @@ const Figures kFigures[] = {
     {B::kBlockRight, 312, 7000, 12000, 512, 2, kDestroyLivesOn, 1, 1, 0.8f, 0.8f, 0.8f, 3, true, false},
 };
 
-int32_t ModelSlot(const CEnemyRender3D& o) {
-  if (o.model == nullptr) return -1;
-  for (int32_t slot = 0; slot < 1024; ++slot)
-    if (zet::GetDrawSink().ModelSlot(slot) == o.model) return slot;
-  return -2;
-}
-
-size_t BoxesOn(const CEnemyGlobal* piece) {
-  size_t n = 0;
-  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) n += GetOwner(box) == piece ? 1 : 0;
-  return n;
-}
-
 TEST(GSBoss01, EveryKindIsMadeWithItsFigures) {
   GameHarness game;
   auto* creator = new StageStandIn;
   for (const Figures& f : kFigures) {
     SCOPED_TRACE("kind " + std::to_string(f.kind));
     auto* piece = new B(f.kind, creator);
-    EXPECT_EQ(ModelSlot(*piece), f.model);
+    EXPECT_EQ(harness::ModelSlot(piece), f.model);
     EXPECT_EQ(piece->life, f.life);
     EXPECT_EQ(piece->points, f.points);
     EXPECT_EQ(piece->hitFlags.shotHit, f.hit);
@@ -187,7 +169,7 @@ TEST(GSBoss01, EveryKindIsMadeWithItsFigures) {
     EXPECT_EQ(piece->halfExtentX, f.halfX);
     EXPECT_EQ(piece->halfExtentY, f.halfY);
     EXPECT_EQ(piece->halfExtentZ, f.halfZ);
-    EXPECT_EQ(BoxesOn(piece), f.boxes);
+    EXPECT_EQ(harness::CountHitBoxes(piece), f.boxes);
     EXPECT_EQ(GetParent(piece) == creator, f.parent);
     EXPECT_EQ(GetOwner(piece) == creator, f.owner);
     if (f.owner) {
@@ -412,7 +394,7 @@ TEST(GSBoss01, ArmsForcedDownAtTheThirdCycleLeaveTheirBlocksAsWrecks) {
     ASSERT_NE(arm, nullptr);
     EXPECT_EQ(arm->workInt[B::kArmDestroyed], 1);
     EXPECT_EQ(arm->life, 0);
-    EXPECT_EQ(ModelSlot(*arm), 100);
+    EXPECT_EQ(harness::ModelSlot(arm), 100);
   }
   std::vector<B*> blocks = {FindObject<B>(B::kBlockLeft), FindObject<B>(B::kBlockRight)};
   for (B* block : blocks) {

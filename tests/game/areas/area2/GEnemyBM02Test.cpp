@@ -19,6 +19,7 @@
 #include "game/objects/ShipFace.h"
 #include "game/screen/EnemyLifeGauge.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area2_test {
@@ -32,12 +33,6 @@ std::vector<B*> Pieces(int32_t variant) {
   for (B* b : harness::FindObjects<B>())
     if (b->variant == variant) found.push_back(b);
   return found;
-}
-
-int BoxesOn(const CEnemyGlobal* parent) {
-  int n = 0;
-  for (const CEnemyDamageObject* d : harness::FindObjects<CEnemyDamageObject>()) n += GetParent(d) == parent ? 1 : 0;
-  return n;
 }
 
 TEST(GEnemyBM02, ConstructionTable) {
@@ -91,7 +86,7 @@ TEST(GEnemyBM02, ConstructionTable) {
     EXPECT_EQ(e.destructionClass, kDestroyLivesOn);
     EXPECT_EQ(GetParent(&e), parent);
     EXPECT_EQ(GetOwner(&e), isWing ? parent : nullptr);
-    EXPECT_EQ(BoxesOn(&e), r.boxes);
+    EXPECT_EQ(harness::CountHitBoxes(&e), static_cast<size_t>(r.boxes));
     EXPECT_EQ(e.armour, 0);
     if (isBody || isWing) {
       EXPECT_EQ(e.hitFlags.shotHit, kHitBlocks) << "blocks shots until it is armed";

@@ -42,13 +42,9 @@ struct Fight {
     body = harness::FindObject<GSBoss02>(K::kBody);
   }
 
-  // Steps until the test holds (true) or the budget runs out (false).
-  bool StepUntil(const std::function<bool()>& test, int64_t budget = 20000) {
-    for (int64_t i = 0; i < budget; ++i) {
-      if (test()) return true;
-      Step();
-    }
-    return test();
+  // Steps until the test holds, at most `budget` frames.
+  testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget = 20000) {
+    return harness::StepUntilWith([&] { Step(); }, test, budget);
   }
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
@@ -66,21 +62,21 @@ struct Fight {
   GSBoss02* Part(int32_t kind) const { return harness::FindObject<GSBoss02>(kind); }
 
   // To the shield stage's first frame.
-  void ToShieldStage() {
-    ASSERT_TRUE(StepUntil([&] { return InPhase(K::kBody, K::kShieldStage); }));
+  testing::AssertionResult ToShieldStage() {
+    return StepUntil([&] { return InPhase(K::kBody, K::kShieldStage); });
   }
   // Both shields destroyed at once, to the first attack's first frame.
-  void ToFirstAttack() {
-    ToShieldStage();
+  testing::AssertionResult ToFirstAttack() {
+    if (auto shields = ToShieldStage(); !shields) return shields;
     Step();
     for (int32_t kind : {K::kShieldLeft, K::kShieldRight}) Part(kind)->life = 0;
-    ASSERT_TRUE(StepUntil([&] { return InPhase(K::kBody, K::kFirstAttack); }));
+    return StepUntil([&] { return InPhase(K::kBody, K::kFirstAttack); });
   }
   // The first form destroyed too, to the second form's first frame of attack.
-  void ToSecondForm() {
-    ToFirstAttack();
+  testing::AssertionResult ToSecondForm() {
+    if (auto first = ToFirstAttack(); !first) return first;
     body->life = 0;
-    ASSERT_TRUE(StepUntil([&] { return InPhase(K::kSecondForm, K::kSecondAttack); }));
+    return StepUntil([&] { return InPhase(K::kSecondForm, K::kSecondAttack); });
   }
 
   GameHarness game;
@@ -90,16 +86,9 @@ struct Fight {
   std::vector<int64_t> signals;  // the frames the stage's sub-state rose
 };
 
-size_t BoxesOf(const CEnemyGlobal* part) {
-  size_t n = 0;
-  for (const CEnemyDamageObject* box : harness::FindObjects<CEnemyDamageObject>()) n += GetOwner(box) == part;
-  return n;
-}
-
 const CEnemyDamageObject* FirstBoxOf(const CEnemyGlobal* part) {
-  for (const CEnemyDamageObject* box : harness::FindObjects<CEnemyDamageObject>())
-    if (GetOwner(box) == part) return box;
-  return nullptr;
+  const auto boxes = harness::HitBoxesOf(part);
+  return boxes.empty() ? nullptr : boxes.front();
 }
 
 // Each kind as its maker builds it: the figures of its row, its boxes, and
@@ -166,7 +155,7 @@ TEST(GSBoss02, EveryKindIsBuiltFromItsRow) {
     EXPECT_EQ(part->saberTarget, r.targets);
     EXPECT_EQ(part->beamStop, r.mirror);
     EXPECT_EQ(part->chainByte, 0) << "nothing of the boss counts for the chain";
-    EXPECT_EQ(BoxesOf(part), r.boxes);
+    EXPECT_EQ(harness::CountHitBoxes(part), r.boxes);
     const bool bodyLinked =
         r.kind == K::kShieldLeft || r.kind == K::kShieldRight || r.kind == K::kEscortLeft || r.kind == K::kZolArmLeft;
     EXPECT_EQ(part->body.Get(), bodyLinked ? GetParent(maker) : nullptr);
@@ -189,25 +178,30 @@ TEST(GSBoss02, EveryKindIsBuiltFromItsRow) {
 
 // Runs from the start to the destruction, destroying each target as soon as
 // it can be hit (as the ship's weapons would leave its life) or leaving it
-// to time out; returns the frame the destruction began.
-int64_t FightToTheEnd(Fight& f, bool destroy) {
-  f.ToShieldStage();
+// to time out; the frame the destruction began goes to `destruction`.
+testing::AssertionResult FightToTheEnd(Fight& f, bool destroy, int64_t& destruction) {
+  if (auto shields = f.ToShieldStage(); !shields) return shields << " (the shield stage)";
   if (destroy) {
     f.Step();
     for (int32_t kind : {K::kShieldLeft, K::kShieldRight}) f.Part(kind)->life = 0;
   }
-  EXPECT_TRUE(f.StepUntil([&] { return f.InPhase(K::kBody, K::kFirstAttack); }));
+  if (auto r = f.StepUntil([&] { return f.InPhase(K::kBody, K::kFirstAttack); }); !r) return r << " (the first attack)";
   if (destroy) {
     f.Step();
     f.body->life = 0;
   }
-  EXPECT_TRUE(f.StepUntil([&] { return f.InPhase(K::kSecondForm, K::kSecondAttack); }));
+  if (auto r = f.StepUntil([&] { return f.InPhase(K::kSecondForm, K::kSecondAttack); }); !r) {
+    return r << " (the second form)";
+  }
   if (destroy) {
     f.Step();
     f.body->life = 0;
   }
-  EXPECT_TRUE(f.StepUntil([&] { return f.InPhase(K::kDestruction, K::kBurning); }));
-  return f.game.Frame();
+  if (auto r = f.StepUntil([&] { return f.InPhase(K::kDestruction, K::kBurning); }); !r) {
+    return r << " (the destruction)";
+  }
+  destruction = f.game.Frame();
+  return testing::AssertionSuccess();
 }
 
 // Let run: the shields go to the time-out at 3840 frames of the shield
@@ -217,7 +211,7 @@ int64_t FightToTheEnd(Fight& f, bool destroy) {
 TEST(GSBoss02, TimedOutFightSignalsTheStageOnce) {
   Fight f;
   ASSERT_TRUE(f.body);
-  f.ToShieldStage();
+  ASSERT_TRUE(f.ToShieldStage());
   const int64_t shieldStage = f.game.Frame();
   ASSERT_TRUE(f.StepUntil([&] { return f.Part(K::kShieldWreckLeft) != nullptr; }));
   EXPECT_EQ(f.game.Frame() - shieldStage, 3840);
@@ -247,7 +241,8 @@ TEST(GSBoss02, TimedOutFightSignalsTheStageOnce) {
 TEST(GSBoss02, DestroyedFightSignalsTheStageOnce) {
   Fight f;
   ASSERT_TRUE(f.body);
-  const int64_t destruction = FightToTheEnd(f, true);
+  int64_t destruction = 0;
+  ASSERT_TRUE(FightToTheEnd(f, true, destruction));
   ASSERT_TRUE(f.StepUntil([&] { return !f.signals.empty(); }, 400));
   EXPECT_EQ(f.signals.front() - destruction, 182);
   f.StepUntil([] { return harness::CountObjects<GSBoss02>() == 0; }, 600);
@@ -258,7 +253,7 @@ TEST(GSBoss02, DestroyedFightSignalsTheStageOnce) {
 // ending, one signal.
 TEST(GSBoss02, TimeOutAndKillInOneFrameEndOnce) {
   Fight f;
-  f.ToSecondForm();
+  ASSERT_TRUE(f.ToSecondForm());
   f.body->workInt[K::kFrame] = K::kAttackCycle - 1;
   f.body->workInt[K::kCycle] = K::kTimeOutCycles - 1;
   f.body->life = 0;
@@ -276,7 +271,7 @@ TEST(GSBoss02, TimeOutAndKillInOneFrameEndOnce) {
 // that dodge has counted down, 60 frames on.
 TEST(GSBoss02, BothShieldsInOneFrameArmWhenTheLaterDodgeEnds) {
   Fight f;
-  f.ToShieldStage();
+  ASSERT_TRUE(f.ToShieldStage());
   f.Step(100);
   for (int32_t kind : {K::kShieldLeft, K::kShieldRight}) f.Part(kind)->life = 0;
   ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kWrecks] == 2; }, 100));
@@ -295,7 +290,7 @@ TEST(GSBoss02, BothShieldsInOneFrameArmWhenTheLaterDodgeEnds) {
 // One shield alone knocks the body aside but does not end the stage.
 TEST(GSBoss02, OneShieldWreckOnlyDodges) {
   Fight f;
-  f.ToShieldStage();
+  ASSERT_TRUE(f.ToShieldStage());
   f.Step(100);
   f.Part(K::kShieldLeft)->life = 0;
   ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kWrecks] == 1; }, 100));
@@ -311,7 +306,7 @@ TEST(GSBoss02, OneShieldWreckOnlyDodges) {
 // body's life. It cannot be wrecked twice.
 TEST(GSBoss02, EscortWreckIsOwnedByItsHolderSoHitsGoToTheBody) {
   Fight f;
-  f.ToFirstAttack();
+  ASSERT_TRUE(f.ToFirstAttack());
   GSBoss02* ship = f.Part(K::kEscortLeft);
   GSBoss02* holder = f.Part(K::kShipHolderLeft);
   ASSERT_NE(ship, nullptr);
@@ -342,7 +337,7 @@ TEST(GSBoss02, EscortWreckIsOwnedByItsHolderSoHitsGoToTheBody) {
 // in that frame, and then ride away on their holders, which blow up.
 TEST(GSBoss02, IntactEscortsAtTheRollOverAreWrecked) {
   Fight f;
-  f.ToFirstAttack();
+  ASSERT_TRUE(f.ToFirstAttack());
   f.Step();
   f.body->life = 0;
   ASSERT_TRUE(f.StepUntil([&] { return f.InPhase(K::kBody, K::kRollOver); }, 10));
@@ -372,7 +367,7 @@ TEST(GSBoss02, ShieldStageTimetable) {
   for (const Case& c : {Case{0, 15, 15}, Case{1, 7, 7}, Case{2, 3, 3}}) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
     Fight f(c.difficulty);
-    f.ToShieldStage();
+    ASSERT_TRUE(f.ToShieldStage());
     // The parts read the body's frame after it has moved on.
     std::vector<int32_t> frameOf;
     const int64_t start = f.game.Frame();
@@ -404,7 +399,7 @@ TEST(GSBoss02, ShieldStageTimetable) {
 // non-zero at its end, they destroy themselves.
 TEST(GSBoss02, BitsComeInPairsAndGoWhenTheSecondFormEnds) {
   Fight f(2);
-  f.ToSecondForm();
+  ASSERT_TRUE(f.ToSecondForm());
   ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kFrame] > 660; }, 800));
   const auto bits = harness::FindObjects<GEnemyA02P01>();
   size_t laser = 0, missile = 0;
@@ -433,7 +428,7 @@ TEST(GSBoss02, BitsComeInPairsAndGoWhenTheSecondFormEnds) {
 // body's 66 to 279.
 TEST(GSBoss02, EscortWrecksSendSecondClaws) {
   Fight f;
-  f.ToFirstAttack();
+  ASSERT_TRUE(f.ToFirstAttack());
   f.Step();
   f.Part(K::kEscortRight)->life = 0;
   ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kFrame] == 300; }, 400));
