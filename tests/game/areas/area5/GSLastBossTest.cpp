@@ -15,7 +15,8 @@
 #include "game/areas/area5/lastboss/GEnemyA05P01.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/areas/area5/lastboss/GSLastBossparts.h"
-#include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/NormalAttack.h"
 #include "game/frontend/ContinueScreen.h"
 #include "game/objects/ShipFace.h"
 #include "game/player/Player.h"
@@ -35,12 +36,6 @@ using harness::GameHarness;
 using B = GSLastBoss;
 using P = GSLastBossparts;
 
-size_t BoxesOf(const CEnemyGlobal* part) {
-  size_t n = 0;
-  for (const CEnemyDamageObject* box : harness::FindObjects<CEnemyDamageObject>()) n += GetOwner(box) == part;
-  return n;
-}
-
 // A game of area 5 with no stage, a ship nothing can hit, and the final
 // boss called in.
 struct Fight {
@@ -50,12 +45,8 @@ struct Fight {
     game.Step();
     body = harness::FindObject<GSLastBoss>(B::kBody);
   }
-  bool StepUntil(const std::function<bool()>& test, int64_t budget) {
-    for (int64_t i = 0; i < budget; ++i) {
-      if (test()) return true;
-      game.Step();
-    }
-    return test();
+  testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget) {
+    return harness::StepUntil(game, test, budget);
   }
   int32_t State() const { return body ? body->workInt[B::kState] : -1; }
 
@@ -217,6 +208,89 @@ TEST(GSLastBoss, TheDestroyedPartsMoveTheBattlesOnAndTheTurnAroundEndsFacingUpTh
   game.Step();
 }
 
+// The front broken, the body centres and opens its shoulders: the opening
+// value climbs from frame 60 and is whole 100 frames later; at frame 180
+// the body spends one frame exposing itself (its hit words, its harm) and
+// the first battle begins on the next, its cycle at 0.
+TEST(GSLastBoss, TheFrontBrokenTheShouldersOpenFor180FramesAndTheFirstBattleBegins) {
+  GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  auto* body = new GSLastBoss(nullptr, B::kBody);
+  body->workInt[B::kState] = B::kFrontBroken;
+  game.Step();
+  ASSERT_EQ(body->workInt[B::kState], B::kOpen);
+  int64_t opened = -1, frames = 1;
+  ASSERT_TRUE(harness::StepUntilWith(
+      [&] {
+        game.Step();
+        ++frames;
+        if (opened < 0 && body->workInt[B::kOpening] == 2) opened = frames;
+      },
+      [&] { return body->workInt[B::kState] != B::kOpen; }, 1000));
+  EXPECT_EQ(frames, 1 + B::kOpenFrames) << "its first frame as 5, then 180 opening";
+  EXPECT_EQ(opened, 1 + 60 + 100);
+  EXPECT_EQ(body->workFloat[B::kOpenValue], 1.0f);
+  EXPECT_EQ(body->workInt[B::kState], B::kExposed);
+  EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks) << "not yet";
+  game.Step();
+  EXPECT_EQ(body->workInt[B::kState], B::kFirstBattle);
+  EXPECT_EQ(body->workInt[B::kFrame], 0);
+  EXPECT_EQ(body->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(body->hitFlags.blastHit, kHitTakesDamage);
+  EXPECT_EQ(body->hitFlags.playerHarm, kHarmAttack);
+  KillObject(body);
+  game.Step();
+}
+
+// Both halves down, the body recentres for 120 frames, spends one frame
+// taking its own hit words away and begins the arm battle: its count of
+// destroyed parts back at 0 for the roots, which become targets as they
+// see the change.
+TEST(GSLastBoss, BothHalvesDownTheBodyRecentresFor120FramesAndTheArmBattleBegins) {
+  GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  auto* body = new GSLastBoss(nullptr, B::kBody);
+  body->workInt[B::kState] = B::kFirstBattle;
+  body->workInt[B::kFrame] = 700;
+  body->hitFlags.shotHit = body->hitFlags.blastHit = kHitTakesDamage;
+  body->hitFlags.playerHarm = kHarmAttack;
+  new GSLastBossparts(P::kArmHub, 0.0f, 0.0f, 0.0f, body);
+  game.Step(3);
+  std::vector<GSLastBossparts*> roots = harness::FindObjects<GSLastBossparts>(P::kRootLeft);
+  for (GSLastBossparts* r : harness::FindObjects<GSLastBossparts>(P::kRootRight)) roots.push_back(r);
+  ASSERT_EQ(roots.size(), 8u);
+  for (const GSLastBossparts* r : roots) EXPECT_EQ(r->hitFlags.shotHit, kHitBlocks) << "not a target yet";
+
+  body->workInt[B::kDestroyed] = B::kHalvesToDestroy;
+  game.Step();
+  ASSERT_EQ(body->workInt[B::kState], B::kRecentre);
+  int64_t frames = 0;
+  ASSERT_TRUE(harness::StepUntilWith(
+      [&] {
+        game.Step();
+        ++frames;
+      },
+      [&] { return body->workInt[B::kState] != B::kRecentre; }, 1000));
+  EXPECT_EQ(frames, B::kRecentreFrames);
+  EXPECT_EQ(body->workInt[B::kState], B::kArmsUp);
+  EXPECT_EQ(body->workInt[B::kDestroyed], 0) << "the roots count from 0";
+  game.Step();
+  EXPECT_EQ(body->workInt[B::kState], B::kArmBattle);
+  EXPECT_EQ(body->hitFlags.shotHit, kHitNone);
+  EXPECT_EQ(body->hitFlags.playerHarm, kHarmNone);
+  game.Step();
+  for (const GSLastBossparts* r : roots) {
+    EXPECT_EQ(r->hitFlags.shotHit, kHitTakesDamage);
+    EXPECT_EQ(r->workInt[P::kState], B::kArmBattle);
+  }
+  const int32_t frame = body->workInt[B::kFrame];
+  game.Step(10);
+  EXPECT_EQ(body->workInt[B::kFrame], frame + 10) << "the arm cycle runs";
+  EXPECT_EQ(body->workInt[B::kState], B::kArmBattle);
+  KillObject(body);
+  game.Step(6);
+}
+
 // Left alone, the last battle gives up when its frame reaches 1791 for the
 // fifth time (8959 frames in): here from the start of its fifth cycle.
 TEST(GSLastBoss, TheFinalBattleGivesUpAtTheEndOfItsFifthCycle) {
@@ -239,6 +313,53 @@ TEST(GSLastBoss, TheFinalBattleGivesUpAtTheEndOfItsFifthCycle) {
   EXPECT_EQ(body->life, 0);
   KillObject(body);
   game.Step();
+}
+
+// What the difficulty changes of the last battle, over its first cycle of
+// 1792 frames: on hard alone the twin lasers come with fans (ten kind-12
+// bullets every 8th frame below 180); the weaving streams (six kind-1
+// bullets every 16, 8 or 4 frames of 1360 to 1679, their weave stepping by
+// 0.2, 0.1 or 0.05); the missiles, the body's 50 and on hard four more
+// from each of the five drone bits (one with each laser, at 56 of each of
+// its 64-frame stations below 300).
+TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
+  struct Case {
+    int32_t difficulty;
+    size_t fans, weave;
+    float weaveStep;
+    size_t missiles;
+  };
+  for (const Case c :
+       {Case{0, 0, 20 * 6, 0.2f, 50}, Case{1, 0, 40 * 6, 0.1f, 50}, Case{2, 23 * 10, 80 * 6, 0.05f, 50 + 5 * 4}}) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    GameHarness game({.difficulty = c.difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* body = new GSLastBoss(nullptr, B::kBody);
+    body->modelBlock.z = 7.0f;
+    body->workInt[B::kState] = B::kFinalStart;
+    game.Step();
+    ASSERT_EQ(body->workInt[B::kState], B::kFinalBattle);
+    ASSERT_EQ(body->workInt[B::kFrame], 0);
+    size_t fans = 0, weave = 0, missiles = 0;
+    float firstWeave = -1.0f;
+    for (int32_t f = 0; f < B::kFinalCycle; ++f) {
+      const harness::Snapshot<CENormalAttack> bullets;
+      const harness::Snapshot<CEneyMissile> launched;
+      game.Step();
+      fans += bullets.New(harness::OfKind{12}).size();
+      const size_t woven = bullets.New(harness::OfKind{1}).size();
+      if (woven > 0 && firstWeave < 0.0f) firstWeave = body->workFloat[B::kPattern3];
+      weave += woven;
+      missiles += launched.New().size();
+    }
+    EXPECT_EQ(fans, c.fans);
+    EXPECT_EQ(weave, c.weave);
+    EXPECT_FLOAT_EQ(firstWeave, c.weaveStep);
+    EXPECT_EQ(missiles, c.missiles);
+    for (GSLastBossparts* p : harness::FindObjects<GSLastBossparts>()) KillObject(p);
+    KillObject(body);
+    game.Step();
+  }
 }
 
 // From the kill to the body's removal: 842 frames, the stage phase raised
@@ -312,40 +433,211 @@ TEST(GSLastBoss, TheDestructionLasts842FramesAndTheControllerChoosesTheEndingOrT
   }
 }
 
-// Each kind as the body and its pieces make it: figures, boxes, links.
+// The body and its controller as the table gives them (the body takes its
+// own model only at frame 1140 of its approach).
+TEST(GSLastBoss, BothKindsAreBuiltFromTheirRows) {
+  using harness::Figures;
+  GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+  gMapScrollEnabled = 1;
+  auto* controller = new GSLastBoss(nullptr, B::kController);
+  EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
+  EXPECT_TRUE(harness::BuiltAs(*controller, nullptr,
+                               Figures{.model = 100, .hit = kHitBlocks, .harm = kHarmBody, .half = {0, 0, 0}}));
+  EXPECT_TRUE(harness::IsAt(controller->GetPosition(), {0, 0, 0}));
+  auto* body = new GSLastBoss(controller, B::kBody);
+  std::vector<harness::BoxFigures> boxes;
+  for (float i : {0.0f, 1.0f, 2.0f})
+    for (float x : {-0.25f, 0.25f}) boxes.push_back({{x, 0.0f, -0.25f * i}, {0.7f, 0.7f, 0.7f}});
+  EXPECT_TRUE(harness::BuiltAs(*body, controller,
+                               Figures{.model = 100,
+                                       .scale = 3.5f,
+                                       .life = 24000,
+                                       .points = 200000,
+                                       .hit = kHitBlocks,
+                                       .harm = kHarmBody,
+                                       .destruction = kDestroyLivesOn,
+                                       .half = {0.7f, 0.7f, 0.7f},
+                                       .boxes = boxes}));
+  EXPECT_EQ(body->chainByte, 0);
+  EXPECT_EQ(controller->chainByte, 0);
+  KillObject(body);
+  KillObject(controller);
+  game.Step();
+}
+
+// Every kind the pieces' table gives, as the body and its pieces make it:
+// figures, hit boxes, links, and where it starts.
 TEST(GSLastBossparts, EveryKindIsBuiltFromItsRow) {
+  using harness::BoxFigures;
+  using harness::Figures;
+  using harness::Hangs;
+  constexpr int32_t kBy = 1, kByNone = 0;  // made by the body; by nothing (free)
+  constexpr int32_t kBlock = kHitBlocks, kTake = kHitTakesDamage, kLives = kDestroyLivesOn;
+  const auto cube = [](float h) { return plat::Vector3{h, h, h}; };
+  // The boxes, as the table counts them out.
+  std::vector<BoxFigures> handBoxes, bannerBoxes, frontBoxes, halfBoxes, segmentBoxes;
+  for (float i : {1.0f, 2.0f}) {
+    handBoxes.push_back({{-0.2f * i, 0, 0}, cube(0.3f)});
+    handBoxes.push_back({{0.2f * i, 0, 0}, cube(0.3f)});
+    halfBoxes.push_back({{-0.25f * i, 0, 0}, cube(0.7f)});
+    halfBoxes.push_back({{0.25f * i, 0, 0}, cube(0.7f)});
+  }
+  for (float i : {1.0f, 2.0f, 3.0f}) bannerBoxes.push_back({{0, 0, -0.25f * i}, cube(0.6f)});
+  for (float i : {1.0f, 2.0f, 3.0f, 4.0f}) frontBoxes.push_back({{0, 0, 0.2f * i}, cube(0.5f)});
+  for (float i : {1.0f, 2.0f, 3.0f, 4.0f}) {
+    segmentBoxes.push_back({{0, 0, -0.1f * i}, cube(0.2f)});
+    segmentBoxes.push_back({{0, 0, 0.1f * i}, cube(0.2f)});
+  }
+  const auto hand = [&](int32_t model) {
+    return Figures{.model = model,
+                   .life = 12000,
+                   .points = 100000,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .destruction = kLives,
+                   .half = cube(0.3f),
+                   .homing = 1,
+                   .aim = 1,
+                   .hangs = Hangs::kParentAndOwner,
+                   .boxes = handBoxes};
+  };
+  const auto banner = [&](int32_t model) {
+    return Figures{.model = model,
+                   .life = 12000,
+                   .points = 100000,
+                   .hit = kTake,
+                   .harm = kHarmAttack,
+                   .destruction = kLives,
+                   .half = cube(0.5f),
+                   .homing = 1,
+                   .aim = 1,
+                   .hangs = Hangs::kParentAndOwner,
+                   .boxes = bannerBoxes};
+  };
+  const auto half = [&](int32_t model) {
+    return Figures{.model = model,
+                   .life = 12000,
+                   .points = 100000,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .destruction = kLives,
+                   .half = cube(0.75f),
+                   .homing = 1,
+                   .aim = 1,
+                   .hangs = Hangs::kParent,
+                   .boxes = halfBoxes};
+  };
+  const auto armPiece = [&](Hangs hangs) {
+    return Figures{.model = 100,
+                   .life = 4000,
+                   .points = 10000,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .half = cube(0.2f),
+                   .homing = 1,
+                   .aim = 1,
+                   .hangs = hangs};
+  };
+  const auto segmentOf = [&](int32_t kind) {
+    return Figures{.model = kind - 41 + 404,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .destruction = kLives,
+                   .half = cube(0.2f),
+                   .hangs = Hangs::kParentAndOwner,
+                   .boxes = segmentBoxes};
+  };
+  const auto wreck = [&](int32_t kind) {
+    return Figures{.model = kind - 51 + 404, .scale = 4.375f, .destruction = kLives, .boxes = segmentBoxes};
+  };
+  const auto glow = Figures{
+      .model = 353, .scale = 16.0f, .hit = kBlock, .harm = kHarmBody, .half = {0, 0, 0}, .hangs = Hangs::kOwner};
   struct Row {
     int32_t kind;
-    int32_t maker;  // the kind that makes it: 1 the body, 0 none
-    int32_t model;
-    int32_t life, points;
-    float scale;
-    int32_t hit, harm, destruction;
-    uint8_t targets;
-    size_t boxes;
-    bool owned;
+    int32_t maker;     // the kind that makes it: kBy the body, kByNone nothing
+    bool atArguments;  // it starts where it is told, not at its parent's place
+    Figures figures;
   };
-  constexpr int32_t kBlock = kHitBlocks, kTake = kHitTakesDamage, kLives = kDestroyLivesOn;
-  // clang-format off
   const Row rows[] = {
-      // kind                 maker          model life   points  scale   hit       harm        destruction             tg boxes owned
-      {P::kPivotLeft,         1,             100,  1,     0,      1.0f,   kBlock,   kHarmBody,  kDestroyQuietly,        0, 0,    false},
-      {P::kHandLeft,          P::kPivotLeft, 410,  12000, 100000, 1.0f,   kBlock,   kHarmBody,  kLives,                 1, 4,    true},
-      {P::kBannerLowerLeft,   P::kPivotLeft, 413,  12000, 100000, 1.0f,   kTake,    kHarmAttack, kLives,                1, 3,    true},
-      {P::kHalfLeft,          P::kPivotLeft, 402,  12000, 100000, 1.0f,   kBlock,   kHarmBody,  kLives,                 1, 4,    false},
-      {P::kWing,              1,             417,  1,     0,      0.0f,   kHitNone, kHarmNone,  kDestroyQuietly,        0, 0,    false},
-      {P::kFront,             1,             415,  8000,  60000,  1.0f,   kBlock,   kHarmBody,  kDestroyQuietly,        1, 4,    false},
-      {P::kArmHub,            1,             100,  4000,  10000,  1.0f,   kBlock,   kHarmBody,  kDestroyQuietly,        1, 0,    false},
-      {P::kRootRight,         P::kArmHub,    100,  4000,  10000,  1.0f,   kBlock,   kHarmBody,  kDestroyQuietly,        1, 0,    false},
-      {P::kJointRight,        P::kRootRight, 100,  4000,  10000,  1.0f,   kBlock,   kHarmBody,  kDestroyQuietly,        1, 0,    true},
-      {P::kSegmentUpperRight, P::kJointRight, 407, 1,     0,      1.0f,   kBlock,   kHarmBody,  kLives,                 0, 8,    true},
-      {P::kSeekerBit,         0,             416,  500,   2500,   5.0f,   kHitNone, kHarmNone,  kDestroyWithItem,       1, 0,    false},
-      {P::kDroneBit,          0,             416,  300,   2500,   1.0f,   kTake,    kHarmNone,  kDestroyWithItemRing,   1, 0,    false},
-      {53,                    0,             406,  1,     0,      4.375f, kHitNone, kHarmNone,  kLives,                 0, 8,    false},
-      {P::kFinaleGlow,        1,             353,  1,     0,      16.0f,  kBlock,   kHarmBody,  kDestroyQuietly,        0, 0,    true},
-      {15,                    0,             -1,   1,     0,      1.0f,   kBlock,   kHarmBody,  kLives,                 0, 0,    false},
+      {P::kPivotLeft,
+       kBy,
+       false,
+       {.model = 100, .hit = kBlock, .harm = kHarmBody, .half = cube(0.1f), .hangs = Hangs::kParent}},
+      {P::kPivotRight,
+       kBy,
+       false,
+       {.model = 100, .hit = kBlock, .harm = kHarmBody, .half = cube(0.1f), .hangs = Hangs::kParent}},
+      // The pivots' pieces, in the order each pivot makes them.
+      {P::kHalfLeft, P::kPivotLeft, false, half(402)},
+      {P::kHandLeft, P::kPivotLeft, false, hand(410)},
+      {P::kBannerUpperLeft, P::kPivotLeft, false, banner(412)},
+      {P::kBannerLowerLeft, P::kPivotLeft, false, banner(413)},
+      {P::kHalfRight, P::kPivotRight, false, half(403)},
+      {P::kHandRight, P::kPivotRight, false, hand(411)},
+      {P::kBannerUpperRight, P::kPivotRight, false, banner(412)},
+      {P::kBannerLowerRight, P::kPivotRight, false, banner(413)},
+      {P::kWing, kBy, false, {.model = 417, .scale = 0.0f, .hangs = Hangs::kParent}},
+      {P::kFront,
+       kBy,
+       false,
+       {.model = 415,
+        .life = 8000,
+        .points = 60000,
+        .hit = kBlock,
+        .harm = kHarmBody,
+        .half = cube(0.5f),
+        .homing = 1,
+        .aim = 1,
+        .hangs = Hangs::kParent,
+        .boxes = frontBoxes}},
+      {P::kArmHub, kBy, false, armPiece(Hangs::kParent)},
+      {P::kRootLeft, P::kArmHub, false, armPiece(Hangs::kParent)},
+      {P::kRootRight, P::kArmHub, false, armPiece(Hangs::kParent)},
+      {P::kJointLeft, P::kRootLeft, false, armPiece(Hangs::kParentAndOwner)},
+      {P::kSecondJointLeft, P::kJointLeft, false, armPiece(Hangs::kParentAndOwner)},
+      {P::kTipLeft, P::kSecondJointLeft, false, armPiece(Hangs::kParentAndOwner)},
+      {P::kJointRight, P::kRootRight, false, armPiece(Hangs::kParentAndOwner)},
+      {P::kSecondJointRight, P::kJointRight, false, armPiece(Hangs::kParentAndOwner)},
+      {P::kTipRight, P::kSecondJointRight, false, armPiece(Hangs::kParentAndOwner)},
+      {P::kSeekerBit,
+       kByNone,
+       true,
+       {.model = 416,
+        .scale = 5.0f,
+        .life = 500,
+        .points = 2500,
+        .destruction = kDestroyWithItem,
+        .half = cube(0.7f),
+        .homing = 1,
+        .aim = 1}},
+      {P::kDroneBit,
+       kByNone,
+       true,
+       {.model = 416,
+        .life = 300,
+        .points = 2500,
+        .hit = kTake,
+        .destruction = kDestroyWithItemRing,
+        .half = cube(0.7f),
+        .homing = 1,
+        .aim = 1}},
+      {41, P::kJointLeft, false, segmentOf(41)},
+      {42, P::kSecondJointLeft, false, segmentOf(42)},
+      {43, P::kTipLeft, false, segmentOf(43)},
+      {44, P::kJointRight, false, segmentOf(44)},
+      {45, P::kSecondJointRight, false, segmentOf(45)},
+      {46, P::kTipRight, false, segmentOf(46)},
+      {51, 41, true, wreck(51)},
+      {52, 42, true, wreck(52)},
+      {53, 43, true, wreck(53)},
+      {54, 44, true, wreck(54)},
+      {55, 45, true, wreck(55)},
+      {56, 46, true, wreck(56)},
+      {P::kFinaleGlow, kBy, true, glow},
+      {P::kAppearanceGlow, kBy, true, glow},
   };
-  // clang-format on
+  static_assert(std::size(rows) == 37, "every kind of the table");
+
   GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
   auto* body = new GSLastBoss(nullptr, B::kBody);
   std::vector<GSLastBossparts*> made;
@@ -356,28 +648,25 @@ TEST(GSLastBossparts, EveryKindIsBuiltFromItsRow) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("kind " + std::to_string(r.kind));
-    CEnemyGlobal* maker = r.maker == 1 ? static_cast<CEnemyGlobal*>(body) : r.maker == 0 ? nullptr : find(r.maker);
-    ASSERT_TRUE(r.maker <= 1 || maker != nullptr);
-    auto* part = new GSLastBossparts(r.kind, 1.0f, 2.0f, 3.0f, maker);
+    CEnemyGlobal* maker = r.maker == kBy       ? static_cast<CEnemyGlobal*>(body)
+                          : r.maker == kByNone ? nullptr
+                                               : find(r.maker);
+    ASSERT_TRUE(r.maker == kByNone || maker != nullptr);
+    gMapScrollEnabled = 1;
+    auto* part = new GSLastBossparts(r.kind, 1.0f, 2.0f, 3.0f, r.atArguments && r.maker != kBy ? nullptr : maker);
     made.push_back(part);
-    EXPECT_EQ(ModelSlot(part), r.model);
-    EXPECT_EQ(part->life, r.life);
-    EXPECT_EQ(part->points, r.points);
-    EXPECT_EQ(part->modelBlock.scale, r.scale);
-    EXPECT_EQ(part->hitFlags.shotHit, r.hit);
-    EXPECT_EQ(part->hitFlags.blastHit, r.hit);
-    EXPECT_EQ(part->hitFlags.playerHarm, r.harm);
-    EXPECT_EQ(part->destructionClass, r.destruction);
-    EXPECT_EQ(part->homingTarget, r.targets);
-    EXPECT_EQ(part->saberTarget, r.targets);
+    EXPECT_TRUE(harness::BuiltAs(*part, maker, r.figures));
     EXPECT_EQ(part->chainByte, 0) << "nothing of the boss counts for the chain";
-    EXPECT_EQ(BoxesOf(part), r.boxes);
-    const bool free = maker == nullptr || r.kind == P::kFinaleGlow;
-    EXPECT_EQ(GetParent(part), free ? nullptr : maker);
-    EXPECT_EQ(GetOwner(part), r.owned ? maker : nullptr);
-    // Only the free kinds start where they are told.
-    EXPECT_EQ(part->GetPosition().z, (free && r.kind != 15) ? 3.0f : 0.0f);
+    EXPECT_TRUE(harness::IsAt(part->GetPosition(), r.atArguments ? plat::Vector3{1.0f, 2.0f, 3.0f} : plat::Vector3{}))
+        << "only the free kinds start where they are told";
+    if (r.kind == P::kPivotLeft || r.kind == P::kPivotRight) {
+      EXPECT_EQ(gMapScrollEnabled, 0) << "a pivot stops the map";
+    }
   }
+  // A kind the table leaves out gets the common figures only.
+  auto* bare = new GSLastBossparts(15, 1.0f, 2.0f, 3.0f, nullptr);
+  EXPECT_TRUE(harness::BuiltAs(*bare, nullptr, Figures{.hit = kBlock, .harm = kHarmBody, .destruction = kLives}));
+
   // A linked kind made without its parent goes on its first frame; the free
   // ones stay.
   const ObjectRef<> orphan(new GSLastBossparts(P::kFront, 0.0f, 0.0f, 0.0f, nullptr));

@@ -4,12 +4,16 @@
 // distance, the drone bits' stations, the seekers' spin and the glows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Render3DObject.h"
 #include "game/areas/area5/Area5Models.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/areas/area5/lastboss/GSLastBossparts.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/HomingLaser.h"
+#include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/objects/ShipFace.h"
 #include "game/player/Player.h"
@@ -125,6 +129,87 @@ TEST(GSLastBossparts, RelayedDamageNeverFinishesABodyHalfButADirectHitDoes) {
     }
     KillAll();
     game.Step();
+  }
+}
+
+// What the difficulty changes of the first two targets. The front, over a
+// cycle of 1600 frames: its missile fans (eight missiles every 20, 16 or 12
+// frames of 61 to 299), its aimed twin fans (four volleys of three rows
+// from each gun, the spread stepping by 0.12, 0.1 or 0.08 while below 0.4:
+// widest 0.36, 0.3 or 0.4 to either side), its homing-laser volleys (ten,
+// two lasers each, three on hard). A body half's stream in the first
+// battle (every 5, 4 or 3 frames of 1200 to 1439, one bullet, two, three).
+TEST(GSLastBossparts, WhatTheDifficultyChanges) {
+  struct Case {
+    int32_t difficulty;
+    size_t missiles, fanBullets;
+    float fanSpan;  // of one gun's volley
+    size_t homing, stream;
+  };
+  const Case cases[] = {
+      {0, 11 * 8, 4 * 2 * 3 * 8, 0.72f, 10 * 2, 2 * 48 * 1},
+      {1, 15 * 8, 4 * 2 * 3 * 8, 0.6f, 10 * 2, 2 * 60 * 2},
+      {2, 19 * 8, 4 * 2 * 3 * 12, 0.8f, 10 * 3, 2 * 80 * 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    {
+      GameHarness game({.difficulty = c.difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
+      harness::ShipInPlay(0.0f, -6.0f, 100000);
+      auto* body = new GSLastBoss(nullptr, B::kBody);
+      body->modelBlock.y = 0.0f;
+      body->modelBlock.z = 6.0f;
+      body->workInt[B::kState] = B::kFrontFight;
+      auto* front = new GSLastBossparts(P::kFront, 0.0f, 0.0f, 0.0f, body);
+      front->workInt[P::kState] = B::kSettled;
+      game.Step();
+      ASSERT_EQ(front->workInt[P::kState], B::kFrontFight);
+      body->workInt[B::kFrame] = 0;
+      size_t missiles = 0, fanBullets = 0, homing = 0;
+      float span = 0.0f;
+      for (int32_t f = 0; f < B::kFrontCycle; ++f) {
+        const harness::Snapshot<CEneyMissile> launched;
+        const harness::Snapshot<CENormalAttack> bullets;
+        const harness::Snapshot<CEHomingLaser001> lasers;
+        const int32_t frame = body->workInt[B::kFrame];
+        game.Step();
+        missiles += launched.New().size();
+        homing += lasers.New().size();
+        if (frame < 200 || frame >= 500) continue;
+        float lowest = 10.0f, highest = -10.0f;
+        for (const CENormalAttack* b : bullets.New(harness::OfKind{2})) {
+          ++fanBullets;
+          if (b->GetX() > front->GetX()) continue;  // the left gun's
+          lowest = std::min(lowest, b->workFloat[0]);
+          highest = std::max(highest, b->workFloat[0]);
+        }
+        if (span == 0.0f && highest > lowest) span = highest - lowest;
+      }
+      EXPECT_EQ(missiles, c.missiles);
+      EXPECT_EQ(fanBullets, c.fanBullets);
+      EXPECT_NEAR(span, c.fanSpan, 1e-5f);
+      EXPECT_EQ(homing, c.homing);
+      KillAll();
+      game.Step();
+    }
+    {
+      GameHarness game({.difficulty = c.difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
+      harness::ShipInPlay(0.0f, -6.0f, 100000);
+      auto* body = new GSLastBoss(nullptr, B::kBody);
+      body->modelBlock.y = 0.0f;
+      body->modelBlock.z = 4.0f;
+      body->workInt[B::kState] = B::kFirstBattle;
+      body->workInt[B::kFrame] = 1100;
+      new GSLastBossparts(P::kPivotLeft, 0.0f, 0.0f, 0.0f, body);
+      new GSLastBossparts(P::kPivotRight, 0.0f, 0.0f, 0.0f, body);
+      game.Step();
+      for (GSLastBossparts* half : harness::FindObjects<GSLastBossparts>()) {
+        if (half->kind == P::kHalfLeft || half->kind == P::kHalfRight) half->workInt[P::kState] = B::kFirstBattle;
+      }
+      EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, 400, harness::OfKind{5}), c.stream);
+      KillAll();
+      game.Step();
+    }
   }
 }
 
