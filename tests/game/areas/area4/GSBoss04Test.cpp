@@ -23,6 +23,7 @@
 #include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/SpAttack.h"
+#include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -76,37 +77,39 @@ struct Fight {
       if (doorsShut < 0 && door != nullptr && door->State() == 2) doorsShut = game.Frame();
     }
   }
-  bool StepUntil(const std::function<bool()>& test, int64_t budget = 12000) {
-    for (int64_t i = 0; i < budget; ++i) {
-      if (test()) return true;
-      Step();
-    }
-    return test();
+  testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget = 12000) {
+    return harness::StepUntilWith([&] { Step(); }, test, budget);
   }
   bool In(int32_t state) const { return body && body->State() == state; }
   P* Part(int32_t kind) const { return FindObject<P>(kind); }
 
-  void ToState(int32_t state) {
-    if (state >= B::kArmPhase) {
-      ASSERT_TRUE(StepUntil([&] { return In(B::kArmPhase); }));
+  // On through the fight to the first frame of the body's `state`, from
+  // wherever it is: the arms broken, then the top plates destroyed, as soon
+  // as each can be.
+  testing::AssertionResult ToState(int32_t state) {
+    const auto due = [&](int32_t s) { return state >= s && body && body->State() < s; };
+    const auto reached = [&](int32_t s) { return StepUntil([&] { return In(s); }); };
+    if (due(B::kArmPhase)) {
+      if (auto r = reached(B::kArmPhase); !r) return r << " (the arm phase)";
     }
-    if (state >= B::kReturn) {
+    if (due(B::kReturn)) {
       Step();  // the arms take the fight up
       for (int32_t arm : {P::kArmLeft, P::kArmRight}) Part(arm)->life = 0;
-      ASSERT_TRUE(StepUntil([&] { return In(B::kReturn); }));
+      if (auto r = reached(B::kReturn); !r) return r << " (the return)";
     }
-    if (state >= B::kFrontPhase) {
-      ASSERT_TRUE(StepUntil([&] { return In(B::kFrontPhase); }));
+    if (due(B::kFrontPhase)) {
+      if (auto r = reached(B::kFrontPhase); !r) return r << " (the front phase)";
     }
-    if (state >= B::kTransition) {
-      ASSERT_TRUE(StepUntil([&] { return body->frontPhase == B::kFrontOpen; }));
+    if (due(B::kTransition)) {
+      if (auto r = StepUntil([&] { return body->frontPhase == B::kFrontOpen; }); !r) return r << " (the plates open)";
       Step();
       for (int32_t plate : {P::kPlateTopLeft, P::kPlateTopRight}) Part(plate)->life = 0;
-      ASSERT_TRUE(StepUntil([&] { return In(B::kTransition); }));
+      if (auto r = reached(B::kTransition); !r) return r << " (the transition)";
     }
-    if (state >= B::kFinalPhase) {
-      ASSERT_TRUE(StepUntil([&] { return In(B::kFinalPhase); }));
+    if (due(B::kFinalPhase)) {
+      if (auto r = reached(B::kFinalPhase); !r) return r << " (the final phase)";
     }
+    return testing::AssertionSuccess();
   }
 
   harness::GameHarness game;
@@ -121,73 +124,185 @@ struct Fight {
   int64_t doorsShut = -1;
 };
 
-size_t BoxesOf(const CEnemyGlobal* part) {
-  size_t n = 0;
-  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) n += GetOwner(box) == part;
-  return n;
-}
-
-// Each kind as the fight makes it: its figures, its boxes and how it hangs.
+// Every kind of the controller, the body and the parts, as its constructor
+// builds it from its row: figures, hit boxes, how it hangs on its creator,
+// where it starts; nothing of the boss counts for the chain.
 TEST(GSBoss04, EveryKindIsBuiltFromItsRow) {
-  Fight f;
+  using harness::BoxFigures;
+  using harness::Figures;
+  using harness::Hangs;
+  constexpr int32_t kBlock = kHitBlocks, kLives = kDestroyLivesOn;
+  const auto cube = [](float h) { return plat::Vector3{h, h, h}; };
+  const auto arm = [&](int32_t model, float x) {
+    return Figures{.model = model,
+                   .life = 6000,
+                   .points = 30000,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .destruction = kLives,
+                   .half = cube(0.4f),
+                   .homing = 1,
+                   .aim = 1,
+                   .hangs = Hangs::kParent,
+                   .boxes = {{{0, 0, 0.2f}, cube(0.4f)},
+                             {{0, 0, 0.4f}, cube(0.4f)},
+                             {{x, 0, -0.3f}, cube(0.6f)},
+                             {{x, 0, -0.62f}, cube(0.6f)}}};
+  };
+  const auto plate = [&](int32_t model, int32_t hit, int32_t harm) {
+    return Figures{.model = model,
+                   .life = 8000,
+                   .points = 10000,
+                   .hit = hit,
+                   .harm = harm,
+                   .destruction = kLives,
+                   .half = cube(0.3f),
+                   .homing = 1,
+                   .aim = 1,
+                   .hangs = Hangs::kParent,
+                   .boxes = {{{0, 0, 0.25f}, cube(0.3f)}}};
+  };
+  const auto fitting = [&](int32_t model, float half, Hangs hangs) {
+    return Figures{
+        .model = model, .hit = kBlock, .harm = kHarmBody, .destruction = kLives, .half = cube(half), .hangs = hangs};
+  };
+  const auto battery = [&](plat::Vector3 half) {
+    return Figures{.model = 314,
+                   .life = 4500,
+                   .points = 7500,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .destruction = kLives,
+                   .half = half,
+                   .hangs = Hangs::kParent};
+  };
+  const auto afterimage = [&](int32_t model) {
+    return Figures{.model = model, .scale = 4.0f, .hit = kBlock, .harm = kHarmBody, .destruction = kLives};
+  };
   struct Row {
     int32_t kind;
-    int32_t model;  // -1 none (the set pieces take theirs on their first frame)
-    int32_t life, points;
-    float scale, half;
-    int32_t hit, harm, destruction;
-    size_t boxes;
-    bool parented;
+    Figures figures;
   };
   const Row rows[] = {
-      {B::kBody, kModelA4BossBody, 19200, 90000, 3.5f, 0.9f, kHitBlocks, kHarmBody, kDestroyLivesOn, 2, false},
-      {P::kArmLeft, kModelA4BossArmLeft, 6000, 30000, 1.0f, 0.4f, kHitBlocks, kHarmBody, kDestroyLivesOn, 4, true},
-      {P::kArmRight, kModelA4BossArmRight, 6000, 30000, 1.0f, 0.4f, kHitBlocks, kHarmBody, kDestroyLivesOn, 4, true},
-      {P::kPlateTopLeft, kModelA4BossFrontTop, 8000, 10000, 1.0f, 0.3f, kHitBlocks, kHarmBody, kDestroyLivesOn, 1,
-       true},
-      {P::kPlateBottomRight, kModelA4BossFrontBottom, 8000, 10000, 1.0f, 0.3f, kHitNone, kHarmNone, kDestroyLivesOn, 1,
-       true},
-      {P::kRear, kModelA4BossRear, 1, 0, 1.0f, 0.9f, kHitBlocks, kHarmBody, kDestroyLivesOn, 3, true},
-      {P::kLinkRight, kModelA4BossArmLink, 1, 0, 1.0f, 0.4f, kHitBlocks, kHarmBody, kDestroyLivesOn, 0, true},
-      {P::kShaftPivot, kModelPlaceholder, 1, 0, 8.0f, 0.0f, kHitNone, kHarmNone, kDestroyLivesOn, 0, false},
+      {P::kArmLeft, arm(302, -0.05f)},
+      {P::kArmRight, arm(303, 0.05f)},
+      {P::kPlateTopLeft, plate(304, kBlock, kHarmBody)},
+      {P::kPlateTopRight, plate(304, kBlock, kHarmBody)},
+      {P::kPlateBottomLeft, plate(305, kHitNone, kHarmNone)},
+      {P::kPlateBottomRight, plate(305, kHitNone, kHarmNone)},
+      {P::kRear,
+       {.model = 306,
+        .hit = kBlock,
+        .harm = kHarmBody,
+        .destruction = kLives,
+        .half = cube(0.9f),
+        .homing = 1,
+        .hangs = Hangs::kParentAndOwner,
+        .boxes = {{{-0.3f, 0, -0.5f}, cube(0.7f)}, {{0, 0, -0.5f}, cube(0.9f)}, {{0.3f, 0, -0.5f}, cube(0.7f)}}}},
+      {P::kLinkLeft, fitting(317, 0.4f, Hangs::kParent)},
+      {P::kLinkRight, fitting(317, 0.4f, Hangs::kParent)},
+      {P::kTailRoot, fitting(307, 0.5f, Hangs::kParentAndOwner)},
+      {P::kTailSegment, fitting(308, 0.45f, Hangs::kParent)},
+      {P::kPincerBase, fitting(309, 0.4f, Hangs::kParent)},
+      {P::kPincerInner, fitting(309, 0.2f, Hangs::kParent)},
+      {P::kPincerOuter, fitting(309, 0.2f, Hangs::kParent)},
+      {P::kBattery, battery(cube(0.4f))},
+      {P::kBatteryFlap, battery({0.0f, 0.7f, 0.0f})},
+      {P::kDrone,
+       {.model = 317,
+        .scale = 3.5f,
+        .life = 100,
+        .points = 3000,
+        .hit = kBlock,
+        .harm = kHarmBody,
+        .destruction = kDestroyWithItemRing,
+        .half = cube(0.4f),
+        .homing = 1,
+        .aim = 1}},
+      {P::kAfterimageLeft, afterimage(302)},
+      {P::kAfterimageRight, afterimage(303)},
+      {P::kShaftPivot, {.model = 100, .scale = 8.0f, .destruction = kLives, .hangs = Hangs::kOwner}},
+      {P::kShaft, {.destruction = kLives, .hangs = Hangs::kParent}},
+      {P::kHatch, {.scale = 8.0f}},
+      {P::kHatchDoorA, {.hangs = Hangs::kParent}},
+      {P::kHatchDoorB, {.hangs = Hangs::kParent}},
   };
+  static_assert(std::size(rows) == 24, "every part's kind of the table");
+
+  harness::GameHarness game({.area = 4, .draw = harness::DrawMode::kDrop});
+  gMapScrollEnabled = 1;
+  auto* master = new harness::StillStage;
+  auto* controller = new B(B::kController, master);
+  EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
+  EXPECT_TRUE(harness::BuiltAs(*controller, master, {.half = {0, 0, 0}}));
+  EXPECT_TRUE(harness::IsAt(controller->GetPosition(), {0, 0, 0}));
+  auto* body = new B(B::kBody, controller);
+  EXPECT_TRUE(harness::BuiltAs(*body, controller,
+                               {.model = 301,
+                                .scale = 3.5f,
+                                .life = 19200,
+                                .points = 90000,
+                                .hit = kBlock,
+                                .harm = kHarmBody,
+                                .destruction = kLives,
+                                .half = cube(0.9f),
+                                .homing = 1,
+                                .aim = 1,
+                                .boxes = {{{-0.4f, 0, 0}, cube(0.9f)}, {{0.4f, 0, 0}, cube(0.9f)}}}));
+  EXPECT_EQ(controller->chainByte, 0);
+  EXPECT_EQ(body->chainByte, 0);
+  body->modelBlock.x = 1.0f;
+  body->modelBlock.z = 2.0f;
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.kind);
-    const CEnemyRender3D* o = r.kind == B::kBody ? static_cast<CEnemyRender3D*>(f.body.Get()) : f.Part(r.kind);
-    ASSERT_NE(o, nullptr);
-    EXPECT_EQ(ModelSlot(o), r.model);
-    EXPECT_EQ(o->life, r.life);
-    EXPECT_EQ(o->points, r.points);
-    EXPECT_EQ(o->modelBlock.scale, r.scale);
-    EXPECT_EQ(o->halfExtentX, r.half);
-    EXPECT_EQ(o->hitFlags.shotHit, r.hit);
-    EXPECT_EQ(o->hitFlags.blastHit, r.hit);
-    EXPECT_EQ(o->hitFlags.playerHarm, r.harm);
-    EXPECT_EQ(o->destructionClass, r.destruction);
-    EXPECT_EQ(o->chainByte, 0);
-    EXPECT_EQ(BoxesOf(o), r.boxes);
-    EXPECT_EQ(GetParent(o) == f.body.Get(), r.parented);
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
+    auto* part = new P(r.kind, body);
+    EXPECT_TRUE(harness::BuiltAs(*part, body, r.figures));
+    EXPECT_EQ(part->chainByte, 0);
+    if (r.kind == P::kDrone) {
+      EXPECT_EQ(part->creator.Get(), body) << "a drone keeps its body, unlinked";
+      EXPECT_FLOAT_EQ(part->modelBlock.yaw, 3.141592f);
+      EXPECT_TRUE(harness::IsAt(part->GetPosition(), {0, 0, 2}));
+    }
+    if (r.kind == P::kAfterimageLeft || r.kind == P::kAfterimageRight) {
+      EXPECT_TRUE(harness::IsAt(part->GetPosition(), body->GetPosition())) << "where its arm is";
+    }
+    if (r.kind == P::kShaft || r.kind == P::kHatch) {
+      EXPECT_TRUE(harness::IsAt(part->GetPosition(), {0, -60, 0}));
+    }
+    if (r.kind == P::kShaft) {
+      EXPECT_EQ(part->workFloat[P::kOffsetY], -60.0f);
+    }
+    if (r.kind == P::kHatchDoorA || r.kind == P::kHatchDoorB) {
+      EXPECT_EQ(part->workFloat[P::kOffsetZ], r.kind == P::kHatchDoorA ? 2.0f : -2.0f);
+    }
   }
+  // The kinds without a role get nothing and do nothing.
+  for (int32_t kind : {21, 30, 50}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    auto* idle = new P(kind, body);
+    EXPECT_TRUE(harness::BuiltAs(*idle, body, {}));
+    const plat::Vector3 at = idle->GetPosition();
+    idle->Move();
+    EXPECT_TRUE(harness::IsAt(idle->GetPosition(), at));
+    EXPECT_EQ(idle->State(), 0);
+  }
+  for (CEnemyGlobal* o : FindObjects<CEnemyGlobal>())
+    if (o != master) KillObject(o);
+  game.Step();
+}
+
+// In the fight the body hangs its machine on itself on its first frame:
+// ten links a side, and the shaft's pivot owned, not placed.
+TEST(GSBoss04, TheBodyMakesItsMachineOnItsFirstFrame) {
+  Fight f;
   EXPECT_EQ(FindObjects<P>(P::kLinkLeft).size(), 10u);
   EXPECT_EQ(FindObjects<P>(P::kLinkRight).size(), 10u);
-  EXPECT_EQ(GetOwner(f.Part(P::kShaftPivot)), f.body.Get()) << "the pivot is owned, not placed, by the body";
+  for (int32_t kind : {P::kArmLeft, P::kArmRight, P::kPlateTopLeft, P::kPlateTopRight, P::kPlateBottomLeft,
+                       P::kPlateBottomRight, P::kRear, P::kShaftPivot})
+    EXPECT_EQ(FindObjects<P>(kind).size(), 1u) << "kind " << kind;
+  EXPECT_EQ(GetOwner(f.Part(P::kShaftPivot)), f.body.Get());
+  EXPECT_EQ(GetParent(f.Part(P::kShaftPivot)), nullptr);
   EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
-
-  // The drone and the set pieces, made alone.
-  auto* drone = new P(P::kDrone, f.body.Get());
-  EXPECT_EQ(drone->life, 100);
-  EXPECT_EQ(drone->destructionClass, kDestroyWithItemRing);
-  EXPECT_EQ(drone->modelBlock.scale, 3.5f);
-  EXPECT_EQ(drone->modelBlock.z, 2.0f);
-  EXPECT_EQ(GetParent(drone), nullptr) << "a drone keeps its body, unlinked";
-  EXPECT_EQ(drone->creator.Get(), f.body.Get());
-  for (int32_t kind : {21, 30, 50}) {
-    P* idle = new P(kind, f.body.Get());
-    f.Step();
-    EXPECT_EQ(idle->halfExtentX, 0.0f);
-    EXPECT_EQ(idle->model, nullptr);
-    EXPECT_EQ(GetParent(idle), nullptr) << "a kind without a role gets nothing: " << kind;
-  }
 }
 
 // Its entrance lasts exactly 225 frames whatever the ship does; the arms
@@ -221,7 +336,7 @@ TEST(GSBoss04, PartsDownTwoOrFiveCyclesEndTheArmAndFrontPhases) {
     SCOPED_TRACE(c.phase);
     {
       Fight f;
-      f.ToState(c.phase);
+      ASSERT_TRUE(f.ToState(c.phase));
       f.body->partsDown = 1;
       f.Step(20);
       EXPECT_EQ(f.body->State(), c.phase) << "one part down is not the end";
@@ -233,7 +348,7 @@ TEST(GSBoss04, PartsDownTwoOrFiveCyclesEndTheArmAndFrontPhases) {
     }
     {
       Fight f;
-      f.ToState(c.phase);
+      ASSERT_TRUE(f.ToState(c.phase));
       f.body->cycleCount = 4;
       f.body->workInt[B::kFrame] = c.cycle - 1;
       f.Step();
@@ -249,7 +364,7 @@ TEST(GSBoss04, PartsDownTwoOrFiveCyclesEndTheArmAndFrontPhases) {
 // plates (which leave their wrecks) the front one.
 TEST(GSBoss04, BrokenArmsAndDestroyedTopPlatesCountThemselvesDownOnce) {
   Fight f;
-  f.ToState(B::kArmPhase);
+  ASSERT_TRUE(f.ToState(B::kArmPhase));
   f.Step();
   P* left = f.Part(P::kArmLeft);
   ASSERT_EQ(left->hitFlags.shotHit, kHitTakesDamage) << "hittable in the arm phase";
@@ -257,7 +372,7 @@ TEST(GSBoss04, BrokenArmsAndDestroyedTopPlatesCountThemselvesDownOnce) {
   f.Step(5);
   EXPECT_EQ(f.body->partsDown, 1) << "once";
   EXPECT_EQ(f.body->State(), B::kArmPhase);
-  f.ToState(B::kTransition);
+  ASSERT_TRUE(f.ToState(B::kTransition));
   EXPECT_NE(FindObject<P>(P::kPlateTopLeft + P::kPlateWreck), nullptr);
   EXPECT_NE(FindObject<P>(P::kPlateTopRight + P::kPlateWreck), nullptr);
   EXPECT_EQ(f.Part(P::kPlateBottomLeft)->hitFlags.shotHit, kHitNone) << "the bottom plates are never hittable";
@@ -271,7 +386,7 @@ TEST(GSBoss04, BothEndsMoveTheControllerAndTheMasterOnOnceAndOpenTheHatch) {
   for (const bool beaten : {true, false}) {
     SCOPED_TRACE(beaten ? "beaten" : "flown off");
     Fight f;
-    f.ToState(B::kFinalPhase);
+    ASSERT_TRUE(f.ToState(B::kFinalPhase));
     if (beaten) {
       f.body->life = 0;
     } else {
@@ -310,7 +425,7 @@ TEST(GSBoss04, BothEndsMoveTheControllerAndTheMasterOnOnceAndOpenTheHatch) {
 TEST(GSBoss04, TheShaftLevelsOutAndFadesForEitherEnd) {
   for (const bool beaten : {true, false}) {
     Fight f;
-    f.ToState(B::kFinalPhase);
+    ASSERT_TRUE(f.ToState(B::kFinalPhase));
     ObjectRef<P> pivot(f.Part(P::kShaftPivot));
     ObjectRef<P> shaft(f.Part(P::kShaft));
     ASSERT_TRUE(shaft);
@@ -330,7 +445,7 @@ TEST(GSBoss04, TheShaftLevelsOutAndFadesForEitherEnd) {
 // the climb out above the field, then the chase on the field's plane.
 TEST(GSBoss04, TheFinalPhaseDivesIntoTheShaftClimbsOutAndChasesOnThePlane) {
   Fight f;
-  f.ToState(B::kFinalPhase);
+  ASSERT_TRUE(f.ToState(B::kFinalPhase));
   float deepest = 0.0f, highest = 0.0f;
   bool chaseOnPlane = true;
   ASSERT_TRUE(f.StepUntil([&] {
@@ -350,7 +465,7 @@ TEST(GSBoss04, TheFinalPhaseDivesIntoTheShaftClimbsOutAndChasesOnThePlane) {
 // that side fires bullet fans every 16 frames instead.
 TEST(GSBoss04, ABatteryDownTurnsItsSideCannonFromOrbsToFans) {
   Fight f;
-  f.ToState(B::kFinalPhase);
+  ASSERT_TRUE(f.ToState(B::kFinalPhase));
   ASSERT_TRUE(f.StepUntil([&] { return f.body->Frame() == 200; }));
   // The orbs one frame makes, by the side of the body they leave from.
   const auto orbsMade = [&](float side) {
@@ -385,7 +500,7 @@ TEST(GSBoss04, AnArmBreaksOnceOnlyWhileItTakesDamage) {
   f.Step();
   EXPECT_EQ(left->life, 1) << "blocked: held, not broken";
   EXPECT_EQ(ModelSlot(left), kModelA4BossArmLeft);
-  f.ToState(B::kArmPhase);
+  ASSERT_TRUE(f.ToState(B::kArmPhase));
   ASSERT_EQ(left->hitFlags.shotHit, kHitTakesDamage);
   const size_t itemsBefore = FindObjects<CEnemyItem>().size();
   left->life = 0;
@@ -409,13 +524,91 @@ TEST(GSBoss04, AnArmBreaksOnceOnlyWhileItTakesDamage) {
   EXPECT_EQ(f.body->partsDown, 0);
 }
 
+// What the difficulty changes of the boss's fire, a phase at a time: in an
+// arm cycle the arms' fans (four volleys in each of an arm's three windows,
+// none on easy, six bullets, eight on hard) and a broken arm's three rings
+// (16 directions, one, two or three bullets each); in a front cycle the
+// body's sweep (four bullets every 16, 8 or 4 frames of 160 to 279) and
+// the twelve firing links (kind 11, every 32 or 16 frames of 380 to 699,
+// none on easy); in a final cycle a side cannon whose battery is down (a
+// fan every 16 frames of 120 to 439: one bullet, three, two rows of three)
+// and the tail's eight segments (a fan of five when the frame mod 64, 48 or
+// 32 is twice the segment's index, 1100 to 1399).
+//
+// The arms and the tail swing past the lines beyond which a bullet is
+// dropped as it is made, so their volleys are counted by the sound each
+// plays (slot 40, one a frame), and a volley's size where it flew.
+TEST(GSBoss04, WhatTheDifficultyChanges) {
+  struct Case {
+    int32_t difficulty;
+    size_t armVolleys, armFan, rings, sweep, links, sideFans, tailVolleys;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 3 * 16 * 1, 8 * 4, 0, 20 * 1, 34},
+      {1, 2 * 12, 6, 3 * 16 * 2, 15 * 4, 12 * 10, 20 * 3, 52},
+      {2, 2 * 12, 8, 3 * 16 * 3, 30 * 4, 12 * 20, 20 * 6, 74},
+  };
+  const auto kinds = [](auto... wanted) {
+    return [=](const CENormalAttack& b) { return ((b.kind == wanted) || ...); };
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    Fight f(c.difficulty);
+    const auto made = [&](int64_t frames, auto which) {
+      return harness::MadeWhileWith<CENormalAttack>([&] { f.Step(); }, frames, which);
+    };
+    // Frames whose step played sound 40, and the sizes of the volleys of the
+    // kinds that flew in them.
+    const auto volleys = [&](int64_t frames, auto which, std::set<size_t>& sizes) {
+      size_t n = 0;
+      for (int64_t i = 0; i < frames; ++i) {
+        const harness::Snapshot<CENormalAttack> before;
+        const int sounds = f.game.SoundCount(kSeEnemyBulletLarge);
+        f.Step();
+        if (f.game.SoundCount(kSeEnemyBulletLarge) == sounds) continue;
+        ++n;
+        if (const size_t flew = before.New(which).size(); flew > 0) sizes.insert(flew);
+      }
+      return n;
+    };
+
+    ASSERT_TRUE(f.ToState(B::kArmPhase));
+    ASSERT_TRUE(f.StepUntil([&] { return f.body->armPhase == B::kArmsAttacking; }, 500));
+    std::set<size_t> armFans;
+    EXPECT_EQ(volleys(B::kArmCycle, kinds(5, 6), armFans), c.armVolleys);
+    EXPECT_EQ(armFans, c.armFan == 0 ? std::set<size_t>{} : std::set<size_t>{c.armFan});
+    f.Part(P::kArmLeft)->life = 0;
+    EXPECT_EQ(made(B::kArmCycle, kinds(2)), c.rings) << "the broken left arm's rings";
+
+    ASSERT_TRUE(f.ToState(B::kFrontPhase));
+    size_t sweep = 0, links = 0;
+    for (int32_t i = 0; i < B::kFrontCycle; ++i) {
+      const harness::Snapshot<CENormalAttack> before;
+      f.Step();
+      sweep += before.New(kinds(7)).size();
+      links += before.New(kinds(11)).size();
+    }
+    EXPECT_EQ(sweep, c.sweep);
+    EXPECT_EQ(links, c.links);
+
+    ASSERT_TRUE(f.ToState(B::kFinalPhase));
+    f.body->partsDown = B::kLeftBatteryDown;
+    size_t sideFans = 0;
+    while (f.body->Frame() < 1099) sideFans += made(1, kinds(2));
+    EXPECT_EQ(sideFans, c.sideFans);
+    std::set<size_t> tailFans;
+    EXPECT_EQ(volleys(300, kinds(2), tailFans), c.tailVolleys);
+    EXPECT_EQ(tailFans, std::set<size_t>{5});
+  }
+}
+
 // The links pull after the free arms at a pace that would divide by zero
 // at the chain's ends; every link stays finite through the whole attack
 // cycle, the fold back and the front phase, and the end links sit on their
 // targets (the arm, the shoulder).
 TEST(GSBoss04, EveryArmLinkStaysFiniteThroughTheArmPhases) {
   Fight f;
-  f.ToState(B::kArmPhase);
+  ASSERT_TRUE(f.ToState(B::kArmPhase));
   const auto finite = [&] {
     for (const P* link : FindObjects<P>()) {
       if (link->kind != P::kLinkLeft && link->kind != P::kLinkRight) continue;
@@ -454,7 +647,7 @@ TEST(GSBoss04, EveryArmLinkStaysFiniteThroughTheArmPhases) {
 // moves, takes no more shots, and goes with the body.
 TEST(GSBoss04, APlatesWreckFollowsTheBody) {
   Fight f;
-  f.ToState(B::kTransition);
+  ASSERT_TRUE(f.ToState(B::kTransition));
   P* wreck = f.Part(P::kPlateTopLeft + P::kPlateWreck);
   ASSERT_NE(wreck, nullptr);
   EXPECT_EQ(wreck->hitFlags.shotHit, kHitNone);
@@ -480,7 +673,7 @@ TEST(GSBoss04, APlatesWreckFollowsTheBody) {
 // flaps; the destruction's first frame destroys one still standing.
 TEST(GSBoss04, BatteriesSetTheirBitsAndFallWithTheBody) {
   Fight f;
-  f.ToState(B::kFinalPhase);
+  ASSERT_TRUE(f.ToState(B::kFinalPhase));
   std::vector<P*> batteries = FindObjects<P>(P::kBattery);
   ASSERT_EQ(batteries.size(), 2u);
   std::sort(batteries.begin(), batteries.end(), [](P* a, P* b) { return a->workInt[P::kSide] < b->workInt[P::kSide]; });
@@ -504,7 +697,7 @@ TEST(GSBoss04, BatteriesSetTheirBitsAndFallWithTheBody) {
 // body's frame 400 - 4i, the pincer with the last segment.
 TEST(GSBoss04, TheTailBlowsUpFromTheTipToTheRoot) {
   Fight f;
-  f.ToState(B::kFinalPhase);
+  ASSERT_TRUE(f.ToState(B::kFinalPhase));
   ASSERT_TRUE(f.StepUntil([&] { return FindObjects<P>(P::kPincerOuter).size() == 2; }, 200));
   std::map<int32_t, ObjectRef<P>> segments;
   for (P* s : FindObjects<P>(P::kTailSegment)) segments[s->workInt[P::kSide]] = s;
@@ -531,7 +724,7 @@ TEST(GSBoss04, TheTailBlowsUpFromTheTipToTheRoot) {
 // Leaving scene 4 takes the controller, the body and every part with it.
 TEST(GSBoss04, LeavingTheAreaRemovesEveryBossObject) {
   Fight f;
-  f.ToState(B::kArmPhase);
+  ASSERT_TRUE(f.ToState(B::kArmPhase));
   ASSERT_FALSE(FindObjects<P>().empty());
   gCurrentScene = kSceneArea4 + 1;
   f.Step();
