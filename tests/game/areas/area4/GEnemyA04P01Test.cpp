@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawSink.h"
 #include "game/areas/area4/Area4Models.h"
+#include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace gea04p01_test {
@@ -145,6 +151,92 @@ TEST(GEnemyA04P01, ADestroyedHeavyTankBurnsAsItsWreckReportsOnceAndBlowsUp62Fram
     game.Step();
     EXPECT_EQ(FirstOfVariant(P::kHeavyTankWreck), nullptr) << "on the 62nd frame after";
     EXPECT_EQ(caller->Reports(), 1) << "once";
+  }
+}
+
+// What the difficulty changes of the convoy's heavy tank, over one attack
+// cycle (counters 0 to 511): pairs of five-bullet fans on counters that are
+// multiples of 16 within 32 of a multiple of 128, 96 or 64, below 288; a
+// missile every 32, 16 or 16 frames above 383, the two sides half a period
+// apart. And of a battery carrier's laser battery: one laser a volley, three
+// from normal on, five on hard.
+TEST(GEnemyA04P01, WhatTheDifficultyChanges) {
+  struct Case {
+    int32_t difficulty;
+    size_t fanBullets, missiles, laserVolley;
+  };
+  for (const Case c : {Case{0, 8 * 10, 8, 1}, Case{1, 9 * 10, 16, 3}, Case{2, 14 * 10, 16, 5}}) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    {
+      GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
+      harness::ShipInPlay(0.0f, -6.0f, 100000);
+      new P(P::kCarrierQuiet, new CallerStandIn, 0.0f, 30.0f, -80.0f, 0.0f, 1);
+      ASSERT_TRUE(harness::StepUntil(
+          game,
+          [] {
+            const P* tank = FirstOfVariant(P::kHeavyTank);
+            return tank != nullptr && tank->workInt[P::kState] == 4;
+          },
+          2000));
+      size_t fans = 0, missiles = 0;
+      for (int f = 0; f < 512; ++f) {
+        const harness::Snapshot<CENormalAttack> bullets;
+        const harness::Snapshot<CEneyMissile> launched;
+        game.Step();
+        fans += bullets.New(harness::OfKind{6}).size();
+        missiles += launched.New().size();
+      }
+      EXPECT_EQ(fans, c.fanBullets);
+      EXPECT_EQ(missiles, c.missiles);
+    }
+    {
+      GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
+      harness::ShipInPlay(0.0f, -6.0f, 100000);
+      auto* carrier = new CallerStandIn;
+      carrier->modelBlock.z = 4.0f;
+      new P(P::kLaserBattery, carrier, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+      std::vector<size_t> volleys;
+      for (int f = 0; f < 300; ++f) {
+        const size_t lasers = harness::MadeWhile<CENormalLaser001>(game, 1);
+        if (lasers > 0) volleys.push_back(lasers);
+      }
+      ASSERT_FALSE(volleys.empty());
+      EXPECT_EQ(volleys, std::vector<size_t>(volleys.size(), c.laserVolley));
+    }
+  }
+}
+
+// A heavy tank keeps its caller by a weak reference: a caller gone when the
+// tank ends (killed earlier in the frame, or gone for frames, as a scene's
+// end takes it) hears nothing, and the tank still burns and blows up.
+TEST(GEnemyA04P01, AHeavyTankWhoseCallerIsGoneReportsToNoOne) {
+  for (const bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted ? "the caller gone for frames" : "the caller killed in the tank's frame");
+    GameHarness game({.area = 4, .shipCannotBeHit = true});
+    auto* caller = new GEnemyA04M01(GEnemyA04M01::kConvoyCaller, 3);
+    P* tank = nullptr;
+    for (int f = 0; f < 2000 && tank == nullptr; ++f) {
+      game.Step();
+      P* t = FirstOfVariant(P::kHeavyTank);
+      if (t != nullptr && t->workInt[P::kState] >= 3) tank = t;
+    }
+    ASSERT_NE(tank, nullptr) << "a tank landed";
+    ASSERT_EQ(caller->workInt[P::kFinishedTanksSlot], 0);
+    KillObject(caller);
+    if (deleted) {
+      game.Step();
+      tank->life = 0;
+      game.Step();
+    } else {
+      tank->life = 0;
+      // The tank's own step, with the killed caller still in the lists.
+      tank->Move();
+      EXPECT_EQ(caller->workInt[P::kFinishedTanksSlot], 0) << "a killed caller hears nothing";
+      game.Step();
+    }
+    EXPECT_EQ(tank->variant, P::kHeavyTankWreck);
+    game.Step(62);
+    EXPECT_EQ(FirstOfVariant(P::kHeavyTankWreck), nullptr) << "the wreck blew up";
   }
 }
 

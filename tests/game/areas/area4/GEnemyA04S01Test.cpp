@@ -2,11 +2,13 @@
 // share (the shorter way round, at most the limit, the heading kept in
 // [0, 2]), the steering fliers' bank coming back to level, the turning
 // points of the ground units rising from below, the ring spawner's 33
-// fliers, and the tanks' turrets firing on their masks while their tank is
-// in the upper half of the field.
+// fliers, the tanks' turrets firing on their masks while their tank is in
+// the upper half of the field, and what the difficulty changes of the
+// fliers' and the walker's fire.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawSink.h"
@@ -16,10 +18,12 @@
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
 #include "game/objects/DestructionClass.h"
 #include "game/player/Player.h"
 #include "game/system/GameConstants.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace gea04s01_test {
@@ -81,9 +85,7 @@ TEST(GEnemyA04S01, ConstructionTable) {
   EXPECT_EQ(walker->saberTarget, 1);
   EXPECT_EQ(walker->bladeStop, 1);
   EXPECT_FLOAT_EQ(walker->modelBlock.yaw, kPi);
-  size_t boxes = 0;
-  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) boxes += GetParent(box) == walker ? 1 : 0;
-  EXPECT_EQ(boxes, 2u);
+  EXPECT_EQ(harness::CountHitBoxes(walker), 2u);
 }
 
 // An enemy `distance` from the ship in the direction whose heading back to
@@ -221,6 +223,39 @@ TEST(GEnemyA04S01, ATurretFiresOnItsDifficultysMaskOnlyWhileItsTankIsInTheUpperF
     const int before = game.SoundCount(kSeEnemyBulletSmall);
     game.Step(200);
     EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), before);
+  }
+}
+
+// What the difficulty changes of the fliers and the walker, counted over
+// each one's whole flight: a steering flier's aimed bullet at counter 100
+// (with two beside it from normal on) and on hard one more at 108; a laser
+// flier's pairs of lasers at counter mod 128, 96 or 64 = 31 until its
+// counter passes 240; the walker's three fans as it leaves (none on easy,
+// five bullets each, ten on hard).
+TEST(GEnemyA04S01, WhatTheDifficultyChanges) {
+  struct Row {
+    const char* what;
+    int32_t kind;
+    int64_t frames;
+    size_t fired[3];  // easy, normal, hard
+  };
+  const Row rows[] = {
+      {"steering flier's bullets", K::kFlierFromTop, 200, {1, 3, 4}},
+      {"laser flier's lasers", K::kLaserFlier, 400, {2 * 2, 2 * 3, 2 * 4}},
+      {"walker's fans", K::kWalker, 400, {0, 3 * 5, 3 * 10}},
+  };
+  for (const Row& r : rows) {
+    for (int32_t difficulty : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(r.what) + ", difficulty " + std::to_string(difficulty));
+      GameHarness game({.difficulty = difficulty, .area = 4, .shipCannotBeHit = true});
+      harness::ShipInPlay(0.0f, -6.0f, 100000);
+      new K(r.kind, 15);
+      const size_t fired = r.kind == K::kLaserFlier ? harness::MadeWhile<CENormalLaser001>(game, r.frames)
+                           : r.kind == K::kWalker
+                               ? harness::MadeWhile<CENormalAttack>(game, r.frames, harness::OfKind{5})
+                               : harness::MadeWhile<CENormalAttack>(game, r.frames, harness::OfKind{0});
+      EXPECT_EQ(fired, r.fired[difficulty]);
+    }
   }
 }
 

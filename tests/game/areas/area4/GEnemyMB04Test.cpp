@@ -14,8 +14,10 @@
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace gemb04_test {
@@ -29,12 +31,6 @@ using K = GEnemyMB04;
 
 // Where a box keeps its offset on its parent.
 constexpr int kBoxOffsetZ = 13;
-
-size_t BoxesOf(const CEnemyGlobal* parent) {
-  size_t n = 0;
-  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) n += GetParent(box) == parent ? 1 : 0;
-  return n;
-}
 
 TEST(GEnemyMB04, ConstructionTable) {
   struct Case {
@@ -122,7 +118,7 @@ TEST(GEnemyMB04, ConstructionTable) {
     EXPECT_EQ(m->homingTarget, c.targets);
     EXPECT_EQ(m->saberTarget, c.targets);
     EXPECT_EQ(m->bladeStop, c.targets);
-    EXPECT_EQ(BoxesOf(m), c.boxes);
+    EXPECT_EQ(harness::CountHitBoxes(m), c.boxes);
   }
   const auto* placed = FindObjects<K>(K::kBatteryTurningRight).front();
   EXPECT_EQ(placed->GetPosition().x, 3.0f) << "a battery starts where it is made";
@@ -261,6 +257,29 @@ TEST(GEnemyMB04, BladeBatteriesComeInWavesOfThreeByDifficulty) {
   }
 }
 
+// An arm's bullet stream, past its frame 160 and the body's 256, every 8th
+// frame: none on easy (the beams alone), one bullet a shot on normal, two on
+// hard. Both arms from frame 161 to 240: ten shots each.
+TEST(GEnemyMB04, AnArmsBulletStreamByDifficulty) {
+  struct Case {
+    int32_t difficulty;
+    size_t fired;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 20}, Case{2, 40}}) {
+    SCOPED_TRACE(c.difficulty);
+    GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
+    K* body = AttackingBody(game, 300, 1);
+    game.Step();
+    body->workInt[K::kCounter] = 300;
+    for (K* arm : {FindObject<K>(K::kLeftArm), FindObject<K>(K::kRightArm)}) {
+      ASSERT_NE(arm, nullptr);
+      ASSERT_EQ(arm->workInt[K::kState], 2) << "attacking";
+      arm->workInt[K::kCounter] = 160;
+    }
+    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, 80, harness::OfKind{5}), c.fired);
+  }
+}
+
 TEST(GEnemyMB04, BladesCannotBeShotAndHarmThroughTheirRowOfBoxesAlongTheBlade) {
   GameHarness game({.area = 4});
   auto* battery = new K(K::kBatteryTurningRight, 0.0f, 0.0f, 5.0f, nullptr);
@@ -275,8 +294,7 @@ TEST(GEnemyMB04, BladesCannotBeShotAndHarmThroughTheirRowOfBoxesAlongTheBlade) {
     EXPECT_EQ(blade->workInt[K::kFade], 255);
     float lowest = 0.0f, highest = 0.0f;
     size_t boxes = 0;
-    for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) {
-      if (GetParent(box) != blade) continue;
+    for (const CEnemyDamageObject* box : harness::HitBoxesOf(blade)) {
       ++boxes;
       EXPECT_EQ(box->hitFlags.playerHarm, kHarmBody) << "the blade's harm, copied";
       EXPECT_EQ(box->hitFlags.shotHit, kHitNone);
