@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/objects/ObjectLink.h"
 #include "game/objects/PlayHooks.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_enemies_test {
@@ -33,13 +35,6 @@ using K = GEnemyA03S01;
 using L = GEnemyA03P01;
 
 constexpr int32_t kColumn = 20;  // x 5 from the top edge, z -5 from a side edge
-
-size_t BoxesOf(const CEnemyGlobal* object) {
-  size_t n = 0;
-  for (CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>())
-    if (GetParent(box) == object) ++n;
-  return n;
-}
 
 // One frame, and the bullets it fired. Bullets come from a pool: only one
 // that was not there before the frame is new.
@@ -77,7 +72,7 @@ void ExpectFigures(const CEnemyRender3D& e, const Figures& f) {
   EXPECT_EQ(e.homingTarget, 1);
   EXPECT_EQ(e.saberTarget, f.saber);
   EXPECT_EQ(e.bladeStop, f.saber);
-  EXPECT_EQ(BoxesOf(&e), f.boxes);
+  EXPECT_EQ(harness::CountHitBoxes(&e), f.boxes);
   EXPECT_EQ(e.GetPosition().x, f.at.x);
   EXPECT_EQ(e.GetPosition().y, f.at.y);
   EXPECT_EQ(e.GetPosition().z, f.at.z);
@@ -391,6 +386,44 @@ TEST(Area3Enemies, ASmallFightersShotsComeByDifficulty) {
     std::vector<int32_t> expected = c.frames;
     if (c.difficulty == 0) expected.pop_back();
     EXPECT_EQ(fired, expected);
+  }
+}
+
+// What the difficulty changes of the map's fighters and gunships, counted
+// as bullets of a kind over their attack: a swerving fighter's volley at
+// its frame 30 (one bullet on easy, three from normal) and on hard a second
+// at 60 (three); a side raider's five fans of six, each with a kind-13
+// bullet on hard; a station gunship's spirals (four bullets every 8th, 4th
+// or 2nd frame of its first 120).
+TEST(Area3Enemies, WhatTheDifficultyChanges) {
+  struct Row {
+    const char* what;
+    std::function<CEnemyGlobal*()> make;
+    int64_t frames;
+    int32_t bulletKind;
+    size_t fired[3];  // easy, normal, hard
+  };
+  const auto gunshipAttacking = [] {
+    auto* g = new L(nullptr, L::kGunship, 0.0f, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0);
+    g->Move();  // its set-up, then straight to its attack
+    g->workInt[L::kState] = 3;
+    g->workInt[L::kFrame] = 0;
+    return g;
+  };
+  const Row rows[] = {
+      {"swerving fighter", [] { return new K(K::kSwervingFighter, 15); }, 100, 0, {1, 3, 6}},
+      {"side raider's fans", [] { return new K(K::kSideRaiderFromLeft, 20); }, 250, 1, {30, 30, 30}},
+      {"side raider's shootable bullet", [] { return new K(K::kSideRaiderFromLeft, 20); }, 250, 13, {0, 0, 5}},
+      {"station gunship's spirals", gunshipAttacking, 120, 1, {60, 120, 240}},
+  };
+  for (const Row& r : rows) {
+    for (int32_t difficulty : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(r.what) + ", difficulty " + std::to_string(difficulty));
+      GameHarness game({.difficulty = difficulty, .shipCannotBeHit = true});
+      harness::ShipInPlay(0.0f, -6.0f, 100000);
+      r.make();
+      EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, r.frames, harness::OfKind{r.bulletKind}), r.fired[difficulty]);
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_midboss_test {
@@ -28,13 +29,6 @@ using harness::FindObject;
 using harness::FindObjects;
 using harness::GameHarness;
 using K = GEnemyMB03;
-
-size_t BoxesOf(const CEnemyGlobal* object) {
-  size_t n = 0;
-  for (CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>())
-    if (GetParent(box) == object) ++n;
-  return n;
-}
 
 TEST(GEnemyMB03, ConstructionTable) {
   struct Row {
@@ -79,7 +73,7 @@ TEST(GEnemyMB03, ConstructionTable) {
     EXPECT_EQ(e.points, r.points);
     EXPECT_EQ(e.modelBlock.scale, r.scale);
     EXPECT_EQ(e.halfExtentX, r.half);
-    EXPECT_EQ(BoxesOf(&e), r.boxes);
+    EXPECT_EQ(harness::CountHitBoxes(&e), r.boxes);
     EXPECT_EQ(e.hitFlags.shotHit, kHitBlocks) << "every piece blocks until its phase";
     EXPECT_EQ(e.hitFlags.playerHarm, kHarmBody);
     EXPECT_EQ(e.destructionClass, kDestroyLivesOn);
@@ -113,12 +107,8 @@ struct Fight {
   }
   static K* Piece(int32_t kind) { return FindObject<K>(kind); }
   // Steps until the test holds; false after the budget.
-  bool StepUntil(const std::function<bool()>& test, int64_t budget) {
-    for (int64_t i = 0; i < budget; ++i) {
-      if (test()) return true;
-      game.Step();
-    }
-    return test();
+  testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget) {
+    return harness::StepUntil(game, test, budget);
   }
   // New bullets of a kind this frame (the pool reuses storage: only those
   // not there before count).

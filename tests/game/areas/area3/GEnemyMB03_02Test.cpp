@@ -46,13 +46,6 @@ size_t MadeSince(const std::vector<T*>& before, int32_t kind = -1) {
   return n;
 }
 
-size_t BoxesOf(const CEnemyGlobal* object) {
-  size_t n = 0;
-  for (CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>())
-    if (GetParent(box) == object) ++n;
-  return n;
-}
-
 // The controller as the stage makes it, the body made on its first frame,
 // against a ship that cannot be hit.
 struct Fight {
@@ -71,12 +64,8 @@ struct Fight {
     body->modelBlock.y = 0.0f;
     body->modelBlock.z = 5.0f;
   }
-  bool StepUntil(const std::function<bool()>& test, int64_t budget) {
-    for (int64_t i = 0; i < budget; ++i) {
-      if (test()) return true;
-      game.Step();
-    }
-    return test();
+  testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget) {
+    return harness::StepUntil(game, test, budget);
   }
 
   GameHarness game;
@@ -105,7 +94,7 @@ TEST(GEnemyMB03_02, ConstructionTable) {
   EXPECT_EQ(b.saberTarget, 1);
   EXPECT_EQ(b.bladeStop, 1);
   EXPECT_EQ(b.controller.Get(), c);
-  EXPECT_EQ(BoxesOf(&b), 4u);
+  EXPECT_EQ(harness::CountHitBoxes(&b), 4u);
   f.game.Step();
   for (int32_t kind : {K::kLeftWing, K::kRightWing}) {
     SCOPED_TRACE(kind);
@@ -117,7 +106,7 @@ TEST(GEnemyMB03_02, ConstructionTable) {
     EXPECT_EQ(w->hitFlags.playerHarm, kHarmAttack);
     EXPECT_EQ(GetParent(w), &b);
     EXPECT_EQ(GetOwner(w), &b);
-    EXPECT_EQ(BoxesOf(w), 2u);
+    EXPECT_EQ(harness::CountHitBoxes(w), 2u);
   }
 }
 

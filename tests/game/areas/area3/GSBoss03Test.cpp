@@ -18,6 +18,8 @@
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/area3/stage/BGArea003.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyWeapons.h"
+#include "game/combat/NormalAttack.h"
 #include "game/combat/ShotPutEnemy.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
@@ -56,12 +58,8 @@ struct Fight {
     body = FindObject<K>(K::kBody);
   }
 
-  bool StepUntil(const std::function<bool()>& test, int64_t budget = 5000) {
-    for (int64_t i = 0; i < budget; ++i) {
-      if (test()) return true;
-      Step();
-    }
-    return test();
+  testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget = 5000) {
+    return harness::StepUntilWith([&] { Step(); }, test, budget);
   }
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
@@ -73,16 +71,16 @@ struct Fight {
   int32_t BodyState() const { return body ? body->workInt[K::kState] : -1; }
 
   // The entrance played out, the stage turning (body state 3).
-  void ToRiding() {
+  testing::AssertionResult ToRiding() {
     gStagePhase = S::kPhasePendulum;
-    ASSERT_TRUE(StepUntil([&] { return BodyState() == K::kAwaitTurn; }));
+    if (auto waited = StepUntil([&] { return BodyState() == K::kAwaitTurn; }); !waited) return waited;
     gStagePhase = S::kPhaseTurn;
-    ASSERT_TRUE(StepUntil([&] { return BodyState() == K::kRiding; }));
+    return StepUntil([&] { return BodyState() == K::kRiding; });
   }
   // From riding to the last stand's first frame (body state 4).
-  void ToLastStand() {
+  testing::AssertionResult ToLastStand() {
     gStagePhase = S::kPhaseBossWaits;
-    ASSERT_TRUE(StepUntil([&] { return BodyState() == K::kLastStand; }));
+    return StepUntil([&] { return BodyState() == K::kLastStand; });
   }
 
   GameHarness game;
@@ -211,7 +209,7 @@ TEST(GSBoss03, TheBodyRidesThePlatformAndTheTurningStage) {
   EXPECT_FLOAT_EQ(f.body->GetX(), 10.0f + 79.0f);
   EXPECT_FLOAT_EQ(f.body->GetY(), 3.0f + 2.0f);
   EXPECT_FLOAT_EQ(f.body->GetZ(), 12.0f);
-  f.ToRiding();
+  ASSERT_TRUE(f.ToRiding());
   f.Step(200);
   EXPECT_FLOAT_EQ(f.body->workFloat[K::kOffsetX], 0.0f);
   EXPECT_FLOAT_EQ(f.body->workFloat[K::kOffsetZ], 12.0f);
@@ -248,10 +246,10 @@ TEST(GSBoss03, TheTurretsTurnTheShorterWayAtMostAHundredthAFrame) {
 TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
   Fight f;
   const K* base = FindObject<K>(K::kLargeBatteryBase);
-  f.ToRiding();
+  ASSERT_TRUE(f.ToRiding());
   EXPECT_EQ(base->hitFlags.shotHit, kHitBlocks) << "hits on the turret only spark while the base blocks";
   EXPECT_EQ(GetOwner(FindObject<K>(K::kLargeBatteryTurret)), base);
-  f.ToLastStand();
+  ASSERT_TRUE(f.ToLastStand());
   const int64_t lastStand = f.game.Frame();
   f.Step();
   EXPECT_EQ(base->hitFlags.shotHit, kHitTakesDamage);
@@ -310,7 +308,7 @@ TEST(GSBoss03, AGunFiresFromTheFieldsUpperPartUnlessOnHard) {
   for (const Case c : {Case{1, 12.0f, 12}, Case{1, 2.0f, 0}, Case{0, 2.0f, 0}, Case{2, 2.0f, 12}}) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + ", body at z " + std::to_string(c.bodyZ));
     Fight f(c.difficulty);
-    f.ToRiding();
+    ASSERT_TRUE(f.ToRiding());
     int32_t volleys = 0;
     for (int i = 0; i < 2 * 80; ++i) {
       f.body->workFloat[K::kOffsetZ] = c.bodyZ;
@@ -318,6 +316,76 @@ TEST(GSBoss03, AGunFiresFromTheFieldsUpperPartUnlessOnHard) {
       for (const K* gun : FindObjects<K>(K::kGun)) volleys += gun->workInt[K::kFireFlag];
     }
     EXPECT_EQ(volleys, c.volleys);
+  }
+}
+
+// What the difficulty changes of the ground unit's parts, from the three-
+// entry tables: a launched craft's bullets as it brakes (none on easy, one
+// and on hard two at each of its counters 8 to 32), a small battery's spray
+// (a kind-11 bullet every 20, 16 or 12 frames of its 800), the large
+// battery's tracking (cleared at frame 30 of each 200-frame beam cycle, but
+// on hard only at 60), and the last stand's weapon pods (the first two
+// missile hatches, every 64, 32 or 16 frames while the frame mod 200 is
+// below 40 or above 120).
+TEST(GSBoss03, WhatTheDifficultyChanges) {
+  struct Case {
+    int32_t difficulty;
+    size_t craftShots;
+    size_t sprayed;         // by the ten batteries in one spray
+    int32_t trackedFrames;  // of a beam cycle
+    size_t pods;            // in the last stand's first 600 frames
+  };
+  for (const Case c :
+       {Case{0, 0, 10 * 40, 30, 2 * 5}, Case{1, 4, 10 * 50, 30, 2 * 11}, Case{2, 8, 10 * 66, 60, 2 * 22}}) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    Fight f(c.difficulty);
+    // The parts fire from the body held low in the field, where every
+    // bullet they make flies.
+    const auto stepLow = [&] {
+      f.body->workFloat[K::kOffsetZ] = 0.0f;
+      f.Step();
+    };
+    // A craft out of its hatch (before the hatches launch any of their own),
+    // braking from its first frame.
+    f.body->workFloat[K::kOffsetZ] = 0.0f;
+    auto* craft = new GEnemyA03P01(FindObject<K>(K::kOuterHatchLeft), GEnemyA03P01::kCraftLeft, 0.15f, -0.5f, 0.0f, 0,
+                                   0, 0, 0, 0, 0);
+    ASSERT_TRUE(harness::StepUntilWith(
+        stepLow, [&] { return GetParent(craft) == nullptr; }, 100));
+    craft->workInt[GEnemyA03P01::kState] = 4;
+    craft->workInt[GEnemyA03P01::kFrame] = 0;
+    EXPECT_EQ(harness::MadeWhileWith<CENormalAttack>(stepLow, 45, harness::OfKind{0}), c.craftShots);
+
+    ASSERT_TRUE(f.ToRiding());
+    f.Step(2);
+    const std::vector<K*> batteries = FindObjects<K>(K::kSmallBattery);
+    ASSERT_EQ(batteries.size(), 10u);
+    for (K* b : batteries) {
+      b->workInt[K::kSubStep] = 12;  // the spray
+      b->workInt[K::kFrame] = 0;
+    }
+    EXPECT_EQ(harness::MadeWhileWith<CENormalAttack>(stepLow, 800, harness::OfKind{11}), c.sprayed);
+
+    // The last stand: the hatches and the turret see it on their next frame,
+    // their counts at 0; the turret tracks in its first beam cycle.
+    ASSERT_TRUE(f.ToLastStand());
+    K* hatch = nullptr;
+    for (K* h : FindObjects<K>(K::kMissileHatchLeft))
+      if (h->workInt[K::kIndex] == 0) hatch = h;
+    const K* turret = FindObject<K>(K::kLargeBatteryTurret);
+    ASSERT_NE(hatch, nullptr);
+    ASSERT_NE(turret, nullptr);
+    ASSERT_TRUE(f.StepUntil([&] { return hatch->workInt[K::kState] == 4 && turret->workInt[K::kState] == 4; }, 5));
+    size_t pods = 0;
+    int32_t tracked = 0;
+    for (int i = 0; i < 600; ++i) {
+      const harness::Snapshot<CEnemyWeapons> before;
+      tracked += turret->workInt[K::kTracking] != 0 ? 1 : 0;
+      stepLow();
+      pods += before.New().size();
+    }
+    EXPECT_EQ(pods, c.pods);
+    EXPECT_EQ(tracked, c.trackedFrames);
   }
 }
 
@@ -374,7 +442,7 @@ TEST(GSBoss03Craft, OutlivesTheRemovalOfAnythingAboveIt) {
     // (the body has lost its parent and not yet moved): it reads no stage
     // and drifts as on an unturned stage.
     Fight f;
-    f.body->workFloat[K::kOffsetZ] = 4.0f;
+    f.body->workFloat[K::kOffsetZ] = 0.0f;
     auto* craft = new GEnemyA03P01(FindObject<K>(K::kOuterHatchLeft), GEnemyA03P01::kCraftLeft, 0.15f, -0.5f, 0.0f, 0,
                                    0, 0, 0, 0, 0);
     ObjectRef<GEnemyA03P01> ref(craft);

@@ -20,6 +20,7 @@
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ShipFace.h"
@@ -84,21 +85,17 @@ struct Flight {
       }
     }
   }
-  bool StepUntil(const std::function<bool()>& test, int64_t budget) {
-    for (int64_t i = 0; i < budget; ++i) {
-      if (test()) return true;
-      Step();
-    }
-    return test();
+  testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget) {
+    return harness::StepUntilWith([&] { Step(); }, test, budget);
   }
   int32_t MainState() const { return main ? main->workInt[F::kState] : -1; }
 
   // The ground unit beaten: the flying unit takes off and is in its attack
   // script's first frame.
-  void ToAttack() {
+  testing::AssertionResult ToAttack() {
     gStagePhase = S::kPhaseBossWaits;
     ground->workInt[K::kState] = K::kDrivingOff;
-    ASSERT_TRUE(StepUntil([&] { return MainState() == F::kAttack; }, F::kTakeOffFrames + 10));
+    return StepUntil([&] { return MainState() == F::kAttack; }, F::kTakeOffFrames + 10);
   }
 
   GameHarness game;
@@ -131,11 +128,6 @@ TEST(GSBoss03_2, EveryPieceIsBuiltFromItsRow) {
   };
   Flight f;
   f.Step();
-  const auto boxesOf = [](const CEnemyGlobal* piece) {
-    size_t n = 0;
-    for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) n += GetParent(box) == piece ? 1 : 0;
-    return n;
-  };
   for (const Row& r : rows) {
     SCOPED_TRACE("kind " + std::to_string(r.kind));
     const std::vector<F*> pieces = FindObjects<F>(r.kind);
@@ -159,7 +151,7 @@ TEST(GSBoss03_2, EveryPieceIsBuiltFromItsRow) {
     EXPECT_EQ(p->workFloat[F::kOffsetX], r.at.x);
     EXPECT_EQ(p->workFloat[F::kOffsetZ], r.at.z);
     EXPECT_EQ(p->mainBody.Get(), f.main.Get());
-    EXPECT_EQ(boxesOf(p), r.boxes);
+    EXPECT_EQ(harness::CountHitBoxes(p), r.boxes);
   }
   // The batteries: two on each side body, numbered by side.
   std::map<int32_t, std::pair<const CEnemyGlobal*, float>> batteries;
@@ -169,7 +161,7 @@ TEST(GSBoss03_2, EveryPieceIsBuiltFromItsRow) {
     EXPECT_EQ(b->points, 2500);
     EXPECT_EQ(b->life, 3000) << "its life as it starts to run";
     EXPECT_EQ(b->halfExtentX, 0.6f);
-    EXPECT_EQ(boxesOf(b), 0u);
+    EXPECT_EQ(harness::CountHitBoxes(b), 0u);
   }
   const F* left = FindObject<F>(F::kSideBodyLeft);
   const F* right = FindObject<F>(F::kSideBodyRight);
@@ -260,7 +252,7 @@ TEST(GSBoss03_2, TakesOffAsTheGroundUnitDrivesOffAndCanBeHitAtFrame600) {
 // and the batteries' 16 homing lasers exactly once.
 TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
   Flight f;
-  f.ToAttack();
+  ASSERT_TRUE(f.ToAttack());
   std::set<const CEneyMissile*> missiles;
   std::set<const CEHomingLaser001*> homing;
   Made(missiles);
@@ -291,13 +283,57 @@ TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
   }
 }
 
+// What the difficulty changes of the attack script, in its first cycle
+// (f 0 to 2000): fan 1 every 6, 3 or 1 frames of its four windows of 19
+// (six kind-1 bullets a volley); fan 2 every 30, 24 or 18 frames of 801 to
+// 879 (16 directions, two bullets a gun, a centre gun on hard); fan 3 every
+// 32, 24 or 16 frames of 1481 to 1659 (six kind-11 bullets); the straight
+// lasers: the batteries' 16, the four down-laser volleys' two (four from
+// normal on) and the four up-laser volleys' one, two or three pairs.
+TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
+  struct Case {
+    int32_t difficulty;
+    size_t fan1, fan2, fan3, lasers;
+  };
+  const Case cases[] = {
+      {0, 4 * 3 * 6, 3 * 16 * 4, 5 * 6, 16 + 4 * 2 + 4 * 2},
+      {1, 4 * 6 * 6, 3 * 16 * 4, 8 * 6, 16 + 4 * 4 + 4 * 4},
+      {2, 4 * 19 * 6, 4 * 16 * 6, 11 * 6, 16 + 4 * 4 + 4 * 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    Flight f(c.difficulty);
+    ASSERT_TRUE(f.ToAttack());
+    ASSERT_EQ(f.main->workInt[F::kFrame], 0);
+    std::map<int32_t, size_t> bullets;
+    size_t lasers = 0;
+    for (int64_t i = 0; i <= F::kCycleFrames; ++i) {
+      const harness::Snapshot<CENormalAttack> before;
+      const harness::Snapshot<CENormalLaser001> lasersBefore;
+      // Held in the middle of the field, where every bullet it fires flies
+      // (its script's lunges and sweep would take its guns past the lines
+      // beyond which bullets are dropped).
+      f.main->modelBlock.x = 0.0f;
+      f.main->modelBlock.z = 2.0f;
+      f.Step();
+      for (const CENormalAttack* b : before.New()) ++bullets[b->kind];
+      lasers += lasersBefore.New().size();
+    }
+    EXPECT_EQ(f.main->workInt[F::kCycles], 1);
+    EXPECT_EQ(bullets[1], c.fan1);
+    EXPECT_EQ(bullets[6], c.fan2);
+    EXPECT_EQ(bullets[11], c.fan3);
+    EXPECT_EQ(lasers, c.lasers);
+  }
+}
+
 // A destroyed battery drops an item burst, returns after 450, 300 or 150
 // frames, opens again and drops a fresh burst when destroyed again.
 TEST(GSBoss03_2, ADestroyedBatteryIsRebuiltAfterItsTimeWithAFreshItemBurst) {
   for (int32_t difficulty : {0, 1, 2}) {
     SCOPED_TRACE("difficulty " + std::to_string(difficulty));
     Flight f(difficulty);
-    f.ToAttack();
+    ASSERT_TRUE(f.ToAttack());
     f.Step(2);
     F* battery = nullptr;
     for (F* b : FindObjects<F>(F::kBattery)) {
@@ -338,7 +374,7 @@ TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
   for (End end : {End::kShotDown, End::kDeparture, End::kBoth}) {
     SCOPED_TRACE(end == End::kShotDown ? "shot down" : end == End::kDeparture ? "departure" : "both in one frame");
     Flight f;
-    f.ToAttack();
+    ASSERT_TRUE(f.ToAttack());
     f.Step(50);
     if (end != End::kShotDown) {
       f.main->workInt[F::kCycles] = F::kCyclesBeforeDeparture - 1;
