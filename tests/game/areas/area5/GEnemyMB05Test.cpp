@@ -5,6 +5,7 @@
 // 100 frames, gone at stage phase 6.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 #include "game/areas/common/BossKit.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/GameState.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace gemb05_test {
@@ -31,13 +34,6 @@ using harness::GameHarness;
 using K = GEnemyMB05;
 
 constexpr int kBoxOffsetX = 11;  // a box's offset on its parent, floats 11 to 13
-
-std::vector<const CEnemyDamageObject*> BoxesOf(const CEnemyGlobal* parent) {
-  std::vector<const CEnemyDamageObject*> boxes;
-  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>())
-    if (GetParent(box) == parent) boxes.push_back(box);
-  return boxes;
-}
 
 TEST(GEnemyMB05, ConstructionTable) {
   struct Case {
@@ -85,7 +81,7 @@ TEST(GEnemyMB05, ConstructionTable) {
     EXPECT_FLOAT_EQ(m->halfExtentZ, c.half.z);
     EXPECT_EQ(m->homingTarget, c.targets);
     EXPECT_EQ(m->saberTarget, c.targets);
-    EXPECT_EQ(BoxesOf(m).size(), c.boxes);
+    EXPECT_EQ(harness::CountHitBoxes(m), c.boxes);
     // The root keeps its controller by reference only; every other piece
     // hangs on what made it.
     EXPECT_EQ(GetParent(m) == creator, c.kind != K::kRoot);
@@ -93,8 +89,8 @@ TEST(GEnemyMB05, ConstructionTable) {
   }
   EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
   // The right arm's boxes mirror the left's.
-  const auto left = BoxesOf(FindObject<K>(K::kLeftArm));
-  const auto right = BoxesOf(FindObject<K>(K::kRightArm));
+  const auto left = harness::HitBoxesOf(FindObject<K>(K::kLeftArm));
+  const auto right = harness::HitBoxesOf(FindObject<K>(K::kRightArm));
   ASSERT_EQ(left.size(), right.size());
   for (size_t i = 0; i < left.size(); ++i)
     EXPECT_FLOAT_EQ(left[i]->workFloat[kBoxOffsetX], -right[i]->workFloat[kBoxOffsetX]) << i;
@@ -302,6 +298,46 @@ TEST(GEnemyMB05, ItsEndMovesTheStageOnOnceFadesTheMusicAndGoesAtPhaseSix) {
   EXPECT_EQ(CountObjects<K>(), 0u) << "every piece goes with the root";
   static_cast<void>(controller);
   zet::gMusic[kAreaTrack] = saved;
+}
+
+// What else the difficulty changes: in a first-phase cycle the root's four
+// needle fans (rays from -0.375 by 0.25, 0.2 or 0.15 while at most 0.376:
+// four, four and six, each a sheaf of five from both guns), and in a
+// second-phase cycle the body's shootable bullets, four a side with each of
+// its 40 sprays, on hard only.
+TEST(GEnemyMB05, WhatTheDifficultyChanges) {
+  struct Case {
+    int32_t difficulty;
+    size_t needles;
+    float needleSpan;  // from the first ray to the last, and the sheaf's 0.02
+    size_t shootables;
+  };
+  for (const Case c : {Case{0, 4 * 4 * 10, 0.75f + 0.02f, 0}, Case{1, 4 * 4 * 10, 0.6f + 0.02f, 0},
+                       Case{2, 4 * 6 * 10, 0.75f + 0.02f, 40 * 8}}) {
+    SCOPED_TRACE(c.difficulty);
+    GameHarness game({.difficulty = c.difficulty, .area = 5, .shipCannotBeHit = true});
+    K* root = RobotInPhaseOne(game);
+    size_t needles = 0;
+    float span = 0.0f;
+    for (int32_t f = 0; f < K::kPhaseOneCycle; ++f) {
+      const harness::Snapshot<CENormalAttack> before;
+      game.Step();
+      float lowest = 10.0f, highest = -10.0f;
+      for (const CENormalAttack* b : before.New(harness::OfKind{6})) {
+        ++needles;
+        lowest = std::min(lowest, b->workFloat[0]);
+        highest = std::max(highest, b->workFloat[0]);
+      }
+      if (span == 0.0f && highest > lowest) span = highest - lowest;
+    }
+    EXPECT_EQ(needles, c.needles);
+    EXPECT_NEAR(span, c.needleSpan, 1e-4f);
+
+    for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
+    ASSERT_TRUE(harness::StepUntil(
+        game, [&] { return root->State() == K::kPhaseTwo; }, 500));
+    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, K::kPhaseTwoCycle, harness::OfKind{13}), c.shootables);
+  }
 }
 
 TEST(GEnemyMB05, AnArmsStraightLasersByDifficulty) {

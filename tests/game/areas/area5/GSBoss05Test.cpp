@@ -56,56 +56,27 @@ struct Fight {
     game.Step(2);
   }
 
-  bool StepUntil(const std::function<bool()>& test, int64_t budget = 3000) {
-    for (int64_t i = 0; i < budget; ++i) {
-      if (test()) return true;
-      game.Step();
-    }
-    return test();
+  testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget = 3000) {
+    return harness::StepUntil(game, test, budget);
   }
   K* Piece(int32_t kind) const { return FindObject<K>(kind); }
   int32_t GroupState() const { return Piece(K::kGroup) ? Piece(K::kGroup)->workInt[K::kState] : -1; }
   int32_t BitLosses(int32_t pattern) const { return Piece(K::kHead)->workInt[int{K::kBitLosses} + pattern]; }
 
-  void ToFirstPhase() {
-    ASSERT_TRUE(StepUntil([&] { return GroupState() == K::kFirstPhase; }, 800));
+  testing::AssertionResult ToFirstPhase() {
+    return StepUntil([&] { return GroupState() == K::kFirstPhase; }, 800);
   }
   // The head spent at once, to the second phase's first frame.
-  void ToSecondPhase() {
-    ToFirstPhase();
+  testing::AssertionResult ToSecondPhase() {
+    if (auto first = ToFirstPhase(); !first) return first;
     Piece(K::kHead)->life = 0;
-    ASSERT_TRUE(StepUntil([&] { return GroupState() == K::kSecondPhase; }, 600));
+    return StepUntil([&] { return GroupState() == K::kSecondPhase; }, 600);
   }
 
   GameHarness game;
   CBG005_BgObjMst* master = nullptr;
   ObjectRef<GSBoss05> controller;
 };
-
-// How many objects of a class were made while stepping: the rises of its count.
-template <class T>
-int MadeWhile(Fight& fight, int64_t frames, const std::function<bool(const T&)>& which = nullptr) {
-  const auto count = [&] {
-    size_t n = 0;
-    for (const T* o : FindObjects<T>()) n += which == nullptr || which(*o);
-    return n;
-  };
-  int made = 0;
-  size_t alive = count();
-  for (int64_t i = 0; i < frames; ++i) {
-    fight.game.Step();
-    const size_t now = count();
-    if (now > alive) made += static_cast<int>(now - alive);
-    alive = now;
-  }
-  return made;
-}
-
-size_t BoxesOf(const CEnemyGlobal* o) {
-  size_t n = 0;
-  for (const CEnemyDamageObject* box : FindObjects<CEnemyDamageObject>()) n += GetOwner(box) == o;
-  return n;
-}
 
 // Each kind as its constructor builds it from its row.
 TEST(GSBoss05, EveryKindIsBuiltFromItsRow) {
@@ -158,7 +129,7 @@ TEST(GSBoss05, EveryKindIsBuiltFromItsRow) {
     EXPECT_EQ(o->homingTarget, r.targets);
     EXPECT_EQ(o->saberTarget, r.targets);
     EXPECT_EQ(o->chainByte, 0);
-    EXPECT_EQ(BoxesOf(o), r.boxes);
+    EXPECT_EQ(harness::CountHitBoxes(o), r.boxes);
   }
   EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
 }
@@ -168,7 +139,7 @@ TEST(GSBoss05, EveryKindIsBuiltFromItsRow) {
 // the lower pipe; then the head and its shields become targets.
 TEST(GSBoss05, TheRisePushesTheShipDownAndTheHeadBecomesTheTarget) {
   Fight fight;
-  fight.ToFirstPhase();
+  ASSERT_TRUE(fight.ToFirstPhase());
   const CEnemyRender3D* ship = dynamic_cast<CEnemyRender3D*>(gPlayer);
   ASSERT_NE(ship, nullptr);
   EXPECT_LT(ship->modelBlock.z, -kPlayerFieldZ + 0.01f) << "pushed down from -6";
@@ -188,7 +159,7 @@ TEST(GSBoss05, TheRisePushesTheShipDownAndTheHeadBecomesTheTarget) {
 // next ring is thinner by as many. Other kinds keep their budgets.
 TEST(GSBoss05, BitLossesPersistPerKind) {
   Fight fight;
-  fight.ToFirstPhase();
+  ASSERT_TRUE(fight.ToFirstPhase());
   // The cycle's first ring (kind 0): out after 41 frames; shoot three.
   ASSERT_TRUE(fight.StepUntil([&] {
     const auto bits = FindObjects<P>(P::kLinkedBit);
@@ -222,15 +193,68 @@ TEST(GSBoss05, APivotShortOfBitsAttacksAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << ", bits left " << c.bitsLeft);
     Fight fight(c.difficulty);
-    fight.ToFirstPhase();
+    ASSERT_TRUE(fight.ToFirstPhase());
     fight.game.Step(60);  // past the cycle's own first ring's creation; the next ring comes at 360
     K* head = fight.Piece(K::kHead);
     head->workInt[K::kBitLosses + int{P::kLaserRing}] = P::kRingBits - c.bitsLeft;
     new P(P::kLaserRing, head);
     // Lasers of the pivot's own: homing ones of colour 1 (its bits' are colour 0), the star's straight ones.
-    const int homing = MadeWhile<CEHomingLaser001>(fight, 135, [](const CEHomingLaser001& l) { return l.colour == 1; });
-    EXPECT_EQ(homing, c.homingLasers);
+    const size_t homing =
+        harness::MadeWhile<CEHomingLaser001>(fight.game, 135, [](const CEHomingLaser001& l) { return l.colour == 1; });
+    EXPECT_EQ(homing, static_cast<size_t>(c.homingLasers));
     EXPECT_EQ(CountObjects<CENormalLaser001>(), static_cast<size_t>(c.starLasers));
+  }
+}
+
+// What else the difficulty changes. In the first phase a bullet ring's 16
+// bits: pairs (a kind-1 bullet out, a kind-11 back) every 8, 4 or 2 frames
+// of the first 16 of each 64 in their 301 frames out (five such stretches).
+// In one 1600-frame turn of the second phase: the head's 49 laser volleys
+// (two lasers, four, eight), the legs in front of the body (their homing
+// lasers once, twice or four times in each of three bursts), a fan bit's
+// homing laser at its frame 60 (none on easy), and each of the eight
+// quarter bits' two star rings (none on easy, eight bullets, sixteen on
+// hard).
+TEST(GSBoss05, WhatTheDifficultyChanges) {
+  struct Case {
+    int32_t difficulty;
+    size_t pairBullets;
+    size_t headLasers, legVolleys, fanBitLasers, stars;
+  };
+  const Case cases[] = {
+      {0, 16 * 5 * 2 * 2, 49 * 2, 3 * 1, 0, 0},
+      {1, 16 * 5 * 4 * 2, 49 * 4, 3 * 2, 6, 8 * 2 * 8},
+      {2, 16 * 5 * 8 * 2, 49 * 8, 3 * 3, 8, 8 * 2 * 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
+    Fight fight(c.difficulty);
+    ASSERT_TRUE(fight.ToFirstPhase());
+    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(fight.game, 600,
+                                                 [](const CENormalAttack& b) { return b.kind == 1 || b.kind == 11; }),
+              c.pairBullets);
+
+    fight.Piece(K::kHead)->life = 0;
+    ASSERT_TRUE(fight.StepUntil([&] { return fight.GroupState() == K::kSecondPhase; }, 600));
+    size_t headLasers = 0, legVolleys = 0, fanBitLasers = 0, stars = 0;
+    for (int f = 0; f < 1600; ++f) {
+      const harness::Snapshot<CENormalLaser001> straight;
+      const harness::Snapshot<CEHomingLaser001> homing;
+      const harness::Snapshot<CENormalAttack> bullets;
+      fight.game.Step();
+      headLasers += straight.New().size();
+      bool legs = false;
+      for (const CEHomingLaser001* l : homing.New()) {
+        legs = legs || l->colour == 3;
+        fanBitLasers += l->colour == 2 ? 1 : 0;
+      }
+      legVolleys += legs ? 1 : 0;
+      stars += bullets.New([](const CENormalAttack& b) { return b.kind == 16 || b.kind == 6; }).size();
+    }
+    EXPECT_EQ(headLasers, c.headLasers);
+    EXPECT_EQ(legVolleys, c.legVolleys) << "frames the legs in front fired on";
+    EXPECT_EQ(fanBitLasers, c.fanBitLasers);
+    EXPECT_EQ(stars, c.stars);
   }
 }
 
@@ -241,7 +265,7 @@ TEST(GSBoss05, TheFirstPhaseEndsOnTheHeadsLifeOrItsSixthCycle) {
   for (bool timeLimit : {false, true}) {
     SCOPED_TRACE(timeLimit ? "time limit" : "destroyed");
     Fight fight;
-    fight.ToFirstPhase();
+    ASSERT_TRUE(fight.ToFirstPhase());
     fight.game.Step(10);
     K* head = fight.Piece(K::kHead);
     if (timeLimit) {
@@ -267,7 +291,7 @@ TEST(GSBoss05, TheFirstPhaseEndsOnTheHeadsLifeOrItsSixthCycle) {
 // and it ends in that frame (its score not earned); four turns are not enough.
 TEST(GSBoss05, TheCoresTimeLimitIsTheFifthTurn) {
   Fight fight;
-  fight.ToSecondPhase();
+  ASSERT_TRUE(fight.ToSecondPhase());
   K* group = fight.Piece(K::kGroup);
   K* core = fight.Piece(K::kCore);
   fight.game.Step(2);
@@ -303,13 +327,13 @@ TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAMaster) {
     Fight fight(1, c.withMaster);
     gSaveHeader.unlock[kUnlockArea5Boss] = 0;
     gGameMode = c.gameMode;
-    fight.ToFirstPhase();
+    ASSERT_TRUE(fight.ToFirstPhase());
     fight.Piece(K::kGroup)->workInt[K::kState] = K::kSecondPhaseOver;
     fight.game.Step();
     EXPECT_EQ(gSaveHeader.unlock[kUnlockArea5Boss], c.unlock);
-    const int made = MadeWhile<GSLastBoss>(fight, K::kExplosionFrames + 10,
-                                           [](const GSLastBoss& b) { return b.kind == GSLastBoss::kController; });
-    EXPECT_EQ(made, c.finalBosses);
+    const size_t made = harness::MadeWhile<GSLastBoss>(
+        fight.game, K::kExplosionFrames + 10, [](const GSLastBoss& b) { return b.kind == GSLastBoss::kController; });
+    EXPECT_EQ(made, static_cast<size_t>(c.finalBosses));
     EXPECT_EQ(fight.GroupState(), K::kSinking);
     EXPECT_EQ(fight.controller->workInt[K::kState], K::kControllerLeaving);
     if (c.withMaster) {
@@ -334,13 +358,13 @@ TEST(GSBoss05, FanBitsSprayTheirRingsAndGoWithTheSecondPhase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
     Fight fight(c.difficulty);
-    fight.ToSecondPhase();
+    ASSERT_TRUE(fight.ToSecondPhase());
     ASSERT_TRUE(fight.StepUntil([&] { return CountObjects<P>(P::kFreeBit) > 0; }, 10));
     EXPECT_EQ(CountObjects<P>(P::kFreeBit), static_cast<size_t>(c.bits));
     const auto fanBullets = [](const CENormalAttack& b) { return b.kind == 2; };
-    EXPECT_EQ(MadeWhile<CENormalAttack>(fight, 2, fanBullets), c.bits * c.ring);
+    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(fight.game, 2, fanBullets), static_cast<size_t>(c.bits * c.ring));
     ASSERT_TRUE(fight.StepUntil([&] { return FindObject<P>(P::kFreeBit)->workInt[P::kFrame] == 64; }, 70));
-    EXPECT_EQ(MadeWhile<CENormalAttack>(fight, 1, fanBullets), c.bits * c.halfRing);
+    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(fight.game, 1, fanBullets), static_cast<size_t>(c.bits * c.halfRing));
     // The quarter bits come from 420 on; none of the free bits can be hit.
     ASSERT_TRUE(fight.StepUntil([&] { return CountObjects<P>(P::kFreeBit + 1) > 0; }, 500));
     for (const P* bit : FindObjects<P>()) {
@@ -400,7 +424,7 @@ TEST(GSBoss05, APanelStandsOnTheCircleAndChangesAfterTheFirstPhase) {
 // with every piece, panel and box that hung on it.
 TEST(GSBoss05, TheMachineSinksAwayWithEveryPiece) {
   Fight fight;
-  fight.ToSecondPhase();
+  ASSERT_TRUE(fight.ToSecondPhase());
   fight.Piece(K::kCore)->life = 0;
   ASSERT_TRUE(fight.StepUntil([&] { return fight.Piece(K::kGroup) == nullptr; }, 2000));
   fight.game.Step();
