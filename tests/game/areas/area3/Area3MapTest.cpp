@@ -4,12 +4,22 @@
 // mid-boss once, alone in its row, on a row that comes after phase 3 has
 // begun; the extra wave's ids only after a cell that can earn it. (That
 // the data tree holds these waves and the factory knows their ids
-// AreaMapTest.cpp checks.)
+// AreaMapTest.cpp checks.) The first station wave played on that map through
+// the area's factory: its extra wave comes only once it is shot down whole,
+// and then as the kinds its ids name, flying.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "game/areas/area3/enemies/EnemyFactoryArea03.h"
+#include "game/areas/area3/enemies/GEnemyA03P01.h"
+#include "game/areas/area3/enemies/GEnemyA03S01.h"
 #include "game/scenes/EnemyMap.h"
+#include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/MapSpawns.h"
+#include "tests/harness/BossFixtures.h"
+#include "tests/harness/GameHarness.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/WaveFile.h"
 
@@ -73,6 +83,64 @@ TEST(Area3Waves, FollowTheStage) {
     EXPECT_TRUE(id == 0 || id == kMapMidBossId) << "alone in its row";
   }
   EXPECT_GT(extras, 10);
+}
+
+int32_t KindOfEnemy(const CEnemyGlobal* made) {
+  const auto* enemy = dynamic_cast<const GEnemyA03S01*>(made);
+  return enemy != nullptr ? enemy->kind : -1;
+}
+
+// The first station wave (id 7, row 920) on the area's own map and
+// factory, left alone or shot down whole as its gunships come out. Shot
+// down, it opens the extra wave: each extra-wave cell up to the next
+// station wave makes the kind its id names (50 a swerving fighter, 51 and
+// 52 small fighters diving in to z 6 and 9, 53 a faster swerving fighter),
+// and each of them flies into the field. Left alone, those cells make
+// nothing. The map's mid-boss (row 852) stops the map until the stage moves
+// it on; with no stage here the map goes on from row 846.
+TEST(Area3Waves, TheFirstStationWaveShotDownBringsItsExtraWaveIn) {
+  using L = GEnemyA03P01;
+  constexpr int32_t kWaveRow = 920, kMidBossRow = 852, kLastRow = 843;
+  for (const bool shotDown : {false, true}) {
+    SCOPED_TRACE(shotDown ? "shot down" : "left alone");
+    harness::GameHarness game({.area = 3,
+                               .enemyFactory = &area_test::MakeNotingFactory<&MakeEnemyFactoryArea03, &KindOfEnemy>,
+                               .draw = harness::DrawMode::kDrop,
+                               .shipCannotBeHit = true});
+    ASSERT_TRUE(area_test::LoadGeneratedMap(3));
+    ASSERT_EQ(gEnemyMap[kWaveRow][15], 7) << "the first station wave";
+    const size_t extraCells = area_test::CellsOnMap(50, 53, kWaveRow, kLastRow);
+    ASSERT_EQ(extraCells, 7u);
+    gExtraWave = 0;
+    area_test::ScrollMapTo(kWaveRow);
+    ASSERT_TRUE(harness::StepUntil(
+        game, [] { return gEnemyMapRow == kWaveRow; }, 40));
+    game.Step(60);  // its five gunships out
+    const std::vector<L*> gunships = harness::FindObjects<L>(L::kDiver);
+    ASSERT_EQ(gunships.size(), 5u);
+    if (shotDown) {
+      for (L* g : gunships) g->life = 0;
+      game.Step(2);
+      EXPECT_EQ(gExtraWave, 1);
+    }
+
+    // On to the last extra cell and 200 frames beyond, noting where each
+    // enemy of the extra wave goes.
+    area_test::SpawnFlights flights(50);
+    for (int frame = 0; frame < 4000 && gEnemyMapRow > kLastRow; ++frame) {
+      if (gEnemyMapRow == kMidBossRow + 1) area_test::ScrollMapTo(kMidBossRow - 6);
+      game.Step();
+      flights.Follow();
+    }
+    ASSERT_EQ(gEnemyMapRow, kLastRow);
+    for (int frame = 0; frame < 200; ++frame) {
+      game.Step();
+      flights.Follow();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(flights.Expect(shotDown, extraCells, {{50, 10}, {51, 3}, {52, 5}, {53, 11}}));
+    gExtraWave = 0;
+  }
 }
 
 }  // namespace

@@ -3,12 +3,22 @@
 // the rows just before the mid-boss, which stops the map for good about
 // row 861, and nothing below; the extra wave only after the first heavy
 // carrier has come in and held a while. (That the data tree holds these
-// waves and the factory knows their ids AreaMapTest.cpp checks.)
+// waves and the factory knows their ids AreaMapTest.cpp checks.) The first
+// heavy carrier played on that map through the area's factory: its extra
+// wave comes only once it is destroyed, and then as the kinds its ids name,
+// flying.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "game/areas/area5/enemies/EnemyFactoryArea05.h"
+#include "game/areas/area5/enemies/GEnemyA05S01.h"
 #include "game/scenes/EnemyMap.h"
+#include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/MapSpawns.h"
+#include "tests/harness/BossFixtures.h"
+#include "tests/harness/GameHarness.h"
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/WaveFile.h"
 
@@ -42,6 +52,59 @@ TEST(Area5Waves, FollowTheStage) {
     }
   }
   EXPECT_GT(spawns, 40);
+}
+
+int32_t KindOfEnemy(const CEnemyGlobal* made) {
+  const auto* enemy = dynamic_cast<const GEnemyA05S01*>(made);
+  return enemy != nullptr ? enemy->kind : -1;
+}
+
+// The first heavy carrier (id 6, row 936) on the area's own map and
+// factory, left alone or destroyed 60 frames after it came. Destroyed, it
+// opens the extra wave: each extra-wave cell after it (rows 912 to 876)
+// makes the fighter its id names (50 from the top, 51 from the left, 52
+// from the right, 53 from behind), and each flies into the field and on.
+// Left alone, those cells make nothing.
+TEST(Area5Waves, TheFirstHeavyCarrierDestroyedBringsItsExtraWaveIn) {
+  using K = GEnemyA05S01;
+  constexpr int32_t kCarrierRow = 936, kLastRow = 876;
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "left alone");
+    harness::GameHarness game({.area = 5,
+                               .enemyFactory = &area_test::MakeNotingFactory<&MakeEnemyFactoryArea05, &KindOfEnemy>,
+                               .draw = harness::DrawMode::kDrop,
+                               .shipCannotBeHit = true});
+    ASSERT_TRUE(area_test::LoadGeneratedMap(5));
+    ASSERT_EQ(gEnemyMap[kCarrierRow][15], 6) << "the first heavy carrier";
+    const size_t extraCells = area_test::CellsOnMap(50, 53, kCarrierRow, kLastRow);
+    ASSERT_EQ(extraCells, 8u);
+    gExtraWave = 0;
+    area_test::ScrollMapTo(kCarrierRow);
+    ASSERT_TRUE(harness::StepUntil(
+        game, [] { return gEnemyMapRow == kCarrierRow; }, 40));
+    game.Step(60);
+    K* carrier = harness::FindObject<K>(K::kHeavyCarrier);
+    ASSERT_NE(carrier, nullptr);
+    if (destroyed) {
+      carrier->life = 0;
+      game.Step();
+      EXPECT_EQ(gExtraWave, 1);
+    }
+
+    area_test::SpawnFlights flights(50);
+    for (int frame = 0; frame < 2000 && gEnemyMapRow > kLastRow; ++frame) {
+      game.Step();
+      flights.Follow();
+    }
+    ASSERT_EQ(gEnemyMapRow, kLastRow);
+    for (int frame = 0; frame < 200; ++frame) {
+      game.Step();
+      flights.Follow();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(flights.Expect(destroyed, extraCells, {{50, 0}, {51, 1}, {52, 2}, {53, 3}}));
+    gExtraWave = 0;
+  }
 }
 
 }  // namespace
