@@ -153,8 +153,9 @@ struct Figures {
   int32_t harm = kHarmNone;
   int32_t destruction = 0;
   plat::Vector3 half{0.0f, 0.7f, 0.0f};
-  uint8_t homing = 0;  // the homing weapons may pick it
-  uint8_t aim = 0;     // the armoured form's aim may pick it
+  uint8_t homing = 0;     // the homing weapons may pick it
+  uint8_t aim = 0;        // the armoured form's aim may pick it
+  uint8_t bladeStop = 0;  // a saber kill of it starts a hit-stop
   Hangs hangs = Hangs::kFree;
   std::vector<BoxFigures> boxes = {};
 };
@@ -180,6 +181,7 @@ inline testing::AssertionResult BuiltAs(const CEnemyRender3D& piece, const CEnem
   differs("half z", piece.halfExtentZ, want.half.z);
   differs("homing target", piece.homingTarget, want.homing);
   differs("aim target", piece.saberTarget, want.aim);
+  differs("saber hit-stop", piece.bladeStop, want.bladeStop);
   const bool parent = creator != nullptr && GetParent(&piece) == creator;
   const bool owner = creator != nullptr && GetOwner(&piece) == creator;
   const Hangs hangs = parent && owner ? Hangs::kParentAndOwner

@@ -30,64 +30,120 @@ using harness::FindObjects;
 using harness::GameHarness;
 using K = GEnemyMB03;
 
+// Every kind as its row builds it: figures, hit boxes, how it hangs on its
+// maker, where it sits.
 TEST(GEnemyMB03, ConstructionTable) {
+  using harness::BoxFigures;
+  using harness::Figures;
+  using harness::Hangs;
+  constexpr int32_t kBlock = kHitBlocks, kLives = kDestroyLivesOn;
+  const auto cube = [](float h) { return plat::Vector3{h, h, h}; };
+  const std::vector<BoxFigures> shieldBoxes = {
+      {{0, 0, 0}, cube(0.5f)}, {{0, 0, 0.2f}, cube(0.7f)}, {{0, 0, -0.2f}, cube(0.7f)}};
+  const auto wingBoxes = [&](float s) {
+    std::vector<BoxFigures> boxes;
+    for (int i = 0; i < 6; ++i) {
+      const float f = static_cast<float>(i);
+      boxes.push_back({{s * (0.15f + 0.1f * f), 0, -0.05f - 0.085f * f}, cube(0.3f)});
+      boxes.push_back({{s * (0.15f + 0.1f * f), 0, -0.2f - 0.065f * f}, cube(0.3f)});
+    }
+    return boxes;
+  };
+  const std::vector<BoxFigures> armBoxes = {
+      {{0, 0.16f, -0.2f}, cube(0.6f)}, {{0, 0.16f, -0.5f}, cube(0.6f)}, {{0, 0.16f, -0.8f}, cube(0.6f)}};
+  const auto piece = [&](int32_t model, Hangs hangs, plat::Vector3 half) {
+    return Figures{
+        .model = model, .hit = kBlock, .harm = kHarmBody, .destruction = kLives, .half = half, .hangs = hangs};
+  };
+  const auto wing = [&](int32_t model, float s) {
+    return Figures{.model = model,
+                   .life = 3000,
+                   .points = 8000,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .destruction = kLives,
+                   .half = {0, 0, 0},
+                   .homing = 1,
+                   .aim = 1,
+                   .hangs = Hangs::kParent,
+                   .boxes = wingBoxes(s)};
+  };
+  const auto arm = [&](int32_t model) {
+    return Figures{.model = model,
+                   .life = 6000,
+                   .points = 10000,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .destruction = kLives,
+                   .half = cube(0.5f),
+                   .homing = 1,
+                   .aim = 1,
+                   .bladeStop = 1,
+                   .hangs = Hangs::kParent,
+                   .boxes = armBoxes};
+  };
+  Figures leftShield = piece(127, Hangs::kParentAndOwner, cube(0.7f));
+  leftShield.boxes = shieldBoxes;
+  Figures rightShield = piece(128, Hangs::kParentAndOwner, cube(0.7f));
+  rightShield.boxes = shieldBoxes;
   struct Row {
     int32_t kind;
-    int model;
-    int32_t life, points;
-    float scale, half;
-    float x, y, z;  // position, or the offset in the parent's frame
-    size_t boxes;
-    bool owned;
+    Figures figures;
+    plat::Vector3 at;  // its place on its parent
   };
   const Row rows[] = {
-      {K::kBody, kModelA3MidBossBody, 9000, 15000, 3.3f, 0.7f, 0.0f, -40.0f, 4.0f, 8, false},
-      {K::kLeftShield, kModelA3MidBossShieldLeft, 1, 0, 1.0f, 0.7f, -0.6f, 0.0f, 0.0f, 3, true},
-      {K::kRightShield, kModelA3MidBossShieldRight, 1, 0, 1.0f, 0.7f, 0.6f, 0.0f, 0.0f, 3, true},
-      {K::kLeftWing, kModelA3MidBossWingLeft, 3000, 8000, 1.0f, 0.0f, -0.76f, 0.0f, 0.02f, 12, false},
-      {K::kRightWing, kModelA3MidBossWingRight, 3000, 8000, 1.0f, 0.0f, 0.76f, 0.0f, 0.02f, 12, false},
-      {K::kLeftArm, kModelA3MidBossArmLeft, 6000, 10000, 1.0f, 0.5f, -0.6f, -0.16f, -0.49f, 3, false},
-      {K::kRightArm, kModelA3MidBossArmRight, 6000, 10000, 1.0f, 0.5f, 0.6f, -0.16f, -0.49f, 3, false},
-      {K::kLeftClaw, kModelA3MidBossClaw, 1, 0, 1.0f, 0.4f, 0.0f, 0.16f, -1.1f, 0, true},
-      {K::kRightClaw, kModelA3MidBossClaw, 1, 0, 1.0f, 0.4f, 0.0f, 0.16f, -1.1f, 0, true},
+      {K::kLeftShield, leftShield, {-0.6f, 0, 0}},
+      {K::kRightShield, rightShield, {0.6f, 0, 0}},
+      {K::kLeftWing, wing(125, -1.0f), {-0.76f, 0, 0.02f}},
+      {K::kRightWing, wing(126, 1.0f), {0.76f, 0, 0.02f}},
+      {K::kLeftArm, arm(129), {-0.6f, -0.16f, -0.49f}},
+      {K::kRightArm, arm(130), {0.6f, -0.16f, -0.49f}},
+      {K::kLeftClaw, piece(131, Hangs::kParentAndOwner, cube(0.4f)), {0, 0.16f, -1.1f}},
+      {K::kRightClaw, piece(131, Hangs::kParentAndOwner, cube(0.4f)), {0, 0.16f, -1.1f}},
   };
   GameHarness game;
   gMapScrollEnabled = 1;
   auto* controller = static_cast<K*>(EnemyFactoryArea03().CreateEnemy(6, 3));
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(gMapScrollEnabled, 0) << "made, the controller stops the map";
-  EXPECT_EQ(controller->model, zet::GetDrawSink().ModelSlot(100));
-  EXPECT_EQ(controller->destructionClass, kDestroyQuietly);
-  EXPECT_EQ(controller->GetZ(), 15.0f);
-  EXPECT_EQ(controller->halfExtentX, 0.0f);
+  EXPECT_TRUE(
+      harness::BuiltAs(*controller, nullptr, {.model = 100, .hit = kBlock, .harm = kHarmBody, .half = {0, 0, 0}}));
+  EXPECT_TRUE(harness::IsAt(controller->GetPosition(), {0, 0, 15}));
   auto* body = new K(nullptr, K::kBody);
-  auto* arm = new K(body, K::kLeftArm);
+  EXPECT_TRUE(harness::BuiltAs(*body, nullptr,
+                               {.model = 124,
+                                .scale = 3.3f,
+                                .life = 9000,
+                                .points = 15000,
+                                .hit = kBlock,
+                                .harm = kHarmBody,
+                                .destruction = kLives,
+                                .half = cube(0.7f),
+                                .homing = 1,
+                                .aim = 1,
+                                .bladeStop = 1,
+                                .boxes = {{{0.3f, 0, 0.4f}, cube(0.5f)},
+                                          {{0, 0, 0.5f}, cube(0.5f)},
+                                          {{-0.3f, 0, 0.4f}, cube(0.5f)},
+                                          {{0.4f, 0, 0}, cube(0.7f)},
+                                          {{-0.4f, 0, 0}, cube(0.7f)},
+                                          {{0.3f, 0, -0.3f}, cube(0.5f)},
+                                          {{0, 0, -0.4f}, cube(0.5f)},
+                                          {{-0.3f, 0, -0.3f}, cube(0.5f)}}}));
+  EXPECT_TRUE(harness::IsAt(body->GetPosition(), {0, -40, 4}));
+  auto* arm0 = new K(body, K::kLeftArm);
   for (const Row& r : rows) {
     SCOPED_TRACE("kind " + std::to_string(r.kind));
-    CEnemyGlobal* parent = r.kind == K::kBody       ? nullptr
-                           : r.kind >= K::kLeftClaw ? static_cast<CEnemyGlobal*>(arm)
-                                                    : body;
-    const K& e = r.kind == K::kBody ? *body : *new K(parent, r.kind);
-    EXPECT_EQ(e.model, zet::GetDrawSink().ModelSlot(r.model));
-    EXPECT_EQ(e.life, r.life);
-    EXPECT_EQ(e.points, r.points);
-    EXPECT_EQ(e.modelBlock.scale, r.scale);
-    EXPECT_EQ(e.halfExtentX, r.half);
-    EXPECT_EQ(harness::CountHitBoxes(&e), r.boxes);
-    EXPECT_EQ(e.hitFlags.shotHit, kHitBlocks) << "every piece blocks until its phase";
-    EXPECT_EQ(e.hitFlags.playerHarm, kHarmBody);
-    EXPECT_EQ(e.destructionClass, kDestroyLivesOn);
-    EXPECT_EQ(GetParent(&e), parent);
-    EXPECT_EQ(GetOwner(&e), r.owned ? parent : nullptr);
-    const bool mounted = r.kind != K::kBody;
-    EXPECT_EQ(mounted ? e.workFloat[K::kOffsetX] : e.GetX(), r.x);
-    EXPECT_EQ(mounted ? e.workFloat[K::kOffsetY] : e.GetY(), r.y);
-    EXPECT_EQ(mounted ? e.workFloat[K::kOffsetZ] : e.GetZ(), r.z);
-    const bool target = r.life > 1;
-    EXPECT_EQ(e.homingTarget, target ? 1 : 0);
-    EXPECT_EQ(e.saberTarget, target ? 1 : 0);
+    CEnemyGlobal* parent = r.kind >= K::kLeftClaw ? static_cast<CEnemyGlobal*>(arm0) : body;
+    const K& e = *new K(parent, r.kind);
+    EXPECT_TRUE(harness::BuiltAs(e, parent, r.figures));
+    EXPECT_EQ(e.workFloat[K::kOffsetX], r.at.x);
+    EXPECT_EQ(e.workFloat[K::kOffsetY], r.at.y);
+    EXPECT_EQ(e.workFloat[K::kOffsetZ], r.at.z);
   }
-  EXPECT_FLOAT_EQ(arm->modelBlock.pitch, 3.141592f) << "the arms start folded";
+  EXPECT_FLOAT_EQ(arm0->modelBlock.pitch, 3.141592f) << "the arms start folded";
+  EXPECT_FLOAT_EQ(FindObject<K>(K::kLeftClaw)->modelBlock.roll, 1.570796f);
+  EXPECT_FLOAT_EQ(FindObject<K>(K::kRightClaw)->modelBlock.roll, -1.570796f);
 }
 
 // The body as the controller makes it, its pieces made on its first frame;

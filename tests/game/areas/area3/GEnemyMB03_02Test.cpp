@@ -74,39 +74,58 @@ struct Fight {
   K* body = nullptr;
 };
 
+// Every kind as its row builds it: figures, hit boxes, how it hangs on the
+// object it is given, where it starts.
 TEST(GEnemyMB03_02, ConstructionTable) {
-  Fight f;
+  using harness::Figures;
+  using harness::Hangs;
+  constexpr int32_t kBlock = kHitBlocks, kLives = kDestroyLivesOn;
+  const auto cube = [](float h) { return plat::Vector3{h, h, h}; };
+  const auto wing = [&](int32_t model, float s) {
+    return Figures{.model = model,
+                   .hit = kHitTakesDamage,
+                   .harm = kHarmAttack,
+                   .destruction = kLives,
+                   .hangs = Hangs::kParentAndOwner,
+                   .boxes = {{{s * 0.4f, 0, 0}, cube(0.7f)}, {{s * 0.75f, 0, -0.1f}, cube(0.7f)}}};
+  };
+  GameHarness game;
+  gMapScrollEnabled = 1;
+  auto* stage = new StageStandIn;
+  auto* controller = new K(stage, K::kController);
   EXPECT_EQ(gMapScrollEnabled, 0) << "made, the controller stops the map";
-  K* c = f.controller;
-  EXPECT_EQ(c->model, zet::GetDrawSink().ModelSlot(100));
-  EXPECT_EQ(GetParent(c), f.stage);
-  EXPECT_EQ(c->halfExtentX, 0.0f);
-  ASSERT_NE(f.body, nullptr);
-  const K& b = *f.body;
-  EXPECT_EQ(b.model, zet::GetDrawSink().ModelSlot(kModelA3MidBoss2Body));
-  EXPECT_EQ(b.modelBlock.scale, 3.3f);
-  EXPECT_EQ(b.life, 10000);
-  EXPECT_EQ(b.points, 12000);
-  EXPECT_EQ(b.hitFlags.shotHit, kHitBlocks) << "it blocks until it has landed";
-  EXPECT_EQ(b.destructionClass, kDestroyLivesOn);
-  EXPECT_EQ(b.halfExtentX, 0.7f);
-  EXPECT_EQ(b.homingTarget, 1);
-  EXPECT_EQ(b.saberTarget, 1);
-  EXPECT_EQ(b.bladeStop, 1);
-  EXPECT_EQ(b.controller.Get(), c);
-  EXPECT_EQ(harness::CountHitBoxes(&b), 4u);
-  f.game.Step();
-  for (int32_t kind : {K::kLeftWing, K::kRightWing}) {
-    SCOPED_TRACE(kind);
-    const K* w = FindObject<K>(kind);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->model, zet::GetDrawSink().ModelSlot(kind == K::kLeftWing ? kModelA3MidBoss2WingLeft
-                                                                          : kModelA3MidBoss2WingRight));
-    EXPECT_EQ(w->hitFlags.shotHit, kHitTakesDamage);
-    EXPECT_EQ(w->hitFlags.playerHarm, kHarmAttack);
-    EXPECT_EQ(GetParent(w), &b);
-    EXPECT_EQ(GetOwner(w), &b);
-    EXPECT_EQ(harness::CountHitBoxes(w), 2u);
+  EXPECT_TRUE(
+      harness::BuiltAs(*controller, stage,
+                       {.model = 100, .hit = kBlock, .harm = kHarmBody, .half = {0, 0, 0}, .hangs = Hangs::kParent}));
+  EXPECT_TRUE(harness::IsAt(controller->GetPosition(), {0, 0, 15}));
+  auto* body = new K(controller, K::kBody);
+  EXPECT_TRUE(harness::BuiltAs(*body, controller,
+                               {.model = 139,
+                                .scale = 3.3f,
+                                .life = 10000,
+                                .points = 12000,
+                                .hit = kBlock,
+                                .harm = kHarmBody,
+                                .destruction = kLives,
+                                .half = cube(0.7f),
+                                .homing = 1,
+                                .aim = 1,
+                                .bladeStop = 1,
+                                .boxes = {{{0, 0, 0.3f}, cube(0.5f)},
+                                          {{0, 0, -0.3f}, cube(0.3f)},
+                                          {{-0.4f, 0, 0}, cube(0.7f)},
+                                          {{0.4f, 0, 0}, cube(0.7f)}}}));
+  EXPECT_EQ(body->controller.Get(), controller);
+  EXPECT_TRUE(harness::IsAt(body->GetPosition(), {0, 0, 20}));
+  EXPECT_TRUE(harness::BuiltAs(*new K(body, K::kLeftWing), body, wing(140, -1.0f)));
+  EXPECT_TRUE(harness::BuiltAs(*new K(body, K::kRightWing), body, wing(141, 1.0f)));
+  auto* setPiece = new K(controller, K::kSetPiece);
+  EXPECT_TRUE(
+      harness::BuiltAs(*setPiece, controller, {.model = 100, .hit = kBlock, .harm = kHarmBody, .half = {0, 0, 0}}));
+  EXPECT_TRUE(harness::IsAt(setPiece->GetPosition(), {0, 0, 15}));
+  for (int32_t kind = 4; kind <= 9; ++kind) {
+    EXPECT_TRUE(harness::BuiltAs(*new K(body, kind), body, {.hit = kBlock, .harm = kHarmBody, .destruction = kLives}))
+        << "kind " << kind << ": the common settings only";
   }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Render3DObject.h"
@@ -109,49 +110,81 @@ struct Flight {
 
 // Each piece as its maker builds it, with its hit boxes.
 TEST(GSBoss03_2, EveryPieceIsBuiltFromItsRow) {
+  using harness::BoxFigures;
+  using harness::Figures;
+  using harness::Hangs;
+  const plat::Vector3 box{0.7f, 0.8f, 0.7f}, small{0.6f, 0.8f, 0.6f}, wingBox{0.6f, 0.4f, 0.6f};
+  const std::vector<BoxFigures> mainBoxes = {
+      {{0, 0, 0.2f}, box},        {{-0.15f, 0, 0.1f}, box},   {{-0.3f, 0, 0.08f}, small}, {{-0.3f, 0, -0.08f}, box},
+      {{-0.15f, 0, -0.15f}, box}, {{-0.07f, 0, -0.17f}, box}, {{0.15f, 0, 0.1f}, box},    {{0.3f, 0, 0.08f}, small},
+      {{0.3f, 0, -0.08f}, box},   {{0.15f, 0, -0.15f}, box},  {{0.07f, 0, -0.17f}, box}};
+  // The right side's; the left side's have x negated.
+  const auto sideBoxes = [&](float s) {
+    std::vector<BoxFigures> boxes;
+    for (const plat::Vector3& at :
+         {plat::Vector3{0.19f, 0, -0.08f}, plat::Vector3{0.19f, 0, -0.24f}, plat::Vector3{0, 0, -0.24f},
+          plat::Vector3{-0.19f, 0, -0.24f}, plat::Vector3{0, 0, 0.17f}, plat::Vector3{-0.12f, 0, 0.01f}})
+      boxes.push_back({{s * at.x, at.y, at.z}, box});
+    return boxes;
+  };
+  const auto wingBoxes = [&](float s) {
+    return std::vector<BoxFigures>{
+        {{s * 0.1f, 0, 0.05f}, wingBox}, {{s * 0.15f, 0, 0}, wingBox}, {{s * 0.2f, 0, -0.05f}, wingBox}};
+  };
+  const auto piece = [&](int32_t model, int32_t life, int32_t points, plat::Vector3 half, uint8_t targets,
+                         std::vector<BoxFigures> boxes) {
+    return Figures{.model = model,
+                   .life = life,
+                   .points = points,
+                   .hit = kHitBlocks,
+                   .harm = kHarmBody,
+                   .destruction = kDestroyLivesOn,
+                   .half = half,
+                   .homing = targets,
+                   .aim = targets,
+                   .hangs = Hangs::kParent,
+                   .boxes = std::move(boxes)};
+  };
   struct Row {
     int32_t kind;
     int32_t maker;  // the kind of its parent; 0 the ground body
-    int32_t model, life, points;
-    plat::Vector3 half;
-    uint8_t targets;
+    Figures figures;
     plat::Vector3 at;
-    size_t boxes;
-    size_t count;
   };
   const Row rows[] = {
-      {F::kMainBody, 0, 321, 16000, 70000, {1.1f, 0.8f, 0.8f}, 1, {0.0f, 0.3f, 0.5f}, 11, 1},
-      {F::kSideBodyLeft, F::kMainBody, 322, 12000, 30000, {1.0f, 0.8f, 1.0f}, 0, {-0.49f, 0.0f, -0.35f}, 6, 1},
-      {F::kSideBodyRight, F::kMainBody, 323, 12000, 30000, {1.0f, 0.8f, 1.0f}, 0, {0.49f, 0.0f, -0.35f}, 6, 1},
-      {F::kWingLeft, F::kSideBodyLeft, 324, 3000, 5000, {0.0f, 0.7f, 0.0f}, 0, {-0.27f, 0.0f, -0.39f}, 3, 1},
-      {F::kWingRight, F::kSideBodyRight, 325, 3000, 5000, {0.0f, 0.7f, 0.0f}, 0, {0.27f, 0.0f, -0.39f}, 3, 1},
+      {F::kMainBody, 0, piece(321, 16000, 70000, {1.1f, 0.8f, 0.8f}, 1, mainBoxes), {0.0f, 0.3f, 0.5f}},
+      {F::kSideBodyLeft,
+       F::kMainBody,
+       piece(322, 12000, 30000, {1.0f, 0.8f, 1.0f}, 0, sideBoxes(-1.0f)),
+       {-0.49f, 0.0f, -0.35f}},
+      {F::kSideBodyRight,
+       F::kMainBody,
+       piece(323, 12000, 30000, {1.0f, 0.8f, 1.0f}, 0, sideBoxes(1.0f)),
+       {0.49f, 0.0f, -0.35f}},
+      {F::kWingLeft,
+       F::kSideBodyLeft,
+       piece(324, 3000, 5000, {0.0f, 0.7f, 0.0f}, 0, wingBoxes(-1.0f)),
+       {-0.27f, 0.0f, -0.39f}},
+      {F::kWingRight,
+       F::kSideBodyRight,
+       piece(325, 3000, 5000, {0.0f, 0.7f, 0.0f}, 0, wingBoxes(1.0f)),
+       {0.27f, 0.0f, -0.39f}},
   };
   Flight f;
   f.Step();
   for (const Row& r : rows) {
     SCOPED_TRACE("kind " + std::to_string(r.kind));
     const std::vector<F*> pieces = FindObjects<F>(r.kind);
-    ASSERT_EQ(pieces.size(), r.count);
+    ASSERT_EQ(pieces.size(), 1u);
     const F* p = pieces.front();
     const CEnemyGlobal* maker =
         r.maker == 0 ? static_cast<const CEnemyGlobal*>(f.ground.Get()) : FindObject<F>(r.maker);
-    EXPECT_EQ(GetParent(p), maker);
-    EXPECT_EQ(ModelSlot(p), r.model);
-    EXPECT_EQ(p->life, r.life);
-    EXPECT_EQ(p->points, r.points);
-    EXPECT_EQ(p->modelBlock.scale, 1.0f);
-    EXPECT_EQ(p->hitFlags.shotHit, kHitBlocks) << "nothing takes damage while it rides";
-    EXPECT_EQ(p->hitFlags.playerHarm, kHarmBody);
-    EXPECT_EQ(p->destructionClass, kDestroyLivesOn);
+    EXPECT_TRUE(harness::BuiltAs(*p, maker, r.figures)) << "nothing takes damage while it rides";
     EXPECT_EQ(p->chainByte, 0);
-    EXPECT_EQ(p->halfExtentX, r.half.x);
-    EXPECT_EQ(p->halfExtentY, r.half.y);
-    EXPECT_EQ(p->homingTarget, r.targets);
-    EXPECT_EQ(p->saberTarget, r.targets);
     EXPECT_EQ(p->workFloat[F::kOffsetX], r.at.x);
+    EXPECT_EQ(p->workFloat[F::kOffsetY], r.at.y);
     EXPECT_EQ(p->workFloat[F::kOffsetZ], r.at.z);
     EXPECT_EQ(p->mainBody.Get(), f.main.Get());
-    EXPECT_EQ(harness::CountHitBoxes(p), r.boxes);
   }
   // The batteries: two on each side body, numbered by side.
   std::map<int32_t, std::pair<const CEnemyGlobal*, float>> batteries;

@@ -32,98 +32,100 @@ using K = GEnemyMB04;
 // Where a box keeps its offset on its parent.
 constexpr int kBoxOffsetZ = 13;
 
+// Every kind as its row builds it: figures, hit boxes, how it hangs on the
+// object it is given, where it starts.
 TEST(GEnemyMB04, ConstructionTable) {
-  struct Case {
-    int32_t kind;
-    int model;
-    float scale;
-    int32_t life, points, hit, harm, destruction;
-    plat::Vector3 half;
-    uint8_t targets;  // homing, aim and saber hit-stop flags alike
-    size_t boxes;
-  };
+  using harness::Figures;
+  using harness::Hangs;
   constexpr int32_t kBlock = kHitBlocks, kLives = kDestroyLivesOn, kBlast = kDestroyWithItemRing;
-  const Case cases[] = {
-      {K::kController, kModelPlaceholder, 1.0f, 1, 0, kBlock, kHarmBody, kDestroyQuietly, {0, 0, 0}, 0, 0},
-      {K::kBody, kModelA4MidBossBody, 2.9f, 12000, 15000, kBlock, kHarmBody, kLives, {2.7f, 0.7f, 2.5f}, 1, 0},
-      {K::kLeftArm, kModelA4MidBossLeftArm, 1.0f, 1, 0, kBlock, kHarmBody, kBlast, {0.7f, 0.7f, 4.0f}, 0, 1},
-      {K::kRightArm, kModelA4MidBossRightArm, 1.0f, 1, 0, kBlock, kHarmBody, kBlast, {0.7f, 0.7f, 4.0f}, 0, 1},
-      {K::kLeftSegmentInner,
-       kModelA4MidBossLeftSegment,
-       1.001f,
-       1,
-       0,
-       kBlock,
-       kHarmBody,
-       kBlast,
-       {2.0f, 0.7f, 1.2f},
-       0,
-       0},
-      {K::kRightSegmentOuter,
-       kModelA4MidBossRightSegment,
-       1.001f,
-       1,
-       0,
-       kBlock,
-       kHarmBody,
-       kBlast,
-       {2.0f, 0.7f, 1.2f},
-       0,
-       0},
-      {K::kBatteryTurningLeft,
-       kModelA4BladeBattery,
-       1.0f,
-       3000,
-       2000,
-       kHitTakesDamage,
-       kHarmAttack,
-       kBlast,
-       {0.5f, 0.5f, 0.5f},
-       0,
-       0},
-      {K::kBatteryTurningRight,
-       kModelA4BladeBattery,
-       1.0f,
-       3000,
-       2000,
-       kHitTakesDamage,
-       kHarmAttack,
-       kBlast,
-       {0.5f, 0.5f, 0.5f},
-       0,
-       0},
-      {K::kBlade, kModelA4Blade, 0.0f, 1, 0, kHitNone, kHarmBody, kLives, {0.1f, 0.1f, 0.1f}, 0, 8},
-      {K::kWreck, -1, 1.0f, 1, 0, kBlock, kHarmBody, kLives, {0.0f, 0.7f, 0.0f}, 0, 0},  // never made as one
+  const auto cube = [](float h) { return plat::Vector3{h, h, h}; };
+  const auto arm = [&](int32_t model, float boxX) {
+    return Figures{.model = model,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .destruction = kBlast,
+                   .half = {0.7f, 0.7f, 4.0f},
+                   .hangs = Hangs::kParent,
+                   .boxes = {{{boxX, 0, -0.1f}, {2.0f, 0.7f, 1.2f}}}};
+  };
+  const auto segment = [&](int32_t model) {
+    return Figures{.model = model,
+                   .scale = 1.001f,
+                   .hit = kBlock,
+                   .harm = kHarmBody,
+                   .destruction = kBlast,
+                   .half = {2.0f, 0.7f, 1.2f},
+                   .hangs = Hangs::kParent};
+  };
+  const auto battery = Figures{.model = 157,
+                               .life = 3000,
+                               .points = 2000,
+                               .hit = kHitTakesDamage,
+                               .harm = kHarmAttack,
+                               .destruction = kBlast,
+                               .half = cube(0.5f)};
+  std::vector<harness::BoxFigures> bladeBoxes;
+  for (float z : {-0.4f, 0.0f, -0.8f, 0.4f, -1.2f, 0.8f, -1.6f, 1.2f}) bladeBoxes.push_back({{0, 0, z}, cube(0.2f)});
+  struct Row {
+    int32_t kind;
+    Figures figures;
+    float offsetX;  // its place on its parent
+  };
+  const Row rows[] = {
+      {K::kLeftArm, arm(153, 0.75f), -1.6f},        {K::kRightArm, arm(155, -0.75f), 1.6f},
+      {K::kLeftSegmentInner, segment(154), -1.6f},  {K::kRightSegmentInner, segment(156), 1.6f},
+      {K::kLeftSegmentMiddle, segment(154), -1.6f}, {K::kRightSegmentMiddle, segment(156), 1.6f},
+      {K::kLeftSegmentOuter, segment(154), -1.6f},  {K::kRightSegmentOuter, segment(156), 1.6f},
   };
   GameHarness game({.area = 4});
-  auto* body = new K(K::kBody, 0.0f, 0.0f, 0.0f, nullptr);
-  auto* battery = new K(K::kBatteryTurningLeft, 1.0f, 0.0f, 2.0f, nullptr);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    CEnemyGlobal* link = c.kind == K::kBlade ? static_cast<CEnemyGlobal*>(battery)
-                         : c.kind >= K::kLeftArm && c.kind <= K::kRightSegmentOuter ? body
-                                                                                    : nullptr;
-    auto* m = new K(c.kind, 3.0f, 0.0f, 4.0f, link);
-    EXPECT_EQ(m->model, c.model < 0 ? nullptr : zet::GetDrawSink().ModelSlot(c.model));
-    EXPECT_FLOAT_EQ(m->modelBlock.scale, c.scale);
-    EXPECT_EQ(m->life, c.life);
-    EXPECT_EQ(m->points, c.points);
-    EXPECT_EQ(m->hitFlags.shotHit, c.hit);
-    EXPECT_EQ(m->hitFlags.blastHit, c.hit);
-    EXPECT_EQ(m->hitFlags.playerHarm, c.harm);
-    EXPECT_EQ(m->destructionClass, c.destruction);
-    EXPECT_FLOAT_EQ(m->halfExtentX, c.half.x);
-    EXPECT_FLOAT_EQ(m->halfExtentY, c.half.y);
-    EXPECT_FLOAT_EQ(m->halfExtentZ, c.half.z);
-    EXPECT_EQ(m->homingTarget, c.targets);
-    EXPECT_EQ(m->saberTarget, c.targets);
-    EXPECT_EQ(m->bladeStop, c.targets);
-    EXPECT_EQ(harness::CountHitBoxes(m), c.boxes);
+  gMapScrollEnabled = 1;
+  auto* stage = new harness::StillStage;
+  auto* controller = new K(K::kController, 0.0f, 0.0f, 0.0f, stage);
+  EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
+  EXPECT_TRUE(
+      harness::BuiltAs(*controller, stage,
+                       {.model = 100, .hit = kBlock, .harm = kHarmBody, .half = {0, 0, 0}, .hangs = Hangs::kParent}));
+  EXPECT_TRUE(harness::IsAt(controller->GetPosition(), {0, 0, 15}));
+  auto* body = new K(K::kBody, 0.0f, 0.0f, 0.0f, controller);
+  EXPECT_TRUE(harness::BuiltAs(*body, controller,
+                               {.model = 152,
+                                .scale = 2.9f,
+                                .life = 12000,
+                                .points = 15000,
+                                .hit = kBlock,
+                                .harm = kHarmBody,
+                                .destruction = kLives,
+                                .half = {2.7f, 0.7f, 2.5f},
+                                .homing = 1,
+                                .aim = 1,
+                                .bladeStop = 1}));
+  EXPECT_TRUE(harness::IsAt(body->GetPosition(), {0, 0, -20})) << "the body comes from behind";
+  for (const Row& r : rows) {
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
+    auto* piece = new K(r.kind, 3.0f, 0.0f, 4.0f, body);
+    EXPECT_TRUE(harness::BuiltAs(*piece, body, r.figures));
+    EXPECT_EQ(piece->workFloat[K::kOffsetX], r.offsetX);
   }
-  const auto* placed = FindObjects<K>(K::kBatteryTurningRight).front();
-  EXPECT_EQ(placed->GetPosition().x, 3.0f) << "a battery starts where it is made";
-  EXPECT_EQ(placed->GetPosition().z, 4.0f);
-  EXPECT_EQ(body->GetPosition().z, -20.0f) << "the body comes from behind";
+  for (int32_t kind : {K::kBatteryTurningLeft, K::kBatteryTurningRight}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    auto* b = new K(kind, 3.0f, 0.0f, 4.0f, nullptr);
+    EXPECT_TRUE(harness::BuiltAs(*b, nullptr, battery));
+    EXPECT_TRUE(harness::IsAt(b->GetPosition(), {3.0f, 0.0f, 4.0f})) << "a battery starts where it is made";
+  }
+  auto* battery0 = FindObjects<K>(K::kBatteryTurningLeft).front();
+  auto* blade = new K(K::kBlade, 3.0f, 0.0f, 4.0f, battery0);
+  EXPECT_TRUE(harness::BuiltAs(*blade, battery0,
+                               {.model = 158,
+                                .scale = 0.0f,
+                                .harm = kHarmBody,
+                                .destruction = kLives,
+                                .half = cube(0.1f),
+                                .hangs = Hangs::kParentAndOwner,
+                                .boxes = bladeBoxes}));
+  // The wreck's kind is only ever reached by the body rewriting itself: made
+  // as one, it is only the common settings.
+  auto* wreck = new K(K::kWreck, 3.0f, 0.0f, 4.0f, nullptr);
+  EXPECT_TRUE(harness::BuiltAs(*wreck, nullptr, {.hit = kBlock, .harm = kHarmBody, .destruction = kLives}));
 }
 
 // The body in its attack cycle, at its frame `f`.

@@ -78,60 +78,93 @@ struct Fight {
   ObjectRef<GSBoss05> controller;
 };
 
-// Each kind as its constructor builds it from its row.
+// Every kind of the boss's and of its parts' tables as its constructor
+// builds it: figures, hit boxes, how it hangs on the object it is given;
+// nothing of it counts for the chain.
 TEST(GSBoss05, EveryKindIsBuiltFromItsRow) {
-  GameHarness game({.draw = harness::DrawMode::kDrop});
-  struct Row {
-    int32_t kind;
-    bool part;  // a GSBoss05parts kind
-    int32_t model, life, points;
-    float scale;
-    int32_t hit, harm, destruction;
-    float halfX;
-    uint8_t targets;
-    size_t boxes;
-  };
-  constexpr int32_t kBlock = kHitBlocks, kLives = kDestroyLivesOn, kRing = kDestroyWithItemRing;
-  // clang-format off
-  const Row rows[] = {
-      // kind            part   model                     life   points  scale  hit       harm       destruction  halfX tg boxes
-      {K::kController,   false, kModelPlaceholder,        1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {K::kGroup,        false, kModelPlaceholder,        1,     0,      16.0f, kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {K::kMainBody,     false, kModelA5BossBody,         1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {K::kHead,         false, kModelA5BossHead,         12000, 50000,  1.0f,  kBlock,   kHarmBody, kLives,      0.5f, 1, 0},
-      {K::kCore,         false, kModelA5BossCore,         18000, 110000, 1.0f,  kBlock,   kHarmBody, kLives,      1.0f, 1, 0},
-      {K::kPipe,         false, kModelA5Shaft,            1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {K::kShield,       false, kModelA5BossShield,       6400,  12000,  1.0f,  kBlock,   kHarmBody, kLives,      0.0f, 0, 3},
-      {5,                false, -1,                       1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {P::kBulletRing,   true,  kModelPlaceholder,        1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {P::kBeamRingBack, true,  kModelPlaceholder,        1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {P::kUpperLeft,    true,  kModelPlaceholder,        1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {P::kLinkedBit,    true,  kModelA5BossBit,          1000,  3000,   1.0f,  kHitNone, kHarmNone, kRing,       0.4f, 0, 0},
-      {P::kFreeBit + 4,  true,  kModelA5BossBit,          1000,  3000,   1.0f,  kHitNone, kHarmNone, kRing,       0.4f, 0, 0},
-      {P::kLeg,          true,  kModelA5BossLeg,          1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {P::kLowerPipe,    true,  kModelA5BossPipe,         1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-      {55,               true,  -1,                       1,     0,      1.0f,  kHitNone, kHarmNone, 0,           0.0f, 0, 0},
-  };
-  // clang-format on
-  for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << (r.part ? "part kind " : "boss kind ") << r.kind);
-    CEnemyRender3D* o = r.part ? static_cast<CEnemyRender3D*>(new P(r.kind, nullptr))
-                               : static_cast<CEnemyRender3D*>(new K(nullptr, r.kind));
-    EXPECT_EQ(ModelSlot(o), r.model);
-    EXPECT_EQ(o->life, r.life);
-    EXPECT_EQ(o->points, r.points);
-    EXPECT_EQ(o->modelBlock.scale, r.scale);
-    EXPECT_EQ(o->hitFlags.shotHit, r.hit);
-    EXPECT_EQ(o->hitFlags.blastHit, r.hit);
-    EXPECT_EQ(o->hitFlags.playerHarm, r.harm);
-    EXPECT_EQ(o->destructionClass, r.destruction);
-    EXPECT_EQ(o->halfExtentX, r.halfX);
-    EXPECT_EQ(o->homingTarget, r.targets);
-    EXPECT_EQ(o->saberTarget, r.targets);
+  using harness::Figures;
+  using harness::Hangs;
+  constexpr int32_t kBlock = kHitBlocks, kLives = kDestroyLivesOn;
+  GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+  gMapScrollEnabled = 1;
+  auto* master = new StageStandIn;
+  const auto check = [&](CEnemyRender3D* o, const CEnemyGlobal* creator, const Figures& want) {
+    EXPECT_TRUE(harness::BuiltAs(*o, creator, want));
     EXPECT_EQ(o->chainByte, 0);
-    EXPECT_EQ(harness::CountHitBoxes(o), r.boxes);
-  }
+  };
+  auto* controller = new K(master, K::kController);
+  check(controller, master, {.model = 100, .half = {0, 0, 0}});
+  EXPECT_TRUE(harness::IsAt(controller->GetPosition(), {0, 0, 0}));
   EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
+  auto* group = new K(controller, K::kGroup);
+  check(group, controller, {.model = 100, .scale = 16.0f});
+  auto* body = new K(group, K::kMainBody);
+  check(body, group, {.model = 351, .hangs = Hangs::kParent});
+  auto* head = new K(body, K::kHead);
+  check(head, body,
+        {.model = 352,
+         .life = 12000,
+         .points = 50000,
+         .hit = kBlock,
+         .harm = kHarmBody,
+         .destruction = kLives,
+         .half = {0.5f, 0.5f, 0.5f},
+         .homing = 1,
+         .aim = 1,
+         .hangs = Hangs::kParent});
+  check(new K(body, K::kCore), body,
+        {.model = 353,
+         .life = 18000,
+         .points = 110000,
+         .hit = kBlock,
+         .harm = kHarmBody,
+         .destruction = kLives,
+         .half = {1.0f, 3.0f, 1.0f},
+         .homing = 1,
+         .aim = 1,
+         .hangs = Hangs::kParent});
+  check(new K(body, K::kPipe), body, {.model = 110, .hangs = Hangs::kParentAndOwner});
+  const plat::Vector3 shieldBox{0.3f, 0.7f, 0.3f};
+  check(new K(head, K::kShield), head,
+        {.model = 358,
+         .life = 6400,
+         .points = 12000,
+         .hit = kBlock,
+         .harm = kHarmBody,
+         .destruction = kLives,
+         .hangs = Hangs::kParent,
+         .boxes = {{{-0.04f, -0.05f, 0.17f}, shieldBox},
+                   {{0, -0.05f, 0.17f}, shieldBox},
+                   {{0.04f, -0.05f, 0.17f}, shieldBox}}});
+  for (int32_t unused : {5, 6}) {
+    SCOPED_TRACE("boss kind " + std::to_string(unused));
+    check(new K(body, unused), body, {});
+  }
+
+  const Figures pivot{.model = 100, .half = {0, 0, 0}, .hangs = Hangs::kParent};
+  const Figures bit{
+      .model = 357, .life = 1000, .points = 3000, .destruction = kDestroyWithItemRing, .half = {0.4f, 0.4f, 0.4f}};
+  for (int32_t kind : {P::kBulletRing, P::kLaserRing, P::kBeamRing, P::kLaserRingBack, P::kBeamRingBack, P::kFan,
+                       P::kLowerLeft, P::kUpperRight, P::kLowerRight, P::kUpperLeft}) {
+    SCOPED_TRACE("part kind " + std::to_string(kind));
+    auto* p = new P(kind, head);
+    check(p, head, pivot);
+    // Its bits: linked on the first phase's pivots, free on the second's.
+    const int32_t bitKind = kind < P::kFan ? P::kLinkedBit + kind : P::kFreeBit + kind - P::kFan;
+    SCOPED_TRACE("its bit, kind " + std::to_string(bitKind));
+    Figures b = bit;
+    b.hangs = kind < P::kFan ? Hangs::kParent : Hangs::kFree;
+    auto* made = new P(bitKind, p);
+    check(made, p, b);
+    EXPECT_EQ(made->modelBlock.scale, 1.0f);
+    EXPECT_FLOAT_EQ(made->modelBlock.yaw, 3.141592f);
+    if (kind < P::kFan) {
+      EXPECT_TRUE(harness::IsAt(made->GetPosition(), {0, 0, 2}));
+    }
+  }
+  check(new P(P::kLeg, body), body, {.model = 354, .hangs = Hangs::kParent});
+  check(new P(P::kLowerPipe, body), body, {.model = 355, .hangs = Hangs::kParent});
+  check(new P(55, body), body, {});
 }
 
 // The rise pushes the ship down to the bottom of its field, and ends with the
