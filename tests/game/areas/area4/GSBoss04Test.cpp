@@ -378,6 +378,30 @@ TEST(GSBoss04, BrokenArmsAndDestroyedTopPlatesCountThemselvesDownOnce) {
   EXPECT_EQ(f.Part(P::kPlateBottomLeft)->hitFlags.shotHit, kHitNone) << "the bottom plates are never hittable";
 }
 
+// Between the phases: the return ends on the frame the body is back on the
+// plane (y 0), and the transition after the front phase lasts 220 frames,
+// then the body can be hit, at (0, 0, 4), its parts count from 0.
+TEST(GSBoss04, TheReturnEndsOnThePlaneAndTheTransitionLasts220Frames) {
+  Fight f;
+  ASSERT_TRUE(f.ToState(B::kReturn));
+  ASSERT_TRUE(f.StepUntil([&] { return !f.In(B::kReturn); }, 2000));
+  EXPECT_EQ(f.body->State(), B::kFrontPhase);
+  EXPECT_EQ(f.body->GetY(), 0.0f);
+  ASSERT_TRUE(f.ToState(B::kTransition));
+  int64_t frames = 0;
+  ASSERT_TRUE(harness::StepUntilWith(
+      [&] {
+        f.Step();
+        ++frames;
+      },
+      [&] { return !f.In(B::kTransition); }, 1000));
+  EXPECT_EQ(frames, 220);
+  EXPECT_EQ(f.body->State(), B::kFinalPhase);
+  EXPECT_EQ(f.body->hitFlags.shotHit, kHitTakesDamage);
+  EXPECT_EQ(f.body->hitFlags.playerHarm, kHarmAttack);
+  EXPECT_EQ(f.body->partsDown, 0);
+}
+
 // Beaten or flown off, the controller goes 1 -> 2 -> 3 -> 4 once, the
 // master moves on once on the frame after the end, the hatch comes 120
 // frames after that, and the controller leaves 300 frames after it: the
