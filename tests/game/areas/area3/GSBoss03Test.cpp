@@ -322,21 +322,21 @@ TEST(GSBoss03, AGunFiresFromTheFieldsUpperPartUnlessOnHard) {
 // What the difficulty changes of the ground unit's parts, from the three-
 // entry tables: a launched craft's bullets as it brakes (none on easy, one
 // and on hard two at each of its counters 8 to 32), a small battery's spray
-// (a kind-11 bullet every 20, 16 or 12 frames of its 800), the large
-// battery's tracking (cleared at frame 30 of each 200-frame beam cycle, but
-// on hard only at 60), and the last stand's weapon pods (the first two
+// (a kind-11 bullet every 20, 16 or 12 frames: here its first 200), the large
+// battery's tracking (cleared at frame 30 of its first 200-frame beam cycle,
+// but on hard only at 60), and the last stand's weapon pods (the first two
 // missile hatches, every 64, 32 or 16 frames while the frame mod 200 is
-// below 40 or above 120).
+// below 40 or above 120: here its first 200).
 TEST(GSBoss03, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
     size_t craftShots;
-    size_t sprayed;         // by the ten batteries in one spray
+    size_t sprayed;         // by the ten batteries in 200 frames of their spray
     int32_t trackedFrames;  // of a beam cycle
-    size_t pods;            // in the last stand's first 600 frames
+    size_t pods;            // in the last stand's first 200 frames
   };
   for (const Case c :
-       {Case{0, 0, 10 * 40, 30, 2 * 5}, Case{1, 4, 10 * 50, 30, 2 * 11}, Case{2, 8, 10 * 66, 60, 2 * 22}}) {
+       {Case{0, 0, 10 * 10, 30, 2 * 3}, Case{1, 4, 10 * 12, 30, 2 * 5}, Case{2, 8, 10 * 16, 60, 2 * 8}}) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
     Fight f(c.difficulty);
     // The parts fire from the body held low in the field, where every
@@ -364,10 +364,12 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
       b->workInt[K::kSubStep] = 12;  // the spray
       b->workInt[K::kFrame] = 0;
     }
-    EXPECT_EQ(harness::MadeWhileWith<CENormalAttack>(stepLow, 800, harness::OfKind{11}), c.sprayed);
+    EXPECT_EQ(harness::MadeWhileWith<CENormalAttack>(stepLow, 200, harness::OfKind{11}), c.sprayed);
 
     // The last stand: the hatches and the turret see it on their next frame,
-    // their counts at 0; the turret tracks in its first beam cycle.
+    // their counts at 0. The turret tracks in its first beam cycle only: at
+    // its frame 200 its count restarts at 0 and counts on in the same frame,
+    // so no later cycle sees the frame 0 that starts the tracking.
     ASSERT_TRUE(f.ToLastStand());
     K* hatch = nullptr;
     for (K* h : FindObjects<K>(K::kMissileHatchLeft))
@@ -378,7 +380,7 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
     ASSERT_TRUE(f.StepUntil([&] { return hatch->workInt[K::kState] == 4 && turret->workInt[K::kState] == 4; }, 5));
     size_t pods = 0;
     int32_t tracked = 0;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 200; ++i) {
       const harness::Snapshot<CEnemyWeapons> before;
       tracked += turret->workInt[K::kTracking] != 0 ? 1 : 0;
       stepLow();

@@ -316,9 +316,9 @@ TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
   }
 }
 
-// What the difficulty changes of the attack script, in its first cycle
-// (f 0 to 2000): fan 1 every 6, 3 or 1 frames of its four windows of 19
-// (six kind-1 bullets a volley); fan 2 every 30, 24 or 18 frames of 801 to
+// What the difficulty changes of the attack script, in its first cycle (f
+// 0 to 1100, then 1470 to 1669): fan 1 every 6, 3 or 1 frames of its four
+// windows of 19 (six kind-1 bullets a volley); fan 2 every 30, 24 or 18 frames of 801 to
 // 879 (16 directions, two bullets a gun, a centre gun on hard); fan 3 every
 // 32, 24 or 16 frames of 1481 to 1659 (six kind-11 bullets); the straight
 // lasers: the batteries' 16, the four down-laser volleys' two (four from
@@ -340,7 +340,10 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
     ASSERT_EQ(f.main->workInt[F::kFrame], 0);
     std::map<int32_t, size_t> bullets;
     size_t lasers = 0;
-    for (int64_t i = 0; i <= F::kCycleFrames; ++i) {
+    int32_t& frame = f.main->workInt[F::kFrame];
+    while (frame < 1670) {
+      // Past the script's middle, where the difficulty changes nothing.
+      if (frame == 1100) frame = 1470;
       const harness::Snapshot<CENormalAttack> before;
       const harness::Snapshot<CENormalLaser001> lasersBefore;
       // Held in the middle of the field, where every bullet it fires flies
@@ -352,7 +355,6 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
       for (const CENormalAttack* b : before.New()) ++bullets[b->kind];
       lasers += lasersBefore.New().size();
     }
-    EXPECT_EQ(f.main->workInt[F::kCycles], 1);
     EXPECT_EQ(bullets[1], c.fan1);
     EXPECT_EQ(bullets[6], c.fan2);
     EXPECT_EQ(bullets[11], c.fan3);

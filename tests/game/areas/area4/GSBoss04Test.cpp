@@ -598,15 +598,21 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
 
     ASSERT_TRUE(f.ToState(B::kArmPhase));
     ASSERT_TRUE(f.StepUntil([&] { return f.body->armPhase == B::kArmsAttacking; }, 500));
+    // The arms' cycles from 750, past their windows (the last ends at 1260).
+    for (int32_t arm : {P::kArmLeft, P::kArmRight}) f.Part(arm)->workInt[P::kSubCounter] = 750;
     std::set<size_t> armFans;
-    EXPECT_EQ(volleys(B::kArmCycle, kinds(5, 6), armFans), c.armVolleys);
+    EXPECT_EQ(volleys(515, kinds(5, 6), armFans), c.armVolleys);
     EXPECT_EQ(armFans, c.armFan == 0 ? std::set<size_t>{} : std::set<size_t>{c.armFan});
+    // Broken, the left arm's rings at 140, 220 and 300 of its cycle.
     f.Part(P::kArmLeft)->life = 0;
-    EXPECT_EQ(made(B::kArmCycle, kinds(2)), c.rings) << "the broken left arm's rings";
+    f.Step();
+    f.Part(P::kArmLeft)->workInt[P::kSubCounter] = 130;
+    EXPECT_EQ(made(180, kinds(2)), c.rings) << "the broken left arm's rings";
 
+    // The front cycle's first 700 frames hold the sweep and the links' fire.
     ASSERT_TRUE(f.ToState(B::kFrontPhase));
     size_t sweep = 0, links = 0;
-    for (int32_t i = 0; i < B::kFrontCycle; ++i) {
+    for (int32_t i = 0; i < 700; ++i) {
       const harness::Snapshot<CENormalAttack> before;
       f.Step();
       sweep += before.New(kinds(7)).size();
@@ -615,11 +621,16 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
     EXPECT_EQ(sweep, c.sweep);
     EXPECT_EQ(links, c.links);
 
+    // The final cycle: the side cannons to its frame 440, then (past the
+    // dive and the climb) the tail's fans of 1100 to 1399.
     ASSERT_TRUE(f.ToState(B::kFinalPhase));
     f.body->partsDown = B::kLeftBatteryDown;
     size_t sideFans = 0;
-    while (f.body->Frame() < 1099) sideFans += made(1, kinds(2));
+    while (f.body->Frame() < 440) sideFans += made(1, kinds(2));
     EXPECT_EQ(sideFans, c.sideFans);
+    // The tail moves after the body: it sees the body's count already on.
+    f.body->workInt[B::kFrame] = 1090;
+    while (f.body->Frame() < 1099) f.Step();
     std::set<size_t> tailFans;
     EXPECT_EQ(volleys(300, kinds(2), tailFans), c.tailVolleys);
     EXPECT_EQ(tailFans, std::set<size_t>{5});

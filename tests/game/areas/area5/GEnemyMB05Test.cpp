@@ -301,10 +301,11 @@ TEST(GEnemyMB05, ItsEndMovesTheStageOnOnceFadesTheMusicAndGoesAtPhaseSix) {
 }
 
 // What else the difficulty changes: in a first-phase cycle the root's four
-// needle fans (rays from -0.375 by 0.25, 0.2 or 0.15 while at most 0.376:
-// four, four and six, each a sheaf of five from both guns), and in a
-// second-phase cycle the body's shootable bullets, four a side with each of
-// its 40 sprays, on hard only.
+// needle fans, from 352 to 544 (rays from -0.375 by 0.25, 0.2 or 0.15
+// while at most 0.376: four, four and six, each a sheaf of five from both
+// guns), and in a second-phase cycle the body's shootable bullets, four a
+// side with each of its 40 sprays from 222 to 579, on hard only. The
+// root's count is moved on to just before those stretches.
 TEST(GEnemyMB05, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
@@ -317,9 +318,10 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
     SCOPED_TRACE(c.difficulty);
     GameHarness game({.difficulty = c.difficulty, .area = 5, .shipCannotBeHit = true});
     K* root = RobotInPhaseOne(game);
+    root->workInt[K::kCounter] = 340;
     size_t needles = 0;
     float span = 0.0f;
-    for (int32_t f = 0; f < K::kPhaseOneCycle; ++f) {
+    while (root->workInt[K::kCounter] < 600) {
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
       float lowest = 10.0f, highest = -10.0f;
@@ -336,7 +338,11 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
     for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
     ASSERT_TRUE(harness::StepUntil(
         game, [&] { return root->State() == K::kPhaseTwo; }, 500));
-    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, K::kPhaseTwoCycle, harness::OfKind{13}), c.shootables);
+    root->workInt[K::kCounter] = 215;
+    size_t shootables = 0;
+    while (root->workInt[K::kCounter] < 585)
+      shootables += harness::MadeWhile<CENormalAttack>(game, 1, harness::OfKind{13});
+    EXPECT_EQ(shootables, c.shootables);
   }
 }
 

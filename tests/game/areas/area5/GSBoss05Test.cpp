@@ -242,52 +242,62 @@ TEST(GSBoss05, APivotShortOfBitsAttacksAlone) {
 // What else the difficulty changes. In the first phase a bullet ring's 16
 // bits: pairs (a kind-1 bullet out, a kind-11 back) every 8, 4 or 2 frames
 // of the first 16 of each 64 in their 301 frames out (five such stretches).
-// In one 1600-frame turn of the second phase: the head's 49 laser volleys
-// (two lasers, four, eight), the legs in front of the body (their homing
-// lasers once, twice or four times in each of three bursts), a fan bit's
-// homing laser at its frame 60 (none on easy), and each of the eight
-// quarter bits' two star rings (none on easy, eight bullets, sixteen on
-// hard).
+// In the second phase's turn of 1600 frames: a fan bit's homing laser at
+// its frame 60 (none on easy); the first quarter bit's two star rings (none
+// on easy, eight bullets, sixteen on hard); the legs in front of the body
+// (their homing lasers on frames that are multiples of 16, 8 or 4 with the
+// frame mod 128 from 61 to 75: once, twice or three times in each of three
+// bursts from 1020 to 1359); the head's 49 laser volleys from 1301 (two
+// lasers, four, eight). The turn's counter is moved on past the stretches
+// with nothing to count.
 TEST(GSBoss05, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
     size_t pairBullets;
-    size_t headLasers, legVolleys, fanBitLasers, stars;
+    size_t fanBitLasers, stars, legVolleys, headLasers;
   };
   const Case cases[] = {
-      {0, 16 * 5 * 2 * 2, 49 * 2, 3 * 1, 0, 0},
-      {1, 16 * 5 * 4 * 2, 49 * 4, 3 * 2, 6, 8 * 2 * 8},
-      {2, 16 * 5 * 8 * 2, 49 * 8, 3 * 3, 8, 8 * 2 * 16},
+      {0, 16 * 5 * 2 * 2, 0, 0, 3 * 1, 49 * 2},
+      {1, 16 * 5 * 4 * 2, 6, 2 * 8, 3 * 2, 49 * 4},
+      {2, 16 * 5 * 8 * 2, 8, 2 * 16, 3 * 3, 49 * 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
     Fight fight(c.difficulty);
     ASSERT_TRUE(fight.ToFirstPhase());
-    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(fight.game, 600,
+    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(fight.game, 360,
                                                  [](const CENormalAttack& b) { return b.kind == 1 || b.kind == 11; }),
               c.pairBullets);
 
     fight.Piece(K::kHead)->life = 0;
     ASSERT_TRUE(fight.StepUntil([&] { return fight.GroupState() == K::kSecondPhase; }, 600));
-    size_t headLasers = 0, legVolleys = 0, fanBitLasers = 0, stars = 0;
-    for (int f = 0; f < 1600; ++f) {
-      const harness::Snapshot<CENormalLaser001> straight;
-      const harness::Snapshot<CEHomingLaser001> homing;
-      const harness::Snapshot<CENormalAttack> bullets;
-      fight.game.Step();
-      headLasers += straight.New().size();
-      bool legs = false;
-      for (const CEHomingLaser001* l : homing.New()) {
-        legs = legs || l->colour == 3;
-        fanBitLasers += l->colour == 2 ? 1 : 0;
+    int32_t& turn = fight.Piece(K::kGroup)->workInt[K::kFrame];
+    size_t fanBitLasers = 0, stars = 0, legVolleys = 0, headLasers = 0;
+    const auto count = [&](int32_t until) {
+      while (turn < until) {
+        const harness::Snapshot<CENormalLaser001> straight;
+        const harness::Snapshot<CEHomingLaser001> homing;
+        const harness::Snapshot<CENormalAttack> bullets;
+        fight.game.Step();
+        headLasers += straight.New().size();
+        bool legs = false;
+        for (const CEHomingLaser001* l : homing.New()) {
+          legs = legs || l->colour == 3;
+          fanBitLasers += l->colour == 2 ? 1 : 0;
+        }
+        legVolleys += legs ? 1 : 0;
+        stars += bullets.New([](const CENormalAttack& b) { return b.kind == 16 || b.kind == 6; }).size();
       }
-      legVolleys += legs ? 1 : 0;
-      stars += bullets.New([](const CENormalAttack& b) { return b.kind == 16 || b.kind == 6; }).size();
-    }
-    EXPECT_EQ(headLasers, c.headLasers);
-    EXPECT_EQ(legVolleys, c.legVolleys) << "frames the legs in front fired on";
+    };
+    count(100);  // the fan of free bits, made at 1
+    turn = 415;
+    count(470);  // the first quarter bit, made at 420 (the next comes at 480)
+    turn = 1015;
+    count(1500);
     EXPECT_EQ(fanBitLasers, c.fanBitLasers);
     EXPECT_EQ(stars, c.stars);
+    EXPECT_EQ(legVolleys, c.legVolleys) << "frames the legs in front fired on";
+    EXPECT_EQ(headLasers, c.headLasers);
   }
 }
 

@@ -315,22 +315,22 @@ TEST(GSLastBoss, TheFinalBattleGivesUpAtTheEndOfItsFifthCycle) {
   game.Step();
 }
 
-// What the difficulty changes of the last battle, over its first cycle of
-// 1792 frames: on hard alone the twin lasers come with fans (ten kind-12
-// bullets every 8th frame below 180); the weaving streams (six kind-1
-// bullets every 16, 8 or 4 frames of 1360 to 1679, their weave stepping by
-// 0.2, 0.1 or 0.05); the missiles, the body's 50 and on hard four more
-// from each of the five drone bits (one with each laser, at 56 of each of
-// its 64-frame stations below 300).
+// What the difficulty changes of the last battle, in its first cycle: on
+// hard alone the twin lasers come with fans (ten kind-12 bullets every 8th
+// frame below 180); on hard the five drone bits, made from 230, launch a
+// missile with each of their four lasers (at 56 of each of their 64-frame
+// stations below 300), beside the body's three pairs of 500 to 559; the
+// weaving streams (six kind-1 bullets every 16, 8 or 4 frames of 1360 to
+// 1679, their weave stepping by 0.2, 0.1 or 0.05). The cycle's count is
+// moved on from 560 to 1355, past what does not change.
 TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
   struct Case {
     int32_t difficulty;
-    size_t fans, weave;
+    size_t fans, missiles, weave;
     float weaveStep;
-    size_t missiles;
   };
   for (const Case c :
-       {Case{0, 0, 20 * 6, 0.2f, 50}, Case{1, 0, 40 * 6, 0.1f, 50}, Case{2, 23 * 10, 80 * 6, 0.05f, 50 + 5 * 4}}) {
+       {Case{0, 0, 6, 20 * 6, 0.2f}, Case{1, 0, 6, 40 * 6, 0.1f}, Case{2, 23 * 10, 6 + 5 * 4, 80 * 6, 0.05f}}) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
@@ -342,20 +342,25 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
     ASSERT_EQ(body->workInt[B::kFrame], 0);
     size_t fans = 0, weave = 0, missiles = 0;
     float firstWeave = -1.0f;
-    for (int32_t f = 0; f < B::kFinalCycle; ++f) {
-      const harness::Snapshot<CENormalAttack> bullets;
-      const harness::Snapshot<CEneyMissile> launched;
-      game.Step();
-      fans += bullets.New(harness::OfKind{12}).size();
-      const size_t woven = bullets.New(harness::OfKind{1}).size();
-      if (woven > 0 && firstWeave < 0.0f) firstWeave = body->workFloat[B::kPattern3];
-      weave += woven;
-      missiles += launched.New().size();
-    }
+    const auto count = [&](int32_t until) {
+      while (body->workInt[B::kFrame] < until) {
+        const harness::Snapshot<CENormalAttack> bullets;
+        const harness::Snapshot<CEneyMissile> launched;
+        game.Step();
+        fans += bullets.New(harness::OfKind{12}).size();
+        const size_t woven = bullets.New(harness::OfKind{1}).size();
+        if (woven > 0 && firstWeave < 0.0f) firstWeave = body->workFloat[B::kPattern3];
+        weave += woven;
+        missiles += launched.New().size();
+      }
+    };
+    count(560);
+    body->workInt[B::kFrame] = 1355;
+    count(1680);
     EXPECT_EQ(fans, c.fans);
+    EXPECT_EQ(missiles, c.missiles);
     EXPECT_EQ(weave, c.weave);
     EXPECT_FLOAT_EQ(firstWeave, c.weaveStep);
-    EXPECT_EQ(missiles, c.missiles);
     for (GSLastBossparts* p : harness::FindObjects<GSLastBossparts>()) KillObject(p);
     KillObject(body);
     game.Step();

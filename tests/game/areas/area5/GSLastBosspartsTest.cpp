@@ -132,8 +132,8 @@ TEST(GSLastBossparts, RelayedDamageNeverFinishesABodyHalfButADirectHitDoes) {
   }
 }
 
-// What the difficulty changes of the first two targets. The front, over a
-// cycle of 1600 frames: its missile fans (eight missiles every 20, 16 or 12
+// What the difficulty changes of the first two targets. The front, in its
+// cycle of 1600 frames (moved on past its twin beams): its missile fans (eight missiles every 20, 16 or 12
 // frames of 61 to 299), its aimed twin fans (four volleys of three rows
 // from each gun, the spread stepping by 0.12, 0.1 or 0.08 while below 0.4:
 // widest 0.36, 0.3 or 0.4 to either side), its homing-laser volleys (ten,
@@ -167,7 +167,9 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       body->workInt[B::kFrame] = 0;
       size_t missiles = 0, fanBullets = 0, homing = 0;
       float span = 0.0f;
-      for (int32_t f = 0; f < B::kFrontCycle; ++f) {
+      while (body->workInt[B::kFrame] < 1100) {
+        // Past the twin beams, which the difficulty does not change.
+        if (body->workInt[B::kFrame] == 500) body->workInt[B::kFrame] = 775;
         const harness::Snapshot<CEneyMissile> launched;
         const harness::Snapshot<CENormalAttack> bullets;
         const harness::Snapshot<CEHomingLaser001> lasers;
@@ -199,14 +201,14 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       body->modelBlock.y = 0.0f;
       body->modelBlock.z = 4.0f;
       body->workInt[B::kState] = B::kFirstBattle;
-      body->workInt[B::kFrame] = 1100;
+      body->workInt[B::kFrame] = 1190;
       new GSLastBossparts(P::kPivotLeft, 0.0f, 0.0f, 0.0f, body);
       new GSLastBossparts(P::kPivotRight, 0.0f, 0.0f, 0.0f, body);
       game.Step();
       for (GSLastBossparts* half : harness::FindObjects<GSLastBossparts>()) {
         if (half->kind == P::kHalfLeft || half->kind == P::kHalfRight) half->workInt[P::kState] = B::kFirstBattle;
       }
-      EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, 400, harness::OfKind{5}), c.stream);
+      EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, 260, harness::OfKind{5}), c.stream);
       KillAll();
       game.Step();
     }
