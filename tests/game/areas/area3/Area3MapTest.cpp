@@ -107,14 +107,10 @@ TEST(Area3Waves, TheFirstStationWaveShotDownBringsItsExtraWaveIn) {
                                .enemyFactory = &area_test::MakeNotingFactory<&MakeEnemyFactoryArea03, &KindOfEnemy>,
                                .draw = harness::DrawMode::kDrop,
                                .shipCannotBeHit = true});
-    ASSERT_TRUE(area_test::LoadGeneratedMap(3));
+    ASSERT_TRUE(area_test::PlayMapFrom(game, 3, kWaveRow));
     ASSERT_EQ(gEnemyMap[kWaveRow][15], 7) << "the first station wave";
     const size_t extraCells = area_test::CellsOnMap(50, 53, kWaveRow, kLastRow);
     ASSERT_EQ(extraCells, 7u);
-    gExtraWave = 0;
-    area_test::ScrollMapTo(kWaveRow);
-    ASSERT_TRUE(harness::StepUntil(
-        game, [] { return gEnemyMapRow == kWaveRow; }, 40));
     game.Step(60);  // its five gunships out
     const std::vector<L*> gunships = harness::FindObjects<L>(L::kDiver);
     ASSERT_EQ(gunships.size(), 5u);
@@ -124,19 +120,12 @@ TEST(Area3Waves, TheFirstStationWaveShotDownBringsItsExtraWaveIn) {
       EXPECT_EQ(gExtraWave, 1);
     }
 
-    // On to the last extra cell and 200 frames beyond, noting where each
-    // enemy of the extra wave goes.
+    // On to the last extra cell and beyond, noting where each enemy of the
+    // extra wave goes.
     area_test::SpawnFlights flights(50);
-    for (int frame = 0; frame < 4000 && gEnemyMapRow > kLastRow; ++frame) {
+    ASSERT_TRUE(flights.PlayTo(game, kLastRow, 4000, [] {
       if (gEnemyMapRow == kMidBossRow + 1) area_test::ScrollMapTo(kMidBossRow - 6);
-      game.Step();
-      flights.Follow();
-    }
-    ASSERT_EQ(gEnemyMapRow, kLastRow);
-    for (int frame = 0; frame < 200; ++frame) {
-      game.Step();
-      flights.Follow();
-    }
+    }));
 
     ASSERT_NO_FATAL_FAILURE(flights.Expect(shotDown, extraCells, {{50, 10}, {51, 3}, {52, 5}, {53, 11}}));
     gExtraWave = 0;

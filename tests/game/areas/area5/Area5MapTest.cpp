@@ -74,14 +74,10 @@ TEST(Area5Waves, TheFirstHeavyCarrierDestroyedBringsItsExtraWaveIn) {
                                .enemyFactory = &area_test::MakeNotingFactory<&MakeEnemyFactoryArea05, &KindOfEnemy>,
                                .draw = harness::DrawMode::kDrop,
                                .shipCannotBeHit = true});
-    ASSERT_TRUE(area_test::LoadGeneratedMap(5));
+    ASSERT_TRUE(area_test::PlayMapFrom(game, 5, kCarrierRow));
     ASSERT_EQ(gEnemyMap[kCarrierRow][15], 6) << "the first heavy carrier";
     const size_t extraCells = area_test::CellsOnMap(50, 53, kCarrierRow, kLastRow);
     ASSERT_EQ(extraCells, 8u);
-    gExtraWave = 0;
-    area_test::ScrollMapTo(kCarrierRow);
-    ASSERT_TRUE(harness::StepUntil(
-        game, [] { return gEnemyMapRow == kCarrierRow; }, 40));
     game.Step(60);
     K* carrier = harness::FindObject<K>(K::kHeavyCarrier);
     ASSERT_NE(carrier, nullptr);
@@ -92,15 +88,7 @@ TEST(Area5Waves, TheFirstHeavyCarrierDestroyedBringsItsExtraWaveIn) {
     }
 
     area_test::SpawnFlights flights(50);
-    for (int frame = 0; frame < 2000 && gEnemyMapRow > kLastRow; ++frame) {
-      game.Step();
-      flights.Follow();
-    }
-    ASSERT_EQ(gEnemyMapRow, kLastRow);
-    for (int frame = 0; frame < 200; ++frame) {
-      game.Step();
-      flights.Follow();
-    }
+    ASSERT_TRUE(flights.PlayTo(game, kLastRow, 2000));
 
     ASSERT_NO_FATAL_FAILURE(flights.Expect(destroyed, extraCells, {{50, 0}, {51, 1}, {52, 2}, {53, 3}}));
     gExtraWave = 0;

@@ -5,13 +5,13 @@
 // map, such as an extra wave and what earns it.
 //
 //   GameHarness game({.area = 3, .enemyFactory = &area_test::MakeNotingFactory<&MakeEnemyFactoryArea03, &KindOf>});
-//   ASSERT_TRUE(area_test::LoadGeneratedMap(3));
-//   area_test::ScrollMapTo(920);  // row 920 spawns on the next row's frame
+//   ASSERT_TRUE(area_test::PlayMapFrom(game, 3, 920));  // row 920 has just spawned
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +20,8 @@
 #include "game/objects/ObjectRef.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
+#include "tests/harness/GameHarness.h"
 #include "tools/assetgen/MapWriter.h"
 
 namespace area_test {
@@ -78,6 +80,16 @@ inline void ScrollMapTo(int32_t row) {
   gMapScrollEnabled = 1;
 }
 
+// The game on area N's generated map with the extra wave shut, played on
+// to the frame the spawner makes `row`.
+inline testing::AssertionResult PlayMapFrom(harness::GameHarness& game, int area, int32_t row) {
+  if (auto loaded = LoadGeneratedMap(area); !loaded) return loaded;
+  gExtraWave = 0;
+  ScrollMapTo(row);
+  return harness::StepUntil(
+      game, [row] { return gEnemyMapRow == row; }, 40);
+}
+
 // The cells of the map with ids from `first` to `last` in rows `from` down
 // to `to`.
 inline size_t CellsOnMap(int32_t first, int32_t last, int32_t from, int32_t to) {
@@ -108,6 +120,24 @@ class SpawnFlights {
         f.farthest = std::max(f.farthest, std::hypot(at.x - f.from.x, at.z - f.from.z));
       }
     }
+  }
+
+  // Plays on, following, until the spawner has made `lastRow` (at most
+  // `budget` frames), and 200 frames more for what it made to fly;
+  // `beforeFrame` runs before each frame.
+  testing::AssertionResult PlayTo(harness::GameHarness& game, int32_t lastRow, int64_t budget,
+                                  const std::function<void()>& beforeFrame = nullptr) {
+    for (int64_t frame = 0; frame < budget && gEnemyMapRow > lastRow; ++frame) {
+      if (beforeFrame) beforeFrame();
+      game.Step();
+      Follow();
+    }
+    if (gEnemyMapRow != lastRow) return testing::AssertionFailure() << "the map stands at row " << gEnemyMapRow;
+    for (int frame = 0; frame < 200; ++frame) {
+      game.Step();
+      Follow();
+    }
+    return testing::AssertionSuccess();
   }
 
   // Each followed spawn made something exactly when `made`; then the kind
