@@ -493,45 +493,28 @@ TEST(GSLastBossparts, EveryKindIsBuiltFromItsRow) {
     segmentBoxes.push_back({{0, 0, -0.1f * i}, cube(0.2f)});
     segmentBoxes.push_back({{0, 0, 0.1f * i}, cube(0.2f)});
   }
-  const auto hand = [&](int32_t model) {
+  // The pieces a pivot carries: 12000 life, 100000 points, targets.
+  const auto shoulder = [&](int32_t model, int32_t hit, int32_t harm, float half, Hangs hangs,
+                            const std::vector<BoxFigures>& boxes) {
     return Figures{.model = model,
                    .life = 12000,
                    .points = 100000,
-                   .hit = kBlock,
-                   .harm = kHarmBody,
+                   .hit = hit,
+                   .harm = harm,
                    .destruction = kLives,
-                   .half = cube(0.3f),
+                   .half = cube(half),
                    .homing = 1,
                    .aim = 1,
-                   .hangs = Hangs::kParentAndOwner,
-                   .boxes = handBoxes};
+                   .hangs = hangs,
+                   .boxes = boxes};
+  };
+  const auto hand = [&](int32_t model) {
+    return shoulder(model, kBlock, kHarmBody, 0.3f, Hangs::kParentAndOwner, handBoxes);
   };
   const auto banner = [&](int32_t model) {
-    return Figures{.model = model,
-                   .life = 12000,
-                   .points = 100000,
-                   .hit = kTake,
-                   .harm = kHarmAttack,
-                   .destruction = kLives,
-                   .half = cube(0.5f),
-                   .homing = 1,
-                   .aim = 1,
-                   .hangs = Hangs::kParentAndOwner,
-                   .boxes = bannerBoxes};
+    return shoulder(model, kTake, kHarmAttack, 0.5f, Hangs::kParentAndOwner, bannerBoxes);
   };
-  const auto half = [&](int32_t model) {
-    return Figures{.model = model,
-                   .life = 12000,
-                   .points = 100000,
-                   .hit = kBlock,
-                   .harm = kHarmBody,
-                   .destruction = kLives,
-                   .half = cube(0.75f),
-                   .homing = 1,
-                   .aim = 1,
-                   .hangs = Hangs::kParent,
-                   .boxes = halfBoxes};
-  };
+  const auto half = [&](int32_t model) { return shoulder(model, kBlock, kHarmBody, 0.75f, Hangs::kParent, halfBoxes); };
   const auto armPiece = [&](Hangs hangs) {
     return Figures{.model = 100,
                    .life = 4000,
