@@ -22,6 +22,7 @@
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ShipFace.h"
@@ -322,16 +323,20 @@ TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
 // 879 (16 directions, two bullets a gun, a centre gun on hard); fan 3 every
 // 32, 24 or 16 frames of 1481 to 1659 (six kind-11 bullets); the straight
 // lasers: the batteries' 16, the four down-laser volleys' two (four from
-// normal on) and the four up-laser volleys' one, two or three pairs.
+// normal on) and the four up-laser volleys' one, two or three pairs of
+// emitters, which glow through the volleys' charge.
 TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
   struct Case {
     int32_t difficulty;
-    size_t fan1, fan2, fan3, lasers;
+    size_t fan1, fan2, fan3, lasers, upCharge;
   };
+  // The up-laser charge: a glow at every emitter of the volley, each frame
+  // of 441 to 529 and 641 to 729.
+  constexpr size_t kChargeFrames = 2 * 89;
   const Case cases[] = {
-      {0, 4 * 3 * 6, 3 * 16 * 4, 5 * 6, 16 + 4 * 2 + 4 * 2},
-      {1, 4 * 6 * 6, 3 * 16 * 4, 8 * 6, 16 + 4 * 4 + 4 * 4},
-      {2, 4 * 19 * 6, 4 * 16 * 6, 11 * 6, 16 + 4 * 4 + 4 * 6},
+      {0, 4 * 3 * 6, 3 * 16 * 4, 5 * 6, 16 + 4 * 2 + 4 * 2, kChargeFrames * 2},
+      {1, 4 * 6 * 6, 3 * 16 * 4, 8 * 6, 16 + 4 * 4 + 4 * 4, kChargeFrames * 4},
+      {2, 4 * 19 * 6, 4 * 16 * 6, 11 * 6, 16 + 4 * 4 + 4 * 6, kChargeFrames * 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
@@ -339,7 +344,7 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
     ASSERT_TRUE(f.ToAttack());
     ASSERT_EQ(f.main->workInt[F::kFrame], 0);
     std::map<int32_t, size_t> bullets;
-    size_t lasers = 0;
+    size_t lasers = 0, upCharge = 0;
     int32_t& frame = f.main->workInt[F::kFrame];
     while (frame < 1670) {
       // Past the script's middle, where the difficulty changes nothing.
@@ -351,7 +356,13 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
       // beyond which bullets are dropped).
       f.main->modelBlock.x = 0.0f;
       f.main->modelBlock.z = 2.0f;
-      f.Step();
+      if (frame >= 440 && frame < 730) {
+        const harness::Snapshot<CEnemyEffectCommon> glows;
+        f.Step();
+        upCharge += glows.New([](const CEnemyEffectCommon& e) { return e.kind == 10 || e.kind == 12; }).size();
+      } else {
+        f.Step();
+      }
       for (const CENormalAttack* b : before.New()) ++bullets[b->kind];
       lasers += lasersBefore.New().size();
     }
@@ -359,6 +370,7 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
     EXPECT_EQ(bullets[6], c.fan2);
     EXPECT_EQ(bullets[11], c.fan3);
     EXPECT_EQ(lasers, c.lasers);
+    EXPECT_EQ(upCharge, c.upCharge);
   }
 }
 

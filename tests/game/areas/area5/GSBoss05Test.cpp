@@ -211,17 +211,18 @@ TEST(GSBoss05, BitLossesPersistPerKind) {
   EXPECT_EQ(CountObjects<P>(P::kLinkedBit), 13u);
 }
 
-// A pivot with too few bits charges and fires pairs of homing lasers by
-// itself (frames 104, 112, 120); with exactly the difficulty's count left
-// it also fires its eight-laser star at frame 128: with none on easy and
-// normal, with two on hard.
+// A pivot with too few bits (below 2, 4 or 6 by difficulty) charges and
+// fires pairs of homing lasers by itself (frames 104, 112, 120); with
+// exactly the difficulty's count left it also fires its eight-laser star at
+// frame 128: with none on easy and normal, with two on hard.
 TEST(GSBoss05, APivotShortOfBitsAttacksAlone) {
   struct Case {
     int32_t difficulty, bitsLeft;
     int homingLasers, starLasers;
   };
   const Case cases[] = {
-      {0, 0, 6, 8}, {1, 0, 6, 8}, {2, 0, 6, 0}, {2, 2, 6, 8}, {1, 3, 6, 0}, {1, 4, 0, 0}, {0, 2, 0, 0},
+      {0, 0, 6, 8}, {1, 0, 6, 8}, {2, 0, 6, 0}, {2, 2, 6, 8}, {1, 3, 6, 0},
+      {1, 4, 0, 0}, {0, 2, 0, 0}, {2, 5, 6, 0}, {2, 6, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << ", bits left " << c.bitsLeft);
