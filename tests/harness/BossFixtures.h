@@ -10,13 +10,11 @@
 //
 //   ASSERT_TRUE(harness::StepUntil(game, [&] { return body->State() == 9; }, 200));
 //   EXPECT_TRUE(harness::BuiltAs(*piece, creator, {.model = 302, .life = 6000, ...}));
-//   const size_t shots = harness::MadeWhile<CENormalAttack>(game, 64, OfKind(1));
+//   const size_t shots = harness::MadeWhile<CENormalAttack>(game, 64, OfKind{1});
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <unordered_set>
