@@ -26,21 +26,23 @@ void InstallAreaLooks() {
   for (const AreaDescriptor* area : AllAreas()) SetSceneLooks(area->Scene(), area->looks);
 }
 
+SceneMakers GameSceneMakers() {
+  SceneMakers m;
+  for (const AreaDescriptor* area : AllAreas()) {
+    m.controller[area->Scene()] = area->makeStage;
+    m.factory[area->Scene()] = area->makeFactory;
+  }
+  m.controller[kSceneEnding] = [](int32_t) { new CEndingCtrl; };
+  m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
+  m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };
+  for (int section = 0; section < 3; ++section)
+    m.controller[kSceneTutorial1 + section] = [](int32_t scene) { new CBGTutoralCtrl(scene - kSceneTutorial1); };
+  m.controller[kSceneAfterGame] = &MakeAfterGame;
+  return m;
+}
+
 void InstallSceneMakers() {
   InstallAreaLoadRows();
   InstallAreaLooks();
-  GetSceneMakers() = [] {
-    SceneMakers m;
-    for (const AreaDescriptor* area : AllAreas()) {
-      m.controller[area->Scene()] = area->makeStage;
-      m.factory[area->Scene()] = area->makeFactory;
-    }
-    m.controller[kSceneEnding] = [](int32_t) { new CEndingCtrl; };
-    m.controller[kSceneOpening] = [](int32_t) { new COpeningCtrl; };
-    m.controller[kSceneTitle] = [](int32_t) { new CEnemyTitleCtrl; };
-    for (int section = 0; section < 3; ++section)
-      m.controller[kSceneTutorial1 + section] = [](int32_t scene) { new CBGTutoralCtrl(scene - kSceneTutorial1); };
-    m.controller[kSceneAfterGame] = &MakeAfterGame;
-    return m;
-  }();
+  GetSceneMakers() = GameSceneMakers();
 }

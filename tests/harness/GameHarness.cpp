@@ -11,6 +11,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/texture/Texture.h"
 #include "game/app/GameApplication.h"
+#include "game/app/GameSeams.h"
 #include "game/app/GameReset.h"
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
@@ -175,6 +176,11 @@ struct GameHarness::Saved {
 };
 
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)), saved_(std::make_unique<Saved>()) {
+  // Before any seam is taken: a throw leaves nothing to put back.
+  for (const int32_t scene : options_.gameScenes) {
+    if (scene < 0 || scene >= kSceneIdLimit || IsAreaScene(scene))
+      throw std::invalid_argument("gameScenes: " + std::to_string(scene) + " is not a scene besides the areas");
+  }
   Saved& s = *saved_;
   std::memcpy(s.systemSettings, gSystemSettings, sizeof gSystemSettings);
   std::memcpy(s.keyMapping, gKeyMapping, sizeof gKeyMapping);
@@ -192,13 +198,18 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   s.sink = zet::SetDrawSink(sink_.get());
   loading_ = std::make_unique<Loading>(*this);
   s.loading = SetSceneLoading(loading_.get());
-  // Only the areas have a controller and a factory here, the test's; any
-  // other scene is switched to without one. Every area's map starts empty.
+  // Only the areas have a controller and a factory here, the test's, and
+  // the scenes the test names the game's own; any other scene is switched
+  // to without one. Every area's map starts empty.
   SceneMakers& makers = GetSceneMakers();
   makers = SceneMakers{};
   for (const AreaDescriptor* area : AllAreas()) {
     makers.controller[area->Scene()] = options_.playScene;
     makers.factory[area->Scene()] = options_.enemyFactory;
+  }
+  if (!options_.gameScenes.empty()) {
+    const SceneMakers game = GameSceneMakers();
+    for (const int32_t scene : options_.gameScenes) makers.controller[scene] = game.controller[scene];
   }
 
   input_ = std::make_unique<zet::CzetDxInput>();

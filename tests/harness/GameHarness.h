@@ -72,6 +72,11 @@ struct HarnessOptions {
   // The map itself starts empty: a test fills gEnemyMap (or loads a map)
   // after making the harness.
   EnemyFactoryMaker enemyFactory = nullptr;
+  // Scenes besides the areas whose controller the game's own maker makes
+  // (GameSceneMakers): {kSceneEnding, kSceneAfterGame} lets a full game
+  // play on through the ending into the after-game flow. Any other scene
+  // is switched to without a controller.
+  std::vector<int32_t> gameScenes = {};
   CameraMode camera = CameraMode::kFixed;
   DrawMode draw = DrawMode::kRecord;
   // The ship cannot be hit (it stays invincible from frame to frame): for

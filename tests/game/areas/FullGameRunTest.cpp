@@ -1,7 +1,9 @@
 // A whole game as the title starts it, areas 1 to 5 on their own maps and
 // factories, played through the harness by a ship that cannot be hit,
 // firing and drifting from side to side: every area must hand over to the
-// next and the final boss's end must ask for the ending. No digest: the
+// next, the final boss's end must ask for the ending, and the ending (the
+// game's own scene) must record the clear in the save and play through to
+// the after-game flow, which adds the full game's credit. No digest: the
 // areas' own runs keep theirs. The normal build's alone, as the idle
 // whole-area runs are (tests/harness/AreaRun.h).
 #include <gtest/gtest.h>
@@ -11,10 +13,14 @@
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
 #include "game/frontend/ContinueScreen.h"
+#include "game/frontend/Ending.h"
+#include "game/frontend/NameEntry.h"
 #include "game/objects/DeathSpawns.h"
+#include "game/save/SaveData.h"
 #include "game/scenes/EnemyMap.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/GameState.h"
 #include "game/system/PadBits.h"
 #include "support/DataTree.h"
 #include "support/ProgramFolder.h"
@@ -42,9 +48,27 @@ void MakeAreaWithItsMap(int32_t scene) {
   area->makeStage(scene);
 }
 
-TEST(FullGame, AFiringShipThatCannotBeHitPlaysAreas1To5AndReachesTheEnding) {
+// The ending unskipped, from the frame its scene comes to the frame it asks
+// for the after-game flow.
+constexpr int64_t kEndingFrames = 1 + CEndingCtrl::kRollFrames + CEndingCtrl::kClosingLineFrames + 1 +
+                                  CEndingCtrl::kClosingImageFrames + 1 + CEndingCtrl::kFadeFrames;
+
+// A save that has never seen the game cleared (so the ending cannot be
+// skipped), with its credits below the most it keeps.
+void NeverCleared(SaveHeader& save) {
+  save.gameCleared = 0;
+  for (int32_t slot = 0; slot < kSaveSlotCount; ++slot) {
+    save.clearCount[slot] = 0;
+    save.oneCreditClear[slot] = 0;
+  }
+  save.unlock[kUnlockNormalClear] = 0;
+  save.unlock[kUnlockHardClear] = 0;
+  save.credits = 2;
+}
+
+TEST(FullGame, AFiringShipThatCannotBeHitPlaysAreas1To5ThroughTheEndingToTheAfterGameFlow) {
   testing_support::ScopedProgramFolder folder;
-  int64_t budget = 0;
+  int64_t budget = kEndingFrames + 600;
   for (const AreaDescriptor* area : AllAreas()) {
     testing_support::CopyGeneratedFile(folder.program(), NativeMapFile(*area));
     budget += area->runs.frameBudget;
@@ -56,10 +80,12 @@ TEST(FullGame, AFiringShipThatCannotBeHitPlaysAreas1To5AndReachesTheEnding) {
     harness::GameHarness game({.area = 0,
                                .playScene = &MakeAreaWithItsMap,
                                .enemyFactory = first->makeFactory,
+                               .gameScenes = {kSceneEnding, kSceneAfterGame},
                                .camera = harness::CameraMode::kPlay,
                                .draw = harness::DrawMode::kDrop,
                                .shipCannotBeHit = true});
     for (const AreaDescriptor* area : AllAreas()) GetSceneMakers().factory[area->Scene()] = area->makeFactory;
+    NeverCleared(gSaveHeader);
     const int32_t fire = harness::GameHarness::MappedButton("FIGHTER");
     harness::PadScript pad;
     for (int64_t frame = 1, i = 0; frame < budget; frame += 90, ++i)
@@ -70,18 +96,51 @@ TEST(FullGame, AFiringShipThatCannotBeHitPlaysAreas1To5AndReachesTheEnding) {
     game.SetRunningHashFilter([](const CEnemyGlobal&) { return false; }, harness::RunningHash::Fields::kMotion);
 
     int32_t highestScene = gCurrentScene;
-    bool ending = false, gameOver = false;
-    while (!ending && !gameOver && game.Frame() < budget) {
+    int64_t endingFrom = -1, afterGameAskedFor = -1;
+    SaveHeader beforeTheEnding{};
+    bool gameOver = false, nameEntry = false;
+    while (!nameEntry && !gameOver && game.Frame() < budget) {
       game.Step();
       if (IsAreaScene(gCurrentScene) && gCurrentScene > highestScene) highestScene = gCurrentScene;
-      ending = gSceneRequest == kSceneEnding;
+      // The clear is recorded in the ending's first frame: the save as the
+      // game left it is the one of the frame that asked for the ending.
+      if (gSceneRequest == kSceneEnding) beforeTheEnding = gSaveHeader;
+      if (gCurrentScene == kSceneEnding && endingFrom < 0) endingFrom = game.Frame();
+      if (gSceneRequest == kSceneAfterGame && afterGameAskedFor < 0) afterGameAskedFor = game.Frame();
+      // The after-game flow has given the full game's credit once its name
+      // entry opens.
+      nameEntry = gCurrentScene == kSceneAfterGame && harness::CountObjects<CNameEntryCtrl>() > 0;
       // A game that has ended wrongly shows its caption for long enough.
       if (game.Frame() % 600 == 0) gameOver = harness::CountObjects<CGameOverCtrl>() > 0;
     }
     RecordProperty("frames", std::to_string(game.Frame()));
     EXPECT_EQ(highestScene, kSceneArea1 + kAreaCount - 1) << "the last area reached";
-    EXPECT_TRUE(ending) << "no ending asked for by frame " << game.Frame() << " (of " << budget << ")";
     EXPECT_EQ(harness::CountObjects<CGameOverCtrl>(), 0u);
+    ASSERT_GT(endingFrom, 0) << "no ending by frame " << game.Frame() << " (of " << budget << ")";
+    ASSERT_TRUE(nameEntry) << "no after-game name entry by frame " << game.Frame() << " (of " << budget << ")";
+    EXPECT_EQ(afterGameAskedFor - endingFrom + 1, kEndingFrames) << "the ending, whole: a first clear cannot skip";
+    EXPECT_EQ(gGameState->currentArea, 6) << "the ranking shows the game as having reached ALL";
+
+    // What the ending and the after-game flow record, and nothing else: the
+    // clear in the slot of a NORMAL game without return shot, its
+    // one-credit flag (no continue was taken), the NORMAL clear's unlock
+    // (not the HARD one), and the full game's credit.
+    const int32_t slot = gGameState->SaveSlot();
+    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(beforeTheEnding.highestArea, 4) << "area 5 reached, recorded before the ending";
+    SaveHeader expected = beforeTheEnding;
+    expected.gameCleared = 1;
+    expected.clearCount[slot] += 1;
+    expected.oneCreditClear[slot] = 1;
+    expected.unlock[kUnlockNormalClear] = 1;
+    expected.credits += 1;
+    EXPECT_EQ(gSaveHeader.gameCleared, 1);
+    EXPECT_EQ(gSaveHeader.clearCount[slot], 1);
+    EXPECT_EQ(gSaveHeader.oneCreditClear[slot], 1);
+    EXPECT_EQ(gSaveHeader.unlock[kUnlockNormalClear], 1);
+    EXPECT_EQ(gSaveHeader.unlock[kUnlockHardClear], 0);
+    EXPECT_EQ(gSaveHeader.credits, 3);
+    EXPECT_TRUE(gSaveHeader == expected) << "the ending and the after-game flow changed more of the save";
   }
   SetDeathSpawns(previous);
 }
