@@ -3,12 +3,14 @@
 // waits on them), the frame of every phase and sub-state
 // change of the stage until the area hands over, the map's stops and goes,
 // and the moments the area's watch sees in its set pieces. The game is the
-// area's firing run's (area 1 and area 2 a full game). The waves in
+// area's firing run's (a full game), played for the area's frame budget
+// (its descriptor's, as its whole-area runs are). The waves in
 // tools/assetgen/maps/area0N.waves are placed by these frames.
 //
 //   build/tests/area_timeline      area 1
 //   build/tests/area_timeline 2    area 2
 //   build/tests/area_timeline 3    area 3, on its waves
+//   build/tests/area_timeline 5    area 5, to the final boss's end and the ending
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +21,7 @@
 #include "game/areas/common/StageController.h"
 #include "game/player/Player.h"
 #include "game/scenes/EnemyMap.h"
+#include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/harness/AreaRun.h"
@@ -26,9 +29,6 @@
 #include "tools/assetgen/MapWriter.h"
 
 namespace {
-
-// Past any area's end: the probe stops there.
-constexpr int64_t kProbeFrames = 60000;
 
 void PrintMoment(const harness::Moment& moment) {
   std::printf("frame %6lld  %s\n", static_cast<long long>(moment.frame), moment.what.c_str());
@@ -59,7 +59,7 @@ int Probe(const AreaDescriptor& area) {
   uint8_t scroll = gMapScrollEnabled;
   std::vector<harness::Moment> moments;
   const harness::AreaRun run = harness::RunArea(
-      game, kProbeFrames, [] { return harness::FindObject<CStageController>(); },
+      game, area.runs.frameBudget, [] { return harness::FindObject<CStageController>(); },
       [&] {
         const int64_t frame = game.Frame();
         const CEnemyPlayer* ship = GetPlayerShip();
@@ -77,9 +77,16 @@ int Probe(const AreaDescriptor& area) {
       });
   std::puts("timeline:");
   std::fputs(harness::FormatTimeline(run.timeline).c_str(), stdout);
-  std::printf(
-      run.ended ? "frame %6lld  the area ends: scene %d requested\n" : "frame %6lld  still running (scene %d)\n",
-      static_cast<long long>(run.endFrame), run.sceneRequested);
+  const long long end = run.endFrame;
+  if (!run.ended) {
+    std::printf("frame %6lld  still running at the end of the area's budget\n", end);
+  } else if (run.sceneRequested == kSceneEnding) {
+    std::printf("frame %6lld  the area ends: the ending (scene %d) requested\n", end, run.sceneRequested);
+  } else if (run.sceneRequested >= 0) {
+    std::printf("frame %6lld  the area ends: scene %d requested\n", end, run.sceneRequested);
+  } else {
+    std::printf("frame %6lld  the area ends: the game-over caption\n", end);
+  }
   return run.ended ? 0 : 1;
 }
 

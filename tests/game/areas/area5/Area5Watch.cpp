@@ -1,10 +1,11 @@
 // Area 5's set pieces, for its whole-area runs and its timeline probe: the
 // tunnel's wraps up to the mid-boss, the mid-boss, the hand-over's steel-blue
-// fog, the area boss and the final boss, and the robot mid-boss's two
-// phases for the probe. Both runs must make each of them once; the idle run also
-// checks the stage's timeline against the frames the area's waves are placed by:
-// the rise, the turn, the tenth wrap's mid-boss and the map it stops, and
-// the one hand-over to the area boss.
+// fog, the area boss and the final boss, and for the probe the robot
+// mid-boss's two phases and the final boss's fall and end. Both runs must
+// make each of them once; the idle run also checks the stage's timeline
+// against the frames the area's waves are placed by: the rise, the turn, the
+// tenth wrap's mid-boss and the map it stops, and the one hand-over to the
+// area boss.
 #include <map>
 
 #include "game/areas/area5/boss/GSBoss05.h"
@@ -49,9 +50,12 @@ class Area5Watch final : public harness::AreaWatch {
     }
     finalBosses_.See(CountObjects<GSLastBoss>(GSLastBoss::kController), frame);
     moment(finalBosses_, "the final boss comes");
-    // Once the final boss has come nothing else is left to see, and its
-    // fight fills the lists: spare the searches through them.
-    if (finalBosses_.made > 0) return;
+    // Once the final boss has come nothing else is left to see but its end,
+    // and its fight fills the lists: spare the searches through them.
+    if (finalBosses_.made > 0) {
+      SeeTheFinalBossEnd(frame, moments);
+      return;
+    }
     if (const CBG005_BgObjMst* master = harness::FindObject<CBG005_BgObjMst>();
         master != nullptr && master->SubPhase() == CBG005_BgObjMst::kTunnel && master->Counter() != wraps_ &&
         master->Counter() <= CBG005_BgObjMst::kMidBossWrap) {
@@ -127,7 +131,28 @@ class Area5Watch final : public harness::AreaWatch {
 
   int32_t wraps_ = 0;
   int32_t robotState_ = -1;
+  // The final boss's body rewrites itself into its destruction, which is
+  // deleted once it has played out.
+  void SeeTheFinalBossEnd(int64_t frame, std::vector<harness::Moment>& moments) {
+    if (goneFrame_ >= 0) return;
+    if (!finalBody_) {
+      if (fallFrame_ < 0) {
+        finalBody_ = harness::FindObject<GSLastBoss>(GSLastBoss::kBody);
+      } else {
+        goneFrame_ = frame;
+        moments.push_back({frame, "the final boss is gone"});
+      }
+      return;
+    }
+    if (fallFrame_ < 0 && finalBody_->kind == GSLastBoss::kDestruction) {
+      fallFrame_ = frame;
+      moments.push_back({frame, "the final boss falls: its destruction begins"});
+    }
+  }
+
   MadeCount midBosses_, steelFogs_, bosses_, finalBosses_;
+  ObjectRef<GSLastBoss> finalBody_;
+  int64_t fallFrame_ = -1, goneFrame_ = -1;
   std::vector<ScrollChange> scroll_;
   uint8_t scrolling_ = 1;
 };
