@@ -53,27 +53,33 @@ build_game() {
 # never share or fight over one, and it never resets between clients
 # (-noreset: a client connecting while the server regenerated after the last
 # one left could be refused). DISPLAY points at it until
-# stop_private_display.
+# stop_private_display. When it cannot start, no display is left to draw on
+# (DISPLAY goes, whatever the caller had) and KORVANTH_NO_TEST_DISPLAY says
+# why: every entry that draws fails with that reason (tests/cmake/RunEntry.sh).
 XVFB_PID=""
 start_private_display() {
-  local numberFile deadline
+  local numberFile errorFile deadline why
   numberFile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberFile" >/dev/null 2>&1 &
+  errorFile="$(mktemp)"
+  unset DISPLAY XAUTHORITY WAYLAND_DISPLAY KORVANTH_NO_TEST_DISPLAY
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberFile" >/dev/null 2>"$errorFile" &
   XVFB_PID=$!
   # It writes its number once it takes connections.
   deadline=$((SECONDS + 60))
   while ! grep -q '^[0-9][0-9]*$' "$numberFile"; do
     if ! kill -0 "$XVFB_PID" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
-      echo "the virtual X server did not start (Xvfb -displayfd)" >&2
-      rm -f "$numberFile"
+      why="the virtual X server did not start (Xvfb -displayfd)"
+      if [ -s "$errorFile" ]; then why="$why: $(grep -v '^[[:space:]]*$' "$errorFile" | tail -n 1)"; fi
+      export KORVANTH_NO_TEST_DISPLAY="$why"
+      echo "$why" >&2
+      rm -f "$numberFile" "$errorFile"
       stop_private_display
       return 1
     fi
     sleep 0.1
   done
   export DISPLAY=":$(cat "$numberFile")"
-  rm -f "$numberFile"
-  unset XAUTHORITY WAYLAND_DISPLAY
+  rm -f "$numberFile" "$errorFile"
   echo "Test display: $DISPLAY (Xvfb $XVFB_PID)"
 }
 

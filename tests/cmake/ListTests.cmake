@@ -7,6 +7,7 @@
 #   -D FIRST=<regex>           entries started early (the longest)
 #   -D FIRST_COST=<number>     their cost
 #   -D PROPERTIES=<file>       the properties every entry gets (a CMake list)
+#   -D RUNNER=<file>           the command every entry's program runs under (may be empty)
 cmake_minimum_required(VERSION 3.20)
 
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
@@ -15,6 +16,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${status}):\n${errors}")
 endif()
 file(READ "${PROPERTIES}" common_properties)
+file(READ "${RUNNER}" runner)
 
 set(text "# Written by tests/cmake/ListTests.cmake after ${PROGRAM} was linked.\n")
 set(suite "")
@@ -29,7 +31,7 @@ function(add_entry name filter cost)
   quoted("${name}" qname)
   quoted("${PROGRAM}" qprogram)
   quoted("--gtest_filter=${filter}" qfilter)
-  string(APPEND text "add_test(${qname} ${qprogram} ${qfilter})\n")
+  string(APPEND text "add_test(${qname}${runner} ${qprogram} ${qfilter})\n")
   string(APPEND text "set_tests_properties(${qname} PROPERTIES ${common_properties} COST ${cost})\n")
   set(text "${text}" PARENT_SCOPE)
 endfunction()
