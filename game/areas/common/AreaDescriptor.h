@@ -34,7 +34,7 @@ struct AreaRuns {
   // Its runs are kept under tests/runs: <key>_opening.pad and .digest (the
   // recorded opening), <key>_whole_fire.digest, <key>_whole_idle.digest and
   // <key>_timeline.txt (the whole-area runs). The tests play every area
-  // that says so; an area without them yet is left out.
+  // that says so, and the area list's test fails on one that does not.
   bool recorded = false;
   // The game the harness starts: 0 a full game from area 1 (area 1's
   // way), else a game started at the area, as the area select starts one.

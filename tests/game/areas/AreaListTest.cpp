@@ -34,6 +34,9 @@ TEST(AreaList, EveryAreaOnceInOrderWithItsMakersMapAndNames) {
     EXPECT_LE(a.load.music.size(), static_cast<size_t>(kMusicBlockCapacity));
     EXPECT_GT(a.runs.frameBudget, 0);
     EXPECT_GT(a.runs.digestEvery, 0);
+    // The whole-area, recorded-run and map tests play only the areas whose
+    // runs are kept: an area without them would pass unplayed.
+    EXPECT_TRUE(a.runs.recorded) << "no whole-area or recorded runs kept under tests/runs";
   }
   EXPECT_EQ(FindArea(0), nullptr);
   EXPECT_EQ(FindArea(kAreaCount + 1), nullptr);
