@@ -1,5 +1,5 @@
-// Whole frames of the first stand-in area at 800 x 600 on the software
-// renderer (its map's stand-in enemies held back), with and without the
+// Whole frames of the first area at 800 x 600 on the software renderer (no
+// more of its map's enemies let in), with and without the
 // medium enemy's carrier hanging under the play plane: its hull reaches from
 // the top of the field down to the ship, with eight engine glows and its two
 // emitters' bullets. Each frame is the game's frame, its draws through the
@@ -20,8 +20,6 @@
 #include "bench/GameSession.h"
 #include "bench/MomentFigures.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
-#include "game/areas/standin/StandInArea.h"
-#include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
 #include "game/save/Settings.h"
 #include "game/scenes/EnemyMap.h"
@@ -74,11 +72,8 @@ void RunCase(benchmark::State& state, const char* name, bool withCarrier, bool s
     state.SkipWithError(game.ready() ? "the area has ended" : "no device");
     return;
   }
-  // The map's stand-in enemies come and go: without them every case sees
-  // the same area.
+  // No more of the map's enemies come: every case sees much the same area.
   gEnemySpawnerOn = 0;
-  for (CEnemyGlobal* o : gObjectListA)
-    if (dynamic_cast<CPlaceholderEnemy*>(o) != nullptr) KillObject(o);
   if (GEnemyM001* c = Carrier().Live()) KillObject(c);
   // The carrier's glows are made as it arrives, so the setting comes first.
   SetSetting(simpleEffects ? 1 : 0, "SYSTEM", kEffectSimpleIndex);

@@ -157,24 +157,24 @@ BENCHMARK(BM_AreaFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 // layers rising past the ship and the cloud sea under them
 // (bench_area3_stage_frame times its later moments). The ship is kept from
 // being hit, so that no continue screen comes.
-constexpr int kStandInLeadIn = 150;
-constexpr int kStandInFrames = 1550;
+constexpr int kArea3LeadIn = 150;
+constexpr int kArea3Frames = 1550;
 
-void BM_StandInAreaFrame(benchmark::State& state) {
+void BM_Area3OpeningFrame(benchmark::State& state) {
   Game& game = TheGame();
-  if (!game.ready() || !game.EnterLaterArea(3, kStandInLeadIn)) {
+  if (!game.ready() || !game.EnterLaterArea(3, kArea3LeadIn)) {
     state.SkipWithError(game.ready() ? "area 3 did not come" : "no device");
     return;
   }
   int frames = 0;
   TimeFrames(state, "area 3", [&game, &frames] {
-    if (++frames > kStandInFrames) return false;
+    if (++frames > kArea3Frames) return false;
     bench::HoldShip();
     game.Frame();
     return true;
   });
 }
-BENCHMARK(BM_StandInAreaFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Area3OpeningFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The pause menu over area 3's bright sky, at the same moment: the scene held,
 // the panel, and the two score lines on their dark plates. Resumed after.
@@ -182,7 +182,7 @@ constexpr int kPauseOpenFrames = 20;  // the request, then the panel unfolding
 
 void BM_PausedFrame(benchmark::State& state) {
   Game& game = TheGame();
-  if (!game.ready() || !game.EnterLaterArea(3, kStandInLeadIn)) {
+  if (!game.ready() || !game.EnterLaterArea(3, kArea3LeadIn)) {
     state.SkipWithError(game.ready() ? "area 3 did not come" : "no device");
     return;
   }

@@ -1,4 +1,4 @@
-// Whole frames of the second stand-in area at 800 x 600 on the software
+// Whole frames of the second area at 800 x 600 on the software
 // renderer (its map's enemies held back), with and without area 2's
 // mid-boss fighting: two gunships at scale 4.5 circling the field with
 // their wings, batteries, engine glows and the batteries' aimed bullets.

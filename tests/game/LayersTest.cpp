@@ -168,7 +168,7 @@ TEST(Layers, NoLayerIncludesOneAboveIt) {
 struct AreaInclude {
   std::string file;
   std::string line;
-  std::string folder;  // "area1", "common", "contract", "standin", "" ...
+  std::string folder;  // "area1", "common", "contract", "" ...
   std::string target;  // the path included, from the source root
 };
 
@@ -194,7 +194,7 @@ std::vector<AreaInclude> IncludesOfAreas() {
 
 // The area folder a path names ("area2" for game/areas/area2/boss/GSBoss02.h),
 // or "" when it names none: the folders of game/areas/ other than common/
-// and contract/ are areas (standin/ holds the areas still to be built).
+// and contract/ are areas.
 std::string AreaOf(const std::string& path) {
   static const std::string kAreas = "game/areas/";
   if (path.rfind(kAreas, 0) != 0) return "";

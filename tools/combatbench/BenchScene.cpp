@@ -9,9 +9,9 @@
 #include "engine/sound/Music.h"
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
-#include "game/areas/standin/StandInArea.h"
 #include "game/frontend/PauseMenu.h"
 #include "game/frontend/StartGame.h"
+#include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/scenery/EnemyFog.h"
 #include "game/scenes/EnemyMap.h"
@@ -44,6 +44,30 @@ bool InScript(const BenchSpawn& row, int32_t frame) {
 }
 
 }  // namespace
+
+// The area's sky dome round the camera, slowly turning, in place of the
+// area's scenery: the bench draws over the whole screen, as every area
+// does. (The recorded runs played on the bench name it in their digests.)
+class CStandInBackdrop final : public CEnemyRender3D {
+ public:
+  explicit CStandInBackdrop(int32_t area) : CEnemyRender3D(1), scene_(gCurrentScene) {
+    // Each area's sky dome, areas 1 to 5.
+    constexpr int kModel[kAreaCount] = {105, 105, 106, 106, 106};
+    SetModel(this, kModel[area >= 1 && area <= kAreaCount ? area - 1 : 0]);
+    modelBlock.scale = 40.0f;
+    modelBlock.fog = 0;
+  }
+  void Move() override {
+    if (gCurrentScene != scene_) {
+      KillObject(this);
+      return;
+    }
+    modelBlock.yaw += 0.0005f;
+  }
+
+ private:
+  int32_t scene_;  // it leaves when another scene is current
+};
 
 BenchOptions& GetBenchOptions() {
   static BenchOptions options;

@@ -1,7 +1,8 @@
 // The front end's road through the frame update, keys as the input sees
 // them: the opening, the title and its difficulty page, a full game through
-// area 1's launch and the stand-in areas, the ending and the after-game
-// flow, and the title again; a replay watched from the title and back.
+// area 1's launch and the areas' hand-overs, the ending and the after-game
+// flow, and the title again; a replay watched from the title and back, and
+// one played back to the final boss's end.
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -22,11 +23,14 @@
 #include "game/areas/area3/stage/BGArea003.h"
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/areas/area5/stage/BGArea005.h"
-#include "game/areas/standin/StandInArea.h"
+#include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/camera/ScreenEffects.h"
 #include "game/frontend/Achievements.h"
+#include "game/frontend/ContinueScreen.h"
+#include "game/frontend/Ending.h"
 #include "game/frontend/RankingView.h"
 #include "game/frontend/ReplayMenu.h"
+#include "game/frontend/StartGame.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TutorialBackdrop.h"
 #include "game/frontend/TutorialPage.h"
@@ -46,6 +50,8 @@
 #include "game/system/PadBits.h"
 #include "support/ProgramFolder.h"
 #include "tests/game/scenes/SceneWorld.h"
+#include "tests/harness/GameHarness.h"
+#include "tests/harness/ObjectQueries.h"
 #include "tools/assetgen/MapWriter.h"
 
 namespace flow_test {
@@ -226,7 +232,7 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(Count(CSystem2dDrawObject::kLetterboxTop), 1u) << "the game start's furniture stays";
   EXPECT_EQ(Title(), nullptr);
   ASSERT_NE(gFog, nullptr);
-  EXPECT_EQ(gFog->colour & 0xFFFFFFu, 0u) << "the stand-in area sets the black fog preset";
+  EXPECT_EQ(gFog->colour & 0xFFFFFFu, 0u) << "area 1 sets the black fog preset";
   EXPECT_EQ(gFog->end, 240.0f);
   // The first full game ever is announced.
   const auto banners = [] {
@@ -464,33 +470,46 @@ TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPag
 }  // namespace
 }  // namespace flow_test
 
-namespace core_test {
+namespace replay_end_test {
 namespace {
 
-class StandInReplay : public SceneWorld {
- protected:
-  void SetUp() override {
-    SceneWorld::SetUp();
-    saved_ = gSaveHeader;
-  }
-  void TearDown() override {
-    gSaveHeader = saved_;
-    gGameMode = 0;
-    SceneWorld::TearDown();
-  }
-  SaveHeader saved_;
-};
-
-TEST_F(StandInReplay, AReplayWatchedToItsEndGoesToTheTitleAndRecordsNothing) {
-  gSaveHeader = SaveHeader{};
-  gGameMode = 1;
+// A full game played back to its end: the final boss, in a playback, shows
+// the game-over caption instead of asking for the ending (its own test
+// holds the choice), and the caption goes back to the title. Neither the
+// ending nor the after-game flow comes, though the game's own makers stand
+// ready for both, and the save is left as it was.
+TEST(ReplayEnd, AFullGamePlayedBackToTheFinalBossesEndGoesToTheTitleAndRecordsNothing) {
+  harness::GameHarness game({.area = 5,
+                             .gameScenes = {kSceneEnding, kSceneAfterGame},
+                             .draw = harness::DrawMode::kDrop});
+  // As a playback starts (StartGame): a full game, its record played back,
+  // which here is empty and gives the ship no input.
+  gGameMode = kStartReplay;
   gGameState->startArea = 0;
+  gReplayLog.Reset();
+  gReplayLog.playbackPosition = 0;
+  gReplayLog.playback = 1;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  MakeGSLastBoss();
+  game.Step();
+  GSLastBoss* body = harness::FindObject<GSLastBoss>(GSLastBoss::kBody);
+  ASSERT_NE(body, nullptr);
+  // Straight to the last battle, which the kill ends.
+  body->workInt[GSLastBoss::kState] = GSLastBoss::kFinalBattle;
+  body->life = 0;
   const SaveHeader before = gSaveHeader;
-  new CStandInAreaCtrl(5);
-  for (int frame = 0; frame <= CStandInAreaCtrl::kLength && gSceneRequest == -1; ++frame) UpdateObjects();
+  bool caption = false;
+  for (int frame = 0; frame < 2000 && gSceneRequest < 0; ++frame) {
+    game.Step();
+    caption = caption || harness::CountObjects<CGameOverCtrl>() > 0;
+  }
+  EXPECT_TRUE(caption) << "the game-over caption";
   EXPECT_EQ(gSceneRequest, kSceneTitle) << "neither the ending nor the after-game flow";
-  EXPECT_EQ(gSaveHeader, before);
+  game.Step();
+  EXPECT_EQ(gCurrentScene, kSceneTitle);
+  EXPECT_EQ(harness::CountObjects<CEndingCtrl>(), 0u);
+  EXPECT_TRUE(gSaveHeader == before) << "the playback changed the save";
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace replay_end_test
