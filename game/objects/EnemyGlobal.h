@@ -1,12 +1,14 @@
 #pragma once
 // The game-object base. Everything that exists in play derives from it
 // through one of the drawable bases; its 30 virtual operations stay in this
-// order, and the object data keep the order other code relies on (the work
-// floats and ints are addressed by index).
+// order (the 31st, last, serves only the tests' state hash), and the object
+// data keep the order other code relies on (the work floats and ints are
+// addressed by index).
 //
 // Objects are made with new; the constructor appends them to object list A
 // (layer 0) or B (layer 1). Their creator never deletes them: KillObject
 // marks them and the object pass deletes them at the end of the frame.
+#include <bit>
 #include <cstdint>
 
 #include "game/objects/ObjectLink.h"
@@ -35,6 +37,34 @@ enum PlayerHarmGroup : int32_t {
 inline constexpr int kWorkIntFireWord = 16;      // non-zero while the owner wants its emitters to fire
 inline constexpr int kWorkIntStopWord = 10;      // non-zero ends the emitters that fire on their own timer
 inline constexpr int kWorkFloatEmitterAim = 16;  // the emitters' aim angle, half-turns
+
+// The state an object keeps in typed members of its own class (counts,
+// phases, timers, flags, a kind it rewrites) rather than in the common
+// record, as 32-bit words: the tests' running state hash folds them with
+// the record (tests/harness/StateDigest.h). Nothing in the game reads them.
+class OwnStateWords {
+ public:
+  static constexpr int kCapacity = 24;
+  void Add(int32_t value) { Put(static_cast<uint32_t>(value)); }
+  void Add(bool value) { Put(value ? 1u : 0u); }
+  void Add(float value) { Put(std::bit_cast<uint32_t>(value)); }
+  void Add(const plat::Vector3& value) {
+    Add(value.x);
+    Add(value.y);
+    Add(value.z);
+  }
+  // Past kCapacity the words are counted but not kept: the hash refuses them.
+  int Count() const { return count_; }
+  const uint32_t* Words() const { return words_; }
+
+ private:
+  void Put(uint32_t word) {
+    if (count_ < kCapacity) words_[count_] = word;
+    ++count_;
+  }
+  uint32_t words_[kCapacity] = {};
+  int count_ = 0;
+};
 
 // Which weapons and harm groups an object answers to; all four 0 keeps it
 // out of the target list.
@@ -78,6 +108,8 @@ class CEnemyGlobal : public CEnemyBase {
   virtual void Draw() = 0;
   virtual void DrawCollisionBox();
   virtual void InheritHitFlash();
+  // Adds the object's own typed state (OwnStateWords); most keep none.
+  virtual void AddOwnState(OwnStateWords& /*words*/) const {}
 
   bool IsDead() const { return dead != 0; }
 

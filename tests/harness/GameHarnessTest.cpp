@@ -210,6 +210,47 @@ TEST(GameHarness, RunWordKeepsADifferenceThatHealedBeforeTheCheckpoint) {
   EXPECT_EQ(line(true).running, healed.running) << "and the same run gives the same word";
 }
 
+// An object whose class keeps a phase of its own in a typed member, held
+// wrong for a while and then put back.
+class PhasedProbe final : public CEnemyRender3D {
+ public:
+  PhasedProbe(bool fault, int wordsAdded) : CEnemyRender3D(0), fault_(fault), wordsAdded_(wordsAdded) {}
+  void Move() override {
+    ++frame_;
+    phase_ = fault_ && frame_ >= 10 && frame_ < 40 ? 1 : 0;
+  }
+  void AddOwnState(OwnStateWords& words) const override {
+    for (int i = 0; i < wordsAdded_; ++i) words.Add(phase_);
+  }
+
+ private:
+  bool fault_;
+  int wordsAdded_;
+  int32_t frame_ = 0;
+  int32_t phase_ = 0;
+};
+
+// The typed state a class adds (AddOwnState) is part of the run word: the
+// phase's difference shows though nothing of the common record moved. The
+// replays' fields (kMotion) leave it out, and a class that adds more words
+// than the record holds stops the run.
+TEST(GameHarness, RunWordKeepsAnObjectsOwnTypedState) {
+  const auto run = [](bool fault, RunningHash::Fields fields) {
+    GameHarness game({.gameRandom = 0x1234});
+    game.SetRunningHashFilter({}, fields);
+    new PhasedProbe(fault, 1);
+    game.Step(60);
+    return game.Digest().running;
+  };
+  EXPECT_NE(run(true, RunningHash::Fields::kAll), run(false, RunningHash::Fields::kAll));
+  EXPECT_EQ(run(true, RunningHash::Fields::kAll), run(true, RunningHash::Fields::kAll));
+  EXPECT_EQ(run(true, RunningHash::Fields::kMotion), run(false, RunningHash::Fields::kMotion));
+
+  GameHarness game;
+  new PhasedProbe(false, OwnStateWords::kCapacity + 1);
+  EXPECT_THROW(game.Step(), std::logic_error);
+}
+
 // The same input gives the same digests; a shake draws from the gameplay
 // generator, so another start state shows at the next checkpoint.
 TEST(GameHarness, RecordedRunsRepeatAndADifferenceIsReported) {

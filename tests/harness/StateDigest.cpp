@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 
+#include "game/objects/EnemyGlobal.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
 #include "game/player/Player.h"
@@ -82,8 +85,9 @@ class WordFold {
 // An object's record as 32-bit words: every frame of a long run meets every
 // object, so its words are summed Fletcher's way (a running sum and the sum
 // of the running sums: a change in any word, or two words swapped, changes
-// the pair) and only the pair is folded.
-constexpr size_t kRecordWords = 8 + 1 + 6 + 32 + 32;
+// the pair) and only the pair is folded. The record ends with the object's
+// own typed state (AddOwnState), none for most.
+constexpr size_t kRecordWords = 8 + 1 + 6 + 32 + 32 + OwnStateWords::kCapacity;
 
 uint64_t RecordSum(const uint32_t* words, size_t count) {
   uint64_t sum = 0, sumOfSums = 0;
@@ -110,6 +114,13 @@ void FoldObject(WordFold& h, const CEnemyGlobal& o, RunningHash::Fields fields) 
     n += 32;
     std::memcpy(words + n, o.workFloat, sizeof o.workFloat);
     n += 32;
+    OwnStateWords own;
+    o.AddOwnState(own);
+    if (own.Count() > OwnStateWords::kCapacity)
+      throw std::logic_error(ClassName(o) + " adds " + std::to_string(own.Count()) + " words of its own state, more than " +
+                             std::to_string(OwnStateWords::kCapacity));
+    std::memcpy(words + n, own.Words(), sizeof(uint32_t) * static_cast<size_t>(own.Count()));
+    n += static_cast<size_t>(own.Count());
   }
   h.Add(ClassHash(o));
   h.Add(RecordSum(words, n));

@@ -48,8 +48,10 @@ StateDigest TakeStateDigest(int64_t frame);
 
 // Every frame's whole state folded into one word: the frame, score, ships,
 // gauge, the gameplay generator, the ship's place, and of every live object
-// in pass order its class, position, velocities, life, angular velocities
-// and all its work ints and floats. Folded after every frame of a run, it makes a
+// in pass order its class, position, velocities, life, angular velocities,
+// all its work ints and floats and the typed state its class keeps
+// besides (CEnemyGlobal::AddOwnState: a boss's counts and phases, a kind it
+// rewrites). Folded after every frame of a run, it makes a
 // difference that comes and goes between two checkpoints fail the run all
 // the same.
 class RunningHash {

@@ -56,6 +56,10 @@ class CStageController : public CEnemyRender3D {
   struct StandIn {};
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override {
+    words.Add(platform_.x);
+    words.Add(platform_.height);
+  }
 
   // The typed face of the record's work data. The script writes them; other
   // objects read them, and move the script on only through Signal.

@@ -105,6 +105,7 @@ class GSBoss01 final : public CEnemyRender3D {
   GSBoss01(int32_t kind, CEnemyGlobal* creator);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
   ObjectRef<CStageController> stage;  // kind 0

@@ -60,6 +60,7 @@ class CEnemyFleetObjec : public CEnemyRender3D {
   // At (x, y, z) in the parent's frame; links by kind (its row).
   CEnemyFleetObjec(CEnemyGlobal* parent, int32_t kind, float x, float y, float z);
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
 

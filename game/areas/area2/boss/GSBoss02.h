@@ -135,6 +135,7 @@ class GSBoss02 final : public CEnemyRender3D {
   GSBoss02(CEnemyGlobal* creator, int32_t kind);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
   // Who made it: the destruction reaches the controller through it.

@@ -42,6 +42,7 @@ class GEnemyBM02_02 : public CEnemyRender3D {
 
   GEnemyBM02_02(int32_t kind, int32_t index, CEnemyGlobal* predecessor);
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
   // Controller: the core bottom; head: the controller; segment: the piece

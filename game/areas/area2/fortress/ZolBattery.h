@@ -80,6 +80,7 @@ class CEnemyZolBattery : public CEnemyRender3D {
 
   CEnemyZolBattery(CEnemyGlobal* parent, int32_t kind, float x, float y, float z);
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
 

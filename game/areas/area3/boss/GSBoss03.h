@@ -133,6 +133,7 @@ class GSBoss03 final : public CEnemyRender3D {
   GSBoss03(CEnemyGlobal* creator, int32_t kind);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   // The body's state, or -1 when it is gone.
   int32_t BodyState() const;

@@ -103,6 +103,7 @@ class GSBoss03_2 final : public CEnemyRender3D {
   static GSBoss03_2* ConstructBattery(GSBoss03_2* sideBody, float x, int32_t index);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
   // The main body: the ground unit's controller and body, and the stage.

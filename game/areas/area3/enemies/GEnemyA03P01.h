@@ -71,6 +71,10 @@ class GEnemyA03P01 final : public CEnemyClipBySec3D {
                int32_t a9, int32_t a10, int32_t a11);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override {
+    words.Add(kind);
+    words.Add(leaderSeen_);
+  }
 
   int32_t kind;
   ObjectRef<> leader;

@@ -91,6 +91,7 @@ class GEnemyA03S01 final : public CEnemyClipBySec3D {
   GEnemyA03S01(int32_t kind, int32_t column);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   // A gunship this wave controller sent out has been shot down.
   void CountKill() { ++workInt[kKillCount]; }

@@ -98,6 +98,7 @@ class GEnemyMB03 final : public CEnemyRender3D {
   GEnemyMB03(CEnemyGlobal* parent, int32_t kind);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
 

@@ -68,6 +68,7 @@ class GEnemyMB03_02 final : public CEnemyRender3D {
   GEnemyMB03_02(CEnemyGlobal* creator, int32_t kind);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
   // The controller's stage, and the body's controller.

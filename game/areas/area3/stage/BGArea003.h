@@ -71,6 +71,10 @@ class CBGArea003 : public CStageController {
   static constexpr int32_t kClearFrame = 300;
 
   CBGArea003();
+  void AddOwnState(OwnStateWords& words) const override {
+    CStageController::AddOwnState(words);
+    words.Add(ease_);
+  }
 
   int32_t MidBossDone() const { return workInt[kMidBossDoneSlot]; }
   float EaseParameter() const { return ease_; }

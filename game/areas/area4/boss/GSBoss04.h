@@ -99,6 +99,15 @@ class GSBoss04 final : public CEnemyRender3D {
   GSBoss04(int32_t kind, CEnemyGlobal* creator);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override {
+    words.Add(kind);
+    for (const int32_t word : {partsDown, cycleCount, armPhase, frontPhase, rearPhase}) words.Add(word);
+    for (const ArmPose& arm : armPose) {
+      words.Add(arm.angle);
+      words.Add(arm.radius);
+      words.Add(arm.at);
+    }
+  }
 
   int32_t State() const { return workInt[kState]; }
   int32_t Frame() const { return workInt[kFrame]; }

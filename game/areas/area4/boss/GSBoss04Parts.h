@@ -105,6 +105,7 @@ class GSBoss04Parts final : public CEnemyRender3D {
   GSBoss04Parts(int32_t kind, CEnemyGlobal* creator);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t State() const { return workInt[kState]; }
 

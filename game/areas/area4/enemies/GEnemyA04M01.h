@@ -66,6 +66,7 @@ class GEnemyA04M01 final : public CEnemyClipBySec3D {
   GEnemyA04M01(int32_t kind, int32_t column);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
 

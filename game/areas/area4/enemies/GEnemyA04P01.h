@@ -63,6 +63,10 @@ class GEnemyA04P01 final : public CEnemyClipBySec3D {
   GEnemyA04P01(int32_t variant, CEnemyGlobal* owner, float x, float y, float z, float f, int32_t n);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override {
+    words.Add(beenInField_);
+    words.Add(reported_);
+  }
   // The convoy comes in from far below the field, too far for the 120
   // frames off the field the others are allowed: its carriers and tanks
   // count them only once they have been inside.

@@ -101,6 +101,7 @@ class GEnemyMB04 final : public CEnemyRender3D {
   GEnemyMB04(int32_t kind, float x, float y, float z, CEnemyGlobal* link);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t State() const { return workInt[kState]; }
   int32_t Frame() const { return workInt[kCounter]; }

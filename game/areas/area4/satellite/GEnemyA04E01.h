@@ -66,6 +66,7 @@ class GEnemyA04E01 final : public CEnemyRender3D {
   GEnemyA04E01(int32_t kind, float x, float y, float z, float vx, float vy, float vz, CEnemyGlobal* link);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(haltedMap_); }
 
   // True once the satellite has halted the map itself (no fight held it).
   bool HaltedTheMap() const { return haltedMap_; }

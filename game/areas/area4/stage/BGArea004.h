@@ -53,6 +53,10 @@ class CBGArea004 : public CStageController {
   static constexpr int32_t kClearFrame = 300;
 
   CBGArea004();
+  void AddOwnState(OwnStateWords& words) const override {
+    CStageController::AddOwnState(words);
+    words.Add(progress_);
+  }
 
   // The scenery's x offset and height, which the scroll master and the
   // scenery add to their places every frame.

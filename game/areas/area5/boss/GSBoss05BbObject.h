@@ -33,6 +33,7 @@ class GSBoss05BbObject final : public CEnemyRenderBB {
   GSBoss05BbObject(int32_t kind, CEnemyGlobal* mainBody, float angle, float height);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(patternSlot_); }
 
   // The pattern slot it draws (kPatternA5Panel, then kPatternA5PanelChanged).
   int32_t PatternSlot() const { return patternSlot_; }

@@ -107,6 +107,7 @@ class GSLastBoss final : public CEnemyRender3D {
   GSLastBoss(CEnemyGlobal* link, int32_t kind);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t kind;
   // The body's controller: the destruction moves it on through it.

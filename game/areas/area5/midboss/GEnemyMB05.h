@@ -124,6 +124,7 @@ class GEnemyMB05 final : public CEnemyRender3D {
   GEnemyMB05(int32_t kind, CEnemyGlobal* creator);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
 
   int32_t State() const { return workInt[kState]; }
   int32_t Frame() const { return workInt[kCounter]; }

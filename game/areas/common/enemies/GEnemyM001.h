@@ -63,6 +63,7 @@ class GEnemyM001 : public CEnemyClipBySec3D {
   GEnemyM001(int32_t kind, int32_t column, CEnemyGlobal* parent);
 
   void Move() override;
+  void AddOwnState(OwnStateWords& words) const override { words.Add(kind); }
   // A rock starts so far above the field that its 120 frames off the field
   // would run out before it got in: it counts them only once it is in.
   void CheckOffScreen() override;
