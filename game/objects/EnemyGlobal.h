@@ -56,6 +56,8 @@ class OwnStateWords {
   // Past kCapacity the words are counted but not kept: the hash refuses them.
   int Count() const { return count_; }
   const uint32_t* Words() const { return words_; }
+  // For the next object: the hash takes every object's through one.
+  void Clear() { count_ = 0; }
 
  private:
   void Put(uint32_t word) {

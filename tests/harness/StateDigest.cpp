@@ -98,8 +98,8 @@ uint64_t RecordSum(const uint32_t* words, size_t count) {
   return sum ^ (sumOfSums << 32 | sumOfSums >> 32);
 }
 
-// One object's share of a frame's state.
-void FoldObject(WordFold& h, const CEnemyGlobal& o, RunningHash::Fields fields) {
+// One object's share of a frame's state; `own` takes its own typed state.
+void FoldObject(WordFold& h, const CEnemyGlobal& o, RunningHash::Fields fields, OwnStateWords& own) {
   uint32_t words[kRecordWords];
   size_t n = 0;
   const plat::Vector3 p = o.GetPosition();
@@ -114,7 +114,7 @@ void FoldObject(WordFold& h, const CEnemyGlobal& o, RunningHash::Fields fields) 
     n += 32;
     std::memcpy(words + n, o.workFloat, sizeof o.workFloat);
     n += 32;
-    OwnStateWords own;
+    own.Clear();
     o.AddOwnState(own);
     if (own.Count() > OwnStateWords::kCapacity)
       throw std::logic_error(ClassName(o) + " adds " + std::to_string(own.Count()) + " words of its own state, more than " +
@@ -185,9 +185,10 @@ void RunningHash::Fold(int64_t frame) {
     const plat::Vector3 p = gPlayer->GetPosition();
     for (const float v : {p.x, p.y, p.z}) h.Add(v);
   }
+  OwnStateWords own;
   for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
     for (const CEnemyGlobal* o : *list) {
-      if (o != nullptr && !o->IsDead() && (!counts_ || counts_(*o))) FoldObject(h, *o, fields_);
+      if (o != nullptr && !o->IsDead() && (!counts_ || counts_(*o))) FoldObject(h, *o, fields_, own);
     }
   }
   value_ = h.Value();
