@@ -13,7 +13,7 @@ enum PlayerState : int32_t {
   kPlayerEntry = 2,
   kPlayerPlay = 3,
   kPlayerDeath = 4,
-  kPlayerReset = 99,  // the final boss's controller stops the ship for the caption
+  kPlayerReset = 99,  // the game's end stops the ship for the caption
 };
 
 enum PlayerMode : int32_t {

@@ -1,6 +1,14 @@
 #include "game/areas/common/StageController.h"
 
 #include "game/areas/contract/CameraAndScreen.h"
+#include "game/areas/contract/ShipFace.h"
+
+namespace {
+
+// What RunningStage finds.
+ObjectRef<CStageController> gRunningStage;
+
+}  // namespace
 
 CStageController::CStageController(int32_t scene, ViewYaw yaw) : CEnemyRender3D(0), scene_(scene), yaw_(yaw) {
   modelBlock.x = modelBlock.y = modelBlock.z = 0.0f;
@@ -11,6 +19,7 @@ CStageController::CStageController(int32_t scene, ViewYaw yaw) : CEnemyRender3D(
   hitFlags.blastHit = kHitBlocks;
   hitFlags.playerHarm = kHarmBody;
   SetModel(this, kModelPlaceholder);
+  gRunningStage = this;
 }
 
 CStageController::CStageController(StandIn) : CEnemyRender3D(0) {}
@@ -40,13 +49,21 @@ void CStageController::BuildView() {
 }
 
 bool CStageController::HandOver(int32_t nextScene, int32_t highestArea) {
-  if (!IsFullGame()) {
+  const bool ending = nextScene == kSceneEnding;
+  // A replay watched to its end earns nothing, the ending least of all.
+  if (!IsFullGame() || (ending && gGameMode != 0)) {
+    if (ShipFace* ship = GetShipFace(); ending && ship != nullptr) ship->state = kPlayerReset;
     if (const auto gameOver = GetPlayHooks().showGameOver) gameOver();
     return false;
   }
   gSceneRequest = nextScene;
   if (highestArea != kKeepHighestArea) RecordHighestArea(highestArea);
-  new CSystem2dDrawObject(CSystem2dDrawObject::kFlash, 0, 0);
+  if (ending) {
+    // The ship and the furniture of play do not follow into the ending.
+    gClearAllObjects = 1;
+  } else {
+    new CSystem2dDrawObject(CSystem2dDrawObject::kFlash, 0, 0);
+  }
   return true;
 }
 
@@ -57,6 +74,8 @@ CStageController* StageOf(CEnemyGlobal* object) {
 }
 
 const CStageController* StageOf(const CEnemyGlobal* object) { return StageOf(const_cast<CEnemyGlobal*>(object)); }
+
+CStageController* RunningStage() { return gRunningStage.Live(); }
 
 void StopMapScroll() { gMapScrollEnabled = 0; }
 void StartMapScroll() { gMapScrollEnabled = 1; }

@@ -20,7 +20,8 @@
 // nobody writes a stage's work slots.
 //
 // At the area's end HandOver requests the next scene of a full game (or
-// shows the game-over caption of a game of one area).
+// shows the game-over caption of a game of one area); after the last area
+// it leads to the ending.
 #include <cstdint>
 
 #include "game/areas/contract/Objects.h"
@@ -30,6 +31,7 @@
 // sub-state unless the area's controller says otherwise (OnSignal).
 enum class StageSignal : int32_t {
   kSetPieceDone,   // a set piece the script waits on has played out (a launch, a fortress part, a platform settling)
+  kMidBossPhase,   // a mid-boss's fight has moved on a stage (a pair of its parts is beaten)
   kMidBossDone,    // a mid-boss's fight is over
   kBossPhase,      // a boss's fight has moved on a stage (a phase begins, its body is beaten)
   kBossDown,       // a boss's fight is over and its end has played out: the area may close
@@ -118,7 +120,13 @@ class CStageController : public CEnemyRender3D {
   // The area's end. A full game requests `nextScene`, raises the save's
   // highest area to `highestArea` (kKeepHighestArea leaves it) and flashes
   // the screen white; a game of one area shows the game-over caption, which
-  // requests the after-game scene itself. Returns IsFullGame().
+  // requests the after-game scene itself. Returns true when the next scene
+  // is requested.
+  //
+  // After the last area `nextScene` is the ending, which only a full game
+  // in normal play reaches: none of the game's objects follow it there
+  // (no flash); a replay and a game of one area stop the ship, when there
+  // is one, under the caption.
   bool HandOver(int32_t nextScene, int32_t highestArea);
 
   int32_t Scene() const { return scene_; }
@@ -134,6 +142,10 @@ class CStageController : public CEnemyRender3D {
 // controller, else null.
 CStageController* StageOf(CEnemyGlobal* object);
 const CStageController* StageOf(const CEnemyGlobal* object);
+// The stage controller of the running scene, for what the enemy map makes
+// (it hangs below nothing): the last one made for a scene, while it lives;
+// never a stand-in. Null when there is none.
+CStageController* RunningStage();
 
 // The enemy map's scrolling (gMapScrollEnabled), which a stage, a mid-boss
 // or a boss stops while it fights and starts again.

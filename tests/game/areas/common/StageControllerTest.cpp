@@ -7,10 +7,12 @@
 
 #include "game/areas/common/StageController.h"
 #include "game/objects/PlayHooks.h"
+#include "game/player/Player.h"
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/screen/System2dDrawObject.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/ObjectQueries.h"
 
 namespace {
 
@@ -35,6 +37,13 @@ class TestStage final : public CStageController {
     if (overrideMidBoss && signal == StageSignal::kMidBossDone) return;
     CStageController::OnSignal(signal);
   }
+};
+
+// A stand-in of the tests' and benches' kind.
+class StandInStage final : public CStageController {
+ public:
+  StandInStage() : CStageController(StandIn{}) {}
+  void Move() override {}
 };
 
 // A piece of scenery that hangs below whatever it is given.
@@ -101,14 +110,15 @@ TEST(StageController, SignalsMoveTheScriptOnUnlessTheAreaSaysOtherwise) {
   GameHarness game;
   auto* stage = new TestStage(gCurrentScene, CStageController::ViewYaw::kKept);
   stage->SubState() = 6;
-  for (StageSignal s : {StageSignal::kSetPieceDone, StageSignal::kMidBossDone, StageSignal::kBossPhase,
-                        StageSignal::kBossDown, StageSignal::kScrollStopped})
+  for (StageSignal s : {StageSignal::kSetPieceDone, StageSignal::kMidBossPhase, StageSignal::kMidBossDone,
+                        StageSignal::kBossPhase, StageSignal::kBossDown, StageSignal::kScrollStopped})
     stage->Signal(s);
-  EXPECT_EQ(stage->SubState(), 11);
+  EXPECT_EQ(stage->SubState(), 12);
+  EXPECT_EQ(gStagePhase, 0) << "the base leaves the phase to the area";
   stage->overrideMidBoss = true;
   stage->Signal(StageSignal::kMidBossDone);
-  EXPECT_EQ(stage->SubState(), 11);
-  EXPECT_EQ(stage->signals.size(), 6u);
+  EXPECT_EQ(stage->SubState(), 12);
+  EXPECT_EQ(stage->signals.size(), 7u);
 
   stage->SetPlatformPose({3.0f, 42.0f});
   EXPECT_EQ(stage->Platform().x, 3.0f);
@@ -130,28 +140,52 @@ TEST(StageController, BlendsTheViewAtItsOwnRate) {
 
 int gGameOvers = 0;
 
+// To the next area, or after the last one to the ending, which a replay
+// never reaches: the ship stops there under the caption instead.
 TEST(StageController, HandsOverAFullGameAndShowsGameOverForOneArea) {
   struct Case {
+    const char* what;
     int32_t startArea;
+    int32_t gameMode;
+    int32_t nextScene;
     int32_t highestArea;
     bool full;
     int32_t savedHighest;
+    bool shipStops;
   };
-  for (const Case c : {Case{0, 1, true, 1}, Case{0, -1, true, 0}, Case{2, 1, false, 0}}) {
+  constexpr int32_t kNext = kSceneArea1 + 2;
+  const Case cases[] = {
+      {"a full game", 0, 0, kNext, 1, true, 1, false},
+      {"the highest area kept", 0, 0, kNext, -1, true, 0, false},
+      {"a full game played back", 0, 1, kNext, 1, true, 1, false},
+      {"one area", 2, 0, kNext, 1, false, 0, false},
+      {"the ending", 0, 0, kSceneEnding, 4, true, 4, false},
+      {"the ending played back", 0, 1, kSceneEnding, 4, false, 0, true},
+      {"the last area alone", 5, 0, kSceneEnding, 4, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     GameHarness game({.area = c.startArea});
+    CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -6.0f);
     PlayHooks& hooks = GetPlayHooks();
     const PlayHooks saved = hooks;
     hooks.showGameOver = [] { ++gGameOvers; };
     gSaveHeader.highestArea = 0;
     gGameOvers = 0;
+    gGameMode = c.gameMode;
     auto* stage = new TestStage(gCurrentScene, CStageController::ViewYaw::kKept);
     gSceneRequest = -1;
     const size_t flashes = CountFlashes();
-    EXPECT_EQ(stage->HandOver(kSceneArea1 + 2, c.highestArea), c.full);
-    EXPECT_EQ(gSceneRequest, c.full ? kSceneArea1 + 2 : -1);
-    EXPECT_EQ(CountFlashes() - flashes, c.full ? 1u : 0u);
+    EXPECT_EQ(stage->HandOver(c.nextScene, c.highestArea), c.full);
+    EXPECT_EQ(gSceneRequest, c.full ? c.nextScene : -1);
+    const bool ending = c.full && c.nextScene == kSceneEnding;
+    EXPECT_EQ(CountFlashes() - flashes, c.full && !ending ? 1u : 0u);
+    EXPECT_EQ(gClearAllObjects, ending ? 1 : 0) << "nothing of play follows into the ending";
     EXPECT_EQ(gGameOvers, c.full ? 0 : 1);
     EXPECT_EQ(gSaveHeader.highestArea, c.savedHighest);
+    EXPECT_EQ(ship->state == kPlayerReset, c.shipStops);
+    gGameMode = 0;
+    gClearAllObjects = 0;
     hooks = saved;
   }
 }
@@ -167,6 +201,20 @@ TEST(StageController, ObjectsFindTheStageAtTheTopOfTheirParentChain) {
   EXPECT_EQ(StageOf(constPart), stage);
   // A chain without a stage at its top has none.
   EXPECT_EQ(StageOf(new Piece(new Piece(nullptr))), nullptr);
+}
+
+// What the enemy map makes hangs below nothing: it finds the stage of the
+// running scene, the last one made, never a stand-in; none once it is gone.
+TEST(StageController, WhatTheMapMakesFindsTheRunningStage) {
+  GameHarness game;
+  auto* first = new TestStage(gCurrentScene, CStageController::ViewYaw::kKept);
+  EXPECT_EQ(RunningStage(), first);
+  auto* second = new TestStage(gCurrentScene, CStageController::ViewYaw::kKept);
+  EXPECT_EQ(RunningStage(), second);
+  new StandInStage;
+  EXPECT_EQ(RunningStage(), second);
+  KillObject(second);
+  EXPECT_EQ(RunningStage(), nullptr) << "not while it goes, nor the one before";
 }
 
 TEST(StageController, TheMapScrollStopsAndStarts) {
