@@ -24,7 +24,7 @@
 // GEnemyA03P01Stations.cpp.
 #include <cstdint>
 
-#include "game/areas/area3/enemies/CraftSteps.h"
+#include "game/areas/area3/CraftSteps.h"
 #include "game/areas/contract/Objects.h"
 
 class GEnemyA03P01 final : public CEnemyClipBySec3D {

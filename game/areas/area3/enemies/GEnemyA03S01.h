@@ -25,7 +25,7 @@
 // GEnemyA03S01Battleship.cpp.
 #include <cstdint>
 
-#include "game/areas/area3/enemies/CraftSteps.h"
+#include "game/areas/area3/CraftSteps.h"
 #include "game/areas/contract/Objects.h"
 
 class GEnemyA03S01 final : public CEnemyClipBySec3D {

@@ -2,7 +2,7 @@
 // wings and arms turn into. Each takes its timing from the body's state and
 // counter, read through its parent link every frame.
 #include "engine/math/EngineMath.h"
-#include "game/areas/area3/enemies/CraftSteps.h"
+#include "game/areas/area3/CraftSteps.h"
 #include "game/areas/area3/midboss/GEnemyMB03.h"
 #include "game/areas/contract/Effects.h"
 #include "game/areas/contract/Objects.h"

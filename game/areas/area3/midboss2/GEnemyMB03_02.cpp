@@ -2,7 +2,7 @@
 
 #include "engine/math/EngineMath.h"
 #include "game/areas/area3/Area3Models.h"
-#include "game/areas/area3/enemies/CraftSteps.h"
+#include "game/areas/area3/CraftSteps.h"
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/contract/CameraAndScreen.h"

@@ -1,4 +1,4 @@
-#include "game/areas/area3/enemies/CraftSteps.h"
+#include "game/areas/area3/CraftSteps.h"
 
 #include "game/areas/contract/CameraAndScreen.h"
 #include "game/areas/contract/Effects.h"

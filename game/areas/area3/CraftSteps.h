@@ -1,7 +1,9 @@
 #pragma once
 // Steps that area 3's map enemies (GEnemyA03S01.h) and the enemies they
 // launch (GEnemyA03P01.h) share: a small fighter's attack run at the ship,
-// a gunship's burning wreck and the small explosions a wreck leaves behind.
+// a gunship's burning wreck and the small explosions a wreck leaves behind,
+// which the mid-bosses' wrecks leave too. Beside the area's folders, as
+// they all use it.
 #include <cstdint>
 
 class CEnemyRender3D;
