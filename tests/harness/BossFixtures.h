@@ -31,11 +31,23 @@
 namespace harness {
 
 // A stage controller that does nothing each frame: a boss finds a stage to
-// tell and to read, and the test sets what the stage would.
+// tell and to read, and the test sets what the stage would. It notes the
+// signals it is given and moves its sub-state on for each (the base's way).
 class StillStage : public CStageController {
  public:
   StillStage() : CStageController(StandIn{}) {}
+  // The running stage (RunningStage), which what the enemy map makes tells.
+  struct Running {};
+  explicit StillStage(Running) : CStageController(gCurrentScene, ViewYaw::kKept) {}
   void Move() override {}
+
+  std::vector<StageSignal> signals;
+
+ protected:
+  void OnSignal(StageSignal signal) override {
+    signals.push_back(signal);
+    CStageController::OnSignal(signal);
+  }
 };
 
 // The model slot the object draws, or -1 without a model.

@@ -3,9 +3,9 @@
 // the large battery is wrecked falls back, drives off the bottom of the
 // field and goes up in a last explosion.
 #include "engine/math/EngineMath.h"
+#include "game/areas/area3/Area3Script.h"
 #include "game/areas/area3/boss/GSBoss03.h"
 #include "game/areas/area3/boss/GSBoss03_2.h"
-#include "game/areas/area3/stage/BGArea003.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/contract/CameraAndScreen.h"
 #include "game/areas/contract/Effects.h"
@@ -79,14 +79,14 @@ void GSBoss03::MoveBody() {
       Entrance();
       break;
     case kAwaitTurn:
-      if (gStagePhase == CBGArea003::kPhaseTurn) {
+      if (gStagePhase == area3::kPhaseTurn) {
         SetCameraMode(kCameraPlay, kCameraRiding);
         workInt[kState] = kRiding;
       }
       break;
     case kRiding:
       Ride(kRideShare);
-      if (gStagePhase == CBGArea003::kPhaseBossWaits) workInt[kState] = kLastStand;
+      if (gStagePhase == area3::kPhaseBossWaits) workInt[kState] = kLastStand;
       break;
     case kLastStand:
       Ride(kCentreShare);
@@ -141,7 +141,7 @@ void GSBoss03::Build() {
 // ship held, the field cleared, the boss track, the map stopped, the
 // caption and the engines' rumble; 180 frames later the camera returns.
 void GSBoss03::Entrance() {
-  if (gStagePhase != CBGArea003::kPhasePendulum) return;
+  if (gStagePhase != area3::kPhasePendulum) return;
   const int32_t frame = ++workInt[kFrame];
   if (frame == 1) {
     new CEnemyCamera(kCameraScript, this, kCameraEntrance, 0.0f, 0.0f, 0.0f);

@@ -230,7 +230,7 @@ void GSBoss03_2::Ride() {
   if (bodyState == GSBoss03::kDrivingOff) {
     workInt[kState] = kTakeOff;
     workInt[kFrame] = 0;
-    ++gStagePhase;
+    SignalStage(stage, StageSignal::kBossPhase);
   }
 }
 

@@ -16,9 +16,10 @@
 //   20       the main body's end: the crash into the sea, or the departure
 //            after three cycles
 //
-// The main body moves the ground unit's controller on twice (its end, then
-// the blast or the departure's last frame), which stops the boss track and
-// then tells the stage the fight is over. Every piece keeps the main body by
+// The main body's take-off ends the stage's wait for it (kBossPhase); it
+// moves the ground unit's controller on twice (its end, then the blast or
+// the departure's last frame), which stops the boss track and then tells
+// the stage the fight is over. Every piece keeps the main body by
 // weak reference; a piece whose parent is gone removes itself.
 #include <cstdint>
 

@@ -147,6 +147,12 @@ constexpr int32_t kVanishedFrames = 180;
 
 float Random10th(int32_t range) { return static_cast<float>(GameRand() % range - range / 2) / 10.0f; }
 
+// The mid-boss is the map's and hangs below nothing: it tells the running
+// stage how its fight goes.
+void SignalRunningStage(StageSignal signal) {
+  if (CStageController* stage = RunningStage()) stage->Signal(signal);
+}
+
 }  // namespace
 
 CEnemyGlobal* MakeGEnemyMB03(int32_t /*variant*/, int32_t /*column*/) {
@@ -369,7 +375,7 @@ void GEnemyMB03::WingsPhase(plat::Vector3 player) {
     velocityX = velocityY = velocityZ = 0.0f;
     counter = 0;
     workInt[kCycles] = 0;
-    ++gStagePhase;
+    SignalRunningStage(StageSignal::kMidBossPhase);
   }
 }
 
@@ -518,7 +524,7 @@ void GEnemyMB03::BodyPhase(plat::Vector3 player) {
     velocityX = velocityY = velocityZ = 0.0f;
     workInt[kCycles] = kFinished;
     BreakInto(kBodyWreck);
-    ++gStagePhase;
+    SignalRunningStage(StageSignal::kMidBossDone);
   } else if (workInt[kCycles] == kBodyCycles) {
     workInt[kState] = kDeparture;
     velocityX = velocityY = velocityZ = 0.0f;
@@ -527,7 +533,7 @@ void GEnemyMB03::BodyPhase(plat::Vector3 player) {
     hitFlags.playerHarm = kHarmBody;
     counter = 0;
     workInt[kCycles] = kFinished;
-    ++gStagePhase;
+    SignalRunningStage(StageSignal::kMidBossDone);
   }
 }
 

@@ -4,15 +4,16 @@
 //   - its wings' phase: the body weaves, dips below the field, fires
 //     missiles and two counter-turning rings, the wings sweep a stream and
 //     fire widening volleys; both wings broken (or three 800-frame cycles
-//     over) end it: the stage starts tumbling (gStagePhase 3 -> 4);
+//     over) end it: the stage starts tumbling (kMidBossPhase);
 //   - its arms' phase: the body rolls once, its arms unfold and open their
 //     claws; it dashes about firing fans and aimed rings, the claws fire
 //     homing lasers; both arms broken (or five 512-frame cycles) end it;
 //   - its own phase: it turns to face the ship, shows its gauge, fires twin
 //     beams and homing lasers, its shields fire rings. Destroyed it sinks
 //     burning as a wreck; after three 500-frame cycles it flies off. Either
-//     way the stage moves on to the sea (gStagePhase 4 -> 5), which lets
-//     the map, stopped since the controller was made, scroll again.
+//     way the stage moves on to the sea (kMidBossDone), which lets the
+//     map, stopped since the controller was made, scroll again.
+// It is the map's, so it tells the running stage (RunningStage).
 //
 // One class for every piece; the kind, fixed at construction or rewritten
 // when a piece breaks, picks its role:

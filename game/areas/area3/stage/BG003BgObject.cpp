@@ -422,8 +422,8 @@ void CBG003_BgObject::MovePlatformHolder() {
 //   2-4   rises, settles at y -5 and dips to -6, which ends the stage's wait
 //   5     sinks to -13; 200 frames on, the cliff
 //   6     waits for the boss
-//   7-8   swings aside to x -80, y -70: the stage phase 6 -> 7
-//   9     rises to -44 four hundred frames on: the stage phase 7 -> 8
+//   7-8   swings aside to x -80, y -70, which ends the stage's phase 6
+//   9     rises to -44 four hundred frames on, which ends its phase 7
 //   10    waits for stage phase 10
 //   11    sinks for 60 frames
 //   12    rests
@@ -494,7 +494,7 @@ void CBG003_BgObject::PlatformHolderStep() {
         HomeX() = kAsideX;
         rise = speedX = 0.0f;
         state = kHolderAside;
-        ++gStagePhase;
+        if (stage != nullptr) stage->Signal(StageSignal::kSetPieceDone);
       }
       break;
     case kHolderAside:
@@ -502,7 +502,7 @@ void CBG003_BgObject::PlatformHolderStep() {
         rise = kBossRise;
         if (HomeY() >= kBossRideY) {
           rise = 0.0f;
-          ++gStagePhase;
+          if (stage != nullptr) stage->Signal(StageSignal::kSetPieceDone);
           state = 10;
           frame = 0;
         }

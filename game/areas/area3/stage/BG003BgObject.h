@@ -9,9 +9,9 @@
 // frame and is placed below the stage controller (BGArea003.h) each frame,
 // so the whole scene turns with the stage view.
 //
-// The platform holder also drives the script: it ends the stage's wait for
-// it in phase 5 (a kSetPieceDone signal), raises the stage phase from 6 to
-// 7 and from 7 to 8, and publishes where it stands for the boss
+// The platform holder also drives the script: by its signals
+// (kSetPieceDone) it ends the stage's wait for it in phase 5 and the
+// stage's phases 6 and 7, and it publishes where it stands for the boss
 // (CStageController::SetPlatformPose).
 #include <cstdint>
 
@@ -50,7 +50,7 @@ class CBG003_BgObject : public CEnemyRender3D {
   // The platform holder's states others look at.
   static constexpr int32_t kHolderSettling = 4;   // ends the stage's wait as it leaves
   static constexpr int32_t kHolderWaitsBoss = 6;  // until the boss is about to come
-  static constexpr int32_t kHolderAside = 9;      // at x -80, below; raises the phase to 8 as it rises
+  static constexpr int32_t kHolderAside = 9;      // at x -80, below; ends the stage's phase 7 as it rises
   static constexpr int32_t kHolderRests = 12;
 
   // At (x, y, z) in the owner's frame, below the owner (and, but for the

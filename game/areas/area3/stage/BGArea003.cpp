@@ -132,13 +132,32 @@ void CBGArea003::Script() {
 void CBGArea003::OnSignal(StageSignal signal) {
   switch (signal) {
     case StageSignal::kSetPieceDone:
-      // The platform holder has settled under the field.
-      if (gStagePhase != kPhaseSea || SubState() != kSeaPlatformRises) return;
-      ++SubState();
-      Counter() = 0;
+      // The platform holder: settled under the field, aside, risen with
+      // the boss.
+      if (gStagePhase == kPhaseSea && SubState() == kSeaPlatformRises) {
+        ++SubState();
+        Counter() = 0;
+      } else if (gStagePhase == kPhaseYawKeys) {
+        gStagePhase = kPhasePendulum;
+      } else if (gStagePhase == kPhasePendulum) {
+        gStagePhase = kPhaseTurn;
+      }
+      return;
+    case StageSignal::kMidBossPhase:
+      // The map's mid-boss has lost its wings.
+      if (gStagePhase == kPhaseMapMidBoss) gStagePhase = kPhaseTumble;
       return;
     case StageSignal::kMidBossDone:
-      workInt[kMidBossDoneSlot] = 1;
+      // The map's mid-boss while the view tumbles, else the stage's own.
+      if (gStagePhase == kPhaseTumble) {
+        gStagePhase = kPhaseSea;
+      } else {
+        workInt[kMidBossDoneSlot] = 1;
+      }
+      return;
+    case StageSignal::kBossPhase:
+      // The boss's flying unit takes off.
+      if (gStagePhase == kPhaseBossWaits) gStagePhase = kPhaseBossEnd;
       return;
     default:
       CStageController::OnSignal(signal);

@@ -8,15 +8,16 @@
 // fights, righting it over the sea, rolling it once right round and
 // swinging and turning it about its yaw round the boss fight.
 //
-// The script in phases (gStagePhase) and sub-states; other objects move it
-// on where the phase table says:
+// The script in phases (gStagePhase, ../Area3Script.h) and sub-states;
+// other objects move it on by their signals where the phase table says:
 //   0     set-up, one frame: the stratosphere, the earth, fog, sun, the
 //         area's camera script and caption;
 //   1     the sky layers (frame 60) and the cloud sea (frame 572);
 //   2     three slow rolls; at frame 2101 the platform holder comes;
-//   3     waits: the map's mid-boss (GEnemyMB03) raises the phase;
+//   3     waits: the map's mid-boss (GEnemyMB03) ends it as its wings'
+//         phase ends (kMidBossPhase);
 //   4     the tumble: every angle of both poses turns on, until the
-//         mid-boss raises the phase again;
+//         mid-boss is done (kMidBossDone);
 //   5     the sea (sub-states 0-9): the map scrolls again, the view rights
 //         itself, the platform holder rises and settles (kSetPieceDone ends
 //         sub-state 1), the full roll in two ramps, the stage's mid-boss
@@ -25,19 +26,18 @@
 //         eased to its first key, the boss (GSBoss03) at frame 100 of
 //         sub-state 9;
 //   6-7   the yaw keys, then the pendulum between them: the platform holder
-//         raises these phases;
+//         ends each (kSetPieceDone);
 //   8     the pendulum comes to rest and the whole scenery turns once about
 //         its yaw;
-//   9     waits: the boss raises the phase;
+//   9     waits: the boss's flying unit ends it as it takes off (kBossPhase);
 //   10    waits for the boss's end (kBossDown: one sub-state on);
 //   11    the clear, 300 frames later.
 // It never consults the ship: without one the script runs on.
 #include <cstdint>
 
+#include "game/areas/area3/Area3Script.h"
 #include "game/areas/common/StageController.h"
 #include "game/areas/contract/Spawning.h"
-
-inline constexpr int32_t kSceneArea3 = kSceneArea1 + 2;
 
 class CBGArea003 : public CStageController {
  public:
@@ -46,16 +46,8 @@ class CBGArea003 : public CStageController {
   // wait for it.
   static constexpr int kMidBossDoneSlot = 10;  // int
 
-  // The phases and sub-states others key on.
-  static constexpr int32_t kPhaseMapMidBoss = 3;
-  static constexpr int32_t kPhaseTumble = 4;
-  static constexpr int32_t kPhaseSea = 5;
-  static constexpr int32_t kPhaseYawKeys = 6;
-  static constexpr int32_t kPhasePendulum = 7;
-  static constexpr int32_t kPhaseTurn = 8;
-  static constexpr int32_t kPhaseBossWaits = 9;
-  static constexpr int32_t kPhaseBossEnd = 10;
-  static constexpr int32_t kPhaseClear = 11;
+  // The phases (kPhaseMapMidBoss ...) and the sub-states others key on.
+  using enum area3::Phase;
   static constexpr int32_t kSeaPlatformRises = 1;
   static constexpr int32_t kSeaMidBoss = 8;
   static constexpr int32_t kSeaBossEntry = 9;
@@ -81,10 +73,11 @@ class CBGArea003 : public CStageController {
 
  protected:
   void Script() override;
-  // The platform holder's settling ends sub-state 1 of the sea and starts
-  // its counter afresh (kSetPieceDone); the stage's mid-boss sets the
-  // "mid-boss done" field (kMidBossDone); the boss's end moves the
-  // sub-state on (the base's way).
+  // Each signal moves the script on in the phase that waits for it
+  // (Area3Script.h) and does nothing in another: the platform holder's
+  // settling also starts the sea's counter afresh, and the stage's
+  // mid-boss sets the "mid-boss done" field. The boss's end moves the
+  // sub-state on (the base's way) whenever it comes.
   void OnSignal(StageSignal signal) override;
 
  private:

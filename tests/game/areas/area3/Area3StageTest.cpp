@@ -1,8 +1,8 @@
 // Area 3's stage and scenery through the headless harness: the eased
 // blends and the pendulum of its script, the view it builds (the full
 // roll's shorter arc included), the sky and cloud layers, the tumble, the
-// platform holder's hand-overs, the wait for the stage's mid-boss, the
-// clear and the scene guard. The whole stage's timeline is played by the
+// platform holder's hand-overs, the signals that move the phase on, the
+// wait for the stage's mid-boss, the clear and the scene guard. The whole stage's timeline is played by the
 // whole-area runs (tests/game/areas/AreaRunTest.cpp, with Area3Watch.cpp).
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_stage_test {
@@ -194,41 +195,26 @@ TEST(Area3Stage, TheSeaWaitsAt1002UntilTheStagesMidBossIsDone) {
   }
 }
 
-// A stage of the test's, for the platform holder: it notes the signals and
-// moves on as the base does.
-class HolderStage final : public CStageController {
- public:
-  HolderStage() : CStageController(StandIn{}) {}
-  void Move() override {}
-  int settled = 0;
-
- protected:
-  void OnSignal(StageSignal signal) override {
-    if (signal == StageSignal::kSetPieceDone) ++settled;
-    CStageController::OnSignal(signal);
-  }
-};
-
-// The platform holder: it ends the stage's wait for it once, and raises
-// the phase from 6 to 7 and from 7 to 8 once each, publishing where it
-// stands every frame.
-TEST(Area3Stage, ThePlatformHolderMovesTheStageOnceAtEachOfItsSteps) {
+// The platform holder: it ends the stage's wait for it, then the stage's
+// phases 6 and 7, by one signal each (kSetPieceDone), publishing where it
+// stands every frame. The test moves the phase on as the stage would.
+TEST(Area3Stage, ThePlatformHolderSignalsTheStageOnceAtEachOfItsSteps) {
   GameHarness game({.area = 3, .draw = harness::DrawMode::kDrop});
-  auto* stage = new HolderStage;
+  auto* stage = new harness::StillStage;
   B* holder = new B(stage, B::kPlatformHolder, 0.0f, -120.0f, 0.0f);
   const auto state = [holder] { return holder->workInt[B::kState]; };
   const auto runUntil = [&](int32_t wanted) {
     for (int frame = 0; frame < 3000 && state() != wanted; ++frame) game.Step();
     return state() == wanted;
   };
+  const auto signals = [stage] { return stage->signals.size(); };
   gStagePhase = S::kPhaseMapMidBoss;
   game.Step(10);
   EXPECT_EQ(state(), 1) << "waits for the sea";
   EXPECT_EQ(CountObjects<B>(B::kGround), 1u);
   gStagePhase = S::kPhaseSea;
   ASSERT_TRUE(runUntil(B::kHolderWaitsBoss));
-  EXPECT_EQ(stage->settled, 1);
-  EXPECT_EQ(stage->SubState(), 1);
+  EXPECT_EQ(signals(), 1u) << "settled";
   EXPECT_EQ(holder->Home().y, -13.0f);
   game.Step(50);
   EXPECT_EQ(state(), B::kHolderWaitsBoss) << "until the boss is about to come";
@@ -237,21 +223,58 @@ TEST(Area3Stage, ThePlatformHolderMovesTheStageOnceAtEachOfItsSteps) {
   stage->SubState() = 0;
   gStagePhase = S::kPhaseYawKeys;
   ASSERT_TRUE(runUntil(B::kHolderAside));
-  EXPECT_EQ(gStagePhase, S::kPhasePendulum);
+  EXPECT_EQ(signals(), 2u) << "aside";
   EXPECT_EQ(holder->Home().x, -80.0f);
+  gStagePhase = S::kPhasePendulum;
   ASSERT_TRUE(runUntil(10));
-  EXPECT_EQ(gStagePhase, S::kPhaseTurn);
+  EXPECT_EQ(signals(), 3u) << "risen with the boss";
+  gStagePhase = S::kPhaseTurn;
   game.Step(100);
-  EXPECT_EQ(gStagePhase, S::kPhaseTurn) << "once";
   gStagePhase = S::kPhaseBossEnd;
   ASSERT_TRUE(runUntil(B::kHolderRests));
   game.Step(10);
-  EXPECT_EQ(gStagePhase, S::kPhaseBossEnd);
-  EXPECT_EQ(stage->settled, 1);
+  EXPECT_EQ(stage->signals, std::vector<StageSignal>(3, StageSignal::kSetPieceDone)) << "once each";
   EXPECT_EQ(stage->Platform().x, -80.0f);
   EXPECT_NEAR(stage->Platform().height, holder->Home().y + 40.0f, 1e-5f);
   EXPECT_EQ(CountObjects<B>(B::kSea), 1u);
   EXPECT_EQ(CountObjects<B>(B::kCliff), 1u);
+}
+
+// The stage alone moves its phase: each signal moves on the phase that
+// waits for it (Area3Script.h), and does nothing in another.
+TEST(Area3Stage, EachSignalMovesOnOnlyThePhaseThatWaitsForIt) {
+  struct Case {
+    const char* what;
+    int32_t phase, subState;
+    StageSignal signal;
+    int32_t phaseAfter, subStateAfter;
+  };
+  using G = StageSignal;
+  const Case cases[] = {
+      {"the map's mid-boss's wings", S::kPhaseMapMidBoss, 0, G::kMidBossPhase, S::kPhaseTumble, 0},
+      {"the map's mid-boss done", S::kPhaseTumble, 0, G::kMidBossDone, S::kPhaseSea, 0},
+      {"the platform holder settled", S::kPhaseSea, S::kSeaPlatformRises, G::kSetPieceDone, S::kPhaseSea, 2},
+      {"the platform holder aside", S::kPhaseYawKeys, 0, G::kSetPieceDone, S::kPhasePendulum, 0},
+      {"the platform holder risen", S::kPhasePendulum, 0, G::kSetPieceDone, S::kPhaseTurn, 0},
+      {"the flying unit's take-off", S::kPhaseBossWaits, 0, G::kBossPhase, S::kPhaseBossEnd, 0},
+      {"the boss's end", S::kPhaseBossEnd, 0, G::kBossDown, S::kPhaseBossEnd, 1},
+      {"the stage's mid-boss done", S::kPhaseSea, S::kSeaMidBoss, G::kMidBossDone, S::kPhaseSea, S::kSeaMidBoss},
+      {"wings out of their phase", S::kPhaseTumble, 0, G::kMidBossPhase, S::kPhaseTumble, 0},
+      {"the holder in the turn", S::kPhaseTurn, 0, G::kSetPieceDone, S::kPhaseTurn, 0},
+      {"a take-off while the stage turns", S::kPhaseTurn, 0, G::kBossPhase, S::kPhaseTurn, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s;
+    gStagePhase = c.phase;
+    s.stage->SubState() = c.subState;
+    s.stage->Counter() = 40;
+    s.stage->Signal(c.signal);
+    EXPECT_EQ(gStagePhase, c.phaseAfter);
+    EXPECT_EQ(s.stage->SubState(), c.subStateAfter);
+    EXPECT_EQ(s.stage->Counter(), c.subStateAfter == 2 ? 0 : 40);
+    EXPECT_EQ(s.stage->MidBossDone(), c.subState == S::kSeaMidBoss ? 1 : 0);
+  }
 }
 
 TEST(Area3Stage, TheClearGoesOnToArea4OnceAndCountsArea3OnlyInAFullGame) {

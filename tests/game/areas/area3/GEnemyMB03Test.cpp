@@ -1,4 +1,4 @@
-// Area 3's map mid-boss: its pieces' figures, the stage phase it raises
+// Area 3's map mid-boss: its pieces' figures, the running stage it tells
 // once at the end of its wings' phase and once at its body's end whichever
 // way they end, the parts lost by wing and arm wrecks, and the bullet
 // counts that change with the difficulty.
@@ -152,6 +152,7 @@ TEST(GEnemyMB03, ConstructionTable) {
 struct Fight {
   explicit Fight(int32_t difficulty = 1)
       : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop, .shipCannotBeHit = true}) {
+    stage = new harness::StillStage(harness::StillStage::Running{});
     body = new K(nullptr, K::kBody);
     game.Step();
   }
@@ -178,20 +179,24 @@ struct Fight {
   }
 
   GameHarness game;
+  // What the map makes hangs below nothing: the stage it tells is the
+  // running one.
+  harness::StillStage* stage = nullptr;
   K* body = nullptr;
 };
 
-// The stage phase goes up once at the end of the wings' phase, whichever
-// way it ends (both wings broken in the first cycle: on the frame after
-// their wrecks count them, as the body moves before its pieces; or the
-// 2400 frames over), and once at the body's end (destroyed, survived, or
-// destroyed on the frame its last cycle ends: then it is a wreck).
-TEST(GEnemyMB03, RaisesTheStagePhaseOnceAtEachEndWhicheverWayItComes) {
+// The stage hears once at the end of the wings' phase (kMidBossPhase),
+// whichever way it ends (both wings broken in the first cycle: on the
+// frame after their wrecks count them, as the body moves before its
+// pieces; or the 2400 frames over), and once at the body's end
+// (kMidBossDone: destroyed, survived, or destroyed on the frame its last
+// cycle ends: then it is a wreck).
+TEST(GEnemyMB03, TellsTheStageOnceAtEachEndWhicheverWayItComes) {
   struct Case {
     const char* name;
     int32_t state;
     std::function<void(Fight&)> act;  // from the phase's first frame
-    int64_t risesAfter;               // frames from then to the rise
+    int64_t risesAfter;               // frames from then to the signal
     bool wreck;                       // the body a wreck then
   };
   const Case cases[] = {
@@ -222,23 +227,20 @@ TEST(GEnemyMB03, RaisesTheStagePhaseOnceAtEachEndWhicheverWayItComes) {
     SCOPED_TRACE(c.name);
     Fight f;
     f.Enter(c.state);
-    gStagePhase = 3;
     const int64_t from = f.game.Frame();
     c.act(f);
     int64_t rose = -1;
-    int32_t rises = 0;
     while (f.game.Frame() - from < 2600) {
-      const int32_t before = gStagePhase;
       f.game.Step();
-      if (gStagePhase != before && rose < 0) {
+      if (!f.stage->signals.empty() && rose < 0) {
         rose = f.game.Frame() - from;
         EXPECT_EQ(f.body->kind == K::kBodyWreck, c.wreck);
         EXPECT_EQ(f.body->workInt[K::kState], c.wreck ? 0 : c.state + 1);
       }
-      rises += gStagePhase - before;
     }
     EXPECT_EQ(rose, c.risesAfter);
-    EXPECT_EQ(rises, 1);
+    const StageSignal end = c.state == K::kWingsPhase ? StageSignal::kMidBossPhase : StageSignal::kMidBossDone;
+    EXPECT_EQ(f.stage->signals, std::vector<StageSignal>{end});
   }
 }
 

@@ -5,6 +5,7 @@
 // the removal of anything above them in mid-flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -63,9 +64,8 @@ struct Fight {
   }
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
-      const int32_t before = stage->SubState();
       game.Step();
-      signals += stage->SubState() - before;
+      signals = static_cast<int32_t>(std::count(stage->signals.begin(), stage->signals.end(), StageSignal::kBossDown));
     }
   }
   int32_t BodyState() const { return body ? body->workInt[K::kState] : -1; }
@@ -87,7 +87,7 @@ struct Fight {
   StageStandIn* stage = nullptr;
   K* controller = nullptr;
   ObjectRef<K> body;
-  int32_t signals = 0;  // how often the stage's sub-state rose
+  int32_t signals = 0;  // how often the stage heard that the fight is over
 };
 
 // Each kind as its maker builds it.
@@ -282,10 +282,10 @@ TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
   EXPECT_EQ(itemsAtDefeat, 6u * 8u) << "an item burst from each gun";
   EXPECT_EQ(gCameraScriptRunning, 1) << "held until the flying unit takes off";
 
-  // The flying unit raises the phase as the body drives off; shot down
-  // once it can be hit, the fight's end reaches the stage once.
+  // The flying unit ends the stage's wait as the body drives off; shot
+  // down once it can be hit, the fight's end reaches the stage once.
   f.Step();
-  EXPECT_EQ(gStagePhase, S::kPhaseBossEnd);
+  EXPECT_EQ(f.stage->signals, std::vector<StageSignal>{StageSignal::kBossPhase});
   auto* flying = FindObject<GSBoss03_2>(GSBoss03_2::kMainBody);
   ASSERT_NE(flying, nullptr);
   ASSERT_TRUE(f.StepUntil([&] { return flying->workInt[GSBoss03_2::kState] == GSBoss03_2::kAttack; }, 700));

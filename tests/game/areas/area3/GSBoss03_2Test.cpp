@@ -5,6 +5,7 @@
 // frame in which the unit is shot down as its third cycle ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -78,9 +79,8 @@ struct Flight {
 
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
-      const int32_t before = stage->SubState();
       game.Step();
-      signals += stage->SubState() - before;
+      signals = static_cast<int32_t>(std::count(stage->signals.begin(), stage->signals.end(), StageSignal::kBossDown));
       if (const K* c = controller.Live()) {
         if (controllerStates.empty() || controllerStates.back() != c->workInt[K::kState])
           controllerStates.push_back(c->workInt[K::kState]);
@@ -105,7 +105,7 @@ struct Flight {
   ObjectRef<K> controller;
   ObjectRef<K> ground;
   ObjectRef<F> main;
-  int32_t signals = 0;
+  int32_t signals = 0;  // how often the stage heard that the fight is over
   std::vector<int32_t> controllerStates;
 };
 
@@ -247,7 +247,8 @@ TEST(GSBoss03_2, RidingItFiresRingsWhileTheStageIsTurnedAboutHalfWay) {
   }
 }
 
-// The take-off: the stage phase 9 -> 10 once as the ground unit drives off;
+// The take-off: the stage's wait ends once (kBossPhase) as the ground unit
+// drives off;
 // the side bodies separate at frame 71 and their wings can be shot from
 // then; the main body leaves the ground unit at 180 at its scale of 8 and
 // can be hit from frame 600, when the ship and camera are let go.
@@ -257,17 +258,17 @@ TEST(GSBoss03_2, TakesOffAsTheGroundUnitDrivesOffAndCanBeHitAtFrame600) {
   f.ground->workInt[K::kState] = K::kDrivingOff;
   SetPlayerSequenceHold(1);
   gCameraScriptRunning = 1;
-  std::vector<int32_t> phases{gStagePhase};
-  int32_t frame = 0, hittableAt = -1, wingsAt = -1, detachedAt = -1;
+  int32_t frame = 0, hittableAt = -1, wingsAt = -1, detachedAt = -1, signalledAt = -1;
   while (frame < 700 && hittableAt < 0) {
     f.Step();
     ++frame;
-    if (phases.back() != gStagePhase) phases.push_back(gStagePhase);
+    if (signalledAt < 0 && !f.stage->signals.empty()) signalledAt = frame;
     if (detachedAt < 0 && GetParent(f.main.Get()) == nullptr) detachedAt = frame;
     if (wingsAt < 0 && FindObject<F>(F::kWingLeft)->hitFlags.shotHit == kHitTakesDamage) wingsAt = frame;
     if (f.main->hitFlags.shotHit == kHitTakesDamage) hittableAt = frame;
   }
-  EXPECT_EQ(phases, (std::vector<int32_t>{S::kPhaseBossWaits, S::kPhaseBossEnd}));
+  EXPECT_EQ(f.stage->signals, std::vector<StageSignal>{StageSignal::kBossPhase});
+  EXPECT_EQ(signalledAt, 1) << "in the frame it sees the body drive off";
   // The first frame sees the body drive off; the take-off counts from the next.
   EXPECT_EQ(detachedAt, 1 + F::kFlamesFrame);
   EXPECT_EQ(hittableAt, 1 + F::kTakeOffFrames);
