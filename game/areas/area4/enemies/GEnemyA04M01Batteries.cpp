@@ -1,6 +1,6 @@
 // Area 4's battery carriers, their wreck and the rising gunship
 // (GEnemyA04M01.h).
-#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/Area4Steps.h"
 #include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/areas/common/Construction.h"
 #include "game/areas/contract/Effects.h"

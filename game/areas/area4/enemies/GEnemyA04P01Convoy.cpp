@@ -1,7 +1,7 @@
 // Area 4's convoy (GEnemyA04P01.h): the carriers that fly high over the
 // field, each bringing a heavy tank that drops to the surface, attacks for
 // up to three cycles and leaves, and the tank's burning wreck.
-#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/Area4Steps.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/contract/CameraAndScreen.h"

@@ -1,7 +1,7 @@
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
 
 #include "game/areas/area4/Area4Models.h"
-#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/Area4Steps.h"
 #include "game/areas/common/Construction.h"
 #include "game/areas/contract/Effects.h"
 #include "game/areas/contract/Spawning.h"

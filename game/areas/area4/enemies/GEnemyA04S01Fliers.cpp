@@ -1,6 +1,6 @@
 // Area 4's fliers (GEnemyA04S01.h): the steering fliers, the spinning
 // fliers, the laser flier and the unseen spawner of the ring of fliers.
-#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/Area4Steps.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
 #include "game/areas/contract/Effects.h"

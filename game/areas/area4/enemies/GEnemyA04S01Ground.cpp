@@ -2,7 +2,7 @@
 // from below the field (kinds 4 to 12) or in from its sides (13 to 18),
 // trailing spray and smoke and firing aimed volleys, and the tanks (24 to
 // 29), whose turret does their firing. None harms the ship by touch.
-#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/Area4Steps.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
 #include "game/areas/contract/Effects.h"

@@ -3,7 +3,7 @@
 // (its landing signal tells them), climbs back up the field firing twin
 // streams straight down, and leaves flipping over backwards while (on
 // normal and hard) it fires three fans.
-#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/Area4Steps.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
 #include "game/areas/contract/Effects.h"

@@ -1,5 +1,5 @@
 // The satellite cannon's strike timeline and its strikes (GEnemyA04E01.h).
-#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/Area4Steps.h"
 #include "game/areas/area4/satellite/GEnemyA04E01.h"
 #include "game/areas/contract/CameraAndScreen.h"
 

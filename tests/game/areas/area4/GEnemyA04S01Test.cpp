@@ -13,7 +13,7 @@
 
 #include "engine/render/DrawSink.h"
 #include "game/areas/area4/Area4Models.h"
-#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/Area4Steps.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
 #include "game/combat/EnemyDamageObject.h"

@@ -1,4 +1,4 @@
-#include "game/areas/area4/enemies/Area4Steps.h"
+#include "game/areas/area4/Area4Steps.h"
 
 #include "engine/math/EngineMath.h"
 #include "game/areas/contract/Effects.h"

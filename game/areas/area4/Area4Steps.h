@@ -3,7 +3,9 @@
 // GEnemyA04P01): flying along a heading, steering it toward the ship,
 // banking into the turn, the exhaust flame, aimed shots, and their effects
 // and sounds. Headings are half-turns (0 up the field, 0.5 to +x, 1 down);
-// the ship's place is the field's origin when there is no ship.
+// the ship's place is the field's origin when there is no ship. The
+// satellite's homing strike flies by them too: they sit beside the area's
+// folders.
 #include <cstdint>
 
 #include "game/areas/contract/Objects.h"
