@@ -2,9 +2,8 @@
 
 #include "engine/math/EngineMath.h"
 #include "game/areas/area4/Area4Models.h"
+#include "game/areas/area4/Area4Script.h"
 #include "game/areas/area4/boss/GSBoss04Parts.h"
-#include "game/areas/area4/stage/BG004BgObjMst.h"
-#include "game/areas/area4/stage/BGArea004.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/common/Construction.h"
 #include "game/areas/contract/CameraAndScreen.h"
@@ -50,7 +49,7 @@ constexpr float kClimb = 0.02f;
 
 }  // namespace
 
-GSBoss04* MakeGSBoss04(CBG004_BgObjMst* scrollMaster) { return new GSBoss04(GSBoss04::kController, scrollMaster); }
+GSBoss04* MakeGSBoss04(CStageController* stage) { return new GSBoss04(GSBoss04::kController, stage); }
 
 GSBoss04::GSBoss04(int32_t bossKind, CEnemyGlobal* creator) : CEnemyRender3D(0), kind(bossKind) {
   chainByte = 0;
@@ -58,7 +57,7 @@ GSBoss04::GSBoss04(int32_t bossKind, CEnemyGlobal* creator) : CEnemyRender3D(0),
   if (row == nullptr) return;
   ApplyFigures(*this, *row);
   if (kind == kController) {
-    master = dynamic_cast<CBG004_BgObjMst*>(creator);
+    stage = dynamic_cast<CStageController*>(creator);
     // No more of the map's enemies while the boss fights.
     StopMapScroll();
   } else {
@@ -108,7 +107,7 @@ void GSBoss04::MoveController() {
       workInt[kFrame] = 0;
       break;
     case kEndPlayed:
-      if (CBG004_BgObjMst* scroll = master.Live()) scroll->BossBeaten();
+      SignalStage(stage, StageSignal::kBossDown);
       state = kLingering;
       break;
     case kLingering: {

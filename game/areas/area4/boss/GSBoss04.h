@@ -4,11 +4,12 @@
 // its two arms first, then its front plates while the body sweeps aimed
 // bullets, and last the body itself with its side cannons, its dive into
 // the shaft and its chase. Beaten or escaped, its controller tells the
-// scroll master (BossBeaten), which leads the stage to the area's clear,
-// and 120 frames later opens the hatch over the shaft.
+// stage (kBossDown), which leads to the area's clear, and 120 frames later
+// opens the hatch over the shaft.
 //
 // This class is the controller and the body; the kind picks the role:
-//   0   the controller: unseen, made by the scroll master when it stops;
+//   0   the controller: unseen, made for the stage by the scroll master
+//       when it stops;
 //       it stops the map, switches the music and makes the body
 //   1   the body: its script is GSBoss04Body.cpp
 //   21  the body once destroyed (states 10 to 12) or escaping (98, 99)
@@ -18,9 +19,8 @@
 // the body writes the phases, the parts count what is destroyed.
 #include <cstdint>
 
+#include "game/areas/common/StageController.h"
 #include "game/areas/contract/Objects.h"
-
-class CBG004_BgObjMst;
 
 class GSBoss04 final : public CEnemyRender3D {
  public:
@@ -94,7 +94,7 @@ class GSBoss04 final : public CEnemyRender3D {
   static constexpr int32_t kDroneFrame = 815;
   static constexpr int32_t kArmLinks = 10;
 
-  // The creator: the scroll master for the controller (may be null), the
+  // The creator: the stage for the controller (may be null), the
   // controller for the body.
   GSBoss04(int32_t kind, CEnemyGlobal* creator);
 
@@ -129,8 +129,8 @@ class GSBoss04 final : public CEnemyRender3D {
   // The body: its controller (weak: the controller leaves 300 frames after
   // the end, the body stays until the scene changes).
   ObjectRef<GSBoss04> controller;
-  // The controller: the scroll master, or null.
-  ObjectRef<CBG004_BgObjMst> master;
+  // The controller: its stage, or null.
+  ObjectRef<CStageController> stage;
 
  private:
   // GSBoss04.cpp
@@ -154,8 +154,8 @@ class GSBoss04 final : public CEnemyRender3D {
   void Sound(int32_t slot) const;
 };
 
-// The scroll master's maker of the boss: the controller, for this master.
-GSBoss04* MakeGSBoss04(CBG004_BgObjMst* master);
+// The scroll master's maker of the boss: the controller, for this stage.
+GSBoss04* MakeGSBoss04(CStageController* stage);
 // The body a part hangs from (through its parent chain), or null.
 const GSBoss04* BodyOf(const CEnemyGlobal* part);
 GSBoss04* BodyOf(CEnemyGlobal* part);

@@ -4,8 +4,8 @@
 #include "game/areas/area4/boss/GSBoss04Parts.h"
 
 #include "game/areas/area4/Area4Models.h"
+#include "game/areas/area4/Area4Script.h"
 #include "game/areas/area4/boss/GSBoss04.h"
-#include "game/areas/area4/stage/BGArea004.h"
 #include "game/areas/common/Construction.h"
 #include "game/areas/contract/Effects.h"
 #include "game/areas/contract/Spawning.h"

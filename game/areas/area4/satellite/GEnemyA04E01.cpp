@@ -178,13 +178,13 @@ void GEnemyA04E01::BeamSounds(int32_t frame, plat::Vector3 at) {
 }
 
 void GEnemyA04E01::HaltMap() {
-  const CBGArea004* stage = CBGArea004::Running();
+  const auto* stage = dynamic_cast<const CBGArea004*>(RunningStage());
   haltedMap_ = gMapScrollEnabled == 1 && (stage == nullptr || !stage->FightHoldsMap());
   StopMapScroll();
 }
 
 void GEnemyA04E01::LetMapGo() {
-  const CBGArea004* stage = CBGArea004::Running();
+  const auto* stage = dynamic_cast<const CBGArea004*>(RunningStage());
   if (haltedMap_ && (stage == nullptr || !stage->FightHoldsMap())) StartMapScroll();
   haltedMap_ = false;
 }

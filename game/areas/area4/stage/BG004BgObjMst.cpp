@@ -164,9 +164,9 @@ void CBG004_BgObjMst::Move() {
       Advance(*stage);
       break;
     case kBossBeaten:
-      gStagePhase = CBGArea004::kBossBeatenPhase;
       workInt[kCounter] = 0;
       sub = kDone;
+      stage->Signal(StageSignal::kSetPieceDone);
       break;
     case kDone:
       KillObject(this);
@@ -176,7 +176,7 @@ void CBG004_BgObjMst::Move() {
   }
 }
 
-void CBG004_BgObjMst::BossBeaten() {
+void CBG004_BgObjMst::EndCourse() {
   if (workInt[kSubPhase] == kStopped) workInt[kSubPhase] = kBossBeaten;
 }
 
@@ -241,6 +241,5 @@ void CBG004_BgObjMst::Brake(CBGArea004& stage) {
   z = kStopZ;
   workInt[kCounter] = 0;
   stage.Signal(StageSignal::kScrollStopped);
-  ++gStagePhase;
-  MakeGSBoss04(this);
+  MakeGSBoss04(&stage);
 }

@@ -8,16 +8,16 @@
 // As the script reaches its phases it lays the next rows (the city, the
 // tunnel, the inner area, the shaft cover) and sets the fog; at the end of
 // its course it brakes the scroll to a stop exactly over the shaft, tells
-// the stage, and brings the boss, whose controller tells it (BossBeaten)
-// when the fight is over; it then ends the area's script and goes, with
-// every tile.
+// the stage (kScrollStopped), and brings the boss; once the stage has
+// heard the fight is over (EndCourse), it tells the stage it is through
+// (kSetPieceDone), which ends the area's script, and goes, with every tile.
 //
 // Its sub-phases, strictly forward:
 //   0  lays the cliff and the water        7-8   the inner area (wraps by 240)
 //   1  scrolls, waiting for the rise       9-10  before the shaft (wraps by 240)
 //   2  over the sea (wraps by 80)          11    braking
 //   3-4  over the city (wraps by 240)      12    stopped: the boss fight
-//   5  into the tunnel (no wrap)           13    the boss is beaten: phase 13
+//   5  into the tunnel (no wrap)           13    the boss is beaten: reports
 //   6  in the tunnel (wraps by 240)        14    goes
 #include <cstdint>
 
@@ -65,8 +65,9 @@ class CBG004_BgObjMst final : public CEnemyRender3D {
 
   int32_t SubPhase() const { return workInt[kSubPhase]; }
   float Z() const { return workFloat[kZ]; }
-  // The boss's controller: the fight is over (sub-phase 12 -> 13).
-  void BossBeaten();
+  // The stage, once the boss's fight is over: stopped, the master ends its
+  // course (sub-phase 12 -> 13).
+  void EndCourse();
 
  private:
   // z by the stage's scroll speed.

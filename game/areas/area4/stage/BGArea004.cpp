@@ -11,9 +11,6 @@
 
 namespace {
 
-// The stage the enemy map's objects find (CBGArea004::Running).
-ObjectRef<CBGArea004> gRunningStage;
-
 constexpr int32_t kSceneArea5 = kSceneArea1 + 4;
 // The highest area the save records once area 4 is through.
 constexpr int32_t kArea4Reached = 3;
@@ -95,10 +92,7 @@ CBGArea004::CBGArea004() : CStageController(kSceneArea4, ViewYaw::kKept) {
   gDebrisFallFlag = 1;
   gRibbonPulseFlag = 1;
   gDemoEyeFloor = kEyeFloorFree;
-  gRunningStage = this;
 }
-
-CBGArea004* CBGArea004::Running() { return gRunningStage.Live(); }
 
 // The mid-boss stops the map when it comes (120 frames into its phase) and
 // the stage lets it go on 120 frames into phase 9; the boss stops it for
@@ -174,8 +168,22 @@ void CBGArea004::Script() {
 }
 
 void CBGArea004::OnSignal(StageSignal signal) {
-  if (signal == StageSignal::kScrollStopped) Counter() = 0;
-  CStageController::OnSignal(signal);
+  switch (signal) {
+    case StageSignal::kScrollStopped:
+      Counter() = 0;
+      CStageController::OnSignal(signal);
+      if (gStagePhase == kBrakingPhase) gStagePhase = kBossPhase;
+      return;
+    case StageSignal::kBossDown:
+      if (CBG004_BgObjMst* master = master_.Live()) master->EndCourse();
+      return;
+    case StageSignal::kSetPieceDone:
+      if (gStagePhase == kBossPhase) gStagePhase = kBossBeatenPhase;
+      return;
+    default:
+      CStageController::OnSignal(signal);
+      return;
+  }
 }
 
 void CBGArea004::BlendStep(float step) {
@@ -196,7 +204,7 @@ void CBGArea004::Rekey(float pitch, float roll) {
 void CBGArea004::SetUp() {
   new CEnemyFog(kFogHazeFar);
   new CBG004_BgObject(this, CBG004_BgObject::kSkyDome, 0.0f, 0.0f, 0.0f);
-  new CBG004_BgObjMst(this);
+  master_ = new CBG004_BgObjMst(this);
   new BackGroundBbObject001(this, kBgSun, kSunDistance * SinF(kSunAngle), kSunDistance * CosF(kSunAngle), kSunZ, 0,
                             1.0f);
   gRibbonPulseFlag = 1;

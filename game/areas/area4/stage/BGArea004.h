@@ -9,7 +9,7 @@
 // beaten, hands over to area 5 (a full game) or ends a game started from
 // the area select with the game-over caption.
 //
-// The script in phases (gStagePhase):
+// The script in phases (gStagePhase, ../Area4Script.h):
 //   0     set-up, one frame;
 //   1     the rise: the scenery climbs from -80 to -4 (sub-states 0-2);
 //   2     over the sea: the scenery dips, then the view tilts while sea
@@ -22,17 +22,21 @@
 //         by its signal (sub-state 0 -> 1), which takes two more frames;
 //   8     one frame;
 //   9     the map scrolls again from frame 120; 2400 frames;
-//   10    the scroll master brakes to a stop over the shaft (its signal);
-//   11    the boss fight: the scenery rises away;
-//   13    the master's report of the boss's end; 14 the clear, 300 frames
-//         later. Phase 12 never comes.
+//   10    the scroll master brakes to a stop over the shaft (its signal,
+//         kScrollStopped, starts phase 11);
+//   11    the boss fight: the scenery rises away; the boss's end
+//         (kBossDown) has the master end its course, which it reports the
+//         next frame (kSetPieceDone);
+//   13    the master's report; 14 the clear, 300 frames later. Phase 12
+//         never comes.
 // It never consults the ship: without one the script runs on.
 #include <cstdint>
 
+#include "game/areas/area4/Area4Script.h"
 #include "game/areas/common/StageController.h"
 #include "game/areas/contract/Spawning.h"
 
-inline constexpr int32_t kSceneArea4 = kSceneArea1 + 3;
+class CBG004_BgObjMst;
 
 class CBGArea004 : public CStageController {
  public:
@@ -41,12 +45,8 @@ class CBGArea004 : public CStageController {
   static constexpr int kOffsetXSlot = 11;  // float
   static constexpr int kHeightSlot = 12;   // float
 
-  // The phases that others key on.
-  static constexpr int32_t kMidBossPhase = 7;
-  static constexpr int32_t kBrakingPhase = 10;
-  static constexpr int32_t kBossPhase = 11;
-  static constexpr int32_t kBossBeatenPhase = 13;
-  static constexpr int32_t kClearPhase = 14;
+  // The phases that are waited on (kMidBossPhase ...).
+  using enum area4::Phase;
   // Frames into a phase.
   static constexpr int32_t kMidBossFrame = 120;
   static constexpr int32_t kMapRestartFrame = 120;
@@ -68,16 +68,17 @@ class CBGArea004 : public CStageController {
   // is its eased value.
   float BlendProgress() const { return progress_; }
 
-  // The running stage, for what the enemy map makes (it hangs below
-  // nothing); null when there is none.
-  static CBGArea004* Running();
   // True while a fight holds the enemy map stopped: from the mid-boss's
   // coming until the map goes on after it, and from the boss's coming on.
   bool FightHoldsMap() const;
 
  protected:
   void Script() override;
-  // The scroll master's stop (kScrollStopped) also restarts the counter.
+  // The scroll master's stop (kScrollStopped) restarts the counter, moves
+  // the sub-state on and, braking, starts the boss fight; in the fight the
+  // boss's end (kBossDown) has the master end its course, and the master's
+  // report of it (kSetPieceDone) is the boss beaten. The mid-boss's end
+  // moves the sub-state on (the base's way).
   void OnSignal(StageSignal signal) override;
 
  private:
@@ -100,6 +101,7 @@ class CBGArea004 : public CStageController {
   void Rekey(float pitch, float roll);
 
   float progress_ = 0.0f;
+  ObjectRef<CBG004_BgObjMst> master_;
 };
 
 // The scene switch's maker for scene 4.

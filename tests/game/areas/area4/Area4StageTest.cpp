@@ -182,10 +182,20 @@ TEST(Area4ScrollMaster, BrakesToAStopExactlyOverTheShaftAndBringsOneBoss) {
   EXPECT_EQ(FindObjects<GSBoss04>(GSBoss04::kController).size(), 1u) << "made once";
 }
 
+// The boss's end reaches the stage (kBossDown), which has the master end
+// its course at once; the master's report of it the next frame
+// (kSetPieceDone) is the boss beaten, and only in the fight.
 TEST(Area4ScrollMaster, TheBeatenBossEndsTheScriptAndTheMasterGoesWithItsTiles) {
   Stage s;
   s.SetMaster(M::kStopped, M::kStopZ);
-  s.master->BossBeaten();
+  gStagePhase = CBGArea004::kBrakingPhase;
+  s.stage->Signal(StageSignal::kSetPieceDone);
+  EXPECT_EQ(gStagePhase, CBGArea004::kBrakingPhase) << "no report before the fight";
+  gStagePhase = CBGArea004::kBossPhase;
+  s.stage->Signal(StageSignal::kBossDown);
+  EXPECT_EQ(s.master->SubPhase(), M::kBossBeaten);
+  EXPECT_EQ(gStagePhase, CBGArea004::kBossPhase);
+  EXPECT_EQ(s.stage->SubState(), 0);
   s.game.Step();
   EXPECT_EQ(gStagePhase, CBGArea004::kBossBeatenPhase);
   EXPECT_EQ(s.master->SubPhase(), M::kDone);

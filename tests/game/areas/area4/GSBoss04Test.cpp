@@ -57,7 +57,7 @@ struct Fight {
     stage->ScrollZ() = 0.0f;
     master->workInt[M::kSubPhase] = M::kStopped;
     master->workFloat[M::kZ] = M::kStopZ;
-    controller = MakeGSBoss04(master.Get());
+    controller = MakeGSBoss04(stage);
     Step();
     body = FindObject<B>(B::kBody);
   }
