@@ -3,7 +3,8 @@
 // in, and the same fight hastened by taking each target's life once it has
 // shown what it does: the front after its beams, the body halves after the
 // body's streams, the arm roots once the seeker bits have come, the body
-// after its curtains; then the destruction and its finale glow.
+// after its curtains; then the destruction and its finale glow. Without a
+// stage to tell, the game does not end with it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,7 +41,7 @@ class CBenchLastBoss : public CEnemyRender3D {
  public:
   explicit CBenchLastBoss(bool paced) : CEnemyRender3D(0), paced_(paced) {
     SetModel(this, kModelPlaceholder);
-    controller_ = MakeGSLastBoss();
+    controller_ = MakeGSLastBoss(nullptr);
   }
 
   void Move() override {

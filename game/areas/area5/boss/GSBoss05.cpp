@@ -5,7 +5,6 @@
 #include "game/areas/area5/boss/GSBoss05BbObject.h"
 #include "game/areas/area5/boss/GSBoss05parts.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
-#include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/common/Construction.h"
 #include "game/areas/contract/CameraAndScreen.h"
@@ -116,7 +115,7 @@ GSBoss05::GSBoss05(CEnemyGlobal* link, int32_t bossKind) : CEnemyRender3D(0), ki
   if (row == nullptr) return;
   ApplyFigures(*this, *row);
   if (kind == kController) {
-    master = dynamic_cast<CBG005_BgObjMst*>(link);
+    stage = dynamic_cast<CStageController*>(link);
     // No more of the map's enemies while the boss fights.
     StopMapScroll();
   } else if (kind == kGroup) {
@@ -157,8 +156,8 @@ void GSBoss05::Move() {
 }
 
 // Makes the group and plays the boss track; stops it once the second phase
-// is over; after the group's explosions moves the master on and calls the
-// final boss in (only with a master, and once); lingers and goes.
+// is over; after the group's explosions tells the stage and calls the
+// final boss in (only with a stage, and once); lingers and goes.
 void GSBoss05::MoveController() {
   int32_t& state = workInt[kState];
   int32_t& frame = workInt[kFrame];
@@ -176,9 +175,9 @@ void GSBoss05::MoveController() {
       frame = 0;
       break;
     case kControllerHandOver:
-      if (CBG005_BgObjMst* m = master.Live()) {
-        m->BossBeaten();
-        MakeGSLastBoss();
+      if (CStageController* s = stage.Live()) {
+        s->Signal(StageSignal::kBossDown);
+        MakeGSLastBoss(s);
       }
       state = kControllerLeaving;
       break;
@@ -432,4 +431,4 @@ GSBoss05* GSBoss05::Group() const {
   return nullptr;
 }
 
-CEnemyGlobal* MakeGSBoss05(CBG005_BgObjMst* master) { return new GSBoss05(master, GSBoss05::kController); }
+CEnemyGlobal* MakeGSBoss05(CStageController* stage) { return new GSBoss05(stage, GSBoss05::kController); }

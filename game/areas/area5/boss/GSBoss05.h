@@ -3,9 +3,10 @@
 // the play field. One class serves every piece of the machine itself; the
 // kind, given at construction, picks its figures and its routine:
 //
-//   0  the controller: made by the scroll master, it stops the enemy map,
-//      makes the body group, plays the boss track and, once the machine
-//      has blown up, moves the master on and calls the final boss in
+//   0  the controller: made for the stage by the scroll master, it stops
+//      the enemy map, makes the body group, plays the boss track and, once
+//      the machine has blown up, tells the stage (kBossDown) and calls the
+//      final boss in
 //   1  the body group (scale 16, unseen): rises, runs the fight's master
 //      state, turns in the second phase, explodes and sinks
 //   2  the main body: builds the rest, fires the leg lasers
@@ -31,9 +32,8 @@
 // the core, shields and pipe in GSBoss05Core.cpp.
 #include <cstdint>
 
+#include "game/areas/common/StageController.h"
 #include "game/areas/contract/Objects.h"
-
-class CBG005_BgObjMst;
 
 class GSBoss05 final : public CEnemyRender3D {
  public:
@@ -109,7 +109,7 @@ class GSBoss05 final : public CEnemyRender3D {
   static constexpr int32_t kExplosionFrames = 360;  // group state 8
   static constexpr int32_t kControllerLingers = 300;
 
-  // The link: the scroll master for the controller (see MakeGSBoss05), the
+  // The link: the stage for the controller (see MakeGSBoss05), the
   // controller for the group, the parent (and for the pipe also owner) for
   // the rest.
   GSBoss05(CEnemyGlobal* link, int32_t kind);
@@ -117,8 +117,8 @@ class GSBoss05 final : public CEnemyRender3D {
   void Move() override;
 
   int32_t kind;
-  // Controller: the scroll master it moves on; may be none.
-  ObjectRef<CBG005_BgObjMst> master;
+  // Controller: the stage it tells; may be none.
+  ObjectRef<CStageController> stage;
   // Group: the controller whose state it raises.
   ObjectRef<GSBoss05> controller;
 
@@ -158,7 +158,8 @@ class GSBoss05 final : public CEnemyRender3D {
   void Place();
 };
 
-// The scroll master's cue: the boss's controller. With a master it moves
-// the master on and calls the final boss in once the machine has blown up;
+// The scroll master's cue: the boss's controller, for the stage. With a
+// stage it tells the stage and calls the final boss in once the machine
+// has blown up;
 // without one (null) the fight ends with no final boss.
-CEnemyGlobal* MakeGSBoss05(CBG005_BgObjMst* master);
+CEnemyGlobal* MakeGSBoss05(CStageController* stage);

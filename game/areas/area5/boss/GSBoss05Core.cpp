@@ -4,6 +4,7 @@
 // scenery pipe the main body carries.
 #include "engine/math/EngineMath.h"
 #include "game/areas/area5/Area5Models.h"
+#include "game/areas/area5/Area5Script.h"
 #include "game/areas/area5/boss/GSBoss05.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/contract/Effects.h"
@@ -28,7 +29,6 @@ constexpr float kShieldLampScale = 0.01f;
 constexpr float kShieldBurstReach = 1.7f;
 
 constexpr float kPipeRise = 0.1875f;
-constexpr int32_t kPipeGoneFromPhase = 9;  // the stage's final-boss phase
 
 }  // namespace
 
@@ -160,5 +160,5 @@ void GSBoss05::MovePipe() {
   if (LostParent()) return;
   workFloat[kOffsetY] = kPipeRise;
   Place();
-  if (gStagePhase >= kPipeGoneFromPhase) KillObject(this);
+  if (gStagePhase >= area5::kShaft) KillObject(this);
 }

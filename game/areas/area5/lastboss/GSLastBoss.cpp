@@ -89,11 +89,12 @@ GSLastBoss::GSLastBoss(CEnemyGlobal* link, int32_t bossKind) : CEnemyRender3D(0)
   if (row == nullptr) return;
   ApplyFigures(*this, *row);
   if (kind == kController) {
-    creator = link;
+    stage = dynamic_cast<CStageController*>(link);
     // No more of the map's enemies: the fight has the field to itself.
     StopMapScroll();
   } else {
     controller = link;
+    if (const auto* c = dynamic_cast<const GSLastBoss*>(link)) stage = c->stage.Get();
   }
   MakeHitBoxes(this, row->boxes);
 }
@@ -127,27 +128,12 @@ void GSLastBoss::MoveController() {
       state = kWaiting;
       break;
     case kChoosing:
-      if (++workInt[kFrame] == kChoiceFrames) Choose();
+      // The stage ends the game.
+      if (++workInt[kFrame] == kChoiceFrames) SignalStage(stage, StageSignal::kBossDown);
       break;
     default:
       break;
   }
-}
-
-// A full game in normal play goes on to the ending and counts area 5
-// reached (never lowering the save's record); a game of one area and a
-// replay stop the ship, when there is one, and show the game-over caption.
-void GSLastBoss::Choose() {
-  if (CStageController::IsFullGame() && gGameMode == 0) {
-    gSceneRequest = kSceneEnding;
-    RecordHighestArea(kHighestArea);
-    // The ship and the furniture of play do not follow into the ending.
-    gClearAllObjects = 1;
-    KillObject(this);
-    return;
-  }
-  if (ShipFace* ship = GetShipFace()) ship->state = kPlayerReset;
-  if (const auto gameOver = GetPlayHooks().showGameOver) gameOver();
 }
 
 void GSLastBoss::MoveBody() {
@@ -338,4 +324,4 @@ void GSLastBoss::Open() {
 
 void GSLastBoss::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
 
-CEnemyGlobal* MakeGSLastBoss() { return new GSLastBoss(nullptr, GSLastBoss::kController); }
+CEnemyGlobal* MakeGSLastBoss(CStageController* stage) { return new GSLastBoss(stage, GSLastBoss::kController); }

@@ -5,10 +5,12 @@
 //
 //   0    the controller: made by the area boss's controller at its
 //        hand-over, it makes the body, switches to the final track and,
-//        60 frames after the body is gone, asks for the ending (a full game
-//        in normal play) or stops the ship and shows the game-over caption
+//        60 frames after the body is gone, tells the stage (kBossDown),
+//        which ends the game: the ending of a full game in normal play,
+//        else the game-over caption
 //   1    the body: the entrance (states 0 to 7), the battles (8 to 14);
-//        it rewrites itself to 999 for the destruction (15 to 18)
+//        it rewrites itself to 999 for the destruction (15 to 18), whose
+//        start it tells the stage (kBossPhase)
 //
 // Everything else that hangs on it (the front, the shoulders with the body
 // halves, hands and banners, the wings, the arms, the bits and the glows)
@@ -22,6 +24,7 @@
 // GSLastBossDestruction.cpp.
 #include <cstdint>
 
+#include "game/areas/common/StageController.h"
 #include "game/areas/contract/Objects.h"
 
 class GSLastBoss final : public CEnemyRender3D {
@@ -99,11 +102,9 @@ class GSLastBoss final : public CEnemyRender3D {
   static constexpr int32_t kFallFrames = 240;
   static constexpr int32_t kFinaleFrames = 600;
   static constexpr int32_t kChoiceFrames = 60;
-  // The save's highest area once the final boss is down in a full game.
-  static constexpr int32_t kHighestArea = 4;
 
-  // The creator: for the body, its controller; for the controller, whoever
-  // called it in (the area boss passes none).
+  // The link: for the body, its controller; for the controller, the stage
+  // (or none).
   GSLastBoss(CEnemyGlobal* link, int32_t kind);
 
   void Move() override;
@@ -112,13 +113,13 @@ class GSLastBoss final : public CEnemyRender3D {
   int32_t kind;
   // The body's controller: the destruction moves it on through it.
   ObjectRef<> controller;
-  // The controller's creator, kept as the design keeps it; unused.
-  ObjectRef<> creator;
+  // The stage it tells, the controller's (the body takes it from its
+  // controller).
+  ObjectRef<CStageController> stage;
 
  private:
   // GSLastBoss.cpp
   void MoveController();
-  void Choose();
   void MoveBody();
   void Approach();
   void RollUp();
@@ -141,5 +142,5 @@ class GSLastBoss final : public CEnemyRender3D {
 };
 
 // The final boss, as the area boss's controller calls it in: its
-// controller.
-CEnemyGlobal* MakeGSLastBoss();
+// controller, for the stage (or none).
+CEnemyGlobal* MakeGSLastBoss(CStageController* stage);

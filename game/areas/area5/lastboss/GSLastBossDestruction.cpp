@@ -1,4 +1,4 @@
-// The final boss's end: the field cleared, the stage moved on, a burning
+// The final boss's end: the field cleared, the stage told, a burning
 // fall of 240 frames toward the ship's end, a white flash that leaves the
 // finale glow, 600 frames of explosions, and the controller's turn.
 #include "game/areas/area5/lastboss/GSLastBoss.h"
@@ -27,7 +27,7 @@ void GSLastBoss::MoveDestruction() {
       if (const auto clear = GetPlayHooks().clearWholeField) clear(GetPosition());
       StopTrack(kThirdTrack);
       gCameraScriptRunning = 1;
-      ++gStagePhase;
+      SignalStage(stage, StageSignal::kBossPhase);
       const plat::Vector3 eye = CurrentCameraView().eye;
       new CEnemyCamera(kCameraScript, this, kCameraDestruction, eye.x, eye.y, eye.z);
       state = kFalling;

@@ -1,7 +1,7 @@
 #include "game/areas/area5/midboss/GEnemyMB05.h"
 
 #include "game/areas/area5/Area5Models.h"
-#include "game/areas/area5/stage/BGArea005.h"
+#include "game/areas/area5/Area5Script.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/common/Construction.h"
 #include "game/areas/contract/Effects.h"
@@ -252,7 +252,7 @@ void GEnemyMB05::SetOffset(float x, float y, float z) {
 
 void GEnemyMB05::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
 
-// Makes the root, waits on its end, then moves the stage on (once) and
+// Makes the root, waits on its end, then tells the stage (once) and
 // fades the area's music out; goes with the tunnel at phase 6.
 void GEnemyMB05::MoveController() {
   int32_t& state = workInt[kState];
@@ -263,7 +263,7 @@ void GEnemyMB05::MoveController() {
       state = kWaitOnRoot;
       break;
     case kRobotDown:
-      ++gStagePhase;
+      if (CStageController* stage = StageOf(this)) stage->Signal(StageSignal::kMidBossDone);
       volume = 1.0f;
       workInt[kCounter] = 0;
       state = kFading;
@@ -272,7 +272,7 @@ void GEnemyMB05::MoveController() {
       ++workInt[kCounter];
       volume = Max(volume - kFadeStep, 0.0f);
       SetTrackVolume(kAreaTrack, volume);
-      if (gStagePhase == CBGArea005::kBossFog) KillObject(this);
+      if (gStagePhase == area5::kBossFog) KillObject(this);
       break;
     default:  // the root's end moves it on
       break;

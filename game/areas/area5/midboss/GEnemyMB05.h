@@ -6,8 +6,9 @@
 // its body (missiles, a rotating spray, a beam, homing lasers). The scroll
 // master's tenth tunnel wrap makes its unseen controller, which stops the
 // enemy map for the rest of the area; once the robot is destroyed (or out
-// of time) the controller moves the stage from phase 3 to 4 and fades the
-// area's music out over 100 frames; it goes at stage phase 6.
+// of time) the controller tells the stage (kMidBossDone), which moves on
+// from phase 3 to 4, and fades the area's music out over 100 frames; it
+// goes at stage phase 6.
 //
 // One class for every piece; the kind, fixed at construction (the body and
 // the arms rewrite their own as they break), picks its role:
@@ -50,7 +51,7 @@ class GEnemyMB05 final : public CEnemyRender3D {
     kRightArmWreck = 14,
   };
 
-  // The controller waits on the root, then moves the stage on and fades the
+  // The controller waits on the root, then tells the stage and fades the
   // music.
   enum ControllerState : int32_t { kMakeRoot = 0, kWaitOnRoot = 1, kRobotDown = 2, kFading = 3 };
 

@@ -2,8 +2,8 @@
 // face the ship (and back as it dies), the chest's guns in the first phase
 // and the final blast.
 #include "engine/math/EngineMath.h"
+#include "game/areas/area5/Area5Script.h"
 #include "game/areas/area5/midboss/GEnemyMB05.h"
-#include "game/areas/area5/stage/BGArea005.h"
 #include "game/areas/contract/CameraAndScreen.h"
 #include "game/areas/contract/Effects.h"
 #include "game/areas/contract/Objects.h"
@@ -161,7 +161,7 @@ void GEnemyMB05::MoveRoot() {
       if (counter == kFinalBlastFrame) FinalBlast();
       break;
     case kGone:
-      if (gStagePhase == CBGArea005::kBossFog) KillObject(this);
+      if (gStagePhase == area5::kBossFog) KillObject(this);
       break;
     default:
       break;

@@ -39,7 +39,7 @@ void CBG005_BgObjMst::Move() {
       if (y >= 0.0f) {
         y = 0.0f;
         counter = 0;
-        ++gStagePhase;
+        TellStage(StageSignal::kSetPieceDone);
         subPhase = kAwaitTurn;
       }
       break;
@@ -54,8 +54,8 @@ void CBG005_BgObjMst::Move() {
       break;
     case kBossCue:
       SetOffset(0.0f, 0.0f, 0.0f);
-      MakeGSBoss05(this);
-      ++gStagePhase;
+      MakeGSBoss05(StageOf(this));
+      TellStage(StageSignal::kSetPieceDone);
       counter = 0;
       subPhase = kBossFight;
       break;
@@ -64,7 +64,7 @@ void CBG005_BgObjMst::Move() {
       y = kShaftStart;
       workFloat[kVerticalSpeed] = 0.0f;
       counter = 0;
-      ++gStagePhase;
+      TellStage(StageSignal::kSetPieceDone);
       subPhase = kShaft;
       break;
     case kShaft:
@@ -78,6 +78,14 @@ void CBG005_BgObjMst::Move() {
   modelBlock.y = workFloat[kOffset + 1];
   modelBlock.z = workFloat[kOffset + 2];
   ApplyParentTransform();
+}
+
+void CBG005_BgObjMst::ToShaft() {
+  if (workInt[kSubPhase] == kBossFight) workInt[kSubPhase] = kShaftLayOut;
+}
+
+void CBG005_BgObjMst::TellStage(StageSignal signal) {
+  if (CStageController* stage = StageOf(this)) stage->Signal(signal);
 }
 
 void CBG005_BgObjMst::LayOut() {

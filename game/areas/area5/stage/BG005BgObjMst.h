@@ -6,19 +6,20 @@
 // own sub-phase:
 //   0  lays out the hall and the tunnel, shows the area's caption and
 //      starts the opening camera;
-//   1  rises from 50 below into place (1250 frames), then moves the stage
-//      on from phase 1 to 2;
+//   1  rises from 50 below into place (1250 frames), then tells the stage
+//      (kSetPieceDone: phase 1 to 2);
 //   2  waits for the stage's turn to end (phase 3);
 //   3  the tunnel scroll: speeds up to 1.5 a frame and wraps by the
 //      tunnel's period whenever it has fallen back far enough; the tenth
 //      wrap brings the mid-boss in; ends when the stage reaches phase 6;
-//   4  brings the area boss in and moves the stage on to phase 7;
-//   5  waits for the area boss to be beaten (BossBeaten);
-//   6  lays out the shaft and moves the stage on to phase 8;
+//   4  brings the area boss in and tells the stage (phase 6 to 7);
+//   5  waits for the stage to hear the area boss is beaten (ToShaft);
+//   6  lays out the shaft and tells the stage (phase 7 to 8);
 //   7  the shaft falls away, wrapping by its period, until the scene ends.
 // It never removes itself: it dies with the stage or with the scene.
 #include <cstdint>
 
+#include "game/areas/common/StageController.h"
 #include "game/areas/contract/Objects.h"
 
 class CBG005_BgObjMst : public CEnemyRender3D {
@@ -65,15 +66,17 @@ class CBG005_BgObjMst : public CEnemyRender3D {
   explicit CBG005_BgObjMst(CEnemyGlobal* stage);
   void Move() override;
 
-  // The area boss's controller, once its fight is over, moves the master on
-  // from waiting to the shaft (one sub-phase on).
-  void BossBeaten() { ++workInt[kSubPhase]; }
+  // The stage, once the area boss's fight is over: the master moves on
+  // from waiting to laying out the shaft.
+  void ToShaft();
 
   int32_t SubPhase() const { return workInt[kSubPhase]; }
   int32_t Counter() const { return workInt[kCounter]; }
   plat::Vector3 Offset() const { return {workFloat[kOffset], workFloat[kOffset + 1], workFloat[kOffset + 2]}; }
 
  private:
+  // Its stage's signal, when it hangs below one.
+  void TellStage(StageSignal signal);
   void LayOut();
   void MoveTunnel();
   void MoveShaft();

@@ -11,6 +11,9 @@ namespace {
 
 // The play camera's framing from the tunnel on.
 constexpr int32_t kTunnelFraming = 5;
+// The highest area the save records once the final boss is down in a full
+// game.
+constexpr int32_t kArea5Reached = 4;
 
 }  // namespace
 
@@ -73,10 +76,36 @@ void CBGArea005::Script() {
 void CBGArea005::SetUp() {
   new CEnemyFog(kFogBlackNear);
   new CBG005_BgObject(this, CBG005_BgObject::kSkyDome, 0.0f, 0.0f, 0.0f);
-  new CBG005_BgObjMst(this);
+  master_ = new CBG005_BgObjMst(this);
   ++gStagePhase;
   gRibbonPulseFlag = 0;
   gDebrisFallFlag = 1;
+}
+
+void CBGArea005::OnSignal(StageSignal signal) {
+  switch (signal) {
+    case StageSignal::kSetPieceDone:
+      // The scroll master: its rise over, the area boss brought in, the
+      // shaft laid out.
+      if (gStagePhase == kRise || gStagePhase == kBossFog || gStagePhase == kBoss) ++gStagePhase;
+      return;
+    case StageSignal::kMidBossDone:
+      if (gStagePhase == kTunnel) gStagePhase = kMidBossDone;
+      return;
+    case StageSignal::kBossPhase:
+      // The final boss's destruction begins.
+      if (gStagePhase == kPitched) gStagePhase = kFinale;
+      return;
+    case StageSignal::kBossDown:
+      if (gStagePhase == kBoss) {
+        if (CBG005_BgObjMst* master = master_.Live()) master->ToShaft();
+      } else if (gStagePhase == kFinale) {
+        HandOver(kSceneEnding, kArea5Reached);
+      }
+      return;
+    default:
+      return;
+  }
 }
 
 bool CBGArea005::TurnStage() {

@@ -2,46 +2,41 @@
 // Area 5's stage controller: an invisible object, made by the scene switch
 // for scene 5, that owns the turn of the whole stage (every piece of
 // scenery hangs below its world matrix) and runs the area's outer script
-// in gStagePhase. It lays out the black sky, makes the scroll master
-// (BG005BgObjMst.h), which carries the hall, the tunnel and the shaft and
-// runs the inner script, and sets the fog and the glow pulse by phase.
+// in gStagePhase (../Area5Script.h). It lays out the black sky, makes the
+// scroll master (BG005BgObjMst.h), which carries the hall, the tunnel and
+// the shaft and runs the inner script, and sets the fog and the glow pulse
+// by phase.
 //
-// The phases, and who ends each:
+// The phases, and who ends each (by a signal but where the stage does):
 //   0   set-up (fog, sky, scroll master), one frame;
 //   1   the stage turns while the tunnel rises: the master, when the rise
-//       is over;
+//       is over (kSetPieceDone);
 //   2   the turn goes on to its full circle, then stops: itself;
-//   3   the tunnel scroll: the mid-boss, once it is destroyed;
+//   3   the tunnel scroll: the mid-boss, once it is destroyed
+//       (kMidBossDone);
 //   4-5 the white-out fog, 181 frames: itself;
 //   6   the steel-blue fog, one frame: the master, as it brings the area
-//       boss in;
-//   7   the area boss: the master, once the boss is beaten;
+//       boss in (kSetPieceDone);
+//   7   the area boss: its end (kBossDown) has the master lay out the
+//       shaft, which the master reports the next frame (kSetPieceDone);
 //   8-9 the shaft: 601 frames, then the stage pitches down to 0.45: itself;
-//   10  held pitched: the final boss's destruction adds one.
-// The controller never ends the area: the final boss does. It never
-// consults the ship.
+//   10  held pitched: the final boss's destruction (kBossPhase);
+//   11  the final boss's end (kBossDown) ends the game: the ending of a
+//       full game, else the game-over caption.
+// It never consults the ship.
 #include <cstdint>
 
+#include "game/areas/area5/Area5Script.h"
 #include "game/areas/common/StageController.h"
 #include "game/areas/contract/Spawning.h"
 
-inline constexpr int32_t kSceneArea5 = kSceneArea1 + 4;
+class CBG005_BgObjMst;
 
 class CBGArea005 : public CStageController {
  public:
-  enum Phase : int32_t {
-    kSetUp = 0,
-    kRise = 1,
-    kTurn = 2,
-    kTunnel = 3,
-    kMidBossDone = 4,
-    kWhiteOut = 5,
-    kBossFog = 6,
-    kBoss = 7,
-    kBossBeaten = 8,
-    kShaft = 9,
-    kPitched = 10,
-  };
+  // The phases (kSetUp ...).
+  using Phase = area5::Phase;
+  using enum area5::Phase;
 
   // The stage turns a thousandth of a half-turn a frame until its yaw has
   // passed a full circle.
@@ -56,6 +51,9 @@ class CBGArea005 : public CStageController {
 
  protected:
   void Script() override;
+  // Each signal in the phase that waits for it (Area5Script.h); in
+  // another it does nothing.
+  void OnSignal(StageSignal signal) override;
 
  private:
   void SetUp();
@@ -63,6 +61,8 @@ class CBGArea005 : public CStageController {
   // circle (and is brought back by it).
   bool TurnStage();
   void MoveShaft();
+
+  ObjectRef<CBG005_BgObjMst> master_;
 };
 
 // The scene switch's maker for scene 5.

@@ -1,8 +1,9 @@
 // Area 5's stage through the headless harness: the tunnel's lamps and its
 // roll, the hand-over to the area boss at phase 6 (one steel-blue fog, one
 // area boss, whatever the order of the frames), the shaft's fall and wrap,
-// and the end the final boss's stand-in makes of the game. The whole
-// area's timeline is checked by the whole-area runs (Area5Watch.cpp).
+// the signals that move its phases on, and the end of the game at the
+// final boss's word. The whole area's timeline is checked by the
+// whole-area runs (Area5Watch.cpp).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,8 +16,10 @@
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/scenery/BackGroundBbObject.h"
 #include "game/scenery/EnemyFog.h"
+#include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/GameState.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area5_stage_test {
@@ -73,10 +76,11 @@ TEST(Area5Stage, TheTunnelHangsTwelveRingsOfFourLamps) {
   EXPECT_EQ(rings, expected);
 }
 
-// The mid-boss's end sets phase 4: the white-out fog at once, 181 frames,
-// then phase 6, which the master sees in the same frame (it moves after
-// the controller); in the next the controller makes its steel-blue fog
-// and the master brings the area boss in and sets phase 7. So one fog and
+// The mid-boss's end (kMidBossDone) moves the stage to phase 4: the
+// white-out fog at once, 181 frames, then phase 6, which the master sees
+// in the same frame (it moves after the controller); in the next the
+// controller makes its steel-blue fog and the master brings the area boss
+// in and tells the stage, which goes on to phase 7. So one fog and
 // one area boss, and the tunnel, rolling from 180 frames after phase 4,
 // goes with the hall at phase 6.
 TEST(Area5Stage, PhaseSixMakesOneFogAndOneAreaBoss) {
@@ -84,7 +88,8 @@ TEST(Area5Stage, PhaseSixMakesOneFogAndOneAreaBoss) {
   ASSERT_TRUE(area.StepUntil([] { return gStagePhase == P::kTunnel; }, 2200));
   // The master, moving after the controller, sees the phase in its frame.
   ASSERT_EQ(area.Master()->SubPhase(), M::kTunnel);
-  gStagePhase = P::kMidBossDone;
+  FindObject<P>()->Signal(StageSignal::kMidBossDone);
+  ASSERT_EQ(gStagePhase, P::kMidBossDone);
   std::map<int32_t, int64_t> phaseFrom;
   std::map<int32_t, int> fogsMade;
   std::map<int32_t, size_t> fogsAlive;
@@ -123,8 +128,9 @@ TEST(Area5Stage, PhaseSixMakesOneFogAndOneAreaBoss) {
   EXPECT_EQ(gMapScrollEnabled, 0) << "the area boss stops the map";
 }
 
-// Once the area boss is beaten the master lays the shaft 200 up, itself
-// 194 below, and falls ever faster, 0.001 more a frame up to 1.5, stepping
+// Once the stage hears the area boss is beaten (kBossDown) the master lays
+// the shaft 200 up in its next frame, itself 194 below, and tells the
+// stage; then it falls ever faster, 0.001 more a frame up to 1.5, stepping
 // up 96 whenever it has fallen below -248: the shaft's period, so the step
 // never shows.
 TEST(Area5Stage, TheShaftFallsAndWrapsEvery96) {
@@ -134,7 +140,9 @@ TEST(Area5Stage, TheShaftFallsAndWrapsEvery96) {
   ASSERT_NE(master, nullptr);
   gStagePhase = P::kBoss;
   master->workInt[M::kSubPhase] = M::kBossFight;
-  master->BossBeaten();
+  FindObject<P>()->Signal(StageSignal::kBossDown);
+  EXPECT_EQ(master->SubPhase(), M::kShaftLayOut);
+  EXPECT_EQ(gStagePhase, P::kBoss);
   area.game.Step();
   EXPECT_EQ(gStagePhase, P::kBossBeaten);
   ASSERT_EQ(master->SubPhase(), M::kShaft);
@@ -163,6 +171,43 @@ TEST(Area5Stage, TheShaftFallsAndWrapsEvery96) {
   // 1.5 a frame.
   EXPECT_GT(wraps, 15);
   EXPECT_NEAR(shaft->modelBlock.yaw, 2001 * 0.002f, 0.01f);
+}
+
+// The stage alone moves its phase: each signal moves on the phase that
+// waits for it (Area5Script.h) and does nothing in another; the final
+// boss's end ends the game (the hand-over's cases are the kit's).
+TEST(Area5Stage, EachSignalMovesOnOnlyThePhaseThatWaitsForIt) {
+  struct Case {
+    const char* what;
+    int32_t phase;
+    StageSignal signal;
+    int32_t phaseAfter;
+  };
+  using G = StageSignal;
+  const Case cases[] = {
+      {"the master's rise over", P::kRise, G::kSetPieceDone, P::kTurn},
+      {"the mid-boss's end", P::kTunnel, G::kMidBossDone, P::kMidBossDone},
+      {"the master brings the area boss", P::kBossFog, G::kSetPieceDone, P::kBoss},
+      {"the master lays the shaft", P::kBoss, G::kSetPieceDone, P::kBossBeaten},
+      {"the final boss's destruction", P::kPitched, G::kBossPhase, P::kFinale},
+      {"the master in the turn", P::kTurn, G::kSetPieceDone, P::kTurn},
+      {"a mid-boss out of its tunnel", P::kWhiteOut, G::kMidBossDone, P::kWhiteOut},
+      {"a destruction before the shaft pitches", P::kShaft, G::kBossPhase, P::kShaft},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Area5 area;
+    area.game.Step();
+    gStagePhase = c.phase;
+    FindObject<P>()->Signal(c.signal);
+    EXPECT_EQ(gStagePhase, c.phaseAfter);
+  }
+  Area5 area;
+  area.game.Step();
+  gGameState->startArea = 0;
+  gStagePhase = P::kFinale;
+  FindObject<P>()->Signal(StageSignal::kBossDown);
+  EXPECT_EQ(gSceneRequest, kSceneEnding) << "a full game's ending";
 }
 
 }  // namespace

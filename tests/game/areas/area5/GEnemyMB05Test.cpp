@@ -1,7 +1,7 @@
 // Area 5's robot mid-boss: its construction table, the decorative poses
 // its turn drives, an arm's hold at life 0 and its break below, the body
 // moving the fight on only after both arm wrecks, the phases' time limits,
-// and the controller's end: the stage moved on once, the music faded over
+// and the controller's end: the stage told once, the music faded over
 // 100 frames, gone at stage phase 6.
 #include <gtest/gtest.h>
 
@@ -258,14 +258,16 @@ class NotedTrack final : public zet::CzetMusic {
   std::vector<double>& volumes_;
 };
 
-TEST(GEnemyMB05, ItsEndMovesTheStageOnOnceFadesTheMusicAndGoesAtPhaseSix) {
+TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
   std::vector<double> volumes;
   NotedTrack track(volumes);
   GameHarness game({.area = 5, .shipCannotBeHit = true});
   zet::CzetMusic* saved = zet::gMusic[kAreaTrack];
   zet::gMusic[kAreaTrack] = &track;
   gStagePhase = CBGArea005::kTunnel;
-  K* controller = MakeGEnemyMB05(nullptr);
+  // The stage it tells, as the scroll master it hangs on hangs below one.
+  auto* stage = new harness::StillStage;
+  K* controller = MakeGEnemyMB05(stage);
   game.Step(3);
   K* root = FindObject<K>(K::kRoot);
   ASSERT_NE(root, nullptr);
@@ -273,9 +275,9 @@ TEST(GEnemyMB05, ItsEndMovesTheStageOnOnceFadesTheMusicAndGoesAtPhaseSix) {
   int64_t phaseFourAt = -1;
   for (int64_t frame = 1; frame <= 400; ++frame) {
     game.Step();
-    if (gStagePhase == CBGArea005::kMidBossDone && phaseFourAt < 0) phaseFourAt = frame;
+    if (!stage->signals.empty() && phaseFourAt < 0) phaseFourAt = frame;
   }
-  EXPECT_EQ(gStagePhase, CBGArea005::kMidBossDone) << "moved on once";
+  EXPECT_EQ(stage->signals, std::vector<StageSignal>{StageSignal::kMidBossDone}) << "told once";
   // The body's break, the wreck's word to the root, the root's set-up, its
   // 120 frames to the final blast, then the controller's next move (it
   // moves before the root).

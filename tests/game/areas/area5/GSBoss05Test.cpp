@@ -15,7 +15,6 @@
 #include "game/areas/area5/boss/GSBoss05BbObject.h"
 #include "game/areas/area5/boss/GSBoss05parts.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
-#include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/common/StageController.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
@@ -32,7 +31,7 @@
 namespace area5_test {
 namespace {
 
-// The master's stage: nothing of its own.
+// The stage the controller tells: nothing of its own.
 using StageStandIn = harness::StillStage;
 using harness::ModelSlot;
 
@@ -45,14 +44,11 @@ using P = GSBoss05parts;
 
 // A fight against a ship that nothing can hit and that does not fire.
 struct Fight {
-  explicit Fight(int32_t difficulty = 1, bool withMaster = false)
+  explicit Fight(int32_t difficulty = 1, bool withStage = false)
       : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop, .shipCannotBeHit = true}) {
     harness::ShipInPlay(0.0f, -6.0f, 0);
-    if (withMaster) {
-      master = new CBG005_BgObjMst(new StageStandIn);
-      master->workInt[CBG005_BgObjMst::kSubPhase] = CBG005_BgObjMst::kBossFight;
-    }
-    controller = static_cast<GSBoss05*>(MakeGSBoss05(master));
+    if (withStage) stage = new StageStandIn;
+    controller = static_cast<GSBoss05*>(MakeGSBoss05(stage));
     game.Step(2);
   }
 
@@ -74,7 +70,7 @@ struct Fight {
   }
 
   GameHarness game;
-  CBG005_BgObjMst* master = nullptr;
+  StageStandIn* stage = nullptr;
   ObjectRef<GSBoss05> controller;
 };
 
@@ -356,19 +352,19 @@ TEST(GSBoss05, TheCoresTimeLimitIsTheFifthTurn) {
 }
 
 // The end: the unlock byte only in normal play; the final boss made once,
-// only when the controller holds a master, which it moves on once; the
+// only when the controller holds a stage, which it tells once; the
 // controller goes 300 frames after the hand-over.
-TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAMaster) {
+TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAStage) {
   struct Case {
     uint8_t gameMode;
-    bool withMaster;
+    bool withStage;
     uint8_t unlock;
     int finalBosses;
   };
   const Case cases[] = {{0, true, 1, 1}, {0, false, 1, 0}, {1, true, 0, 1}, {3, true, 0, 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "game mode " << int{c.gameMode} << (c.withMaster ? ", a master" : ", none"));
-    Fight fight(1, c.withMaster);
+    SCOPED_TRACE(testing::Message() << "game mode " << int{c.gameMode} << (c.withStage ? ", a stage" : ", none"));
+    Fight fight(1, c.withStage);
     gSaveHeader.unlock[kUnlockArea5Boss] = 0;
     gGameMode = c.gameMode;
     ASSERT_TRUE(fight.ToFirstPhase());
@@ -380,8 +376,8 @@ TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAMaster) {
     EXPECT_EQ(made, static_cast<size_t>(c.finalBosses));
     EXPECT_EQ(fight.GroupState(), K::kSinking);
     EXPECT_EQ(fight.controller->workInt[K::kState], K::kControllerLeaving);
-    if (c.withMaster) {
-      EXPECT_GE(fight.master->SubPhase(), CBG005_BgObjMst::kShaftLayOut);
+    if (c.withStage) {
+      EXPECT_EQ(fight.stage->signals, std::vector<StageSignal>{StageSignal::kBossDown});
     }
     ASSERT_TRUE(fight.controller.Live());
     fight.game.Step(K::kControllerLingers);

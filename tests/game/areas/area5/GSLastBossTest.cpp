@@ -2,7 +2,8 @@
 // the rules that move its battles on (the relayed damage of the first, the
 // destroyed-parts counts, the turn-around's end, the last battle's time
 // limit), its destruction's length and single stage phase, and the
-// controller's choice between the ending and the game-over caption.
+// stage's choice, at the controller's word, between the ending and the
+// game-over caption.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "game/areas/area5/lastboss/GEnemyA05P01.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/areas/area5/lastboss/GSLastBossparts.h"
+#include "game/areas/area5/stage/BGArea005.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/NormalAttack.h"
 #include "game/frontend/ContinueScreen.h"
@@ -36,12 +38,17 @@ using harness::GameHarness;
 using B = GSLastBoss;
 using P = GSLastBossparts;
 
-// A game of area 5 with no stage, a ship nothing can hit, and the final
-// boss called in.
+// A game of area 5, a ship nothing can hit, and the final boss called in:
+// with no stage, or on area 5's own, held pitched as the final boss finds
+// it.
 struct Fight {
-  Fight() : game({.area = 5, .draw = harness::DrawMode::kDrop}) {
+  explicit Fight(bool onStage = false) : game({.area = 5, .draw = harness::DrawMode::kDrop}) {
     harness::ShipInPlay(0.0f, -6.0f, 100000);
-    controller = MakeGSLastBoss();
+    if (onStage) {
+      stage = new CBGArea005;
+      gStagePhase = CBGArea005::kPitched;
+    }
+    controller = MakeGSLastBoss(stage);
     game.Step();
     body = harness::FindObject<GSLastBoss>(B::kBody);
   }
@@ -51,6 +58,7 @@ struct Fight {
   int32_t State() const { return body ? body->workInt[B::kState] : -1; }
 
   GameHarness game;
+  CBGArea005* stage = nullptr;
   ObjectRef<> controller;
   ObjectRef<GSLastBoss> body;
 };
@@ -367,12 +375,13 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
   }
 }
 
-// From the kill to the body's removal: 842 frames, the stage phase raised
+// From the kill to the body's removal: 842 frames, the stage moved on
 // once on the first, the score display off after the 240-frame fall; then
-// the controller waits 60 frames and chooses. A full game in normal play
-// asks for the ending and counts area 5 reached (never lowering the
-// record); a game of one area, a replay, or a game whose ship is gone
-// shows the game-over caption, stopping the ship when there is one.
+// the controller waits 60 frames and tells the stage, which ends the game.
+// A full game in normal play asks for the ending and counts area 5
+// reached (never lowering the record); a game of one area, a replay, or a
+// game whose ship is gone shows the game-over caption, stopping the ship
+// when there is one.
 TEST(GSLastBoss, TheDestructionLasts842FramesAndTheControllerChoosesTheEndingOrTheCaption) {
   struct Case {
     const char* what;
@@ -390,7 +399,7 @@ TEST(GSLastBoss, TheDestructionLasts842FramesAndTheControllerChoosesTheEndingOrT
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    Fight f;
+    Fight f(true);
     gGameState->startArea = c.startArea;
     gSaveHeader.highestArea = c.highestBefore;
     gGameState->statusDisplay = 1;
