@@ -490,7 +490,7 @@ TEST(ReplayEnd, AFullGamePlayedBackToTheFinalBossesEndGoesToTheTitleAndRecordsNo
   gReplayLog.playbackPosition = 0;
   gReplayLog.playback = 1;
   harness::ShipInPlay(0.0f, -6.0f, 100000);
-  MakeGSLastBoss();
+  MakeGSLastBoss(nullptr);
   game.Step();
   GSLastBoss* body = harness::FindObject<GSLastBoss>(GSLastBoss::kBody);
   ASSERT_NE(body, nullptr);
