@@ -5,8 +5,7 @@
 #include "game/areas/area2/fortress/ZolBattery.h"
 
 #include "game/areas/area2/Area2Models.h"
-#include "game/areas/area2/stage/BG002BgObject.h"
-#include "game/areas/area2/stage/BGArea002.h"
+#include "game/areas/area2/Area2Script.h"
 #include "game/areas/common/Construction.h"
 #include "game/areas/contract/CameraAndScreen.h"
 #include "game/areas/contract/Effects.h"
@@ -73,7 +72,6 @@ constexpr float kPodX = 0.5f;
 constexpr int32_t kPodEvery = 32;
 constexpr float kPodSpeed = -0.1f;
 constexpr float kPodFlameSize = 0.5f;
-constexpr int32_t kHolderStopsPods = 5;
 
 constexpr int32_t kHard = 2;
 
@@ -300,9 +298,9 @@ void CEnemyZolBattery::MoveHub() {
   int32_t& state = workInt[kState];
   const int32_t sub = StageSubState(), stageFrame = StageCounter();
   if (state == 0) {
-    if (mode == kTopHub && sub == CBGArea002::kUpperRings && stageFrame == kTopHubStart) state = 1;
-    if (mode == kMiddleHub && sub == CBGArea002::kUpperRings && stageFrame == kMiddleHubStart) state = 1;
-    if (mode == kBottomHub && sub == CBGArea002::kBottomRing && stageFrame == kBottomHubStart) {
+    if (mode == kTopHub && sub == area2::kUpperRings && stageFrame == kTopHubStart) state = 1;
+    if (mode == kMiddleHub && sub == area2::kUpperRings && stageFrame == kMiddleHubStart) state = 1;
+    if (mode == kBottomHub && sub == area2::kBottomRing && stageFrame == kBottomHubStart) {
       state = 1;
       gMapScrollEnabled = 0;
     }
@@ -421,8 +419,8 @@ void CEnemyZolBattery::MovePodLauncher() {
                                  0.0f, 0.0f);
     workInt[kState] = 1;
   }
-  const auto* holder = dynamic_cast<const CBG002_BgObject*>(GetParent(GetParent(battery)));
-  const bool arriving = holder != nullptr && holder->workInt[CBG002_BgObject::kState] < kHolderStopsPods;
+  const CEnemyGlobal* holder = GetParent(GetParent(battery));
+  const bool arriving = holder != nullptr && holder->workInt[area2::kHolderStateSlot] < area2::kSerpentRelease;
   const plat::Vector3 at = GetPosition();
   const bool inField = at.y > -2.0f && at.y < 2.0f && at.x > -10.0f && at.x < 10.0f && at.z > -7.0f && at.z < 7.0f;
   if (CurrentDifficulty() == kHard && arriving && inField) {

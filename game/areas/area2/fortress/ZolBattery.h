@@ -4,9 +4,9 @@
 // hub of each section with its ring of roll batteries, the square batteries
 // with their pod launchers, the core top with its covers and its ring of
 // mini batteries, and the core bottom that lets the serpent out
-// (GEnemyBM02_02.h). They read the stage controller's sub-state and frame
-// counter (BGArea002.h) to start their attacks, and two of them signal the
-// stage on: the bottom hub once its ring is gone, the core top when it is
+// (GEnemyBM02_02.h). They read the stage controller's sub-state (its steps
+// in ../Area2Script.h) and frame counter to start their attacks, and two
+// of them signal the stage on: the bottom hub once its ring is gone, the core top when it is
 // destroyed. Destroyed parts rewrite their kind into a wreck kind that
 // plays the explosions and then goes or keeps burning.
 //

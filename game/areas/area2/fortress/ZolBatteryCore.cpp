@@ -1,9 +1,9 @@
 // The fortress's cores: the core top with its covers, its ring of mini
 // batteries, its regeneration and its giant beam, its destruction that
 // moves the stage on; the core bottom that lets the serpent out.
+#include "game/areas/area2/Area2Script.h"
 #include "game/areas/area2/fortress/GEnemyBM02_02.h"
 #include "game/areas/area2/fortress/ZolBattery.h"
-#include "game/areas/area2/stage/BGArea002.h"
 #include "game/areas/common/BossKit.h"
 #include "game/areas/contract/CameraAndScreen.h"
 #include "game/areas/contract/Effects.h"
@@ -68,7 +68,7 @@ void CEnemyZolBattery::MoveCoreTop() {
       }
       // Untouchable while closed: what it has now is all it can regain.
       workInt[kCeiling] = life;
-      if (StageSubState() == CBGArea002::kCoreTopOpens && StageCounter() == kOpenFrame) {
+      if (StageSubState() == area2::kCoreTopOpens && StageCounter() == kOpenFrame) {
         workInt[kIndex] = 1;
         state = 1;
         frame = 0;
@@ -217,7 +217,7 @@ void CEnemyZolBattery::MoveCoreBottom() {
   int32_t& frame = workInt[kFrame];
   switch (state) {
     case 0:
-      if (StageSubState() == CBGArea002::kSerpentRelease && StageCounter() == kBottomOpenFrame) {
+      if (StageSubState() == area2::kSerpentRelease && StageCounter() == kBottomOpenFrame) {
         workInt[kIndex] = 1;
         state = 1;
         gMapScrollEnabled = 0;
@@ -232,7 +232,7 @@ void CEnemyZolBattery::MoveCoreBottom() {
       }
       break;
     case 2:
-      if (StageSubState() == CBGArea002::kBottomRing + 1) state = 3;
+      if (StageSubState() == area2::kBottomRing + 1) state = 3;
       break;
     default:
       break;

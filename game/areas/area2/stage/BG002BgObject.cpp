@@ -1,6 +1,7 @@
 #include "game/areas/area2/stage/BG002BgObject.h"
 
 #include "game/areas/area2/Area2Models.h"
+#include "game/areas/area2/Area2Script.h"
 #include "game/areas/area2/fortress/ZolBattery.h"
 #include "game/areas/area2/stage/BGArea002.h"
 #include "game/areas/common/Construction.h"
@@ -10,6 +11,9 @@
 #include "game/areas/contract/Scenery.h"
 #include "game/areas/contract/ShipFace.h"
 #include "game/areas/contract/Spawning.h"
+
+// The fortress reads the holder's state where Area2Script.h says.
+static_assert(CBG002_BgObject::kState == area2::kHolderStateSlot);
 
 namespace {
 

@@ -23,24 +23,18 @@
 // It never consults the ship: without one the script runs on.
 #include <cstdint>
 
+#include "game/areas/area2/Area2Script.h"
 #include "game/areas/common/StageController.h"
-
-inline constexpr int32_t kSceneArea2 = kSceneArea1 + 1;
 
 class CBGArea002 : public CStageController {
  public:
   // Work data of its own, beside the base's.
   static constexpr int kRollDrift = 3;  // float: the roll's change a frame in the long roll
 
-  // The frames and sub-states the fortress keys on.
+  // The frames, and the sub-states the fortress keys on (kFortressArrival
+  // ...).
   static constexpr int32_t kDriftCounts = 3000;  // phase 1 counts two a frame
-  static constexpr int32_t kFortressArrival = 2;
-  static constexpr int32_t kLongRoll = 3;
-  static constexpr int32_t kSerpentRelease = 5;
-  static constexpr int32_t kBottomRing = 6;
-  static constexpr int32_t kUpperRings = 8;
-  static constexpr int32_t kCoreTopOpens = 10;
-  static constexpr int32_t kFortressSinks = 11;
+  using enum area2::FortressStep;
   static constexpr int32_t kBossCueFrame = 60;
   static constexpr int32_t kClearFrame = 300;
 
