@@ -3,7 +3,8 @@
 // those edges have no cycle; no layer includes one above it. The
 // areas reach the rest of the game only through the contract's topic
 // headers (game/areas/contract/); no area includes another, and
-// game/areas/common/ includes none.
+// game/areas/common/ includes none; within an area, no two sub-folders
+// include each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +97,40 @@ std::vector<Include> IncludesOfLayers(const std::string& layer, const std::set<s
   return found;
 }
 
+// Every cycle the edges close, each as the rooms along it with the first
+// again at the end ("a", "b", "a"); depth-first, a room met again while
+// still on the path closes one.
+std::vector<std::vector<std::string>> CyclesIn(const Edges& edges) {
+  std::vector<std::vector<std::string>> cycles;
+  std::map<std::string, int> state;  // 1 on the path, 2 done
+  std::vector<std::string> path;
+  std::function<void(const std::string&)> visit = [&](const std::string& room) {
+    state[room] = 1;
+    path.push_back(room);
+    for (const std::string& target : edges.count(room) ? edges.at(room) : std::set<std::string>{}) {
+      if (state[target] == 1) {
+        std::vector<std::string> cycle(std::find(path.begin(), path.end(), target), path.end());
+        cycle.push_back(target);
+        cycles.push_back(cycle);
+      } else if (state[target] == 0) {
+        visit(target);
+      }
+    }
+    path.pop_back();
+    state[room] = 2;
+  };
+  for (const auto& [room, targets] : edges) {
+    if (state[room] == 0) visit(room);
+  }
+  return cycles;
+}
+
+std::string Joined(const std::vector<std::string>& rooms) {
+  std::string text;
+  for (const std::string& room : rooms) text += (text.empty() ? "" : " -> ") + room;
+  return text;
+}
+
 TEST(Layers, EveryRoomIsPlacedAndTheEdgesHaveNoCycle) {
   for (const std::string layer : kLayers) {
     SCOPED_TRACE(layer);
@@ -112,27 +147,8 @@ TEST(Layers, EveryRoomIsPlacedAndTheEdgesHaveNoCycle) {
         EXPECT_TRUE(edges.count(target)) << room << " names " << target << ", which has no line of its own";
       }
     }
-    // Depth-first; a room met again while still on the path closes a cycle.
-    std::map<std::string, int> state;  // 1 on the path, 2 done
-    std::vector<std::string> path;
-    std::function<void(const std::string&)> visit = [&](const std::string& room) {
-      state[room] = 1;
-      path.push_back(room);
-      for (const std::string& target : edges.count(room) ? edges.at(room) : std::set<std::string>{}) {
-        if (state[target] == 1) {
-          std::string cycle;
-          for (auto r = std::find(path.begin(), path.end(), target); r != path.end(); ++r) cycle += *r + " -> ";
-          ADD_FAILURE() << "the edges of " << layer << "/ run in a circle: " << cycle << target;
-        } else if (state[target] == 0) {
-          visit(target);
-        }
-      }
-      path.pop_back();
-      state[room] = 2;
-    };
-    for (const auto& [room, targets] : edges) {
-      if (state[room] == 0) visit(room);
-    }
+    for (const std::vector<std::string>& cycle : CyclesIn(edges))
+      ADD_FAILURE() << "the edges of " << layer << "/ run in a circle: " << Joined(cycle);
   }
 }
 
@@ -229,6 +245,48 @@ TEST(Layers, NoAreaIncludesAnotherAndCommonIncludesNone) {
     } else {
       ADD_FAILURE() << include.file << ": " << include.line << "\n  area " << include.folder << " includes area " << to
                     << "; what two areas share lives in game/areas/common/";
+    }
+  }
+}
+
+// Within an area its sub-folders (stage/, enemies/, boss/ ...) include each
+// other one way only: no circle runs between them. The area's top files
+// are leaves: its top headers (AreaN.h, AreaNModels.h, AreaNScript.h ...)
+// include none of its sub-folders, so that what two sub-folders both read
+// goes there without tying them together.
+TEST(Layers, NoTwoSubFoldersOfAnAreaIncludeEachOther) {
+  ASSERT_EQ(CyclesIn({{"stage", {"boss"}}, {"boss", {"stage"}}}).size(), 1u) << "a two-way include is a circle";
+  // The sub-folder of an area's file ("" for its top files): "boss" for
+  // game/areas/area3/boss/GSBoss03.h.
+  const auto subFolder = [](const std::string& path, const std::string& area) {
+    const std::string rest = path.substr(std::string("game/areas/").size() + area.size() + 1);
+    const size_t slash = rest.find('/');
+    return slash == std::string::npos ? std::string() : rest.substr(0, slash);
+  };
+  std::map<std::string, Edges> edges;                                  // by area
+  std::map<std::pair<std::string, std::string>, std::string> example;  // an include for each edge
+  for (const AreaInclude& include : IncludesOfAreas()) {
+    const std::string area = AreaOf(include.file);
+    if (area.empty() || AreaOf(include.target) != area) continue;
+    const std::string from = subFolder(include.file, area), to = subFolder(include.target, area);
+    if (from.empty()) {
+      if (!to.empty() && include.file.ends_with(".h")) {
+        ADD_FAILURE() << include.file << ": " << include.line << "\n  a top header of " << area
+                      << " includes its sub-folder " << to << "/: the area's top headers are leaves";
+      }
+      continue;
+    }
+    if (to.empty() || to == from) continue;
+    edges[area][from].insert(to);
+    example.try_emplace({area + "/" + from, to}, include.file + ": " + include.line);
+  }
+  ASSERT_FALSE(edges.empty()) << "no includes between the areas' sub-folders found";
+  for (const auto& [area, folders] : edges) {
+    for (const std::vector<std::string>& cycle : CyclesIn(folders)) {
+      std::string where;
+      for (size_t i = 0; i + 1 < cycle.size(); ++i) where += "\n  " + example.at({area + "/" + cycle[i], cycle[i + 1]});
+      ADD_FAILURE() << "the sub-folders of " << area << " include each other: " << Joined(cycle) << where
+                    << "\n  put what they both read in a top header of " << area << " (its AreaNScript.h, ...)";
     }
   }
 }
