@@ -42,8 +42,8 @@ constexpr int32_t kTakeBattery = 400;         // frames into the last stand (pac
 constexpr int32_t kTakeFlyingBattery = 1000;  // of the flying unit's first cycle (paced)
 
 // The boss's stage on the bench: the body in the field's middle, the phases
-// raised by the frame, the turn built into its view; logs the boss's signal
-// and goes with the boss.
+// raised by the frame and by the flying unit's take-off, the turn built
+// into its view; logs the boss's end and goes with the boss.
 class CBenchGroundUnitStage : public CStageController {
  public:
   explicit CBenchGroundUnitStage(bool paced) : CStageController(StandIn{}), paced_(paced) {
@@ -81,6 +81,17 @@ class CBenchGroundUnitStage : public CStageController {
     if (frame == kTurnFrame + kTakeTurnTargets) Take({GSBoss03::kSmallBattery, GSBoss03::kGun});
     if (frame == kTurnFrame + kTurnFrames + kTakeBattery) Take({GSBoss03::kLargeBatteryBase});
     TakeFlyingUnit();
+  }
+
+ protected:
+  // The flying unit's take-off ends the wait as the stage's script does;
+  // the fight's end moves the sub-state on, which the log shows.
+  void OnSignal(StageSignal signal) override {
+    if (signal == StageSignal::kBossPhase) {
+      if (gStagePhase == CBGArea003::kPhaseBossWaits) gStagePhase = CBGArea003::kPhaseBossEnd;
+      return;
+    }
+    CStageController::OnSignal(signal);
   }
 
  private:
