@@ -100,5 +100,5 @@ void CEnemyItem::CollideWithTargets(HitListEntry&, HitList&) {
   KillObject(this);
   if (kind == kItemGauge) AddPlayerGauge(100);
   if (kind == kItemGaugeSmall) AddPlayerGauge(10);
-  PlaySoundEffect(kSeItem, ComputeSoundPan(GetPosition()));
+  Sound(kSeItem);
 }

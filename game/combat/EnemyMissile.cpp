@@ -318,7 +318,7 @@ void CEneyMissile::MoveMortar() {
         modelBlock.y = 0.0f;
         new CESpecialAttack(kSpecialPillar, at.x, 0.0f, at.z, 0.0f, 0.0f, 0.0f);
         new CEnemyEffectCommonParent(this, kHolderRing, at.x, 0.0f, at.z, 0.0f, 0.0f, 0.0f, 0.3f, 3, 0.0f, 0.0f, 0.0f);
-        PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
+        PlaySoundAt(kSeExplode3, at);
         KillObject(this);
       }
       break;
@@ -363,7 +363,7 @@ void CEneyMissile::MoveScripted(int32_t frame) {
         // Null when the explosion pool is out of memory: that one is not shown.
         Explode(kExplosionBlast, at, {0.0f, 0.0f, -0.3f});
         Explode(kExplosionBlast, at, {-1.0f, 0.0f, -0.3f});
-        PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
+        PlaySoundAt(kSeExplode3, at);
         state = 2;
         glowLevel = 0;
         workInt[kMissileFrame] = 0;
@@ -402,7 +402,7 @@ void CEneyMissile::MoveBurst(int32_t frame) {
   if (frame == 0) {
     const plat::Vector3 at = GetPosition();
     Explode(kExplosionBurst, at, {velocityX, velocityY, velocityZ});
-    PlaySoundEffect(kSeExplode1, ComputeSoundPan(at));
+    PlaySoundAt(kSeExplode1, at);
     velocityX = velocityY = velocityZ = 0.0f;
     workFloat[kMissileSpeed] = 0.0f;
     SetModel(this, kModelPlaceholder);

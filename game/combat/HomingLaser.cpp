@@ -249,7 +249,7 @@ void CEHomingLaser001::Bolt(int32_t frame) {
     WriteVector(*this, trail::kDirectionNow, v);
     workFloat[kLaserSpeed] = 0.0f;
     workFloat[kLaserHeading] = zet::GetDirectionAngle(at, player);
-    PlaySoundEffect(kSeEnemyLaser1, ComputeSoundPan(at));
+    PlaySoundAt(kSeEnemyLaser1, at);
   }
   // Twice its velocity a frame from then on: once here, once by the pass.
   if (frame >= kBoltFallFrame) {

@@ -126,7 +126,7 @@ void CEneyShotPutEnemy::Move() {
       life = owner->life;
       new CEnemyEffectCommon(this, kEffectPop, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
       new CENormalLaser001(kLaserColour, kLaserStraight, at.x, at.z, aim, speed, kLaserSegments);
-      PlaySoundEffect(kSeEnemyLaser1, ComputeSoundPan(at));
+      PlaySoundAt(kSeEnemyLaser1, at);
       break;
     case kEmitBeam:
       FireBeam(aim);
@@ -160,9 +160,9 @@ void CEneyShotPutEnemy::FireBeam(float aim) {
                                  modelBlock.pitch, aim * kPi, modelBlock.roll);
     new CEnemyEffectCommonParent(this, kHolderRing, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, kBeamHolderScale, 0, 0.0f, 0.0f,
                                  0.0f);
-    PlaySoundEffect(kSeCannon2, ComputeSoundPan(at));
+    PlaySoundAt(kSeCannon2, at);
   } else if (frame % 4 == 0) {
-    PlaySoundEffect(kSeCannon3, ComputeSoundPan(at));
+    PlaySoundAt(kSeCannon3, at);
   }
   new CEneyBeam(this, nullptr, kBeamHead, at.x, at.y, at.z, aim, 0, length, kBeamWidth, bright);
   ++frame;
@@ -188,7 +188,7 @@ void CEneyShotPutEnemy::FireSpread(float aim) {
       new CEnemyEffectCommon(this, kEffectHitFlash, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
       FireBullet(kSpreadBullet, at, angle + aim - kSpreadStep, kSpreadSpeed);
       FireBullet(kSpreadBullet, at, angle + aim + kSpreadStep, kSpreadSpeed);
-      PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
+      PlaySoundAt(kSeEnemyBulletSmall, at);
       if (difficulty == 2) FireBullet(kSpreadBullet, at, angle + aim + 2.0f * kSpreadStep, kSpreadSpeed);
     }
     angle += kind == kEmitSpreadCw ? kSpreadStep : -kSpreadStep;

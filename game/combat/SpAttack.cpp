@@ -216,7 +216,7 @@ void CESpecialAttack::MoveLauncher() {
     if (zet::GetDistance(at, player) < kLauncherRange) {
       velocityX = velocityZ = 0.0f;
       new CEnemyEffectCommon(this, kEffectPop, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 1, 0.0f);
-      PlaySoundEffect(kSeEnemyLaser2, ComputeSoundPan(at));
+      PlaySoundAt(kSeEnemyLaser2, at);
       for (float heading : kLauncherHeadings) {
         new CEHomingLaser001(kLauncherLaserColour, kHomingChase, at.x, 0.0f, at.z, heading, kLauncherLaserSpeed,
                              kLauncherLaserSegments, kLauncherLaserTurn);

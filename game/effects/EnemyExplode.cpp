@@ -140,16 +140,16 @@ CEnemyExplode::CEnemyExplode(int32_t kind, float x, float y, float z, float vx, 
       b.colour1[3] = 1.0f;
       break;
     case kExplosionBurst:
-      PlaySoundEffect(kSeExplode1, ComputeSoundPan(GetPosition()));
+      Sound(kSeExplode1);
       break;
     case kExplosionBlast:
     case kExplosionRockBurst:
     case kExplosionBlastNoDebris:
-      PlaySoundEffect(kSeExplode2, ComputeSoundPan(GetPosition()));
+      Sound(kSeExplode2);
       break;
     case kExplosionBig:
     case kExplosionBigRings:
-      PlaySoundEffect(kSeExplode3, ComputeSoundPan(GetPosition()));
+      Sound(kSeExplode3);
       break;
     case kExplosionGiant:
     case kExplosionSoundOnly:

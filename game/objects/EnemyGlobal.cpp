@@ -1,5 +1,6 @@
 #include "game/objects/EnemyGlobal.h"
 
+#include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
 
@@ -20,6 +21,7 @@ float CEnemyGlobal::GetX() const { return 0.0f; }
 float CEnemyGlobal::GetY() const { return 0.0f; }
 float CEnemyGlobal::GetZ() const { return 0.0f; }
 plat::Vector3 CEnemyGlobal::GetPosition() const { return {GetX(), GetY(), GetZ()}; }
+void CEnemyGlobal::Sound(int32_t slot) const { PlaySoundAt(slot, GetPosition()); }
 float CEnemyGlobal::GetRotationX() const { return 0.0f; }
 float CEnemyGlobal::GetRotationY() const { return 0.0f; }
 float CEnemyGlobal::GetRotationZ() const { return 0.0f; }

@@ -114,6 +114,8 @@ class CEnemyGlobal : public CEnemyBase {
   virtual void AddOwnState(OwnStateWords& /*words*/) const {}
 
   bool IsDead() const { return dead != 0; }
+  // The sound-effect slot, panned to where the object is.
+  void Sound(int32_t slot) const;
 
   uint8_t layer;           // 0 list A, 1 list B; fixed at construction
   uint8_t listChoice = 1;  // 0 hitter list, 1 target list

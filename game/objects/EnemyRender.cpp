@@ -96,7 +96,6 @@ void CEnemyRender3D::CheckDeath() {
   if (life > 0) return;
   DeathSpawns& spawns = GetDeathSpawns();
   const plat::Vector3 at = GetPosition();
-  const auto sound = [&](int32_t slot) { PlaySoundEffect(slot, ComputeSoundPan(at)); };
   const bool returnShot = gGameState != nullptr && gGameState->returnShot != 0;
 
   switch (destructionClass) {
@@ -129,7 +128,7 @@ void CEnemyRender3D::CheckDeath() {
       break;
     case kDestroyWithItemRing:
       spawns.Explosion(13, *this);
-      sound(kSeExplode3);
+      Sound(kSeExplode3);
       for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * 0.25f;
         spawns.GaugeItem(at, 0.5f * SinF(a * kFloatPi), 0.2f * CosF(a * kFloatPi));
@@ -142,11 +141,11 @@ void CEnemyRender3D::CheckDeath() {
       break;
     case kDestroyExplosion14:
       spawns.Explosion(14, *this);
-      sound(kSeExplode3);
+      Sound(kSeExplode3);
       break;
     case kDestroyExplosion15:
       spawns.Explosion(15, *this);
-      sound(kSeExplode2);
+      Sound(kSeExplode2);
       break;
     case kDestroyExplosion16:
     case kDestroyExplosion17:
@@ -155,7 +154,7 @@ void CEnemyRender3D::CheckDeath() {
       break;
     case kDestroyExplosion13:
       spawns.Explosion(13, *this);
-      sound(kSeExplode3);
+      Sound(kSeExplode3);
       break;
     case kDestroyLivesOn:
       return;
@@ -165,7 +164,7 @@ void CEnemyRender3D::CheckDeath() {
       break;
     case kDestroyLargeBullet:
       spawns.CommonEffect(23, this, at, 3);
-      sound(kSeExplodeBoss);
+      Sound(kSeExplodeBoss);
       break;
     case kDestroyHomingLaser0:
       spawns.CommonEffect(23, this, at, 0);

@@ -20,6 +20,8 @@ void PlaySoundEffect(int32_t slot, int32_t pan) {
 
 int32_t ComputeSoundPan(plat::Vector3 point) { return zet::ComputeSoundPan(point); }
 
+void PlaySoundAt(int32_t slot, plat::Vector3 point) { PlaySoundEffect(slot, ComputeSoundPan(point)); }
+
 void GetPlayerPosition(plat::Vector3& result) {
   if (gPlayer != nullptr) result = gPlayer->GetPosition();
 }

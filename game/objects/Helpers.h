@@ -30,6 +30,9 @@ void PlaySoundEffect(int32_t slot, int32_t pan);
 // force shows it on the canvas: 0 at the centre, -2400 and 2400 at the edges
 // of the layout. Without a canvas (headless) every sound plays centred.
 int32_t ComputeSoundPan(plat::Vector3 point);
+// The slot's effect panned to where the point shows (an object's own place:
+// CEnemyGlobal::Sound).
+void PlaySoundAt(int32_t slot, plat::Vector3 point);
 
 // In double precision, returned as float: the game's float results depend on it.
 inline float SinF(float angle) { return zet::SinF(angle); }

@@ -188,7 +188,7 @@ void CEnemyBeamSaberHitCheck::CollideWithTargets(HitListEntry& entry, HitList& t
 void CEnemyBeamSaberHitCheck::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& root) {
   if (root.life <= 0) return;
   const plat::Vector3 at = GetPosition();
-  if (root.clearWord == 0) PlaySoundEffect(kSeSever, ComputeSoundPan(at));
+  if (root.clearWord == 0) PlaySoundAt(kSeSever, at);
   if (root.hitFlags.blastHit == kHitBlocks) {
     if (root.bladeHit == 0) {
       const float r1 = SparkScatter(), r2 = SparkScatter(), r3 = SparkScatter();

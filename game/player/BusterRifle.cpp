@@ -215,7 +215,7 @@ void CEnemyPlayerBusterRifleHitCheck::HitTarget(CEnemyGlobal& touched, CEnemyGlo
       ScoreMultiplierKill(root);
     }
   } else {
-    PlaySoundEffect(kSeShotHit, ComputeSoundPan(at));
+    PlaySoundAt(kSeShotHit, at);
   }
   if (root.clearWord == 1) {
     const plat::Vector3 rootAt = root.GetPosition();

@@ -245,7 +245,7 @@ void CEnemyMyHomingLaser001_C001::HitTarget(CEnemyGlobal& touched, CEnemyGlobal&
   root.hitFlash = 1;
   root.hitMark = 1;
   ApplyWeaponDamage(*this, root);
-  PlaySoundEffect(kSeShotHit, ComputeSoundPan(GetPosition()));
+  Sound(kSeShotHit);
   const float a = (workFloat[kLaserHeading] + 1.0f) * kPi;
   const float r1 = SparkScatter(), r2 = SparkScatter(), r3 = SparkScatter();
   new CEnemyEffectCommon(this, kEffectStreakInHitStop, b.x, b.y, b.z, 0.25f * (velocityX + r1 + SinF(a)),

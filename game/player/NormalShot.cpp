@@ -147,7 +147,7 @@ void CEnemyMyNormalShot::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& root) {
     new CEnemyEffectPlayer(nullptr, kPlayerEffectShotBlocked, b.x, b.y, b.z, velocityX, velocityY, velocityZ);
   } else {
     root.hitFlash = 1;
-    PlaySoundEffect(kSeShotHit, ComputeSoundPan(GetPosition()));
+    Sound(kSeShotHit);
     new CEnemyEffectPlayer(nullptr, kPlayerEffectShotHit, b.x, b.y, b.z, 0.0f, 0.0f, 0.0f);
     ApplyWeaponDamage(*this, root);
     AddScore(kHitScore);

@@ -41,8 +41,6 @@ constexpr int kHitSparks = 32;
 constexpr int32_t kShipExplosionLarge = 13;
 constexpr int32_t kShipExplosionSmall = 12;
 
-int32_t Pan(const CEnemyGlobal& o) { return ComputeSoundPan(o.GetPosition()); }
-
 // The dim double ring where an absorbed hit struck.
 void MakeAbsorbedHitRings(plat::Vector3 at) {
   for (int i = 0; i < 2; ++i) MakeDimRingHolder(at, 3.0f, 3);
@@ -368,7 +366,7 @@ void CEnemyPlayer::AbsorbHit() {
     const float s = static_cast<float>(GameRand() % 7) / 10.0f + 0.3f;
     MakeHitSpark(this, at, {s * SinF(t * kPi), 0.0f, s * CosF(t * kPi)});
   }
-  PlaySoundEffect(kSePlayerDamage, Pan(*this));
+  Sound(kSePlayerDamage);
   new CEnemyPlayerEnemybulletBunishCheck(kSphereWholeField, at.x, at.y, at.z);
 }
 

@@ -39,8 +39,6 @@ constexpr float kSaberReach = 2.0f;
 
 constexpr float kTransformStep = 0.18f;
 
-int32_t Pan(const CEnemyGlobal& o) { return ComputeSoundPan(o.GetPosition()); }
-
 // Towards 0 by a step, with no snap: a value within the step crosses over.
 float Ease(float v, float step) {
   if (v > 0.0f) v -= step;
@@ -138,7 +136,7 @@ void CEnemyPlayer::FireVolley() {
     if (PlayerShotWayTable[level][way] == 0) continue;
     new CEnemyMyNormalShot(this, way);
     ++liveNormalShots;
-    PlaySoundEffect(kSePlayerShot, Pan(*this));
+    Sound(kSePlayerShot);
   }
   shotWaveRow = (shotWaveRow + 1) % 16;
   workInt[kPlayerShotCooldown] = kShotCooldown;
@@ -159,7 +157,7 @@ void CEnemyPlayer::MoveFighterShotLaser(int32_t inputWord) {
     if (gauge >= kLaunchCost && LaunchHomingLaser(*this, LaunchPoint(*this, launcherIndex),
                                                   PlayerLaunchHeadingTable[launcherIndex], kLaunchSpeed)) {
       gauge -= kLaunchCost;
-      PlaySoundEffect(kSePlayerLaser, Pan(*this));
+      Sound(kSePlayerLaser);
     }
     launcherIndex = (launcherIndex + 1) % kHomingLaunchers;
     specialCooldown = kSpecialCooldown;
@@ -204,7 +202,7 @@ void CEnemyPlayer::UpdateBusterRifle(bool held) {
         const plat::Vector3 p = GetPosition();
         new CEnemyPlayerForcedMovement(this);
         new CEnemyPlayerEnemybulletBunishCheck(kSphereLarge, p.x, p.y, p.z);
-        PlaySoundEffect(kSeBoostStart, Pan(*this));
+        Sound(kSeBoostStart);
       }
     } else {
       --rifleLevel;
@@ -224,7 +222,7 @@ void CEnemyPlayer::UpdateBusterRifle(bool held) {
     const bool powered = gauge >= kRifleChargeGauge;
     if (FireBusterRifle(*this, rifleLevel, powered ? 1 : 0)) {
       if (powered && rifleLevel == kRifleLevelMax && gFrameCounter % 8 == 0) {
-        PlaySoundEffect(kSeBoostRepeat, Pan(*this));
+        Sound(kSeBoostRepeat);
       }
       gauge = std::max(gauge - kRifleDrain, 0);
     }
@@ -288,7 +286,7 @@ void CEnemyPlayer::StepSaber(int32_t inputWord, bool aimByStick) {
         } else {
           if (comboWindow != 0) ++comboCount;
           SwingBeamSaber(*this, comboCount);
-          PlaySoundEffect(kSeBlade, Pan(*this));
+          Sound(kSeBlade);
           MakeSaberHitCheck(*this, {0.0f, 0.0f, kSaberReach});
           for (const float side : {1.0f, -1.0f}) {
             for (const float a : {-0.3141592f, -0.6283184f}) {
@@ -339,7 +337,7 @@ void CEnemyPlayer::MoveArmerSaberMissile(int32_t inputWord) {
     if (gauge >= kLaunchCost && LaunchMissile(*this, LaunchPoint(*this, launcherIndex),
                                               PlayerLaunchHeadingTable[launcherIndex] + GetYaw() / kPi, kLaunchSpeed)) {
       gauge -= kLaunchCost;
-      PlaySoundEffect(kSeMissile, Pan(*this));
+      Sound(kSeMissile);
     }
     launcherIndex = (launcherIndex + 1) % kMissileLaunchers;
     specialCooldown = kSpecialCooldown;
@@ -366,7 +364,7 @@ void CEnemyPlayer::TransformToArmer() {
     comboCount = 0;
     comboWindow = 0;
     form = kFormArmer;
-    PlaySoundEffect(kSeTransform, Pan(*this));
+    Sound(kSeTransform);
   }
 }
 
@@ -381,6 +379,6 @@ void CEnemyPlayer::TransformToFighter() {
     lastSaberTarget.Reset();
     modelBlock.rotationX = modelBlock.rotationY = modelBlock.rotationZ = 0.0f;
     rollVelocity = 0.0f;
-    PlaySoundEffect(kSeTransform, Pan(*this));
+    Sound(kSeTransform);
   }
 }

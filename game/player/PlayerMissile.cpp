@@ -219,7 +219,7 @@ void CEnemyMyMissileSpread::HitTarget(CEnemyGlobal&, CEnemyGlobal& root) {
   if (root.hitFlags.blastHit == kHitBlocks) return;
   root.hitMark = 1;
   ApplyWeaponDamage(*this, root);
-  PlaySoundEffect(kSeShotHit, ComputeSoundPan(GetPosition()));
+  Sound(kSeShotHit);
   const zet::BillboardDrawBlock& b = billboardBlock;
   const float a = (workFloat[kBurstAngle] + 1.0f) * kPi;
   const float r1 = SparkScatter(), r2 = SparkScatter(), r3 = SparkScatter();

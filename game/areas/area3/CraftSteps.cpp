@@ -27,8 +27,6 @@ constexpr float kBlastSideX = 2.0f, kBlastBackZ = -0.5f;
 
 float Spread(int32_t range) { return static_cast<float>(GameRand() % range - range / 2) / 10.0f; }
 
-int32_t PanAt(const CEnemyRender3D& object) { return ComputeSoundPan(object.GetPosition()); }
-
 }  // namespace
 
 void FighterRunShot(CEnemyRender3D& fighter, int32_t frame) {
@@ -43,7 +41,7 @@ void FighterRunShot(CEnemyRender3D& fighter, int32_t frame) {
   float& heading = fighter.workFloat[FighterRunWork::kShotHeading];
   heading = zet::GetDirectionAngle(fighter.GetPosition(), PlayerOrOrigin());
   new CEnemyEffectCommon(&fighter, kEffectHitFlashSmall, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-  PlaySoundEffect(kSeEnemyBulletSmall, PanAt(fighter));
+  fighter.Sound(kSeEnemyBulletSmall);
   FireBullet(kPlainBullet, {m.x, 0.0f, m.z}, heading, shotSpeed + kRunShotSpeed);
   ++shots;
   shotSpeed += kRunShotSpeedStep;
@@ -73,19 +71,19 @@ void GunshipWreckStep(CEnemyRender3D& wreck, WreckSounds sounds) {
   if (frame % kWreckBlastEvery == 0 && frame < kWreckFrames) {
     FallingExplosion(wreck, 50, 10, 10);
     FallingExplosion(wreck, 50, 10, 10);
-    PlaySoundEffect(kSeExplode2, heavy ? 0 : PanAt(wreck));
+    PlaySoundEffect(kSeExplode2, heavy ? 0 : ComputeSoundPan(wreck.GetPosition()));
   }
   wreck.velocityY -= kWreckFall;
   wreck.velocityZ -= kWreckDrag;
   wreck.rollVelocity = m.x < 0.0f ? kWreckRollLeft : kWreckRollRight;
   if (frame != kWreckFrames) return;
   new CEnemyExplode(kExplosionBigRings, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f);
-  if (heavy) PlaySoundEffect(kSeExplode3, PanAt(wreck));
+  if (heavy) wreck.Sound(kSeExplode3);
   for (float side : {-1.0f, 1.0f}) {
     new CEnemyExplode(kExplosionBig, m.x + side * kBlastSideX, m.y, m.z + kBlastBackZ, 0.0f, 0.0f, 0.0f);
-    if (heavy) PlaySoundEffect(kSeExplode3, PanAt(wreck));
+    if (heavy) wreck.Sound(kSeExplode3);
   }
-  PlaySoundEffect(kSeExplode2, heavy ? 0 : PanAt(wreck));
+  PlaySoundEffect(kSeExplode2, heavy ? 0 : ComputeSoundPan(wreck.GetPosition()));
   wreck.velocityX = wreck.velocityY = wreck.velocityZ = 0.0f;
   SetModel(&wreck, kModelPlaceholder);
   KillObject(&wreck);

@@ -79,6 +79,4 @@ void Effect(CEnemyGlobal* enemy, int32_t kind, plat::Vector3 at, int32_t paramet
   new CEnemyEffectCommon(enemy, kind, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, parameter, size);
 }
 
-void Sound(int32_t slot, plat::Vector3 at) { PlaySoundEffect(slot, ComputeSoundPan(at)); }
-
 }  // namespace area4

@@ -43,8 +43,6 @@ void WreckBlast(const CEnemyRender3D& wreck, int32_t kind, float drift);
 
 // An effect on the enemy at a point of the field.
 void Effect(CEnemyGlobal* enemy, int32_t kind, plat::Vector3 at, int32_t parameter = 0, float size = 0.0f);
-// A sound panned to where it is made.
-void Sound(int32_t slot, plat::Vector3 at);
 
 // Easy 0, normal 1, hard 2.
 inline constexpr int32_t kEasy = 0, kNormal = 1, kHard = 2;

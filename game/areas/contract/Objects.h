@@ -3,9 +3,9 @@
 // owner and parent links, weak references, the pass's checks), the game's
 // generators, sound slots and shared resource slots, destruction classes,
 // the scene ids,
-// the small helpers (SinF, SetModel, PlaySoundEffect; Min, Max, Clamp and
-// Abs in place of <algorithm> and <cmath>), the game's globals
-// and the running game's record (the score through AddScore, progress into
+// the small helpers (SinF, SetModel, PlaySoundEffect, PlaySoundAt and an
+// object's own Sound; Min, Max, Clamp and Abs in place of <algorithm> and
+// <cmath>), the game's globals and the running game's record (the score through AddScore, progress into
 // the save data through Progress.h), the pad word and the settings.
 //
 // One of the area contract's topic headers (game/areas/contract/): an area

@@ -264,7 +264,7 @@ void GSBoss01::MoveIntro() {
       if (m.z > kFlyByStop) velocityZ = 0.0f;
       if (workInt[kFlyBySounded] == 0 && m.z > kFlyBySoundZ) {
         workInt[kFlyBySounded] = 1;
-        PlaySound(kSePassOver);
+        Sound(kSePassOver);
       }
       for (const Escort& e : kEscorts)
         if (c == e.frame) new GEnemyM001(e.kind, e.column, nullptr);
@@ -465,11 +465,11 @@ void GSBoss01::MoveEnd() {
       if (c % kBlastEvery == 0) {
         blast(kExplosionMedium);
         blast(kExplosionMedium);
-        PlaySound(kSeExplode2);
+        Sound(kSeExplode2);
       }
       if (c % kBigBlastEvery == 0 && c >= kBigBlastFrom) {
         blast(kExplosionBig);
-        PlaySound(kSeExplode4);
+        Sound(kSeExplode4);
         // Jolts at 128, 160 and 192.
         switch (workInt[kJolt]++) {
           case 0:

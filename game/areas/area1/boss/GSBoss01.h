@@ -142,7 +142,6 @@ class GSBoss01 final : public CEnemyRender3D {
   void SecondPhaseScript();
   float AimAtPlayer() const;
   float PlayerX() const;
-  void PlaySound(int32_t slot) const;
 };
 
 // The stage's cue: the boss's controller for this stage controller (null:

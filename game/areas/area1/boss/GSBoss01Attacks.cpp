@@ -141,8 +141,6 @@ float GSBoss01::PlayerX() const {
   return player.x;
 }
 
-void GSBoss01::PlaySound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 // Swings after the ship while it fans bullets at it, drifts and fires twin
 // shots, then rolls twice about its long axis; the cycle ends at 2100.
 void GSBoss01::FirstPhaseScript() {
@@ -178,7 +176,7 @@ void GSBoss01::FirstPhaseScript() {
 
   if (c >= 1 && c < kFanTo && c % kFanPeriod < kFanWindow && c % kFanInterval[d] == 0) {
     new CEnemyEffectCommon(this, kEffectHitFlash, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 1, 0.0f);
-    PlaySound(kSeEnemyBulletSmall);
+    Sound(kSeEnemyBulletSmall);
     const float speed = kFanSpeed + kFanSpeedStep * static_cast<float>(shots);
     for (float h : kFanHeadings) FireBullet(kFanKind, {m.x, 0.0f, m.z}, a + h, speed);
     shots = (shots + 1) % kFanSpeeds;
@@ -192,7 +190,7 @@ void GSBoss01::FirstPhaseScript() {
         new CEnemyEffectCommon(this, kEffectHitFlash, m.x + side, m.y, m.z - kTwinZ, 0.0f, 0.0f, 0.0f, 0, 0.0f);
       }
       for (float side : {kTwinX, -kTwinX}) FireBullet(kTwinKind, {m.x + side, 0.0f, m.z - kTwinZ}, a, speed);
-      PlaySound(kSeEnemyBulletSmall);
+      Sound(kSeEnemyBulletSmall);
       ++shots;
     }
   }
@@ -261,7 +259,7 @@ void GSBoss01::ArmScript(const GSBoss01& body) {
       new CEnemyEffectCommon(this, kEffectHitFlash, x, at.y, z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
       for (size_t i = 0; i < CountOf(kSpiralSpreads); ++i)
         FireBullet(kRoundBullet, {x, 0.0f, z}, spiral + kSpiralSpreads[i] * s, kSpiralSpeeds[i]);
-      PlaySound(kSeEnemyBulletSmall);
+      Sound(kSeEnemyBulletSmall);
     }
     spiral += kSpiralTurn * s;
   }
@@ -369,7 +367,7 @@ void GSBoss01::SecondPhaseScript() {
     FireBullet(kRoundBullet, {m.x + kSprayX, 0.0f, m.z}, sweep + 0.2f, 0.15f);
     FireBullet(kRoundBullet, {m.x - kSprayX, 0.0f, m.z}, 1.8f - sweep, 0.15f);
     sweep += kSweepStep;
-    PlaySound(kSeEnemyBulletSmall);
+    Sound(kSeEnemyBulletSmall);
     if (sweep > kSweepEnd) sweep = kSweepStart;
   }
 

@@ -101,7 +101,7 @@ void GSBoss01::MoveCentrePiece() {
       if (body.workInt[kState] == kSecondIntro && body.workInt[kCounter] == kIntroOpening) {
         slide = kSlideBack;
         state = 3;
-        PlaySound(kSeMachine1);
+        Sound(kSeMachine1);
       }
       break;
     default:
@@ -116,7 +116,7 @@ void GSBoss01::MoveCentrePiece() {
       if (w <= 0.0f) {
         w = 0.0f;
         slide = kSlideDone;
-        PlaySound(kSeMachine1);
+        Sound(kSeMachine1);
       }
       break;
     case kSlideDone:
@@ -149,14 +149,14 @@ void GSBoss01::MoveHatch() {
     if (body.workInt[kState] == kSecondIntro && ++workInt[kCounter] == kIntroOpening) {
       state = 1;
       workInt[kCounter] = 0;
-      PlaySound(kSeHatch);
+      Sound(kSeHatch);
     }
   } else if (state == 1) {
     w += kHatchStep;
     if (w >= 1.0f) {
       w = 1.0f;
       state = 2;
-      PlaySound(kSeHatch);
+      Sound(kSeHatch);
     }
   }
   m.x = m.y = 0.0f;
@@ -197,7 +197,7 @@ void GSBoss01::MoveFlap() {
     if (w >= 1.0f) {
       w = 1.0f;
       slide = kSlideDone;
-      PlaySound(kSeHatch);
+      Sound(kSeHatch);
     }
   }
   const float s = Side(kind);

@@ -156,5 +156,5 @@ void CEM002_C001_C001_C001::Move() {
   new CEnemyEffectCommon(this, kEffectHitFlash, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
   FireBullet(kAimedBullet, at, heading, kShotSpeed);
   if (CurrentDifficulty() == kHard) FireBullet(kAimedBullet, at, heading, kHardSecondShotSpeed);
-  PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
+  PlaySoundAt(kSeEnemyBulletSmall, at);
 }

@@ -183,5 +183,5 @@ void GEnemyS001::Volley(std::initializer_list<Shot> shots) {
   const plat::Vector3 at = GetPosition();
   new CEnemyEffectCommon(this, kEffectHitFlashSmall, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
   for (const Shot& s : shots) FireBullet(s.kind, at, s.heading, s.speed);
-  PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
+  PlaySoundAt(kSeEnemyBulletSmall, at);
 }

@@ -218,7 +218,7 @@ void GEnemyBM01::EntranceStep() {
     m.roll = m.pitch = 0.0f;
     rollVelocity = pitchVelocity = 0.0f;
     velocityX = velocityY = velocityZ = 0.0f;
-    PlaySound(kSeMachine1);
+    Sound(kSeMachine1);
     const plat::Vector3 at = GetPosition();
     new CEnemyEffectCommon(this, kEffectSparkSource, at.x - 2.0f, at.y, at.z, -0.5f, 0.1f, 0.5f, 0, 0.0f);
     new CEnemyEffectCommon(this, kEffectSparkSource, at.x - 2.0f, at.y, at.z, -0.5f, 0.0f, -0.5f, 0, 0.0f);
@@ -280,10 +280,10 @@ void GEnemyBM01::Fight() {
     steering = 0;
   }
   if (c == kPodsClose) SetPodsOpen(0);
-  if (c == kPodsClank) PlaySound(kSeMachine1);
+  if (c == kPodsClank) Sound(kSeMachine1);
   if (c == kPodsOpen) SetPodsOpen(1);
   if (c == kCycleFrames) {
-    PlaySound(kSeMachine1);
+    Sound(kSeMachine1);
     ++workInt[kCycles];
     counter = 0;
   }
@@ -331,7 +331,7 @@ void GEnemyBM01::MissileSalvo() {
     new CEneyMissile(kind, at.x - kMissileOffset, at.y, at.z, 1.0f + fan, kSalvoSpeed, kMissileTurn);
     new CEneyMissile(kind, at.x + kMissileOffset, at.y, at.z, 1.0f - fan, kSalvoSpeed, kMissileTurn);
   }
-  PlaySound(kSeMissile);
+  Sound(kSeMissile);
 }
 
 // Pairs of bullets either side of the ship's bearing; each spread of a
@@ -345,7 +345,7 @@ void GEnemyBM01::BulletSpread() {
   float& t = workFloat[kSpreadTurn];
   const int32_t second = kSpreadSecondKind[CurrentDifficulty()];
   new CEnemyEffectCommon(this, kEffectHitFlash, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-  PlaySound(kSeEnemyBulletLarge);
+  Sound(kSeEnemyBulletLarge);
   const float slow = 0.08f + 0.25f * s, fast = 0.1f + 0.5f * s;
   for (int32_t j = 0; j < kSpreadPairs; ++j) {
     const float out = kSpreadAngle * static_cast<float>(j) + t;
@@ -376,7 +376,7 @@ void GEnemyBM01::BlowUp() {
     Explode(kExplosionMedium, {m.x + dx, m.y + dy, m.z + dz}, {0.0f, 0.0f, vz});
     pitchVelocity = 0.0f;
     m.pitch = 4.0f * kPi;
-    PlaySound(kSeExplode2);
+    Sound(kSeExplode2);
   }
   if (c == kLeftBurst || c == kRightBurst) {
     const float first = c == kLeftBurst ? 1.25f : 0.25f;
@@ -384,18 +384,18 @@ void GEnemyBM01::BlowUp() {
       const float h = (first + 0.0625f * static_cast<float>(k)) * kPi;
       Explode(kExplosionBlast, {m.x, m.y, m.z}, {kBurstSpeed * SinF(h), 0.0f, kBurstSpeed * CosF(h)});
     }
-    PlaySound(kSeExplode4);
+    Sound(kSeExplode4);
     if (GEnemyBM01* pod = (c == kLeftBurst ? leftPod : rightPod).Get()) pod->workInt[kPodFire] = kHide;
   }
   if (c == kFinalBlast) {
     Explode(kExplosionLarge, {m.x - 1.0f, m.y, m.z + 1.0f}, {0.0f, 0.0f, 0.0f});
     Explode(kExplosionBig, {m.x, m.y, m.z}, {0.0f, 0.0f, 0.0f});
     Explode(kExplosionLarge, {m.x + 1.0f, m.y, m.z + 1.0f}, {0.0f, 0.0f, 0.0f});
-    PlaySound(kSeExplode5);
+    Sound(kSeExplode5);
     // The death check of this pass spawns the last blast and its ring.
     destructionClass = kDestroyWithItemRing;
     KillObject(this);
-    PlaySound(kSeExplode3);
+    Sound(kSeExplode3);
     gExtraWave = 1;
   }
 }
@@ -441,7 +441,7 @@ void GEnemyBM01::MovePod() {
   m.yaw = m.pitch = m.roll = 0.0f;
   ApplyParentTransform();
   if (workInt[kPodFire] == kFireOnce) {
-    PlaySound(kSeEnemyLaser1);
+    Sound(kSeEnemyLaser1);
     new CEnemyEffectCommon(this, kEffectPop, m.x, m.y, m.z - kPodMuzzleZ, 0.0f, 0.0f, 0.0f, 1, 0.0f);
     new CEnemyEffectCommonParent(this, kHolderRingTilted, m.x, m.y, m.z - kPodMuzzleZ, 0.0f, 0.0f, 0.0f, 0.3f, 1, 0.0f,
                                  0.0f, 0.0f);
@@ -454,5 +454,3 @@ void GEnemyBM01::SetPodsOpen(int32_t open) {
   if (GEnemyBM01* pod = leftPod.Get()) pod->workInt[kPodOpen] = open;
   if (GEnemyBM01* pod = rightPod.Get()) pod->workInt[kPodOpen] = open;
 }
-
-void GEnemyBM01::PlaySound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }

@@ -76,7 +76,6 @@ class GEnemyBM01 final : public CEnemyRender3D {
   void MissileSalvo();
   void BulletSpread();
   void SetPodsOpen(int32_t open);
-  void PlaySound(int32_t slot) const;
 };
 
 // The factory's maker: the mid-boss's controller, which places itself.

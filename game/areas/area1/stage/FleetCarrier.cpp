@@ -221,7 +221,7 @@ void CEnemyFleetObjec::MoveWreck() {
     case 2:
       if (counter % 4 == 0 && counter < kLastBlastsFrames) {
         Blast(kExplosionBig, at, 100, 50);
-        PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
+        PlaySoundAt(kSeExplode3, at);
       }
       if (counter == kLastBlastsFrames) State() = 3;
       break;

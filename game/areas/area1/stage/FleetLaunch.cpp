@@ -48,8 +48,6 @@ void AdvanceLaunchStep(CEnemyGlobal* part) {
   if (CEnemyFleetObjec* carrier = CarrierOf(part)) ++carrier->workInt[kFleetLaunchStep];
 }
 
-void PlayPanned(int32_t slot, const CEnemyGlobal& at) { PlaySoundEffect(slot, ComputeSoundPan(at.GetPosition())); }
-
 }  // namespace
 
 void CEnemyFleetObjec::MoveGroupLeader() {
@@ -116,7 +114,7 @@ void CEnemyFleetObjec::MoveHatch() {
       if (modelBlock.roll < kHatchSnapBelow) {
         modelBlock.roll = kHatchOpenRoll;
         rollVelocity = 0.0f;
-        PlayPanned(kSeMachine2, *this);
+        Sound(kSeMachine2);
         Counter() = 0;
         State() = 3;
       } else {
@@ -147,7 +145,7 @@ void CEnemyFleetObjec::MoveArmJoint1() {
       if (z <= 0.01f) {
         z = 0.0f;
         Place();
-        PlayPanned(kSeMachine1, *this);
+        Sound(kSeMachine1);
         State() = 2;
       }
       break;
@@ -162,7 +160,7 @@ void CEnemyFleetObjec::MoveArmJoint1() {
       if (x < -0.48f) {
         x = -0.5f;
         Place();
-        PlayPanned(kSeMachine1, *this);
+        Sound(kSeMachine1);
         Counter() = 0;
         State() = 4;
       }
@@ -203,7 +201,7 @@ void CEnemyFleetObjec::MoveArmJoint2() {
       if (++Counter() == 15) {
         AdvanceLaunchStep(this);
         Place();
-        PlayPanned(kSeHatch, *this);
+        Sound(kSeHatch);
         State() = 4;
       }
       break;
@@ -236,7 +234,7 @@ void CEnemyFleetObjec::MoveArmJoint3() {
         z = 0.5f;
         pitchVelocity = 0.0f;
         Place();
-        PlayPanned(kSeHatch, *this);
+        Sound(kSeHatch);
         Counter() = 0;
         State() = 3;
       }

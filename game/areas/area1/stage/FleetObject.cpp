@@ -304,7 +304,7 @@ void CEnemyFleetObjec::BlowUp(plat::Vector3 at, plat::Vector3 direction) {
     new BackGroundBbObject001(this, kBgPuffSmall, sx, sy, sz, 0, 1.0f);
   }
   SetModel(this, kModelPlaceholder);
-  PlaySoundEffect(kSeExplode6, ComputeSoundPan(at));
+  PlaySoundAt(kSeExplode6, at);
   new BackGroundBbObject001(this, kBgPuffLong, 0.0f, 0.0f, 0.0f, 0, 1.0f);
   for (int i = 0; i < kBlastSplinters; ++i) {
     const float x = Rand(10, 5, 10.0f);

@@ -434,6 +434,4 @@ const GSBoss02* GSBoss02::Body() const {
   }
 }
 
-void GSBoss02::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 GSBoss02* MakeGSBoss02(CStageController* stage) { return new GSBoss02(stage, GSBoss02::kController); }

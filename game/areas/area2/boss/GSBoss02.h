@@ -195,7 +195,6 @@ class GSBoss02 final : public CEnemyRender3D {
   bool LostParent();
   // The body as a GSBoss02 (null when gone): the body link, or the parent.
   const GSBoss02* Body() const;
-  void Sound(int32_t slot) const;
 };
 
 // The stage's cue: the controller for this stage controller (null: the

@@ -162,7 +162,7 @@ void GEnemyA02M01::Fan(float muzzleAngle, float radius, float spread) {
     FireBullet(1, first, h + spread, speed);
     FireBullet(1, second, h - spread, speed);
   }
-  PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(GetPosition()));
+  Sound(kSeEnemyBulletSmall);
 }
 
 void GEnemyA02M01::MoveBody() {

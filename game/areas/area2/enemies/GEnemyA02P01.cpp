@@ -134,7 +134,7 @@ void GEnemyA02P01::MoveCraft() {
     new CEnemyEffectCommon(this, kEffectHitFlashSmall, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
     // Without a ship it aims at the middle of the field.
     FireBullet(3, at, zet::GetDirectionAngle(at, PlayerOrOrigin()), 0.15f);
-    PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
+    PlaySoundAt(kSeEnemyBulletSmall, at);
   }
   yawVelocity = -0.03f;
   rollVelocity = 0.1f;

@@ -63,7 +63,7 @@ void GEnemyA02P01::MoveSecondClaw() {
   if (CurrentDifficulty() == kHard && counter % kClawShotEvery == 0) {
     new CEnemyEffectCommon(this, kEffectHitFlashSmall, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
     for (float heading : {0.5f, 1.5f}) FireBullet(1, GetPosition(), heading, kClawShotSpeed);
-    PlaySoundEffect(kSeEnemyBulletLarge, ComputeSoundPan(GetPosition()));
+    Sound(kSeEnemyBulletLarge);
   }
 }
 

@@ -93,7 +93,7 @@ void GEnemyA02S01::Fire(int32_t kind, float x, float z, float heading, float spe
   FireBullet(kind, {x, 0.0f, z}, heading, speed);
 }
 
-void GEnemyA02S01::FireSound() const { PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(GetPosition())); }
+void GEnemyA02S01::FireSound() const { Sound(kSeEnemyBulletSmall); }
 
 void GEnemyA02S01::EngineFlame(float x, float y, float z, float size) {
   new CEnemyEffectCommonParent(this, kHolderGlowAnchor, x, y, z, 0.0f, 0.0f, 0.0f, size, 0, 0.0f, 0.0f, 0.0f);

@@ -344,7 +344,7 @@ void GEnemyBM02_02::BodyVolley() {
   if (counter == kVolleyFrame[d]) {
     new CEnemyEffectCommon(nullptr, kEffectHitFlashSmall, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
     for (const float side : kVolleySides) FireBullet(1, at, m.yaw + side, kVolleySpeed);
-    PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
+    PlaySoundAt(kSeEnemyBulletSmall, at);
     if (d == kHard)
       for (const float side : kHardVolleySides) FireBullet(1, at, m.yaw + side, kVolleySpeed);
   }

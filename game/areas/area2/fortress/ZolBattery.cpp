@@ -199,8 +199,6 @@ int32_t CEnemyZolBattery::StageCounter() { return Stage()->Counter(); }
 
 CEnemyZolBattery* CEnemyZolBattery::ParentBattery() const { return dynamic_cast<CEnemyZolBattery*>(GetParent(this)); }
 
-void CEnemyZolBattery::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 // An explosion at a random offset of up to 5/3 on each axis, and its sound.
 void CEnemyZolBattery::BurstAround(int32_t explosion, int32_t sound) {
   const plat::Vector3 at = GetPosition();

@@ -117,5 +117,4 @@ class CEnemyZolBattery : public CEnemyRender3D {
   // The part's parent as a battery, or null.
   CEnemyZolBattery* ParentBattery() const;
   void BurstAround(int32_t explosion, int32_t sound);
-  void Sound(int32_t slot) const;
 };

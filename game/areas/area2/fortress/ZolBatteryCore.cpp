@@ -113,7 +113,7 @@ void CEnemyZolBattery::CoreTopCycle() {
   float& intensity = workFloat[kIntensity];
   if (f == kChargeStart) {
     running = 0;
-    PlaySoundEffect(kSeCannon1, ComputeSoundPan(at));
+    PlaySoundAt(kSeCannon1, at);
   }
   if (InRange(f, kChargeStart + 1, kCoreLastCall - 1)) {
     int32_t glow = kEffectChargeGlowPlain;

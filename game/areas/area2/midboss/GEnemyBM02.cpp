@@ -179,8 +179,6 @@ void GEnemyBM02::PlaceOnParent() {
   ApplyParentTransform();
 }
 
-void GEnemyBM02::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 // Builds the gunships, rolls them in, counts their fight and takes them away
 // 1500 frames into it. From the first finished wreck until then the map's
 // extra waves spawn.

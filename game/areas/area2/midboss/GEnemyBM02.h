@@ -93,7 +93,6 @@ class GEnemyBM02 final : public CEnemyRender3D {
   void Burn();
   // Links the piece to its body as owner, so that it leaves with it.
   void HoldOnBody();
-  void Sound(int32_t slot) const;
 };
 
 // The factory's maker: the mid-boss's controller, which places itself.

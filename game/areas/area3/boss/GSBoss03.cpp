@@ -204,8 +204,6 @@ void GSBoss03::Place() {
   ApplyParentTransform();
 }
 
-void GSBoss03::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 float TurretStep(float heading, float aim) {
   constexpr float kShare = 0.25f, kLimit = 0.01f;
   if (aim < heading - 1.0f) aim += 2.0f;

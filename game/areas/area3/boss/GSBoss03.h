@@ -197,7 +197,6 @@ class GSBoss03 final : public CEnemyRender3D {
   // The turning law toward kAim, and the yaw that points it there on the
   // turned stage.
   void TurnTurret();
-  void Sound(int32_t slot) const;
 };
 
 // The turning law of the turrets: a step of a quarter of the way from

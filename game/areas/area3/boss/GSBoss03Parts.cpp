@@ -577,7 +577,7 @@ void GSBoss03::MoveWreck() {
   if (workInt[kState] != 0) return;
   const plat::Vector3 at = GetPosition();
   new CEnemyExplode(kExplosionBig, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
-  PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
+  PlaySoundAt(kSeExplode3, at);
   workInt[kState] = 1;
 }
 
@@ -588,7 +588,7 @@ void GSBoss03::MoveLargeBatteryWreck() {
   if (workInt[kState] != 0) return;
   const plat::Vector3 at{GetX() - kWreckBlastX, GetY(), GetZ()};
   new CEnemyExplode(kExplosionBig, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
-  PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
+  PlaySoundAt(kSeExplode3, at);
   if (GSBoss03* b = body.Live()) ++b->workInt[kState];
   workInt[kState] = 1;
 }

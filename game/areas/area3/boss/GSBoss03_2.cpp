@@ -333,5 +333,3 @@ int32_t GSBoss03_2::CarrierState() const {
 void GSBoss03_2::MoveControllerOn() {
   if (GSBoss03* c = controller.Live()) ++c->workInt[GSBoss03::kState];
 }
-
-void GSBoss03_2::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }

@@ -162,7 +162,6 @@ class GSBoss03_2 final : public CEnemyRender3D {
   int32_t CarrierState() const;
   // The ground unit's controller one step on (the flying unit's end).
   void MoveControllerOn();
-  void Sound(int32_t slot) const;
   // A splash on the sea about (x, z), and its spray; `spray` scales the
   // spray's offset.
   void Splash(float spray);

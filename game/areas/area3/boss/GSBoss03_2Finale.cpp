@@ -121,7 +121,7 @@ void GSBoss03_2::Blast() {
   for (const plat::Vector3& at : {plat::Vector3{m.x, m.y, m.z}, plat::Vector3{m.x - kBurstSide, m.y, m.z - kBurstBack},
                                   plat::Vector3{m.x + kBurstSide, m.y, m.z - kBurstBack}}) {
     new CEnemyExplode(kExplosionBig, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
-    PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
+    PlaySoundAt(kSeExplode3, at);
   }
   PlaySoundEffect(kSeExplode2, 0);
   new CEnemyEffectCommonParent(this, kHolderRingTilted, m.x, m.y - kFlameDown, m.z - kFlameBack, 0.0f, 0.0f, 0.0f,

@@ -150,7 +150,7 @@ void GSBoss03_2::SideBodyFalls() {
     const float dx = Scatter(), dy = Scatter(), dz = Scatter();
     const plat::Vector3 at{m.x + dx, m.y + dy, m.z + dz};
     new CEnemyExplode(kExplosionBig, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
-    PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
+    PlaySoundAt(kSeExplode3, at);
   }
   if (left) PlaySoundEffect(kSeExplode2, 0);
   KillObject(this);

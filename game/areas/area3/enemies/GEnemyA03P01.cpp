@@ -219,8 +219,6 @@ void GEnemyA03P01::ExhaustFlame(float x, float z, float scale) {
   new CEnemyEffectCommonParent(this, kHolderGlowAnchor, x, 0.0f, z, 0.0f, 0.0f, 0.0f, scale, 0, 0.0f, 0.0f, 0.0f);
 }
 
-void GEnemyA03P01::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 bool GEnemyA03P01::Follow(float lateral) {
   zet::ModelDrawBlock& m = modelBlock;
   ++Frame();

@@ -112,7 +112,6 @@ class GEnemyA03P01 final : public CEnemyClipBySec3D {
 
   void MuzzleFlash(int32_t kind, float x, float y, float z);
   void ExhaustFlame(float x, float z, float scale);
-  void Sound(int32_t slot) const;
 
   int32_t& Frame() { return workInt[kFrame]; }
   int32_t& State() { return workInt[kState]; }

@@ -326,6 +326,4 @@ void GEnemyA03S01::ExhaustFlame(float x, float y, float z, float scale) {
   new CEnemyEffectCommonParent(this, kHolderGlowAnchor, x, y, z, 0.0f, 0.0f, 0.0f, scale, 0, 0.0f, 0.0f, 0.0f);
 }
 
-void GEnemyA03S01::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 float GEnemyA03S01::AimAtPlayer() const { return zet::GetDirectionAngle(GetPosition(), PlayerOrOrigin()); }

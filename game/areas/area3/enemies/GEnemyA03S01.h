@@ -117,7 +117,6 @@ class GEnemyA03S01 final : public CEnemyClipBySec3D {
   void MuzzleFlash(int32_t kind, float x, float y, float z);
   void EngineGlow(float z, float size);
   void ExhaustFlame(float x, float y, float z, float scale);
-  void Sound(int32_t slot) const;
   float AimAtPlayer() const;
   void BankWithDrift();
   void LimitRoll();

@@ -167,7 +167,7 @@ void GEnemyA03S01::MoveBattleshipSinking() {
           PlaySoundEffect(kSeExplode2, 0);
         } else {
           new CEnemyExplode(kExplosionBlast, at.x, at.y, at.z, kBlastDrift.x, kBlastDrift.y, kBlastDrift.z);
-          PlaySoundEffect(kSeExplode2, ComputeSoundPan(at));
+          PlaySoundAt(kSeExplode2, at);
         }
       }
       for (int32_t big : kBigBlasts) {

@@ -249,8 +249,6 @@ void GEnemyMB03::Move() {
   }
 }
 
-void GEnemyMB03::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 void GEnemyMB03::Effect(int32_t effectKind, plat::Vector3 at, int32_t intParameter) {
   new CEnemyEffectCommon(this, effectKind, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, intParameter, 0.0f);
 }

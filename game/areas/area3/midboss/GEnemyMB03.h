@@ -131,7 +131,6 @@ class GEnemyMB03 final : public CEnemyRender3D {
   bool FollowParent();
   // The body (the parent, or the arm's parent for a claw); null once gone.
   CEnemyGlobal* Body() const;
-  void Sound(int32_t slot) const;
   void Effect(int32_t effectKind, plat::Vector3 at, int32_t intParameter = 0);
   void Expose(int32_t gaugeRow);
   void BreakInto(int32_t wreckKind);

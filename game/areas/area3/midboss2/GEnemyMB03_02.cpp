@@ -143,8 +143,6 @@ void GEnemyMB03_02::Move() {
   }
 }
 
-void GEnemyMB03_02::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 // Makes the body, waits for its end, then sounds the alert, starts the set
 // piece and reports to the stage from its last state.
 void GEnemyMB03_02::MoveController() {
@@ -199,7 +197,7 @@ void GEnemyMB03_02::MoveWing() {
                              0.0f);
       new CEnemyEffectCommon(this, kEffectSparkSource, m.x + kWingSparkX * s, m.y, m.z, kWingSparkSide * s, 0.0f,
                              -kWingSparkZ, 0, 0.0f);
-      if (kind == kRightWing) PlaySoundEffect(kSeMachine2, ComputeSoundPan(body->GetPosition()));
+      if (kind == kRightWing) body->Sound(kSeMachine2);
     }
   }
   m.x = x;
@@ -268,7 +266,7 @@ void GEnemyMB03_02::Crash() {
   }
   const auto bigBlast = [](plat::Vector3 at) {
     Explode(kExplosionBig, at, {0.0f, 0.0f, 0.0f});
-    PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
+    PlaySoundAt(kSeExplode3, at);
   };
   for (int32_t at : kBigBlasts)
     if (counter == at) bigBlast({m.x - kBigBlastX, m.y, m.z + kBigBlastZ});

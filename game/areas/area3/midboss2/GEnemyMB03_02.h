@@ -91,8 +91,6 @@ class GEnemyMB03_02 final : public CEnemyRender3D {
   void Climb();
   // The body's end is over: it vanishes and moves its controller on.
   void Finish();
-
-  void Sound(int32_t slot) const;
 };
 
 // The stage's maker of its mid-boss (the controller).

@@ -137,7 +137,7 @@ void GSBoss04::BurstAround(int32_t explosion, float rise) {
   const float vy = velocityY + drift(GameRand()) + rise;
   const float vz = velocityZ + drift(GameRand());
   new CEnemyExplode(explosion, x, y, z, vx, vy, vz);
-  PlaySoundEffect(explosion == kExplosionBlast ? kSeExplode2 : kSeExplode3, ComputeSoundPan({x, y, z}));
+  PlaySoundAt(explosion == kExplosionBlast ? kSeExplode2 : kSeExplode3, {x, y, z});
 }
 
 // The destruction (states 10 to 12) and the escape (98, 99). The frame

@@ -151,7 +151,6 @@ class GSBoss04 final : public CEnemyRender3D {
   void FinalPhase(plat::Vector3 player, float playerDirection);
   void SideCannons(int32_t frame, plat::Vector3 player);
   void Chase(int32_t frame, float playerDirection);
-  void Sound(int32_t slot) const;
 };
 
 // The scroll master's maker of the boss: the controller, for this stage.

@@ -97,8 +97,6 @@ void Effect(CEnemyGlobal* parent, int32_t kind, plat::Vector3 at, float vx = 0.0
 
 }  // namespace
 
-void GSBoss04::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 void GSBoss04::MoveBody() {
   plat::Vector3 player{0.0f, 0.0f, 0.0f};
   GetPlayerPosition(player);

@@ -254,8 +254,6 @@ void GSBoss04Parts::Place() {
   ApplyParentTransform();
 }
 
-void GSBoss04Parts::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 void GSBoss04Parts::StreakRing(plat::Vector3 at) {
   constexpr int32_t kStreaks = 32;
   constexpr int32_t kStreakCell = 5;

@@ -123,8 +123,6 @@ class GSBoss04Parts final : public CEnemyRender3D {
   void MoveHatch();
   void MoveHatchDoor();
 
-  // The sound of the slot, panned to where the part is.
-  void Sound(int32_t slot) const;
   // A ring of 32 streaks flying out of the point.
   void StreakRing(plat::Vector3 at);
 

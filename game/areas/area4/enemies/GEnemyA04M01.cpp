@@ -224,14 +224,14 @@ void GEnemyA04M01::MoveMissileCarrierWreck() {
   switch (state) {
     case 0:
       new CEnemyExplode(kExplosionBig, m.x, m.y, m.z, 0.0f, 0.0f, velocityZ + kWreckDrift);
-      Sound(kSeExplode3, GetPosition());
+      Sound(kSeExplode3);
       state = 1;
       break;
     case 1:
       if (f % kBurnEvery == 0) {
         for (int i = 0; i < 2; ++i) {
           WreckBlast(*this, kExplosionMedium, kWreckDrift);
-          Sound(kSeExplode2, GetPosition());
+          Sound(kSeExplode2);
         }
       }
       velocityY -= kWreckSink;

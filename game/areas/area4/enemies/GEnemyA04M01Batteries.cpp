@@ -97,17 +97,17 @@ void GEnemyA04M01::MoveBatteryCarrierWreck() {
   int32_t& state = workInt[kState];
   if (state == 0) {
     new CEnemyExplode(kExplosionBig, m.x, m.y, m.z, 0.0f, 0.0f, velocityZ + kWreckDrift);
-    Sound(kSeExplode3, at);
+    PlaySoundAt(kSeExplode3, at);
     state = 1;
     return;
   }
   new CEnemyExplode(kExplosionBigRings, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f);
-  Sound(kSeExplode3, at);
+  PlaySoundAt(kSeExplode3, at);
   for (float side : {-kWingBlastX, kWingBlastX}) {
     new CEnemyExplode(kExplosionBig, m.x + side, m.y, m.z + kWingBlastZ, 0.0f, 0.0f, 0.0f);
-    Sound(kSeExplode3, at);
+    PlaySoundAt(kSeExplode3, at);
   }
-  Sound(kSeExplode2, at);
+  PlaySoundAt(kSeExplode2, at);
   SetModel(this, kModelPlaceholder);
   KillObject(this);
 }
@@ -166,7 +166,7 @@ void GEnemyA04M01::MoveRisingGunship() {
       const int32_t volley = f - kFirstVolley;
       if (volley >= 0 && volley % kVolleyEvery == 0 && volley / kVolleyEvery < kVolleys) {
         const float aim = AimAtShip(GetPosition());
-        Sound(kSeEnemyBulletSmall, GetPosition());
+        Sound(kSeEnemyBulletSmall);
         for (const plat::Vector3& at : guns) Effect(this, kEffectHitFlashSmall, at);
         for (const plat::Vector3& at : guns) FireBullet(0, at, aim, workFloat[kBulletBonus] + kVolleySpeed);
         workFloat[kBulletBonus] += kVolleySpeedStep;

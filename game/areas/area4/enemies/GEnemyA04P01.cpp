@@ -218,7 +218,7 @@ void GEnemyA04P01::MoveHatch() {
           new CEneyMissile(kHatchMissile, m.x + side, m.y + kMissileUp, m.z + kMissileBack, kMissileAngles[i],
                            kHatchMissileSpeed, kMissileTurn);
         }
-        Sound(kSeMissile, GetPosition());
+        Sound(kSeMissile);
       }
       if (f == kHatchCloses) state = 4;
       ++f;
@@ -260,7 +260,7 @@ void GEnemyA04P01::MoveBattery() {
       ++charge;
     }
     if (f == kBatteryCharge && m.z > kBatteryFiresAbove) {
-      Sound(kSeEnemyLaser1, GetPosition());
+      Sound(kSeEnemyLaser1);
       Effect(this, kEffectPop, muzzle);
       new CENormalLaser001(0, 0, muzzle.x, muzzle.z, heading, kBatteryLaserSpeed, kLaserSegments);
       const int32_t difficulty = CurrentDifficulty();
@@ -332,7 +332,7 @@ void GEnemyA04P01::MoveRingFlier() {
   } else if (f == kRingShotFrame) {
     const plat::Vector3 at = GetPosition();
     Effect(this, kEffectHitFlashSmall, at);
-    Sound(kSeEnemyBulletSmall, at);
+    PlaySoundAt(kSeEnemyBulletSmall, at);
     FireBullet(0, at, AimAtShip(at), kRingShotSpeed);
   }
   speed -= kRingBraking;
@@ -375,7 +375,7 @@ void GEnemyA04P01::MoveTurret() {
   if (k == kTurretShot || f % mask == kTurretExtraShot) {
     for (const plat::Vector3& at : muzzles) Effect(this, kEffectHitFlash, at);
     for (const plat::Vector3& at : muzzles) FireBullet(kTurretBullet, at, heading, kTurretBulletSpeed);
-    Sound(kSeEnemyBulletSmall, GetPosition());
+    Sound(kSeEnemyBulletSmall);
   }
   ++f;
 }

@@ -89,7 +89,7 @@ void GEnemyA04P01::MoveCarrier() {
     }
     state = 1;
   } else if (state == 1 && modelBlock.z > kPassOverZ) {
-    Sound(kSePassOver, GetPosition());
+    Sound(kSePassOver);
     state = 2;
   }
 }
@@ -192,7 +192,7 @@ void GEnemyA04P01::TankAttack(int32_t f) {
         const float speed = kFanSpeed + kFanSpeedStep * static_cast<float>(shot);
         for (const plat::Vector3& at : guns) FireBullet(kFanBullet, at, aim, speed);
       }
-      Sound(kSeEnemyBulletLarge, GetPosition());
+      Sound(kSeEnemyBulletLarge);
     }
     if (f % p > p - kGlowLead && f % kGlowEvery == 0) {
       for (const plat::Vector3& at : guns) Effect(this, kEffectPop, at, 2);
@@ -204,7 +204,7 @@ void GEnemyA04P01::TankAttack(int32_t f) {
     if (side != 0.0f) {
       const plat::Vector3 at{m.x + side, 0.0f, m.z};
       new CEneyMissile(kTankMissile, at.x, at.y, at.z, AimAtShip(at), kTankMissileSpeed, 0.0f);
-      Sound(kSeMissile, GetPosition());
+      Sound(kSeMissile);
     }
   }
 }
@@ -223,7 +223,7 @@ void GEnemyA04P01::MoveWreck() {
         WreckBlast(*this, phase != 0 ? kExplosionMedium : kExplosionBlast, kWreckDrift);
         phase = (phase - 1) & 1;
       }
-      Sound(kSeExplode2, GetPosition());
+      Sound(kSeExplode2);
     }
     if (f == kWreckFrames) {
       new CEnemyExplode(kExplosionBig, m.x, m.y, m.z, 0.0f, 0.0f, kFinalDrift);

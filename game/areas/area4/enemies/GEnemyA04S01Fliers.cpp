@@ -78,13 +78,13 @@ void GEnemyA04S01::MoveSteeringFlier() {
         FireBullet(kRoundBullet, at, aim + kFanSpread, kFanSpeed);
         FireBullet(kRoundBullet, at, aim - kFanSpread, kFanSpeed);
       }
-      Sound(kSeEnemyBulletSmall, at);
+      PlaySoundAt(kSeEnemyBulletSmall, at);
     }
     if (f == kHardShotFrame && CurrentDifficulty() == kHard) {
       const plat::Vector3 at = GetPosition();
       Effect(this, kEffectHitFlashSmall, at);
       FireBullet(kRoundBullet, at, AimAtShip(at), kHardShotSpeed);
-      Sound(kSeEnemyBulletSmall, at);
+      PlaySoundAt(kSeEnemyBulletSmall, at);
     }
   }
   if (f >= kSlowFrom && f <= kSlowUntil) speed -= kSlowing;
@@ -113,9 +113,9 @@ void GEnemyA04S01::MoveSpinningFlier() {
   } else if (f == kSpinnerShotFrame) {
     const plat::Vector3 at = GetPosition();
     Effect(this, kEffectHitFlashSmall, at);
-    Sound(kSeEnemyBulletSmall, at);
+    PlaySoundAt(kSeEnemyBulletSmall, at);
     FireBullet(kRoundBullet, at, AimAtShip(at), kSpinnerShotSpeed);
-    Sound(kSeEnemyBulletSmall, at);
+    PlaySoundAt(kSeEnemyBulletSmall, at);
   }
   if (f >= kSlowFrom && f <= kSlowUntil) speed -= kSlowing;
   if (f >= kSpeedUpFrom) speed += kSpeedingUp;
@@ -151,7 +151,7 @@ void GEnemyA04S01::MoveLaserFlier() {
         for (const plat::Vector3& at : {left, right}) Effect(this, kEffectSmallChargeGlow, at, charge, 1.0f);
         ++charge;
       } else if (k == kChargeFrames) {
-        Sound(kSeEnemyLaser1, GetPosition());
+        Sound(kSeEnemyLaser1);
         for (const plat::Vector3& at : {left, right}) {
           Effect(this, kEffectPop, at, 1);
         }

@@ -82,12 +82,12 @@ void GEnemyA04S01::RiserVolleys(int32_t frame) {
   if (frame == kTripleFrame) {
     Effect(this, kEffectHitFlashSmall, at);
     for (float speed : kTripleSpeeds) FireBullet(kSlowBullet, at, aim, speed);
-    Sound(kSeEnemyBulletSmall, at);
+    PlaySoundAt(kSeEnemyBulletSmall, at);
   }
   if (frame == kFanFrame) {
     Effect(this, kEffectHitFlashSmall, at);
     for (const Shot& s : kFan) FireBullet(kRoundBullet, at, aim + s.offset, s.speed);
-    Sound(kSeEnemyBulletSmall, at);
+    PlaySoundAt(kSeEnemyBulletSmall, at);
   }
 }
 
@@ -194,13 +194,13 @@ void GEnemyA04S01::MoveSideUnit() {
         Effect(this, kEffectHitFlashSmall, at);
         FireBullet(kRoundBullet, at, aim - p.spread, p.speed);
         FireBullet(kRoundBullet, at, aim + p.spread, p.speed);
-        Sound(kSeEnemyBulletSmall, at);
+        PlaySoundAt(kSeEnemyBulletSmall, at);
       }
       for (int32_t frame : kSideTriples) {
         if (f != frame) continue;
         Effect(this, kEffectHitFlashSmall, at);
         for (float speed : kTripleSpeeds) FireBullet(kSlowBullet, at, aim, speed);
-        Sound(kSeEnemyBulletSmall, at);
+        PlaySoundAt(kSeEnemyBulletSmall, at);
       }
       for (int32_t frame : kSideGlowFrames) {
         if (f == frame) Effect(this, kEffectPop, at, 2);

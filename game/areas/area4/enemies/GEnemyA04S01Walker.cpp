@@ -93,7 +93,7 @@ void GEnemyA04S01::MoveWalker() {
           Effect(this, kEffectHitFlashSmall, {m.x + side, m.y, m.z + kFootAhead});
         for (float side : {-kFootSide, kFootSide})
           FireBullet(kStreamBullet, {m.x + side, 0.0f, m.z + kFootAhead}, 1.0f, kStreamSpeed);
-        Sound(kSeEnemyBulletSmall, GetPosition());
+        Sound(kSeEnemyBulletSmall);
       }
       if (f == kDriftFrame) velocityX = m.x < 0.0f ? kDrift : -kDrift;
       if (f == kLeaveFrame) {
@@ -116,7 +116,7 @@ void GEnemyA04S01::MoveWalker() {
         if (f != kFanFrames[i] || difficulty < kNormal) continue;
         const plat::Vector3 at = GetPosition();
         Effect(this, kEffectHitFlashSmall, at);
-        Sound(kSeEnemyBulletSmall, at);
+        PlaySoundAt(kSeEnemyBulletSmall, at);
         for (int b = 0; b < kFanBullets; ++b) {
           const float angle = kFanFrom + kFanStep * static_cast<float>(b);
           FireBullet(kFanBullet, at, angle, kFanSpeeds[i][0]);

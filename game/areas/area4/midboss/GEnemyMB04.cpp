@@ -252,7 +252,7 @@ void GEnemyMB04::MoveBody() {
       opening = 1.0f;
       state = kAttack;
       f = 0;
-      PlaySoundEffect(kSeMachine2, ComputeSoundPan(GetPosition()));
+      Sound(kSeMachine2);
       for (float side : {-1.0f, 1.0f}) {
         for (const plat::Vector3& v : kSparkVelocities)
           new CEnemyEffectCommon(this, kEffectSparkSource, m.x + side * kSparkX, m.y, m.z, side * v.x, v.y, v.z, 0,
@@ -349,7 +349,7 @@ void GEnemyMB04::MoveWreck() {
       const auto dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
       new CEnemyExplode(kExplosionMedium, m.x + dx, m.y + dy, m.z + dz, 0.0f, 0.0f, dv + velocityZ + kWreckDrift);
     }
-    PlaySoundEffect(kSeExplode2, ComputeSoundPan(GetPosition()));
+    Sound(kSeExplode2);
   }
   if (f == kLeftBlowsUpFrame) state = kLeftBlowsUp;
   if (f == kRightBlowsUpFrame) state = kRightBlowsUp;

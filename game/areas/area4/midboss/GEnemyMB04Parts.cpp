@@ -135,7 +135,7 @@ void GEnemyMB04::MoveArmAttack(const GEnemyMB04& body, float s) {
                                  0.0f, 0.0f, 0.0f);
     new CEnemyEffectCommonParent(this, kHolderRing, glowX, m.y, muzzleZ, 0.0f, 0.0f, 0.0f, kOuterGlowScale, 0, 0.0f,
                                  0.0f, 0.0f);
-    PlaySoundEffect(kSeCannon2, ComputeSoundPan(GetPosition()));
+    Sound(kSeCannon2);
     charge = 0;
   }
   if (f >= kBeamFrom) {
@@ -158,7 +158,7 @@ void GEnemyMB04::MoveArmAttack(const GEnemyMB04& body, float s) {
   if (difficulty < kNormal) return;
   const plat::Vector3 at{m.x + kStreamSide * s, m.y, m.z + kStreamAhead};
   new CEnemyEffectCommon(this, kEffectHitFlash, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-  PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(GetPosition()));
+  Sound(kSeEnemyBulletSmall);
   const float heading = swing * s + 1.0f;
   FireBullet(kStreamBullet, at, heading, kStreamSpeed);
   if (difficulty == kHard) FireBullet(kStreamBullet, at, heading, kStreamHardSpeed);

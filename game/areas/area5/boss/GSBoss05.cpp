@@ -402,7 +402,7 @@ void GSBoss05::LegLasers(int32_t f) {
   for (int32_t i = 0; i < 4; ++i) {
     const plat::Vector3 p = legPoint(i);
     if (p.z <= kLegFrontZ) continue;
-    PlaySoundEffect(kSeEnemyLaser2, ComputeSoundPan(at));
+    PlaySoundAt(kSeEnemyLaser2, at);
     new CEnemyEffectCommon(this, kEffectPop, p.x, p.y, p.z, 0.0f, 0.0f, 0.0f, 3, 0.0f);
     new CEHomingLaser001(3, kHomingRise, p.x, p.y, p.z, 0.0f, kLegLaserSpeed, kLegLaserSegments, kLegLaserTurn);
   }

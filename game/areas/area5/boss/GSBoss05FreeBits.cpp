@@ -59,7 +59,7 @@ plat::Vector3 Along(float heading) { return {SinF(heading * kPi), 0.0f, CosF(hea
 void Ring(plat::Vector3 at, float heading, float first, int32_t s) {
   const float step = 2.0f / static_cast<float>(s);
   for (float t = first; t <= 2.0f; t += step) FireBullet(kFanBullet, at, heading + t, kFanBulletSpeed);
-  PlaySoundEffect(kSeEnemyBulletLarge, ComputeSoundPan(at));
+  PlaySoundAt(kSeEnemyBulletLarge, at);
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void GSBoss05parts::FanBitAttack(plat::Vector3 at, float heading) {
     new CEnemyEffectCommon(this, kEffectPop, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 2, 0.0f);
     // Back toward the machine.
     new CEHomingLaser001(2, kHomingChase, at.x, 0.0f, at.z, heading + 1.0f, 0.25f, 3, 0.02f);
-    PlaySoundEffect(kSeEnemyLaser2, ComputeSoundPan(at));
+    PlaySoundAt(kSeEnemyLaser2, at);
   }
   for (int32_t frame : kFanRingFrames) {
     if (f == frame) Ring(at, heading, 0.0f, kFanRingSteps[difficulty]);
@@ -188,7 +188,7 @@ void GSBoss05parts::QuarterBitAttack(plat::Vector3 at, float heading) {
   int32_t& charge = workInt[kCharge];
   float& width = workFloat[kBeamWidth];
   float& cross = workFloat[kCrossAngle];
-  if (f == 0) PlaySoundEffect(kSeCannon1, ComputeSoundPan(at));
+  if (f == 0) PlaySoundAt(kSeCannon1, at);
   if (f == 0 || f == kBeamFrom) {
     charge = 0;
     width = 0.5f;

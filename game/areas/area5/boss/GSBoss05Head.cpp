@@ -144,7 +144,7 @@ void GSBoss05::FirstPhase() {
 void GSBoss05::RingBurst() {
   const plat::Vector3 at = GetPosition();
   Effect(this, kEffectHitFlash, at, {}, 0, 0.0f);
-  PlaySoundEffect(kSeEnemyBulletLarge, ComputeSoundPan(at));
+  PlaySoundAt(kSeEnemyBulletLarge, at);
   const GSBoss05* body = Parent();
   const float theta = body != nullptr ? body->modelBlock.yaw / kPi : 0.0f;
   for (int32_t i = 0; i < 16; i += 2) {
@@ -190,7 +190,7 @@ void GSBoss05::SecondPhase() {
   if (f == kChargeStart) {
     speed = 0.0f;
     charge = 0;
-    PlaySoundEffect(kSeCannon1, ComputeSoundPan(at));
+    PlaySoundAt(kSeCannon1, at);
   }
   if (f > kChargeStart && f <= kChargeUntil) {
     Effect(this, charge < kChargeGlowUntil ? kEffectChargeGlow : kEffectChargeGlowPlain, level, {0.5f, 0.0f, 0.0f},
@@ -202,7 +202,7 @@ void GSBoss05::SecondPhase() {
   plat::Vector3 player{0.0f, 0.0f, 0.0f};
   GetPlayerPositionOrZero(player);
   const float a = zet::GetDirectionAngle(at, player);
-  PlaySoundEffect(kSeEnemyLaser1, ComputeSoundPan(at));
+  PlaySoundAt(kSeEnemyLaser1, at);
   Effect(this, kEffectPop, level, {}, 2, 0.0f);
   const float laserSpeed = speed + kVolleyBaseSpeed;
   new CENormalLaser001(2, kLaserStraight, at.x, at.z, a, laserSpeed, kVolleySegments);

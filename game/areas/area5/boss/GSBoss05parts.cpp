@@ -235,7 +235,7 @@ void GSBoss05parts::SoloAttack(int32_t counter) {
   new CEnemyEffectCommon(nullptr, kEffectPop, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 1, 0.0f);
   for (float heading : {-0.25f, 0.25f})
     new CEHomingLaser001(1, kHomingSnapTwice, m.x, m.y, m.z, heading, 0.2f, 12, 0.0075f);
-  PlaySoundEffect(kSeEnemyLaser2, ComputeSoundPan(GetPosition()));
+  Sound(kSeEnemyLaser2);
 }
 
 // Eight lasers in a star, one aimed at the ship.
@@ -247,7 +247,7 @@ void GSBoss05parts::PivotBurst() {
   new CEnemyEffectCommon(nullptr, kEffectPop, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
   for (int32_t i = 0; i < 8; ++i)
     new CENormalLaser001(0, kLaserStraight, at.x, at.z, a + 0.25f * static_cast<float>(i), 0.1f, 6);
-  PlaySoundEffect(kSeEnemyLaser2, ComputeSoundPan(at));
+  PlaySoundAt(kSeEnemyLaser2, at);
 }
 
 void GSBoss05parts::MoveLinkedBit() {
@@ -327,7 +327,7 @@ void GSBoss05parts::LinkedBitAttack(plat::Vector3 at, float heading) {
       if (f % kPairEvery[difficulty] != 0) break;
       FireBullet(kPairBullet, muzzle, heading, speed + kPairSpeed);
       new CEnemyEffectCommon(this, kEffectHitFlashSmall, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-      PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
+      PlaySoundAt(kSeEnemyBulletSmall, at);
       FireBullet(kPairBulletBack, muzzle, heading + 1.0f, speed + kPairSpeed);
       speed += kPairSpeedStep;
       break;
@@ -337,12 +337,12 @@ void GSBoss05parts::LinkedBitAttack(plat::Vector3 at, float heading) {
       if (f % kLaserEvery != 0) break;
       new CEnemyEffectCommon(nullptr, kEffectPop, muzzle.x, muzzle.y, muzzle.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
       new CEHomingLaser001(0, kHomingChase, muzzle.x, 0.0f, muzzle.z, heading, 0.2f, 6, 0.03f);
-      PlaySoundEffect(kSeEnemyLaser2, ComputeSoundPan(at));
+      PlaySoundAt(kSeEnemyLaser2, at);
       break;
     case kBeamRing:
     case kBeamRingBack: {
       float& width = workFloat[kBeamWidth];
-      if (f == 0) PlaySoundEffect(kSeCannon1, ComputeSoundPan(at));
+      if (f == 0) PlaySoundAt(kSeCannon1, at);
       if (f == 0 || f == kBeamFrom) {
         charge = 0;
         width = 0.5f;

@@ -227,7 +227,7 @@ void GEnemyA05S01::FireFan() {
   const plat::Vector3 at = GetPosition();
   const float aim = workFloat[kAim];
   new CEnemyEffectCommon(this, kEffectHitFlashSmall, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-  PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
+  PlaySoundAt(kSeEnemyBulletSmall, at);
   for (float a : {aim, aim + kFanSpread, aim - kFanSpread}) FireBullet(kFanBullet, at, a, kFanSpeed);
   if (Difficulty() == kHard) {
     for (float a : {aim + kHardFanSpread, aim - kHardFanSpread}) FireBullet(kFanBullet, at, a, kFanSpeed);
@@ -311,7 +311,7 @@ void GEnemyA05S01::FireSideStreams(int32_t every) {
   for (float speed : kSideSpeeds) FireBullet(kSideBullet, {m.x - kSideGunX, 0.0f, m.z}, aim - spread, speed);
   for (float speed : kSideSpeeds) FireBullet(kSideBullet, {m.x + kSideGunX, 0.0f, m.z}, aim + spread, speed);
   spread += static_cast<float>(every) / 64.0f;
-  PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(GetPosition()));
+  Sound(kSeEnemyBulletSmall);
 }
 
 void GEnemyA05S01::Flames() {
@@ -325,7 +325,7 @@ void GEnemyA05S01::LaunchPods() {
   const zet::ModelDrawBlock& m = modelBlock;
   new CEnemyWeapons(this, kWeaponMine, m.x - kPodSide, m.y, m.z + kPodAhead, -kPodDriftX, 0.0f, kPodDriftZ);
   new CEnemyWeapons(this, kWeaponMine, m.x + kPodSide, m.y, m.z + kPodAhead, kPodDriftX, 0.0f, kPodDriftZ);
-  PlaySoundEffect(kSeMissile, ComputeSoundPan(GetPosition()));
+  Sound(kSeMissile);
 }
 
 void GEnemyA05S01::FireCentrePair() {

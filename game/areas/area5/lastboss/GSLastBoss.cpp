@@ -322,6 +322,4 @@ void GSLastBoss::Open() {
   }
 }
 
-void GSLastBoss::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 CEnemyGlobal* MakeGSLastBoss(CStageController* stage) { return new GSLastBoss(stage, GSLastBoss::kController); }

@@ -137,8 +137,6 @@ class GSLastBoss final : public CEnemyRender3D {
 
   // GSLastBossDestruction.cpp
   void MoveDestruction();
-
-  void Sound(int32_t slot) const;
 };
 
 // The final boss, as the area boss's controller calls it in: its

@@ -267,8 +267,6 @@ void GSLastBossparts::Place() {
   ApplyParentTransform();
 }
 
-void GSLastBossparts::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 void GSLastBossparts::Effect(int32_t effect, plat::Vector3 at, int32_t parameter, float value) {
   new CEnemyEffectCommon(this, effect, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, parameter, value);
 }

@@ -170,7 +170,6 @@ class GSLastBossparts final : public CEnemyRender3D {
   float BodyScale() const;
   // Places the piece at its offset in its parent's frame.
   void Place();
-  void Sound(int32_t slot) const;
   // An effect with this piece as parent, at `at`, still.
   void Effect(int32_t effect, plat::Vector3 at, int32_t parameter = 0, float value = 0.0f);
   // Makes the piece a target of the fight: it takes damage, harms by

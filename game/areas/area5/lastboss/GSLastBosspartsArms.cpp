@@ -160,7 +160,7 @@ void GSLastBossparts::MoveJoint() {
     new GSLastBossparts(left ? kSegmentUpperLeft : kSegmentUpperRight, 0.0f, 0.0f, 0.0f, this);
     state = 1;
   } else if (state < B::kArmBattle) {
-    if (FollowTheOpening(*body)) PlaySoundEffect(kSeMachine2, ComputeSoundPan(body->GetPosition()));
+    if (FollowTheOpening(*body)) body->Sound(kSeMachine2);
   }
   if (state <= B::kArmsUp) {
     m.roll = 0.0f;

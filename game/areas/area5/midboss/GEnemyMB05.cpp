@@ -250,8 +250,6 @@ void GEnemyMB05::SetOffset(float x, float y, float z) {
   workFloat[kOffsetZ] = z;
 }
 
-void GEnemyMB05::Sound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }
-
 // Makes the root, waits on its end, then tells the stage (once) and
 // fades the area's music out; goes with the tunnel at phase 6.
 void GEnemyMB05::MoveController() {

@@ -151,7 +151,6 @@ class GEnemyMB05 final : public CEnemyRender3D {
   // The root above the body (through an arm's body); null once gone.
   GEnemyMB05* Root() const;
   void SetOffset(float x, float y, float z);
-  void Sound(int32_t slot) const;
 
   // GEnemyMB05Root.cpp
   void MoveRoot();

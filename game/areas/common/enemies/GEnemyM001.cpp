@@ -245,5 +245,3 @@ float GEnemyM001::AimAtPlayer() const {
   GetPlayerPositionOrZero(player);
   return zet::GetDirectionAngle(GetPosition(), player);
 }
-
-void GEnemyM001::PlaySound(int32_t slot) const { PlaySoundEffect(slot, ComputeSoundPan(GetPosition())); }

@@ -96,7 +96,6 @@ class GEnemyM001 : public CEnemyClipBySec3D {
   void MakeArms();
   void ThrowSplinters();
   float AimAtPlayer() const;
-  void PlaySound(int32_t slot) const;
 };
 
 // The factories' maker: the kind at the map column, without a parent.

@@ -222,7 +222,7 @@ void GEnemyM001::MoveGunshipLoop() {
       velocityZ += kLoopBrake;
       if (frame == kLoopFanFrame) {
         FireFan(kRoundBullet, m.x, m.z, kLoopFan, kLoopFanSpeed);
-        PlaySound(kSeEnemyBulletSmall);
+        Sound(kSeEnemyBulletSmall);
         if (Hard()) FireFan(kRoundBullet, m.x, m.z, kLoopFan, kLoopFanSpeedHard);
       }
       if (m.z > kLoopTurnZ) {
@@ -243,14 +243,14 @@ void GEnemyM001::MoveGunshipLoop() {
       if (frame == kChargeFrames) {
         LaserFlash(m.x - kPortX, m.y, m.z - kPortZ);
         LaserFlash(m.x + kPortX, m.y, m.z - kPortZ);
-        PlaySound(kSeEnemyLaser1);
+        Sound(kSeEnemyLaser1);
         FireLaser(m.x - kPortX, m.z - kPortZ, kHeadingDown);
         FireLaser(m.x + kPortX, m.z - kPortZ, kHeadingDown);
       }
       if (frame > kLoopLeaveAfter) {
         if (Hard()) {
           FireFan(kLargeBullet, m.x, m.z, kLoopFan, kLoopLeaveFanSpeed);
-          PlaySound(kSeEnemyBulletSmall);
+          Sound(kSeEnemyBulletSmall);
         }
         workInt[kPhase] = kLeave;
         frame = 0;
@@ -299,11 +299,11 @@ void GEnemyM001::MoveGunshipDrop() {
       ++frame;
       if (frame == kDropFirstFan) {
         FireFan(kRoundBullet, m.x, m.z, kDropFirstHeadings, kDropFirstSpeed);
-        PlaySound(kSeEnemyBulletSmall);
+        Sound(kSeEnemyBulletSmall);
       }
       if (frame == kDropSecondFan) {
         FireFan(kRoundBullet, m.x, m.z, kDropSecondHeadings, kDropSecondSpeed);
-        PlaySound(kSeEnemyBulletSmall);
+        Sound(kSeEnemyBulletSmall);
       }
       if (frame == kDropBackFrame) velocityZ = kDropBack;
       if (frame > kDropBackFrame) {
@@ -338,7 +338,7 @@ void GEnemyM001::MoveGunshipDive() {
       if (OneOf(frame, kDiveVolleys)) {
         LaserFlash(m.x - kPortX, m.y, m.z + kPortZ);
         LaserFlash(m.x + kPortX, m.y, m.z + kPortZ);
-        PlaySound(kSeEnemyLaser1);
+        Sound(kSeEnemyLaser1);
         FireLaser(m.x - kPortX, m.z + kPortZ, kHeadingUp);
         FireLaser(m.x + kPortX, m.z + kPortZ, kHeadingUp);
       }
@@ -392,7 +392,7 @@ void GEnemyM001::MoveGunshipSweep() {
           Fire(kShootableNeedle, m.x + kSweepGunX, m.z, aim + spread, 0.18f - slow);
           Fire(kShootableNeedle, m.x - kSweepGunX, m.z, aim - 1.0f / 32.0f - spread, 0.16f - slow);
           Fire(kShootableNeedle, m.x + kSweepGunX, m.z, aim + 1.0f / 32.0f + spread, 0.16f - slow);
-          PlaySound(kSeEnemyBulletSmall);
+          Sound(kSeEnemyBulletSmall);
         }
       }
       if (cycle == kSweepFanAt) {
@@ -466,7 +466,7 @@ void GEnemyM001::MoveArmedPlatform() {
       if (OneOf(frame, kPlatformVolleys)) {
         workFloat[kFireHeading] = heading;
         workInt[kFireSignal] = 1;
-        PlaySound(kSeEnemyLaser1);
+        Sound(kSeEnemyLaser1);
       }
       if (frame == kPlatformLeaveFrame) {
         workInt[kPhase] = kPlatformLeave;
@@ -502,7 +502,7 @@ void GEnemyM001::MoveArmedPlatform() {
         const float aim = AimAtPlayer();
         const float fan[] = {aim, aim + kPlatformFanSpread, aim - kPlatformFanSpread};
         FireFan(kRoundBullet, m.x, m.z, fan, kPlatformFanSpeed);
-        PlaySound(kSeEnemyBulletSmall);
+        Sound(kSeEnemyBulletSmall);
         if (Hard()) FireFan(kRoundBullet, m.x, m.z, fan, kPlatformFanSpeedHard);
       }
       // Turns over and leaves upward, drifting outward.
@@ -539,7 +539,7 @@ void GEnemyM001::MoveArmouredPlatform() {
         destructionClass = kDestroyWithItemRing;
         workInt[kPhase] = kArmouredRetreat;
         ThrowSplinters();
-        PlaySound(kSeExplode3);
+        Sound(kSeExplode3);
       }
       break;
     case kArmouredRetreat:
@@ -585,10 +585,10 @@ void GEnemyM001::ArmouredPlatformVolleys() {
   float& spiral = workFloat[kSpiral];
   workFloat[kFireHeading] = kHeadingDown;
   workInt[kFireSignal] = 0;
-  if (frame == kArmouredMachineFrame) PlaySound(kSeMachine1);
+  if (frame == kArmouredMachineFrame) Sound(kSeMachine1);
   if (OneOf(frame, kArmouredVolleys)) {
     workInt[kFireSignal] = 1;
-    PlaySound(kSeEnemyLaser1);
+    Sound(kSeEnemyLaser1);
   }
   if (frame > kSpiralFrom && frame < kSpiralUntil && frame % kSpiralEvery == 0) {
     Fire(kRoundBullet, m.x - kSpiralGunX, m.z, kHeadingDown + spiral, kSpiralSpeed);

@@ -99,7 +99,7 @@ void GEnemyM001::MoveArmSegment() {
     // Only this segment sounds its stops, once each.
     const bool atStop = offset == travel.low || offset == travel.high;
     if (atStop && workInt[kSignal] == 0) {
-      PlaySound(kSeHatch);
+      Sound(kSeHatch);
       const float y = modelBlock.y;
       for (const plat::Vector3& v : {kStopSparksLeft, kStopSparksRight})
         new CEnemyEffectCommon(nullptr, kEffectSparkSource, parent->GetX(), y, parent->GetZ(), v.x, v.y, v.z, 0, 0.0f);
@@ -149,7 +149,7 @@ void GEnemyM001::MoveDronePod() {
   // The common death check blows it up this same frame.
   destructionClass = kDestroyWithItemRing;
   ThrowSplinters();
-  PlaySound(kSeExplode3);
+  Sound(kSeExplode3);
 }
 
 void GEnemyM001::MoveCarrier() {
@@ -226,12 +226,12 @@ void GEnemyM001::MoveWreck() {
           const float dz = jitter();
           Explode(big ? kExplosionLarge : kExplosionMedium, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, 0.0f});
         }
-        PlaySound(big ? kSeExplode3 : kSeExplode2);
+        Sound(big ? kSeExplode3 : kSeExplode2);
       }
       if (frame == kWreckGiantAt) {
         Explode(kExplosionGiant, at, {0.0f, 0.0f, 0.0f});
         new CEnemyLight(kLightDip, this);
-        PlaySound(kSeExplode5);
+        Sound(kSeExplode5);
         SetModel(this, kModelPlaceholder);
         workInt[kPhase] = kBlasting;
         // Counted on below: the blasts come on its frames 4 to 16.
@@ -244,7 +244,7 @@ void GEnemyM001::MoveWreck() {
         const float dy = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
         const float dz = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
         Explode(kExplosionBig, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, 0.0f});
-        PlaySound(kSeExplode3);
+        Sound(kSeExplode3);
         // The map's extra waves spawn from now on.
         gExtraWave = 1;
       }
@@ -268,7 +268,7 @@ void GEnemyM001::MoveFlyByPlatform() {
   } else if (workInt[kPhase] == 1) {
     velocityZ = kFlyBySpeed;
     if (modelBlock.z > kFlyByPassZ) {
-      PlaySound(kSePassOver);
+      Sound(kSePassOver);
       workInt[kPhase] = 2;
     }
   }

@@ -91,7 +91,7 @@ void GEnemyP001::MoveRingDrone() {
   if ((counter & kRingEvery) == kRingEvery) {
     const plat::Vector3 at = GetPosition();
     new CEnemyEffectCommon(this, kEffectHitFlashSmall, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
-    PlaySoundEffect(kSeEnemyBulletSmall, ComputeSoundPan(at));
+    PlaySoundAt(kSeEnemyBulletSmall, at);
     plat::Vector3 player = at;
     GetPlayerPosition(player);
     const float aim = zet::GetDirectionAngle(at, player);
@@ -134,7 +134,7 @@ void GEnemyP001::MoveDocked() {
   if (carrier != nullptr && carrier->workInt[kCraftCarrierDown] != 0) {
     if (workInt[kCraftTurretsDown] != 1) {
       Explode(kExplosionBig, at, {0.0f, 0.0f, 0.0f});
-      PlaySoundEffect(kSeExplode3, ComputeSoundPan(at));
+      PlaySoundAt(kSeExplode3, at);
     }
     KillObject(this);
   }
@@ -166,7 +166,7 @@ void GEnemyP001::MoveFlyBy() {
         glowLevel = kEngineBurst;
         new CEnemyEffectCommonParent(this, kHolderRingTilted, m.x, m.y, m.z - 1.0f, 0.0f, 0.0f, 0.0f, 0.75f, 0, 0.0f,
                                      0.0f, 0.0f);
-        PlaySoundEffect(kSeBurner, ComputeSoundPan(GetPosition()));
+        Sound(kSeBurner);
         velocityZ = 0.0f;
         phase = 3;
       }
