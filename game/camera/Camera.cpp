@@ -400,11 +400,10 @@ void UpdateCameraShake() {
   // The shake is part of play (explosions start it), so it draws from the
   // gameplay generator like the recorded run did.
   const int32_t n = gCameraShake;
-  const auto offset = [n] { return static_cast<float>(GameRand() % n - n / 2) / 20.0f; };
   const zet::CameraView& view = CurrentCameraView();
   V3 eye = view.eye;
-  eye.x += offset();
-  eye.y += offset();
-  eye.z += offset();
+  eye.x += GameJitter(n, 20.0f);
+  eye.y += GameJitter(n, 20.0f);
+  eye.z += GameJitter(n, 20.0f);
   SetCameraView(eye, view.lookAt, view.up);
 }

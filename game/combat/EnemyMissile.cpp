@@ -373,9 +373,9 @@ void CEneyMissile::MoveScripted(int32_t frame) {
       if (frame % 2 == 0 && frame < kScriptedPuffFrames) {
         for (int i = 0; i < 3; ++i) {
           plat::Vector3 offset;
-          offset.x = static_cast<float>(GameRand() % 30 - 15) / 10.0f;
-          offset.y = static_cast<float>(GameRand() % 30 - 15) / 10.0f;
-          offset.z = static_cast<float>(GameRand() % 30 - 15) / 10.0f;
+          offset.x = GameJitter(30);
+          offset.y = GameJitter(30);
+          offset.z = GameJitter(30);
           for (float v : {0.0f, 0.5f, 1.0f, 1.5f}) {
             new CEnemyEffectCommon(this, kEffectSmokePuffFading, at.x + offset.x, at.y + offset.y, at.z + offset.z, v,
                                    0.0f, 0.3f, 0, 0.0f);

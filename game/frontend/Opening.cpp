@@ -74,13 +74,11 @@ constexpr float kLampScale = 0.05f;
 
 void FadeSceneIn() { new CFadeMask(CFadeMask::kFromBlack, kSceneFadeFrames, kSceneFadeDepth, 0); }
 
-// -40 to 40: a place around the city scene's path.
-float Spread() { return static_cast<float>(GameRand() % 800 - 400) / 10.0f; }
-
-// An explosion somewhere around the city, drifting back past the camera.
+// An explosion somewhere around the city (within 40 of the scene's path),
+// drifting back past the camera.
 void ExplodeOverCity() {
-  const float x = Spread(), y = Spread(), z = Spread();
-  const float drift = -static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+  const float x = GameJitter(800), y = GameJitter(800), z = GameJitter(800);
+  const float drift = -GameJitter(100, 800.0f);
   // Null when the explosions' pool is out of memory: that one is not made.
   static_cast<void>(new CEnemyExplode(kExplosionMedium, x, y, z, 0.0f, 0.0f, drift - 1.0f));
 }
@@ -350,7 +348,7 @@ void COpening3DGraphics::MoveCityScene() {
   if (Frame() % 8 == 0) {
     for (int i = 0; i < 12; ++i) ExplodeOverCity();
     if (Frame() < 630) {
-      const float x = Spread(), y = Spread();
+      const float x = GameJitter(800), y = GameJitter(800);
       GameRand();
       GameRand();
       new COpening3DGraphics(this, kCraft, x, y, -60.0f);

@@ -29,3 +29,10 @@ extern LcgRandom gCosmeticRandom;
 // 0 to 32767.
 inline int32_t GameRand() { return gGameRandom.Next(); }
 inline int32_t CosmeticRand() { return gCosmeticRandom.Next(); }
+
+// A random offset centred on 0, for where a blast or a spark goes: one draw
+// from the gameplay generator, (draw % range - range / 2) / divisor. Range 10
+// gives -0.5 to 0.4 in tenths.
+inline float GameJitter(int32_t range, float divisor = 10.0f) {
+  return static_cast<float>(GameRand() % range - range / 2) / divisor;
+}

@@ -55,9 +55,6 @@ void Store(float* w, plat::Vector3 v) {
   w[2] = v.z;
 }
 
-// -0.5 to 0.49: the scatter of a spark off a blocker.
-float SparkScatter() { return static_cast<float>(GameRand() % 100 - 50) / 100.0f; }
-
 bool PlayerGone() { return gPlayer == nullptr || gPlayer->IsDead(); }
 
 }  // namespace
@@ -191,7 +188,7 @@ void CEnemyBeamSaberHitCheck::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& roo
   if (root.clearWord == 0) PlaySoundAt(kSeSever, at);
   if (root.hitFlags.blastHit == kHitBlocks) {
     if (root.bladeHit == 0) {
-      const float r1 = SparkScatter(), r2 = SparkScatter(), r3 = SparkScatter();
+      const float r1 = GameJitter(100, 100.0f), r2 = GameJitter(100, 100.0f), r3 = GameJitter(100, 100.0f);
       new CEnemyEffectCommon(this, kEffectStreakInHitStop, at.x, at.y, at.z, (velocityX + r1) * 1.25f,
                              (velocityY + r2) * 1.25f, (velocityZ + r3) * 1.25f, kSparkCell, 0.0f);
     }

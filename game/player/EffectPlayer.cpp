@@ -456,8 +456,7 @@ void CEnemyEffectPlayer::SetAlphaColour(int32_t alpha) {
 }
 
 void CEnemyEffectPlayer::ThrowSpark(int32_t intParameter) {
-  const auto r = [] { return static_cast<float>(GameRand() % 100 - 50) / 100.0f; };
-  const float r1 = r(), r2 = r(), r3 = r();
+  const float r1 = GameJitter(100, 100.0f), r2 = GameJitter(100, 100.0f), r3 = GameJitter(100, 100.0f);
   const zet::BillboardDrawBlock& b = billboardBlock;
   MakeSpark(this, {b.x, b.y, b.z}, {1.25f * (velocityX + r1), 1.25f * (velocityY + r2), 1.25f * (velocityZ + r3)},
             intParameter);

@@ -68,9 +68,6 @@ void StoreEdges(CEnemyRenderBB& piece, plat::Vector3 at, plat::Vector3 d) {
   StoreVector(&piece.workFloat[kLaserEdgeB], {at.x - d.x, at.y - d.y, at.z - d.z});
 }
 
-// -0.5 to 0.49: the scatter of a hit's spark.
-float SparkScatter() { return static_cast<float>(GameRand() % 100 - 50) / 100.0f; }
-
 }  // namespace
 
 CEnemyMyHomingLaser001::CEnemyMyHomingLaser001(float x, float y, float z, float heading, float speed) {
@@ -247,7 +244,7 @@ void CEnemyMyHomingLaser001_C001::HitTarget(CEnemyGlobal& touched, CEnemyGlobal&
   ApplyWeaponDamage(*this, root);
   Sound(kSeShotHit);
   const float a = (workFloat[kLaserHeading] + 1.0f) * kPi;
-  const float r1 = SparkScatter(), r2 = SparkScatter(), r3 = SparkScatter();
+  const float r1 = GameJitter(100, 100.0f), r2 = GameJitter(100, 100.0f), r3 = GameJitter(100, 100.0f);
   new CEnemyEffectCommon(this, kEffectStreakInHitStop, b.x, b.y, b.z, 0.25f * (velocityX + r1 + SinF(a)),
                          0.25f * (velocityY + r2), 0.25f * (velocityZ + r3 + CosF(a)), kSparkCell, 0.0f);
   if (root.life <= 0) ScoreChainKill(root, touched);

@@ -58,9 +58,6 @@ constexpr float kFieldSide = 11.5f;
 constexpr int32_t kHitScore = 10;
 constexpr int32_t kSparkCell = 5;
 
-// -0.25 to 0.24: the scatter of a hit's spark.
-float SparkScatter() { return static_cast<float>(GameRand() % 50 - 25) / 100.0f; }
-
 }  // namespace
 
 CEnemyMyNormalShot::CEnemyMyNormalShot(CEnemyPlayer* player, int32_t way) {
@@ -140,7 +137,7 @@ void CEnemyMyNormalShot::HitTarget(CEnemyGlobal& touched, CEnemyGlobal& root) {
   if (root.life <= 0) return;
   MarkPlayerHitThisFrame();
   const zet::BillboardDrawBlock& b = billboardBlock;
-  const float r1 = SparkScatter(), r2 = SparkScatter(), r3 = SparkScatter();
+  const float r1 = GameJitter(50, 100.0f), r2 = GameJitter(50, 100.0f), r3 = GameJitter(50, 100.0f);
   new CEnemyEffectCommon(this, kEffectStreakInHitStop, b.x, b.y, b.z, (velocityX + r1) * 1.25f,
                          (velocityY + r2) * 1.25f, (r3 - velocityZ * 0.25f) * 1.25f, kSparkCell, 0.0f);
   if (root.hitFlags.shotHit == kHitBlocks) {

@@ -44,9 +44,6 @@ constexpr int kBurstAngle = 0;  // work floats
 constexpr int kBurstSize = 2;
 constexpr int kBurstFrame = 0;  // work int
 
-// -2.5 to 2.4: the scatter of a burst's spark.
-float SparkScatter() { return static_cast<float>(GameRand() % 50 - 25) / 10.0f; }
-
 }  // namespace
 
 CEnemyMyMissile::CEnemyMyMissile(float x, float y, float z, float heading, float speed) : CEnemyRender3D(0) {
@@ -222,7 +219,7 @@ void CEnemyMyMissileSpread::HitTarget(CEnemyGlobal&, CEnemyGlobal& root) {
   Sound(kSeShotHit);
   const zet::BillboardDrawBlock& b = billboardBlock;
   const float a = (workFloat[kBurstAngle] + 1.0f) * kPi;
-  const float r1 = SparkScatter(), r2 = SparkScatter(), r3 = SparkScatter();
+  const float r1 = GameJitter(50), r2 = GameJitter(50), r3 = GameJitter(50);
   new CEnemyEffectCommon(this, kEffectStreakInHitStop, b.x, b.y, b.z, 0.25f * (velocityX + r1 + SinF(a)),
                          0.25f * (velocityY + r2), 0.25f * (velocityZ + r3 + CosF(a)), kSparkCell, 0.0f);
   if (root.clearWord == 1) {

@@ -25,8 +25,6 @@ constexpr float kWreckFall = 0.001f, kWreckDrag = 0.002f;
 constexpr float kWreckRollLeft = 0.0001f, kWreckRollRight = -0.001f;
 constexpr float kBlastSideX = 2.0f, kBlastBackZ = -0.5f;
 
-float Spread(int32_t range) { return static_cast<float>(GameRand() % range - range / 2) / 10.0f; }
-
 }  // namespace
 
 void FighterRunShot(CEnemyRender3D& fighter, int32_t frame) {
@@ -48,10 +46,10 @@ void FighterRunShot(CEnemyRender3D& fighter, int32_t frame) {
 }
 
 void FallingExplosion(const CEnemyRender3D& wreck, int32_t rangeX, int32_t rangeY, int32_t rangeZ) {
-  const float dx = Spread(rangeX);
-  const float dy = Spread(rangeY);
-  const float dz = Spread(rangeZ);
-  const float dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+  const float dx = GameJitter(rangeX);
+  const float dy = GameJitter(rangeY);
+  const float dz = GameJitter(rangeZ);
+  const float dv = GameJitter(100, 800.0f);
   const zet::ModelDrawBlock& m = wreck.modelBlock;
   new CEnemyExplode(kExplosionMedium, m.x + dx, m.y + dy, m.z + dz, 0.0f, 0.0f, wreck.velocityZ + dv + kDriftBack);
 }

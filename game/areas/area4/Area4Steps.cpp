@@ -62,16 +62,15 @@ void AttachExhaust(CEnemyGlobal* enemy, float z, float scale) {
 
 namespace {
 
-float Jitter() { return static_cast<float>(GameRand() % 10 - 5) / 10.0f; }
 
 }  // namespace
 
 void WreckBlast(const CEnemyRender3D& wreck, int32_t kind, float drift) {
   const zet::ModelDrawBlock& m = wreck.modelBlock;
-  const float dx = Jitter();
-  const float dy = Jitter();
-  const float dz = Jitter();
-  const auto dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+  const float dx = GameJitter(10);
+  const float dy = GameJitter(10);
+  const float dz = GameJitter(10);
+  const auto dv = GameJitter(100, 800.0f);
   new CEnemyExplode(kind, m.x + dx, m.y + dy, m.z + dz, 0.0f, 0.0f, wreck.velocityZ + dv + drift);
 }
 

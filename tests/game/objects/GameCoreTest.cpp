@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/SceneLighting.h"
@@ -21,6 +22,30 @@ TEST(Random, CosmeticDrawsLeaveTheGameplaySequenceAlone) {
   for (int i = 0; i < 10; ++i) CosmeticRand();
   EXPECT_EQ(gGameRandom.State(), copy.State());
   EXPECT_EQ(GameRand(), copy.Next());
+}
+
+// Each jitter is one draw of the gameplay generator (never the cosmetic
+// one), centred: an even range reaches one step further down than up.
+TEST(Random, GameJitterIsOneCentredGameplayDraw) {
+  struct Case {
+    int32_t range;
+    float least, most;
+  };
+  for (const Case c : {Case{10, -0.5f, 0.4f}, Case{11, -0.5f, 0.5f}}) {
+    const uint32_t cosmetic = gCosmeticRandom.State();
+    LcgRandom expected = gGameRandom;
+    float least = 1.0f, most = -1.0f;
+    for (int i = 0; i < 1000; ++i) {
+      const float value = GameJitter(c.range);
+      expected.Next();
+      ASSERT_EQ(gGameRandom.State(), expected.State());
+      least = std::min(least, value);
+      most = std::max(most, value);
+    }
+    EXPECT_EQ(least, c.least) << c.range;
+    EXPECT_EQ(most, c.most) << c.range;
+    EXPECT_EQ(gCosmeticRandom.State(), cosmetic);
+  }
 }
 
 TEST_F(GameCore, FreshObjectDefaults) {

@@ -453,10 +453,10 @@ void GSBoss01::MoveEnd() {
   const int32_t c = counter;
   // One blast: four draws, in this order.
   const auto blast = [&](int32_t explosion) {
-    const float dx = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
-    const float dy = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
-    const float dz = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
-    const float vz = velocityZ + static_cast<float>(GameRand() % 100 - 50) / 800.0f - 0.4f;
+    const float dx = GameJitter(10);
+    const float dy = GameJitter(10);
+    const float dz = GameJitter(10);
+    const float vz = velocityZ + GameJitter(100, 800.0f) - 0.4f;
     Explode(explosion, {m.x + dx, m.y + dy, m.z + dz}, {0.0f, 0.0f, vz});
   };
   switch (state) {

@@ -94,7 +94,6 @@ bool Among(int32_t value, const int32_t (&values)[N]) {
 }
 
 // An offset of (r mod range - range/2) / 10 from one draw.
-float Jitter(int32_t range) { return static_cast<float>(GameRand() % range - range / 2) / 10.0f; }
 
 }  // namespace
 
@@ -369,10 +368,10 @@ void GEnemyBM01::BlowUp() {
   velocityZ -= kDepthStep;
   if (c % kBlastEvery == 0) {
     // Four draws, in this order.
-    const float dx = Jitter(20);
-    const float dy = Jitter(10);
-    const float dz = Jitter(10);
-    const float vz = velocityZ + static_cast<float>(GameRand() % 100 - 50) / 800.0f - 0.4f;
+    const float dx = GameJitter(20);
+    const float dy = GameJitter(10);
+    const float dz = GameJitter(10);
+    const float vz = velocityZ + GameJitter(100, 800.0f) - 0.4f;
     Explode(kExplosionMedium, {m.x + dx, m.y + dy, m.z + dz}, {0.0f, 0.0f, vz});
     pitchVelocity = 0.0f;
     m.pitch = 4.0f * kPi;

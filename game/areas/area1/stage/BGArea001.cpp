@@ -105,8 +105,8 @@ void CBGArea001::SetUp() {
 // of the carrier ends the wait once the ship is launched.
 void CBGArea001::MoveLaunch() {
   if (Counter() % 4 == 0) {
-    const float a = static_cast<float>(GameRand() % 800 - 400) / 10.0f;
-    const float b = static_cast<float>(GameRand() % 400 - 200) / 10.0f;
+    const float a = GameJitter(800);
+    const float b = GameJitter(400);
     MakeStreak(a - 40.0f, b - 20.0f);
     MakeStreak(a + 40.0f, b + 20.0f);
   }

@@ -86,14 +86,10 @@ CarrierBoxes MakeCarrierBoxes() {
   return boxes;
 }
 
-float Rand(int32_t range, int32_t offset, float divisor) {
-  return static_cast<float>(GameRand() % range - offset) / divisor;
-}
-
-void Blast(int32_t kind, plat::Vector3 at, int32_t range, int32_t offset) {
-  const float x = Rand(range, offset, 10.0f);
-  const float y = Rand(range, offset, 10.0f);
-  const float z = Rand(range, offset, 10.0f);
+void Blast(int32_t kind, plat::Vector3 at, int32_t range) {
+  const float x = GameJitter(range);
+  const float y = GameJitter(range);
+  const float z = GameJitter(range);
   Explode(kind, {at.x + x, at.y + y, at.z + z}, {0.0f, 0.0f, 0.0f});
 }
 
@@ -197,12 +193,12 @@ void CEnemyFleetObjec::MoveWreck() {
       workFloat[kFleetLocal + 1] -= kWreckSinks;
       if (counter % 4 == 0) {
         if (counter < kSmallBlastsUntil) {
-          Blast(kExplosionMedium, at, 128, 64);
-          Blast(kExplosionMedium, at, 128, 64);
+          Blast(kExplosionMedium, at, 128);
+          Blast(kExplosionMedium, at, 128);
           PlaySoundEffect(kSeExplode2, 0);
         } else {
-          Blast(kExplosionLarge, at, 64, 32);
-          Blast(kExplosionLarge, at, 64, 32);
+          Blast(kExplosionLarge, at, 64);
+          Blast(kExplosionLarge, at, 64);
           PlaySoundEffect(kSeExplode3, 0);
         }
       }
@@ -220,7 +216,7 @@ void CEnemyFleetObjec::MoveWreck() {
       break;
     case 2:
       if (counter % 4 == 0 && counter < kLastBlastsFrames) {
-        Blast(kExplosionBig, at, 100, 50);
+        Blast(kExplosionBig, at, 100);
         PlaySoundAt(kSeExplode3, at);
       }
       if (counter == kLastBlastsFrames) State() = 3;

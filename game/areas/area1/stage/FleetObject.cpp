@@ -80,10 +80,6 @@ constexpr int32_t kBlastSparks = 16;
 constexpr int32_t kBlastSplinters = 96;
 constexpr int32_t kBlastEffects = 32;
 
-float Rand(int32_t range, int32_t offset, float divisor) {
-  return static_cast<float>(GameRand() % range - offset) / divisor;
-}
-
 }  // namespace
 
 CEnemyFleetObjec::CEnemyFleetObjec(CEnemyGlobal* parent, int32_t fleetKind, float x, float y, float z)
@@ -265,9 +261,9 @@ void CEnemyFleetObjec::MoveDoomedAlly() {
     if (counter < kBurnFrames) {
       if (counter % 4 == 0) {
         for (int i = 0; i < 2; ++i) {
-          const float sx = Rand(30, 15, 10.0f);
-          const float sy = Rand(30, 15, 10.0f);
-          const float sz = Rand(60, 30, 10.0f);
+          const float sx = GameJitter(30);
+          const float sy = GameJitter(30);
+          const float sz = GameJitter(60);
           new BackGroundBbObject001(this, kBgPuffSmall, sx, sy, sz, 0, 1.0f);
         }
       }
@@ -277,9 +273,9 @@ void CEnemyFleetObjec::MoveDoomedAlly() {
       // Ever thinner: each spark waits one frame longer than the last.
       int32_t& afterglow = workInt[kFleetAfterglow];
       if (counter % (afterglow + 1) == 0) {
-        const float sx = Rand(50, 25, 10.0f);
-        const float sy = Rand(50, 25, 10.0f);
-        const float sz = Rand(50, 25, 10.0f);
+        const float sx = GameJitter(50);
+        const float sy = GameJitter(50);
+        const float sz = GameJitter(50);
         new BackGroundBbObject001(this, kBgPuffSmall, sx, sy, sz, 0, 1.0f);
         ++afterglow;
       }
@@ -298,31 +294,31 @@ void CEnemyFleetObjec::BlowUp(plat::Vector3 at, plat::Vector3 direction) {
   new CEnemyEffectCommonParent(this, kHolderRing, at.x, at.y, at.z, direction.x, direction.y, direction.z, 2.0f, 3,
                                0.0f, 0.0f, 0.0f);
   for (int i = 0; i < kBlastSparks; ++i) {
-    const float sx = Rand(100, 50, 10.0f);
-    const float sy = Rand(100, 50, 10.0f);
-    const float sz = Rand(200, 100, 10.0f);
+    const float sx = GameJitter(100);
+    const float sy = GameJitter(100);
+    const float sz = GameJitter(200);
     new BackGroundBbObject001(this, kBgPuffSmall, sx, sy, sz, 0, 1.0f);
   }
   SetModel(this, kModelPlaceholder);
   PlaySoundAt(kSeExplode6, at);
   new BackGroundBbObject001(this, kBgPuffLong, 0.0f, 0.0f, 0.0f, 0, 1.0f);
   for (int i = 0; i < kBlastSplinters; ++i) {
-    const float x = Rand(10, 5, 10.0f);
-    const float y = Rand(6, 5, 10.0f);
-    const float z = Rand(10, 5, 10.0f);
-    const float vx = Rand(100, 50, 200.0f);
-    const float vy = Rand(100, 50, 200.0f);
-    const float vz = Rand(100, 50, 200.0f);
+    const float x = GameJitter(10);
+    const float y = static_cast<float>(GameRand() % 6 - 5) / 10.0f;  // -0.5 to 0: they fly out low
+    const float z = GameJitter(10);
+    const float vx = GameJitter(100, 200.0f);
+    const float vy = GameJitter(100, 200.0f);
+    const float vz = GameJitter(100, 200.0f);
     new CEnemySplinterBB(kSplinterExplosion, at.x + x, at.y + y, at.z + z, velocityX + vx, velocityY + vy,
                          velocityZ + vz);
   }
   for (int i = 0; i < kBlastEffects; ++i) {
-    const float x = Rand(10, 5, 5.0f);
-    const float y = Rand(6, 3, 5.0f);
-    const float z = Rand(10, 5, 5.0f);
-    const float vx = Rand(100, 50, 75.0f);
-    const float vy = Rand(100, 50, 75.0f);
-    const float vz = Rand(100, 50, 75.0f);
+    const float x = GameJitter(10, 5.0f);
+    const float y = GameJitter(6, 5.0f);
+    const float z = GameJitter(10, 5.0f);
+    const float vx = GameJitter(100, 75.0f);
+    const float vy = GameJitter(100, 75.0f);
+    const float vz = GameJitter(100, 75.0f);
     new CEnemyEffectCommon(nullptr, kEffectSpark, at.x + x, at.y + y, at.z + z, vx, vy, vz, 0, 0.0f);
   }
 }

@@ -142,8 +142,8 @@ void GEnemyA02P01::MoveDebris() {
       if (m.x > -15.0f && m.x < 15.0f && m.y > -5.0f) m.y -= 5.0f;
       m.scale = static_cast<float>(GameRand() % 10) / 20.0f + 0.8f;
       velocityZ = -0.05f - static_cast<float>(GameRand() % 40) / 10.0f * 0.002f;
-      pitchVelocity = static_cast<float>(GameRand() % 11 - 5) / 100.0f;
-      rollVelocity = static_cast<float>(GameRand() % 11 - 5) / 100.0f;
+      pitchVelocity = GameJitter(11, 100.0f);
+      rollVelocity = GameJitter(11, 100.0f);
       state = 2;
       break;
     }

@@ -202,9 +202,9 @@ CEnemyZolBattery* CEnemyZolBattery::ParentBattery() const { return dynamic_cast<
 // An explosion at a random offset of up to 5/3 on each axis, and its sound.
 void CEnemyZolBattery::BurstAround(int32_t explosion, int32_t sound) {
   const plat::Vector3 at = GetPosition();
-  const float dx = static_cast<float>(GameRand() % 10 - 5) / 3.0f;
-  const float dy = static_cast<float>(GameRand() % 10 - 5) / 3.0f;
-  const float dz = static_cast<float>(GameRand() % 10 - 5) / 3.0f;
+  const float dx = GameJitter(10, 3.0f);
+  const float dy = GameJitter(10, 3.0f);
+  const float dz = GameJitter(10, 3.0f);
   Explode(explosion, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, 0.0f});
   Sound(sound);
 }

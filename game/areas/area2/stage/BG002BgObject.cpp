@@ -102,8 +102,6 @@ constexpr float kEarthGrowth = 0.005f, kEarthScale = 30.0f;
 int32_t StageSub(const CEnemyGlobal* piece) { return StageOf(piece)->SubState(); }
 int32_t StageFrame(const CEnemyGlobal* piece) { return StageOf(piece)->Counter(); }
 
-float RandomSpread(int32_t range, float scale) { return static_cast<float>(GameRand() % range - range / 2) / scale; }
-
 }  // namespace
 
 CBG002_BgObject::CBG002_BgObject(CEnemyGlobal* parent, int32_t pieceKind, float x, float y, float z)
@@ -522,9 +520,9 @@ void CBG002_BgObject::MoveHolder() {
 void CBG002_BgObject::HolderExplosions(int32_t frame) {
   const plat::Vector3 at = GetPosition();
   const auto randomPoint = [&at] {
-    const float x = RandomSpread(300, 10.0f);
-    const float y = RandomSpread(600, 10.0f);
-    const float z = RandomSpread(300, 10.0f);
+    const float x = GameJitter(300);
+    const float y = GameJitter(600);
+    const float z = GameJitter(300);
     return plat::Vector3{at.x + x, at.y + y, at.z + z};
   };
   const auto burst = [&](int32_t explosion) { Explode(explosion, randomPoint(), {0.0f, 0.0f, 0.0f}); };
@@ -550,12 +548,12 @@ void CBG002_BgObject::HolderFinale() {
   const plat::Vector3 at = GetPosition();
   Explode(16, {at.x, at.y + 20.0f, at.z}, {0.0f, 0.0f, 0.0f});
   for (int i = 0; i < 16; ++i) {
-    const float x = RandomSpread(600, 10.0f);
-    const float y = RandomSpread(1200, 10.0f);
-    const float z = RandomSpread(600, 10.0f);
-    const float vx = RandomSpread(100, 800.0f);
-    const float vy = RandomSpread(100, 800.0f);
-    const float vz = RandomSpread(100, 800.0f);
+    const float x = GameJitter(600);
+    const float y = GameJitter(1200);
+    const float z = GameJitter(600);
+    const float vx = GameJitter(100, 800.0f);
+    const float vy = GameJitter(100, 800.0f);
+    const float vz = GameJitter(100, 800.0f);
     Explode(14, {at.x + x, at.y + y, at.z + z}, {vx, vy, vz});
   }
   new CEnemyFog(kFogFlash);

@@ -261,10 +261,10 @@ void GSBoss03::ScatterExplosions(int32_t explosionKind, int32_t spread) {
   constexpr float kDrift = -0.4f;
   const zet::ModelDrawBlock& m = modelBlock;
   for (int i = 0; i < 2; ++i) {
-    const float ox = static_cast<float>(GameRand() % spread - spread / 2) / 10.0f;
-    const float oy = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
-    const float oz = static_cast<float>(GameRand() % spread - spread / 2) / 10.0f;
-    const float dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+    const float ox = GameJitter(spread);
+    const float oy = GameJitter(10);
+    const float oz = GameJitter(spread);
+    const float dv = GameJitter(100, 800.0f);
     new CEnemyExplode(explosionKind, m.x + ox, m.y + oy + kBlastRise, m.z + oz, 0.0f, 0.0f, velocityZ + dv + kDrift);
   }
 }

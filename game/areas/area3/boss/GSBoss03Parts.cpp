@@ -74,9 +74,6 @@ constexpr float kMarkY = -0.53f, kMarkZ = 0.75f;
 constexpr float kShadowAlpha = 0.8784314f;
 constexpr float kShadowJitter = 1600.0f;
 
-float Jitter() { return static_cast<float>((GameRand() & 15) - 8) / kShadowJitter; }
-float Spread10() { return static_cast<float>(GameRand() % 10 - 5) / 10.0f; }
-
 float AimAt(const CEnemyGlobal& from) { return zet::GetDirectionAngle(from.GetPosition(), PlayerOrOrigin()); }
 
 float Wrap(float heading) {
@@ -602,8 +599,8 @@ void GSBoss03::MoveCaterpillar() {
     workInt[kState] = 1;
     return;
   }
-  const float c = Spread10();
-  const float e = Spread10();
+  const float c = GameJitter(10);
+  const float e = GameJitter(10);
   for (const plat::Vector3& at : {plat::Vector3{c + kTrackX, kDustY, kDustFront},
                                   {e - kTrackX, kDustY, kDustFront},
                                   {c + kTrackX, kDustY, kDustBack},
@@ -627,9 +624,9 @@ void GSBoss03::MoveShadow() {
     m.scale = 1.0f;
     m.red = m.green = m.blue = 1.0f;
     m.alpha = kShadowAlpha;
-    m.x = Jitter();
+    m.x = GameJitter(16, kShadowJitter);
     m.y = 0.0f;
-    m.z = Jitter();
+    m.z = GameJitter(16, kShadowJitter);
   } else {
     m.x = m.y = m.z = 0.0f;
   }

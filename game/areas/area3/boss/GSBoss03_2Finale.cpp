@@ -40,7 +40,6 @@ constexpr float kHighest = 20.0f, kFurthestBack = -20.0f;
 constexpr int32_t kExhaustClimb = 3, kExhaustAway = 2;
 
 // A random tenth in [-x/2, x/2) of `spread` tenths.
-float Scatter(int32_t spread) { return static_cast<float>(GameRand() % spread - spread / 2) / 10.0f; }
 
 }  // namespace
 
@@ -92,8 +91,8 @@ void GSBoss03_2::Crash() {
   if (m.y < kUnderSea && frame % kEvery == 0 && frame < kSplashUntil) Splash(kSprayReach);
   if (frame % kEvery == 0 && frame < kBlastsUntil) {
     for (int i = 0; i < 2; ++i) {
-      const float dx = Scatter(50), dy = Scatter(10), dz = Scatter(50);
-      const float dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+      const float dx = GameJitter(50), dy = GameJitter(10), dz = GameJitter(50);
+      const float dv = GameJitter(100, 800.0f);
       new CEnemyExplode(kExplosionMedium, m.x + dx, m.y + dy + kBlastRise, m.z + dz, 0.0f, 0.0f,
                         velocityZ + dv + kBlastDrift);
     }

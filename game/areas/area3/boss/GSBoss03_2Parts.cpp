@@ -70,7 +70,6 @@ constexpr HomingShot kHomingShots[4][4] = {
 // clang-format on
 
 // A tenth in [-0.5, 0.4], from the game's generator.
-float Scatter() { return static_cast<float>(GameRand() % 10 - 5) / 10.0f; }
 
 // Every hit word and the harm group at once.
 void SetHits(CEnemyGlobal& o, int32_t hit, int32_t harm) {
@@ -147,7 +146,7 @@ void GSBoss03_2::SideBodyFalls() {
   const bool left = kind == kSideBodyLeft;
   if (frame != (left ? kLeftBurstFrame : kRightBurstFrame)) return;
   for (int32_t i = 0; i < kBurstBlasts; ++i) {
-    const float dx = Scatter(), dy = Scatter(), dz = Scatter();
+    const float dx = GameJitter(10), dy = GameJitter(10), dz = GameJitter(10);
     const plat::Vector3 at{m.x + dx, m.y + dy, m.z + dz};
     new CEnemyExplode(kExplosionBig, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f);
     PlaySoundAt(kSeExplode3, at);
@@ -324,7 +323,7 @@ void GSBoss03_2::Splash(float spray) {
   constexpr float kSplashScale = 3.2f, kSplashSpeed = -0.65f;
   constexpr float kSprayRise = 0.01f, kSpraySpeed = -0.5f;
   const zet::ModelDrawBlock& m = modelBlock;
-  const float r1 = Scatter(), r2 = Scatter();
+  const float r1 = GameJitter(10), r2 = GameJitter(10);
   new CEnemyEffectCommonParent(nullptr, kHolderTrackMarkFree, m.x + r1, kSea, m.z + r2, 0.0f, 0.0f, kSplashSpeed,
                                kSplashScale, 0, 0.0f, 0.0f, 0.0f);
   new CEnemyEffectCommon(this, kEffectSmokePuffFading, m.x + spray * r1, kSea, m.z + spray * r2, 0.0f, kSprayRise,

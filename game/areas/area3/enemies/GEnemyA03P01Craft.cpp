@@ -168,11 +168,11 @@ void GEnemyA03P01::MoveLaunchedWreck() {
   const int32_t frame = ++Frame();
   if (frame % kWreckBlastEvery == 0 && frame < kWreckFrames) {
     for (int i = 0; i < 2; ++i) {
-      const float r1 = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
-      const float r2 = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
-      const float r3 = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
-      const float r4 = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
-      const float r5 = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+      const float r1 = GameJitter(10);
+      const float r2 = GameJitter(10);
+      const float r3 = GameJitter(10);
+      const float r4 = GameJitter(100, 800.0f);
+      const float r5 = GameJitter(100, 800.0f);
       new CEnemyExplode(kExplosionMedium, m.x + r1, m.y + r2, m.z + r3, velocityX + r5 - kWreckDrift * CosF(yaw), 0.0f,
                         velocityZ + r4 - kWreckDrift * SinF(yaw));
       Sound(kSeExplode2);

@@ -62,8 +62,6 @@ constexpr float kLastSplashRight[4] = {0.0f, -0.25f, -0.5f, -0.75f};
 constexpr float kLastRipples[3] = {0.7f, 0.9f, 1.2f};
 constexpr float kLastFlash = 2.0f;
 
-float Spread(int32_t range) { return static_cast<float>(GameRand() % range - range / 2) / 10.0f; }
-
 }  // namespace
 
 void GEnemyA03S01::MoveBattleship() {
@@ -158,9 +156,9 @@ void GEnemyA03S01::MoveBattleshipSinking() {
     case 1: {
       const int32_t frame = Frame();
       if (frame % kSinkBlastEvery == 0) {
-        const float dx = Spread(32);
-        const float dy = Spread(64);
-        const float dz = Spread(128);
+        const float dx = GameJitter(32);
+        const float dy = GameJitter(64);
+        const float dz = GameJitter(128);
         const plat::Vector3 at{m.x + dx, m.y + dy, m.z + dz};
         if (frame < kLargeFrom) {
           new CEnemyExplode(kExplosionMedium, at.x, at.y, at.z, kBlastDrift.x, kBlastDrift.y, kBlastDrift.z);
@@ -186,9 +184,9 @@ void GEnemyA03S01::MoveBattleshipSinking() {
       }
       if (m.y <= kSeaFloor) velocityY = 0.0f;
       if (edge * m.x >= kEdgeSplash && now % 2 == 0) {
-        const float dx = Spread(50);
-        const float dy = Spread(50);
-        const float dz = Spread(150);
+        const float dx = GameJitter(50);
+        const float dy = GameJitter(50);
+        const float dz = GameJitter(150);
         Splashes({dx, dy, dz}, atLeft ? kSplashAtLeft : kSplashAtRight, 3);
         Sound(kSeSplash);
       }
@@ -209,9 +207,9 @@ void GEnemyA03S01::MoveBattleshipSinking() {
       for (float side : {1.0f, -1.0f}) {
         if (side * m.x < kNearEdge) continue;
         for (int i = 0; i < kLastSplashes; ++i) {
-          const float dx = Spread(50);
-          const float dy = Spread(50);
-          const float dz = Spread(200);
+          const float dx = GameJitter(50);
+          const float dy = GameJitter(50);
+          const float dz = GameJitter(200);
           Splashes({dx, dy, dz}, side > 0.0f ? kLastSplashRight : kLastSplashLeft, 4);
           Sound(kSeSplash);
         }

@@ -145,8 +145,6 @@ constexpr plat::Vector3 kWreckBlastDrift{0.0f, 0.02f, -0.3f};
 constexpr float kWreckFlash = 3.0f;
 constexpr int32_t kVanishedFrames = 180;
 
-float Random10th(int32_t range) { return static_cast<float>(GameRand() % range - range / 2) / 10.0f; }
-
 // The mid-boss is the map's and hangs below nothing: it tells the running
 // stage how its fight goes.
 void SignalRunningStage(StageSignal signal) {
@@ -618,9 +616,9 @@ void GEnemyMB03::MoveBodyWreck() {
           (c % kFastBurstEvery == 0 && c >= kSlowBurstsUntil && c < kWreckFrames)) {
         const plat::Vector3 at = GetPosition();
         for (int32_t n = 0; n < 2; ++n) {
-          const float dx = Random10th(30);
-          const float dy = Random10th(30);
-          const float dz = Random10th(30);
+          const float dx = GameJitter(30);
+          const float dy = GameJitter(30);
+          const float dz = GameJitter(30);
           Explode(kExplosionMedium, {at.x + dx, at.y + dy, at.z + dz}, kWreckBlastDrift);
         }
         Sound(kSeExplode2);

@@ -77,8 +77,6 @@ constexpr int32_t kDebrisUntil = 32, kSetPieceFrames = 600;
 constexpr float kDebrisAStep = 2.6703534f, kDebrisBStep = 1.7278757f, kDebrisLag = 0.3f;
 constexpr float kDebrisFloor = -12.0f, kDebrisEaseX = 32.0f, kDebrisEaseY = 128.0f, kDebrisPull = 0.02f;
 
-float RandomTenth(int32_t range) { return static_cast<float>(GameRand() % range - range / 2) / 10.0f; }
-
 }  // namespace
 
 CEnemyGlobal* MakeGEnemyMB03_02(CStageController* stage) { return new GEnemyMB03_02(stage, K::kController); }
@@ -255,8 +253,8 @@ void GEnemyMB03_02::Crash() {
     m.y = kSea;
     velocityY = 0.0f;
     for (int32_t n = 0; n < kSplashes; ++n) {
-      const float dx = RandomTenth(40);
-      const float dz = RandomTenth(20);
+      const float dx = GameJitter(40);
+      const float dz = GameJitter(20);
       new CEnemyEffectCommon(nullptr, kEffectSmokePuff, m.x + dx, m.y, m.z + dz, 0.0f, 0.0f, 0.0f, 0, 0.0f);
     }
     Sound(kSeSplash);

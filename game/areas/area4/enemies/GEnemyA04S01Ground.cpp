@@ -71,8 +71,6 @@ constexpr float kRollInFromTop = -0.05f, kRollInFromBottom = 0.1f;
 constexpr float kBandTop = 4.0f, kBandBottomHigh = 0.0f, kBandBottomLow = -2.0f;
 constexpr float kTankShake = 0.005f;
 
-float Jitter() { return static_cast<float>(GameRand() % 10 - 5) / 10.0f; }
-
 }  // namespace
 
 void GEnemyA04S01::RiserVolleys(int32_t frame) {
@@ -95,8 +93,8 @@ void GEnemyA04S01::GroundTrail() {
   const zet::ModelDrawBlock& m = modelBlock;
   const int32_t f = workInt[kCounter];
   if (f % 2 == 0) {
-    const float dx = Jitter();
-    const float dz = Jitter();
+    const float dx = GameJitter(10);
+    const float dz = GameJitter(10);
     new CEnemyEffectCommon(this, kEffectSmokePuff, m.x + dx, m.y, m.z + dz, 0.0f, 0.0f, kTrailDrift, 0, 0.0f);
   }
   if (f % 4 == 0) {

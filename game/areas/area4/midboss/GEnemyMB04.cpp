@@ -343,10 +343,10 @@ void GEnemyMB04::MoveWreck() {
   ++f;
   if (f % kBurnEvery == 0) {
     for (int i = 0; i < 2; ++i) {
-      const auto dx = static_cast<float>(GameRand() % 50 - 25) / 10.0f;
-      const auto dy = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
-      const auto dz = static_cast<float>(GameRand() % 10 - 5) / 10.0f;
-      const auto dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+      const auto dx = GameJitter(50);
+      const auto dy = GameJitter(10);
+      const auto dz = GameJitter(10);
+      const auto dv = GameJitter(100, 800.0f);
       new CEnemyExplode(kExplosionMedium, m.x + dx, m.y + dy, m.z + dz, 0.0f, 0.0f, dv + velocityZ + kWreckDrift);
     }
     Sound(kSeExplode2);

@@ -102,7 +102,6 @@ constexpr int32_t kFramingLifted = 3;
 constexpr int32_t kCameraEnd = 505;
 
 // rand() mod n - n / 2, in tenths.
-float Jitter(int32_t span) { return static_cast<float>(GameRand() % span - span / 2) / 10.0f; }
 
 // The ship's place, to be nudged: null when there is no ship.
 CEnemyRender3D* Ship() { return GetShipFace() != nullptr ? dynamic_cast<CEnemyRender3D*>(gPlayer) : nullptr; }
@@ -272,9 +271,9 @@ void GSBoss05::GroupExplosions() {
   int32_t& frame = workInt[kFrame];
   const plat::Vector3 at = GetPosition();
   const auto burst = [&at](int32_t explosion) {
-    const float dx = Jitter(64);
-    const float dy = Jitter(128);
-    const float dz = Jitter(64);
+    const float dx = GameJitter(64);
+    const float dy = GameJitter(128);
+    const float dz = GameJitter(64);
     Explode(explosion, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, 0.0f});
   };
   if (frame > 10 && frame < kExplosionFrames) {

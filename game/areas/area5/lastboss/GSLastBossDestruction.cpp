@@ -14,8 +14,6 @@ namespace {
 constexpr int32_t kCameraDestruction = 508;
 constexpr float kFinaleFlash = 3.0f;
 
-float Jitter(int32_t r) { return static_cast<float>(r % 30 - 15) / 10.0f; }
-
 }  // namespace
 
 void GSLastBoss::MoveDestruction() {
@@ -40,10 +38,8 @@ void GSLastBoss::MoveDestruction() {
       rollVelocity = Min(rollVelocity + 0.0001f, 0.002f);
       if (frame % 4 == 0) {
         for (int32_t explosion : {kExplosionBlast, kExplosionMedium}) {
-          const int32_t rx = GameRand(), ry = GameRand(), rz = GameRand(), rv = GameRand();
-          const float dv = static_cast<float>(rv % 100 - 50) / 800.0f;
-          Explode(explosion, {m.x + Jitter(rx), m.y + Jitter(ry), m.z + Jitter(rz)},
-                  {0.0f, 0.0f, velocityZ + dv - 0.4f});
+          const float dx = GameJitter(30), dy = GameJitter(30), dz = GameJitter(30), dv = GameJitter(100, 800.0f);
+          Explode(explosion, {m.x + dx, m.y + dy, m.z + dz}, {0.0f, 0.0f, velocityZ + dv - 0.4f});
         }
         Sound(kSeExplode2);
       }

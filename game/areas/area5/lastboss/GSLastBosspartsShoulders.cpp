@@ -77,8 +77,6 @@ bool Extend(float& w, const GSLastBoss& body) {
   return true;
 }
 
-float Spread() { return static_cast<float>(GameRand() % 100 - 50) * 0.015625f; }
-
 }  // namespace
 
 void GSLastBossparts::MoveHand() {
@@ -189,7 +187,7 @@ void GSLastBossparts::MoveWing() {
     const float turn = body->GetYaw() / kPi;
     const float a = (left ? turn - 0.75f : turn + 0.75f) * kPi;
     for (int32_t i = 0; i < kWingSparks; ++i) {
-      const float r1 = Spread(), r2 = Spread(), r3 = Spread();
+      const float r1 = GameJitter(100, 64.0f), r2 = GameJitter(100, 64.0f), r3 = GameJitter(100, 64.0f);
       new CEnemyEffectCommon(this, kEffectSpark, m.x, m.y, m.z, 0.5f * SinF(a) + r1, r2 + 0.0001f, 0.5f * CosF(a) + r3,
                              second ? 1 : 4, 0.0f);
     }

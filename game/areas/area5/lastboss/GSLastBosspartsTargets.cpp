@@ -53,7 +53,6 @@ void Bullet(int32_t kind, float x, float z, float heading, float speed) {
 float AimFrom(float x, float y, float z, plat::Vector3 player) { return zet::GetDirectionAngle({x, y, z}, player); }
 
 // rand() mod `range` - `range` / 2, over ten.
-float Jitter(int32_t range) { return static_cast<float>(GameRand() % range - range / 2) / 10.0f; }
 
 }  // namespace
 
@@ -249,8 +248,8 @@ void GSLastBossparts::MoveHalf() {
   Place();
   const float x = m.x, y = m.y, z = m.z;
   const auto burn = [&](int32_t explosion, float up) {
-    const float dx = Jitter(32), dy = Jitter(32), dz = Jitter(32);
-    const float dv = static_cast<float>(GameRand() % 100 - 50) / 800.0f;
+    const float dx = GameJitter(32), dy = GameJitter(32), dz = GameJitter(32);
+    const float dv = GameJitter(100, 800.0f);
     Explode(explosion, {x + dx, y + dy, z + dz + up}, {0.0f, 0.0f, dv - 0.4f});
   };
   if (state == 0) {
@@ -302,7 +301,7 @@ void GSLastBossparts::MoveHalf() {
       Sound(kSeExplode3);
       const float a = (left ? 0.75f : 1.25f) * kPi;
       for (float t : kBreakSteps) {
-        const float ex = Jitter(16), ey = Jitter(16), ez = Jitter(16);
+        const float ex = GameJitter(16), ey = GameJitter(16), ez = GameJitter(16);
         Explode(kExplosionBlast, {x + ex, y + ey, z + ez}, {0.5f * t * SinF(a), 0.0f, 0.5f * t * CosF(a)});
         Sound(kSeExplode2);
       }

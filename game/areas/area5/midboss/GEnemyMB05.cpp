@@ -107,10 +107,6 @@ constexpr int32_t kArmBurstEvery = 4, kStumpSmokeEvery = 2;
 constexpr float kArmBurstDrift = -0.4f;
 constexpr float kStumpX = 0.54f, kStumpY = 0.5f, kStumpDrift = -0.3f;
 
-float Rand(int32_t modulus, int32_t shift, float divisor) {
-  return static_cast<float>(GameRand() % modulus - shift) / divisor;
-}
-
 // A piece's pose by the turn t (0 facing away, 1 facing the ship): its
 // offset in the parent's frame and its angles. The offsets are in the
 // robot's units divided by the root's scale, so that they keep their place
@@ -318,9 +314,9 @@ void GEnemyMB05::MoveBodyWreck() {
   const plat::Vector3 at = GetPosition();
   const auto burst = [&](int32_t explosion) {
     // Three draws, in this order.
-    const float dx = Rand(32, 16, 10.0f);
-    const float dy = Rand(64, 32, 10.0f);
-    const float dz = Rand(128, 64, 10.0f);
+    const float dx = GameJitter(32);
+    const float dy = GameJitter(64);
+    const float dz = GameJitter(128);
     Explode(explosion, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, kWreckDrift});
   };
   if (counter % kWreckBurstEvery == 0) burst(kExplosionBlast);
@@ -348,10 +344,10 @@ void GEnemyMB05::MoveArmWreck() {
       if (counter % kArmBurstEvery == 0 && counter < kArmBurstFrames) {
         for (int32_t n = 0; n < 2; ++n) {
           // Four draws for each, in this order.
-          const float dx = Rand(10, 5, 10.0f);
-          const float dy = Rand(30, 15, 10.0f);
-          const float dz = Rand(10, 5, 10.0f);
-          const float dv = Rand(100, 50, 800.0f);
+          const float dx = GameJitter(10);
+          const float dy = GameJitter(30);
+          const float dz = GameJitter(10);
+          const float dv = GameJitter(100, 800.0f);
           Explode(kExplosionMedium, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, velocityZ + dv + kArmBurstDrift});
           Sound(kSeExplode2);
         }

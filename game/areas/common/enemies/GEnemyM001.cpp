@@ -230,12 +230,12 @@ void GEnemyM001::ThrowSplinters() {
   const plat::Vector3 at = GetPosition();
   for (int32_t n = 0; n < kCount; ++n) {
     // One draw per value, in this order.
-    const float x = at.x + static_cast<float>(GameRand() % 20 - 10) / 10.0f;
-    const float y = at.y + static_cast<float>(GameRand() % 12 - 6) / 10.0f;
-    const float z = at.z + static_cast<float>(GameRand() % 20 - 10) / 10.0f;
-    const float vx = static_cast<float>(GameRand() % 200 - 100) / 400.0f;
-    const float vy = static_cast<float>(GameRand() % 200 - 100) / 400.0f;
-    const float vz = static_cast<float>(GameRand() % 200 - 10) / 400.0f;
+    const float x = at.x + GameJitter(20);
+    const float y = at.y + GameJitter(12);
+    const float z = at.z + GameJitter(20);
+    const float vx = GameJitter(200, 400.0f);
+    const float vy = GameJitter(200, 400.0f);
+    const float vz = static_cast<float>(GameRand() % 200 - 10) / 400.0f;  // mostly forward
     new CEnemySplinter(x, y, z, vx, vy, vz);
   }
 }

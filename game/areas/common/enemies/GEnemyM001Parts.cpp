@@ -240,9 +240,9 @@ void GEnemyM001::MoveWreck() {
       break;
     case kBlasting:
       if (frame < kWreckLastBlasts && frame % kWreckBlastEvery == 0) {
-        const float dx = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
-        const float dy = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
-        const float dz = static_cast<float>(GameRand() % 100 - 50) / 10.0f;
+        const float dx = GameJitter(100);
+        const float dy = GameJitter(100);
+        const float dz = GameJitter(100);
         Explode(kExplosionBig, {at.x + dx, at.y + dy, at.z + dz}, {0.0f, 0.0f, 0.0f});
         Sound(kSeExplode3);
         // The map's extra waves spawn from now on.
