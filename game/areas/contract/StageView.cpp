@@ -3,15 +3,13 @@
 #include "engine/math/MinMax.h"
 
 float StageViewYaw(const StageViewBlend& view) {
-  return kStageHalfTurn * ((1.0f - view.weight) * view.yawA + view.weight * view.yawB);
+  return kPi * ((1.0f - view.weight) * view.yawA + view.weight * view.yawB);
 }
 
 plat::Matrix StageViewMatrix(const StageViewBlend& view, plat::Vector3 position) {
   plat::Quaternion a, b, q;
-  plat::QuaternionRotationYawPitchRoll(&a, kStageHalfTurn * view.yawA, kStageHalfTurn * view.pitchA,
-                                       kStageHalfTurn * view.rollA);
-  plat::QuaternionRotationYawPitchRoll(&b, kStageHalfTurn * view.yawB, kStageHalfTurn * view.pitchB,
-                                       kStageHalfTurn * view.rollB);
+  plat::QuaternionRotationYawPitchRoll(&a, kPi * view.yawA, kPi * view.pitchA, kPi * view.rollA);
+  plat::QuaternionRotationYawPitchRoll(&b, kPi * view.yawB, kPi * view.pitchB, kPi * view.rollB);
   plat::QuaternionSlerp(&q, &a, &b, view.weight);
   plat::Matrix rotation, translation, world;
   plat::MatrixRotationQuaternion(&rotation, &q);

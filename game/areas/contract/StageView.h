@@ -23,9 +23,6 @@
 #include "game/system/GameState.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
-// Half-turns to radians, as the stage scripts compute it.
-inline constexpr float kStageHalfTurn = kPi;
-
 // The yaws of both poses mixed linearly by the weight, in radians: the
 // controller's own yaw, which scenery that follows its parent's rotation
 // copies. Pitch and roll take no part in it.

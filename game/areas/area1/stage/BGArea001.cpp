@@ -79,8 +79,7 @@ void CBGArea001::Script() {
 void CBGArea001::MakeStreak(float x, float y) { new CBG001_BgObject(this, kSceneryStreak, x, y, kStreakDepth); }
 
 void CBGArea001::SetUp() {
-  new BackGroundBbObject001(this, kBgSun, 180.0f * SinF(1.5f * kStageHalfTurn), 180.0f * CosF(1.5f * kStageHalfTurn),
-                            60.0f, 0, 1.0f);
+  new BackGroundBbObject001(this, kBgSun, 180.0f * SinF(1.5f * kPi), 180.0f * CosF(1.5f * kPi), 60.0f, 0, 1.0f);
   new CBG001_BgObject(this, kSceneryStarDome, 0.0f, 0.0f, 0.0f);
   new CBG001_BgObject(this, kSceneryNebula, 0.0f, 0.0f, 0.0f);
   new CBG001_BgObject(this, kSceneryFirstPlanet, -160.0f, -160.0f, 0.0f);

@@ -98,8 +98,8 @@ void CBGArea002::SetUp() {
   new CBG002_BgObject(this, CBG002_BgObject::kStarDome, 0.0f, 0.0f, 0.0f);
   new CBG002_BgObject(this, CBG002_BgObject::kNebula, 0.0f, 0.0f, 0.0f);
   new CBG002_BgObject(this, CBG002_BgObject::kEarth, -60.0f, -60.0f, 0.0f);
-  new BackGroundBbObject001(this, kBgSun, kSunDistance * SinF(1.75f * kStageHalfTurn),
-                            kSunDistance * CosF(1.75f * kStageHalfTurn), 60.0f, 0, 1.0f);
+  new BackGroundBbObject001(this, kBgSun, kSunDistance * SinF(1.75f * kPi), kSunDistance * CosF(1.75f * kPi), 60.0f, 0,
+                            1.0f);
   // How many depends on the setting, so their places come from the
   // cosmetic generator: a replay plays the same under either setting.
   const int32_t dust = EffectSimpleValue() != 0 ? kSimpleDust : kFullDust;
@@ -148,8 +148,8 @@ void CBGArea002::MoveDrift() {
         new CEnemyCamera(kCameraScript, gPlayer, kArrivalCamera, view.eye.x, view.eye.y, view.eye.z);
         new CSystem2dDrawObject(CSystem2dDrawObject::kAreaTitle, 0, 0);
         new CEnemyFog(kFogToNightBlue);
-        new BackGroundBbObject001(this, kBgGlow, kSunDistance * SinF(0.1f * kStageHalfTurn),
-                                  kSunDistance * CosF(0.1f * kStageHalfTurn), 0.0f, 0, 1.0f);
+        new BackGroundBbObject001(this, kBgGlow, kSunDistance * SinF(0.1f * kPi), kSunDistance * CosF(0.1f * kPi), 0.0f,
+                                  0, 1.0f);
       }
       break;
     default:

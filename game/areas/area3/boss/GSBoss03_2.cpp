@@ -214,7 +214,7 @@ void GSBoss03_2::Ride() {
   const int32_t difficulty = CurrentDifficulty();
   if (bodyState == GSBoss03::kRiding && difficulty != kEasy) {
     const CStageController* s = stage.Live();
-    float turned = (s != nullptr ? s->GetYaw() : 0.0f) / 3.141592f;
+    float turned = (s != nullptr ? s->GetYaw() : 0.0f) / kPi;
     if (turned < 0.0f) turned += 2.0f;
     if (kRingWindowFrom < turned && turned < kRingWindowTo && (frame & kRingMask[difficulty]) == 0) {
       const plat::Vector3 at = GetPosition();

@@ -132,8 +132,8 @@ void GSBoss03_2::Blast() {
   // Splashes on the sea in eight directions, three and six out.
   for (float t = 0.0f; t < 2.0f; t += kSplashStep) {
     for (float r : kSplashRings) {
-      new CEnemyEffectCommonParent(nullptr, kHolderTrackMarkFree, m.x + r * CosF(t * 3.141592f), kSea,
-                                   m.z + r * SinF(t * 3.141592f), 0.0f, 0.0f, kSplashSpeed, kSplashScale, 0, 0.0f, 0.0f,
+      new CEnemyEffectCommonParent(nullptr, kHolderTrackMarkFree, m.x + r * CosF(t * kPi), kSea,
+                                   m.z + r * SinF(t * kPi), 0.0f, 0.0f, kSplashSpeed, kSplashScale, 0, 0.0f, 0.0f,
                                    0.0f);
     }
   }

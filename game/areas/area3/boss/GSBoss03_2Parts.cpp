@@ -111,7 +111,7 @@ void GSBoss03_2::MoveSideBody() {
           const float t = static_cast<float>(k) / 16.0f;
           const float g = static_cast<float>(GameRand() % 7) / 10.0f + 0.3f;
           new CEnemyEffectCommon(this, kEffectStreak, m.x + inward * kStreakAside, m.y, m.z + kStreakAhead, 0.0f,
-                                 g * SinF(t * 3.141592f), g * CosF(t * 3.141592f), kStreakCell, 0.0f);
+                                 g * SinF(t * kPi), g * CosF(t * kPi), kStreakCell, 0.0f);
         }
       }
       break;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kHalfTurn = 3.141592f;
 constexpr int32_t kHard = 2;
 
 // The station gunships close an eighth of the way a frame; at their
@@ -89,7 +88,7 @@ void GEnemyA03P01::MoveAlongTheField(bool down) {
   const float heading = down ? 1.0f : 0.0f;
   switch (State()) {
     case 0:
-      if (down) m.yaw = kHalfTurn;
+      if (down) m.yaw = kPi;
       State() = 1;
       break;
     case 1:
@@ -178,7 +177,7 @@ void GEnemyA03P01::MoveCircler() {
       const int32_t frame = ++Frame();
       if (frame % kCircleVolleyEvery == 0) {
         const float c = CosF(m.yaw), s = SinF(m.yaw);
-        const float heading = m.yaw / kHalfTurn;
+        const float heading = m.yaw / kPi;
         MuzzleFlash(kEffectHitFlash, m.x + kCircleGunOut * c, m.y, m.z - s);
         FireBullet(kCircleBullet, {m.x + kCircleGunOut * c, 0.0f, m.z - s}, heading, kCircleShotSpeed);
         MuzzleFlash(kEffectHitFlash, m.x - kCircleGunOut * c, m.y, m.z + s);
@@ -197,10 +196,10 @@ void GEnemyA03P01::MoveCircler() {
   float& phase = workFloat[kCirclePhase];
   phase += kCircleStep;
   velocityY = (0.0f - m.y) / kCloseShare;
-  const float at = (phase + workFloat[kPhaseOffset]) * kHalfTurn;
+  const float at = (phase + workFloat[kPhaseOffset]) * kPi;
   m.x = SinF(at) * radius;
   m.z = CosF(at) * radius;
-  m.yaw = (phase + workFloat[kPhaseOffset] + 1.0f) * kHalfTurn;
+  m.yaw = (phase + workFloat[kPhaseOffset] + 1.0f) * kPi;
   CountDeath();
 }
 
@@ -228,7 +227,7 @@ void GEnemyA03P01::MoveBattery() {
   if (aim < 0.0f) aim += 2.0f;
   if (aim > 2.0f) aim -= 2.0f;
   // Turned a quarter on its side, it turns in the deck's plane by its pitch.
-  m.pitch = workInt[kMirror] != 0 ? -(aim * kHalfTurn) : aim * kHalfTurn;
+  m.pitch = workInt[kMirror] != 0 ? -(aim * kPi) : aim * kPi;
   const int32_t d = CurrentDifficulty();
   if (Frame() % kBatteryEvery[d] == 0) {
     MuzzleFlash(kEffectHitFlashSmall, m.x, m.y, m.z);

@@ -11,7 +11,6 @@ namespace {
 
 using K = GEnemyA03S01;
 
-constexpr float kHalfTurn = 3.141592f;
 constexpr int32_t kHard = 2;
 constexpr int32_t kPlainBullet = 0;
 constexpr int32_t kSmallBullet = 1;
@@ -109,7 +108,7 @@ void GEnemyA03S01::MoveSmallFighter() {
     case 0:
       EngineGlow(kEngineGlowZ, kEngineGlowSize);
       // It comes in upside down.
-      m.roll = m.x > 0.0f ? kHalfTurn : -kHalfTurn;
+      m.roll = m.x > 0.0f ? kPi : -kPi;
       glowLevel = kGlowCruise;
       ExhaustFlame(-kFlameX, 0.0f, kFlameZ, 1.0f);
       ExhaustFlame(kFlameX, 0.0f, kFlameZ, 1.0f);
@@ -230,7 +229,7 @@ void GEnemyA03S01::MoveSwervingFighter() {
   heading += turn;
   rollVelocity = roll;
   plat::Vector3 flight;
-  zet::RotateVector({0.0f, heading * kHalfTurn, 0.0f}, &flight, {0.0f, 0.0f, speed});
+  zet::RotateVector({0.0f, heading * kPi, 0.0f}, &flight, {0.0f, 0.0f, speed});
   velocityX = flight.x;
   velocityZ = flight.z;
   if (heading >= 2.0f) heading -= 2.0f;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kHalfTurn = 3.141592f;
 constexpr int32_t kGlowCruise = 1;
 constexpr float kCatch = 0.03125f;
 
@@ -60,7 +59,7 @@ void GEnemyA03S01::MoveCrossingGunship() {
         firingSide = 1;
       } else {
         firingSide = 0;
-        m.yaw = kHalfTurn;
+        m.yaw = kPi;
       }
       glowLevel = kGlowCruise;
       ExhaustFlame(-kCrossFlameX, 0.0f, kCrossFlameZ, kCrossFlameScale);

@@ -50,8 +50,6 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
-constexpr float kHalfTurn = 3.141592f;
-
 // The stratosphere dome sits a little below the stage's origin.
 constexpr plat::Vector3 kDomeAt{0.0f, -30.0f, 0.0f};
 constexpr float kDomeSkyRise = 0.02f;
@@ -346,8 +344,8 @@ void CBG003_BgObject::MoveSea() {
   HomeZ() += kSeaStream;
   if (HomeZ() < kPastEdge) HomeZ() += kWrapBack;
   float& angle = workFloat[kDrift];
-  HomeX() += SinF(angle * kHalfTurn) * kSeaDrift;
-  HomeZ() += CosF(angle * kHalfTurn) * kSeaDrift;
+  HomeX() += SinF(angle * kPi) * kSeaDrift;
+  HomeZ() += CosF(angle * kPi) * kSeaDrift;
   angle += kSeaDriftTurn;
   if (angle >= 2.0f) angle -= 2.0f;
   Place();

@@ -17,7 +17,6 @@ namespace {
 
 using B = GSBoss04;
 
-constexpr float kHalfTurn = 3.141592f;
 constexpr int32_t kNormal = 1, kHard = 2;
 
 // The polar pose: about a point 0.77 out from the body's centre line.
@@ -182,7 +181,7 @@ void GSBoss04Parts::MoveArm() {
 }
 
 void GSBoss04Parts::ArmPose(float s) {
-  const float a = workFloat[kPoseAngle] * kHalfTurn;
+  const float a = workFloat[kPoseAngle] * kPi;
   const float r = workFloat[kPoseRadius];
   workFloat[kOffsetX] = s * kShoulder + r * SinF(a);
   workFloat[kOffsetZ] = r * CosF(a) + workFloat[kExtraZ];
@@ -232,7 +231,7 @@ void GSBoss04Parts::ArmUnfold(float s) {
 
 void GSBoss04Parts::ArmToAttackPlace(GSBoss04& body, float s) {
   workFloat[kHeading] = 1.0f;
-  const float orbit = workFloat[kOrbit] * kHalfTurn;
+  const float orbit = workFloat[kOrbit] * kPi;
   Ease(workFloat[kOffsetX], s * kPlaceX + SinF(orbit));
   Ease(workFloat[kOffsetY], kPlaceY);
   Ease(workFloat[kOffsetZ], kOrbitDepth * CosF(orbit));
@@ -260,13 +259,13 @@ void GSBoss04Parts::ArmAttack(const GSBoss04& body, float s, float playerDirecti
     const plat::Vector3 b = body.GetPosition();
     const float d = zet::GetDirectionAngle({b.x + fromX, b.y, b.z}, player);
     aim = d;
-    workFloat[kPunchX] = SinF(d * kHalfTurn) + s * kShoulder;
-    workFloat[kPunchZ] = CosF(d * kHalfTurn);
+    workFloat[kPunchX] = SinF(d * kPi) + s * kShoulder;
+    workFloat[kPunchZ] = CosF(d * kPi);
   };
   const auto punch = [&] {
     const float f = Wrapped(aim + 1.0f);
-    workFloat[kPunchX] = kPunchReach * SinF(f * kHalfTurn) + s * kShoulder;
-    workFloat[kPunchZ] = kPunchReach * CosF(f * kHalfTurn);
+    workFloat[kPunchX] = kPunchReach * SinF(f * kPi) + s * kShoulder;
+    workFloat[kPunchZ] = kPunchReach * CosF(f * kPi);
     Sound(kSeArea4Arm);
   };
   const int32_t c0 = count;
@@ -301,7 +300,7 @@ void GSBoss04Parts::ArmAttack(const GSBoss04& body, float s, float playerDirecti
   const int32_t c = ++count;
   zet::ModelDrawBlock& m = modelBlock;
   if (c < kPunchFrom) {
-    const float o = orbit * kHalfTurn;
+    const float o = orbit * kPi;
     Ease(workFloat[kOffsetX], s * kPlaceX + SinF(o));
     Ease(workFloat[kOffsetY], kPlaceY);
     Ease(workFloat[kOffsetZ], kOrbitDepth * CosF(o));
@@ -333,7 +332,7 @@ void GSBoss04Parts::ArmAttack(const GSBoss04& body, float s, float playerDirecti
     while (target < heading - 1.0f) target += 2.0f;
     while (target > heading + 1.0f) target -= 2.0f;
     heading += Clamp((target - heading) / 2.0f, -kTurnMost, kTurnMost);
-    m.yaw = (heading + 1.0f) * kHalfTurn;
+    m.yaw = (heading + 1.0f) * kPi;
   }
 }
 
@@ -362,8 +361,7 @@ void GSBoss04Parts::ArmRingsAndBeam(float s) {
   if (timer < 1 || timer > kBeamTime) return;
   int32_t& charge = workInt[kCharge];
   float& width = workFloat[kBeamWidth];
-  const plat::Vector3 muzzle{at.x + kMuzzleReach * SinF(m.yaw + kHalfTurn), at.y,
-                             at.z + kMuzzleReach * CosF(m.yaw + kHalfTurn)};
+  const plat::Vector3 muzzle{at.x + kMuzzleReach * SinF(m.yaw + kPi), at.y, at.z + kMuzzleReach * CosF(m.yaw + kPi)};
   const int32_t glow = charge < kChargeBright ? kEffectChargeGlow : kEffectChargeGlowPlain;
   new CEnemyEffectCommon(this, glow, muzzle.x, muzzle.y, muzzle.z, 0.5f, 0.0f, 0.0f, charge, 0.0f);
   ++charge;
@@ -381,14 +379,14 @@ void GSBoss04Parts::ArmRingsAndBeam(float s) {
   }
   if (timer > kFullFrom) width = 1.0f;
   ++charge;
-  new CEneyBeam(this, nullptr, kBeamHead, muzzle.x, muzzle.y, muzzle.z, m.yaw / kHalfTurn - 1.0f, 0, charge,
-                kBeamSpread, width);
+  new CEneyBeam(this, nullptr, kBeamHead, muzzle.x, muzzle.y, muzzle.z, m.yaw / kPi - 1.0f, 0, charge, kBeamSpread,
+                width);
   if (timer < kFullFrom) width = Max(width - kBeamFade, 0.0f);
 }
 
 void GSBoss04Parts::ArmFoldBack(GSBoss04& body, float s) {
   workFloat[kHeading] = 1.0f;
-  modelBlock.yaw = 2.0f * kHalfTurn;
+  modelBlock.yaw = 2.0f * kPi;
   Ease(workFloat[kOffsetX], s * kShoulder);
   Ease(workFloat[kOffsetY], 0.0f);
   Ease(workFloat[kOffsetZ], 0.0f);
@@ -477,8 +475,8 @@ void GSBoss04Parts::ArmFlip(float s) {
       break;
     case 6:
       m.pitch += kPitchStep;
-      if (m.pitch >= kHalfTurn) {
-        m.pitch = kHalfTurn;
+      if (m.pitch >= kPi) {
+        m.pitch = kPi;
         step = 7;
       }
       break;

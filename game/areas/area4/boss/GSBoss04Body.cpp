@@ -21,7 +21,6 @@ using P = GSBoss04Parts;
 constexpr int32_t kCameraEntrance = 406;
 constexpr int32_t kCameraTransition = 408;
 
-constexpr float kHalfTurn = 3.141592f;
 constexpr float kQuarterTurn = 1.570796f;
 
 // The set-up: deep in the shaft, nose up, turned one and a half turns.
@@ -158,7 +157,7 @@ void GSBoss04::Entrance() {
   zet::ModelDrawBlock& m = modelBlock;
   const int32_t frame = ++workInt[kFrame];
   velocityY = Min(-m.y / 32.0f, kRiseFastest);
-  yawVelocity = Max(-(m.yaw + kHalfTurn) / 16.0f, kTurnFastest);
+  yawVelocity = Max(-(m.yaw + kPi) / 16.0f, kTurnFastest);
   if (m.y > kLevelFrom) {
     if (m.y > kLevelQuickFrom) {
       pitchVelocity = -m.pitch / 16.0f;
@@ -168,7 +167,7 @@ void GSBoss04::Entrance() {
   }
   if (frame == kUnfoldMark) armPhase = kArmsUnfold;
   if (frame == kEntranceEndMark) {
-    m.yaw = kHalfTurn;
+    m.yaw = kPi;
     pitchVelocity = yawVelocity = velocityY = velocityZ = 0.0f;
     armPhase = kArmsAttack;
     partsDown = 0;
@@ -366,7 +365,7 @@ void GSBoss04::FinalPhase(plat::Vector3 player, float playerDirection) {
   }
   if (f >= kChase && f < kSettle) Chase(f, playerDirection);
   if (f >= kSettle && f < kSettleEnd) {
-    yawVelocity = (kHalfTurn - m.yaw) / 16.0f;
+    yawVelocity = (kPi - m.yaw) / 16.0f;
     pitchVelocity = -m.pitch / 16.0f;
     rollVelocity = -m.roll / 16.0f;
     velocityX = -m.x / 16.0f;
@@ -456,9 +455,9 @@ void GSBoss04::Chase(int32_t f, float playerDirection) {
   while (target < heading - 1.0f) target += 2.0f;
   while (target > heading + 1.0f) target -= 2.0f;
   heading += Clamp((target - heading) / 2.0f, -kChaseTurn, kChaseTurn);
-  velocityX = kChaseSpeed * SinF(heading * kHalfTurn);
-  velocityZ = kChaseSpeed * CosF(heading * kHalfTurn);
+  velocityX = kChaseSpeed * SinF(heading * kPi);
+  velocityZ = kChaseSpeed * CosF(heading * kPi);
   if (heading > 2.0f) heading -= 2.0f;
   if (heading < 0.0f) heading += 2.0f;
-  m.yaw = heading * kHalfTurn;
+  m.yaw = heading * kPi;
 }

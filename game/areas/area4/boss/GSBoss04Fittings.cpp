@@ -15,7 +15,6 @@ namespace {
 
 using B = GSBoss04;
 
-constexpr float kHalfTurn = 3.141592f;
 constexpr int32_t kEasy = 0;
 constexpr float kShoulder = 0.77f;
 
@@ -79,12 +78,12 @@ void GSBoss04Parts::MoveLink() {
     case B::kArmsDrawIn:
     case B::kArmsFlip:
     case B::kArmsFlip + 1: {
-      const float a = arm.angle * kHalfTurn;
+      const float a = arm.angle * kPi;
       const float share = static_cast<float>(i) / 10.0f;
       workFloat[kOffsetX] = arm.radius * SinF(a) * share + s * kShoulder;
       workFloat[kOffsetY] = 0.0f;
       workFloat[kOffsetZ] = arm.radius * CosF(a) * share;
-      m.yaw = (arm.angle - s * 0.5f) * kHalfTurn;
+      m.yaw = (arm.angle - s * 0.5f) * kPi;
       break;
     }
     case B::kArmsAttack:
@@ -94,7 +93,7 @@ void GSBoss04Parts::MoveLink() {
       const float f = static_cast<float>(i) / static_cast<float>(kLastLink);
       const plat::Vector3 target{f * s * kShoulder + arm.at.x * (1.0f - f), arm.at.y * (1.0f - f),
                                  arm.at.z * (1.0f - f)};
-      const float divisor = Max(kLinkLag * SinF(f * kHalfTurn), kLeastDivisor);
+      const float divisor = Max(kLinkLag * SinF(f * kPi), kLeastDivisor);
       workFloat[kOffsetX] += (target.x - workFloat[kOffsetX]) / divisor;
       workFloat[kOffsetY] += (target.y - workFloat[kOffsetY]) / divisor;
       workFloat[kOffsetZ] += (target.z - workFloat[kOffsetZ]) / divisor;
@@ -132,7 +131,7 @@ void GSBoss04Parts::MoveLink() {
         }
         ++charge;
         if (b > kWidenFrom) width = Min(width + kWiden, 1.0f);
-        new CEneyBeam(this, nullptr, kBeamHead, at.x, at.y, at.z, m.yaw / kHalfTurn + 1.0f, 0, charge, kLinkBeamSpread,
+        new CEneyBeam(this, nullptr, kBeamHead, at.x, at.y, at.z, m.yaw / kPi + 1.0f, 0, charge, kLinkBeamSpread,
                       width);
         if (b > kNarrowFrom) width = Max(width - kNarrow, 0.0f);
       }
@@ -140,7 +139,7 @@ void GSBoss04Parts::MoveLink() {
       const int32_t difficulty = CurrentDifficulty();
       if (difficulty != kEasy && b >= kBeamFrom && b <= kBeamTo && (b & kSlowBulletMask[difficulty]) == 0) {
         Effect(this, kEffectHitFlash, at, {}, 1);
-        FireBullet(11, at, m.yaw / kHalfTurn + 1.0f, kSlowBulletSpeed);
+        FireBullet(11, at, m.yaw / kPi + 1.0f, kSlowBulletSpeed);
       }
     }
   }
@@ -321,7 +320,7 @@ void GSBoss04Parts::MoveBatteryFlap() {
 void GSBoss04Parts::MoveDrone() {
   zet::ModelDrawBlock& m = modelBlock;
   const int32_t i = workInt[kSide];
-  const float spread = static_cast<float>(i) * kDroneSpread * kHalfTurn;
+  const float spread = static_cast<float>(i) * kDroneSpread * kPi;
   int32_t& frame = workInt[kFrame];
   int32_t& state = workInt[kState];
   switch (state) {
@@ -378,7 +377,7 @@ void GSBoss04Parts::MoveAfterimage() {
   // Red, fading: the punch's trail.
   m.red = m.alpha = static_cast<float>(w) / 255.0f;
   w = Max(w - kAfterimageFade, 0);
-  m.yaw = kHalfTurn;
+  m.yaw = kPi;
   m.scale -= kAfterimageShrink;
   if (++workInt[kFrame] > kAfterimageFrames) KillObject(this);
 }

@@ -40,7 +40,6 @@ struct Own {
 };
 using Row = ConstructionRowOf<Own>;
 
-constexpr float kHalfTurn = 3.141592f;
 constexpr float kShaftDepth = -60.0f;
 
 // Every part blocks the ship's weapons and harms it as a body unless its
@@ -90,7 +89,7 @@ constexpr Row kRows[] = {
      .harm = kHarmBody, .destruction = kLives, .link = kParent},
     {.kind = K::kDrone, .model = kModelA4BossArmLink, .scale = 3.5f, .life = 100, .points = 3000, .hit = kBlock,
      .harm = kHarmBody, .destruction = kDestroyWithItemRing, .half = Cube(0.4f), .homingTarget = 1,
-     .saberTarget = 1, .at = {0.0f, 0.0f, 2.0f}, .own = {.yaw = kHalfTurn}},
+     .saberTarget = 1, .at = {0.0f, 0.0f, 2.0f}, .own = {.yaw = kPi}},
     {.kind = K::kAfterimageLeft, .model = kModelA4BossArmLeft, .scale = 4.0f, .hit = kBlock, .harm = kHarmBody,
      .destruction = kLives, .own = {.red = true}},
     {.kind = K::kAfterimageRight, .model = kModelA4BossArmRight, .scale = 4.0f, .hit = kBlock, .harm = kHarmBody,
@@ -260,8 +259,8 @@ void GSBoss04Parts::StreakRing(plat::Vector3 at) {
   for (int32_t n = 0; n < kStreaks; ++n) {
     const float a = static_cast<float>(n) * 0.0625f;
     const float r = static_cast<float>(CosmeticRand() % 7) / 10.0f + 0.3f;
-    new CEnemyEffectCommon(this, kEffectStreak, at.x, at.y, at.z, 0.0f, r * SinF(a * kHalfTurn),
-                           r * CosF(a * kHalfTurn), kStreakCell, 0.0f);
+    new CEnemyEffectCommon(this, kEffectStreak, at.x, at.y, at.z, 0.0f, r * SinF(a * kPi), r * CosF(a * kPi),
+                           kStreakCell, 0.0f);
   }
 }
 

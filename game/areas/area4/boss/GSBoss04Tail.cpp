@@ -16,8 +16,6 @@ namespace {
 
 using B = GSBoss04;
 
-constexpr float kHalfTurn = 3.141592f;
-
 // The rear slides 0.39 back to fire, three pairs of missiles every 30
 // frames while it is out.
 constexpr float kRearSlide = 0.025f, kRearOut = -0.39f;
@@ -193,7 +191,7 @@ void GSBoss04Parts::MoveTailRoot() {
     amplitude = kSwayNarrow;
   }
   if (phase > 2.0f) phase -= 2.0f;
-  workFloat[kSwayValue] = SinF(phase * kHalfTurn) * amplitude;
+  workFloat[kSwayValue] = SinF(phase * kPi) * amplitude;
   workFloat[kOffsetX] = workFloat[kOffsetY] = 0.0f;
   if (workInt[kState] == 0) {
     new GSBoss04Parts(kTailSegment, this);
@@ -209,11 +207,11 @@ void GSBoss04Parts::TailFollow(const GSBoss04Parts& up) {
   if (up.kind != kTailRoot) extension = up.workFloat[kPoseRadius];
   float& phase = workFloat[kSwayPhase];
   phase = up.workFloat[kSwayPhase] + kSegmentShift;
-  const float w = SinF(phase * kHalfTurn) * kSegmentBend;
-  workFloat[kOffsetX] = extension * kSegmentX * SinF(w * kHalfTurn);
+  const float w = SinF(phase * kPi) * kSegmentBend;
+  workFloat[kOffsetX] = extension * kSegmentX * SinF(w * kPi);
   workFloat[kOffsetY] = 0.0f;
-  workFloat[kOffsetZ] = extension * kSegmentLength * CosF(w * kHalfTurn);
-  modelBlock.yaw = -SinF(w * kHalfTurn);
+  workFloat[kOffsetZ] = extension * kSegmentLength * CosF(w * kPi);
+  modelBlock.yaw = -SinF(w * kPi);
 }
 
 void GSBoss04Parts::MoveTailSegment() {
@@ -255,7 +253,7 @@ void GSBoss04Parts::MoveTailSegment() {
     if (body->State() == B::kFinalPhase) {
       for (int32_t mark : kBoltMarks) {
         if (b != mark + 4 * i) continue;
-        const float roll = body->GetRoll() / kHalfTurn;
+        const float roll = body->GetRoll() / kPi;
         for (float side : {-0.5f, 0.5f}) {
           new CEHomingLaser001(3, kHomingBolt, here.x, here.y, here.z, -roll + side, 0.5f, 12, 0.03f);
         }

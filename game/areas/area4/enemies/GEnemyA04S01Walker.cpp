@@ -40,7 +40,7 @@ constexpr float kLeaveStart = -0.1f;
 // Leaving: climbing faster, flipping over backwards to pitch -pi, three
 // fans of five (ten on hard) at frames 6, 12 and 18.
 constexpr float kLeaveClimb = 0.004f;
-constexpr float kFlip = -0.075f, kFlipped = -3.141592f;
+constexpr float kFlip = -0.075f, kFlipped = -kPi;
 constexpr float kRollDrift = 0.0005f;
 constexpr int32_t kFanFrames[3] = {6, 12, 18};
 constexpr float kFanSpeeds[3][2] = {{0.3f, 0.35f}, {0.35f, 0.4f}, {0.4f, 0.45f}};
