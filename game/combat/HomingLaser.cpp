@@ -9,9 +9,10 @@
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
-#include "game/system/HitList.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
+#include "game/system/GameState.h"
+#include "game/system/HitList.h"
 
 namespace {
 

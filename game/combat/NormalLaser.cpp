@@ -4,8 +4,9 @@
 #include "game/combat/HomingLaser.h"
 #include "game/combat/TrailPath.h"
 #include "game/objects/Helpers.h"
-#include "game/system/HitList.h"
 #include "game/system/GameConstants.h"
+#include "game/system/GameState.h"
+#include "game/system/HitList.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/combat/SpAttack.h"
-#include "game/combat/TrailPath.h"
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
+#include "game/system/GameState.h"
 
 namespace {
 

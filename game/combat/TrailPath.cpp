@@ -4,9 +4,9 @@
 
 #include "game/objects/EnemyRender.h"
 #include "game/objects/Helpers.h"
-#include "game/system/EnemySystem.h"
 #include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/HitList.h"
 
 namespace {
 
@@ -142,10 +142,4 @@ plat::Vector3 PlayerOrOrigin() {
   plat::Vector3 at{0.0f, 0.0f, 0.0f};
   GetPlayerPositionOrZero(at);
   return at;
-}
-
-int32_t CurrentDifficulty() {
-  if (gGameState == nullptr) return 1;
-  const int32_t difficulty = gGameState->rankingCategory % 3;
-  return difficulty >= 0 ? difficulty : 1;
 }

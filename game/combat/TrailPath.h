@@ -74,6 +74,3 @@ const HitListEntry* FirstTargetTouched(const HitListEntry& entry, const HitList&
 
 // Where the steering heads aim: the ship, or the field's origin without one.
 plat::Vector3 PlayerOrOrigin();
-
-// Easy 0, normal 1, hard 2; normal without a game state.
-int32_t CurrentDifficulty();

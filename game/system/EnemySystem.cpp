@@ -64,6 +64,12 @@ CEnemySystem::~CEnemySystem() {
 
 GameState::~GameState() { delete ownedObject; }
 
+int32_t CurrentDifficulty() {
+  if (gGameState == nullptr) return 1;
+  const int32_t difficulty = gGameState->rankingCategory % 3;
+  return difficulty >= 0 ? difficulty : 1;
+}
+
 void AddScore(int32_t amount) {
   if (gGameState != nullptr) gGameState->score += amount;
 }

@@ -34,6 +34,10 @@ struct GameState {
   int32_t statusDisplay = 0;
 };
 
+// The running game's difficulty: easy 0, normal 1, hard 2; normal without a
+// game state.
+int32_t CurrentDifficulty();
+
 // The one way points reach the score: every hit and kill that scores, and
 // whatever an area awards. Nothing without a running game.
 void AddScore(int32_t amount);

@@ -5,7 +5,8 @@
 // the scene ids,
 // the small helpers (SinF, SetModel, PlaySoundEffect, PlaySoundAt and an
 // object's own Sound; Min, Max, Clamp and Abs in place of <algorithm> and
-// <cmath>), the game's globals and the running game's record (the score through AddScore, progress into
+// <cmath>), the game's globals and the running game's record (the score
+// through AddScore, the difficulty through CurrentDifficulty, progress into
 // the save data through Progress.h), the pad word and the settings.
 //
 // One of the area contract's topic headers (game/areas/contract/): an area

@@ -5,7 +5,6 @@
 #include "game/areas/area1/enemies/GEnemyS001.h"
 #include "game/areas/common/enemies/GEnemyP001.h"
 #include "game/areas/contract/Objects.h"
-#include "game/areas/contract/Spawning.h"
 
 namespace {
 

@@ -84,8 +84,6 @@ constexpr float kFanVolleySpeeds[3] = {0.15f, 0.17f, 0.19f};
 constexpr float kMissileAngle = 0.15f, kMissilePace = 0.2f, kMissileTurn = 0.02f;
 constexpr int32_t kPlainMissile = 0;
 
-int32_t Difficulty() { return CurrentDifficulty(); }
-
 }  // namespace
 
 // Banks away from its sideways drift.
@@ -214,13 +212,13 @@ void GEnemyA03S01::MoveSwervingFighter() {
       turn = -turn;
       roll = -roll;
     }
-    const bool hard = Difficulty() == kHard;
+    const bool hard = CurrentDifficulty() == kHard;
     if (frame == kSwerveVolley || (frame == kSwerveHardVolley && hard)) {
       MuzzleFlash(kEffectHitFlashSmall, m.x, m.y, m.z);
       Sound(kSeEnemyBulletSmall);
       const float h = AimAtPlayer();
       FireBullet(kPlainBullet, {m.x, 0.0f, m.z}, h, kVolleySpeed);
-      if (frame == kSwerveHardVolley || Difficulty() >= 1) {
+      if (frame == kSwerveHardVolley || CurrentDifficulty() >= 1) {
         FireBullet(kPlainBullet, {m.x, 0.0f, m.z}, h + kVolleySpread, kVolleyWideSpeed);
         FireBullet(kPlainBullet, {m.x, 0.0f, m.z}, h - kVolleySpread, kVolleyWideSpeed);
       }
@@ -278,7 +276,7 @@ void GEnemyA03S01::MoveSideRaider() {
           FireBullet(kSmallBullet, {m.x, 0.0f, m.z}, h + kFanSpread + j, kFanSpeed + kFanSpeedStep * j);
           FireBullet(kSmallBullet, {m.x, 0.0f, m.z}, h - kFanSpread - j, kFanSpeed + kFanSpeedStep * j);
         }
-        if (Difficulty() == kHard) FireBullet(kShootableBullet, {m.x, 0.0f, m.z}, h, kFanSpeed);
+        if (CurrentDifficulty() == kHard) FireBullet(kShootableBullet, {m.x, 0.0f, m.z}, h, kFanSpeed);
       }
       if (frame == kRaiderAttack) {
         velocityZ = kRaiderLeave;

@@ -55,7 +55,7 @@ constexpr Row kRows[] = {
 constexpr float kTopEdge = 15.0f;
 constexpr float kSideEdge = 20.0f;
 
-constexpr int32_t kEasy = 0, kHard = 2;
+constexpr int32_t kHard = 2;
 
 // The fighters: their heading by kind (down, right, left, up the field),
 // the approach braking to a stop, the turn toward the ship, the fan and the
@@ -98,11 +98,6 @@ constexpr float kBlastRingSpeed = 0.3f;
 constexpr int32_t kFanBullet = 0;
 constexpr int32_t kSideBullet = 1;
 constexpr int32_t kCentreBullet = 2;
-
-int32_t Difficulty() {
-  const int32_t d = CurrentDifficulty();
-  return d < kEasy || d > kHard ? 1 : d;
-}
 
 }  // namespace
 
@@ -229,7 +224,7 @@ void GEnemyA05S01::FireFan() {
   new CEnemyEffectCommon(this, kEffectHitFlashSmall, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
   PlaySoundAt(kSeEnemyBulletSmall, at);
   for (float a : {aim, aim + kFanSpread, aim - kFanSpread}) FireBullet(kFanBullet, at, a, kFanSpeed);
-  if (Difficulty() == kHard) {
+  if (CurrentDifficulty() == kHard) {
     for (float a : {aim + kHardFanSpread, aim - kHardFanSpread}) FireBullet(kFanBullet, at, a, kFanSpeed);
   }
 }
@@ -283,7 +278,7 @@ void GEnemyA05S01::MoveHeavyCarrier() {
       velocityX = (ship.x - m.x) / kEase;
       const int32_t frame = ++workInt[kCounter];
       if (frame % kPodEvery == 0) LaunchPods();
-      const int32_t every = kSideGunEvery[Difficulty()];
+      const int32_t every = kSideGunEvery[CurrentDifficulty()];
       if (frame % every == 0) FireSideStreams(every);
       if (frame % kPodEvery == 0) FireCentrePair();
       if (frame > kHeavyCarrierFrames) workInt[kState] = 3;

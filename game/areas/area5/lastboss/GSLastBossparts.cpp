@@ -286,8 +286,6 @@ void GSLastBossparts::StopBeingTarget() {
   hitFlags.playerHarm = kHarmBody;
 }
 
-int32_t GSLastBossparts::Difficulty() { return CurrentDifficulty(); }
-
 plat::Vector3 GSLastBossparts::Player() {
   plat::Vector3 player{0.0f, 0.0f, 0.0f};
   GetPlayerPositionOrZero(player);

@@ -178,8 +178,6 @@ class GSLastBossparts final : public CEnemyRender3D {
   void BecomeTarget(int32_t gaugeRow);
   // Back to stopping shots untouched.
   void StopBeingTarget();
-  // The difficulty: 0 easy, 1 normal, 2 hard.
-  static int32_t Difficulty();
   // The ship's place, (0, 0, 0) without one.
   static plat::Vector3 Player();
 };

@@ -229,7 +229,7 @@ void GSLastBossparts::MoveTip() {
       if (h > 2.0f) h -= 2.0f;
       m.yaw = h * kPi - above;
       heading = h;
-      const int32_t difficulty = Difficulty();
+      const int32_t difficulty = CurrentDifficulty();
       const int32_t every = kFireEvery[index & 7] + kFireEveryFor[difficulty];
       if (zet::GetDistance(GetPosition(), Player()) > kFireDistance[difficulty] && f % every == 0) {
         const plat::Vector3 muzzle = TipMuzzle();

@@ -146,7 +146,7 @@ void GSLastBossparts::MoveDroneBit() {
         Effect(kEffectPop, GetPosition(), 1);
         new CENormalLaser001(1, kLaserStraight, m.x, m.z, aim, kDroneLaserSpeed, 8);
         PlaySoundEffect(kSeEnemyLaser2, 0);
-        if (Difficulty() == kHard) {
+        if (CurrentDifficulty() == kHard) {
           new CEneyMissile(kMissileHoming, m.x, m.y, m.z, aim + 1.0f, 0.2f, 0.04f);
           Sound(kSeMissile);
         }

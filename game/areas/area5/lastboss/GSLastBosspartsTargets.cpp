@@ -118,7 +118,7 @@ void GSLastBossparts::MoveFront() {
 void GSLastBossparts::FrontAttacks(int32_t f) {
   const zet::ModelDrawBlock& m = modelBlock;
   const float x = m.x, y = m.y, z = m.z;
-  const int32_t difficulty = Difficulty();
+  const int32_t difficulty = CurrentDifficulty();
   const plat::Vector3 player = Player();
   int32_t& beamFrames = workInt[kBeamFrames];
   float& width = workFloat[kBeamWidth];
@@ -262,7 +262,7 @@ void GSLastBossparts::MoveHalf() {
   } else if (state == B::kFirstBattle) {
     f = body->workInt[B::kFrame];
     float& heading = workFloat[kSpin];
-    const int32_t difficulty = Difficulty();
+    const int32_t difficulty = CurrentDifficulty();
     if (f >= kStreamFrom && f < kStreamTo && f % kStreamEvery[difficulty] == 0) {
       const float mx = left ? x + kStreamCross : x - kStreamCross;
       Effect(kEffectHitFlash, {mx, y, z});
