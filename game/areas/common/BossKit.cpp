@@ -2,6 +2,7 @@
 
 #include "engine/sound/Music.h"
 #include "game/areas/contract/CameraAndScreen.h"
+#include "game/areas/contract/Effects.h"
 
 namespace {
 
@@ -32,4 +33,15 @@ CEnemyLifeGauge* ShowLifeGauge(CEnemyGlobal* target, int32_t row) {
 
 void SignalStage(const ObjectRef<CStageController>& stage, StageSignal signal) {
   if (CStageController* s = stage.Live()) s->Signal(signal);
+}
+
+void StreakRing(CEnemyGlobal* parent, plat::Vector3 at, LcgRandom& generator) {
+  constexpr int32_t kStreaks = 32;
+  constexpr int32_t kStreakCell = 5;
+  for (int32_t i = 0; i < kStreaks; ++i) {
+    const float t = static_cast<float>(i) / 16.0f;
+    const float speed = static_cast<float>(generator.Next() % 7) / 10.0f + 0.3f;
+    new CEnemyEffectCommon(parent, kEffectStreak, at.x, at.y, at.z, 0.0f, speed * SinF(t * kPi), speed * CosF(t * kPi),
+                           kStreakCell, 0.0f);
+  }
 }

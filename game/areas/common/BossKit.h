@@ -44,3 +44,14 @@ CEnemyLifeGauge* ShowLifeGauge(CEnemyGlobal* target, int32_t row = 0);
 
 // The stage's signal, when the stage is there and not killed this frame.
 void SignalStage(const ObjectRef<CStageController>& stage, StageSignal signal);
+
+// A ring of 32 streaks flying out level from `at` (children of `parent`,
+// which may be null), each at a speed of 0.3 to 0.9 drawn from `generator`,
+// one draw a streak in ring order. The generator is the caller's because
+// the whole-area runs' digests hold each boss's draws as it has made them:
+// area 2's boss (where a holder locks on) and area 3's (where the flying
+// unit's sides separate) draw from the gameplay generator; area 4's boss
+// (its arms folding in and flipping over) from the cosmetic one. The
+// streaks touch nothing, so either is safe for a replay; moving one to the
+// other would change those runs' digests.
+void StreakRing(CEnemyGlobal* parent, plat::Vector3 at, LcgRandom& generator);

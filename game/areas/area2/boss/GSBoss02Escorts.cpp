@@ -76,16 +76,6 @@ void Effect(int32_t kind, plat::Vector3 at, int32_t parameter = 0) {
   new CEnemyEffectCommon(nullptr, kind, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f, parameter, 0.0f);
 }
 
-// The ring of streaks where a holder locks on.
-void LockRing(plat::Vector3 at) {
-  float t = 0.0f;
-  for (int i = 0; i < 32; ++i, t += 1.0f / 16.0f) {
-    const float r = static_cast<float>(GameRand() % 7) / 10.0f + 0.3f;
-    new CEnemyEffectCommon(nullptr, kEffectStreak, at.x, at.y, at.z, 0.0f, r * SinF(t * kPi), r * CosF(t * kPi), 5,
-                           0.0f);
-  }
-}
-
 int32_t PhaseOf(const GSBoss02* body) { return body != nullptr ? body->workInt[K::kPhase] : -1; }
 
 bool BodyBurning(const GSBoss02* body) {
@@ -191,7 +181,7 @@ void GSBoss02::MoveShipHolder() {
         Sound(kSeMachine2);
         phase = 3;
         frame = 0;
-        LockRing(GetPosition());
+        StreakRing(nullptr, GetPosition(), gGameRandom);
         SetModel(this, left ? kModelA2BossSidePartLeft : kModelA2BossSidePartRight);
       }
       break;
@@ -406,7 +396,7 @@ void GSBoss02::MoveArmHolder() {
         phase = 3;
         slide = kArmHolderStop;
         frame = 0;
-        LockRing(GetPosition());
+        StreakRing(nullptr, GetPosition(), gGameRandom);
         SetModel(this, left ? kModelA2BossSidePartLeft : kModelA2BossSidePartRight);
       }
       break;

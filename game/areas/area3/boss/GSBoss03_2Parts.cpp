@@ -5,6 +5,7 @@
 // destruction, dropping a fresh item burst each time.
 #include "game/areas/area3/Area3Models.h"
 #include "game/areas/area3/boss/GSBoss03_2.h"
+#include "game/areas/common/BossKit.h"
 #include "game/areas/contract/Effects.h"
 #include "game/areas/contract/Spawning.h"
 
@@ -23,9 +24,7 @@ constexpr BatteryMount kRightBatteries[2] = {{0.09f, 2}, {-0.1f, 3}};
 // then a ring of 32 streaks.
 constexpr int32_t kSeparateFrom = 61;
 constexpr float kSeparateStep = 0.001f;
-constexpr int32_t kStreaks = 32;
 constexpr float kStreakAside = 1.0f, kStreakAhead = 1.0f;
-constexpr int32_t kStreakCell = 5;
 // The crash: splashes every 4th frame while under y -3, the burst.
 constexpr float kUnderSea = -3.0f;
 constexpr int32_t kSplashEvery = 4, kSplashUntil = 300;
@@ -107,12 +106,7 @@ void GSBoss03_2::MoveSideBody() {
         state = kSideAwaitAttack;
         workInt[kFrame] = 0;
         const zet::ModelDrawBlock& m = modelBlock;
-        for (int32_t k = 0; k < kStreaks; ++k) {
-          const float t = static_cast<float>(k) / 16.0f;
-          const float g = static_cast<float>(GameRand() % 7) / 10.0f + 0.3f;
-          new CEnemyEffectCommon(this, kEffectStreak, m.x + inward * kStreakAside, m.y, m.z + kStreakAhead, 0.0f,
-                                 g * SinF(t * kPi), g * CosF(t * kPi), kStreakCell, 0.0f);
-        }
+        StreakRing(this, {m.x + inward * kStreakAside, m.y, m.z + kStreakAhead}, gGameRandom);
       }
       break;
     }

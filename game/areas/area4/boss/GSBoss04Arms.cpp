@@ -222,7 +222,7 @@ void GSBoss04Parts::ArmUnfold(float s) {
       step = 4;
       radius = 0.0f;
       const plat::Vector3 at = GetPosition();
-      StreakRing({at.x + s, at.y, at.z});
+      StreakRing(this, {at.x + s, at.y, at.z}, gCosmeticRandom);
     }
   }
   workFloat[kExtraZ] = 0.0f;
@@ -439,7 +439,7 @@ void GSBoss04Parts::ArmFront(const GSBoss04& body, float s) {
         radius = 0.0f;
         step = 0;
         PlaySoundEffect(kSeMachine1, 0);
-        StreakRing(GetPosition());
+        StreakRing(this, GetPosition(), gCosmeticRandom);
       }
       break;
     default:
@@ -486,7 +486,7 @@ void GSBoss04Parts::ArmFlip(float s) {
         if (left) PlaySoundEffect(kSeMachine2, 0);
         step = 9;
         radius = 0.0f;
-        StreakRing(GetPosition());
+        StreakRing(this, GetPosition(), gCosmeticRandom);
       }
       break;
     case 10:

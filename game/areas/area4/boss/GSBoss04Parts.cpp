@@ -253,17 +253,6 @@ void GSBoss04Parts::Place() {
   ApplyParentTransform();
 }
 
-void GSBoss04Parts::StreakRing(plat::Vector3 at) {
-  constexpr int32_t kStreaks = 32;
-  constexpr int32_t kStreakCell = 5;
-  for (int32_t n = 0; n < kStreaks; ++n) {
-    const float a = static_cast<float>(n) * 0.0625f;
-    const float r = static_cast<float>(CosmeticRand() % 7) / 10.0f + 0.3f;
-    new CEnemyEffectCommon(this, kEffectStreak, at.x, at.y, at.z, 0.0f, r * SinF(a * kPi), r * CosF(a * kPi),
-                           kStreakCell, 0.0f);
-  }
-}
-
 void GSBoss04Parts::MoveShaftPivot() {
   const auto* body = dynamic_cast<const GSBoss04*>(GetOwner(this));
   if (body == nullptr) {

@@ -123,9 +123,6 @@ class GSBoss04Parts final : public CEnemyRender3D {
   void MoveHatch();
   void MoveHatchDoor();
 
-  // A ring of 32 streaks flying out of the point.
-  void StreakRing(plat::Vector3 at);
-
   // GSBoss04Arms.cpp
   void MoveArm();
   void ArmRest(float s);
