@@ -211,7 +211,7 @@ constexpr int32_t kControllerLingers = 300;
 
 }  // namespace
 
-GSBoss02::GSBoss02(CEnemyGlobal* creatorObject, int32_t bossKind) : CEnemyRender3D(0), kind(bossKind) {
+GSBoss02::GSBoss02(CEnemyGlobal* creatorObject, int32_t bossKind) : CBossPart(0), kind(bossKind) {
   chainByte = 0;
   const Row* row = FindRow(kRows, kind);
   if (row == nullptr) return;
@@ -358,13 +358,6 @@ void GSBoss02::MoveHull() {
   ApplyParentTransform();
 }
 
-void GSBoss02::Place() {
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
-}
-
 int32_t GSBoss02::Animate(float openStep, float closeStep) {
   constexpr float kSwing = 0.01f;
   int32_t& state = workInt[kAnimation];
@@ -403,12 +396,6 @@ int32_t GSBoss02::Animate(float openStep, float closeStep) {
       break;
   }
   return before;
-}
-
-bool GSBoss02::LostParent() {
-  if (GetParent(this) != nullptr) return false;
-  KillObject(this);
-  return true;
 }
 
 const GSBoss02* GSBoss02::Body() const {

@@ -34,10 +34,11 @@
 // GSBoss02Escorts.cpp.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/common/StageController.h"
 #include "game/areas/contract/Objects.h"
 
-class GSBoss02 final : public CEnemyRender3D {
+class GSBoss02 final : public CBossPart {
  public:
   enum Kind : int32_t {
     kController = 0,
@@ -102,9 +103,7 @@ class GSBoss02 final : public CEnemyRender3D {
     kFanSpeed = 3,   // body: the speed step of the wide fans
     kSweep = 4,      // shields: the turn of their aimed triples, half-turns
     kOpen = 10,      // parts: 0 closed to 1 open; ship holders: their turn
-    kOffsetX = 11,   // 11 to 13: the offset in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the offset in the parent's frame
     kIntensity = 31,  // second form: the beam, 0 to 1
   };
 
@@ -186,13 +185,9 @@ class GSBoss02 final : public CEnemyRender3D {
   void MoveArmPiece();
 
   // Shared steps.
-  // Places the part at its offset in its parent's frame.
-  void Place();
   // One frame of the open amount by the animation state (kOpen, kAnimation);
   // returns the state before the step.
   int32_t Animate(float openStep, float closeStep);
-  // Gone when the parent is; true when it was removed.
-  bool LostParent();
   // The body as a GSBoss02 (null when gone): the body link, or the parent.
   const GSBoss02* Body() const;
 };

@@ -108,7 +108,8 @@ bool IsHatch(int32_t variant) { return variant == GEnemyA02M01::kLeftHatch || va
 
 CEnemyGlobal* MakeGEnemyA02M01(int32_t variant, int32_t column) { return new GEnemyA02M01(variant, column, nullptr); }
 
-GEnemyA02M01::GEnemyA02M01(int32_t kind, int32_t column, CEnemyGlobal* parent) : CEnemyClipBySec3D(0), variant(kind) {
+GEnemyA02M01::GEnemyA02M01(int32_t kind, int32_t column, CEnemyGlobal* parent)
+    : BossPartOf<CEnemyClipBySec3D>(0), variant(kind) {
   zet::ModelDrawBlock& m = modelBlock;
   const Row* row = FindRow(kRows, variant);
   if (row == nullptr) return;  // a variant without a routine
@@ -298,8 +299,5 @@ void GEnemyA02M01::MoveHatch() {
     default:
       break;
   }
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
+  Place();
 }

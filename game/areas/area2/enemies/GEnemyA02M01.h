@@ -11,9 +11,10 @@
 // be hit nor hurt the ship.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
-class GEnemyA02M01 final : public CEnemyClipBySec3D {
+class GEnemyA02M01 final : public BossPartOf<CEnemyClipBySec3D> {
  public:
   enum Variant : int32_t {
     kFromTop = 0,  // settles towards z 3
@@ -27,14 +28,12 @@ class GEnemyA02M01 final : public CEnemyClipBySec3D {
 
   // Work words.
   enum Work : int {
-    kCounter = 0,   // int
-    kState = 1,     // int
-    kPair = 4,      // int, hatches: 0 front, 1 middle, 2 back
-    kDelay = 5,     // int, hatches: frames before it opens
-    kHeading = 0,   // float, bodies: half-turns, 1 down the field; the hatches aim by it
-    kOffsetX = 11,  // floats 11 to 13, hatches: the offset on the body
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    kCounter = 0,  // int
+    kState = 1,    // int
+    kPair = 4,     // int, hatches: 0 front, 1 middle, 2 back
+    kDelay = 5,    // int, hatches: frames before it opens
+    kHeading = 0,  // float, bodies: half-turns, 1 down the field; the hatches aim by it
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): hatches: the offset on the body
   };
 
   // The column places a body (x = column - 15 from the top, z = 15 - column

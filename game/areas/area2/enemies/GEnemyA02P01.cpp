@@ -40,7 +40,7 @@ constexpr ConstructionRow kRows[] = {
 }  // namespace
 
 GEnemyA02P01::GEnemyA02P01(int32_t pieceKind, CEnemyGlobal* parent, float x, float y, float z, int32_t intParameter)
-    : CEnemyClipBySec3D(0), kind(pieceKind) {
+    : BossPartOf<CEnemyClipBySec3D>(0), kind(pieceKind) {
   hitFlags.shotHit = kHitTakesDamage;
   hitFlags.blastHit = kHitTakesDamage;
   hitFlags.playerHarm = kHarmAttack;
@@ -102,28 +102,11 @@ void GEnemyA02P01::Move() {
   }
 }
 
-bool GEnemyA02P01::FollowParent() {
-  const CEnemyGlobal* parent = GetParent(this);
-  if (parent == nullptr || parent->IsDead()) {
-    KillObject(this);
-    return false;
-  }
-  return true;
-}
-
-void GEnemyA02P01::PlaceOnParent() {
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
-}
-
 // Spins on its carrier and fires short aimed bursts once every 64 frames:
 // two shots on easy, three on normal and hard, only inside the field and
 // near the play plane.
 void GEnemyA02P01::MoveCraft() {
   if (!FollowParent()) return;
-  PlaceOnParent();
   int32_t& counter = workInt[kCounter];
   if (workInt[kState] == 0) workInt[kState] = 1;
   ++counter;
@@ -144,7 +127,6 @@ void GEnemyA02P01::MoveCraft() {
 // the craft follows on its next frame.
 void GEnemyA02P01::MoveLoopLauncher() {
   if (!FollowParent()) return;
-  PlaceOnParent();
   rollVelocity = -0.05f;
   int32_t& counter = workInt[kCounter];
   if (counter == 0) new GEnemyA02P01(kCraft, this, -5.0f, 0.0f, 0.0f, 0);

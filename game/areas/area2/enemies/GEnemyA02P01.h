@@ -19,9 +19,10 @@
 // makes any of them.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
-class GEnemyA02P01 final : public CEnemyClipBySec3D {
+class GEnemyA02P01 final : public BossPartOf<CEnemyClipBySec3D> {
  public:
   enum Kind : int32_t {
     kCraft = 0,
@@ -39,9 +40,7 @@ class GEnemyA02P01 final : public CEnemyClipBySec3D {
     kSide = 3,         // int: a bit's side, 0 or 1
     kPiece = 6,        // int: the debris piece, 0 to 4
     kSalvoFired = 10,  // int: the second claw has fired its missiles
-    kOffsetX = 11,     // floats 11 to 13: the offset in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the offset in the parent's frame
   };
 
   // The parent's work int that tells its bits to destroy themselves.
@@ -64,8 +63,4 @@ class GEnemyA02P01 final : public CEnemyClipBySec3D {
   void MoveSecondClaw();
   void MoveBit();
   void MoveDebris();
-
-  // Gone with the parent; else placed at the offset in its frame.
-  bool FollowParent();
-  void PlaceOnParent();
 };

@@ -71,7 +71,7 @@ void GEnemyA02P01::MoveSecondClaw() {
 // the boss's heading. It cannot be hit until its 70th frame: until then it
 // has no box.
 void GEnemyA02P01::MoveBit() {
-  if (!FollowParent()) return;
+  if (LostParent()) return;
   const CEnemyGlobal* parent = GetParent(this);
   if (parent->workInt[kBitsEndWord] != 0) {
     life = 0;
@@ -115,7 +115,7 @@ void GEnemyA02P01::MoveBit() {
     modelBlock.yaw = -kPi / 2.0f;
     modelBlock.roll -= kBitSpin;
   }
-  PlaceOnParent();
+  Place();
 }
 
 // Passes down under the play plane again and again, a new piece each pass,

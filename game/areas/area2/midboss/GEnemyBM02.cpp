@@ -87,7 +87,7 @@ enum BodyState : int32_t { kBodySetUp = 0, kWaiting = 1, kReady = 2, kFighting =
 
 CEnemyGlobal* MakeGEnemyBM02(int32_t variant, int32_t /*column*/) { return new GEnemyBM02(variant, nullptr); }
 
-GEnemyBM02::GEnemyBM02(int32_t piece, CEnemyGlobal* parent) : CEnemyRender3D(0), variant(piece) {
+GEnemyBM02::GEnemyBM02(int32_t piece, CEnemyGlobal* parent) : CBossPart(0), variant(piece) {
   hitFlags.shotHit = kHitBlocks;
   hitFlags.blastHit = kHitBlocks;
   hitFlags.playerHarm = kHarmBody;
@@ -160,23 +160,6 @@ void GEnemyBM02::Move() {
     default:
       break;
   }
-}
-
-bool GEnemyBM02::FollowParent() {
-  const CEnemyGlobal* parent = GetParent(this);
-  if (parent == nullptr || parent->IsDead()) {
-    KillObject(this);
-    return false;
-  }
-  PlaceOnParent();
-  return true;
-}
-
-void GEnemyBM02::PlaceOnParent() {
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
 }
 
 // Builds the gunships, rolls them in, counts their fight and takes them away
@@ -285,7 +268,7 @@ void GEnemyBM02::MoveBody() {
   workFloat[kOffsetX] = kOrbitX * SinF(kPi * orbit);
   workFloat[kOffsetY] = 0.0f;
   workFloat[kOffsetZ] = kOrbitZ * CosF(kPi * orbit);
-  PlaceOnParent();
+  Place();
   if (life <= 0) {
     variant = kWreck;
     state = 0;

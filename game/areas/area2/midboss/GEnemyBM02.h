@@ -24,9 +24,10 @@
 // GEnemyBM02Parts.cpp.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
-class GEnemyBM02 final : public CEnemyRender3D {
+class GEnemyBM02 final : public CBossPart {
  public:
   enum Variant : int32_t {
     kController = 0,
@@ -54,9 +55,7 @@ class GEnemyBM02 final : public CEnemyRender3D {
     kSide = 3,         // int: 0 left, 1 right
     kCount = 10,       // int: the controller's finished wrecks; a body's 1 once destroyed
     kSpreadBonus = 1,  // float, bodies: the spread shot's added speed
-    kOffsetX = 11,     // floats 11 to 13: the offset in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the offset in the parent's frame
     kOrbit = 14,  // float, bodies: the angle on the ellipse, half-turns
     kAim = 15,    // float, bodies: the direction to the ship, half-turns
   };
@@ -86,9 +85,6 @@ class GEnemyBM02 final : public CEnemyRender3D {
   void MoveBurntBattery();
   void MoveWreck();
 
-  // Gone with the parent; else placed at the offset in its frame.
-  bool FollowParent();
-  void PlaceOnParent();
   // The burning of a broken piece: two small blasts every second frame.
   void Burn();
   // Links the piece to its body as owner, so that it leaves with it.

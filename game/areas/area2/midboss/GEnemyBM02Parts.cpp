@@ -242,7 +242,7 @@ void GEnemyBM02::MoveWreck() {
     modelBlock.yaw += workInt[kSide] == 0 ? kWreckTurn : -kWreckTurn;
   }
   rollVelocity = -modelBlock.roll / 20.0f;
-  PlaceOnParent();
+  Place();
   if (state == 1 && counter >= kWreckFrames) {
     CEnemyGlobal* controller = GetParent(this);
     ++controller->workInt[kCount];

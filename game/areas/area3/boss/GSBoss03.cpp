@@ -69,7 +69,7 @@ constexpr float kGunLaserSpeed = 0.2f;
 
 }  // namespace
 
-GSBoss03::GSBoss03(CEnemyGlobal* creatorObject, int32_t bossKind) : CEnemyRender3D(0), kind(bossKind) {
+GSBoss03::GSBoss03(CEnemyGlobal* creatorObject, int32_t bossKind) : CBossPart(0), kind(bossKind) {
   chainByte = 0;
   const Row* row = FindRow(kRows, kind);
   if (row == nullptr) return;
@@ -189,19 +189,6 @@ int32_t GSBoss03::BodyState() const {
 float GSBoss03::StageYaw() const {
   const CStageController* s = stage.Live();
   return s != nullptr ? s->GetYaw() : 0.0f;
-}
-
-bool GSBoss03::LostParent() {
-  if (GetParent(this) != nullptr) return false;
-  KillObject(this);
-  return true;
-}
-
-void GSBoss03::Place() {
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
 }
 
 float TurretStep(float heading, float aim) {

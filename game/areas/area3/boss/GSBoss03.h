@@ -37,10 +37,11 @@
 // The flying unit it carries is GSBoss03_2 (GSBoss03_2.h).
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/common/StageController.h"
 #include "game/areas/contract/Objects.h"
 
-class GSBoss03 final : public CEnemyRender3D {
+class GSBoss03 final : public CBossPart {
  public:
   enum Kind : int32_t {
     kController = 0,
@@ -82,13 +83,11 @@ class GSBoss03 final : public CEnemyRender3D {
 
   // Work floats.
   enum WorkFloat : int {
-    kHeading = 0,   // turrets: the heading, half-turns; gun mount: the stage yaw, radians
-    kSweep = 1,     // missile hatches: the pods' sweep, radians
-    kAim = 5,       // turrets: the aimed heading, half-turns
-    kOpen = 10,     // hatches: the lid, 0 shut to 1 open
-    kOffsetX = 11,  // 11 to 13: the offset in the parent's frame; the body's local place
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    kHeading = 0,  // turrets: the heading, half-turns; gun mount: the stage yaw, radians
+    kSweep = 1,    // missile hatches: the pods' sweep, radians
+    kAim = 5,      // turrets: the aimed heading, half-turns
+    kOpen = 10,    // hatches: the lid, 0 shut to 1 open
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the offset in the parent's frame; the body's local place
     kMuzzle = 15,       // turret: 15 to 17, the muzzle's world place
     kBackSpeed = 16,    // body: its speed back down the field at the end
     kFireHeading = 16,  // gun: its emitters' aim (kWorkFloatEmitterAim), half-turns
@@ -180,10 +179,6 @@ class GSBoss03 final : public CEnemyRender3D {
   void MoveShadow();
 
   // Shared steps.
-  // Gone when the parent is; true when it was removed.
-  bool LostParent();
-  // At its offset in the parent's frame.
-  void Place();
   // To state `next` with its counter at 0 once the body is in `bodyState`;
   // true then.
   bool Follow(int32_t bodyState, int32_t next);

@@ -106,7 +106,7 @@ void ClearField(plat::Vector3 at) {
 
 }  // namespace
 
-GSBoss03_2::GSBoss03_2(CEnemyGlobal* creatorObject, int32_t partKind) : CEnemyRender3D(0), kind(partKind) {
+GSBoss03_2::GSBoss03_2(CEnemyGlobal* creatorObject, int32_t partKind) : CBossPart(0), kind(partKind) {
   chainByte = 0;
   const Row* row = FindRow(kRows, kind);
   if (row == nullptr) return;
@@ -300,19 +300,6 @@ void GSBoss03_2::Depart() {
   hitFlags.shotHit = hitFlags.blastHit = kHitBlocks;
   destructionClass = kDestroyLivesOn;
   hitFlags.playerHarm = kHarmBody;
-}
-
-bool GSBoss03_2::LostParent() {
-  if (GetParent(this) != nullptr) return false;
-  KillObject(this);
-  return true;
-}
-
-void GSBoss03_2::Place() {
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
 }
 
 int32_t GSBoss03_2::MainState() const {

@@ -24,10 +24,11 @@
 #include <cstdint>
 
 #include "game/areas/area3/boss/GSBoss03.h"
+#include "game/areas/common/BossPart.h"
 #include "game/areas/common/StageController.h"
 #include "game/areas/contract/Objects.h"
 
-class GSBoss03_2 final : public CEnemyRender3D {
+class GSBoss03_2 final : public CBossPart {
  public:
   enum Kind : int32_t {
     kMainBody = 1,
@@ -56,9 +57,7 @@ class GSBoss03_2 final : public CEnemyRender3D {
   enum WorkFloat : int {
     kFanSpeed = 3,
     kFanSpread = 4,
-    kOffsetX = 11,  // 11 to 13: the mount offset in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the mount offset in the parent's frame
     kBeamWidth = 31,
   };
 
@@ -153,8 +152,6 @@ class GSBoss03_2 final : public CEnemyRender3D {
   void Blast();
 
   // Shared steps.
-  bool LostParent();
-  void Place();
   // The main body's state and frame, or -1 when it is gone.
   int32_t MainState() const;
   int32_t MainFrame() const;

@@ -157,7 +157,7 @@ CEnemyGlobal* MakeGEnemyMB03(int32_t /*variant*/, int32_t /*column*/) {
   return new GEnemyMB03(nullptr, K::kController);
 }
 
-GEnemyMB03::GEnemyMB03(CEnemyGlobal* parent, int32_t pieceKind) : CEnemyRender3D(0), kind(pieceKind) {
+GEnemyMB03::GEnemyMB03(CEnemyGlobal* parent, int32_t pieceKind) : CBossPart(0), kind(pieceKind) {
   hitFlags.shotHit = kHitBlocks;
   hitFlags.blastHit = kHitBlocks;
   hitFlags.playerHarm = kHarmBody;

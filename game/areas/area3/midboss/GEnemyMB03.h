@@ -30,9 +30,10 @@
 // only, so a piece whose body has gone ends itself.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
-class GEnemyMB03 final : public CEnemyRender3D {
+class GEnemyMB03 final : public CBossPart {
  public:
   enum Kind : int32_t {
     kController = 0,
@@ -79,9 +80,7 @@ class GEnemyMB03 final : public CEnemyRender3D {
     kAimHeading = 7,   // float, body (copied by the wings): half-turns to the ship
     kSweepOffset = 8,  // float, wings
     kTargetX = 11,     // float, body
-    kOffsetX = 11,     // floats 11 to 13, pieces: the place in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): pieces: the place in the parent's frame
     kStepX = 14,      // float, body: the arms' phase's dashes
     kStepZ = 16,      // float
     kBeamWidth = 31,  // float, body
@@ -127,8 +126,6 @@ class GEnemyMB03 final : public CEnemyRender3D {
   void HomingVolley();
   void TwinBeams();
 
-  // Gone with the parent (false); else placed at the offset in its frame.
-  bool FollowParent();
   // The body (the parent, or the arm's parent for a claw); null once gone.
   CEnemyGlobal* Body() const;
   void Effect(int32_t effectKind, plat::Vector3 at, int32_t intParameter = 0);

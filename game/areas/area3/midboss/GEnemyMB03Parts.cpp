@@ -70,18 +70,6 @@ int32_t StateOf(const CEnemyGlobal* body) { return body->workInt[K::kState]; }
 
 }  // namespace
 
-bool GEnemyMB03::FollowParent() {
-  if (GetParent(this) == nullptr) {
-    KillObject(this);
-    return false;
-  }
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
-  return true;
-}
-
 CEnemyGlobal* GEnemyMB03::Body() const {
   CEnemyGlobal* parent = GetParent(this);
   if (kind == kLeftClaw || kind == kRightClaw) return parent != nullptr ? GetParent(parent) : nullptr;

@@ -136,7 +136,7 @@ GSBoss04Parts* MakeGSBoss04Hatch(CEnemyGlobal* controller) {
   return new GSBoss04Parts(GSBoss04Parts::kHatch, controller);
 }
 
-GSBoss04Parts::GSBoss04Parts(int32_t partKind, CEnemyGlobal* creatorObject) : CEnemyRender3D(0), kind(partKind) {
+GSBoss04Parts::GSBoss04Parts(int32_t partKind, CEnemyGlobal* creatorObject) : CBossPart(0), kind(partKind) {
   chainByte = 0;
   const Row* row = FindRow(kRows, kind);
   if (row == nullptr) return;
@@ -217,7 +217,7 @@ void GSBoss04Parts::Move() {
     case kPlateTopRight + kPlateWreck:
     case kPlateBottomLeft + kPlateWreck:
     case kPlateBottomRight + kPlateWreck:
-      Follow();
+      FollowParent();
       break;
     case kShaftPivot:
       MoveShaftPivot();
@@ -235,22 +235,6 @@ void GSBoss04Parts::Move() {
     default:
       break;
   }
-}
-
-bool GSBoss04Parts::Follow() {
-  if (GetParent(this) == nullptr) {
-    KillObject(this);
-    return true;
-  }
-  Place();
-  return false;
-}
-
-void GSBoss04Parts::Place() {
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
 }
 
 void GSBoss04Parts::MoveShaftPivot() {

@@ -21,11 +21,12 @@
 // afterimages: GSBoss04Fittings.cpp; the rear and the tail: GSBoss04Tail.cpp.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
 class GSBoss04;
 
-class GSBoss04Parts final : public CEnemyRender3D {
+class GSBoss04Parts final : public CBossPart {
  public:
   enum Kind : int32_t {
     kArmLeft = 2,
@@ -74,9 +75,7 @@ class GSBoss04Parts final : public CEnemyRender3D {
     kSwayPhase = 4,      // float: the tail's sway, half-turns
     kSwayValue = 5,      // float
     kSwayAmplitude = 6,  // float
-    kOffsetX = 11,       // floats 11 to 13: the offset in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the offset in the parent's frame
     kPoseAngle = 14,    // float: an arm's polar pose, half-turns
     kPoseRadius = 15,   // float; the tail's extension
     kDoorSpeed = 23,    // float
@@ -115,9 +114,6 @@ class GSBoss04Parts final : public CEnemyRender3D {
 
  private:
   // GSBoss04Parts.cpp
-  // The follower step: gone with the parent (true), else placed at the offset.
-  bool Follow();
-  void Place();
   void MoveShaftPivot();
   void MoveShaft();
   void MoveHatch();

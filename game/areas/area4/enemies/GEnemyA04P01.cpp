@@ -99,7 +99,7 @@ constexpr float kTurretBulletSpeed = 0.25f;
 }  // namespace
 
 GEnemyA04P01::GEnemyA04P01(int32_t kind, CEnemyGlobal* owner, float x, float y, float z, float f, int32_t n)
-    : CEnemyClipBySec3D(0), variant(kind) {
+    : BossPartOf<CEnemyClipBySec3D>(0), variant(kind) {
   zet::ModelDrawBlock& m = modelBlock;
   hitFlags.shotHit = hitFlags.blastHit = kHitTakesDamage;
   hitFlags.playerHarm = kHarmAttack;
@@ -114,9 +114,9 @@ GEnemyA04P01::GEnemyA04P01(int32_t kind, CEnemyGlobal* owner, float x, float y, 
     case Placed::kCommon:
       break;
     case Placed::kOnOwner:
-      workFloat[kPlaceX] = x;
-      workFloat[kPlaceY] = y;
-      workFloat[kPlaceZ] = z;
+      workFloat[kOffsetX] = x;
+      workFloat[kOffsetY] = y;
+      workFloat[kOffsetZ] = z;
       break;
     case Placed::kAt:
       m.x = x;
@@ -167,26 +167,13 @@ void GEnemyA04P01::Move() {
   }
 }
 
-bool GEnemyA04P01::LeaveWithoutParent() {
-  if (GetParent(this) != nullptr) return false;
-  KillObject(this);
-  return true;
-}
-
-void GEnemyA04P01::PlaceOnParent() {
-  modelBlock.x = workFloat[kPlaceX];
-  modelBlock.y = workFloat[kPlaceY];
-  modelBlock.z = workFloat[kPlaceZ];
-  ApplyParentTransform();
-}
-
 void GEnemyA04P01::MoveHatch() {
-  if (LeaveWithoutParent()) return;
+  if (LostParent()) return;
   const CEnemyGlobal* carrier = GetParent(this);
   const zet::ModelDrawBlock& m = modelBlock;
   int32_t& state = workInt[kState];
   int32_t& f = workInt[kCounter];
-  float& slide = workFloat[kPlaceY];
+  float& slide = workFloat[kOffsetY];
   switch (state) {
     case 0:
       state = 1;
@@ -234,14 +221,14 @@ void GEnemyA04P01::MoveHatch() {
     default:
       break;
   }
-  PlaceOnParent();
+  Place();
   if (carrier->life <= 0) KillObject(this);
 }
 
 void GEnemyA04P01::MoveBattery() {
-  if (LeaveWithoutParent()) return;
+  if (LostParent()) return;
   const CEnemyGlobal* carrier = GetParent(this);
-  PlaceOnParent();
+  Place();
   zet::ModelDrawBlock& m = modelBlock;
   float& heading = workFloat[kHeading];
   int32_t& aim = workInt[kAimState];
@@ -283,7 +270,7 @@ void GEnemyA04P01::MoveBattery() {
 }
 
 void GEnemyA04P01::MoveLegs() {
-  if (LeaveWithoutParent()) return;
+  if (LostParent()) return;
   const auto* walker = dynamic_cast<const GEnemyA04S01*>(GetParent(this));
   const int32_t landing = walker != nullptr ? walker->LandingSignal() : 0;
   zet::ModelDrawBlock& m = modelBlock;
@@ -349,7 +336,7 @@ void GEnemyA04P01::MoveRingFlier() {
 }
 
 void GEnemyA04P01::MoveTurret() {
-  if (LeaveWithoutParent()) return;
+  if (LostParent()) return;
   const CEnemyGlobal* tank = GetParent(this);
   zet::ModelDrawBlock& m = modelBlock;
   m.x = m.y = 0.0f;

@@ -21,9 +21,10 @@
 // GEnemyA04P01Convoy.cpp.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
-class GEnemyA04P01 final : public CEnemyClipBySec3D {
+class GEnemyA04P01 final : public BossPartOf<CEnemyClipBySec3D> {
  public:
   enum Variant : int32_t {
     kMissileHatch = 0,
@@ -47,9 +48,7 @@ class GEnemyA04P01 final : public CEnemyClipBySec3D {
     kHeading = 0,     // float: half-turns
     kSpeed = 1,       // float
     kCourse = 2,      // float: a ring flier's fixed course
-    kPlaceX = 11,     // floats 11 to 13: a fitting's place on its parent
-    kPlaceY = 12,
-    kPlaceZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): a fitting's place on its parent
   };
 
   // What a heavy tank adds to, once, on the convoy caller that sent it (the
@@ -86,9 +85,6 @@ class GEnemyA04P01 final : public CEnemyClipBySec3D {
   void MoveHeavyTank();
   void MoveWreck();
 
-  // A fitting: gone with its parent (true), else placed on it.
-  bool LeaveWithoutParent();
-  void PlaceOnParent();
   // The heavy tank's end, destroyed or gone: its caller hears it once.
   void Report();
   void TankAttack(int32_t frame);

@@ -111,7 +111,7 @@ void GEnemyA04P01::MoveHeavyTank() {
   }
   switch (state) {
     case kSetUp:
-      workFloat[kPlaceY] = kHangBelow;
+      workFloat[kOffsetY] = kHangBelow;
       reporter = GetOwner(carrier);
       if (workInt[kCameraFlag] == 0) {
         const zet::CameraView& view = CurrentCameraView();
@@ -166,7 +166,7 @@ void GEnemyA04P01::MoveHeavyTank() {
     default:
       break;
   }
-  if (carrier != nullptr) PlaceOnParent();
+  if (carrier != nullptr) Place();
   Vibrate(*this, workInt[kCharge], kTankShake);
   if (life <= 0 && !IsDead()) {
     velocityZ = 0.0f;

@@ -108,7 +108,7 @@ CEnemyRender3D* Ship() { return GetShipFace() != nullptr ? dynamic_cast<CEnemyRe
 
 }  // namespace
 
-GSBoss05::GSBoss05(CEnemyGlobal* link, int32_t bossKind) : CEnemyRender3D(0), kind(bossKind) {
+GSBoss05::GSBoss05(CEnemyGlobal* link, int32_t bossKind) : CBossPart(0), kind(bossKind) {
   chainByte = 0;
   const ConstructionRow* row = FindRow(kRows, kind);
   if (row == nullptr) return;
@@ -405,19 +405,6 @@ void GSBoss05::LegLasers(int32_t f) {
     new CEnemyEffectCommon(this, kEffectPop, p.x, p.y, p.z, 0.0f, 0.0f, 0.0f, 3, 0.0f);
     new CEHomingLaser001(3, kHomingRise, p.x, p.y, p.z, 0.0f, kLegLaserSpeed, kLegLaserSegments, kLegLaserTurn);
   }
-}
-
-bool GSBoss05::LostParent() {
-  if (GetParent(this) != nullptr) return false;
-  KillObject(this);
-  return true;
-}
-
-void GSBoss05::Place() {
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
 }
 
 GSBoss05* GSBoss05::Parent() const { return dynamic_cast<GSBoss05*>(GetParent(this)); }

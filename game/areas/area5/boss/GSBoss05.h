@@ -32,10 +32,11 @@
 // the core, shields and pipe in GSBoss05Core.cpp.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/common/StageController.h"
 #include "game/areas/contract/Objects.h"
 
-class GSBoss05 final : public CEnemyRender3D {
+class GSBoss05 final : public CBossPart {
  public:
   enum Kind : int32_t {
     kController = 0,
@@ -62,9 +63,7 @@ class GSBoss05 final : public CEnemyRender3D {
   enum WorkFloat : int {
     kHeadingCopy = 1,  // group: its yaw in half-turns; main body: the next leg burst's angle
     kLaserSpeed = 4,   // head: added to the volleys' base speed
-    kOffsetX = 11,     // 11 to 13: the place in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the place in the parent's frame
   };
 
   // The group's states.
@@ -150,12 +149,6 @@ class GSBoss05 final : public CEnemyRender3D {
   void CoreBlast();
   void MoveShield();
   void MovePipe();
-
-  // Shared steps.
-  // Gone with the parent: true when it was removed.
-  bool LostParent();
-  // Places the piece at its offset in its parent's frame.
-  void Place();
 };
 
 // The scroll master's cue: the boss's controller, for the stage. With a

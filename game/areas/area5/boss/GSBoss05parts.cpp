@@ -85,7 +85,7 @@ plat::Vector3 Along(float heading) { return {SinF(heading * kPi), 0.0f, CosF(hea
 
 }  // namespace
 
-GSBoss05parts::GSBoss05parts(int32_t partKind, CEnemyGlobal* link, float angle) : CEnemyRender3D(0), kind(partKind) {
+GSBoss05parts::GSBoss05parts(int32_t partKind, CEnemyGlobal* link, float angle) : CBossPart(0), kind(partKind) {
   chainByte = 0;
   const Row* row = FindPartRow(kind);
   if (row == nullptr) return;
@@ -130,12 +130,6 @@ int32_t GSBoss05parts::GroupState() const {
   const auto* body = dynamic_cast<const GSBoss05*>(GetParent(this));
   const GSBoss05* group = body != nullptr ? body->Parent() : nullptr;
   return group != nullptr ? group->workInt[GSBoss05::kState] : -1;
-}
-
-bool GSBoss05parts::LostParent() {
-  if (GetParent(this) != nullptr) return false;
-  KillObject(this);
-  return true;
 }
 
 bool GSBoss05parts::Folding() {

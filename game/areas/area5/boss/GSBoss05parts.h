@@ -24,11 +24,12 @@
 // phase's patterns; GSBoss05FreeBits.cpp: the second phase's.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
 class GSBoss05;
 
-class GSBoss05parts final : public CEnemyRender3D {
+class GSBoss05parts final : public CBossPart {
  public:
   enum Kind : int32_t {
     kBulletRing = 0,
@@ -61,9 +62,7 @@ class GSBoss05parts final : public CEnemyRender3D {
     kRingAngle = 1,    // pivots: spin, half-turns; bits: place on the ring, or heading; legs: leg angle
     kSpeedOffset = 2,  // bullet-pair bits: the pairs' speed step
     kCrossAngle = 2,   // quarter bits: the beam cross's turn, half-turns
-    kOffsetX = 11,     // 11 to 13: the place in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the place in the parent's frame
     kRadius = 14,     // linked bits: out from the pivot; legs 0.225
     kBeamWidth = 31,  // beam bits: their beams' brightness
   };
@@ -114,8 +113,6 @@ class GSBoss05parts final : public CEnemyRender3D {
   void FanBitAttack(plat::Vector3 at, float heading);
   void QuarterBitAttack(plat::Vector3 at, float heading);
 
-  // Gone with the parent: true when it was removed.
-  bool LostParent();
   // Legs and the lower pipe: moves the states on to the fold; true from
   // the frame after the one the fold begins in, while it lasts.
   bool Folding();

@@ -17,7 +17,7 @@ constexpr float kBelow = -0.00001f;
 }  // namespace
 
 GEnemyA05P01::GEnemyA05P01(int32_t pieceKind, CEnemyGlobal* owner, float x, float y, float z)
-    : CEnemyClipBySec3D(0), kind(pieceKind) {
+    : BossPartOf<CEnemyClipBySec3D>(0), kind(pieceKind) {
   zet::ModelDrawBlock& m = modelBlock;
   m.x = x + kStartDx;
   m.y = 0.0f;
@@ -85,15 +85,8 @@ void GEnemyA05P01::MoveRoot() {
 }
 
 void GEnemyA05P01::MoveLayer() {
-  if (GetParent(this) == nullptr) {
-    KillObject(this);
-    return;
-  }
+  if (!FollowParent()) return;
   zet::ModelDrawBlock& m = modelBlock;
-  m.x = workFloat[kOffsetX];
-  m.y = workFloat[kOffsetY];
-  m.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
   m.red = m.green = m.blue = 1.0f;
   m.alpha = kLayerAlpha;
   switch (kind) {

@@ -11,18 +11,17 @@
 //          turning opposite ways, 3 a hair below 2
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
-class GEnemyA05P01 final : public CEnemyClipBySec3D {
+class GEnemyA05P01 final : public BossPartOf<CEnemyClipBySec3D> {
  public:
   enum Kind : int32_t { kRoot = 0, kInner = 1, kUpper = 2, kLower = 3 };
   enum State : int32_t { kOpening = 1, kHolding = 2, kClosing = 3, kGone = 4 };
 
   static constexpr int kFrame = 0;     // int: the root's frames in its state
   static constexpr int kState = 1;     // int: the root's state
-  static constexpr int kOffsetX = 11;  // floats 11 to 13: a layer's place in the root's frame
-  static constexpr int kOffsetY = 12;
-  static constexpr int kOffsetZ = 13;
+  // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): a layer's place in the root's frame
 
   static constexpr float kGrowStep = 0.2f;  // scale a frame while it opens and closes
   static constexpr int32_t kGrowFrames = 60;

@@ -137,7 +137,7 @@ CEnemyRender3D* NewPart(int32_t kind, CEnemyGlobal* link) { return new GSLastBos
 }  // namespace
 
 GSLastBossparts::GSLastBossparts(int32_t partKind, float x, float y, float z, CEnemyGlobal* creator)
-    : CEnemyRender3D(0), kind(partKind), link(creator) {
+    : CBossPart(0), kind(partKind), link(creator) {
   hitFlags.shotHit = hitFlags.blastHit = kHitBlocks;
   destructionClass = kDestroyLivesOn;
   hitFlags.playerHarm = kHarmBody;
@@ -236,12 +236,6 @@ void GSLastBossparts::Move() {
   }
 }
 
-bool GSLastBossparts::LostParent() {
-  if (GetParent(this) != nullptr) return false;
-  KillObject(this);
-  return true;
-}
-
 GSLastBoss* GSLastBossparts::Follow() {
   if (LostParent()) return nullptr;
   return Body();
@@ -258,13 +252,6 @@ GSLastBoss* GSLastBossparts::Body() const {
 float GSLastBossparts::BodyScale() const {
   const GSLastBoss* body = Body();
   return body != nullptr ? body->modelBlock.scale : 1.0f;
-}
-
-void GSLastBossparts::Place() {
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
 }
 
 void GSLastBossparts::Effect(int32_t effect, plat::Vector3 at, int32_t parameter, float value) {

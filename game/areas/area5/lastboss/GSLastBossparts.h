@@ -30,11 +30,12 @@
 // seeker and drone bits in GSLastBosspartsBits.cpp.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
 class GSLastBoss;
 
-class GSLastBossparts final : public CEnemyRender3D {
+class GSLastBossparts final : public CBossPart {
  public:
   enum Kind : int32_t {
     kPivotLeft = 2,
@@ -94,9 +95,7 @@ class GSLastBossparts final : public CEnemyRender3D {
     kStationZ = 6,
     kAim = 7,         // drone bits: their heading to the ship
     kOpenValue = 10,  // pivots: the body's; hands and banners: their own extension
-    kOffsetX = 11,    // 11 to 13: the offset in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the offset in the parent's frame
     kFall = 14,       // the front's speed as it breaks away
     kBeamWidth = 31,  // front, tips, end segments: the beam's brightness, hurting only at 1
   };
@@ -159,8 +158,6 @@ class GSLastBossparts final : public CEnemyRender3D {
   void MoveDroneBit();
 
   // Shared steps.
-  // Gone with the parent; true when it was removed.
-  bool LostParent();
   // The link rule and the body: null (and removed) when the parent is
   // gone, null when there is no body.
   GSLastBoss* Follow();
@@ -168,8 +165,6 @@ class GSLastBossparts final : public CEnemyRender3D {
   GSLastBoss* Body() const;
   // The body's scale (3.5), 1 without a body.
   float BodyScale() const;
-  // Places the piece at its offset in its parent's frame.
-  void Place();
   // An effect with this piece as parent, at `at`, still.
   void Effect(int32_t effect, plat::Vector3 at, int32_t parameter = 0, float value = 0.0f);
   // Makes the piece a target of the fight: it takes damage, harms by

@@ -156,7 +156,7 @@ void ApplyPose(GEnemyMB05& piece, int32_t kind, float t) {
 
 GEnemyMB05* MakeGEnemyMB05(CEnemyGlobal* master) { return new GEnemyMB05(GEnemyMB05::kController, master); }
 
-GEnemyMB05::GEnemyMB05(int32_t pieceKind, CEnemyGlobal* creatorObject) : CEnemyRender3D(0), kind(pieceKind) {
+GEnemyMB05::GEnemyMB05(int32_t pieceKind, CEnemyGlobal* creatorObject) : CBossPart(0), kind(pieceKind) {
   destructionClass = kDestroyLivesOn;
   const ConstructionRow* row = FindRow(kRows, kind);
   if (row == nullptr) return;  // the wrecks are only ever a piece rewritten
@@ -226,17 +226,10 @@ GEnemyMB05* GEnemyMB05::Root() const {
   return up != nullptr && up->kind == kRoot && !up->IsDead() ? up : nullptr;
 }
 
-bool GEnemyMB05::FollowParent() {
-  const GEnemyMB05* parent = Parent();
-  if (parent == nullptr || parent->IsDead()) {
-    KillObject(this);
-    return false;
-  }
-  workFloat[kTurn] = parent->workFloat[kTurn];
-  modelBlock.x = workFloat[kOffsetX];
-  modelBlock.y = workFloat[kOffsetY];
-  modelBlock.z = workFloat[kOffsetZ];
-  ApplyParentTransform();
+bool GEnemyMB05::Follow() {
+  if (!FollowParent()) return false;
+  // Every piece's parent is the piece that made it.
+  workFloat[kTurn] = Parent()->workFloat[kTurn];
   return true;
 }
 
@@ -274,7 +267,7 @@ void GEnemyMB05::MoveController() {
 }
 
 void GEnemyMB05::MoveWaist() {
-  if (!FollowParent()) return;
+  if (!Follow()) return;
   if (workInt[kState] == 0) {
     for (int32_t piece = kLeftUpperLeg; piece <= kRightShield; ++piece) new GEnemyMB05(piece, this);
     workInt[kState] = 1;
@@ -283,7 +276,7 @@ void GEnemyMB05::MoveWaist() {
 }
 
 void GEnemyMB05::MoveLeg() {
-  if (!FollowParent()) return;
+  if (!Follow()) return;
   if (workInt[kState] == 0) {
     glowLevel = 1;
     new CEnemyEffectCommonParent(this, kHolderGlowAnchor, 0.0f, 0.0f, kFlameZ, 0.0f, 0.0f, 0.0f, kFlameScale, 0, 0.0f,
@@ -294,13 +287,13 @@ void GEnemyMB05::MoveLeg() {
 }
 
 void GEnemyMB05::MoveShield() {
-  if (!FollowParent()) return;
+  if (!Follow()) return;
   ApplyPose(*this, kind, Turn());
 }
 
 // Starts the root's destruction, then bursts until the root's final blast.
 void GEnemyMB05::MoveBodyWreck() {
-  if (!FollowParent()) return;
+  if (!Follow()) return;
   GEnemyMB05* root = Parent();
   int32_t& state = workInt[kState];
   int32_t& counter = workInt[kCounter];
@@ -327,7 +320,7 @@ void GEnemyMB05::MoveBodyWreck() {
 // Bursts for 30 frames and counts itself on the body, then its stump
 // smokes until the body goes.
 void GEnemyMB05::MoveArmWreck() {
-  if (!FollowParent()) return;
+  if (!Follow()) return;
   const float t = Turn();
   const float s = kind == kLeftArmWreck ? 1.0f : -1.0f;
   SetOffset((-(1.0f - t) - 1.2f * t) * s, 0.0f, 0.2f * t);

@@ -29,9 +29,10 @@
 // and guns; GEnemyMB05Attacks.cpp the arms' and the body's attacks.
 #include <cstdint>
 
+#include "game/areas/common/BossPart.h"
 #include "game/areas/contract/Objects.h"
 
-class GEnemyMB05 final : public CEnemyRender3D {
+class GEnemyMB05 final : public CBossPart {
  public:
   enum Kind : int32_t {
     kController = 0,
@@ -100,9 +101,7 @@ class GEnemyMB05 final : public CEnemyRender3D {
     kCharge = 31,     // int: the charge counter
     kSpin = 0,        // float, body: the spray's turn, half-turns
     kTurn = 10,       // float: 0 facing away to 1 facing the ship
-    kOffsetX = 11,    // floats 11 to 13: the place in the parent's frame
-    kOffsetY = 12,
-    kOffsetZ = 13,
+    // floats 11 to 13 (kOffsetX to kOffsetZ, BossPart.h): the place in the parent's frame
     kVolume = 20,     // float, controller: the area track's factor
     kBeamWidth = 31,  // float, body
   };
@@ -144,9 +143,9 @@ class GEnemyMB05 final : public CEnemyRender3D {
   void MoveShield();
   void MoveBodyWreck();
   void MoveArmWreck();
-  // Gone with its parent (false, the piece killed); else it copies the
-  // parent's turn and stands at its offset in the parent's frame.
-  bool FollowParent();
+  // Gone with its parent (false, the piece killed); else it stands at its
+  // place in the parent's frame and takes the parent's turn.
+  bool Follow();
   GEnemyMB05* Parent() const;
   // The root above the body (through an arm's body); null once gone.
   GEnemyMB05* Root() const;

@@ -90,7 +90,7 @@ bool Within(int32_t f, int32_t from, int32_t until) { return f > from && f < unt
 // 1 point (only blasts can finish it), below 0 (or once the root's first
 // phase has run four cycles) it breaks.
 void GEnemyMB05::MoveArm() {
-  if (!FollowParent()) return;
+  if (!Follow()) return;
   const float t = Turn();
   const float s = kind == kLeftArm ? 1.0f : -1.0f;
   SetOffset((-(1.0f - t) - 1.2f * t) * s, 0.0f, 0.2f * t);
@@ -175,7 +175,7 @@ void GEnemyMB05::BreakArm() {
 // to the pause), waits for the second phase and attacks in it; breaks when
 // destroyed or once the second phase has run five cycles.
 void GEnemyMB05::MoveBody() {
-  if (!FollowParent()) return;
+  if (!Follow()) return;
   GEnemyMB05* root = Parent();
   int32_t& state = workInt[kState];
   int32_t& counter = workInt[kCounter];
