@@ -490,7 +490,11 @@ TEST(ReplayEnd, AFullGamePlayedBackToTheFinalBossesEndGoesToTheTitleAndRecordsNo
   gReplayLog.playbackPosition = 0;
   gReplayLog.playback = 1;
   harness::ShipInPlay(0.0f, -6.0f, 100000);
-  MakeGSLastBoss(nullptr);
+  // On area 5's stage, held pitched as the final boss finds it: its end
+  // tells the stage, which ends the game.
+  auto* stage = new CBGArea005;
+  gStagePhase = CBGArea005::kPitched;
+  MakeGSLastBoss(stage);
   game.Step();
   GSLastBoss* body = harness::FindObject<GSLastBoss>(GSLastBoss::kBody);
   ASSERT_NE(body, nullptr);
