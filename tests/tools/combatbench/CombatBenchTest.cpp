@@ -122,12 +122,13 @@ TEST_F(CombatBench, MenuSpawnsClearsAndRestartsTheScript) {
   EXPECT_EQ(CountObjects<CBenchDummy>(), 1u) << "the script from its start";
 }
 
-// README tells a developer the keys the menu above reads.
+// The developers' guide tells a developer the keys the menu above reads.
 TEST(CombatBenchReadme, NamesTheMenusKeys) {
-  const std::string readme = testing_support::ReadText(std::string(KORVANTH_RECORDED_RUNS) + "/../../README.md");
-  const size_t bench = readme.find("### Combat bench");
+  const std::string guide =
+      testing_support::ReadText(std::string(KORVANTH_RECORDED_RUNS) + "/../../doc/developers.md");
+  const size_t bench = guide.find("## Combat bench");
   ASSERT_NE(bench, std::string::npos);
-  const std::string section = readme.substr(bench, readme.find("\n### ", bench + 1) - bench);
+  const std::string section = guide.substr(bench, guide.find("\n## ", bench + 1) - bench);
   std::string flat = section;
   std::replace(flat.begin(), flat.end(), '\n', ' ');
   EXPECT_NE(flat.find("A and S choose a row (up and down), D spawns it, Q removes everything the bench spawned, "
