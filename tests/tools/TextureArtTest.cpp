@@ -331,6 +331,23 @@ TEST_F(TextureArt, CellsBlendedByColourFadeTheirColourWithTheirAlpha) {
   }
 }
 
+// The flash where a beam burns the ground is a mesh skin drawn screened:
+// black all round its square, which the screen leaves as it was, and hot
+// in the middle. A grey ground drew a hard-edged pale square over the field.
+TEST_F(TextureArt, TheBurnFlashIsAGlowOnBlack) {
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load("texture\\area04\\burnmark2.bmp", image));
+  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+  ASSERT_GT(w, 8);
+  const auto at = [&image, w](int x, int y) { return image.pixels[static_cast<size_t>(y * w + x)] & 0xFFFFFFu; };
+  int lit = 0;
+  for (int i = 0; i < w; ++i) lit += at(i, 0) != 0 || at(i, h - 1) != 0;
+  for (int i = 0; i < h; ++i) lit += at(0, i) != 0 || at(w - 1, i) != 0;
+  EXPECT_EQ(lit, 0) << "the border is black";
+  const uint32_t middle = at(w / 2, h / 2);
+  EXPECT_GT(std::min({middle >> 16 & 0xFF, middle >> 8 & 0xFF, middle & 0xFF}), 200u) << "the middle is near white";
+}
+
 // The caption sheets' cells are 1024 pixels wide and drawn centred on the
 // 800-pixel screen: every caption keeps to the part the screen shows.
 TEST_F(TextureArt, CaptionsKeepToThePartOfTheirCellsTheScreenShows) {

@@ -215,9 +215,22 @@ void PaintDarkSwirl(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 
 void PaintBurnMark(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const uint32_t seed = Seed(t);
-  const bool png = Has(Lower(t.file), ".png");
-  if (!png) c.Fill(ToArgb(Rgba{0.45f, 0.42f, 0.38f, 1}));
   const float cx = F(t.width) / 2, cy = F(t.height) / 2;
+  if (!Has(Lower(t.file), ".png")) {
+    // The flash where a beam burns the ground, drawn screened: a hot white
+    // core going orange, then black well inside the square, which the
+    // screen blend leaves as it was.
+    c.Fill(0xFF000000u);
+    for (int y = 0; y < t.height; ++y)
+      for (int x = 0; x < t.width; ++x) {
+        const float dx = F(x) + 0.5f - cx, dy = F(y) + 0.5f - cy;
+        const float r = std::sqrt(dx * dx + dy * dy) / cx;
+        const float n = Fbm(F(x) * 0.06f, F(y) * 0.06f, seed, 4);
+        const float k = std::fmax(0.0f, std::fmin(1.0f, (0.85f - r - (n - 0.5f) * 0.3f) * 1.6f));
+        c.Add(x, y, Rgba{1.0f, 0.55f + 0.45f * k, 0.2f + 0.8f * k * k, 1}, k * k);
+      }
+    return;
+  }
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
       const float dx = F(x) + 0.5f - cx, dy = F(y) + 0.5f - cy;
