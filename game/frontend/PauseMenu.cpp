@@ -45,7 +45,6 @@ constexpr float kGlyphStep = 22.0f;
 constexpr float kHighScoreY = 448.0f;
 constexpr float kCreditsY = 480.0f;
 constexpr float kLineScale = 0.75f;
-constexpr float kGlyphCell = 32.0f;
 // The lines and their plates stand before everything of play as the panel
 // does (the area's caption, the bars), just behind the panel.
 constexpr float kLineDepth = 0.00004f;
@@ -180,11 +179,10 @@ void CPauseMenu2DGraphics::ShowScoreLines(CPauseMenuCtrl* controller) {
   const std::string lines[2] = {HighScoreLine(BestScore(game.rankingCategory, game.returnShot, game.startArea)),
                                 CreditsLine(game.credits)};
   const float rowY[2] = {kHighScoreY, kCreditsY};
-  constexpr float kSize = kGlyphCell * kLineScale;
   for (int i = 0; i < 2; ++i) {
     MakeGlyphLine(controller, lines[i].c_str(), kLineX, rowY[i], kGlyphStep, kLineScale,
                   CNameEntry2DGraphics::kWhenResuming, kLineDepth);
-    controller->scoreLines[i] = GlyphLineBox(lines[i].c_str(), kLineX, rowY[i], kGlyphStep, kSize, kSize);
+    controller->scoreLines[i] = GlyphLineBox(lines[i].c_str(), kLineX, rowY[i], kGlyphStep, kLineScale, kLineScale);
   }
 }
 

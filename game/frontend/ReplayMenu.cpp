@@ -61,10 +61,7 @@ const char* AreaText(int32_t area) {
 // size. Its plate lies behind the glyphs and the cursor bar, and comes and
 // goes with the glyphs.
 constexpr float kExitX = 26.0f, kExitY = 544.0f, kExitScaleX = 0.65f, kExitScaleY = 0.6f;
-constexpr float kGlyphCell = 32.0f;
-TextBox ExitLineBox() {
-  return GlyphLineBox(kExitText, kExitX, kExitY, 15.0f, kGlyphCell * kExitScaleX, kGlyphCell * kExitScaleY);
-}
+TextBox ExitLineBox() { return GlyphLineBox(kExitText, kExitX, kExitY, 15.0f, kExitScaleX, kExitScaleY); }
 
 uint32_t WhiteAt(int32_t alpha, int32_t brightness = 255) {
   const auto b = static_cast<uint32_t>(std::clamp(brightness, 0, 255));

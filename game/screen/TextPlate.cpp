@@ -16,7 +16,8 @@ constexpr float kCellSize = 64.0f;  // the fade mask's one cell
 
 }  // namespace
 
-TextBox GlyphLineBox(const char* line, float x, float y, float step, float width, float height) {
+TextBox GlyphLineBox(const char* line, float x, float y, float step, float scaleX, float scaleY) {
+  const float width = kSystemGlyphCell * scaleX, height = kSystemGlyphCell * scaleY;
   const size_t length = std::strlen(line);
   size_t first = 0, last = length;
   while (first < length && line[first] == ' ') ++first;

@@ -13,10 +13,13 @@ struct TextBox {
   bool Empty() const { return right <= left || bottom <= top; }
 };
 
-// What the letters of a line of glyphs cover: character i centred at
-// (x + step i, y) in a cell width x height, the blanks at either end left
-// out; empty for a line of blanks.
-TextBox GlyphLineBox(const char* line, float x, float y, float step, float width, float height);
+// The system font's cells, in pixels at scale 1.
+inline constexpr float kSystemGlyphCell = 32.0f;
+
+// What the letters of a line of the system font's glyphs cover: character
+// i centred at (x + step i, y) in a cell scaled by scaleX x scaleY, the
+// blanks at either end left out; empty for a line of blanks.
+TextBox GlyphLineBox(const char* line, float x, float y, float step, float scaleX, float scaleY);
 
 // The plate behind a text box: a little larger than the box, black and
 // mostly opaque. Drawn from the fade mask's white cell (sprite slot 10),
