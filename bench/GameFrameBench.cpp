@@ -25,6 +25,7 @@
 
 #include "bench/GameSession.h"
 #include "bench/Smoke.h"
+#include "game/areas/area3/Area3.h"
 #include "game/frontend/PauseMenu.h"
 #include "platform/gfx/d3d/Device.h"
 
@@ -162,7 +163,7 @@ constexpr int kArea3Frames = 1550;
 
 void BM_Area3OpeningFrame(benchmark::State& state) {
   Game& game = TheGame();
-  if (!game.ready() || !game.EnterLaterArea(3, kArea3LeadIn)) {
+  if (!game.ready() || !game.EnterLaterArea(kArea3, kArea3LeadIn)) {
     state.SkipWithError(game.ready() ? "area 3 did not come" : "no device");
     return;
   }
@@ -182,7 +183,7 @@ constexpr int kPauseOpenFrames = 20;  // the request, then the panel unfolding
 
 void BM_PausedFrame(benchmark::State& state) {
   Game& game = TheGame();
-  if (!game.ready() || !game.EnterLaterArea(3, kArea3LeadIn)) {
+  if (!game.ready() || !game.EnterLaterArea(kArea3, kArea3LeadIn)) {
     state.SkipWithError(game.ready() ? "area 3 did not come" : "no device");
     return;
   }

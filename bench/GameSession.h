@@ -21,7 +21,6 @@
 #include "engine/base/Globals.h"
 #include "engine/canvas/Canvas.h"
 #include "game/app/GameBinding.h"
-#include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
 #include "game/frontend/StartGame.h"
 #include "game/player/Player.h"
@@ -332,11 +331,6 @@ class Game {
     gSceneRequest = area.Scene();
     for (int f = 0; f < framesIn; ++f) Frame();
     return gCurrentScene == area.Scene();
-  }
-  // The same by the area's number (FindArea).
-  bool EnterLaterArea(int number, int framesIn) {
-    const AreaDescriptor* area = FindArea(number);
-    return area != nullptr && EnterLaterArea(*area, framesIn);
   }
 
   // A game started at the area from the title's main menu, as the area
