@@ -30,10 +30,11 @@ enum Phase : int32_t {
   // it reports the next frame (kSetPieceDone).
   kBoss = 7,
   kBossBeaten = 8,
+  // The final boss's destruction (kBossPhase) moves the phase on by one
+  // from here (9 goes straight to the pitch),
   kShaft = 9,
-  // The final boss's destruction (kBossPhase) starts its finale,
   kPitched = 10,
-  // and its end (kBossDown) ends the game.
+  // and its end (kBossDown) ends the game from 10 on.
   kFinale = 11,
 };
 

@@ -93,13 +93,20 @@ void CBGArea005::OnSignal(StageSignal signal) {
       if (gStagePhase == kTunnel) gStagePhase = kMidBossDone;
       return;
     case StageSignal::kBossPhase:
-      // The final boss's destruction begins.
-      if (gStagePhase == kPitched) gStagePhase = kFinale;
+      // The final boss's destruction begins: one phase on, wherever the
+      // shaft stands. Still holding or pitching, the stage drops to its
+      // pitched pose at once.
+      if (gStagePhase >= kShaft && ++gStagePhase == kPitched) {
+        StageViewBlend& v = gStageViewBlend;
+        v.pitchA = v.pitchB = kShaftPitch;
+      }
       return;
     case StageSignal::kBossDown:
+      // The area boss's end, or the final boss's once its destruction has
+      // played out (which always moved the stage on to the pitch or past).
       if (gStagePhase == kBoss) {
         if (CBG005_BgObjMst* master = master_.Live()) master->ToShaft();
-      } else if (gStagePhase == kFinale) {
+      } else if (gStagePhase >= kPitched) {
         HandOver(kSceneEnding, kArea5Reached);
       }
       return;

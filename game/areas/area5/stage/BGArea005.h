@@ -21,8 +21,11 @@
 //       shaft, which the master reports the next frame (kSetPieceDone);
 //   8-9 the shaft: 601 frames, then the stage pitches down to 0.45: itself;
 //   10  held pitched: the final boss's destruction (kBossPhase);
-//   11  the final boss's end (kBossDown) ends the game: the ending of a
-//       full game, else the game-over caption.
+//   11  the finale.
+// The final boss's destruction moves the phase on by one wherever the
+// shaft stands (from 9 it drops the stage to its pitch at once), and its
+// end (kBossDown) ends the game in whichever phase it finds from 10 on:
+// the ending of a full game, else the game-over caption.
 // It never consults the ship.
 #include <cstdint>
 
@@ -52,7 +55,8 @@ class CBGArea005 : public CStageController {
  protected:
   void Script() override;
   // Each signal in the phase that waits for it (Area5Script.h); in
-  // another it does nothing.
+  // another it does nothing. The final boss's two are taken from the shaft
+  // on.
   void OnSignal(StageSignal signal) override;
 
  private:

@@ -2,7 +2,7 @@
 // roll, the hand-over to the area boss at phase 6 (one steel-blue fog, one
 // area boss, whatever the order of the frames), the shaft's fall and wrap,
 // the signals that move its phases on, and the end of the game at the
-// final boss's word. The whole area's timeline is checked by the
+// final boss's word, even when it fell before the shaft pitched. The whole area's timeline is checked by the
 // whole-area runs (Area5Watch.cpp).
 #include <gtest/gtest.h>
 
@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "game/areas/area5/boss/GSBoss05.h"
+#include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BG005BgObject.h"
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/scenery/BackGroundBbObject.h"
+#include "game/save/SaveData.h"
 #include "game/scenery/EnemyFog.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
@@ -174,14 +176,18 @@ TEST(Area5Stage, TheShaftFallsAndWrapsEvery96) {
 }
 
 // The stage alone moves its phase: each signal moves on the phase that
-// waits for it (Area5Script.h) and does nothing in another; the final
-// boss's end ends the game (the hand-over's cases are the kit's).
+// waits for it (Area5Script.h) and does nothing in another. The final
+// boss's destruction moves it on by one from the shaft on, dropping a
+// shaft that still holds straight to its pitch, and its end ends the game
+// in whichever phase it finds from the pitch on (the hand-over's cases are
+// the kit's).
 TEST(Area5Stage, EachSignalMovesOnOnlyThePhaseThatWaitsForIt) {
   struct Case {
     const char* what;
     int32_t phase;
     StageSignal signal;
     int32_t phaseAfter;
+    int32_t sceneRequested = -1;
   };
   using G = StageSignal;
   const Case cases[] = {
@@ -190,24 +196,66 @@ TEST(Area5Stage, EachSignalMovesOnOnlyThePhaseThatWaitsForIt) {
       {"the master brings the area boss", P::kBossFog, G::kSetPieceDone, P::kBoss},
       {"the master lays the shaft", P::kBoss, G::kSetPieceDone, P::kBossBeaten},
       {"the final boss's destruction", P::kPitched, G::kBossPhase, P::kFinale},
+      {"a destruction before the shaft pitches", P::kShaft, G::kBossPhase, P::kPitched},
+      {"the final boss's end", P::kFinale, G::kBossDown, P::kFinale, kSceneEnding},
+      {"its end, destroyed before the pitch", P::kPitched, G::kBossDown, P::kPitched, kSceneEnding},
       {"the master in the turn", P::kTurn, G::kSetPieceDone, P::kTurn},
       {"a mid-boss out of its tunnel", P::kWhiteOut, G::kMidBossDone, P::kWhiteOut},
-      {"a destruction before the shaft pitches", P::kShaft, G::kBossPhase, P::kShaft},
+      {"a boss's end in the shaft's hold", P::kShaft, G::kBossDown, P::kShaft},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Area5 area;
     area.game.Step();
+    gGameState->startArea = 0;
     gStagePhase = c.phase;
     FindObject<P>()->Signal(c.signal);
     EXPECT_EQ(gStagePhase, c.phaseAfter);
+    EXPECT_EQ(gSceneRequest, c.sceneRequested);
+    if (c.phase == P::kShaft && c.signal == G::kBossPhase) {
+      EXPECT_EQ(gStageViewBlend.pitchA, 0.45f) << "at once";
+      EXPECT_EQ(gStageViewBlend.pitchB, 0.45f);
+    }
   }
+}
+
+// The final boss destroyed while the shaft still holds, before the stage
+// pitches: phase 10 at once with both pitches at 0.45, held there, and
+// the boss's end, its 842 frames and the controller's 60 later, finds
+// phase 10 and asks for the ending of a full game.
+TEST(Area5Stage, AFinalBossDestroyedBeforeTheShaftPitchesStillEndsTheGame) {
   Area5 area;
   area.game.Step();
   gGameState->startArea = 0;
-  gStagePhase = P::kFinale;
-  FindObject<P>()->Signal(StageSignal::kBossDown);
-  EXPECT_EQ(gSceneRequest, kSceneEnding) << "a full game's ending";
+  gSaveHeader.highestArea = 3;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  gStagePhase = P::kShaft;
+  MakeGSLastBoss(FindObject<P>());
+  area.game.Step();
+  const ObjectRef<GSLastBoss> body(FindObject<GSLastBoss>(GSLastBoss::kBody));
+  ASSERT_NE(body.Live(), nullptr);
+  ASSERT_EQ(gStagePhase, P::kShaft);
+  ASSERT_EQ(gStageViewBlend.pitchA, 0.0f) << "the shaft holds 600 frames before it pitches";
+  // Straight to the last battle, which the kill ends.
+  body.Live()->workInt[GSLastBoss::kState] = GSLastBoss::kFinalBattle;
+  body.Live()->life = 0;
+  ASSERT_TRUE(area.StepUntil([] { return gStagePhase != P::kShaft; }, 3));
+  EXPECT_EQ(gStagePhase, P::kPitched);
+  EXPECT_EQ(gStageViewBlend.pitchA, 0.45f);
+  EXPECT_EQ(gStageViewBlend.pitchB, 0.45f);
+  int64_t frames = 0;
+  ASSERT_TRUE(area.StepUntil(
+      [&frames] {
+        ++frames;
+        EXPECT_EQ(gStagePhase, P::kPitched) << frames;
+        EXPECT_EQ(gStageViewBlend.pitchA, 0.45f) << frames;
+        return gSceneRequest != -1;
+      },
+      842 + 60 + 10));
+  EXPECT_EQ(gSceneRequest, kSceneEnding);
+  EXPECT_EQ(gSaveHeader.highestArea, 4);
+  // The destruction's 842 frames from its first, then the controller's 60.
+  EXPECT_EQ(frames, 842 - 1 + 60);
 }
 
 }  // namespace
