@@ -145,12 +145,19 @@ void CBGArea003::OnSignal(StageSignal signal) {
       return;
     case StageSignal::kMidBossPhase:
       // The map's mid-boss has lost its wings.
-      if (gStagePhase == kPhaseMapMidBoss) gStagePhase = kPhaseTumble;
+      if (gStagePhase == kPhaseMapMidBoss) {
+        gStagePhase = kPhaseTumble;
+      } else if (gStagePhase < kPhaseMapMidBoss) {
+        ++workInt[kHeldMapMidBossSlot];
+      }
       return;
     case StageSignal::kMidBossDone:
-      // The map's mid-boss while the view tumbles, else the stage's own.
+      // The map's mid-boss while the view tumbles (or before the stage
+      // waits for it), else the stage's own.
       if (gStagePhase == kPhaseTumble) {
         gStagePhase = kPhaseSea;
+      } else if (gStagePhase < kPhaseMapMidBoss) {
+        ++workInt[kHeldMapMidBossSlot];
       } else {
         workInt[kMidBossDoneSlot] = 1;
       }
@@ -247,7 +254,10 @@ void CBGArea003::MoveRolls() {
       break;
   }
   if (frame > kRollsLength) {
-    gStagePhase = kPhaseMapMidBoss;
+    // A mid-boss that came early has its fight's words taken now, one
+    // phase on for each.
+    gStagePhase = kPhaseMapMidBoss + workInt[kHeldMapMidBossSlot];
+    workInt[kHeldMapMidBossSlot] = 0;
     Counter() = 0;
     SubState() = 0;
     Piece(T::kPlatformHolder, kPlatformAt.x, kPlatformAt.y, kPlatformAt.z);

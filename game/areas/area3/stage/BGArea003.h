@@ -17,7 +17,9 @@
 //   3     waits: the map's mid-boss (GEnemyMB03) ends it as its wings'
 //         phase ends (kMidBossPhase);
 //   4     the tumble: every angle of both poses turns on, until the
-//         mid-boss is done (kMidBossDone);
+//         mid-boss is done (kMidBossDone). A map that brings its mid-boss
+//         before the rolls are over has its word held, not lost: the
+//         stage takes it the moment it starts to wait (phase 3);
 //   5     the sea (sub-states 0-9): the map scrolls again, the view rights
 //         itself, the platform holder rises and settles (kSetPieceDone ends
 //         sub-state 1), the full roll in two ramps, the stage's mid-boss
@@ -45,6 +47,9 @@ class CBGArea003 : public CStageController {
   // mid-boss is done (kMidBossDone), cleared where the script starts to
   // wait for it.
   static constexpr int kMidBossDoneSlot = 10;  // int
+  // The map's mid-boss's words (wings beaten, done) heard before phase 3,
+  // each one phase on once the stage gets there.
+  static constexpr int kHeldMapMidBossSlot = 11;  // int
 
   // The phases (kPhaseMapMidBoss ...) and the sub-states others key on.
   using enum area3::Phase;
@@ -76,7 +81,8 @@ class CBGArea003 : public CStageController {
   // Each signal moves the script on in the phase that waits for it
   // (Area3Script.h) and does nothing in another: the platform holder's
   // settling also starts the sea's counter afresh, and the stage's
-  // mid-boss sets the "mid-boss done" field. The boss's end moves the
+  // mid-boss sets the "mid-boss done" field. The map's mid-boss's words
+  // that come before phase 3 are held for it. The boss's end moves the
   // sub-state on (the base's way) whenever it comes.
   void OnSignal(StageSignal signal) override;
 

@@ -1,8 +1,8 @@
 // Area 3's stage and scenery through the headless harness: the eased
 // blends and the pendulum of its script, the view it builds (the full
 // roll's shorter arc included), the sky and cloud layers, the tumble, the
-// platform holder's hand-overs, the signals that move the phase on, the
-// wait for the stage's mid-boss, the clear and the scene guard. The whole stage's timeline is played by the
+// platform holder's hand-overs, the signals that move the phase on (a map
+// mid-boss that comes early included), the wait for the stage's mid-boss, the clear and the scene guard. The whole stage's timeline is played by the
 // whole-area runs (tests/game/areas/AreaRunTest.cpp, with Area3Watch.cpp).
 #include <gtest/gtest.h>
 
@@ -274,6 +274,46 @@ TEST(Area3Stage, EachSignalMovesOnOnlyThePhaseThatWaitsForIt) {
     EXPECT_EQ(s.stage->SubState(), c.subStateAfter);
     EXPECT_EQ(s.stage->Counter(), c.subStateAfter == 2 ? 0 : 40);
     EXPECT_EQ(s.stage->MidBossDone(), c.subState == S::kSeaMidBoss ? 1 : 0);
+  }
+}
+
+// A map that brings its mid-boss before the rolls are over: what its
+// fight tells the stage (its wings beaten, then its end) is held, not
+// lost, and taken the moment the stage starts to wait for it, one phase
+// on for each, the platform holder laid all the same.
+TEST(Area3Stage, AMapMidBossThatComesEarlyHasItsWordsTakenWhenTheStageWaits) {
+  struct Case {
+    const char* what;
+    std::vector<StageSignal> words;
+    int32_t phaseAfter;
+  };
+  const Case cases[] = {
+      {"its wings beaten", {StageSignal::kMidBossPhase}, S::kPhaseTumble},
+      {"its whole fight", {StageSignal::kMidBossPhase, StageSignal::kMidBossDone}, S::kPhaseSea},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s;
+    gStagePhase = 2;
+    s.stage->SubState() = 6;
+    s.stage->Counter() = 2090;
+    gMapScrollEnabled = 0;  // as the mid-boss stops it
+    for (StageSignal word : c.words) s.stage->Signal(word);
+    EXPECT_EQ(gStagePhase, 2) << "the rolls play out";
+    EXPECT_EQ(s.stage->MidBossDone(), 0) << "not the stage's own mid-boss";
+    // The rolls end on the frame their counter passes 2100.
+    s.game.Step(10);
+    EXPECT_EQ(gStagePhase, 2);
+    s.game.Step();
+    EXPECT_EQ(gStagePhase, c.phaseAfter);
+    EXPECT_EQ(CountObjects<B>(B::kPlatformHolder), 1u);
+    if (c.phaseAfter == S::kPhaseTumble) {
+      s.stage->Signal(StageSignal::kMidBossDone);
+      EXPECT_EQ(gStagePhase, S::kPhaseSea) << "its end, when it comes, brings the sea";
+    }
+    s.game.Step();
+    EXPECT_EQ(gStagePhase, S::kPhaseSea);
+    EXPECT_EQ(gMapScrollEnabled, 1) << "the map goes on";
   }
 }
 
