@@ -1,8 +1,12 @@
 #include "game/objects/EnemyGlobal.h"
 
+#include <bit>
+
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/ObjectRef.h"
+
+void OwnStateWords::Add(float value) { Put(std::bit_cast<uint32_t>(value)); }
 
 CEnemyGlobal::CEnemyGlobal(uint8_t layerIndex) : layer(layerIndex), ownerLink(this), parentLink(this) {
   (layer == 0 ? gObjectListA : gObjectListB).push_back(this);

@@ -8,7 +8,6 @@
 // Objects are made with new; the constructor appends them to object list A
 // (layer 0) or B (layer 1). Their creator never deletes them: KillObject
 // marks them and the object pass deletes them at the end of the frame.
-#include <bit>
 #include <cstdint>
 
 #include "game/objects/ObjectLink.h"
@@ -47,7 +46,8 @@ class OwnStateWords {
   static constexpr int kCapacity = 24;
   void Add(int32_t value) { Put(static_cast<uint32_t>(value)); }
   void Add(bool value) { Put(value ? 1u : 0u); }
-  void Add(float value) { Put(std::bit_cast<uint32_t>(value)); }
+  // Out of line: the bit cast's header would weigh on every object source.
+  void Add(float value);
   void Add(const plat::Vector3& value) {
     Add(value.x);
     Add(value.y);

@@ -4,7 +4,7 @@
 // areas reach the rest of the game only through the contract's topic
 // headers (game/areas/contract/); no area includes another, and
 // game/areas/common/ includes none; within an area, no two sub-folders
-// include each other.
+// include each other; area sources and the topic headers stay light.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,6 +287,53 @@ TEST(Layers, NoTwoSubFoldersOfAnAreaIncludeEachOther) {
       for (size_t i = 0; i + 1 < cycle.size(); ++i) where += "\n  " + example.at({area + "/" + cycle[i], cycle[i + 1]});
       ADD_FAILURE() << "the sub-folders of " << area << " include each other: " << Joined(cycle) << where
                     << "\n  put what they both read in a top header of " << area << " (its AreaNScript.h, ...)";
+    }
+  }
+}
+
+// Area sources stay light to compile: of the standard library an area file
+// includes only what weighs a few hundred lines (and <span>, for its factory
+// table and load rows), and so do the topic headers every area file reaches
+// the game through, all the way down: one <bit> in the object base once
+// added some 4,500 lines to every area source. (Loading.h, for the
+// descriptors alone, brings the load rows' <span>.)
+TEST(Layers, AreaSourcesAndTheHeadersTheyReachStayLight) {
+  const std::set<std::string> light = {"cassert", "cfloat", "climits", "cstddef", "cstdint", "initializer_list", "new"};
+  for (const AreaInclude& include : IncludesOfAreas()) {
+    if (fs::exists(kRoot / include.target) || light.count(include.target) || include.target == "span") continue;
+    ADD_FAILURE() << include.file << ": " << include.line
+                  << "\n  an area file keeps to the light standard headers; what needs more goes into a "
+                     "source file below game/areas/";
+  }
+  // Every project header a topic header reaches, and the chain to it.
+  std::map<std::string, std::string> reached;
+  std::vector<std::string> open;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kGame / "areas" / "contract")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".h" || name == "Loading.h") continue;
+    const std::string header = "game/areas/contract/" + name;
+    reached[header] = header;
+    open.push_back(header);
+  }
+  ASSERT_FALSE(open.empty()) << "no topic headers found";
+  static const std::regex kInclude(R"(^\s*#\s*include\s*["<]([^">]*)[">])");
+  while (!open.empty()) {
+    const std::string header = open.back();
+    open.pop_back();
+    std::ifstream in(kRoot / header);
+    std::string line;
+    std::smatch match;
+    while (std::getline(in, line)) {
+      if (!std::regex_search(line, match, kInclude)) continue;
+      const std::string target = match[1];
+      if (fs::exists(kRoot / target)) {
+        if (reached.try_emplace(target, reached[header] + " -> " + target).second) open.push_back(target);
+      } else if (!light.count(target)) {
+        ADD_FAILURE() << reached[header] << ": " << line
+                      << "\n  every area source reaches this through the contract; keep the header light and "
+                         "move what needs <"
+                      << target << "> into its source file";
+      }
     }
   }
 }
