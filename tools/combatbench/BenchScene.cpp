@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/app/Application.h"
 #include "engine/files/Log.h"
@@ -51,8 +52,10 @@ bool InScript(const BenchSpawn& row, int32_t frame) {
 class CStandInBackdrop final : public CEnemyRender3D {
  public:
   explicit CStandInBackdrop(int32_t area) : CEnemyRender3D(1), scene_(gCurrentScene) {
-    // Each area's sky dome, areas 1 to 5.
-    constexpr int kModel[kAreaCount] = {105, 105, 106, 106, 106};
+    // Each area's sky dome, areas 1 to 5: an area without its row would
+    // quietly get model 0, so the table must hold one for every area.
+    constexpr int kModel[] = {105, 105, 106, 106, 106};
+    static_assert(std::size(kModel) == static_cast<size_t>(kAreaCount), "one sky dome for every area");
     SetModel(this, kModel[area >= 1 && area <= kAreaCount ? area - 1 : 0]);
     modelBlock.scale = 40.0f;
     modelBlock.fog = 0;

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
+#include "game/areas/AreaList.h"
 #include "game/areas/area1/stage/FleetObject.h"
+#include "game/areas/common/AreaDescriptor.h"
 #include "game/areas/common/enemies/GEnemyP001.h"
 #include "game/areas/common/enemies/GEnemyS002.h"
 #include "game/objects/DeathSpawns.h"
@@ -122,10 +125,23 @@ TEST_F(CombatBench, MenuSpawnsClearsAndRestartsTheScript) {
   EXPECT_EQ(CountObjects<CBenchDummy>(), 1u) << "the script from its start";
 }
 
+// Every area the list names brings scripted rows of its own to the bench
+// (its BenchAreaN.cpp, whose group MakeBenchSpawns calls), and no row names
+// an area the list does not hold.
+TEST_F(CombatBench, EveryAreaHasScriptedRowsAndNoRowNamesAnother) {
+  std::map<int32_t, int> scripted;
+  for (const AreaDescriptor* area : AllAreas()) scripted[area->number] = 0;
+  for (const BenchSpawn& row : GetBenchSpawns()) {
+    const auto it = scripted.find(row.area);
+    ASSERT_NE(it, scripted.end()) << row.name << " names area " << row.area;
+    if (row.scriptFrame >= 0) ++it->second;
+  }
+  for (const auto& [number, rows] : scripted) EXPECT_GT(rows, 0) << "area " << number << " has no scripted rows";
+}
+
 // The developers' guide tells a developer the keys the menu above reads.
 TEST(CombatBenchReadme, NamesTheMenusKeys) {
-  const std::string guide =
-      testing_support::ReadText(std::string(KORVANTH_RECORDED_RUNS) + "/../../doc/developers.md");
+  const std::string guide = testing_support::ReadText(std::string(KORVANTH_RECORDED_RUNS) + "/../../doc/developers.md");
   const size_t bench = guide.find("## Combat bench");
   ASSERT_NE(bench, std::string::npos);
   const std::string section = guide.substr(bench, guide.find("\n## ", bench + 1) - bench);
