@@ -7,14 +7,17 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "game/save/ReplayFile.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
+#include "game/system/GameGlobals.h"
 #include "platform/os/AtomicFile.h"
 #include "tests/game/save/ReplayFolder.h"
+#include "tests/harness/GameHarness.h"
 
 namespace {
 
@@ -143,6 +146,27 @@ TEST_F(ReplayFiles, ReadsTheWholeWordsOfFilesOfEveryLength) {
     EXPECT_EQ(Words(log), c.words);
     EXPECT_EQ(log.score, c.result == ReplayRead::kRead ? 1200 : -5) << "a refused file leaves the header fields";
   }
+}
+
+// A file keeps no frame count and no checksum: one cut short in the middle
+// of a word, with random words behind a whole header, lists as whole and
+// plays its words back to the last, then plays on with no input.
+TEST_F(ReplayFiles, AFileCutShortWithRandomWordsPlaysUntilItsInputEnds) {
+  Bytes bytes = ValidFile(0);
+  std::mt19937 random(93);
+  for (int i = 0; i < 4 * 600 + 3; ++i) bytes.push_back(static_cast<uint8_t>(random()));
+  folder_.Put(4, bytes);
+  CReplayInputLog listed;
+  ASSERT_EQ(ReadReplayFile("\\replay04.dat", listed, true, false), ReplayRead::kRead) << "it lists as whole";
+
+  harness::GameHarness game({.playback = 4, .draw = harness::DrawMode::kDrop});
+  ASSERT_EQ(gReplayLog.playback, 1);
+  ASSERT_EQ(gReplayLog.Count(), 600) << "the part-word dropped";
+  const int32_t scene = gCurrentScene;
+  game.Step(900);
+  EXPECT_EQ(gReplayLog.playbackPosition, 600) << "every word played back";
+  EXPECT_EQ(gCurrentScene, scene) << "and the game plays on";
+  EXPECT_NE(gPlayer, nullptr);
 }
 
 TEST_F(ReplayFiles, AMissingFileReadsAsMissingWithAnEmptyLog) {
