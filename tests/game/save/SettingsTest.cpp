@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/GameHooks.h"
@@ -41,16 +42,26 @@ TEST_F(SettingsTest, FirstStartWritesBothSectionsWithAllKeysAtTheirDefaults) {
             "BLADE_MOTION_STOP=1\n");
 }
 
+// Written back, a value is the whole number it was read as: a number past
+// 32 bits as the nearest bound, one the game clamps where it uses it as read.
 TEST_F(SettingsTest, ValuesReadAsAtoiAndWriteBackAsIntegers) {
-  WriteText(path_, "[SYSTEM]\nBGM_VOL=abc\nSE_VOL=-1\nSCREEN_WIDTH=1280px\n[KEY_MAPPING]\nPAUSE=  3\n");
+  WriteText(path_,
+            "[SYSTEM]\nBGM_VOL=abc\nSE_VOL=-1\nSCREEN_WIDTH=1280px\nRENDER_SCALE=99999999999\n"
+            "AUTO_FREAM_SKIP=-99999999999\nBIT_DEPTH=7\n[KEY_MAPPING]\nPAUSE=  3\n");
   ReadSettings(path_);
   EXPECT_EQ(GetSetting("SYSTEM", 8), 0);
   EXPECT_EQ(GetSetting("SYSTEM", 9), -1);
   EXPECT_EQ(GetSetting("SYSTEM", 0), 1280);
   EXPECT_EQ(GetSetting("KEY_MAPPING", 4), 3);
   WriteSettings(path_);
-  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "BGM_VOL", "x", 16, path_), "0");
-  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "SE_VOL", "x", 16, path_), "-1");
+  const std::pair<const char*, const char*> written[] = {{"BGM_VOL", "0"},
+                                                         {"SE_VOL", "-1"},
+                                                         {"SCREEN_WIDTH", "1280"},
+                                                         {"RENDER_SCALE", "2147483647"},
+                                                         {"AUTO_FREAM_SKIP", "-2147483648"},
+                                                         {"BIT_DEPTH", "7"}};
+  for (const auto& [key, value] : written)
+    EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", key, "x", 16, path_), value) << key;
 }
 
 TEST_F(SettingsTest, PartialFileIsCompletedAndForeignLinesKept) {
