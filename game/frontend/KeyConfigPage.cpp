@@ -61,12 +61,13 @@ void ReadPlayerSettings() {
 
 bool WritePlayerSettings() {
   std::string path;
-  const bool written = zet::MakeAppDataPath(kSettingsFile, path, kSettingsFolder) != 0 && WriteSettings(path);
+  const bool folder = zet::MakeAppDataPath(kSettingsFile, path, kSettingsFolder) != 0;
+  // A write that fails logs its path and its reason itself: one failure, one line.
+  const bool written = folder && WriteSettings(path);
   gUnwrittenMapping = !written;
   if (written) return true;
   for (int i = 0; i < kKeyMappingCount; ++i) gUnwrittenValues[i] = GetSetting(kKeys, i);
-  zet::WriteLogF("Settings\tFailed;\tFILENAME: %s cannot be written; the settings stay in force until the end",
-                 kSettingsFile);
+  if (!folder) zet::WriteLogF("Write Settings\tFailed;\tFILENAME: %s (no application-data folder)", kSettingsFile);
   return false;
 }
 

@@ -1,6 +1,7 @@
 // The title's key-configuration page: its rows, the values they change, the
 // buttons they take, and Exit with and without writing the settings file.
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,8 +150,14 @@ TEST_F(KeyConfigPage, AFailedWriteIsLoggedShownAndKeptUntilTheEnd) {
   T* title = Open();
   Keys({kPadDown, PadButton(5), kPadUp, kPadUp, PadButton(7)});
   EXPECT_EQ(title->State(), T::kKeyConfigPage) << "the page stays";
-  EXPECT_NE(Log().find("Settings\tFailed;\tFILENAME: KorvanthSecond.ini cannot be written"), std::string::npos)
-      << Log();
+  // One failure, one line: the file's path and the reason.
+  std::vector<std::string> failures;
+  std::istringstream lines(Log());
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("Failed") != std::string::npos && line.find("KorvanthSecond.ini") != std::string::npos)
+      failures.push_back(line);
+  ASSERT_EQ(failures.size(), 1u) << Log();
+  EXPECT_EQ(failures[0], "Write Settings\tFailed;\tFILENAME: " + SettingsFile() + " (rename: Is a directory)");
   Idle(2);
   ASSERT_NE(Explanation(), nullptr);
   EXPECT_EQ(Explanation()->spriteBlock.patternCell, 18) << "the page says so";
