@@ -25,6 +25,7 @@
 #include "support/DataTree.h"
 #include "support/ProgramFolder.h"
 #include "tests/game/areas/AreaParams.h"
+#include "tests/game/save/SaveFields.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -140,7 +141,8 @@ TEST(FullGame, AFiringShipThatCannotBeHitPlaysAreas1To5ThroughTheEndingToTheAfte
     EXPECT_EQ(gSaveHeader.unlock[kUnlockNormalClear], 1);
     EXPECT_EQ(gSaveHeader.unlock[kUnlockHardClear], 0);
     EXPECT_EQ(gSaveHeader.credits, 3);
-    EXPECT_TRUE(gSaveHeader == expected) << "the ending and the after-game flow changed more of the save";
+    EXPECT_PRED_FORMAT2(testing_support::SameSaveFields, gSaveHeader, expected)
+        << "what the ending and the after-game flow record";
   }
   SetDeathSpawns(previous);
 }

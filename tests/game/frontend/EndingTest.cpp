@@ -11,11 +11,13 @@
 #include "game/objects/ObjectRef.h"
 #include "game/screen/FadeMask.h"
 #include "tests/game/frontend/FrontEndWorld.h"
+#include "tests/game/save/SaveFields.h"
 
 namespace core_test {
 namespace {
 
 using G = CEnding2DGraphics;
+using testing_support::SameSaveFields;
 
 inline constexpr int32_t kW = PadButton(7);  // PAUSE
 
@@ -115,7 +117,7 @@ TEST_F(Ending, RecordsTheClearInTheSaveData) {
 
     auto* ending = new CEndingCtrl;
     Frame();
-    EXPECT_EQ(gSaveHeader, expected);
+    EXPECT_PRED_FORMAT2(SameSaveFields, gSaveHeader, expected);
     EXPECT_EQ(ending->State(), CEndingCtrl::kCreditRoll);
     DestroyAllObjects();
   }

@@ -49,6 +49,7 @@
 #include "game/system/GameGlobals.h"
 #include "game/system/PadBits.h"
 #include "support/ProgramFolder.h"
+#include "tests/game/save/SaveFields.h"
 #include "tests/game/scenes/SceneWorld.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
@@ -473,6 +474,8 @@ TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPag
 namespace replay_end_test {
 namespace {
 
+using testing_support::SameSaveFields;
+
 // A full game played back to its end: the final boss, in a playback, shows
 // the game-over caption instead of asking for the ending (its own test
 // holds the choice), and the caption goes back to the title. Neither the
@@ -512,7 +515,7 @@ TEST(ReplayEnd, AFullGamePlayedBackToTheFinalBossesEndGoesToTheTitleAndRecordsNo
   game.Step();
   EXPECT_EQ(gCurrentScene, kSceneTitle);
   EXPECT_EQ(harness::CountObjects<CEndingCtrl>(), 0u);
-  EXPECT_TRUE(gSaveHeader == before) << "the playback changed the save";
+  EXPECT_PRED_FORMAT2(SameSaveFields, gSaveHeader, before) << "the playback changed the save";
 }
 
 }  // namespace

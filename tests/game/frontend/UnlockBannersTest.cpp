@@ -9,6 +9,7 @@
 #include "game/frontend/Ending.h"
 #include "game/objects/ObjectRef.h"
 #include "tests/game/frontend/FrontEndWorld.h"
+#include "tests/game/save/SaveFields.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -16,6 +17,7 @@ namespace core_test {
 namespace {
 
 using U = CUnlockAchievement;
+using testing_support::SameSaveFields;
 
 class UnlockBanners : public FrontEndWorld {
  protected:
@@ -59,7 +61,7 @@ TEST_F(UnlockBanners, EveryNewFlagInTurnAndSixHundredFramesApart) {
       {5400, kBannerOneCreditReturnShot},
   };
   EXPECT_EQ(Announced(7000), expected);
-  EXPECT_EQ(gAnnouncedHeader, gSaveHeader) << "everything is known now";
+  EXPECT_PRED_FORMAT2(SameSaveFields, gAnnouncedHeader, gSaveHeader) << "everything is known now";
 }
 
 TEST_F(UnlockBanners, AFlagSetDuringTheGapWaitsForItsEnd) {

@@ -35,12 +35,14 @@
 #include "support/DataTree.h"
 #include "support/TempDir.h"
 #include "tests/game/save/ReplayFolder.h"
+#include "tests/game/save/SaveFields.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/RegressionRun.h"
 
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::SameSaveFields;
 using testing_support::WriteBytes;
 
 constexpr int64_t kFrames = 6000;
@@ -188,7 +190,7 @@ TEST_F(ReplayRecordedRun, APlaybackOfTheSavedGameMatchesItsRecordingAtEveryCheck
   // game ends and the title comes back, having recorded nothing.
   EXPECT_EQ(played.lastShipLost, -1);
   EXPECT_GT(played.titleRequested, recorded.lastShipLost);
-  EXPECT_EQ(gSaveHeader, before);
+  EXPECT_PRED_FORMAT2(SameSaveFields, gSaveHeader, before);
   EXPECT_EQ(harness::CompareWithDigestFile(played.digests, runs_ + "/replay_game.digest"), "");
 }
 

@@ -11,9 +11,11 @@
 #include "game/save/SaveData.h"
 #include "platform/os/AtomicFile.h"
 #include "support/ProgramFolder.h"
+#include "tests/game/save/SaveFields.h"
 
 using testing_support::ReadBytes;
 using testing_support::ReadText;
+using testing_support::SameSaveFields;
 using testing_support::WriteBytes;
 using Bytes = std::vector<uint8_t>;
 
@@ -104,7 +106,7 @@ class SaveDataTest : public ::testing::Test {
   }
 
   void ExpectDefaults() const {
-    EXPECT_EQ(gSaveHeader, DefaultHeader());
+    EXPECT_PRED_FORMAT2(SameSaveFields, gSaveHeader, DefaultHeader());
     for (int i = 0; i < kRankingEntryCount; ++i) ASSERT_EQ(gRankingTable[i], DefaultEntry(i / 320)) << i;
   }
 
@@ -115,7 +117,7 @@ TEST_F(SaveDataTest, FirstStartKeepsDefaultsAndWritesThemAtExit) {
   gAnnounceGap = 77;
   InitSaveData();
   ExpectDefaults();
-  EXPECT_EQ(gAnnouncedHeader, gSaveHeader);
+  EXPECT_PRED_FORMAT2(SameSaveFields, gAnnouncedHeader, gSaveHeader);
   EXPECT_EQ(gAnnounceGap, 0);
 
   ASSERT_TRUE(WriteSaveData());
@@ -203,7 +205,7 @@ TEST_F(SaveDataTest, LoadThenWriteIsByteIdenticalAndKeepsThePreviousFile) {
   WriteBytes(SavePath(), original);
   InitSaveData();
   EXPECT_EQ(gSaveHeader.credits, 9);
-  EXPECT_EQ(gAnnouncedHeader, gSaveHeader);
+  EXPECT_PRED_FORMAT2(SameSaveFields, gAnnouncedHeader, gSaveHeader);
   ASSERT_TRUE(WriteSaveData());
   EXPECT_EQ(ReadBytes(SavePath()), original);
 
@@ -514,7 +516,7 @@ TEST(ValidateSaveData, RulesInOrder) {
     c.expected(expected);
     gSaveHeader = input;
     ValidateSaveData();
-    EXPECT_EQ(gSaveHeader, expected);
+    EXPECT_PRED_FORMAT2(SameSaveFields, gSaveHeader, expected);
   }
 }
 
