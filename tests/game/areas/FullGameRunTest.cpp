@@ -6,12 +6,19 @@
 // the after-game flow, which adds the full game's credit. No digest: the
 // areas' own runs keep theirs. The normal build's alone, as the idle
 // whole-area runs are (tests/harness/AreaRun.h).
+//
+// The whole game starts from a save never cleared, where a clear counter set
+// to 1 looks the same as one counted up from 0: a second, short run hands a
+// full game over to the ending at once, on a save that holds a first clear
+// already, and plays the ending and the after-game flow as the game makes
+// them (both builds).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
+#include "game/areas/common/StageController.h"
 #include "game/frontend/ContinueScreen.h"
 #include "game/frontend/Ending.h"
 #include "game/frontend/NameEntry.h"
@@ -151,3 +158,91 @@ TEST(FullGame, AFiringShipThatCannotBeHitPlaysAreas1To5ThroughTheEndingToTheAfte
 }  // namespace area_test
 
 #endif  // KORVANTH_SANITIZED
+
+namespace area_test {
+namespace {
+
+using testing_support::SameSaveFields;
+
+// The last area's end, at once: the stage hands the full game over to the
+// ending in its first frame, as the final area's stage does once its boss is
+// down.
+class StageAtItsEnd final : public CStageController {
+ public:
+  explicit StageAtItsEnd(int32_t scene) : CStageController(scene, ViewYaw::kKept) {}
+
+ protected:
+  void Script() override {
+    if (SubState() == 0 && HandOver(kSceneEnding, 4)) SubState() = 1;
+  }
+};
+
+void MakeStageAtItsEnd(int32_t scene) { new StageAtItsEnd(scene); }
+
+TEST(FullGameEnding, ASecondClearOnNormalIsCountedOnTheFirstAndMaySkipTheEnding) {
+  struct Case {
+    const char* what;
+    uint8_t oneCreditBefore;  // the first clear's one-credit flag
+    int32_t continued;        // continues this game took
+  };
+  const Case cases[] = {
+      {"on one credit, after a first clear that took a continue", 0, 0},
+      {"after a continue, the first clear on one credit", 1, 1},
+  };
+  constexpr int32_t kNormal = 1;  // the slot of NORMAL ORIGINAL without return shot
+  // PAUSE pressed in the ending's 100th frame, well past the 61 frames a
+  // skip waits for.
+  constexpr int64_t kPressedAt = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScopedProgramFolder folder;
+    harness::GameHarness game({.area = 0,
+                               .playScene = &MakeStageAtItsEnd,
+                               .gameScenes = {kSceneEnding, kSceneAfterGame},
+                               .draw = harness::DrawMode::kDrop});
+    // The save as a first NORMAL clear left it (area 5 reached, the NORMAL
+    // clear's unlock, not the HARD one), this game's play counted.
+    SaveHeader& save = gSaveHeader;
+    save.highestArea = 4;
+    save.playCount[kNormal] = 2;
+    save.gameCleared = 1;
+    save.clearCount[kNormal] = 1;
+    save.oneCreditClear[kNormal] = c.oneCreditBefore;
+    save.unlock[kUnlockNormalClear] = 1;
+    save.unlock[kUnlockHardClear] = 0;
+    save.credits = 2;
+    const SaveHeader before = save;
+    gGameState->continued = c.continued;
+    ASSERT_EQ(gGameState->SaveSlot(), kNormal);
+
+    int64_t endingFrom = -1, afterGameAskedFor = -1;
+    bool nameEntry = false;
+    while (!nameEntry && game.Frame() < 1000) {
+      if (endingFrom > 0 && game.Frame() == endingFrom + kPressedAt - 2)
+        game.HoldPad(harness::GameHarness::MappedButton("PAUSE"));
+      if (endingFrom > 0 && game.Frame() == endingFrom + kPressedAt - 1) game.HoldPad(0);
+      game.Step();
+      if (gCurrentScene == kSceneEnding && endingFrom < 0) endingFrom = game.Frame();
+      if (gSceneRequest == kSceneAfterGame && afterGameAskedFor < 0) afterGameAskedFor = game.Frame();
+      nameEntry = gCurrentScene == kSceneAfterGame && harness::CountObjects<CNameEntryCtrl>() > 0;
+    }
+    ASSERT_GT(endingFrom, 0) << "no ending";
+    ASSERT_TRUE(nameEntry) << "no after-game name entry by frame " << game.Frame();
+    // The skip: the closing image in the frame of the press, 556 frames
+    // with it, the fade's start and its 30 frames.
+    EXPECT_EQ(afterGameAskedFor - endingFrom + 1, kPressedAt + 556 + 1 + 30) << "an earlier clear lets PAUSE skip";
+
+    // One more clear in the NORMAL slot, counted on the first; the
+    // one-credit flag set by a game without a continue and kept after one;
+    // the cleared flag and the NORMAL clear's unlock as they were; the full
+    // game's credit.
+    SaveHeader expected = before;
+    expected.clearCount[kNormal] = 2;
+    expected.oneCreditClear[kNormal] = 1;
+    expected.credits = 3;
+    EXPECT_PRED_FORMAT2(SameSaveFields, gSaveHeader, expected);
+  }
+}
+
+}  // namespace
+}  // namespace area_test
