@@ -37,6 +37,12 @@ using T = CBG004_BgObject;
 // leaves its scroll speed and height to the test.
 constexpr int32_t kQuietPhase = 12;
 
+// Where the scroll stops, over the boss's shaft.
+constexpr float kStopZ = -5280.0f;
+// The shaft cover's beams, by the frames since it was laid: full from 512,
+// narrowing from 576, over by 640.
+constexpr int32_t kBeamFrom = 512, kBeamFadeFrom = 576, kBeamUntil = 640;
+
 // Area 4 made as the scene switch makes it, its set-up run, then held
 // still: the master laid its sea and waits in sub-phase 1.
 struct Stage {
@@ -171,14 +177,14 @@ TEST(Area4ScrollMaster, BrakesToAStopExactlyOverTheShaftAndBringsOneBoss) {
     }
   }
   ASSERT_EQ(s.master->SubPhase(), M::kStopped);
-  EXPECT_EQ(s.master->Z(), M::kStopZ) << "exactly";
+  EXPECT_EQ(s.master->Z(), kStopZ) << "exactly";
   EXPECT_EQ(s.stage->Scroll().z, 0.0f);
   EXPECT_EQ(gStagePhase, CBGArea004::kBossPhase);
   EXPECT_EQ(s.stage->SubState(), 1);
   EXPECT_EQ(s.stage->Counter(), 0) << "the stage's step ran first in the frame; the stop restarts its counter";
   EXPECT_EQ(FindObjects<GSBoss04>(GSBoss04::kController).size(), 1u);
   s.game.Step(100);
-  EXPECT_EQ(s.master->Z(), M::kStopZ) << "the scenery stands still for the fight";
+  EXPECT_EQ(s.master->Z(), kStopZ) << "the scenery stands still for the fight";
   EXPECT_EQ(FindObjects<GSBoss04>(GSBoss04::kController).size(), 1u) << "made once";
 }
 
@@ -187,7 +193,7 @@ TEST(Area4ScrollMaster, BrakesToAStopExactlyOverTheShaftAndBringsOneBoss) {
 // (kSetPieceDone) is the boss beaten, and only in the fight.
 TEST(Area4ScrollMaster, TheBeatenBossEndsTheScriptAndTheMasterGoesWithItsTiles) {
   Stage s;
-  s.SetMaster(M::kStopped, M::kStopZ);
+  s.SetMaster(M::kStopped, kStopZ);
   gStagePhase = CBGArea004::kBrakingPhase;
   s.stage->Signal(StageSignal::kSetPieceDone);
   EXPECT_EQ(gStagePhase, CBGArea004::kBrakingPhase) << "no report before the fight";
@@ -335,14 +341,14 @@ TEST(Area4Scenery, TheShaftCoverBeamsFrom512FramesAfterItIsLaidAndNarrowsOutOver
     const size_t heads = CountObjects<CEneyBeam>(kBeamHeadRising);
     if (heads > 0) beamFrames[frame] = static_cast<int>(heads);
     if (s.game.SoundCount(kSeCannon2) > cannon2) {
-      EXPECT_EQ(frame, CBG004_BgObject::kBeamFrom);
+      EXPECT_EQ(frame, kBeamFrom);
     }
   }
   ASSERT_FALSE(beamFrames.empty());
-  EXPECT_EQ(beamFrames.begin()->first, CBG004_BgObject::kBeamFrom);
+  EXPECT_EQ(beamFrames.begin()->first, kBeamFrom);
   EXPECT_EQ(beamFrames.begin()->second, 2) << "two beams";
-  EXPECT_GE(beamFrames.rbegin()->first, CBG004_BgObject::kBeamFadeFrom + 49);
-  EXPECT_LT(beamFrames.rbegin()->first, CBG004_BgObject::kBeamUntil);
+  EXPECT_GE(beamFrames.rbegin()->first, kBeamFadeFrom + 49);
+  EXPECT_LT(beamFrames.rbegin()->first, kBeamUntil);
   EXPECT_LE(cover->workFloat[T::kBeamWidth], 0.0f + 1e-5f);
 }
 

@@ -54,6 +54,10 @@ class NotingTrack : public zet::CzetMusic {
 
 E* MakeSatellite() { return dynamic_cast<E*>(MakeGEnemyA04E01(E::kSatellite, 0)); }
 
+// The satellite halts the enemy map on its frame 31 and lets it go on its
+// frame 301.
+constexpr int64_t kMapHaltFrame = 31, kMapGoesOnFrame = 301;
+
 TEST(GEnemyA04E01, HaltsTheMapOnItsFrames31To300AndChangesTheMusicOnce) {
   GameHarness game({.area = 4, .shipCannotBeHit = true});
   std::vector<std::string> music;
@@ -73,7 +77,7 @@ TEST(GEnemyA04E01, HaltsTheMapOnItsFrames31To300AndChangesTheMusicOnce) {
     if (gMapScrollEnabled != was) changes.push_back(f);
     was = gMapScrollEnabled;
   }
-  EXPECT_EQ(changes, (std::vector<int64_t>{E::kMapHaltFrame, E::kMapGoesOnFrame}));
+  EXPECT_EQ(changes, (std::vector<int64_t>{kMapHaltFrame, kMapGoesOnFrame}));
   EXPECT_EQ(music, (std::vector<std::string>{"area track stops at 31", "third track plays at 31"}));
   EXPECT_EQ(satellite.Live(), nullptr) << "gone after its beam's fade";
   EXPECT_EQ(OfKind(E::kStrikeTimeline).size(), 1u);
@@ -105,7 +109,7 @@ TEST(GEnemyA04E01, LeavesTheMapToAFightOrToWhoeverHaltedItFirst) {
       gStagePhase = c.stagePhase;
     }
     E* satellite = MakeSatellite();
-    for (int64_t f = 1; f < E::kMapGoesOnFrame; ++f) {
+    for (int64_t f = 1; f < kMapGoesOnFrame; ++f) {
       game.Step();
       if (f == c.haltedByOtherAt) gMapScrollEnabled = 0;
     }
@@ -212,15 +216,15 @@ TEST(GEnemyA04E01, TheHomingStrikeIsNimbleWhileItSpeedsUpAndSluggishWhileItSlows
     game.Step();
     float turn = std::fabs(strike->workFloat[E::kHeading] - before);
     turn = std::fmin(turn, 2.0f - turn);  // across the wrap
-    const bool nimble = c % E::kSpeedCycle < E::kSpeedCycle / 2;
+    const bool nimble = c % 256 < 128;
     float& fastest = nimble ? fastestNimbleTurn : fastestSluggishTurn;
     fastest = std::fmax(fastest, turn);
-    speed += nimble ? E::kSpeedStep : -E::kSpeedStep;
+    speed += nimble ? 0.001f : -0.001f;
     EXPECT_NEAR(strike->workFloat[E::kSpeed], speed, 1e-4f) << c;
     ASSERT_GE(CountObjects<CEneyBeam>(kBeamHeadHeavy), 1u) << c;
   }
-  EXPECT_NEAR(fastestNimbleTurn, E::kNimbleTurn, 1e-5f);
-  EXPECT_NEAR(fastestSluggishTurn, E::kSluggishTurn, 1e-5f);
+  EXPECT_NEAR(fastestNimbleTurn, 0.0075f, 1e-5f);
+  EXPECT_NEAR(fastestSluggishTurn, 0.003f, 1e-5f);
 }
 
 // The star dome and the earth are opaque nearer to the eye than 28.8,

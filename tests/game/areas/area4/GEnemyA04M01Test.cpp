@@ -219,7 +219,7 @@ TEST(GEnemyA04M01, TheRisingGunshipFiresFourTwinVolleysFasterEachTime) {
   EXPECT_EQ(gunship->GetY(), 0.0f);
   ASSERT_EQ(speeds.size(), 8u);
   for (size_t i = 0; i < speeds.size(); ++i)
-    EXPECT_NEAR(speeds[i], M::kVolleySpeed + M::kVolleySpeedStep * static_cast<float>(i / 2), 1e-4f) << i;
+    EXPECT_NEAR(speeds[i], 0.15f + 0.025f * static_cast<float>(i / 2), 1e-4f) << "bullet " << i;
 }
 
 // The convoy caller keeps the extra wave shut until the third of its

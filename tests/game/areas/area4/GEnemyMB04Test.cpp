@@ -32,6 +32,14 @@ using K = GEnemyMB04;
 // Where a box keeps its offset on its parent.
 constexpr int kBoxOffsetZ = 13;
 
+// The fight's timers, as the mid-boss is timed: its attack cycle, five of
+// which end the fight, the blade-battery waves within the first 768 frames
+// of a cycle; the wreck's sides blowing up at its frames 120 and 160, and
+// itself at 240; the flight off after the time limit.
+constexpr int32_t kCycleFrames = 1152, kCyclesToTimeOut = 5, kBatteriesUntil = 768;
+constexpr int32_t kLeftBlowsUpFrame = 120, kRightBlowsUpFrame = 160, kWreckFrames = 240;
+constexpr int32_t kLeaveFrames = 240;
+
 // Every kind as its row builds it: figures, hit boxes, how it hangs on the
 // object it is given, where it starts.
 TEST(GEnemyMB04, ConstructionTable) {
@@ -162,8 +170,8 @@ TEST(GEnemyMB04, FiveCyclesEndTheFightWithoutAKillAndTheBodyFliesOff) {
   K* body = FindObject<K>(K::kBody);
   ASSERT_NE(body, nullptr);
   body->workInt[K::kState] = K::kAttack;
-  body->workInt[K::kCounter] = K::kCycleFrames - 2;
-  body->workInt[K::kCycles] = K::kTimeLimitCycles - 1;
+  body->workInt[K::kCounter] = kCycleFrames - 2;
+  body->workInt[K::kCycles] = kCyclesToTimeOut - 1;
   body->hitFlags.shotHit = body->hitFlags.blastHit = kHitTakesDamage;
   game.Step();
   EXPECT_EQ(body->State(), K::kAttack) << "frame 1150";
@@ -175,7 +183,7 @@ TEST(GEnemyMB04, FiveCyclesEndTheFightWithoutAKillAndTheBodyFliesOff) {
   EXPECT_EQ(body->State(), K::kLeaving);
   EXPECT_EQ(controller->State(), K::kEnding);
   const int32_t score = gGameState->score;
-  game.Step(K::kLeaveFrames - 1);
+  game.Step(kLeaveFrames - 1);
   EXPECT_NE(FindObject<K>(K::kBody), nullptr);
   EXPECT_GT(body->GetZ(), 8.0f) << "up the field";
   game.Step();
@@ -217,16 +225,16 @@ TEST(GEnemyMB04, TheWreckBlowsUpItsLeftSideAt120ItsRightAt160AndItselfAt240) {
   body->life = 0;
   game.Step(2);  // the kill, the wreck's first frame
   std::vector<int32_t> leftGone, rightGone;
-  for (int32_t f = 1; f <= K::kWreckFrames; ++f) {
+  for (int32_t f = 1; f <= kWreckFrames; ++f) {
     game.Step();
     if (leftGone.empty() && CountObjects<K>(K::kLeftArm) == 0) leftGone.push_back(f);
     if (rightGone.empty() && CountObjects<K>(K::kRightArm) == 0) rightGone.push_back(f);
-    if (f == K::kWreckFrames - 1) {
+    if (f == kWreckFrames - 1) {
       EXPECT_NE(FindObject<K>(K::kWreck), nullptr);
     }
   }
-  EXPECT_EQ(leftGone, std::vector<int32_t>{K::kLeftBlowsUpFrame}) << "in the frame the wreck says so";
-  EXPECT_EQ(rightGone, std::vector<int32_t>{K::kRightBlowsUpFrame});
+  EXPECT_EQ(leftGone, std::vector<int32_t>{kLeftBlowsUpFrame}) << "in the frame the wreck says so";
+  EXPECT_EQ(rightGone, std::vector<int32_t>{kRightBlowsUpFrame});
   EXPECT_EQ(FindObject<K>(K::kWreck), nullptr);
   EXPECT_EQ(CountObjects<K>(K::kLeftSegmentOuter) + CountObjects<K>(K::kRightSegmentInner), 0u);
 }
@@ -242,7 +250,7 @@ TEST(GEnemyMB04, BladeBatteriesComeInWavesOfThreeByDifficulty) {
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
     AttackingBody(game, 0, 1);
     std::vector<int32_t> waves;
-    for (int32_t f = 0; f < K::kBatteriesUntil + 10; ++f) {
+    for (int32_t f = 0; f < kBatteriesUntil + 10; ++f) {
       game.Step();
       // A battery's first move turns it by 0.02.
       size_t made = 0;

@@ -44,6 +44,17 @@ using M = CBG004_BgObjMst;
 // A phase the stage's script never enters: it leaves the fight alone.
 constexpr int32_t kQuietPhase = 12;
 
+// The fight's timers and counts, as the boss is timed: its entrance, its
+// phases' cycles, five of which end a phase, the burning of a beaten body
+// and the climb of one that flies off, the hatch after either end; its tail
+// of eight segments.
+constexpr int32_t kEntranceLasts = 225;
+constexpr int32_t kArmCycleFrames = 1300, kFrontCycleFrames = 1200, kFinalCycleFrames = 1620;
+constexpr int32_t kCyclesToTimeOut = 5;
+constexpr int32_t kBurnFrames = 420, kFlyOffFrames = 120;
+constexpr int32_t kHatchAfter = 120;
+constexpr int32_t kTailSegments = 8;
+
 // Area 4's stage with its scroll master stopped over the shaft, the boss's
 // controller made by it, and an idle ship that nothing can hit.
 struct Fight {
@@ -318,7 +329,7 @@ TEST(GSBoss04, TheEntranceLasts225FramesAndUnfoldsTheArmsOnItsFiftieth) {
     f.Step();
     ++entranceFrames;
   }
-  EXPECT_EQ(entranceFrames, B::kEntranceFrames);
+  EXPECT_EQ(entranceFrames, kEntranceLasts) << "the entrance's frames";
   EXPECT_EQ(unfoldFrame, 50);
   EXPECT_EQ(f.body->State(), B::kArmPhase);
   EXPECT_EQ(f.body->armPhase, B::kArmsAttack);
@@ -329,11 +340,12 @@ TEST(GSBoss04, TheEntranceLasts225FramesAndUnfoldsTheArmsOnItsFiftieth) {
 // both ways reset the words for the next phase.
 TEST(GSBoss04, PartsDownTwoOrFiveCyclesEndTheArmAndFrontPhases) {
   struct Case {
+    const char* what;
     int32_t phase, next, cycle;
   };
-  for (const Case c :
-       {Case{B::kArmPhase, B::kReturn, B::kArmCycle}, Case{B::kFrontPhase, B::kTransition, B::kFrontCycle}}) {
-    SCOPED_TRACE(c.phase);
+  for (const Case c : {Case{"the arm phase", B::kArmPhase, B::kReturn, kArmCycleFrames},
+                       Case{"the front phase", B::kFrontPhase, B::kTransition, kFrontCycleFrames}}) {
+    SCOPED_TRACE(c.what);
     {
       Fight f;
       ASSERT_TRUE(f.ToState(c.phase));
@@ -349,12 +361,12 @@ TEST(GSBoss04, PartsDownTwoOrFiveCyclesEndTheArmAndFrontPhases) {
     {
       Fight f;
       ASSERT_TRUE(f.ToState(c.phase));
-      f.body->cycleCount = 4;
+      f.body->cycleCount = kCyclesToTimeOut - 1;
       f.body->workInt[B::kFrame] = c.cycle - 1;
       f.Step();
-      EXPECT_EQ(f.body->State(), c.phase);
+      EXPECT_EQ(f.body->State(), c.phase) << "the fifth cycle's frame " << c.cycle - 1;
       f.Step();
-      EXPECT_EQ(f.body->State(), c.next) << "the fifth cycle's end";
+      EXPECT_EQ(f.body->State(), c.next) << "the fifth cycle ends on its frame " << c.cycle;
       EXPECT_EQ(f.body->cycleCount, 0);
     }
   }
@@ -414,11 +426,12 @@ TEST(GSBoss04, BothEndsMoveTheControllerAndTheMasterOnOnceAndOpenTheHatch) {
     if (beaten) {
       f.body->life = 0;
     } else {
-      f.body->cycleCount = 4;
-      f.body->workInt[B::kFrame] = B::kFinalCycle;
+      f.body->cycleCount = kCyclesToTimeOut - 1;
+      f.body->workInt[B::kFrame] = kFinalCycleFrames;
     }
     f.Step();
-    ASSERT_EQ(f.body->kind, B::kEnd);
+    ASSERT_EQ(f.body->kind, B::kEnd) << (beaten ? "life 0 ends the fight"
+                                                : "the fifth final cycle ends the fight on its frame 1620");
     EXPECT_EQ(f.body->State(), beaten ? B::kDestroyed : B::kTimedOut);
     f.Step();
     EXPECT_EQ(f.controller->State(), B::kEndBegins);
@@ -428,14 +441,14 @@ TEST(GSBoss04, BothEndsMoveTheControllerAndTheMasterOnOnceAndOpenTheHatch) {
     ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kGone); }));
     const int64_t ended = f.game.Frame();
     // From the burning's (or the climb's) frame 0 to the frame that ends it.
-    EXPECT_EQ(ended - endBegan, beaten ? B::kBurnFrames : B::kFlyOffFrames);
+    EXPECT_EQ(ended - endBegan, beaten ? kBurnFrames : kFlyOffFrames) << "the frames the end plays";
     EXPECT_EQ(f.body->modelBlock.scale, 0.0f);
     ASSERT_TRUE(f.StepUntil([&] { return !f.controller; }, 1000));
     EXPECT_EQ(f.controllerStates,
               (std::vector<int32_t>{B::kFighting, B::kEndBegins, B::kEnding, B::kEndPlayed, B::kLingering}));
     ASSERT_EQ(f.masterSteps.size(), 2u) << "to 13, then to 14 as it goes";
     EXPECT_EQ(f.masterSteps[0], ended + 1);
-    EXPECT_EQ(f.hatchFrame, f.masterSteps[0] + B::kHatchFrame);
+    EXPECT_EQ(f.hatchFrame, f.masterSteps[0] + kHatchAfter) << "the hatch, 120 frames after the master moves on";
     // Made on the hatch's first frame, they slide shut over 100 more.
     EXPECT_EQ(f.doorsShut, f.hatchFrame + 101) << "the doors slide, they do not jump";
     EXPECT_EQ(f.hatches, 1u);
@@ -456,7 +469,7 @@ TEST(GSBoss04, TheShaftLevelsOutAndFadesForEitherEnd) {
     if (beaten) {
       f.body->life = 0;
     } else {
-      f.body->cycleCount = B::kTimeOutCycles;
+      f.body->cycleCount = kCyclesToTimeOut;
     }
     ASSERT_TRUE(f.StepUntil([&] { return pivot->State() == P::kLevelling; }, 10));
     ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kGone); }));
@@ -539,7 +552,7 @@ TEST(GSBoss04, AnArmBreaksOnceOnlyWhileItTakesDamage) {
   EXPECT_EQ(f.body->partsDown, 1) << "once";
   EXPECT_LE(FindObjects<CEnemyItem>().size(), itemsAfter);
   // The arm phase ends on time with the right arm whole: it does not break.
-  f.body->cycleCount = B::kTimeOutCycles;
+  f.body->cycleCount = kCyclesToTimeOut;
   ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kReturn); }));
   f.Step(30);
   EXPECT_EQ(ModelSlot(right), kModelA4BossArmRight);
@@ -655,7 +668,7 @@ TEST(GSBoss04, EveryArmLinkStaysFiniteThroughTheArmPhases) {
     return true;
   };
   std::set<int32_t> phases;
-  for (int32_t frame = 0; frame < B::kArmCycle + 20; ++frame) {
+  for (int32_t frame = 0; frame < kArmCycleFrames + 20; ++frame) {
     f.Step();
     phases.insert(f.body->armPhase);
     ASSERT_TRUE(finite()) << "arm phase " << f.body->armPhase << ", frame " << frame;
@@ -736,7 +749,7 @@ TEST(GSBoss04, TheTailBlowsUpFromTheTipToTheRoot) {
   ASSERT_TRUE(f.StepUntil([&] { return FindObjects<P>(P::kPincerOuter).size() == 2; }, 200));
   std::map<int32_t, ObjectRef<P>> segments;
   for (P* s : FindObjects<P>(P::kTailSegment)) segments[s->workInt[P::kSide]] = s;
-  ASSERT_EQ(segments.size(), static_cast<size_t>(P::kTailSegments));
+  ASSERT_EQ(segments.size(), static_cast<size_t>(kTailSegments));
   ObjectRef<P> pincer(f.Part(P::kPincerBase));
   f.body->life = 0;
   std::map<int32_t, int32_t> goneAt;
