@@ -27,6 +27,7 @@
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area4/FiredShots.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -561,92 +562,190 @@ TEST(GSBoss04, AnArmBreaksOnceOnlyWhileItTakesDamage) {
   EXPECT_EQ(f.body->partsDown, 0);
 }
 
-// What the difficulty changes of the boss's fire, a phase at a time: in an
-// arm cycle the arms' fans (four volleys in each of an arm's three windows,
-// none on easy, six bullets, eight on hard) and a broken arm's three rings
-// (16 directions, one, two or three bullets each); in a front cycle the
-// body's sweep (four bullets every 16, 8 or 4 frames of 160 to 279) and
-// the twelve firing links (kind 11, every 32 or 16 frames of 380 to 699,
-// none on easy); in a final cycle a side cannon whose battery is down (a
-// fan every 16 frames of 120 to 439: one bullet, three, two rows of three)
-// and the tail's eight segments (a fan of five when the frame mod 64, 48 or
-// 32 is twice the segment's index, 1100 to 1399).
+// What the difficulty changes of the boss's fire, a phase at a time, with
+// the figures each volley is fired with: in an arm cycle the arms' fans
+// (four volleys in each of an arm's three windows, none on easy; six
+// bullets, at 0.6 and at 0.6625 on the aim and 0.9 either side of it, on
+// hard two more at 0.6625 0.8 either side) and a broken arm's three rings
+// (16 directions; 0.35, from normal on 0.28 as well, on hard 0.21 as
+// well); in a front cycle the body's sweep (two bullets at 0.35 and two at
+// 0.25 every 16, 8 or 4 frames of 160 to 279) and the twelve firing links
+// (a bullet at 0.135 each, every 32 or 16 frames of 380 to 699, none on
+// easy); in a final cycle a side cannon whose battery is down (a fan every
+// 16 frames of 120 to 439: one bullet at 0.3 straight down, from normal on
+// 0.25 either side as well, on hard a second row at 0.2375) and the tail's
+// eight segments (a fan of five, at 0.2 on the aim, 0.4 at 0.2 and 0.6 at
+// 0.4 either side, when the frame mod 64, 48 or 32 is twice the segment's
+// index, 1100 to 1399: the segments fire two frames apart, and the first
+// fires again 64, 48 or 32 frames after it last did).
 //
 // The arms and the tail swing past the lines beyond which a bullet is
 // dropped as it is made, so their volleys are counted by the sound each
-// plays (slot 40, one a frame), and a volley's size where it flew.
+// plays (slot 40, one a frame), and a volley's figures where it flew.
 TEST(GSBoss04, WhatTheDifficultyChanges) {
+  using area4_test::Shot;
+  using area4_test::Shots;
+  using Volleys = std::set<std::vector<Shot>>;
   struct Case {
     int32_t difficulty;
-    size_t armVolleys, armFan, rings, sweep, links, sideFans, tailVolleys;
+    size_t armVolleys;
+    std::vector<Shot> armFan;       // (heading from the aim, speed as fired)
+    std::map<float, size_t> rings;  // the three rings' bullets by speed as fired
+    int64_t sweepEvery;
+    size_t sweep;
+    int64_t linkEvery;  // 0: the links hold their fire
+    size_t links;
+    std::vector<Shot> sideFan;  // (heading, speed as fired)
+    int64_t tailEvery;
+    size_t tailVolleys;
   };
   const Case cases[] = {
-      {0, 0, 0, 3 * 16 * 1, 8 * 4, 0, 20 * 1, 34},
-      {1, 2 * 12, 6, 3 * 16 * 2, 15 * 4, 12 * 10, 20 * 3, 52},
-      {2, 2 * 12, 8, 3 * 16 * 3, 30 * 4, 12 * 20, 20 * 6, 74},
+      {0, 0, {}, {{0.35f, 3 * 16}}, 16, 8 * 4, 0, 0, Shots({{1.0f, 0.3f}}), 64, 34},
+      {1,
+       2 * 12,
+       Shots({{0.9f, 0.6f}, {0.0f, 0.6f}, {-0.9f, 0.6f}, {0.9f, 0.6625f}, {0.0f, 0.6625f}, {-0.9f, 0.6625f}}),
+       {{0.35f, 3 * 16}, {0.28f, 3 * 16}},
+       8,
+       15 * 4,
+       32,
+       12 * 10,
+       Shots({{1.0f, 0.3f}, {1.25f, 0.3f}, {0.75f, 0.3f}}),
+       48,
+       52},
+      {2,
+       2 * 12,
+       Shots({{0.9f, 0.6f},
+              {0.0f, 0.6f},
+              {-0.9f, 0.6f},
+              {0.9f, 0.6625f},
+              {0.0f, 0.6625f},
+              {-0.9f, 0.6625f},
+              {0.8f, 0.6625f},
+              {-0.8f, 0.6625f}}),
+       {{0.35f, 3 * 16}, {0.28f, 3 * 16}, {0.21f, 3 * 16}},
+       4,
+       30 * 4,
+       16,
+       12 * 20,
+       Shots({{1.0f, 0.3f}, {1.25f, 0.3f}, {0.75f, 0.3f}, {1.0f, 0.2375f}, {1.25f, 0.2375f}, {0.75f, 0.2375f}}),
+       32,
+       74},
   };
+  const Volleys tailFan = {Shots({{0.0f, 0.2f}, {0.2f, 0.4f}, {-0.2f, 0.4f}, {0.4f, 0.6f}, {-0.4f, 0.6f}})};
   const auto kinds = [](auto... wanted) {
     return [=](const CENormalAttack& b) { return ((b.kind == wanted) || ...); };
   };
+  // A volley's headings from the heading of its bullet that `middle` picks.
+  const auto turns = [](const std::vector<CENormalAttack*>& volley, auto middle) {
+    for (const CENormalAttack* b : volley) {
+      if (middle(*b)) return area4_test::TurnsOf(volley, area4_test::HeadingOf(*b));
+    }
+    return std::vector<Shot>{};
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE("difficulty " + area4_test::DifficultyName(c.difficulty));
     Fight f(c.difficulty);
-    const auto made = [&](int64_t frames, auto which) {
-      return harness::MadeWhileWith<CENormalAttack>([&] { f.Step(); }, frames, which);
+    // Frames whose step played sound 40, and the figures of the volleys of
+    // the kinds that flew in them.
+    struct Heard {
+      std::vector<int64_t> frames;
+      Volleys flew;
     };
-    // Frames whose step played sound 40, and the sizes of the volleys of the
-    // kinds that flew in them.
-    const auto volleys = [&](int64_t frames, auto which, std::set<size_t>& sizes) {
-      size_t n = 0;
+    const auto volleys = [&](int64_t frames, auto which, auto figures) {
+      Heard heard;
       for (int64_t i = 0; i < frames; ++i) {
         const harness::Snapshot<CENormalAttack> before;
         const int sounds = f.game.SoundCount(kSeEnemyBulletLarge);
         f.Step();
         if (f.game.SoundCount(kSeEnemyBulletLarge) == sounds) continue;
-        ++n;
-        if (const size_t flew = before.New(which).size(); flew > 0) sizes.insert(flew);
+        heard.frames.push_back(f.game.Frame());
+        if (const std::vector<CENormalAttack*> flew = before.New(which); !flew.empty()) {
+          heard.flew.insert(figures(flew));
+        }
       }
-      return n;
+      return heard;
     };
 
     ASSERT_TRUE(f.ToState(B::kArmPhase));
     ASSERT_TRUE(f.StepUntil([&] { return f.body->armPhase == B::kArmsAttacking; }, 500));
     // The arms' cycles from 750, past their windows (the last ends at 1260).
     for (int32_t arm : {P::kArmLeft, P::kArmRight}) f.Part(arm)->workInt[P::kSubCounter] = 750;
-    std::set<size_t> armFans;
-    EXPECT_EQ(volleys(515, kinds(5, 6), armFans), c.armVolleys);
-    EXPECT_EQ(armFans, c.armFan == 0 ? std::set<size_t>{} : std::set<size_t>{c.armFan});
+    const Heard arms = volleys(515, kinds(5, 6), [&](const std::vector<CENormalAttack*>& fan) {
+      return turns(fan, [](const CENormalAttack& b) { return b.kind == 6; });
+    });
+    EXPECT_EQ(arms.frames.size(), c.armVolleys) << "the arms' fans: volleys";
+    EXPECT_EQ(arms.flew, c.armFan.empty() ? Volleys{} : Volleys{c.armFan})
+        << "the arms' fans: (heading from the aim, speed as fired)";
     // Broken, the left arm's rings at 140, 220 and 300 of its cycle.
     f.Part(P::kArmLeft)->life = 0;
     f.Step();
     f.Part(P::kArmLeft)->workInt[P::kSubCounter] = 130;
-    EXPECT_EQ(made(180, kinds(2)), c.rings) << "the broken left arm's rings";
+    std::map<float, size_t> rings;
+    for (int64_t i = 0; i < 180; ++i) {
+      const harness::Snapshot<CENormalAttack> before;
+      f.Step();
+      for (const CENormalAttack* b : before.New(kinds(2))) ++rings[area4_test::SpeedOf(*b)];
+    }
+    EXPECT_EQ(rings, c.rings) << "the broken left arm's rings: bullets by speed as fired";
 
     // The front cycle's first 700 frames hold the sweep and the links' fire.
     ASSERT_TRUE(f.ToState(B::kFrontPhase));
     size_t sweep = 0, links = 0;
-    for (int32_t i = 0; i < 700; ++i) {
+    std::vector<int64_t> sweepFrames, linkFrames;
+    std::set<std::vector<float>> sweepSpeeds;
+    std::set<float> linkSpeeds;
+    for (int64_t i = 0; i < 700; ++i) {
       const harness::Snapshot<CENormalAttack> before;
       f.Step();
-      sweep += before.New(kinds(7)).size();
-      links += before.New(kinds(11)).size();
+      if (const std::vector<CENormalAttack*> burst = before.New(kinds(7)); !burst.empty()) {
+        sweep += burst.size();
+        sweepFrames.push_back(i);
+        sweepSpeeds.insert(area4_test::SpeedsOf(burst));
+      }
+      if (const std::vector<CENormalAttack*> slow = before.New(kinds(11)); !slow.empty()) {
+        links += slow.size();
+        linkFrames.push_back(i);
+        for (const CENormalAttack* b : slow) linkSpeeds.insert(area4_test::SpeedOf(*b));
+      }
     }
-    EXPECT_EQ(sweep, c.sweep);
-    EXPECT_EQ(links, c.links);
+    EXPECT_EQ(sweep, c.sweep) << "the sweep: bullets";
+    EXPECT_EQ(area4_test::Gaps(sweepFrames), std::set<int64_t>{c.sweepEvery}) << "the sweep: frames between bursts";
+    EXPECT_EQ(sweepSpeeds, std::set<std::vector<float>>{area4_test::Speeds({0.25f, 0.25f, 0.35f, 0.35f})})
+        << "the sweep: a burst's speeds as fired";
+    EXPECT_EQ(links, c.links) << "the links: bullets";
+    EXPECT_EQ(area4_test::Gaps(linkFrames), c.linkEvery == 0 ? std::set<int64_t>{} : std::set<int64_t>{c.linkEvery})
+        << "the links: frames between volleys";
+    EXPECT_EQ(linkSpeeds, c.links == 0 ? std::set<float>{} : std::set<float>{0.135f}) << "the links: speeds as fired";
 
     // The final cycle: the side cannons to its frame 440, then (past the
     // dive and the climb) the tail's fans of 1100 to 1399.
     ASSERT_TRUE(f.ToState(B::kFinalPhase));
     f.body->partsDown = B::kLeftBatteryDown;
-    size_t sideFans = 0;
-    while (f.body->Frame() < 440) sideFans += made(1, kinds(2));
-    EXPECT_EQ(sideFans, c.sideFans);
+    std::vector<int64_t> sideFrames;
+    size_t sideBullets = 0;
+    Volleys sideFans;
+    while (f.body->Frame() < 440) {
+      const harness::Snapshot<CENormalAttack> before;
+      f.Step();
+      const std::vector<CENormalAttack*> fan = before.New(kinds(2));
+      if (fan.empty()) continue;
+      sideFrames.push_back(f.game.Frame());
+      sideBullets += fan.size();
+      sideFans.insert(area4_test::ShotsOf(fan));
+    }
+    EXPECT_EQ(sideBullets, 20 * c.sideFan.size()) << "the side cannon: bullets";
+    EXPECT_EQ(area4_test::Gaps(sideFrames), std::set<int64_t>{16}) << "the side cannon: frames between fans";
+    EXPECT_EQ(sideFans, Volleys{c.sideFan}) << "the side cannon: a fan's (heading, speed as fired)";
     // The tail moves after the body: it sees the body's count already on.
     f.body->workInt[B::kFrame] = 1090;
     while (f.body->Frame() < 1099) f.Step();
-    std::set<size_t> tailFans;
-    EXPECT_EQ(volleys(300, kinds(2), tailFans), c.tailVolleys);
-    EXPECT_EQ(tailFans, std::set<size_t>{5});
+    const Heard tail = volleys(300, kinds(2), [&](const std::vector<CENormalAttack*>& fan) {
+      return turns(fan, [](const CENormalAttack& b) { return area4_test::SpeedOf(b) == 0.2f; });
+    });
+    EXPECT_EQ(tail.frames.size(), c.tailVolleys) << "the tail: fans";
+    EXPECT_EQ(area4_test::Gaps(tail.frames), (std::set<int64_t>{2, c.tailEvery - 14}))
+        << "the tail: frames between fans (segment to segment, the last to the first's next)";
+    EXPECT_EQ(tail.flew, tailFan) << "the tail: a fan's (heading from the aim, speed as fired)";
   }
 }
 
