@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "engine/render/DrawSink.h"
@@ -17,6 +19,7 @@
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area4/FiredShots.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -246,7 +249,7 @@ TEST(GEnemyMB04, BladeBatteriesComeInWavesOfThreeByDifficulty) {
   };
   const Case cases[] = {{0, {0, 384}}, {1, {0, 288, 576}}, {2, {0, 192, 384, 576}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.difficulty);
+    SCOPED_TRACE("difficulty " + area4_test::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
     AttackingBody(game, 0, 1);
     std::vector<int32_t> waves;
@@ -263,20 +266,22 @@ TEST(GEnemyMB04, BladeBatteriesComeInWavesOfThreeByDifficulty) {
         waves.push_back(f);
       }
     }
-    EXPECT_EQ(waves, c.waves);
+    EXPECT_EQ(waves, c.waves) << "the blade batteries: the frames of the cycle each wave is launched";
   }
 }
 
-// An arm's bullet stream, past its frame 160 and the body's 256, every 8th
-// frame: none on easy (the beams alone), one bullet a shot on normal, two on
-// hard. Both arms from frame 161 to 240: ten shots each.
+// An arm's bullet stream, past its frame 160 and the body's 256, a shot
+// every 8th frame: none on easy (the beams alone), one bullet a shot at
+// 0.175 on normal, on hard a second at 0.21. Both arms from frame 161 to
+// 240: ten shots each.
 TEST(GEnemyMB04, AnArmsBulletStreamByDifficulty) {
   struct Case {
     int32_t difficulty;
-    size_t fired;
+    std::map<float, size_t> fired;  // bullets by speed as fired
   };
-  for (const Case c : {Case{0, 0}, Case{1, 20}, Case{2, 40}}) {
-    SCOPED_TRACE(c.difficulty);
+  const Case cases[] = {{0, {}}, {1, {{0.175f, 20}}}, {2, {{0.175f, 20}, {0.21f, 20}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("difficulty " + area4_test::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
     K* body = AttackingBody(game, 300, 1);
     game.Step();
@@ -286,7 +291,18 @@ TEST(GEnemyMB04, AnArmsBulletStreamByDifficulty) {
       ASSERT_EQ(arm->workInt[K::kState], 2) << "attacking";
       arm->workInt[K::kCounter] = 160;
     }
-    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, 80, harness::OfKind{5}), c.fired);
+    std::map<float, size_t> fired;
+    std::vector<int64_t> shots;
+    for (int64_t f = 0; f < 80; ++f) {
+      const harness::Snapshot<CENormalAttack> before;
+      game.Step();
+      const std::vector<CENormalAttack*> made = before.New(harness::OfKind{5});
+      if (!made.empty()) shots.push_back(f);
+      for (const CENormalAttack* b : made) ++fired[area4_test::SpeedOf(*b)];
+    }
+    EXPECT_EQ(fired, c.fired) << "the arms' streams: bullets by speed as fired";
+    EXPECT_EQ(area4_test::Gaps(shots), c.fired.empty() ? std::set<int64_t>{} : std::set<int64_t>{8})
+        << "the arms' streams: frames between shots";
   }
 }
 
