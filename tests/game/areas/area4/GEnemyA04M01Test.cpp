@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawSink.h"
@@ -18,7 +20,9 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace gea04m01_test {
@@ -75,15 +79,17 @@ TEST(GEnemyA04M01, ConstructionTable) {
 
 // Placed in the middle column it counts as the right side: it comes in
 // upside down, rolls level and slides to x = 4; it opens its hatch 10
-// frames into its attack and fires its homing lasers once (three times on
-// hard), then climbs away.
+// frames into its attack and fires its homing lasers (a pair, at 0.25,
+// turning at most 0.01 a frame) once, at 160 (on hard at 120 and 140 as
+// well), then climbs away at 240.
 TEST(GEnemyA04M01, TheMissileCarrierFiresItsLasersOnceOrThreeTimesOnHard) {
+  constexpr int32_t kHatchOpens = 10, kLeaves = 240;
   struct Case {
     int32_t difficulty;
-    int volleys;
+    std::vector<int32_t> volleys;  // the attack's frames
   };
-  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, 3}}) {
-    SCOPED_TRACE(c.difficulty);
+  for (const Case& c : {Case{0, {160}}, Case{1, {160}}, Case{2, {120, 140, 160}}}) {
+    SCOPED_TRACE("the missile carrier, difficulty " + area4_test::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
     auto* carrier = new M(M::kMissileCarrier, kMiddleColumn);
     game.Step();
@@ -95,11 +101,28 @@ TEST(GEnemyA04M01, TheMissileCarrierFiresItsLasersOnceOrThreeTimesOnHard) {
     EXPECT_GT(carrier->GetX(), 3.5f) << "on its way to x = 4";
     EXPECT_LT(carrier->GetX(), 4.0f);
     EXPECT_EQ(carrier->modelBlock.roll, 0.0f);
-    game.Step(M::kHatchOpensFrame + 1);
-    EXPECT_EQ(carrier->workInt[M::kSignal], 1) << "the hatch is told to open";
-    game.Step(M::kLeavesFrame - M::kHatchOpensFrame);
-    EXPECT_EQ(game.SoundCount(kSeEnemyLaser2), c.volleys);
-    EXPECT_EQ(carrier->workInt[M::kState], 3);
+    // The attack's frames, by the counter each frame acts on.
+    std::vector<int32_t> volleys;
+    std::set<std::pair<float, float>> lasers;  // (speed, turn limit)
+    int32_t hatchOpened = -1, left = -1;
+    while (carrier->workInt[M::kState] == 2 && left < 1000) {
+      const harness::Snapshot<CEHomingLaser001> before;
+      const int sounds = game.SoundCount(kSeEnemyLaser2);
+      const int32_t f = left = carrier->workInt[M::kCounter];
+      game.Step();
+      if (hatchOpened < 0 && carrier->workInt[M::kSignal] == 1) hatchOpened = f;
+      if (game.SoundCount(kSeEnemyLaser2) == sounds) continue;
+      volleys.push_back(f);
+      const std::vector<CEHomingLaser001*> pair = before.New();
+      EXPECT_EQ(pair.size(), 2u) << "a pair at frame " << f;
+      for (const CEHomingLaser001* l : pair) {
+        lasers.insert({area4_test::Rounded(l->workFloat[kLaserGivenSpeed]), area4_test::Rounded(l->turnLimit)});
+      }
+    }
+    EXPECT_EQ(hatchOpened, kHatchOpens) << "the hatch is told to open";
+    EXPECT_EQ(volleys, c.volleys) << "the homing lasers: the frames of the attack they are fired on";
+    EXPECT_EQ(lasers, (std::set<std::pair<float, float>>{{0.25f, 0.01f}})) << "the lasers: (speed, turn limit)";
+    EXPECT_EQ(left, kLeaves) << "the frame it turns to leave on";
     game.Step(60);
     EXPECT_GT(carrier->velocityZ, 0.0f) << "it climbs away up the field";
   }

@@ -15,10 +15,12 @@
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/EnemyMissile.h"
+#include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
+#include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -155,19 +157,36 @@ TEST(GEnemyA04P01, ADestroyedHeavyTankBurnsAsItsWreckReportsOnceAndBlowsUp62Fram
 }
 
 // What the difficulty changes of the convoy's heavy tank, over one attack
-// cycle (counters 0 to 511): pairs of five-bullet fans on counters that are
-// multiples of 16 within 32 of a multiple of 128, 96 or 64, below 288; a
-// missile every 32, 16 or 16 frames above 383, the two sides half a period
-// apart. And of a battery carrier's laser battery: one laser a volley, three
-// from normal on, five on hard.
+// cycle (counters 0 to 511): pairs of five-bullet fans (0.2 to 0.25, a
+// 0.0125 apart) on counters that are multiples of 16 within 32 of a
+// multiple of 128, 96 or 64, below 288; a missile every 32, 16 or 16
+// frames above 383, the two sides half a period apart. And of a battery
+// carrier's laser battery: one laser a volley at 0.2 on its aim, from
+// normal on two more at 0.18 0.02 either side, on hard two more at 0.18
+// 0.12 either side.
 TEST(GEnemyA04P01, WhatTheDifficultyChanges) {
+  using area4_test::Shot;
+  using area4_test::Shots;
   struct Case {
     int32_t difficulty;
-    size_t fanBullets, missiles, laserVolley;
+    std::vector<int64_t> fans;      // the counters of the fans
+    int64_t missileEvery;           // frames between missiles, from counter 384
+    std::vector<Shot> laserVolley;  // (heading from the aim, speed as fired)
   };
-  for (const Case c : {Case{0, 8 * 10, 8, 1}, Case{1, 9 * 10, 16, 3}, Case{2, 14 * 10, 16, 5}}) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+  const Case cases[] = {
+      {0, {0, 16, 32, 128, 144, 160, 256, 272}, 16, Shots({{0.0f, 0.2f}})},
+      {1, {0, 16, 32, 96, 112, 128, 192, 208, 224}, 8, Shots({{0.0f, 0.2f}, {0.02f, 0.18f}, {-0.02f, 0.18f}})},
+      {2,
+       {0, 16, 32, 64, 80, 96, 128, 144, 160, 192, 208, 224, 256, 272},
+       8,
+       Shots({{0.0f, 0.2f}, {0.02f, 0.18f}, {-0.02f, 0.18f}, {0.12f, 0.18f}, {-0.12f, 0.18f}})},
+  };
+  const std::vector<float> fan =
+      area4_test::Speeds({0.2f, 0.2f, 0.2125f, 0.2125f, 0.225f, 0.225f, 0.2375f, 0.2375f, 0.25f, 0.25f});
+  for (const Case& c : cases) {
+    SCOPED_TRACE("difficulty " + area4_test::DifficultyName(c.difficulty));
     {
+      SCOPED_TRACE("the heavy tank");
       GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
       harness::ShipInPlay(0.0f, -6.0f, 100000);
       new P(P::kCarrierQuiet, new CallerStandIn, 0.0f, 30.0f, -80.0f, 0.0f, 1);
@@ -178,30 +197,61 @@ TEST(GEnemyA04P01, WhatTheDifficultyChanges) {
             return tank != nullptr && tank->workInt[P::kState] == 4;
           },
           2000));
-      size_t fans = 0, missiles = 0;
-      for (int f = 0; f < 512; ++f) {
+      std::vector<int64_t> fans, missiles;
+      std::set<std::vector<float>> fanSpeeds;
+      for (int64_t f = 0; f < 512; ++f) {
         const harness::Snapshot<CENormalAttack> bullets;
         const harness::Snapshot<CEneyMissile> launched;
         game.Step();
-        fans += bullets.New(harness::OfKind{6}).size();
-        missiles += launched.New().size();
+        if (const std::vector<CENormalAttack*> pair = bullets.New(harness::OfKind{6}); !pair.empty()) {
+          fans.push_back(f);
+          fanSpeeds.insert(area4_test::SpeedsOf(pair));
+        }
+        for (size_t n = launched.New().size(); n > 0; --n) missiles.push_back(f);
       }
-      EXPECT_EQ(fans, c.fanBullets);
-      EXPECT_EQ(missiles, c.missiles);
+      ASSERT_FALSE(fans.empty());
+      // From the cycle's first fan, on its counter 0.
+      const int64_t first = fans.front();
+      for (int64_t& f : fans) f -= first;
+      for (int64_t& f : missiles) f -= first;
+      EXPECT_EQ(fans, c.fans) << "the fans: the counters they are fired on";
+      EXPECT_EQ(fanSpeeds, std::set<std::vector<float>>{fan}) << "the fans: a pair's speeds as fired";
+      ASSERT_FALSE(missiles.empty());
+      EXPECT_EQ(missiles.front(), 384) << "the missiles: the first one's counter";
+      EXPECT_EQ(missiles.size(), static_cast<size_t>((511 - 384) / c.missileEvery + 1)) << "the missiles";
+      EXPECT_EQ(area4_test::Gaps(missiles), std::set<int64_t>{c.missileEvery}) << "the missiles: frames between";
     }
     {
+      SCOPED_TRACE("the laser battery");
       GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
       harness::ShipInPlay(0.0f, -6.0f, 100000);
       auto* carrier = new CallerStandIn;
       carrier->modelBlock.z = 4.0f;
       new P(P::kLaserBattery, carrier, 0.0f, 0.0f, 0.0f, 0.0f, 0);
-      std::vector<size_t> volleys;
+      // A volley's lasers as (heading from its fastest laser's, speed).
+      std::set<std::vector<Shot>> volleys;
       for (int f = 0; f < 300; ++f) {
-        const size_t lasers = harness::MadeWhile<CENormalLaser001>(game, 1);
-        if (lasers > 0) volleys.push_back(lasers);
+        const harness::Snapshot<CENormalLaser001> before;
+        game.Step();
+        const std::vector<CENormalLaser001*> lasers = before.New();
+        if (lasers.empty()) continue;
+        float aim = lasers.front()->workFloat[kLaserHeading], fastest = 0.0f;
+        for (const CENormalLaser001* l : lasers) {
+          if (l->workFloat[kLaserSpeed] > fastest) {
+            fastest = l->workFloat[kLaserSpeed];
+            aim = l->workFloat[kLaserHeading];
+          }
+        }
+        std::multiset<Shot> volley;
+        for (const CENormalLaser001* l : lasers) {
+          volley.insert(
+              {area4_test::Rounded(l->workFloat[kLaserHeading] - aim), area4_test::Rounded(l->workFloat[kLaserSpeed])});
+        }
+        volleys.insert({volley.begin(), volley.end()});
       }
       ASSERT_FALSE(volleys.empty());
-      EXPECT_EQ(volleys, std::vector<size_t>(volleys.size(), c.laserVolley));
+      EXPECT_EQ(volleys, std::set<std::vector<Shot>>{c.laserVolley})
+          << "a volley's lasers: (heading from the aim, speed as fired)";
     }
   }
 }

@@ -7,8 +7,11 @@
 // fliers' and the walker's fire.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawSink.h"
@@ -17,11 +20,13 @@
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
 #include "game/areas/area4/enemies/GEnemyA04S01.h"
 #include "game/combat/EnemyDamageObject.h"
+#include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/objects/DestructionClass.h"
 #include "game/player/Player.h"
 #include "game/system/GameConstants.h"
+#include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -205,7 +210,7 @@ TEST(GEnemyA04S01, ATurretFiresOnItsDifficultysMaskOnlyWhileItsTankIsInTheUpperF
       {2, {15, 47, 79, 111, 143, 175}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.difficulty);
+    SCOPED_TRACE("the turret, difficulty " + area4_test::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
     auto* tank = new K(K::kTankFromTop, 15);
     // A volley's bullets made above the field's top go at once: its sound
@@ -216,7 +221,7 @@ TEST(GEnemyA04S01, ATurretFiresOnItsDifficultysMaskOnlyWhileItsTankIsInTheUpperF
       game.Step();
       if (game.SoundCount(kSeEnemyBulletSmall) > before) volleys.push_back(f);
     }
-    EXPECT_EQ(volleys, c.volleys);
+    EXPECT_EQ(volleys, c.volleys) << "the frames of its volleys";
     // Down in the lower field it holds its fire.
     tank->modelBlock.z = -1.0f;
     tank->velocityZ = 0.0f;
@@ -226,35 +231,76 @@ TEST(GEnemyA04S01, ATurretFiresOnItsDifficultysMaskOnlyWhileItsTankIsInTheUpperF
   }
 }
 
-// What the difficulty changes of the fliers and the walker, counted over
-// each one's whole flight: a steering flier's aimed bullet at counter 100
-// (with two beside it from normal on) and on hard one more at 108; a laser
-// flier's pairs of lasers at counter mod 128, 96 or 64 = 31 until its
-// counter passes 240; the walker's three fans as it leaves (none on easy,
-// five bullets each, ten on hard).
+// What the difficulty changes of the fliers and the walker, over each
+// one's whole flight, volley by volley (by the counter the enemy fired on,
+// with the speeds as fired): a steering flier's aimed bullet at counter 100
+// at 0.2 (with two beside it from normal on) and on hard one more at 108 at
+// 0.3; a laser flier's pairs of lasers at 0.25 at counter mod 128, 96 or
+// 64 = 31 until its counter passes 240; the walker's three fans of five as
+// it leaves, at counters 6, 12 and 18 of its leaving (none on easy; at 0.3,
+// 0.35 and 0.4, on hard each with a second five at 0.35, 0.4 and 0.45).
 TEST(GEnemyA04S01, WhatTheDifficultyChanges) {
+  using Volleys = std::map<int32_t, std::vector<float>>;  // by counter: the speeds as fired
+  // So many bullets at each speed, slowest first.
+  const auto at = [](std::initializer_list<std::pair<float, size_t>> speeds) {
+    std::vector<float> v;
+    for (const auto& [speed, n] : speeds) v.insert(v.end(), n, area4_test::Rounded(speed));
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const std::vector<float> lasers = at({{0.25f, 2}});
   struct Row {
     const char* what;
     int32_t kind;
     int64_t frames;
-    size_t fired[3];  // easy, normal, hard
+    int32_t countedAfter;  // 1: the routine moves its counter on after firing
+    Volleys fired[3];      // easy, normal, hard
   };
   const Row rows[] = {
-      {"steering flier's bullets", K::kFlierFromTop, 200, {1, 3, 4}},
-      {"laser flier's lasers", K::kLaserFlier, 400, {2 * 2, 2 * 3, 2 * 4}},
-      {"walker's fans", K::kWalker, 400, {0, 3 * 5, 3 * 10}},
+      {"the steering flier",
+       K::kFlierFromTop,
+       200,
+       0,
+       {{{100, at({{0.2f, 1}})}}, {{100, at({{0.2f, 3}})}}, {{100, at({{0.2f, 3}})}, {108, at({{0.3f, 1}})}}}},
+      {"the laser flier",
+       K::kLaserFlier,
+       400,
+       0,
+       {{{31, lasers}, {159, lasers}},
+        {{31, lasers}, {127, lasers}, {223, lasers}},
+        {{31, lasers}, {95, lasers}, {159, lasers}, {223, lasers}}}},
+      {"the walker's fans",
+       K::kWalker,
+       400,
+       1,
+       {{},
+        {{6, at({{0.3f, 5}})}, {12, at({{0.35f, 5}})}, {18, at({{0.4f, 5}})}},
+        {{6, at({{0.3f, 5}, {0.35f, 5}})}, {12, at({{0.35f, 5}, {0.4f, 5}})}, {18, at({{0.4f, 5}, {0.45f, 5}})}}}},
   };
   for (const Row& r : rows) {
     for (int32_t difficulty : {0, 1, 2}) {
-      SCOPED_TRACE(std::string(r.what) + ", difficulty " + std::to_string(difficulty));
+      SCOPED_TRACE(std::string(r.what) + ", difficulty " + area4_test::DifficultyName(difficulty));
       GameHarness game({.difficulty = difficulty, .area = 4, .shipCannotBeHit = true});
       harness::ShipInPlay(0.0f, -6.0f, 100000);
-      new K(r.kind, 15);
-      const size_t fired = r.kind == K::kLaserFlier ? harness::MadeWhile<CENormalLaser001>(game, r.frames)
-                           : r.kind == K::kWalker
-                               ? harness::MadeWhile<CENormalAttack>(game, r.frames, harness::OfKind{5})
-                               : harness::MadeWhile<CENormalAttack>(game, r.frames, harness::OfKind{0});
-      EXPECT_EQ(fired, r.fired[difficulty]);
+      const ObjectRef<K> enemy(new K(r.kind, 15));
+      Volleys fired;
+      for (int64_t f = 0; f < r.frames; ++f) {
+        const harness::Snapshot<CENormalAttack> bullets;
+        const harness::Snapshot<CENormalLaser001> beams;
+        game.Step();
+        std::vector<float> speeds;
+        if (r.kind == K::kLaserFlier) {
+          for (const CENormalLaser001* l : beams.New())
+            speeds.push_back(area4_test::Rounded(l->workFloat[kLaserSpeed]));
+        } else {
+          speeds = area4_test::SpeedsOf(bullets.New(harness::OfKind{r.kind == K::kWalker ? 5 : 0}));
+        }
+        if (speeds.empty()) continue;
+        ASSERT_TRUE(enemy) << "fired from nowhere at frame " << f;
+        std::sort(speeds.begin(), speeds.end());
+        fired[enemy->workInt[K::kCounter] - r.countedAfter] = speeds;
+      }
+      EXPECT_EQ(fired, r.fired[difficulty]) << "volleys by the counter they were fired on: the speeds as fired";
     }
   }
 }
