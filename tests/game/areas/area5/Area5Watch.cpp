@@ -7,6 +7,7 @@
 // tenth wrap's mid-boss and the map it stops, and the one hand-over to the
 // area boss.
 #include <map>
+#include <string>
 
 #include "game/areas/area5/boss/GSBoss05.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
@@ -111,7 +112,9 @@ class Area5Watch final : public harness::AreaWatch {
            "the mid-boss comes at frame " + std::to_string(midBosses_.firstFrame));
     // The mid-boss moves after the controller: the white-out from the next frame.
     expect(at(P::kWhiteOut) == at(P::kMidBossDone) + 1, "the white-out does not follow the mid-boss's end");
-    expect(at(P::kBossFog) == at(P::kWhiteOut) + P::kWhiteOutFrames + 1, "the white-out's length");
+    // The white-out ends on its 181st frame.
+    expect(at(P::kBossFog) == at(P::kWhiteOut) + 181,
+           "the white-out lasts " + std::to_string(at(P::kBossFog) - at(P::kWhiteOut)) + " frames, not 181");
     expect(at(P::kBoss) == at(P::kBossFog) + 1, "the area boss does not follow the fog at once");
     expect(at(P::kShaft) == at(P::kBossBeaten) + 1, "the shaft does not follow the area boss");
     expect(near(at(P::kPitched), at(P::kShaft) + 901), "the shaft pitches at frame " + std::to_string(at(P::kPitched)));

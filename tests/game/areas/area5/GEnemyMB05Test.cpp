@@ -35,6 +35,18 @@ using K = GEnemyMB05;
 
 constexpr int kBoxOffsetX = 11;  // a box's offset on its parent, floats 11 to 13
 
+// The robot's own figures, which the tests step by (the program's
+// constants would agree with a wrong figure).
+constexpr float kRootScale = 3.0f;
+constexpr int32_t kPhaseOneCycle = 640, kPhaseTwoCycle = 1024;
+constexpr int32_t kArmsGiveUpAt = 4;   // the root's completed first-phase cycles
+constexpr int32_t kBodyGivesUpAt = 5;  // and second-phase ones
+constexpr int32_t kArmBurst = 30;      // an arm wreck's blasts, then its stump counts
+// The pause between the phases: a frame in the root's state 4, then state
+// 5 until its count passes 120.
+constexpr int32_t kPauseFrames = 1 + 120;
+constexpr int32_t kFinalBlastAt = 120;  // of the root's sinking
+
 TEST(GEnemyMB05, ConstructionTable) {
   struct Case {
     int32_t kind;
@@ -115,7 +127,7 @@ TEST(GEnemyMB05, TheTurnDrivesTheDecorativePoses) {
     plat::Vector3 offset;
     float yaw, pitch, roll;  // half-turns
   };
-  constexpr float S = K::kRootScale;
+  constexpr float S = kRootScale;
   const Case cases[] = {
       {K::kWaist, 0.0f, {0.0f, -0.25f / S, -0.1f / S}, 0.0f, 0.0f, 0.0f},
       {K::kWaist, 1.0f, {0.0f, -0.25f / S, -0.1f / S}, 0.0f, -0.9f, -1.0f},
@@ -188,13 +200,13 @@ TEST(GEnemyMB05, TheBodyMovesTheRootOnOnlyOnceBothArmWrecksHaveBurst) {
   K* left = FindObject<K>(K::kLeftArm);
   K* right = FindObject<K>(K::kRightArm);
   left->life = -1;
-  game.Step(K::kArmBurstFrames + 40);
+  game.Step(kArmBurst + 40);
   EXPECT_EQ(left->State(), K::kWreckSmoking) << "the left stump smokes";
   EXPECT_EQ(body->workInt[K::kLostArms], 1);
   EXPECT_EQ(root->State(), K::kPhaseOne) << "one arm is not enough";
   right->life = -1;
   game.Step();  // the break; the wreck sets up in the next frame and bursts for 30
-  for (int32_t f = 1; f <= K::kArmBurstFrames + 1; ++f) {
+  for (int32_t f = 1; f <= kArmBurst + 1; ++f) {
     game.Step();
     ASSERT_EQ(root->State(), K::kPhaseOne) << "frame " << f << " of the wreck";
   }
@@ -205,9 +217,12 @@ TEST(GEnemyMB05, TheBodyMovesTheRootOnOnlyOnceBothArmWrecksHaveBurst) {
   EXPECT_EQ(body->workInt[K::kLostArms], 0);
   EXPECT_EQ(root->State(), K::kPhaseOneOver);
   EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks) << "not yet hittable";
-  // The pause of 121 frames, then the second phase opens the body.
-  game.Step(K::kPauseFrames + 2);
-  EXPECT_EQ(root->State(), K::kPhaseTwo);
+  // The pause, then the second phase opens the body.
+  game.Step(kPauseFrames);
+  EXPECT_EQ(root->State(), K::kPause) << "the pause between the phases ended before its " << kPauseFrames << " frames";
+  EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks) << "the body opened during the pause";
+  game.Step();
+  EXPECT_EQ(root->State(), K::kPhaseTwo) << "the pause between the phases outlasted its " << kPauseFrames << " frames";
   EXPECT_EQ(body->State(), K::kBodyAttacking);
   EXPECT_EQ(body->hitFlags.shotHit, kHitTakesDamage);
   EXPECT_EQ(body->hitFlags.blastHit, kHitTakesDamage);
@@ -219,26 +234,26 @@ TEST(GEnemyMB05, TheArmsGiveUpAfterFourFirstPhaseCyclesTheBodyAfterFiveSecondPha
   GameHarness game({.area = 5, .shipCannotBeHit = true});
   const int32_t score = gGameState->score;
   K* root = RobotInPhaseOne(game);
-  root->workInt[K::kCycles] = K::kArmsGiveUpAt - 1;
-  root->workInt[K::kCounter] = K::kPhaseOneCycle - 2;
+  root->workInt[K::kCycles] = kArmsGiveUpAt - 1;
+  root->workInt[K::kCounter] = kPhaseOneCycle - 2;
   game.Step();
   EXPECT_EQ(CountObjects<K>(K::kLeftArm) + CountObjects<K>(K::kRightArm), 2u) << "frame 638 of the fourth cycle";
   game.Step();
-  EXPECT_EQ(root->Cycles(), K::kArmsGiveUpAt);
+  EXPECT_EQ(root->Cycles(), kArmsGiveUpAt) << "the first phase's cycle is not " << kPhaseOneCycle << " frames";
   EXPECT_EQ(CountObjects<K>(K::kLeftArmWreck) + CountObjects<K>(K::kRightArmWreck), 2u)
       << "in the frame the fourth cycle ends";
   // The wrecks' set-up and bursts, the body's look a frame later, the
   // root's step to the pause and the pause.
-  game.Step(1 + K::kArmBurstFrames + 1 + 1 + K::kPauseFrames + 1);
+  game.Step(1 + kArmBurst + 1 + 1 + kPauseFrames);
   ASSERT_EQ(root->State(), K::kPhaseTwo);
   EXPECT_EQ(root->Cycles(), 0) << "counted afresh";
   K* body = FindObject<K>(K::kBody);
-  root->workInt[K::kCycles] = K::kBodyGivesUpAt - 1;
-  root->workInt[K::kCounter] = K::kPhaseTwoCycle - 3;
+  root->workInt[K::kCycles] = kBodyGivesUpAt - 1;
+  root->workInt[K::kCounter] = kPhaseTwoCycle - 3;
   game.Step();
   EXPECT_EQ(body->kind, K::kBody) << "frame 1021";
   game.Step();
-  EXPECT_EQ(root->Cycles(), K::kBodyGivesUpAt);
+  EXPECT_EQ(root->Cycles(), kBodyGivesUpAt) << "the second phase's cycle is not " << kPhaseTwoCycle << " frames";
   EXPECT_EQ(body->kind, K::kBodyWreck) << "in the frame the fifth cycle ends";
   EXPECT_EQ(body->hitFlags.shotHit, kHitNone);
   game.Step();
@@ -281,7 +296,8 @@ TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
   // The body's break, the wreck's word to the root, the root's set-up, its
   // 120 frames to the final blast, then the controller's next move (it
   // moves before the root).
-  EXPECT_EQ(phaseFourAt, 1 + 1 + 1 + K::kFinalBlastFrame + 1);
+  EXPECT_EQ(phaseFourAt, 1 + 1 + 1 + kFinalBlastAt + 1)
+      << "the final blast is not at frame " << kFinalBlastAt << " of the root's sinking";
   EXPECT_EQ(root->State(), K::kGone);
   EXPECT_EQ(root->modelBlock.scale, 0.0f);
   ASSERT_GE(volumes.size(), 101u);

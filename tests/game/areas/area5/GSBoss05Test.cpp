@@ -42,6 +42,14 @@ using harness::GameHarness;
 using K = GSBoss05;
 using P = GSBoss05parts;
 
+// The boss's own figures, which the tests step by (the program's constants
+// would agree with a wrong figure).
+constexpr int32_t kRingBits = 8;             // the budget of a laser or beam ring's kind
+constexpr int32_t kHeadCycle = 2340;         // the head's first-phase cycle
+constexpr int32_t kTurn = 1600;              // the group's second-phase turn
+constexpr int32_t kExplosions = 360;         // the group's state 8, then the finale
+constexpr int32_t kControllerLingers = 300;  // from the hand-over to the controller's end
+
 // A fight against a ship that nothing can hit and that does not fire.
 struct Fight {
   explicit Fight(int32_t difficulty = 1, bool withStage = false)
@@ -226,7 +234,7 @@ TEST(GSBoss05, APivotShortOfBitsAttacksAlone) {
     ASSERT_TRUE(fight.ToFirstPhase());
     fight.game.Step(60);  // past the cycle's own first ring's creation; the next ring comes at 360
     K* head = fight.Piece(K::kHead);
-    head->workInt[K::kBitLosses + int{P::kLaserRing}] = P::kRingBits - c.bitsLeft;
+    head->workInt[K::kBitLosses + int{P::kLaserRing}] = kRingBits - c.bitsLeft;
     new P(P::kLaserRing, head);
     // Lasers of the pivot's own: homing ones of colour 1 (its bits' are colour 0), the star's straight ones.
     const size_t homing =
@@ -310,7 +318,7 @@ TEST(GSBoss05, TheFirstPhaseEndsOnTheHeadsLifeOrItsSixthCycle) {
     K* head = fight.Piece(K::kHead);
     if (timeLimit) {
       head->workInt[K::kCycles] = 5;
-      head->workInt[K::kFrame] = K::kCycleFrames - 1;
+      head->workInt[K::kFrame] = kHeadCycle - 1;
       fight.game.Step();
       ASSERT_EQ(fight.GroupState(), K::kFirstPhase) << "the fifth cycle's last frame";
       EXPECT_EQ(head->workInt[K::kFrame], 0);
@@ -337,12 +345,12 @@ TEST(GSBoss05, TheCoresTimeLimitIsTheFifthTurn) {
   fight.game.Step(2);
   EXPECT_EQ(core->hitFlags.shotHit, kHitTakesDamage);
   group->workInt[K::kTurns] = 3;
-  group->workInt[K::kFrame] = K::kTurnFrames - 1;
+  group->workInt[K::kFrame] = kTurn - 1;
   fight.game.Step();
   EXPECT_EQ(group->workInt[K::kTurns], 4);
   EXPECT_EQ(fight.GroupState(), K::kSecondPhase);
   EXPECT_EQ(core->life, 18000);
-  group->workInt[K::kFrame] = K::kTurnFrames - 1;
+  group->workInt[K::kFrame] = kTurn - 1;
   const int32_t score = gGameState->score;
   fight.game.Step();
   EXPECT_EQ(core->life, 0);
@@ -371,17 +379,29 @@ TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAStage) {
     fight.Piece(K::kGroup)->workInt[K::kState] = K::kSecondPhaseOver;
     fight.game.Step();
     EXPECT_EQ(gSaveHeader.unlock[kUnlockArea5Boss], c.unlock);
-    const size_t made = harness::MadeWhile<GSLastBoss>(
-        fight.game, K::kExplosionFrames + 10, [](const GSLastBoss& b) { return b.kind == GSLastBoss::kController; });
+    // The explosions, the finale on their last frame, and the hand-over on
+    // the controller's next move.
+    size_t made = 0;
+    int64_t sinkingAt = -1, handOverAt = -1;
+    for (int64_t frame = 1; frame <= kExplosions + 10; ++frame) {
+      const harness::Snapshot<GSLastBoss> before;
+      fight.game.Step();
+      made += before.New([](const GSLastBoss& b) { return b.kind == GSLastBoss::kController; }).size();
+      if (sinkingAt < 0 && fight.GroupState() == K::kSinking) sinkingAt = frame;
+      if (handOverAt < 0 && fight.controller->workInt[K::kState] == K::kControllerLeaving) handOverAt = frame;
+    }
     EXPECT_EQ(made, static_cast<size_t>(c.finalBosses));
-    EXPECT_EQ(fight.GroupState(), K::kSinking);
-    EXPECT_EQ(fight.controller->workInt[K::kState], K::kControllerLeaving);
+    EXPECT_EQ(sinkingAt, kExplosions) << "the explosions before the machine sinks";
+    EXPECT_EQ(handOverAt, kExplosions + 1) << "the hand-over, on the controller's move after the finale";
     if (c.withStage) {
       EXPECT_EQ(fight.stage->signals, std::vector<StageSignal>{StageSignal::kBossDown});
     }
-    ASSERT_TRUE(fight.controller.Live());
-    fight.game.Step(K::kControllerLingers);
-    EXPECT_FALSE(fight.controller.Live());
+    fight.game.Step(handOverAt + kControllerLingers - 1 - (kExplosions + 10));
+    ASSERT_TRUE(fight.controller.Live()) << "the controller went before its " << kControllerLingers
+                                         << " frames after the hand-over";
+    fight.game.Step();
+    EXPECT_FALSE(fight.controller.Live())
+        << "the controller outlasted its " << kControllerLingers << " frames after the hand-over";
     gGameMode = 0;
   }
 }

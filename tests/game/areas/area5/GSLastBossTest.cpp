@@ -38,6 +38,22 @@ using harness::GameHarness;
 using B = GSLastBoss;
 using P = GSLastBossparts;
 
+// The final boss's own figures, which the tests step by (the program's
+// constants would agree with a wrong figure).
+constexpr float kBodyScale = 3.5f;
+constexpr int32_t kBodyLife = 24000;
+// The body's wait behind the field, by its frame: the whirlpool, its
+// pieces and its own model, the arm hub; then its approach ends below z -4.
+constexpr int32_t kWhirlpoolAt = 1080, kPartsAt = 1140, kArmHubAt = 1200;
+constexpr float kApproachEnd = -4.0f;
+constexpr int32_t kHalves = 2, kRoots = 8;  // destroyed, they end the first and the arm battle
+constexpr int32_t kOpenFrames = 180;        // the shoulders' opening
+constexpr int32_t kRecentreFrames = 120;    // after the first battle
+constexpr int32_t kTurnWait = 180;          // the turn-around's still start
+constexpr int32_t kFinalCycle = 1792, kGiveUpCycles = 5;
+constexpr int32_t kFallFrames = 240;   // the destruction's burning fall
+constexpr int32_t kChoiceFrames = 60;  // from the body's removal to the controller's choice
+
 // A game of area 5, a ship nothing can hit, and the final boss called in:
 // with no stage, or on area 5's own, held pitched as the final boss finds
 // it.
@@ -73,22 +89,27 @@ TEST(GSLastBoss, TheEntranceBringsItsPiecesAtTheirFramesAndSettlesBeforeAnything
   Fight f;
   ASSERT_NE(f.body.Get(), nullptr);
   EXPECT_EQ(gMapScrollEnabled, 0);
-  EXPECT_EQ(f.body->modelBlock.scale, B::kBodyScale);
+  EXPECT_EQ(f.body->modelBlock.scale, kBodyScale);
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kAppearanceGlow), 1u);
   const auto frame = [&] { return f.body->workInt[B::kFrame]; };
-  ASSERT_TRUE(f.StepUntil([&] { return frame() == B::kWhirlpoolFrame - 1; }, 2000));
-  EXPECT_EQ(harness::CountObjects<GEnemyA05P01>(), 0u);
+  ASSERT_TRUE(f.StepUntil([&] { return frame() == kWhirlpoolAt - 1; }, 2000));
+  EXPECT_EQ(harness::CountObjects<GEnemyA05P01>(), 0u) << "the whirlpool came before frame " << kWhirlpoolAt;
   f.game.Step();
-  EXPECT_EQ(harness::CountObjects<GEnemyA05P01>(GEnemyA05P01::kRoot), 1u);
-  ASSERT_TRUE(f.StepUntil([&] { return frame() == B::kPartsFrame; }, 100));
-  EXPECT_EQ(ModelSlot(f.body.Get()), kModelA5LastBossBody);
+  EXPECT_EQ(harness::CountObjects<GEnemyA05P01>(GEnemyA05P01::kRoot), 1u)
+      << "the whirlpool did not come at frame " << kWhirlpoolAt;
+  ASSERT_TRUE(f.StepUntil([&] { return frame() == kPartsAt - 1; }, 100));
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kFront), 0u) << "the pieces came before frame " << kPartsAt;
+  f.game.Step();
+  EXPECT_EQ(ModelSlot(f.body.Get()), kModelA5LastBossBody) << "the body's model did not come at frame " << kPartsAt;
   for (int32_t kind : {P::kFront, P::kPivotLeft, P::kPivotRight, P::kHalfLeft, P::kHalfRight, P::kHandLeft,
                        P::kHandRight, P::kBannerUpperLeft, P::kBannerLowerRight}) {
-    EXPECT_EQ(harness::CountObjects<GSLastBossparts>(kind), 1u) << "kind " << kind;
+    EXPECT_EQ(harness::CountObjects<GSLastBossparts>(kind), 1u) << "kind " << kind << " at frame " << kPartsAt;
   }
-  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kArmHub), 0u);
-  ASSERT_TRUE(f.StepUntil([&] { return frame() == B::kArmHubFrame + 1; }, 100));
-  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kArmHub), 1u);
+  ASSERT_TRUE(f.StepUntil([&] { return frame() == kArmHubAt - 1; }, 100));
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kArmHub), 0u) << "the arm hub came before frame " << kArmHubAt;
+  f.game.Step(2);  // the hub makes its roots on its first move
+  EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kArmHub), 1u)
+      << "the arm hub did not come at frame " << kArmHubAt;
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kRootLeft), 4u);
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kRootRight), 4u);
 
@@ -100,7 +121,7 @@ TEST(GSLastBoss, TheEntranceBringsItsPiecesAtTheirFramesAndSettlesBeforeAnything
         return f.State() == B::kRollUp;
       },
       1000));
-  EXPECT_LT(lastZ, B::kApproachEnd);
+  EXPECT_LT(lastZ, kApproachEnd) << "the approach's end";
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kWing), 2u);
   ASSERT_TRUE(f.StepUntil([&] { return f.State() == B::kFrontFight; }, 200));
   EXPECT_EQ(f.body->GetY(), 0.0f);
@@ -150,10 +171,10 @@ TEST(GSLastBoss, TheFirstBattleRelaysAQuarterOfTheBodysDamage) {
     GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
     auto* body = new GSLastBoss(nullptr, B::kBody);
     body->workInt[B::kState] = B::kFirstBattle;
-    body->life = B::kBodyLife - c.damage;
+    body->life = kBodyLife - c.damage;
     body->Move();
     EXPECT_EQ(body->workInt[B::kRelayed], c.relayed);
-    EXPECT_EQ(body->life, B::kBodyLife);
+    EXPECT_EQ(body->life, kBodyLife) << "the body's life is not whole again";
     KillObject(body);
     game.Step();
   }
@@ -167,10 +188,10 @@ TEST(GSLastBoss, TheDestroyedPartsMoveTheBattlesOnAndTheTurnAroundEndsFacingUpTh
     int32_t state, destroyed, next;
   };
   const Case cases[] = {
-      {B::kFirstBattle, 1, B::kFirstBattle},
-      {B::kFirstBattle, 2, B::kRecentre},
-      {B::kArmBattle, 7, B::kArmBattle},
-      {B::kArmBattle, 8, B::kTurnAround},
+      {B::kFirstBattle, kHalves - 1, B::kFirstBattle},
+      {B::kFirstBattle, kHalves, B::kRecentre},
+      {B::kArmBattle, kRoots - 1, B::kArmBattle},
+      {B::kArmBattle, kRoots, B::kTurnAround},
   };
   GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
   for (const Case& c : cases) {
@@ -190,7 +211,7 @@ TEST(GSLastBoss, TheDestroyedPartsMoveTheBattlesOnAndTheTurnAroundEndsFacingUpTh
   body->modelBlock.y = -2.0f;
   body->modelBlock.z = 5.0f;
   body->workInt[B::kState] = B::kArmBattle;
-  body->workInt[B::kDestroyed] = B::kRootsToDestroy;
+  body->workInt[B::kDestroyed] = kRoots;
   body->Move();
   ASSERT_EQ(body->workInt[B::kState], B::kTurnAround);
   EXPECT_EQ(body->GetRoll(), 6.283184f);
@@ -200,11 +221,11 @@ TEST(GSLastBoss, TheDestroyedPartsMoveTheBattlesOnAndTheTurnAroundEndsFacingUpTh
     body->Move();
     ++steps;
     deepest = std::min(deepest, body->GetY());
-    if (steps == B::kTurnWait) {
-      EXPECT_EQ(body->GetY(), -2.0f) << "still for 180 frames";
+    if (steps == kTurnWait) {
+      EXPECT_EQ(body->GetY(), -2.0f) << "still for " << kTurnWait << " frames";
     }
   }
-  EXPECT_NEAR(steps, B::kTurnWait + 400, 2);
+  EXPECT_NEAR(steps, kTurnWait + 400, 2) << "the turn-around's length";
   EXPECT_NEAR(deepest, -5.0f, 1e-3f);
   EXPECT_EQ(body->workInt[B::kState], B::kFinalStart);
   EXPECT_EQ(body->GetY(), 0.0f);
@@ -235,7 +256,7 @@ TEST(GSLastBoss, TheFrontBrokenTheShouldersOpenFor180FramesAndTheFirstBattleBegi
         if (opened < 0 && body->workInt[B::kOpening] == 2) opened = frames;
       },
       [&] { return body->workInt[B::kState] != B::kOpen; }, 1000));
-  EXPECT_EQ(frames, 1 + B::kOpenFrames) << "its first frame as 5, then 180 opening";
+  EXPECT_EQ(frames, 1 + kOpenFrames) << "its first frame as 5, then " << kOpenFrames << " opening";
   EXPECT_EQ(opened, 1 + 60 + 100);
   EXPECT_EQ(body->workFloat[B::kOpenValue], 1.0f);
   EXPECT_EQ(body->workInt[B::kState], B::kExposed);
@@ -269,7 +290,7 @@ TEST(GSLastBoss, BothHalvesDownTheBodyRecentresFor120FramesAndTheArmBattleBegins
   ASSERT_EQ(roots.size(), 8u);
   for (const GSLastBossparts* r : roots) EXPECT_EQ(r->hitFlags.shotHit, kHitBlocks) << "not a target yet";
 
-  body->workInt[B::kDestroyed] = B::kHalvesToDestroy;
+  body->workInt[B::kDestroyed] = kHalves;
   game.Step();
   ASSERT_EQ(body->workInt[B::kState], B::kRecentre);
   int64_t frames = 0;
@@ -279,7 +300,7 @@ TEST(GSLastBoss, BothHalvesDownTheBodyRecentresFor120FramesAndTheArmBattleBegins
         ++frames;
       },
       [&] { return body->workInt[B::kState] != B::kRecentre; }, 1000));
-  EXPECT_EQ(frames, B::kRecentreFrames);
+  EXPECT_EQ(frames, kRecentreFrames) << "the recentring after the first battle";
   EXPECT_EQ(body->workInt[B::kState], B::kArmsUp);
   EXPECT_EQ(body->workInt[B::kDestroyed], 0) << "the roots count from 0";
   game.Step();
@@ -311,12 +332,12 @@ TEST(GSLastBoss, TheFinalBattleGivesUpAtTheEndOfItsFifthCycle) {
   game.Step();
   ASSERT_EQ(body->workInt[B::kState], B::kFinalBattle);
   EXPECT_EQ(body->hitFlags.shotHit, kHitTakesDamage);
-  EXPECT_EQ(body->life, B::kBodyLife);
-  body->workInt[B::kCycles] = B::kGiveUpCycles - 1;
-  game.Step(B::kFinalCycle - 2);
-  EXPECT_EQ(body->kind, B::kBody);
+  EXPECT_EQ(body->life, kBodyLife);
+  body->workInt[B::kCycles] = kGiveUpCycles - 1;
+  game.Step(kFinalCycle - 2);
+  EXPECT_EQ(body->kind, B::kBody) << "it gave up before its frame reached " << kFinalCycle - 1;
   game.Step();
-  EXPECT_EQ(body->kind, B::kDestruction);
+  EXPECT_EQ(body->kind, B::kDestruction) << "it did not give up as its frame reached " << kFinalCycle - 1;
   EXPECT_EQ(body->workInt[B::kState], B::kFallStart);
   EXPECT_EQ(body->life, 0);
   KillObject(body);
@@ -411,14 +432,14 @@ TEST(GSLastBoss, TheDestructionLasts842FramesAndTheControllerChoosesTheEndingOrT
     ASSERT_EQ(f.body->kind, B::kDestruction);
     f.game.Step();
     EXPECT_EQ(gStagePhase, 11);
-    f.game.Step(B::kFallFrames - 1);
-    EXPECT_EQ(gGameState->statusDisplay, 1);
+    f.game.Step(kFallFrames - 1);
+    EXPECT_EQ(gGameState->statusDisplay, 1) << "the fall ended before its " << kFallFrames << " frames";
     f.game.Step();
-    EXPECT_EQ(gGameState->statusDisplay, 0);
+    EXPECT_EQ(gGameState->statusDisplay, 0) << "the fall outlasted its " << kFallFrames << " frames";
     EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kFinaleGlow), 0u);
     f.game.Step();
     EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kFinaleGlow), 1u);
-    f.game.Step(842 - B::kFallFrames - 3);
+    f.game.Step(842 - kFallFrames - 3);
     ASSERT_NE(f.body.Live(), nullptr) << "the 841st frame";
     f.game.Step();
     EXPECT_EQ(f.body.Live(), nullptr) << "removed on the 842nd";
@@ -429,16 +450,22 @@ TEST(GSLastBoss, TheDestructionLasts842FramesAndTheControllerChoosesTheEndingOrT
     if (!c.ship) {
       ASSERT_EQ(gPlayer, nullptr);
     }
-    f.game.Step(B::kChoiceFrames - 2);
-    EXPECT_EQ(gSceneRequest, -1) << "not a frame early";
-    EXPECT_EQ(harness::CountObjects<CGameOverCtrl>(), 0u);
+    // Watched frame by frame: the game takes a scene request on the frame
+    // after it is made.
+    int32_t choseAt = -1;
+    for (int32_t frame = 2; frame < kChoiceFrames; ++frame) {
+      f.game.Step();
+      if (choseAt < 0 && (gSceneRequest != -1 || harness::CountObjects<CGameOverCtrl>() > 0)) choseAt = frame;
+    }
+    EXPECT_EQ(choseAt, -1) << "the controller chose this many frames after the body went, not " << kChoiceFrames;
     // Only the frame of the choice plays back.
     gGameMode = c.gameMode;
     f.game.Step();
     gGameMode = 0;
-    EXPECT_EQ(gSceneRequest, c.sceneRequested);
+    EXPECT_EQ(gSceneRequest, c.sceneRequested) << "the controller's choice, " << kChoiceFrames << " frames on";
     EXPECT_EQ(gSaveHeader.highestArea, c.highestAfter);
-    EXPECT_EQ(harness::CountObjects<CGameOverCtrl>(), c.gameOver ? 1u : 0u);
+    EXPECT_EQ(harness::CountObjects<CGameOverCtrl>(), c.gameOver ? 1u : 0u)
+        << "the controller's choice, " << kChoiceFrames << " frames on";
     if (c.gameOver && c.ship) {
       EXPECT_EQ(GetPlayerState(), kPlayerReset);
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/render/Render3DObject.h"
 #include "game/areas/area5/Area5Models.h"
@@ -31,6 +32,12 @@ using harness::GameHarness;
 using B = GSLastBoss;
 using P = GSLastBossparts;
 
+// The final boss's own figures, which the tests step by (the program's
+// constants would agree with a wrong figure).
+constexpr int32_t kBodyLife = 24000;
+constexpr int32_t kFrontCycle = 1600, kFrontCycles = 4;  // the front gives up after four of the body's drift cycles
+constexpr int32_t kRecentreFrames = 120;                 // after the first battle
+
 void KillAll() {
   for (CEnemyGlobal* o : harness::FindObjects<CEnemyGlobal>()) {
     if (dynamic_cast<GSLastBoss*>(o) != nullptr || dynamic_cast<GSLastBossparts*>(o) != nullptr) KillObject(o);
@@ -47,8 +54,8 @@ TEST(GSLastBossparts, TheFrontBreaksAtLifeZeroOrItsFourthCycleAndMovesTheBodyOnO
     bool destroyed;
   };
   for (const Case c :
-       {Case{"out of time", P::kFrontCycles - 1, B::kFrontCycle - 3, false},
-        Case{"not yet out of time", P::kFrontCycles - 2, B::kFrontCycle - 3, false}, Case{"destroyed", 0, 100, true}}) {
+       {Case{"out of time", kFrontCycles - 1, kFrontCycle - 3, false},
+        Case{"not yet out of time", kFrontCycles - 2, kFrontCycle - 3, false}, Case{"destroyed", 0, 100, true}}) {
     SCOPED_TRACE(c.what);
     GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
@@ -64,8 +71,9 @@ TEST(GSLastBossparts, TheFrontBreaksAtLifeZeroOrItsFourthCycleAndMovesTheBodyOnO
     EXPECT_EQ(front->hitFlags.shotHit, kHitTakesDamage);
     if (c.destroyed) front->life = 0;
     game.Step();
-    const bool breaks = c.destroyed || c.cyclesBefore == P::kFrontCycles - 1;
-    EXPECT_EQ(front->workInt[P::kState], breaks ? B::kFrontBroken : B::kFrontFight);
+    const bool breaks = c.destroyed || c.cyclesBefore == kFrontCycles - 1;
+    EXPECT_EQ(front->workInt[P::kState], breaks ? B::kFrontBroken : B::kFrontFight)
+        << "the front's break at its " << kFrontCycles << "th passing of frame " << kFrontCycle - 1;
     if (!breaks) {
       EXPECT_EQ(front->life, 8000);
       KillAll();
@@ -73,7 +81,7 @@ TEST(GSLastBossparts, TheFrontBreaksAtLifeZeroOrItsFourthCycleAndMovesTheBodyOnO
       continue;
     }
     game.Step(120);
-    EXPECT_EQ(body->workInt[B::kState], B::kFrontFight) << "not a frame early";
+    EXPECT_EQ(body->workInt[B::kState], B::kFrontFight) << "the body moved on before the front's 121 frames";
     ASSERT_NE(alive.Live(), nullptr);
     game.Step();
     EXPECT_EQ(body->workInt[B::kState], B::kFrontBroken);
@@ -115,16 +123,16 @@ TEST(GSLastBossparts, RelayedDamageNeverFinishesABodyHalfButADirectHitDoes) {
     half->workInt[P::kState] = B::kFirstBattle;
     game.Step();
     half->life = c.life - c.directDamage;
-    body->life = B::kBodyLife - c.bodyDamage;
+    body->life = kBodyLife - c.bodyDamage;
     game.Step();
     EXPECT_EQ(half->life, c.lifeAfter);
     EXPECT_EQ(half->workInt[P::kState], c.destroyed ? B::kRecentre : B::kFirstBattle);
     if (c.destroyed) {
       EXPECT_EQ(half->hitFlags.shotHit, kHitBlocks);
       game.Step(120);
-      EXPECT_EQ(body->workInt[B::kDestroyed], 0);
+      EXPECT_EQ(body->workInt[B::kDestroyed], 0) << "the half counted before its 121 frames of burning";
       game.Step();
-      EXPECT_EQ(body->workInt[B::kDestroyed], 1);
+      EXPECT_EQ(body->workInt[B::kDestroyed], 1) << "the half did not count after its 121 frames of burning";
       EXPECT_EQ(half->workInt[P::kState], B::kArmsUp);
     }
     KillAll();
@@ -229,7 +237,7 @@ TEST(GSLastBossparts, ADestroyedRootBreaksItsWholeArmIntoThreeWrecksInOneFrame) 
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kTipLeft), 4u);
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kSegmentEndRight), 4u);
   // The arms see the body's one frame in state 10 and become targets.
-  body->workInt[B::kFrame] = B::kRecentreFrames - 1;
+  body->workInt[B::kFrame] = kRecentreFrames - 1;
   game.Step(2);
   ASSERT_EQ(body->workInt[B::kState], B::kArmBattle);
   GSLastBossparts* root = nullptr;
