@@ -23,6 +23,7 @@
 #include "game/objects/ObjectRef.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area5/ShotFigures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area5_test {
@@ -115,6 +116,7 @@ struct Fan {
   int64_t frame = -1;    // the frame it came on, -1 none
   int64_t stopped = -1;  // the frame the fighter stopped and took its aim
   std::vector<float> headings;
+  SpeedsSeen speeds;
   float aimTaken = 0.0f, headingThen = 0.0f;
 };
 
@@ -134,6 +136,7 @@ Fan FlyFighter(int32_t kind, int32_t difficulty, bool ship = true, float shipX =
     if (fired.empty()) continue;
     fan.frame = frame;
     for (const CENormalAttack* b : fired) fan.headings.push_back(b->workFloat[0]);
+    fan.speeds.AddAll(fired);
     fan.aimTaken = e->workFloat[K::kAim];
     fan.headingThen = e->workFloat[K::kHeading];
   }
@@ -142,7 +145,7 @@ Fan FlyFighter(int32_t kind, int32_t difficulty, bool ship = true, float shipX =
 
 // Each fighter fires one fan on the frame after its 30 frames of turning
 // (about 75 of braking before them), at the aim it took as it stopped: three
-// bullets, five on hard; the one from behind never fires.
+// bullets at 0.2, five on hard; the one from behind never fires.
 TEST(GEnemyA05S01, FightersFireAFanOnceTheyHaveTurned) {
   struct Case {
     int32_t kind, difficulty;
@@ -162,7 +165,8 @@ TEST(GEnemyA05S01, FightersFireAFanOnceTheyHaveTurned) {
     EXPECT_EQ(fan.frame, fan.stopped + 31);
     std::vector<float> expected{fan.aimTaken, fan.aimTaken + 0.02f, fan.aimTaken - 0.02f};
     if (c.bullets == 5) expected.insert(expected.end(), {fan.aimTaken + 0.2f, fan.aimTaken - 0.2f});
-    EXPECT_EQ(fan.headings, expected);
+    EXPECT_EQ(fan.headings, expected) << "the fan's headings";
+    EXPECT_TRUE(SpeedsAre(fan.speeds, {0.2f})) << "the fan's bullets (the outer two on hard)";
     EXPECT_NE(fan.headingThen, fan.aimTaken) << "the fan goes where it aimed, not where it has turned";
   }
 }
@@ -214,23 +218,35 @@ TEST(GEnemyA05S01, PodCarrierLaunchesFiveVolleys) {
   EXPECT_EQ(lastState, 3);
 }
 
-// The heavy carrier's side streams: four bullets every 8, 4 or 2 frames by
-// difficulty, the spread opening by the same 600 / 64 half-turns on each.
+// The heavy carrier's side streams over its 600 frames: four bullets (at
+// 0.16 and 0.165 from either side) every 8, 4 or 2 frames by difficulty,
+// the spread opening by the same 600 / 64 half-turns on each.
 TEST(GEnemyA05S01, HeavyCarrierSideStreamsByDifficulty) {
-  constexpr int kPairs[3] = {75, 150, 300};
-  for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
-    GameHarness game({.difficulty = difficulty});
+  struct Case {
+    int32_t difficulty;
+    int volleys;
+    int64_t every;
+  };
+  for (const Case& c : {Case{0, 75, 8}, Case{1, 150, 4}, Case{2, 300, 2}}) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    GameHarness game({.difficulty = c.difficulty});
     harness::ShipInPlay(2.0f, -6.0f, 100000);
     auto* e = new K(K::kHeavyCarrier, 15);
     e->life = 1000000;
     int sideBullets = 0;
+    std::vector<int64_t> volleys;
+    SpeedsSeen speeds;
     while (e->workInt[K::kState] < 3 && game.Frame() < 2000) {
       game.Step();
-      sideBullets += static_cast<int>(FiredThisFrame(1).size());
+      const std::vector<CENormalAttack*> fired = FiredThisFrame(1);
+      sideBullets += static_cast<int>(fired.size());
+      speeds.AddAll(fired);
+      if (!fired.empty()) volleys.push_back(game.Frame());
     }
-    EXPECT_EQ(sideBullets, 4 * kPairs[difficulty]);
-    EXPECT_EQ(e->workFloat[K::kSpread], 9.375f);
+    EXPECT_EQ(sideBullets, 4 * c.volleys) << "the side streams' bullets";
+    EXPECT_EQ(Gaps(volleys), std::vector<int64_t>{c.every}) << "frames between the side streams' volleys";
+    EXPECT_TRUE(SpeedsAre(speeds, {0.16f, 0.165f})) << "the side streams' bullets";
+    EXPECT_EQ(e->workFloat[K::kSpread], 9.375f) << "the side streams' spread";
     EXPECT_NEAR(e->GetX(), 2.0f, 0.05f) << "it followed the ship sideways";
     EXPECT_NEAR(e->GetZ(), 5.0f, 0.05f);
   }

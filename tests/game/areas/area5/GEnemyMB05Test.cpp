@@ -17,16 +17,21 @@
 #include "game/areas/common/BossKit.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
 #include "game/objects/DestructionClass.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/GameState.h"
+#include "tests/game/areas/area5/ShotFigures.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace gemb05_test {
 namespace {
 
+using area5_test::SpeedsAre;
+using area5_test::SpeedsSeen;
 using harness::CountObjects;
 using harness::FindObject;
 using harness::FindObjects;
@@ -321,72 +326,105 @@ TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
 // What else the difficulty changes: in a first-phase cycle the root's four
 // needle fans, from 352 to 544 (rays from -0.375 by 0.25, 0.2 or 0.15
 // while at most 0.376: four, four and six, each a sheaf of five from both
-// guns), and in a second-phase cycle the body's shootable bullets, four a
-// side with each of its 40 sprays from 222 to 579, on hard only. The
-// root's count is moved on to just before those stretches.
+// guns, at 0.2), and in a second-phase cycle the body's shootable bullets,
+// four a side at 0.4 with each of its 40 sprays from 222 to 579, on hard
+// only. The root's count is moved on to just before those stretches.
 TEST(GEnemyMB05, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
     size_t needles;
     float needleSpan;  // from the first ray to the last, and the sheaf's 0.02
     size_t shootables;
+    std::vector<float> shootableSpeeds;
   };
-  for (const Case c : {Case{0, 4 * 4 * 10, 0.75f + 0.02f, 0}, Case{1, 4 * 4 * 10, 0.6f + 0.02f, 0},
-                       Case{2, 4 * 6 * 10, 0.75f + 0.02f, 40 * 8}}) {
-    SCOPED_TRACE(c.difficulty);
+  for (const Case& c : {Case{0, 4 * 4 * 10, 0.75f + 0.02f, 0, {}}, Case{1, 4 * 4 * 10, 0.6f + 0.02f, 0, {}},
+                        Case{2, 4 * 6 * 10, 0.75f + 0.02f, 40 * 8, {0.4f}}}) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
     GameHarness game({.difficulty = c.difficulty, .area = 5, .shipCannotBeHit = true});
     K* root = RobotInPhaseOne(game);
     root->workInt[K::kCounter] = 340;
     size_t needles = 0;
     float span = 0.0f;
+    SpeedsSeen needleSpeeds;
     while (root->workInt[K::kCounter] < 600) {
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
       float lowest = 10.0f, highest = -10.0f;
-      for (const CENormalAttack* b : before.New(harness::OfKind{6})) {
+      const std::vector<CENormalAttack*> made = before.New(harness::OfKind{6});
+      needleSpeeds.AddAll(made);
+      for (const CENormalAttack* b : made) {
         ++needles;
         lowest = std::min(lowest, b->workFloat[0]);
         highest = std::max(highest, b->workFloat[0]);
       }
       if (span == 0.0f && highest > lowest) span = highest - lowest;
     }
-    EXPECT_EQ(needles, c.needles);
-    EXPECT_NEAR(span, c.needleSpan, 1e-4f);
+    EXPECT_EQ(needles, c.needles) << "the side cannons' needles";
+    EXPECT_NEAR(span, c.needleSpan, 1e-4f) << "a needle fan's span";
+    EXPECT_TRUE(SpeedsAre(needleSpeeds, {0.2f})) << "the side cannons' needles";
 
     for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
     ASSERT_TRUE(harness::StepUntil(
         game, [&] { return root->State() == K::kPhaseTwo; }, 500));
     root->workInt[K::kCounter] = 215;
     size_t shootables = 0;
-    while (root->workInt[K::kCounter] < 585)
-      shootables += harness::MadeWhile<CENormalAttack>(game, 1, harness::OfKind{13});
-    EXPECT_EQ(shootables, c.shootables);
+    SpeedsSeen shootableSpeeds;
+    while (root->workInt[K::kCounter] < 585) {
+      const harness::Snapshot<CENormalAttack> before;
+      game.Step();
+      const std::vector<CENormalAttack*> made = before.New(harness::OfKind{13});
+      shootables += made.size();
+      shootableSpeeds.AddAll(made);
+    }
+    EXPECT_EQ(shootables, c.shootables) << "the body's shootable bullets";
+    EXPECT_TRUE(SpeedsAre(shootableSpeeds, c.shootableSpeeds)) << "the body's shootable bullets (hard only)";
   }
 }
 
-TEST(GEnemyMB05, AnArmsStraightLasersByDifficulty) {
+// An arm's lasers in a first-phase cycle: its straight ones at 0.23 on
+// frames that are multiples of 16 from 96 to 224 whose place in their 64
+// is at least 24, 16 or 8; its homing ones at 0.17 on 460, 500, 560 and
+// 600, and on hard also 480 and 580. The root's count is moved on past
+// the side cannons' stretch between them.
+TEST(GEnemyMB05, AnArmsLasersByDifficulty) {
   struct Case {
     int32_t difficulty;
     std::vector<int32_t> frames;  // of the root's cycle, as the arm sees it
+    std::vector<int32_t> homingFrames;
   };
   const Case cases[] = {
-      {0, {96, 112, 160, 176, 224}},
-      {1, {96, 112, 144, 160, 176, 208, 224}},
-      {2, {96, 112, 144, 160, 176, 208, 224}},
+      {0, {96, 112, 160, 176, 224}, {460, 500, 560, 600}},
+      {1, {96, 112, 144, 160, 176, 208, 224}, {460, 500, 560, 600}},
+      {2, {96, 112, 144, 160, 176, 208, 224}, {460, 480, 500, 560, 580, 600}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.difficulty);
+    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
     GameHarness game({.difficulty = c.difficulty, .area = 5, .shipCannotBeHit = true});
-    RobotInPhaseOne(game);
+    K* root = RobotInPhaseOne(game);
     const K* arm = FindObject<K>(K::kLeftArm);
-    std::vector<int32_t> frames;
-    for (int32_t f = 0; f < 260; ++f) {
-      const size_t sounds = game.Sounds().size();
+    std::vector<int32_t> frames, homingFrames;
+    SpeedsSeen speeds, homingSpeeds;
+    const auto watch = [&] {
+      const harness::Snapshot<CENormalLaser001> straight;
+      const harness::Snapshot<CEHomingLaser001> homing;
       game.Step();
-      for (size_t i = sounds; i < game.Sounds().size(); ++i)
-        if (game.Sounds()[i].slot == kSeEnemyLaser1) frames.push_back(arm->Frame());
-    }
-    EXPECT_EQ(frames, c.frames);
+      // Both arms fire on the same frames.
+      const std::vector<CENormalLaser001*> madeStraight = straight.New();
+      const std::vector<CEHomingLaser001*> madeHoming = homing.New();
+      if (!madeStraight.empty()) frames.push_back(arm->Frame());
+      if (!madeHoming.empty()) homingFrames.push_back(arm->Frame());
+      EXPECT_EQ(madeStraight.size() % 2, 0u) << "frame " << arm->Frame() << ": one arm fired alone";
+      EXPECT_EQ(madeHoming.size() % 2, 0u) << "frame " << arm->Frame() << ": one arm fired alone";
+      speeds.AddAll(madeStraight);
+      homingSpeeds.AddAll(madeHoming);
+    };
+    for (int32_t f = 0; f < 260; ++f) watch();
+    root->workInt[K::kCounter] = 440;
+    while (root->workInt[K::kCounter] < 620) watch();
+    EXPECT_EQ(frames, c.frames) << "the straight lasers' frames";
+    EXPECT_TRUE(SpeedsAre(speeds, {0.23f})) << "the straight lasers";
+    EXPECT_EQ(homingFrames, c.homingFrames) << "the homing lasers' frames";
+    EXPECT_TRUE(SpeedsAre(homingSpeeds, {0.17f})) << "the homing lasers";
   }
 }
 

@@ -24,6 +24,7 @@
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area5/ShotFigures.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
@@ -236,62 +237,121 @@ TEST(GSBoss05, APivotShortOfBitsAttacksAlone) {
     K* head = fight.Piece(K::kHead);
     head->workInt[K::kBitLosses + int{P::kLaserRing}] = kRingBits - c.bitsLeft;
     new P(P::kLaserRing, head);
-    // Lasers of the pivot's own: homing ones of colour 1 (its bits' are colour 0), the star's straight ones.
-    const size_t homing =
-        harness::MadeWhile<CEHomingLaser001>(fight.game, 135, [](const CEHomingLaser001& l) { return l.colour == 1; });
-    EXPECT_EQ(homing, static_cast<size_t>(c.homingLasers));
-    EXPECT_EQ(CountObjects<CENormalLaser001>(), static_cast<size_t>(c.starLasers));
+    // Lasers of the pivot's own: homing ones of colour 1 at 0.2 (its bits'
+    // are colour 0), the star's straight ones at 0.1.
+    size_t homing = 0;
+    SpeedsSeen homingSpeeds, starSpeeds;
+    for (int frame = 0; frame < 135; ++frame) {
+      const harness::Snapshot<CEHomingLaser001> lasers;
+      const harness::Snapshot<CENormalLaser001> stars;
+      fight.game.Step();
+      const std::vector<CEHomingLaser001*> own = lasers.New([](const CEHomingLaser001& l) { return l.colour == 1; });
+      homing += own.size();
+      homingSpeeds.AddAll(own);
+      starSpeeds.AddAll(stars.New());
+    }
+    EXPECT_EQ(homing, static_cast<size_t>(c.homingLasers)) << "the pivot's own homing lasers";
+    EXPECT_EQ(CountObjects<CENormalLaser001>(), static_cast<size_t>(c.starLasers)) << "the pivot's star";
+    EXPECT_TRUE(SpeedsAre(homingSpeeds, c.homingLasers > 0 ? std::vector<float>{0.2f} : std::vector<float>{}))
+        << "the pivot's own homing lasers";
+    EXPECT_TRUE(SpeedsAre(starSpeeds, c.starLasers > 0 ? std::vector<float>{0.1f} : std::vector<float>{}))
+        << "the pivot's star";
   }
 }
 
 // What else the difficulty changes. In the first phase a bullet ring's 16
 // bits: pairs (a kind-1 bullet out, a kind-11 back) every 8, 4 or 2 frames
-// of the first 16 of each 64 in their 301 frames out (five such stretches).
+// of the first 16 of each 64 in their 301 frames out (five such
+// stretches), each pair of a stretch 0.015 faster than the last from 0.06.
 // In the second phase's turn of 1600 frames: a fan bit's homing laser at
-// its frame 60 (none on easy); the first quarter bit's two star rings (none
-// on easy, eight bullets, sixteen on hard); the legs in front of the body
-// (their homing lasers on frames that are multiples of 16, 8 or 4 with the
-// frame mod 128 from 61 to 75: once, twice or three times in each of three
-// bursts from 1020 to 1359); the head's 49 laser volleys from 1301 (two
-// lasers, four, eight). The turn's counter is moved on past the stretches
-// with nothing to count.
+// 0.25 at its frame 60 (none on easy); the first quarter bit's two star
+// rings (none on easy, eight bullets at 0.17, sixteen on hard, the other
+// eight at 0.1075); the legs in front of the body (their homing lasers at
+// 0.2 on frames that are multiples of 16, 8 or 4 with the frame mod 128
+// from 61 to 75: once, twice or three times in each of three bursts from
+// 1020 to 1359); the head's 49 laser volleys from 1301 (two lasers, four,
+// eight; each volley 0.01 faster, from 0.2 to 0.68). The turn's counter is
+// moved on past the stretches with nothing to count.
 TEST(GSBoss05, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
     size_t pairBullets;
-    size_t fanBitLasers, stars, legVolleys, headLasers;
+    std::vector<int64_t> pairGaps;  // within a stretch, and from one to the next
+    std::vector<float> pairSpeeds;
+    size_t fanBitLasers;
+    std::vector<float> fanBitLaserSpeeds;
+    size_t stars;
+    std::vector<float> starSpeeds;
+    size_t legVolleys;
+    std::vector<int64_t> legGaps;  // within a burst, and from one to the next
+    size_t headLasers;
   };
   const Case cases[] = {
-      {0, 16 * 5 * 2 * 2, 0, 0, 3 * 1, 49 * 2},
-      {1, 16 * 5 * 4 * 2, 6, 2 * 8, 3 * 2, 49 * 4},
-      {2, 16 * 5 * 8 * 2, 8, 2 * 16, 3 * 3, 49 * 8},
+      {0, 16 * 5 * 2 * 2, {8, 56}, {0.06f, 0.075f}, 0, {}, 0, {}, 3 * 1, {128}, 49 * 2},
+      {1, 16 * 5 * 4 * 2, {4, 52}, {0.06f, 0.075f, 0.09f, 0.105f}, 6, {0.25f}, 2 * 8, {0.17f}, 3 * 2, {8, 120}, 49 * 4},
+      {2,
+       16 * 5 * 8 * 2,
+       {2, 50},
+       {0.06f, 0.075f, 0.09f, 0.105f, 0.12f, 0.135f, 0.15f, 0.165f},
+       8,
+       {0.25f},
+       2 * 16,
+       {0.1075f, 0.17f},
+       3 * 3,
+       {4, 120},
+       49 * 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
     Fight fight(c.difficulty);
     ASSERT_TRUE(fight.ToFirstPhase());
-    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(fight.game, 360,
-                                                 [](const CENormalAttack& b) { return b.kind == 1 || b.kind == 11; }),
-              c.pairBullets);
+    size_t pairBullets = 0;
+    std::vector<int64_t> pairFrames;
+    SpeedsSeen pairSpeeds;
+    for (int64_t frame = 0; frame < 360; ++frame) {
+      const harness::Snapshot<CENormalAttack> bullets;
+      fight.game.Step();
+      const std::vector<CENormalAttack*> made =
+          bullets.New([](const CENormalAttack& b) { return b.kind == 1 || b.kind == 11; });
+      pairBullets += made.size();
+      pairSpeeds.AddAll(made);
+      if (!made.empty()) pairFrames.push_back(frame);
+    }
+    EXPECT_EQ(pairBullets, c.pairBullets) << "the bullet ring's pairs";
+    EXPECT_EQ(Gaps(pairFrames), c.pairGaps) << "frames between the bullet ring's pairs";
+    EXPECT_TRUE(SpeedsAre(pairSpeeds, c.pairSpeeds)) << "the bullet ring's pairs";
 
     fight.Piece(K::kHead)->life = 0;
     ASSERT_TRUE(fight.StepUntil([&] { return fight.GroupState() == K::kSecondPhase; }, 600));
     int32_t& turn = fight.Piece(K::kGroup)->workInt[K::kFrame];
     size_t fanBitLasers = 0, stars = 0, legVolleys = 0, headLasers = 0;
+    std::vector<int64_t> legFrames;
+    SpeedsSeen fanBitLaserSpeeds, starSpeeds, legSpeeds, headSpeeds;
     const auto count = [&](int32_t until) {
       while (turn < until) {
         const harness::Snapshot<CENormalLaser001> straight;
         const harness::Snapshot<CEHomingLaser001> homing;
         const harness::Snapshot<CENormalAttack> bullets;
         fight.game.Step();
-        headLasers += straight.New().size();
+        const std::vector<CENormalLaser001*> head = straight.New();
+        headLasers += head.size();
+        headSpeeds.AddAll(head);
         bool legs = false;
         for (const CEHomingLaser001* l : homing.New()) {
-          legs = legs || l->colour == 3;
-          fanBitLasers += l->colour == 2 ? 1 : 0;
+          if (l->colour == 3) {
+            legs = true;
+            legSpeeds.Add(GivenSpeed(*l));
+          } else if (l->colour == 2) {
+            ++fanBitLasers;
+            fanBitLaserSpeeds.Add(GivenSpeed(*l));
+          }
         }
         legVolleys += legs ? 1 : 0;
-        stars += bullets.New([](const CENormalAttack& b) { return b.kind == 16 || b.kind == 6; }).size();
+        if (legs) legFrames.push_back(turn);
+        const std::vector<CENormalAttack*> star =
+            bullets.New([](const CENormalAttack& b) { return b.kind == 16 || b.kind == 6; });
+        stars += star.size();
+        starSpeeds.AddAll(star);
       }
     };
     count(100);  // the fan of free bits, made at 1
@@ -299,10 +359,17 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
     count(470);  // the first quarter bit, made at 420 (the next comes at 480)
     turn = 1015;
     count(1500);
-    EXPECT_EQ(fanBitLasers, c.fanBitLasers);
-    EXPECT_EQ(stars, c.stars);
+    EXPECT_EQ(fanBitLasers, c.fanBitLasers) << "the fan bits' homing lasers";
+    EXPECT_TRUE(SpeedsAre(fanBitLaserSpeeds, c.fanBitLaserSpeeds)) << "the fan bits' homing lasers";
+    EXPECT_EQ(stars, c.stars) << "the quarter bit's star rings";
+    EXPECT_TRUE(SpeedsAre(starSpeeds, c.starSpeeds)) << "the quarter bit's star rings";
     EXPECT_EQ(legVolleys, c.legVolleys) << "frames the legs in front fired on";
-    EXPECT_EQ(headLasers, c.headLasers);
+    EXPECT_EQ(Gaps(legFrames), c.legGaps) << "frames between the legs' homing lasers";
+    EXPECT_TRUE(SpeedsAre(legSpeeds, {0.2f})) << "the legs' homing lasers";
+    EXPECT_EQ(headLasers, c.headLasers) << "the head's laser volleys";
+    ASSERT_EQ(headSpeeds.Values().size(), 49u) << "the head's laser volleys: a speed each";
+    EXPECT_NEAR(headSpeeds.Values().front(), 0.2f, 1e-5f) << "the head's first laser volley";
+    EXPECT_NEAR(headSpeeds.Values().back(), 0.68f, 1e-4f) << "the head's last laser volley";
   }
 }
 
@@ -421,10 +488,22 @@ TEST(GSBoss05, FanBitsSprayTheirRingsAndGoWithTheSecondPhase) {
     ASSERT_TRUE(fight.ToSecondPhase());
     ASSERT_TRUE(fight.StepUntil([&] { return CountObjects<P>(P::kFreeBit) > 0; }, 10));
     EXPECT_EQ(CountObjects<P>(P::kFreeBit), static_cast<size_t>(c.bits));
-    const auto fanBullets = [](const CENormalAttack& b) { return b.kind == 2; };
-    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(fight.game, 2, fanBullets), static_cast<size_t>(c.bits * c.ring));
+    SpeedsSeen ringSpeeds;
+    const auto fanBullets = [&](int64_t frames) {
+      size_t made = 0;
+      for (int64_t frame = 0; frame < frames; ++frame) {
+        const harness::Snapshot<CENormalAttack> before;
+        fight.game.Step();
+        const std::vector<CENormalAttack*> ring = before.New(harness::OfKind{2});
+        made += ring.size();
+        ringSpeeds.AddAll(ring);
+      }
+      return made;
+    };
+    EXPECT_EQ(fanBullets(2), static_cast<size_t>(c.bits * c.ring)) << "the fan bits' first rings";
     ASSERT_TRUE(fight.StepUntil([&] { return FindObject<P>(P::kFreeBit)->workInt[P::kFrame] == 64; }, 70));
-    EXPECT_EQ(harness::MadeWhile<CENormalAttack>(fight.game, 1, fanBullets), static_cast<size_t>(c.bits * c.halfRing));
+    EXPECT_EQ(fanBullets(1), static_cast<size_t>(c.bits * c.halfRing)) << "the fan bits' half-step rings";
+    EXPECT_TRUE(SpeedsAre(ringSpeeds, {0.08f})) << "the fan bits' rings";
     // The quarter bits come from 420 on; none of the free bits can be hit.
     ASSERT_TRUE(fight.StepUntil([&] { return CountObjects<P>(P::kFreeBit + 1) > 0; }, 500));
     for (const P* bit : FindObjects<P>()) {

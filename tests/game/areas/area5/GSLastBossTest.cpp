@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Render3DObject.h"
@@ -25,6 +27,7 @@
 #include "game/save/SaveData.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
+#include "tests/game/areas/area5/ShotFigures.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
@@ -345,21 +348,36 @@ TEST(GSLastBoss, TheFinalBattleGivesUpAtTheEndOfItsFifthCycle) {
 }
 
 // What the difficulty changes of the last battle, in its first cycle: on
-// hard alone the twin lasers come with fans (ten kind-12 bullets every 8th
-// frame below 180); on hard the five drone bits, made from 230, launch a
-// missile with each of their four lasers (at 56 of each of their 64-frame
-// stations below 300), beside the body's three pairs of 500 to 559; the
-// weaving streams (six kind-1 bullets every 16, 8 or 4 frames of 1360 to
-// 1679, their weave stepping by 0.2, 0.1 or 0.05). The cycle's count is
+// hard alone the twin lasers come with fans (ten kind-12 bullets, five at
+// 0.175 and five at 0.2375, every 8th frame below 180); on hard the five
+// drone bits, made from 230, launch a missile (at 0.2, turning 0.04 a
+// frame) with each of their four lasers (at 56 of each of their 64-frame
+// stations below 300), beside the body's three pairs of 500 to 559 (at 0.3,
+// 0.25 and 0.2); the weaving streams (six kind-1 bullets every 16, 8 or 4
+// frames of 1360 to 1679, at 0.1, 0.11 and 0.12 and 0.0025 faster each
+// volley, their weave stepping by 0.2, 0.1 or 0.05). The cycle's count is
 // moved on from 560 to 1355, past what does not change.
 TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
+  using Missiles = std::map<std::pair<float, float>, size_t>;  // by speed and turn
+  const Missiles bodyPairs{{{0.2f, 0.03f}, 2}, {{0.25f, 0.03f}, 2}, {{0.3f, 0.04f}, 2}};
+  Missiles withDrones = bodyPairs;
+  withDrones[{0.2f, 0.04f}] = 5 * 4;
   struct Case {
     int32_t difficulty;
-    size_t fans, missiles, weave;
+    size_t fans;
+    std::vector<float> fanSpeeds;
+    Missiles missiles;
+    size_t weave;
+    int64_t weaveEvery;
     float weaveStep;
+    std::vector<float> lastWeaveSpeeds;
   };
-  for (const Case c :
-       {Case{0, 0, 6, 20 * 6, 0.2f}, Case{1, 0, 6, 40 * 6, 0.1f}, Case{2, 23 * 10, 6 + 5 * 4, 80 * 6, 0.05f}}) {
+  const Case cases[] = {
+      {0, 0, {}, bodyPairs, 20 * 6, 16, 0.2f, {0.1475f, 0.1575f, 0.1675f}},
+      {1, 0, {}, bodyPairs, 40 * 6, 8, 0.1f, {0.1975f, 0.2075f, 0.2175f}},
+      {2, 23 * 10, {0.175f, 0.2375f}, withDrones, 80 * 6, 4, 0.05f, {0.2975f, 0.3075f, 0.3175f}},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
@@ -369,27 +387,44 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
     game.Step();
     ASSERT_EQ(body->workInt[B::kState], B::kFinalBattle);
     ASSERT_EQ(body->workInt[B::kFrame], 0);
-    size_t fans = 0, weave = 0, missiles = 0;
+    size_t fans = 0, weave = 0;
     float firstWeave = -1.0f;
+    SpeedsSeen fanSpeeds, firstWeaveSpeeds, lastWeaveSpeeds;
+    std::vector<int64_t> weaveFrames;
+    Missiles missiles;
     const auto count = [&](int32_t until) {
       while (body->workInt[B::kFrame] < until) {
         const harness::Snapshot<CENormalAttack> bullets;
         const harness::Snapshot<CEneyMissile> launched;
         game.Step();
-        fans += bullets.New(harness::OfKind{12}).size();
-        const size_t woven = bullets.New(harness::OfKind{1}).size();
-        if (woven > 0 && firstWeave < 0.0f) firstWeave = body->workFloat[B::kPattern3];
-        weave += woven;
-        missiles += launched.New().size();
+        const std::vector<CENormalAttack*> fan = bullets.New(harness::OfKind{12});
+        fans += fan.size();
+        fanSpeeds.AddAll(fan);
+        const std::vector<CENormalAttack*> woven = bullets.New(harness::OfKind{1});
+        if (!woven.empty()) {
+          if (firstWeave < 0.0f) {
+            firstWeave = body->workFloat[B::kPattern3];
+            firstWeaveSpeeds.AddAll(woven);
+          }
+          weaveFrames.push_back(game.Frame());
+          lastWeaveSpeeds = {};
+          lastWeaveSpeeds.AddAll(woven);
+        }
+        weave += woven.size();
+        for (const CEneyMissile* m : launched.New()) ++missiles[{GivenSpeed(*m), m->turnLimit}];
       }
     };
     count(560);
     body->workInt[B::kFrame] = 1355;
     count(1680);
-    EXPECT_EQ(fans, c.fans);
-    EXPECT_EQ(missiles, c.missiles);
-    EXPECT_EQ(weave, c.weave);
-    EXPECT_FLOAT_EQ(firstWeave, c.weaveStep);
+    EXPECT_EQ(fans, c.fans) << "the twin lasers' fans (hard only)";
+    EXPECT_TRUE(SpeedsAre(fanSpeeds, c.fanSpeeds)) << "the twin lasers' fans (hard only)";
+    EXPECT_EQ(missiles, c.missiles) << "missiles by speed and turn: the body's pairs, the drone bits' (hard only)";
+    EXPECT_EQ(weave, c.weave) << "the weaving streams' bullets";
+    EXPECT_EQ(Gaps(weaveFrames), std::vector<int64_t>{c.weaveEvery}) << "frames between the weaving streams";
+    EXPECT_FLOAT_EQ(firstWeave, c.weaveStep) << "the weave's step";
+    EXPECT_TRUE(SpeedsAre(firstWeaveSpeeds, {0.1f, 0.11f, 0.12f})) << "the weaving streams' first volley";
+    EXPECT_TRUE(SpeedsAre(lastWeaveSpeeds, c.lastWeaveSpeeds)) << "the weaving streams' last volley";
     for (GSLastBossparts* p : harness::FindObjects<GSLastBossparts>()) KillObject(p);
     KillObject(body);
     game.Step();

@@ -19,6 +19,7 @@
 #include "game/objects/ShipFace.h"
 #include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
+#include "tests/game/areas/area5/ShotFigures.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
@@ -141,23 +142,32 @@ TEST(GSLastBossparts, RelayedDamageNeverFinishesABodyHalfButADirectHitDoes) {
 }
 
 // What the difficulty changes of the first two targets. The front, in its
-// cycle of 1600 frames (moved on past its twin beams): its missile fans (eight missiles every 20, 16 or 12
-// frames of 61 to 299), its aimed twin fans (four volleys of three rows
+// cycle of 1600 frames (moved on past its twin beams): its missile fans
+// (eight missiles at 0.35 every 20, 16 or 12 frames of 61 to 299), its
+// aimed twin fans (four volleys of three rows, at 0.125, 0.145 and 0.165,
 // from each gun, the spread stepping by 0.12, 0.1 or 0.08 while below 0.4:
 // widest 0.36, 0.3 or 0.4 to either side), its homing-laser volleys (ten,
-// two lasers each, three on hard). A body half's stream in the first
-// battle (every 5, 4 or 3 frames of 1200 to 1439, one bullet, two, three).
+// two lasers each at 0.25 and 0.15, a third at 0.35 on hard). A body
+// half's stream in the first battle (every 5, 4 or 3 frames of 1200 to
+// 1439, one bullet at 0.25, two with one at 0.3125, three with one at
+// 0.375).
 TEST(GSLastBossparts, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
-    size_t missiles, fanBullets;
+    size_t missiles;
+    int64_t missileEvery;
+    size_t fanBullets;
     float fanSpan;  // of one gun's volley
-    size_t homing, stream;
+    size_t homing;
+    std::vector<float> homingSpeeds;
+    size_t stream;
+    int64_t streamEvery;
+    std::vector<float> streamSpeeds;
   };
   const Case cases[] = {
-      {0, 11 * 8, 4 * 2 * 3 * 8, 0.72f, 10 * 2, 2 * 48 * 1},
-      {1, 15 * 8, 4 * 2 * 3 * 8, 0.6f, 10 * 2, 2 * 60 * 2},
-      {2, 19 * 8, 4 * 2 * 3 * 12, 0.8f, 10 * 3, 2 * 80 * 3},
+      {0, 11 * 8, 20, 4 * 2 * 3 * 8, 0.72f, 10 * 2, {0.15f, 0.25f}, 2 * 48 * 1, 5, {0.25f}},
+      {1, 15 * 8, 16, 4 * 2 * 3 * 8, 0.6f, 10 * 2, {0.15f, 0.25f}, 2 * 60 * 2, 4, {0.25f, 0.3125f}},
+      {2, 19 * 8, 12, 4 * 2 * 3 * 12, 0.8f, 10 * 3, {0.15f, 0.25f, 0.35f}, 2 * 80 * 3, 3, {0.25f, 0.3125f, 0.375f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
@@ -175,6 +185,8 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       body->workInt[B::kFrame] = 0;
       size_t missiles = 0, fanBullets = 0, homing = 0;
       float span = 0.0f;
+      std::vector<int64_t> missileFrames;
+      SpeedsSeen missileSpeeds, fanSpeeds, homingSpeeds;
       while (body->workInt[B::kFrame] < 1100) {
         // Past the twin beams, which the difficulty does not change.
         if (body->workInt[B::kFrame] == 500) body->workInt[B::kFrame] = 775;
@@ -183,11 +195,18 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
         const harness::Snapshot<CEHomingLaser001> lasers;
         const int32_t frame = body->workInt[B::kFrame];
         game.Step();
-        missiles += launched.New().size();
-        homing += lasers.New().size();
+        const std::vector<CEneyMissile*> fan = launched.New();
+        missiles += fan.size();
+        missileSpeeds.AddAll(fan);
+        if (!fan.empty()) missileFrames.push_back(frame);
+        const std::vector<CEHomingLaser001*> volley = lasers.New();
+        homing += volley.size();
+        homingSpeeds.AddAll(volley);
         if (frame < 200 || frame >= 500) continue;
         float lowest = 10.0f, highest = -10.0f;
-        for (const CENormalAttack* b : bullets.New(harness::OfKind{2})) {
+        const std::vector<CENormalAttack*> rows = bullets.New(harness::OfKind{2});
+        fanSpeeds.AddAll(rows);
+        for (const CENormalAttack* b : rows) {
           ++fanBullets;
           if (b->GetX() > front->GetX()) continue;  // the left gun's
           lowest = std::min(lowest, b->workFloat[0]);
@@ -195,10 +214,14 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
         }
         if (span == 0.0f && highest > lowest) span = highest - lowest;
       }
-      EXPECT_EQ(missiles, c.missiles);
-      EXPECT_EQ(fanBullets, c.fanBullets);
-      EXPECT_NEAR(span, c.fanSpan, 1e-5f);
-      EXPECT_EQ(homing, c.homing);
+      EXPECT_EQ(missiles, c.missiles) << "the front's missile fans";
+      EXPECT_EQ(Gaps(missileFrames), std::vector<int64_t>{c.missileEvery}) << "frames between the front's missile fans";
+      EXPECT_TRUE(SpeedsAre(missileSpeeds, {0.35f})) << "the front's missile fans";
+      EXPECT_EQ(fanBullets, c.fanBullets) << "the front's aimed twin fans";
+      EXPECT_NEAR(span, c.fanSpan, 1e-5f) << "the front's aimed twin fans' span";
+      EXPECT_TRUE(SpeedsAre(fanSpeeds, {0.125f, 0.145f, 0.165f})) << "the front's aimed twin fans' rows";
+      EXPECT_EQ(homing, c.homing) << "the front's homing-laser volleys";
+      EXPECT_TRUE(SpeedsAre(homingSpeeds, c.homingSpeeds)) << "the front's homing-laser volleys";
       KillAll();
       game.Step();
     }
@@ -216,7 +239,20 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       for (GSLastBossparts* half : harness::FindObjects<GSLastBossparts>()) {
         if (half->kind == P::kHalfLeft || half->kind == P::kHalfRight) half->workInt[P::kState] = B::kFirstBattle;
       }
-      EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, 260, harness::OfKind{5}), c.stream);
+      size_t stream = 0;
+      std::vector<int64_t> streamFrames;
+      SpeedsSeen streamSpeeds;
+      for (int64_t frame = 0; frame < 260; ++frame) {
+        const harness::Snapshot<CENormalAttack> bullets;
+        game.Step();
+        const std::vector<CENormalAttack*> made = bullets.New(harness::OfKind{5});
+        stream += made.size();
+        streamSpeeds.AddAll(made);
+        if (!made.empty()) streamFrames.push_back(frame);
+      }
+      EXPECT_EQ(stream, c.stream) << "the body halves' streams";
+      EXPECT_EQ(Gaps(streamFrames), std::vector<int64_t>{c.streamEvery}) << "frames between the body halves' streams";
+      EXPECT_TRUE(SpeedsAre(streamSpeeds, c.streamSpeeds)) << "the body halves' streams";
       KillAll();
       game.Step();
     }
@@ -270,8 +306,9 @@ TEST(GSLastBossparts, ADestroyedRootBreaksItsWholeArmIntoThreeWrecksInOneFrame) 
   game.Step();
 }
 
-// In its arm's window a tip fires a laser on its period only while the
-// ship is farther than the difficulty's distance: 13 easy, 12 normal, 11
+// In its arm's window a tip fires a laser at 0.175 on its period only while
+// the ship is farther than the difficulty's distance: 13 easy, 12 normal,
+// 11 hard. The index-0 arm's period is 64, plus 4 on easy and less 4 on
 // hard.
 TEST(GSLastBossparts, ATipFiresOnlyAtAShipBeyondTheDifficultysDistance) {
   struct Case {
@@ -280,6 +317,7 @@ TEST(GSLastBossparts, ATipFiresOnlyAtAShipBeyondTheDifficultysDistance) {
     int32_t frame;  // a multiple of the index-0 arm's period on that difficulty
     bool fires;
   };
+  const auto period = [](int32_t difficulty) { return 64 + (difficulty == 0 ? 4 : difficulty == 2 ? -4 : 0); };
   const Case cases[] = {
       {1, 12.5f, 64, true},  {1, 11.5f, 64, false}, {2, 11.5f, 60, true},
       {2, 10.5f, 60, false}, {0, 12.5f, 68, false}, {0, 13.5f, 68, true},
@@ -300,10 +338,25 @@ TEST(GSLastBossparts, ATipFiresOnlyAtAShipBeyondTheDifficultysDistance) {
     ship->modelBlock.x = at.x;
     ship->modelBlock.y = at.y;
     ship->modelBlock.z = at.z - c.distance;
-    const size_t before = harness::CountObjects<CENormalLaser001>();
+    const harness::Snapshot<CENormalLaser001> before;
     body->workInt[B::kFrame] = c.frame;
     tip->Move();
-    EXPECT_EQ(harness::CountObjects<CENormalLaser001>() - before, c.fires ? 1u : 0u);
+    const std::vector<CENormalLaser001*> fired = before.New();
+    EXPECT_EQ(fired.size(), c.fires ? 1u : 0u);
+    if (c.fires) {
+      SpeedsSeen speeds;
+      speeds.AddAll(fired);
+      EXPECT_TRUE(SpeedsAre(speeds, {0.175f})) << "the tip's laser";
+      // And next a period later.
+      std::vector<int32_t> next;
+      for (int32_t f = c.frame + 1; f <= c.frame + period(c.difficulty); ++f) {
+        const harness::Snapshot<CENormalLaser001> lasers;
+        body->workInt[B::kFrame] = f;
+        tip->Move();
+        if (!lasers.New().empty()) next.push_back(f);
+      }
+      EXPECT_EQ(next, std::vector<int32_t>{c.frame + period(c.difficulty)}) << "the tip's next laser";
+    }
     KillAll();
     game.Step();
   }
