@@ -286,11 +286,8 @@ void GSBoss04Parts::MoveShaftPivot() {
 }
 
 void GSBoss04Parts::MoveShaft() {
+  if (LostParent()) return;
   const CEnemyGlobal* pivot = GetParent(this);
-  if (pivot == nullptr) {
-    KillObject(this);
-    return;
-  }
   zet::ModelDrawBlock& m = modelBlock;
   float& y = workFloat[kOffsetY];
   int32_t& fade = workInt[kFade];
@@ -352,10 +349,7 @@ void GSBoss04Parts::MoveHatch() {
 }
 
 void GSBoss04Parts::MoveHatchDoor() {
-  if (GetParent(this) == nullptr) {
-    KillObject(this);
-    return;
-  }
+  if (LostParent()) return;
   float& z = workFloat[kOffsetZ];
   float& speed = workFloat[kDoorSpeed];
   int32_t& state = workInt[kState];
