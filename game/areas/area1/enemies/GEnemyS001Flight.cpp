@@ -351,8 +351,8 @@ void GEnemyS001::MoveLauncher() {
   ++Counter();
   const int32_t count = Counter();
   if (count % kLaunchEvery == 0 && count < kLastLaunchBefore) {
-    const float x = modelBlock.x + static_cast<float>(GameRand() % 25 - 12);
-    const float y = modelBlock.y + static_cast<float>(GameRand() % 25 - 12);
+    const float x = modelBlock.x + GameJitter(25, 1.0f);
+    const float y = modelBlock.y + GameJitter(25, 1.0f);
     LaunchFlyBy(x, y, kLaunchZ);
   }
   if (count == kGone) KillObject(this);

@@ -129,12 +129,12 @@ void GEnemyA02P01::MoveDebris() {
   int32_t& state = workInt[kState];
   switch (state) {
     case 0:
-      m.z = static_cast<float>(GameRand() % 61 - 30);
+      m.z = GameJitter(61, 1.0f);
       state = 1;
       break;
     case 1: {
       // The draws in this order.
-      m.x = static_cast<float>(GameRand() % 81 - 40);
+      m.x = GameJitter(81, 1.0f);
       m.y = static_cast<float>(1 - GameRand() % 40);
       const int32_t piece = GameRand() % 5;
       workInt[kPiece] = piece;
