@@ -10,7 +10,8 @@ inline constexpr float kPi = 3.141592f;
 // Pi to the float's own precision (3.14159274): the cameras, the spread of a
 // dying object's items and the status display's glow turn by this one.
 inline constexpr float kFloatPi = 3.14159265f;
-// Pi written to five places (3.14159): the turns of area 1's turret carrier.
+// Pi written to five places (3.14159): the turns of area 1's turret carrier
+// and the gunship's attitude at the end of its half-loop.
 inline constexpr float kShortPi = 3.14159f;
 
 // The camera's eye before any camera moves it: above and a little behind
