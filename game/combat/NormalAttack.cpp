@@ -12,6 +12,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/GameState.h"
 
 namespace {
 
@@ -77,11 +78,7 @@ const KindRow* RowOf(int32_t kind) { return kind >= 0 && kind < kNormalAttackKin
 
 bool Shootable(int32_t kind) { return kind >= 10 && kind <= 17; }
 
-float DifficultySpeedBonus() {
-  if (gGameState == nullptr) return 0.0f;
-  const int32_t difficulty = gGameState->rankingCategory % 3;
-  return difficulty >= 0 ? kDifficultySpeedBonus[difficulty] : 0.0f;
-}
+float DifficultySpeedBonus() { return kDifficultySpeedBonus[CurrentDifficulty()]; }
 
 // Bullets fired from beyond these lines are dropped on their first move.
 bool BeyondFiringLines(float x, float z) { return x < -12.5f || x > 12.5f || z > 10.0f || z < -8.0f; }

@@ -9,6 +9,7 @@
 #include "game/save/Progress.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "game/system/GameState.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ constexpr int32_t kLongChainStreak = 10;  // full-length chain kills that unlock
 
 void CEnemyPlayer::UpdateGauge(int32_t inputWord) {
   if (!DecodeActionButtons(inputWord).special && launchHold == 0) {
-    const int32_t difficulty = gGameState != nullptr ? ((gGameState->rankingCategory % 3) + 3) % 3 : 1;
-    AddGauge(GaugeGrowthTable[difficulty]);
+    AddGauge(GaugeGrowthTable[CurrentDifficulty()]);
   }
   powerLevel = gauge / kGaugePerPowerLevel;
 }
