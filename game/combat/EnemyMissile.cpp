@@ -20,7 +20,7 @@
 namespace {
 
 constexpr float kNoseUp = 4.712388f;
-constexpr float kNoseDown = 1.570796f;
+constexpr float kNoseDown = kQuarterTurn;
 constexpr float kRollSpin = 0.1f;
 constexpr int32_t kBurstFrames = 24;
 constexpr float kLaunchSpeed = 0.1f;

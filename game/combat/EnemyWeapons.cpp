@@ -8,6 +8,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
+#include "game/system/GameConstants.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr plat::Vector3 kStripVelocity{0.0f, 0.0f, -0.2f};
 constexpr plat::Vector3 kStripHalfExtents{1.0f, 5.0f, 1.0f};  // tall enough to reach the play plane
 constexpr plat::Vector3 kFlameVelocity{0.0f, 0.4f, -0.2f};
 constexpr int32_t kFlameInterval = 4;
-constexpr float kQuarterTurn = 1.570796f;
 
 }  // namespace
 

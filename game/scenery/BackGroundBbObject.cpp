@@ -11,6 +11,7 @@
 #include "game/scenery/EnemyLight.h"
 #include "game/scenery/LensFlare.h"
 #include "game/scenes/SceneLooks.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 
 namespace {
@@ -175,8 +176,8 @@ void BackGroundBbObject001::MoveSun() {
     if (!dark) {
       // A script may swing the sun up over the field for a phase.
       if (gStagePhase == looks.sunRaisedPhase) {
-        b.x = 180.0f * SinF(1.570796f);
-        b.y = 180.0f * CosF(1.570796f);
+        b.x = 180.0f * SinF(kQuarterTurn);
+        b.y = 180.0f * CosF(kQuarterTurn);
         b.z = 60.0f;
       }
       MakeSunFlare(x, y);

@@ -7,6 +7,10 @@
 // Pi as the game computes its angles: a half-turn is 3.141592 (as a float,
 // 3.14159203), which every motion and table in half-turns is made with.
 inline constexpr float kPi = 3.141592f;
+// A quarter-turn and a full turn: kPi halved and doubled, which is exact in
+// a float (1.570796 and 6.283184 to the bit).
+inline constexpr float kQuarterTurn = kPi / 2.0f;
+inline constexpr float kFullTurn = kPi * 2.0f;
 // Pi to the float's own precision (3.14159274): the cameras, the spread of a
 // dying object's items and the status display's glow turn by this one.
 inline constexpr float kFloatPi = 3.14159265f;

@@ -306,7 +306,7 @@ void CBG001_BgObject::MoveSecondPlanet() {
   zet::ModelDrawBlock& m = modelBlock;
   m.scale = Max(m.scale, 2.0f);
   workFloat[kSceneryLocal + 2] -= 0.025f;
-  m.roll = 1.570796f;
+  m.roll = kQuarterTurn;
   int32_t& state = workInt[kSceneryState];
   int32_t& fade = workInt[kSceneryFade];
   switch (state) {

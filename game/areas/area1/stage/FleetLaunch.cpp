@@ -21,7 +21,7 @@ namespace {
 
 constexpr int32_t kHatchOpensAt = 120;
 constexpr int32_t kLaunchDone = 5;
-constexpr float kHatchOpenRoll = -1.570796f;
+constexpr float kHatchOpenRoll = -kQuarterTurn;
 constexpr float kHatchSnapBelow = -1.4922562f;
 constexpr float kJointFold = 0.785398f;
 constexpr int32_t kLowerFrames = 120;

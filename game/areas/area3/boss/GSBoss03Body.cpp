@@ -49,7 +49,7 @@ constexpr int32_t kNarrow = 50, kWide = 100;
 constexpr float kBlastRise = 2.0f;
 constexpr int32_t kLastBlastsUntil = 120;
 constexpr int32_t kFirstRingFrame = 6, kSecondRingFrame = 12;
-constexpr float kEighth = 0.785398f, kQuarter = 1.570796f;
+constexpr float kEighth = 0.785398f;
 constexpr float kBurstSide = 2.0f, kBurstBack = 0.5f;
 constexpr int32_t kRingSteps = 32;
 constexpr float kRingSpeeds[3] = {0.3f, 0.2f, 0.6f};
@@ -237,7 +237,7 @@ void GSBoss03::FinalBurst() {
   PlaySoundEffect(kSeExplode2, 0);
   new CEnemyLight(kLightDip, this);
   constexpr float kFlameDown = 1.8f, kFlameBack = 2.8f;
-  Ring(this, kHolderRingTilted, {m.x, m.y - kFlameDown, m.z - kFlameBack}, {kQuarter, 0.0f, 0.0f});
+  Ring(this, kHolderRingTilted, {m.x, m.y - kFlameDown, m.z - kFlameBack}, {kQuarterTurn, 0.0f, 0.0f});
   // Shock sparks on ten headings, t summed in single precision.
   for (float t = 0.0f; t < 2.0f; t += 0.2f) {
     const float vx = SinF(t * kPi), vz = CosF(t * kPi);

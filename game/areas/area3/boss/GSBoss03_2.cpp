@@ -93,7 +93,6 @@ constexpr plat::Vector3 kEngines[] = {
     {-0.7f, -0.1f, -0.6f}, {0.3f, -0.1f, -0.6f},  {0.7f, -0.1f, -0.6f},
 };
 constexpr float kBurnerDown = 1.7f, kBurnerBack = 2.8f;
-constexpr float kQuarterTurn = 1.570796f;
 constexpr float kRingScale = 2.0f;
 constexpr int32_t kRingCell = 3;
 

@@ -71,7 +71,6 @@ constexpr float kLaunchSpeed = 0.175f, kLaunchTurn = 0.01f;
 constexpr int32_t kLaunchEvery = 15, kLaunchCycle = 60;
 constexpr float kLaunchFlameScale = 0.2f;
 constexpr int32_t kLaunchFlameCell = 3;
-constexpr float kQuarterTurn = 1.570796f;
 
 // The beam.
 constexpr float kBeamX = 1.0f;

@@ -26,7 +26,7 @@ constexpr float kJolt = 0.3141592f, kTip = 0.06283184f;
 constexpr float kRingScale = 2.0f;
 constexpr int32_t kRingCell = 3;
 constexpr float kBurstSide = 2.0f, kBurstBack = 0.5f;
-constexpr float kFlameDown = 1.8f, kFlameBack = 2.8f, kQuarterTurn = 1.570796f;
+constexpr float kFlameDown = 1.8f, kFlameBack = 2.8f;
 constexpr float kBlastFlash = 3.0f;
 constexpr float kSea = -6.25f, kSplashScale = 3.2f, kSplashSpeed = -0.65f;
 constexpr float kSplashRings[2] = {3.0f, 6.0f};

@@ -31,7 +31,7 @@ constexpr int32_t kSplashEvery = 4, kSplashUntil = 300;
 constexpr int32_t kBurstBlasts = 4;
 
 // The wings: folded a quarter turn, unfold by 0.05 a frame.
-constexpr float kFolded = 1.570796f, kUnfoldStep = 0.05f;
+constexpr float kFolded = kQuarterTurn, kUnfoldStep = 0.05f;
 constexpr plat::Vector3 kWingSparks[2] = {{0.1f, 0.2f, -0.5f}, {0.1f, -0.2f, -0.5f}};
 constexpr float kWingHalf = 0.6f;
 constexpr int32_t kWreckBurnEvery = 2;

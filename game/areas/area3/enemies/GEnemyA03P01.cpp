@@ -21,7 +21,6 @@ struct Own {
 using Row = ConstructionRowOf<Own>;
 
 constexpr int32_t kDamage = kHitTakesDamage;
-constexpr float kQuarter = 1.570796f;
 
 constexpr HitBoxRow kGunshipBoxes[] = {
     {{0.0f, 0.0f, 0.3f}, Cube(0.5f)},   {{0.0f, 0.0f, -0.3f}, Cube(0.3f)}, {{0.4f, 0.0f, 0.0f}, Cube(0.7f)},
@@ -46,10 +45,10 @@ constexpr Row kRows[] = {
      .bladeStop = 1, .boxes = BoxList(kGunshipBoxes)},
     {.kind = K::kCraftLeft, .model = kModelA3Fighter, .scale = 0.125f, .life = 20, .points = 300, .hit = kDamage,
      .harm = kHarmAttack, .destruction = kDestroyLivesOn, .half = Cube(0.7f), .homingTarget = 1, .saberTarget = 1,
-     .bladeStop = 1, .own = {.place = Place::kOnLeaderNow, .roll = -kQuarter}},
+     .bladeStop = 1, .own = {.place = Place::kOnLeaderNow, .roll = -kQuarterTurn}},
     {.kind = K::kCraftRight, .model = kModelA3Fighter, .scale = 0.125f, .life = 20, .points = 300, .hit = kDamage,
      .harm = kHarmAttack, .destruction = kDestroyLivesOn, .half = Cube(0.7f), .homingTarget = 1, .saberTarget = 1,
-     .bladeStop = 1, .own = {.place = Place::kOnLeaderNow, .roll = kQuarter}},
+     .bladeStop = 1, .own = {.place = Place::kOnLeaderNow, .roll = kQuarterTurn}},
     {.kind = K::kDiver, .model = kModelA3StationGunship, .scale = 2.0f, .life = 750, .points = 3000, .hit = kDamage,
      .harm = kHarmAttack, .destruction = kDestroyLivesOn, .half = Cube(1.0f), .homingTarget = 1, .saberTarget = 1,
      .bladeStop = 1, .boxes = BoxList(kStationBoxes)},

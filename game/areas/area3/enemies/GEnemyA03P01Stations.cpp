@@ -23,7 +23,7 @@ constexpr float kGunOut = 1.0f, kGunAhead = 0.9f;
 constexpr float kLeaveStart = 0.002f;
 constexpr float kLeaveStep = 0.01f;
 constexpr float kLeaveSpin = 0.002f;
-constexpr float kFacingLeft = 4.712388f, kFacingRight = 1.570796f;
+constexpr float kFacingLeft = 4.712388f, kFacingRight = kQuarterTurn;
 
 // The circlers: close in from radius 10 to 8, fire inwards every 8 frames
 // to frame 600, then spiral out.
@@ -35,7 +35,7 @@ constexpr float kCircleGunOut = 0.9f, kCircleShotSpeed = 0.15f;
 
 // The batteries: turn towards the ship a little a frame and fire three
 // rings of a fan (five bullets wide on hard).
-constexpr float kBatteryRoll = -1.570796f;
+constexpr float kBatteryRoll = -kQuarterTurn;
 constexpr float kAimShare = 0.5f, kAimStep = 0.0075f;
 constexpr int32_t kBatteryEvery[3] = {48, 32, 24};  // easy, normal, hard
 constexpr float kRingFrom = 1.2f, kRingStep = 0.3f, kRingTo = 1.8f;

@@ -30,7 +30,6 @@ using Row = ConstructionRowOf<Own>;
 // controllers are not there at all.
 constexpr int32_t kDamage = kHitTakesDamage;
 constexpr plat::Vector3 kCraft = Cube(0.7f);
-constexpr float kQuarter = 1.570796f;
 
 constexpr HitBoxRow kHeavyBoxes[] = {
     {{0.0f, 0.0f, 0.3f}, Cube(0.5f)},   {{0.0f, 0.0f, -0.3f}, Cube(0.3f)}, {{0.4f, 0.0f, 0.0f}, Cube(0.7f)},
@@ -77,26 +76,26 @@ constexpr Row kRows[] = {
     {.kind = K::kBattleshipFromLeft, .model = kModelA3Battleship, .scale = 3.0f, .life = 5000, .points = 30000,
      .hit = kDamage, .harm = kHarmAttack, .destruction = kDestroyLivesOn, .homingTarget = 1, .saberTarget = 1,
      .bladeStop = 1, .at = {-30.0f, -1.0f, 6.0f},
-     .own = {.entry = Entry::kFixed, .roll = kQuarter, .endsExtraWave = true}},
+     .own = {.entry = Entry::kFixed, .roll = kQuarterTurn, .endsExtraWave = true}},
     {.kind = K::kBattleshipFromRight, .model = kModelA3Battleship, .scale = 3.0f, .life = 5000, .points = 30000,
      .hit = kDamage, .harm = kHarmAttack, .destruction = kDestroyLivesOn, .homingTarget = 1, .saberTarget = 1,
      .bladeStop = 1, .at = {30.0f, -1.0f, 6.0f},
-     .own = {.entry = Entry::kFixed, .roll = -kQuarter, .endsExtraWave = true}},
+     .own = {.entry = Entry::kFixed, .roll = -kQuarterTurn, .endsExtraWave = true}},
     {.kind = K::kHeavyGunship, .model = kModelA3HeavyGunship, .scale = 3.5f, .life = 2500, .points = 6000,
      .hit = kDamage, .harm = kHarmAttack, .destruction = kDestroyLivesOn, .half = kCraft, .homingTarget = 1,
      .saberTarget = 1, .bladeStop = 1, .at = {0.0f, 30.0f, 15.0f}, .boxes = BoxList(kHeavyBoxes)},
     {.kind = K::kSideRaiderFromLeft, .model = kModelA3Fighter, .hit = kDamage, .harm = kHarmAttack,
      .destruction = kDestroyWithItem, .half = kCraft, .homingTarget = 1, .at = {-15.0f, 0.0f, 0.0f},
-     .own = {.entry = Entry::kSide, .roll = -kQuarter}},
+     .own = {.entry = Entry::kSide, .roll = -kQuarterTurn}},
     {.kind = K::kSideRaiderFromRight, .model = kModelA3Fighter, .hit = kDamage, .harm = kHarmAttack,
      .destruction = kDestroyWithItem, .half = kCraft, .homingTarget = 1, .at = {15.0f, 0.0f, 0.0f},
-     .own = {.entry = Entry::kSide, .roll = kQuarter}},
+     .own = {.entry = Entry::kSide, .roll = kQuarterTurn}},
     {.kind = K::kSideRaiderLowFromLeft, .model = kModelA3Fighter, .hit = kDamage, .harm = kHarmAttack,
      .destruction = kDestroyWithItem, .half = kCraft, .homingTarget = 1, .at = {-15.0f, -10.0f, 0.0f},
-     .own = {.entry = Entry::kSide, .roll = -kQuarter}},
+     .own = {.entry = Entry::kSide, .roll = -kQuarterTurn}},
     {.kind = K::kSideRaiderLowFromRight, .model = kModelA3Fighter, .hit = kDamage, .harm = kHarmAttack,
      .destruction = kDestroyWithItem, .half = kCraft, .homingTarget = 1, .at = {15.0f, -10.0f, 0.0f},
-     .own = {.entry = Entry::kSide, .roll = kQuarter}},
+     .own = {.entry = Entry::kSide, .roll = kQuarterTurn}},
     {.kind = K::kRedFighter, .model = kModelA3RedFighter, .life = 60, .points = 800, .hit = kDamage,
      .harm = kHarmAttack, .destruction = kDestroyWithItem, .half = kCraft, .homingTarget = 1, .at = {0.0f, 0.0f, 15.0f},
      .own = {.targetDepth = 3.0f}},

@@ -41,10 +41,9 @@ constexpr int32_t kSlideOffFrame = 180;
 constexpr int32_t kSwingRightFrame = 190;
 constexpr int32_t kSwingLeftFrame = 260;
 constexpr float kSwingSpeed = 1.0f;
-constexpr float kFullTurn = 6.283184f;
 constexpr float kBlastFlash = 3.0f;
 // The escape: nose up, out of the shaft.
-constexpr float kNoseUp = -1.570796f;
+constexpr float kNoseUp = -kQuarterTurn;
 constexpr float kClimb = 0.02f;
 
 }  // namespace

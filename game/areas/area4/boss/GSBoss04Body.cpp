@@ -21,8 +21,6 @@ using P = GSBoss04Parts;
 constexpr int32_t kCameraEntrance = 406;
 constexpr int32_t kCameraTransition = 408;
 
-constexpr float kQuarterTurn = 1.570796f;
-
 // The set-up: deep in the shaft, nose up, turned one and a half turns.
 constexpr plat::Vector3 kDeep{0.0f, -60.0f, 6.0f};
 constexpr float kStartYaw = 9.424776f;
@@ -76,7 +74,6 @@ constexpr int32_t kReturnHome = 1040, kChase = 1100, kChaseHome = 1401, kSettle 
 constexpr float kDiveDepth = -60.0f, kDiveFastest = -0.5f;
 constexpr float kDiveRoll = 0.0785398f;
 constexpr float kClimbStep = 0.1f, kClimbFastest = 0.5f, kClimbTop = 30.0f;
-constexpr float kFullTurn = 6.283184f;
 constexpr float kChaseSpeed = 0.11f, kChaseTurn = 0.01f, kChaseSink = -0.05f;
 constexpr plat::Vector3 kChaseHomeAt{0.0f, 0.0f, 8.0f};
 constexpr float kHomeZ = 8.0f, kClimbOutY = 10.0f, kClimbOutZ = 2.0f;

@@ -109,8 +109,7 @@ constexpr int32_t kRedAfterimage = 255;
 // it, follows the body's dive and chase through the final phase, and
 // levels out once the body's end begins.
 constexpr float kTiltStep = 0.002f, kTiltMost = 0.392699f;
-constexpr float kUpright = 1.570796f;
-constexpr float kFullTurn = 6.283184f;
+constexpr float kUpright = kQuarterTurn;
 constexpr float kRollWrap = 2.0f;
 constexpr float kPivotRoll = -0.025f;
 constexpr int32_t kDiveFrom = 440, kSpinFrom = 1040, kHomeFrom = 1400, kFollowEnd = 2000;
@@ -119,7 +118,7 @@ constexpr float kWallRise = 0.25f, kWallTurn = 0.002f;
 constexpr float kWallRepeat = 14.0f, kWallTop = 7.0f;
 constexpr int32_t kFadeStep = 2;
 // The hatch: up the shaft from 60 below, slowing, its doors sliding shut.
-constexpr float kHatchYaw = 1.570796f;
+constexpr float kHatchYaw = kQuarterTurn;
 constexpr float kHatchLaunch = 2.0f, kHatchSlowing = 0.035f, kHatchSlowest = 0.3f, kHatchGone = 30.0f;
 constexpr float kHatchTurn = 0.002f;
 constexpr float kDoorSlide = 0.02f;

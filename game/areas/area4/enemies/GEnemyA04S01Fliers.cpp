@@ -50,7 +50,6 @@ constexpr float kDescentShare = 16.0f;
 constexpr float kClimb = 0.01f, kClimbMost = 0.02f;
 constexpr int32_t kLaserFlierLeaves = 240;
 constexpr float kLaserExhaustZ = -0.9f, kLaserExhaustScale = 1.0f;
-constexpr float kFullTurn = 6.283184f;
 constexpr float kRollSettle = 128.0f;
 
 }  // namespace

@@ -68,7 +68,7 @@ constexpr float kDrift = -0.5f;
 constexpr int32_t kFadeAfter = 180;
 constexpr int32_t kAwayFraming = 6;
 // The muzzle glow round a beam's top, turned to face down it.
-constexpr float kMuzzleGlowScale = 1.5f, kMuzzleGlowPitch = 1.570796f;
+constexpr float kMuzzleGlowScale = 1.5f, kMuzzleGlowPitch = kQuarterTurn;
 constexpr int32_t kBeatEvery = 4;
 
 // The backdrop below the satellite; the mirror spins.

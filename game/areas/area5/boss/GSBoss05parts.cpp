@@ -78,7 +78,7 @@ constexpr float kLegRadius = 0.225f;
 constexpr float kLegDrop = -0.6f;
 constexpr int32_t kLegFoldDelay = 120;
 constexpr float kLegFoldStep = 0.0157080f;
-constexpr float kLegFolded = 1.570796f;
+constexpr float kLegFolded = kQuarterTurn;
 constexpr int32_t kPipeChangeFrame = 30;
 
 plat::Vector3 Along(float heading) { return {SinF(heading * kPi), 0.0f, CosF(heading * kPi)}; }

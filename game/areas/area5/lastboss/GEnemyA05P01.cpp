@@ -8,7 +8,7 @@ namespace {
 // Where every piece stands before its kind places it.
 constexpr float kStartDx = -15.0f;
 constexpr float kStartZ = 15.0f;
-constexpr float kLying = -1.570796f;
+constexpr float kLying = -kQuarterTurn;
 constexpr float kLayerAlpha = 0.7529412f;  // 192 of 255
 constexpr float kLayerTurn = 0.00314159f;
 constexpr float kInnerScale = 0.5f;

@@ -54,7 +54,6 @@ constexpr plat::Vector3 kStart{0.0f, -5.0f, 20.0f};
 constexpr plat::Vector3 kWhirlpoolAt{0.0f, -5.0f, 14.0f};
 constexpr float kApproachTarget = -8.0f;
 constexpr float kApproachSpeed = -0.1f;
-constexpr float kFullTurn = 6.283184f;
 
 // The drift of the front's fight: a 256-frame weave, a 256-frame pull to the
 // ship's x, then still.

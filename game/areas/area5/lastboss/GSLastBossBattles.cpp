@@ -17,7 +17,6 @@ using K = GSLastBoss;
 using P = GSLastBossparts;
 
 constexpr int32_t kCameraTurnAround = 507;
-constexpr float kFullTurn = 6.283184f;
 // 1.35 pi: the step of the pods' swing.
 constexpr float kPodStep = 4.241149309673119f;
 

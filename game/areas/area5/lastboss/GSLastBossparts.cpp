@@ -127,7 +127,6 @@ constexpr float kHubRise = 2.0f;
 constexpr float kHubRiseStep = 0.01f;
 constexpr float kSpinStep = 0.001f;
 constexpr float kGrowStep = 0.05f;
-constexpr float kFullTurn = 6.283184f;
 
 // Segments sit halfway along the 3.5 between the arm's pieces.
 constexpr float kSegmentReach = 1.75f;

@@ -15,7 +15,6 @@ namespace {
 using B = GSLastBoss;
 using K = GSLastBossparts;
 
-constexpr float kFullTurn = 6.283184f;
 constexpr float kRootTurnBack = 0.05f;
 constexpr float kArmReach = 3.5f;  // between joint and joint, joint and tip
 
