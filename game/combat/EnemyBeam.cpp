@@ -50,7 +50,7 @@ void RaiseDust(CEnemyGlobal* segment, plat::Vector3 at) {
   };
   const plat::Vector3 above{at.x, at.y + 3.0f, at.z};
   holder(kHolderBurnFlash, above, 0.0f);
-  if (gFrameCounter % 8 == 0) holder(kHolderRingTilted, above, kPi / 2);
+  if (gFrameCounter % 8 == 0) holder(kHolderRingTilted, above, kQuarterTurn);
   if (gFrameCounter % 4 == 0) {
     holder(kHolderBurnMark, {at.x - 3.0f, at.y + 2.2f, at.z}, 0.0f);
     holder(kHolderBurnMark, {at.x, at.y + 2.2f, at.z - 2.0f}, 0.0f);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kHalfPi = kPi / 2;
-
 // Work ints of the effects.
 constexpr int kFrame = 0;        // grows by one at the end of every Move unless the kind counts its own
 constexpr int kState = 1;        // sights, glows, the lock-on marker
@@ -875,8 +873,8 @@ void CEnemyEffectCommon::MoveRibbonHead() {
   }
   workInt[kBright] = static_cast<int32_t>(workFloat[kPulse] * 128.0f);
 
-  const float left = width * SinF(phi - kHalfPi);
-  const float right = width * SinF(phi + kHalfPi);
+  const float left = width * SinF(phi - kQuarterTurn);
+  const float right = width * SinF(phi + kQuarterTurn);
   float* edge = &workFloat[kEdge];
   edge[0] = b.x + left;
   edge[1] = b.y;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr float kHalfPi = kPi / 2;
-
 // Work data; the ring segments and glows read the size and the cell.
 constexpr int kFrame = 0;
 constexpr int kState = 1;
@@ -95,8 +93,8 @@ CEnemyEffectCommonParent::CEnemyEffectCommonParent(CEnemyGlobal* followed, int32
       workFloat[kGrowth] = scale;
       workInt[kBright] = 128;
       if (const int32_t look = CurrentSceneLooks().rippleModel; look != kModelPlaceholder) SetModel(this, look);
-      if (kind == kHolderRippleLeft) m.roll = -kHalfPi;
-      if (kind == kHolderRippleRight) m.roll = kHalfPi;
+      if (kind == kHolderRippleLeft) m.roll = -kQuarterTurn;
+      if (kind == kHolderRippleRight) m.roll = kQuarterTurn;
       break;
     case kHolderTrackMark:
       if (followed != nullptr) SetParent(this, followed);

@@ -361,11 +361,11 @@ void GSBoss01::MoveFirstPhase() {
     return;
   }
   if (recoil == kRecoilFrames) {
-    m.roll += 2.0f * kPi;
+    m.roll += kFullTurn;
     velocityX = -kRecoilSpeed;
     velocityY = 0.0f;
   } else if (recoil == -kRecoilFrames) {
-    m.roll -= 2.0f * kPi;
+    m.roll -= kFullTurn;
     velocityX = kRecoilSpeed;
     velocityY = 0.0f;
   }
@@ -473,17 +473,17 @@ void GSBoss01::MoveEnd() {
         // Jolts at 128, 160 and 192.
         switch (workInt[kJolt]++) {
           case 0:
-            m.roll += 2.0f * kPi;
-            m.pitch += 2.0f * kPi;
+            m.roll += kFullTurn;
+            m.pitch += kFullTurn;
             velocityX = kRecoilSpeed;
             break;
           case 1:
-            m.roll -= 2.0f * kPi;
-            m.pitch -= 2.0f * kPi;
+            m.roll -= kFullTurn;
+            m.pitch -= kFullTurn;
             velocityX = -kRecoilSpeed;
             break;
           case 2:
-            m.pitch -= 2.0f * kPi;
+            m.pitch -= kFullTurn;
             velocityX = 0.0f;
             break;
           default:

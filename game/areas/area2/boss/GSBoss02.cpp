@@ -22,7 +22,7 @@ using Row = ConstructionRowOf<Own>;
 
 constexpr int32_t kBlock = kHitBlocks;
 constexpr int32_t kLives = kDestroyLivesOn;
-constexpr float kHalfTurnUp = 0.5f * kPi;
+constexpr float kHalfTurnUp = kQuarterTurn;
 constexpr float kHalfTurnDown = 1.5f * kPi;
 constexpr RowLink kParent = RowLink::kParent;
 constexpr RowLink kPart = RowLink::kParentAndOwner;  // it dies with its creator, hits go to the root

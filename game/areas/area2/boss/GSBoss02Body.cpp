@@ -98,9 +98,8 @@ constexpr int32_t kBlastFrames = 180;
 constexpr float kBlastFlash = 3.0f;
 
 float Wrap(float angle) {
-  constexpr float kTurn = 2.0f * kPi;
-  if (angle >= kTurn) angle -= kTurn;
-  if (angle < 0.0f) angle += kTurn;
+  if (angle >= kFullTurn) angle -= kFullTurn;
+  if (angle < 0.0f) angle += kFullTurn;
   return angle;
 }
 
@@ -191,7 +190,7 @@ void GSBoss02::Entrance() {
     for (int32_t i = 0; i < kDebrisPieces; ++i) new GEnemyA02P01(GEnemyA02P01::kDebris, nullptr, 0.0f, 0.0f, 0.0f, 0);
   }
   if (frame == kIgnitionFrame) {
-    m.pitch = -0.5f * kPi;
+    m.pitch = -kQuarterTurn;
     m.y = kDepth;
     m.yaw = 3.0f * kPi;
     new CEnemyEffectCommonParent(this, kHolderRingTilted, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, kGlowScale, 0, m.pitch,
@@ -252,11 +251,11 @@ void GSBoss02::ShieldStage(float aim, plat::Vector3 player) {
   int32_t& dodge = workInt[kDodge];
   if (dodge == 0) return;
   if (dodge == kDodgeFrames) {
-    m.roll += 2.0f * kPi;
+    m.roll += kFullTurn;
     velocityX = -kDodgeKick;
     velocityY = 0.0f;
   } else if (dodge == -kDodgeFrames) {
-    m.roll -= 2.0f * kPi;
+    m.roll -= kFullTurn;
     velocityX = kDodgeKick;
     velocityY = 0.0f;
   }
@@ -425,7 +424,7 @@ void GSBoss02::RollOver() {
       rollVelocity += 0.002f;
       velocityY -= 0.002f;
     } else {
-      rollVelocity = (2.0f * kPi - m.roll) / 16.0f;
+      rollVelocity = (kFullTurn - m.roll) / 16.0f;
       velocityY += 0.002f;
       if (velocityY >= 0.0f) {
         workInt[kPhase] = kSubmerged;

@@ -271,7 +271,7 @@ void GEnemyA02M01::MoveHatch() {
       }
       break;
     case kOpening: {
-      const float open = left ? kPi / 2.0f : -kPi / 2.0f;
+      const float open = left ? kQuarterTurn : -kQuarterTurn;
       if (left ? modelBlock.roll < open : modelBlock.roll > open) {
         rollVelocity = left ? kHatchSwing : -kHatchSwing;
       } else {

@@ -131,5 +131,5 @@ void GEnemyA02P01::MoveLoopLauncher() {
   int32_t& counter = workInt[kCounter];
   if (counter == 0) new GEnemyA02P01(kCraft, this, -5.0f, 0.0f, 0.0f, 0);
   ++counter;
-  if (modelBlock.roll <= -2.0f * kPi) KillObject(this);
+  if (modelBlock.roll <= -kFullTurn) KillObject(this);
 }

@@ -109,10 +109,10 @@ void GEnemyA02P01::MoveBit() {
   }
   ++counter;
   if (workInt[kSide] == 0) {
-    modelBlock.yaw = kPi / 2.0f;
+    modelBlock.yaw = kQuarterTurn;
     modelBlock.roll += kBitSpin;
   } else {
-    modelBlock.yaw = -kPi / 2.0f;
+    modelBlock.yaw = -kQuarterTurn;
     modelBlock.roll -= kBitSpin;
   }
   Place();

@@ -309,7 +309,7 @@ void GEnemyA02S01::MoveRisingBattery() {
       break;
     }
   }
-  m.pitch = -kPi / 2.0f;
+  m.pitch = -kQuarterTurn;
   m.roll += kBatterySpin;
 }
 
@@ -338,6 +338,6 @@ void GEnemyA02S01::MoveDivingBattery() {
       velocityZ -= kDiveAcceleration;
       break;
   }
-  m.pitch = -kPi / 2.0f;
+  m.pitch = -kQuarterTurn;
   m.roll += kBatterySpin;
 }

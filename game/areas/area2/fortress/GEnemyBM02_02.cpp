@@ -156,7 +156,7 @@ void GEnemyBM02_02::MoveHead() {
         m.y = at.y + kRiseStart;
         m.z = at.z;
       }
-      m.pitch = -kPi / 2.0f;
+      m.pitch = -kQuarterTurn;
       workFloat[kSpeed] = 0.0f;
       velocityY = kRiseSpeed;
       workFloat[kHeading] = 1.0f;
@@ -246,8 +246,8 @@ void GEnemyBM02_02::HeadHunt() {
     roll += kRollStep;
   }
   m.roll = roll;
-  if (m.roll >= 2.0f * kPi) m.roll -= 2.0f * kPi;
-  if (m.roll < 0.0f) m.roll += 2.0f * kPi;
+  if (m.roll >= kFullTurn) m.roll -= kFullTurn;
+  if (m.roll < 0.0f) m.roll += kFullTurn;
   if ((frame & kHeadFireMask[d]) == 0) {
     new CEnemyEffectCommon(this, kEffectHitFlashSmall, m.x, m.y, m.z, 0.0f, 0.0f, 0.0f, 0, 0.0f);
     FireBullet(2, GetPosition(), heading, kHeadShotSpeed);

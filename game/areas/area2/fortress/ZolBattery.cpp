@@ -267,8 +267,8 @@ void CEnemyZolBattery::MoveHatchLid() {
       break;
     case 1:
       m.pitch -= kLidTurn;
-      if (m.pitch < -kPi / 2.0f) {
-        m.pitch = -kPi / 2.0f;
+      if (m.pitch < -kQuarterTurn) {
+        m.pitch = -kQuarterTurn;
         Sound(kSeMachine1);
         state = 0;
       }

@@ -250,7 +250,7 @@ void CEnemyZolBattery::MoveCoreCover() {
       break;
     case 1:
       modelBlock.pitch += kCoverTurn;
-      if (modelBlock.pitch > kPi / 2.0f) state = 2;
+      if (modelBlock.pitch > kQuarterTurn) state = 2;
       break;
     case 2:
       workFloat[kBase + 1] -= kCoverDrop;

@@ -116,7 +116,7 @@ GEnemyBM02::GEnemyBM02(int32_t piece, CEnemyGlobal* parent) : CBossPart(0), vari
     case kLeftWing:
     case kRightWing: {
       const bool left = variant == kLeftWing;
-      m.roll = left ? -kPi / 2.0f : kPi / 2.0f;
+      m.roll = left ? -kQuarterTurn : kQuarterTurn;
       workInt[kSide] = left ? 0 : 1;
       const float mirror = left ? 1.0f : -1.0f;
       for (const HitBoxRow& b : kLeftWingBoxes)

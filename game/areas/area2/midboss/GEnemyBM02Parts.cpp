@@ -172,7 +172,7 @@ void GEnemyBM02::MoveBrokenWing() {
   if (!FollowParent()) return;
   if (workInt[kState] == 0) {
     CEnemyGlobal* body = GetParent(this);
-    body->SetRoll(body->GetRoll() + (workInt[kSide] == 0 ? 2.0f * kPi : -2.0f * kPi));
+    body->SetRoll(body->GetRoll() + (workInt[kSide] == 0 ? kFullTurn : -kFullTurn));
     Explode(kExplosionLarge, GetPosition(), {0.0f, 0.0f, 0.0f});
     Sound(kSeExplode3);
     workInt[kState] = 1;

@@ -67,7 +67,7 @@ constexpr ConstructionRow kRows[] = {
 constexpr float kWingSpanFrom = 0.15f, kWingSpanStep = 0.1f, kWingSpanEnd = 0.7f;
 constexpr float kWingBoxHalf = 0.3f;
 constexpr float kArmFolded = kPi;  // the arms start folded over
-constexpr float kClawRoll = kPi / 2.0f;
+constexpr float kClawRoll = kQuarterTurn;
 
 constexpr int32_t kAlertFrames = 60;
 
@@ -378,7 +378,7 @@ void GEnemyMB03::WingsPhase(plat::Vector3 player) {
 void GEnemyMB03::TurnOver() {
   zet::ModelDrawBlock& m = modelBlock;
   int32_t& counter = workInt[kCounter];
-  if (++counter == kRollAt) m.roll = 2.0f * kPi;
+  if (++counter == kRollAt) m.roll = kFullTurn;
   velocityX = (kCentre.x - m.x) * kSettleShare;
   velocityY = (kCentre.y - m.y) * kSettleShare;
   velocityZ = (kCentre.z - m.z) * kSettleShare;

@@ -43,7 +43,7 @@ constexpr float kWreckBurnRise = 0.5f, kWreckBurnDrift = -0.3f;
 
 // The arms unfold from folded over (a half-turn of pitch) to a full turn.
 constexpr int32_t kUnfoldAfter = 40;
-constexpr float kUnfold = 0.05f, kUnfolded = 2.0f * kPi;
+constexpr float kUnfold = 0.05f, kUnfolded = kFullTurn;
 constexpr plat::Vector3 kUnfoldSparks[2] = {{0.5f, 0.2f, 0.25f}, {0.5f, -0.2f, -0.25f}};
 constexpr int32_t kArmWreckBurstEvery = 4;
 

@@ -386,7 +386,7 @@ void GSBoss04Parts::ArmRingsAndBeam(float s) {
 
 void GSBoss04Parts::ArmFoldBack(GSBoss04& body, float s) {
   workFloat[kHeading] = 1.0f;
-  modelBlock.yaw = 2.0f * kPi;
+  modelBlock.yaw = kFullTurn;
   Ease(workFloat[kOffsetX], s * kShoulder);
   Ease(workFloat[kOffsetY], 0.0f);
   Ease(workFloat[kOffsetZ], 0.0f);
