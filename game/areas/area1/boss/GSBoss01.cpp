@@ -294,7 +294,7 @@ void GSBoss01::MoveIntro() {
         workInt[kCycles] = 0;
         workInt[kArmsDestroyed] = 0;
         // The enemy map has nothing more to bring for the rest of the area.
-        gMapScrollEnabled = 0;
+        StopMapScroll();
         state = kClosingIn;
       }
       break;

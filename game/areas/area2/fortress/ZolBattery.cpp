@@ -300,14 +300,14 @@ void CEnemyZolBattery::MoveHub() {
     if (mode == kMiddleHub && sub == area2::kUpperRings && stageFrame == kMiddleHubStart) state = 1;
     if (mode == kBottomHub && sub == area2::kBottomRing && stageFrame == kBottomHubStart) {
       state = 1;
-      gMapScrollEnabled = 0;
+      StopMapScroll();
     }
   }
   if (mode == kBottomHub && destroyed == kRingSize && ++workInt[kClearedFor] == kRingClearedWait) {
     // The bottom ring is gone: the stage turns on, once.
     Stage()->Signal(StageSignal::kSetPieceDone);
     destroyed = kRingSize + 1;
-    gMapScrollEnabled = 1;
+    StartMapScroll();
     SetCameraMode(kCameraPlay, 3);
   }
   switch (state) {

@@ -185,7 +185,7 @@ void CEnemyZolBattery::MoveCoreDestroyed() {
       if (const auto clear = GetPlayHooks().clearWholeField) clear(at);
       state = 1;
       gCameraScriptRunning = 1;
-      gMapScrollEnabled = 0;
+      StopMapScroll();
       break;
     }
     case 1:
@@ -220,7 +220,7 @@ void CEnemyZolBattery::MoveCoreBottom() {
       if (StageSubState() == area2::kSerpentRelease && StageCounter() == kBottomOpenFrame) {
         workInt[kIndex] = 1;
         state = 1;
-        gMapScrollEnabled = 0;
+        StopMapScroll();
         frame = 0;
       }
       break;

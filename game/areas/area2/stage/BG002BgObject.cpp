@@ -462,7 +462,7 @@ void CBG002_BgObject::MoveHolder() {
       if (sub == CBGArea002::kBottomRing) {
         state = 6;
         frame = 0;
-        gMapScrollEnabled = 1;
+        StartMapScroll();
       }
       break;
     case 6:
