@@ -196,12 +196,8 @@ void CEnemyZolBattery::MoveCoreDestroyed() {
       }
       break;
     case 2: {
+      // The stage moves on to the sinking and turns its view for it.
       Stage()->Signal(StageSignal::kSetPieceDone);
-      StageViewBlend& v = gStageViewBlend;
-      v.weight = 0.0f;
-      v.rollA = 1.0f;
-      v.pitchA = 1.5f;
-      v.rollB = v.pitchB = v.yawB = 0.0f;
       state = 3;
       break;
     }

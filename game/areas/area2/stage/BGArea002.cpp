@@ -91,6 +91,17 @@ void CBGArea002::OnSignal(StageSignal signal) {
     BlendRate() = 0.0f;
     return;
   }
+  if (signal == StageSignal::kSetPieceDone && SubState() == kCoreTopOpens) {
+    // The core is down: the backdrop lies back from a new pose A, and the
+    // sinking blends it level again.
+    ++SubState();
+    StageViewBlend& v = gStageViewBlend;
+    v.weight = 0.0f;
+    v.rollA = 1.0f;
+    v.pitchA = 1.5f;
+    v.rollB = v.pitchB = v.yawB = 0.0f;
+    return;
+  }
   CStageController::OnSignal(signal);
 }
 

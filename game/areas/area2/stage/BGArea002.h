@@ -43,7 +43,8 @@ class CBGArea002 : public CStageController {
  protected:
   void Script() override;
   // The fortress's parts end its waits (kSetPieceDone): the bottom ring's
-  // end also starts the counter and the blend rate afresh.
+  // end also starts the counter and the blend rate afresh; the core's end
+  // lays the view back for the sinking.
   void OnSignal(StageSignal signal) override;
 
  private:

@@ -1,9 +1,10 @@
 // Area 2's stage and fortress through the headless harness: the set-up's
-// dust, the clear of a full game and of a game of one area, the core top's
-// regeneration, destruction, giant beam and self-destruction, the hatch
-// rows' missiles, and the serpent's chain and its crumbling. The whole
-// stage's timeline (the map's stops, the fortress holder) is checked by the
-// whole-area runs (AreaRunTest.cpp, Area2Watch.cpp).
+// dust, the clear of a full game and of a game of one area, the view the
+// core's end lays back, the core top's regeneration, destruction, giant
+// beam and self-destruction, the hatch rows' missiles, and the serpent's
+// chain and its crumbling. The whole stage's timeline (the map's stops, the
+// fortress holder) is checked by the whole-area runs (AreaRunTest.cpp,
+// Area2Watch.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +117,42 @@ TEST(Area2Stage, TheClearGoesOnToArea3AndCountsArea2OnlyInAFullGame) {
     EXPECT_EQ(gSceneRequest, c.sceneRequested);
     EXPECT_EQ(gSaveHeader.highestArea, c.highestAfter);
     EXPECT_EQ(CountObjects<CGameOverCtrl>() > 0, c.gameOver);
+  }
+}
+
+// The fortress's signals end the stage's waits; only the core's end (at
+// sub-state 10) lays the view back: weight 0, pose A rolled 1 and pitched
+// 1.5, pose B level, its yaw kept.
+TEST(Area2Stage, OnlyTheCoresEndLaysTheViewBackForTheSinking) {
+  struct Case {
+    int32_t waiting;  // the sub-state the signal arrives in
+    bool laysBack;
+  };
+  const Case cases[] = {
+      {CBGArea002::kBottomRing, false}, {CBGArea002::kCoreTopOpens, true}, {CBGArea002::kFortressSinks, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.waiting);
+    GameHarness game({.area = 2, .playScene = &MakeArea2Stage, .draw = harness::DrawMode::kDrop});
+    game.Step();
+    CBGArea002* stage = FindObject<CBGArea002>();
+    ASSERT_NE(stage, nullptr);
+    gStagePhase = 2;
+    stage->SubState() = c.waiting;
+    const StageViewBlend before{
+        .yawA = 1.0f, .pitchA = 0.5f, .rollA = 0.5f, .yawB = 1.0f, .pitchB = 1.5f, .rollB = 1.0f, .weight = 1.0f};
+    gStageViewBlend = before;
+    stage->Signal(StageSignal::kSetPieceDone);
+    EXPECT_EQ(stage->SubState(), c.waiting + 1);
+    const StageViewBlend& v = gStageViewBlend;
+    const StageViewBlend want =
+        c.laysBack ? StageViewBlend{.yawA = 1.0f, .pitchA = 1.5f, .rollA = 1.0f, .weight = 0.0f} : before;
+    EXPECT_EQ(v.yawA, want.yawA);
+    EXPECT_EQ(v.pitchA, want.pitchA);
+    EXPECT_EQ(v.rollA, want.rollA);
+    EXPECT_EQ(v.yawB, want.yawB);
+    EXPECT_EQ(v.pitchB, want.pitchB);
+    EXPECT_EQ(v.rollB, want.rollB);
+    EXPECT_EQ(v.weight, want.weight);
   }
 }
 
