@@ -227,9 +227,15 @@ GEnemyMB05* GEnemyMB05::Root() const {
 }
 
 bool GEnemyMB05::Follow() {
-  if (!FollowParent()) return false;
-  // Every piece's parent is the piece that made it.
-  workFloat[kTurn] = Parent()->workFloat[kTurn];
+  // Every piece's parent is the piece of the robot that made it; a piece
+  // hanging on anything else has lost it as surely as one on nothing.
+  const GEnemyMB05* parent = Parent();
+  if (parent == nullptr) {
+    KillObject(this);
+    return false;
+  }
+  Place();
+  workFloat[kTurn] = parent->workFloat[kTurn];
   return true;
 }
 

@@ -143,8 +143,9 @@ class GEnemyMB05 final : public CBossPart {
   void MoveShield();
   void MoveBodyWreck();
   void MoveArmWreck();
-  // Gone with its parent (false, the piece killed); else it stands at its
-  // place in the parent's frame and takes the parent's turn.
+  // Gone without a piece of the robot above it (false, the piece killed);
+  // else it stands at its place in the parent's frame and takes the
+  // parent's turn.
   bool Follow();
   GEnemyMB05* Parent() const;
   // The root above the body (through an arm's body); null once gone.
