@@ -30,4 +30,8 @@ enum FortressStep : int32_t {
 // kSerpentRelease it has arrived.
 inline constexpr int kHolderStateSlot = 1;
 
+// True for the fortress's holder alone (false for other scenery, any other
+// object and none): a part reads that state only once it knows whose it is.
+bool IsFortressHolder(const CEnemyGlobal* object);
+
 }  // namespace area2

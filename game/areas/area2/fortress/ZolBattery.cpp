@@ -405,8 +405,13 @@ void CEnemyZolBattery::MoveSquareWreck() {
 // On hard only: weapon pods down the field while the fortress is still
 // arriving.
 void CEnemyZolBattery::MovePodLauncher() {
+  // It reads the state of the holder its battery's section hangs on: below
+  // anything but the fortress's holder it has lost its fortress, and goes
+  // as it goes without its battery.
   CEnemyGlobal* battery = GetParent(this);
-  if (battery == nullptr || battery->life < 1) {
+  const CEnemyGlobal* section = battery != nullptr ? GetParent(battery) : nullptr;
+  const CEnemyGlobal* holder = section != nullptr ? GetParent(section) : nullptr;
+  if (battery == nullptr || battery->life < 1 || !area2::IsFortressHolder(holder)) {
     KillObject(this);
     return;
   }
@@ -417,8 +422,7 @@ void CEnemyZolBattery::MovePodLauncher() {
                                  0.0f, 0.0f);
     workInt[kState] = 1;
   }
-  const CEnemyGlobal* holder = GetParent(GetParent(battery));
-  const bool arriving = holder != nullptr && holder->workInt[area2::kHolderStateSlot] < area2::kSerpentRelease;
+  const bool arriving = holder->workInt[area2::kHolderStateSlot] < area2::kSerpentRelease;
   const plat::Vector3 at = GetPosition();
   const bool inField = at.y > -2.0f && at.y < 2.0f && at.x > -10.0f && at.x < 10.0f && at.z > -7.0f && at.z < 7.0f;
   if (CurrentDifficulty() == kHard && arriving && inField) {

@@ -15,6 +15,11 @@
 // The fortress reads the holder's state where Area2Script.h says.
 static_assert(CBG002_BgObject::kState == area2::kHolderStateSlot);
 
+bool area2::IsFortressHolder(const CEnemyGlobal* object) {
+  const auto* piece = dynamic_cast<const CBG002_BgObject*>(object);
+  return piece != nullptr && piece->kind == CBG002_BgObject::kHolder;
+}
+
 namespace {
 
 using K = CBG002_BgObject;

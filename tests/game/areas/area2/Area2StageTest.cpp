@@ -17,6 +17,7 @@
 #include "game/areas/area2/stage/BGArea002.h"
 #include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyMissile.h"
+#include "game/combat/EnemyWeapons.h"
 #include "game/frontend/ContinueScreen.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
@@ -240,6 +241,42 @@ TEST(Area2Fortress, AHatchRowFiresEachOfItsEightMissilesOnce10FramesApart) {
     // Its 241st frame reads 240; the first missile leaves 41 frames later.
     const std::vector<int64_t> expected{282, 292, 302, 312, 322, 332, 342, 352};
     EXPECT_EQ(launches, expected);
+  }
+}
+
+// Something that is no part of the fortress; it stays where it is made.
+class Stranger final : public CEnemyRender3D {
+ public:
+  Stranger() : CEnemyRender3D(0) {}
+  void Move() override {}
+};
+
+// A square battery's pod launchers read the state of the holder two steps
+// above the battery. On hard, in the field and with the holder still
+// arriving, they launch at once; above a holder that is not the fortress's,
+// or none, they go as a launcher without its battery goes.
+TEST(Area2Fortress, PodLaunchersFireOnlyBelowTheFortressHolderAndGoElsewhere) {
+  enum class Above { kHolder, kOtherScenery, kStranger, kNothing };
+  for (const Above above : {Above::kHolder, Above::kOtherScenery, Above::kStranger, Above::kNothing}) {
+    SCOPED_TRACE(static_cast<int>(above));
+    Fortress f(2);
+    // The battery at the field's centre: on a section that stays put, so
+    // that only its own launchers are in the field.
+    auto* section = new Stranger;
+    if (above == Above::kHolder) SetParent(section, new CBG002_BgObject(f.stage, CBG002_BgObject::kHolder, 0, 0, 0));
+    if (above == Above::kOtherScenery)
+      SetParent(section, new CBG002_BgObject(f.stage, CBG002_BgObject::kNebula, 0, 0, 0));
+    if (above == Above::kStranger) SetParent(section, new Stranger);
+    auto* battery = new B(section, B::kSquareBattery, 0.0f, 0.0f, 0.0f);
+    const auto launchers = [&] {
+      return std::ranges::count_if(FindObjects<B>(B::kPodLauncher), [&](B* l) { return GetParent(l) == battery; });
+    };
+    ASSERT_EQ(launchers(), 2);
+    const size_t podsBefore = CountObjects<CEnemyWeapons>();
+    f.Step();
+    const bool fortress = above == Above::kHolder;
+    EXPECT_EQ(launchers(), fortress ? 2 : 0);
+    EXPECT_EQ(CountObjects<CEnemyWeapons>() - podsBefore, fortress ? 2u : 0u);
   }
 }
 
