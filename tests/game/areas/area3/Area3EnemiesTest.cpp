@@ -489,7 +489,7 @@ TEST(Area3Enemies, TheBattleshipSinksOverItsFramesClearingBulletsAndLetsTheExtra
       EXPECT_EQ(gExtraWave, ref.Get() == nullptr ? 1 : 0) << frames;
     }
     // Its first frame, the 181 of its sinking and its last blast.
-    EXPECT_EQ(frames, 1 + K::kSinkingFrames + 1);
+    EXPECT_EQ(frames, 1 + 181 + 1) << "the frames of its sinking";
     EXPECT_EQ(CountObjects<L>(), 0u) << "its batteries went when it began to sink";
   }
 }

@@ -30,6 +30,11 @@ using harness::FindObjects;
 using harness::GameHarness;
 using K = GEnemyMB03;
 
+// The body's last phase: three cycles of 500 frames.
+constexpr int32_t kBodyCycles = 3, kBodyCycleFrames = 500;
+// An arm's wreck bursts for 30 frames and then goes.
+constexpr int32_t kArmWreckFrames = 30;
+
 // Every kind as its row builds it: figures, hit boxes, how it hangs on its
 // maker, where it sits.
 TEST(GEnemyMB03, ConstructionTable) {
@@ -217,8 +222,8 @@ TEST(GEnemyMB03, TellsTheStageOnceAtEachEndWhicheverWayItComes) {
       {"the body survived its three cycles", K::kBodyPhase, [](Fight&) {}, 1500, false},
       {"the body destroyed as its last cycle ends", K::kBodyPhase,
        [](Fight& f) {
-         f.body->workInt[K::kCycles] = K::kBodyCycles - 1;
-         f.body->workInt[K::kCounter] = K::kBodyCycle - 1;
+         f.body->workInt[K::kCycles] = kBodyCycles - 1;
+         f.body->workInt[K::kCounter] = kBodyCycleFrames - 1;
          f.body->life = 0;
        },
        1, true},
@@ -238,7 +243,7 @@ TEST(GEnemyMB03, TellsTheStageOnceAtEachEndWhicheverWayItComes) {
         EXPECT_EQ(f.body->workInt[K::kState], c.wreck ? 0 : c.state + 1);
       }
     }
-    EXPECT_EQ(rose, c.risesAfter);
+    EXPECT_EQ(rose, c.risesAfter) << "the frames from the phase's first to the signal";
     const StageSignal end = c.state == K::kWingsPhase ? StageSignal::kMidBossPhase : StageSignal::kMidBossDone;
     EXPECT_EQ(f.stage->signals, std::vector<StageSignal>{end});
   }
@@ -282,7 +287,7 @@ TEST(GEnemyMB03, WingWrecksCountAtOnceArmWrecksWhenTheyGo) {
     f.game.Step();
     ++frames;
   }
-  EXPECT_EQ(frames, K::kArmWreckFrames + 1) << "a frame to set out, then 30 of bursts";
+  EXPECT_EQ(frames, kArmWreckFrames + 1) << "a frame to set out, then 30 of bursts";
   EXPECT_EQ(f.body->workInt[K::kPartsLost], 1);
   EXPECT_EQ(CountObjects<K>(K::kLeftClaw), 0u);
   Fight::Piece(K::kRightArm)->life = 0;

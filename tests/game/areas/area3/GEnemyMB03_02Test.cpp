@@ -34,6 +34,11 @@ using harness::FindObjects;
 using harness::GameHarness;
 using K = GEnemyMB03_02;
 
+// Its fight: up to four cycles of 1024 frames; its crash and its climb
+// away each end on their 120th frame.
+constexpr int32_t kCycleFrames = 1024, kCyclesBeforeEscape = 4;
+constexpr int32_t kCrashFrames = 120, kClimbFrames = 120;
+
 // Objects made since `before` (pooled storage is reused: pointers tell).
 template <class T>
 size_t MadeSince(const std::vector<T*>& before, int32_t kind = -1) {
@@ -139,13 +144,13 @@ TEST(GEnemyMB03_02, ReportsTheEnd243FramesAfterTheBodyWhicheverWayItEnds) {
     int64_t bodyFrames;  // from the end's trigger to the body's last frame
   };
   const Case cases[] = {
-      {"destroyed", [](K& b) { b.life = 0; }, 1 + 1 + K::kCrashFrames},
+      {"destroyed", [](K& b) { b.life = 0; }, 1 + 1 + kCrashFrames},
       {"four cycles over",
        [](K& b) {
-         b.workInt[K::kCycles] = K::kCyclesBeforeEscape - 1;
-         b.workInt[K::kCounter] = K::kCycle - 1;
+         b.workInt[K::kCycles] = kCyclesBeforeEscape - 1;
+         b.workInt[K::kCounter] = kCycleFrames - 1;
        },
-       1 + 1 + K::kClimbFrames},
+       1 + 1 + kClimbFrames},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,7 +164,7 @@ TEST(GEnemyMB03_02, ReportsTheEnd243FramesAfterTheBodyWhicheverWayItEnds) {
     c.end(*f.body);
     const int64_t from = f.game.Frame();
     ASSERT_TRUE(f.StepUntil([&] { return body.Live() == nullptr; }, 400));
-    EXPECT_EQ(f.game.Frame() - from, c.bodyFrames);
+    EXPECT_EQ(f.game.Frame() - from, c.bodyFrames) << "the frames from the end's trigger to the body's last";
     EXPECT_EQ(CountObjects<K>(K::kLeftWing), 0u) << "the wings go with it";
     const int64_t gone = f.game.Frame();
     ASSERT_TRUE(f.StepUntil([&] { return f.stage->SubState() != 0; }, 400));
@@ -176,8 +181,8 @@ TEST(GEnemyMB03_02, ReportsTheEnd243FramesAfterTheBodyWhicheverWayItEnds) {
 // items) instead of climbing away.
 TEST(GEnemyMB03_02, TheCrashWinsOverTheEscape) {
   Fight f;
-  f.FightFrom(K::kCycle - 1);
-  f.body->workInt[K::kCycles] = K::kCyclesBeforeEscape - 1;
+  f.FightFrom(kCycleFrames - 1);
+  f.body->workInt[K::kCycles] = kCyclesBeforeEscape - 1;
   f.body->life = 0;
   f.game.Step();
   EXPECT_EQ(f.body->kind, K::kEnd);

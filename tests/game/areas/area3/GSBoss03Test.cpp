@@ -273,8 +273,8 @@ TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
       },
       3000));
   EXPECT_EQ(defeats, 1);
-  // A cycle counts 0 to 200 (at 200 it starts again from 0).
-  EXPECT_NEAR(defeatFrame - lastStand, (K::kBeamCycle + 1) * K::kLastStandCycles, 3);
+  // Ten cycles, each counting 0 to 200 (at 200 it starts again from 0).
+  EXPECT_NEAR(defeatFrame - lastStand, (200 + 1) * 10, 3) << "the last stand's frames to the defeat";
   EXPECT_EQ(FindObject<K>(K::kLargeBatteryTurret), nullptr) << "the turret goes with the base's life";
   EXPECT_EQ(FindObjects<K>(K::kLargeBatteryWreck).size(), 1u);
   EXPECT_EQ(FindObjects<K>(K::kBatteryWreck).size(), 10u);
@@ -291,7 +291,7 @@ TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
   ASSERT_TRUE(f.StepUntil([&] { return flying->workInt[GSBoss03_2::kState] == GSBoss03_2::kAttack; }, 700));
   flying->life = 0;
   ASSERT_TRUE(f.StepUntil([&] { return f.signals > 0; }, 2000));
-  f.Step(K::kControllerLingers + 10);
+  f.Step(300 + 10);  // the controller goes 300 frames after it tells the stage
   EXPECT_EQ(f.signals, 1);
   EXPECT_EQ(gCameraScriptRunning, 0);
   EXPECT_EQ(CountObjects<K>(), 0u) << "the controller went, with all that was left on it";

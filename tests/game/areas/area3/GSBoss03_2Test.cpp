@@ -45,6 +45,9 @@ using F = GSBoss03_2;
 using K = GSBoss03;
 using S = CBGArea003;
 
+// The take-off's 600 frames; the attack script's cycle of 2000.
+constexpr int32_t kTakeOffFrames = 600, kCycleFrames = 2000;
+
 // Objects of T made since the last call (every object alive then is in
 // `seen`).
 template <class T>
@@ -97,7 +100,7 @@ struct Flight {
   testing::AssertionResult ToAttack() {
     gStagePhase = S::kPhaseBossWaits;
     ground->workInt[K::kState] = K::kDrivingOff;
-    return StepUntil([&] { return MainState() == F::kAttack; }, F::kTakeOffFrames + 10);
+    return StepUntil([&] { return MainState() == F::kAttack; }, kTakeOffFrames + 10);
   }
 
   GameHarness game;
@@ -270,9 +273,9 @@ TEST(GSBoss03_2, TakesOffAsTheGroundUnitDrivesOffAndCanBeHitAtFrame600) {
   EXPECT_EQ(f.stage->signals, std::vector<StageSignal>{StageSignal::kBossPhase});
   EXPECT_EQ(signalledAt, 1) << "in the frame it sees the body drive off";
   // The first frame sees the body drive off; the take-off counts from the next.
-  EXPECT_EQ(detachedAt, 1 + F::kFlamesFrame);
-  EXPECT_EQ(hittableAt, 1 + F::kTakeOffFrames);
-  EXPECT_EQ(wingsAt, 1 + F::kSeparateFrame) << "the wings open as their side body separates";
+  EXPECT_EQ(detachedAt, 1 + 180) << "the frame of the take-off it leaves the ground unit";
+  EXPECT_EQ(hittableAt, 1 + kTakeOffFrames) << "the frame of the take-off it can be hit";
+  EXPECT_EQ(wingsAt, 1 + 71) << "the wings open as their side body separates";
   EXPECT_EQ(FindObject<F>(F::kWingRight)->hitFlags.shotHit, kHitTakesDamage);
   EXPECT_EQ(f.main->modelBlock.scale, 8.0f);
   EXPECT_FLOAT_EQ(f.main->GetY(), 0.0f) << "on the play plane";
@@ -308,8 +311,8 @@ TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
     }
     c.homing += static_cast<int32_t>(Made(homing).size());
   }
-  EXPECT_EQ(cycles[0].frames, F::kCycleFrames + 1);
-  EXPECT_EQ(cycles[1].frames, F::kCycleFrames);
+  EXPECT_EQ(cycles[0].frames, kCycleFrames + 1) << "the first cycle's frames (f 0 to 2000)";
+  EXPECT_EQ(cycles[1].frames, kCycleFrames) << "the second cycle's frames (f 1 to 2000)";
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE("cycle " + std::to_string(i));
     EXPECT_EQ(cycles[i].salvo, 16);
@@ -378,6 +381,7 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
 // A destroyed battery drops an item burst, returns after 450, 300 or 150
 // frames, opens again and drops a fresh burst when destroyed again.
 TEST(GSBoss03_2, ADestroyedBatteryIsRebuiltAfterItsTimeWithAFreshItemBurst) {
+  constexpr int32_t kRebuildFrames[3] = {450, 300, 150};  // easy, normal, hard
   for (int32_t difficulty : {0, 1, 2}) {
     SCOPED_TRACE("difficulty " + std::to_string(difficulty));
     Flight f(difficulty);
@@ -403,7 +407,7 @@ TEST(GSBoss03_2, ADestroyedBatteryIsRebuiltAfterItsTimeWithAFreshItemBurst) {
         f.Step();
         ++frames;
       }
-      EXPECT_EQ(frames, F::kRebuildFrames[difficulty] + 1) << "its blast, then the wait";
+      EXPECT_EQ(frames, kRebuildFrames[difficulty] + 1) << "its blast, then the wait";
       EXPECT_EQ(battery->workInt[F::kFiring], 0) << "silent until its next cue";
       ASSERT_TRUE(f.StepUntil([&] { return battery->hitFlags.shotHit == kHitTakesDamage; }, 100));
       EXPECT_EQ(battery->life, 3000);
@@ -425,8 +429,8 @@ TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
     ASSERT_TRUE(f.ToAttack());
     f.Step(50);
     if (end != End::kShotDown) {
-      f.main->workInt[F::kCycles] = F::kCyclesBeforeDeparture - 1;
-      f.main->workInt[F::kFrame] = F::kCycleFrames;
+      f.main->workInt[F::kCycles] = 3 - 1;
+      f.main->workInt[F::kFrame] = kCycleFrames;
     }
     if (end != End::kDeparture) f.main->life = 0;
     f.Step();
@@ -440,7 +444,8 @@ TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
       f.Step();
       ++frames;
     }
-    EXPECT_EQ(frames, crash ? 1 + F::kCrashFrames : 2 + F::kClimbFrames);
+    // The crash ends on its 480th frame, the climb away on its 120th.
+    EXPECT_EQ(frames, crash ? 1 + 480 : 2 + 120) << "the frames of its end";
     EXPECT_EQ(GetPlayerSequenceHold(), 0);
     EXPECT_EQ(gCameraScriptRunning, 0);
     f.Step(3);
