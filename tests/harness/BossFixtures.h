@@ -2,7 +2,8 @@
 // What the boss tests put around a boss in place of the area (a stage that
 // stands still, the model slot a part draws), and the checks they share: a
 // piece's construction figures against its table, its hit boxes, stepping
-// until something holds, and counting what a stretch of frames makes.
+// until something holds, counting what a stretch of frames makes, and the
+// figures it made (speeds, headings) against a table's.
 //
 // The checks return testing::AssertionResult for the caller to ASSERT or
 // EXPECT: a helper that ASSERTs only returns from itself, and its test
@@ -140,6 +141,47 @@ size_t MadeWhileWith(Step&& step, int64_t frames, Which which = {}) {
 template <class T, class Which = AnyObject>
 size_t MadeWhile(GameHarness& game, int64_t frames, Which which = {}) {
   return MadeWhileWith<T>([&] { game.Step(); }, frames, which);
+}
+
+// Figures a stretch made (speeds, headings, frames apart) against the ones
+// its table gives, in order, each within `within`: names the figures that
+// differ (the first eight), and both lists when they are short.
+inline testing::AssertionResult FiguresNear(const std::vector<float>& got, const std::vector<float>& want,
+                                            float within = 1e-6f) {
+  std::ostringstream wrong;
+  wrong.precision(7);
+  if (got.size() != want.size()) wrong << "\n  " << got.size() << " of them, the table gives " << want.size();
+  size_t named = 0;
+  for (size_t i = 0; i < got.size() && i < want.size(); ++i) {
+    if (std::fabs(got[i] - want[i]) <= within) continue;
+    if (named++ < 8) wrong << "\n  #" << i << " " << got[i] << ", the table says " << want[i];
+  }
+  if (named > 8) wrong << "\n  and " << named - 8 << " more";
+  if (wrong.tellp() == 0) return testing::AssertionSuccess();
+  if (got.size() <= 24 && want.size() <= 24) {
+    const auto list = [&](const char* what, const std::vector<float>& figures) {
+      wrong << "\n  " << what;
+      for (float f : figures) wrong << " " << f;
+    };
+    list("made: ", got);
+    list("table:", want);
+  }
+  return testing::AssertionFailure() << "differ from the table:" << wrong.str();
+}
+
+// The same for each volley of a stretch, `frames` naming them: the first
+// volley that differs is named by its frame.
+inline testing::AssertionResult VolleysNear(const std::vector<int32_t>& frames,
+                                            const std::vector<std::vector<float>>& got,
+                                            const std::vector<std::vector<float>>& want, float within = 1e-6f) {
+  if (got.size() != want.size())
+    return testing::AssertionFailure() << got.size() << " volleys, the table gives " << want.size();
+  for (size_t i = 0; i < got.size(); ++i) {
+    if (testing::AssertionResult r = FiguresNear(got[i], want[i], within); !r)
+      return testing::AssertionFailure() << "the volley at frame " << (i < frames.size() ? frames[i] : -1) << ": "
+                                         << r.message();
+  }
+  return testing::AssertionSuccess();
 }
 
 // How a piece hangs on the object that made it.
