@@ -1,7 +1,7 @@
 // Area 3's map mid-boss: its pieces' figures, the running stage it tells
 // once at the end of its wings' phase and once at its body's end whichever
-// way they end, the parts lost by wing and arm wrecks, and the bullet
-// counts that change with the difficulty.
+// way they end, the parts lost by wing and arm wrecks, and the volleys that
+// change with the difficulty (counts, speeds, directions, frames).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,16 +172,6 @@ struct Fight {
   testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget) {
     return harness::StepUntil(game, test, budget);
   }
-  // New bullets of a kind this frame (the pool reuses storage: only those
-  // not there before count).
-  size_t StepAndCount(int32_t bulletKind) {
-    const std::vector<CENormalAttack*> before = FindObjects<CENormalAttack>(harness::Dead::kInclude);
-    game.Step();
-    size_t n = 0;
-    for (const CENormalAttack* b : FindObjects<CENormalAttack>(harness::Dead::kInclude))
-      n += b->kind == bulletKind && std::find(before.begin(), before.end(), b) == before.end() ? 1 : 0;
-    return n;
-  }
 
   GameHarness game;
   // What the map makes hangs below nothing: the stage it tells is the
@@ -294,26 +284,90 @@ TEST(GEnemyMB03, WingWrecksCountAtOnceArmWrecksWhenTheyGo) {
   ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kState] == K::kTurnToFace; }, 40));
 }
 
-// The fans, the aimed ring and the shields' rings by difficulty.
+// What the difficulty changes, from its three-entry tables: the fan's
+// speed layers (4, 5 or 6 at each heading, from 0.16 each 0.0625 faster:
+// 48, 60 or 72 bullets); the aimed ring's directions (0.4, 0.2 or 0.1 of a
+// half-turn apart: 5, 10 or 20 of them, each a pair from the two guns in
+// five layers from 0.12: 50, 100 or 200 bullets); the shields' rings (on
+// every 16th, 12th or 8th frame of their counter below 120: 7, 9 or 14 a
+// cycle, seven bullets at 0.33 from each shield).
 TEST(GEnemyMB03, VolleysByDifficulty) {
   struct Case {
     int32_t difficulty;
-    size_t fan, aimedRing, shieldRings;
+    size_t fan;
+    int32_t fanLayers;
+    size_t aimedRing;
+    float ringStep;  // half-turns between its directions
+    size_t shieldRings;
+    int32_t shieldEvery;  // frames of the shields' counter
   };
-  const Case cases[] = {{0, 48, 50, 7}, {1, 60, 100, 9}, {2, 72, 200, 14}};
+  const Case cases[] = {{0, 48, 4, 50, 0.4f, 7, 16}, {1, 60, 5, 100, 0.2f, 9, 12}, {2, 72, 6, 200, 0.1f, 14, 8}};
+  constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
+  const auto speeds = [](const std::vector<CENormalAttack*>& bullets) {
+    std::vector<float> s;
+    for (const CENormalAttack* b : bullets) s.push_back(b->initialSpeed);
+    std::sort(s.begin(), s.end());
+    return s;
+  };
+  // `layers` speeds from `from`, each 0.0625 faster, each `times` over.
+  const auto layered = [](float from, int32_t layers, size_t times) {
+    std::vector<float> s;
+    for (int32_t i = 0; i < layers; ++i) s.insert(s.end(), times, from + static_cast<float>(i) * 0.0625f);
+    return s;
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.difficulty);
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
     Fight f(c.difficulty);
     f.Enter(K::kArmsPhase, 0);
-    EXPECT_EQ(f.StepAndCount(5), c.fan);
+    const harness::Snapshot<CENormalAttack> beforeFan;
+    f.game.Step();
+    const std::vector<CENormalAttack*> fan = beforeFan.New(harness::OfKind{5});
+    EXPECT_EQ(fan.size(), c.fan) << "the fan's bullets";
+    EXPECT_TRUE(harness::FiguresNear(speeds(fan), layered(0.16f, c.fanLayers, 2 * 6)))
+        << "the fan's speeds: six headings a gun, two guns";
+
     f.Enter(K::kArmsPhase, 420);
-    EXPECT_EQ(f.StepAndCount(6), c.aimedRing);
+    const harness::Snapshot<CENormalAttack> beforeRing;
+    f.game.Step();
+    const std::vector<CENormalAttack*> ring = beforeRing.New(harness::OfKind{6});
+    EXPECT_EQ(ring.size(), c.aimedRing) << "the aimed ring's bullets";
+    EXPECT_TRUE(harness::FiguresNear(speeds(ring), layered(0.12f, 5, c.aimedRing / 5))) << "the aimed ring's speeds";
+    // Its directions from the first, each the middle of the two guns' pair
+    // (a + d + 0.001 and a + d - 0.001), in its slowest layer.
+    std::vector<float> headings;
+    const float slowest = speeds(ring).empty() ? 0.0f : speeds(ring).front();
+    for (const CENormalAttack* b : ring)
+      if (b->initialSpeed == slowest) headings.push_back(b->workFloat[kBulletHeading]);
+    std::sort(headings.begin(), headings.end());
+    std::vector<float> directions, expected;
+    for (size_t i = 0; i + 1 < headings.size(); i += 2)
+      directions.push_back((headings[i] + headings[i + 1]) / 2.0f - (headings[0] + headings[1]) / 2.0f);
+    for (float a = 0.0f; a < 2.0f; a += c.ringStep) expected.push_back(a);
+    EXPECT_TRUE(harness::FiguresNear(directions, expected, 1e-5f)) << "the aimed ring's directions from the first";
+
     // The shields fire from the body's turn, one cycle of 500 frames of
     // their own counter.
     f.Enter(K::kTurnToFace);
-    size_t bullets = 0;
-    for (int frame = 0; frame < 501; ++frame) bullets += f.StepAndCount(5);
-    EXPECT_EQ(bullets, 2 * 7 * c.shieldRings) << "two shields, seven bullets a ring";
+    const K* shield = Fight::Piece(K::kLeftShield);
+    ASSERT_NE(shield, nullptr);
+    std::vector<int32_t> ringsAt;  // the shields' counter at each ring
+    std::vector<std::vector<float>> ringSpeeds;
+    for (int frame = 0; frame < 501; ++frame) {
+      const int32_t counter = shield->workInt[K::kCounter];
+      const harness::Snapshot<CENormalAttack> before;
+      f.game.Step();
+      const std::vector<CENormalAttack*> made = before.New(harness::OfKind{5});
+      if (made.empty()) continue;
+      ringsAt.push_back(counter);
+      ringSpeeds.push_back(speeds(made));
+    }
+    std::vector<int32_t> every;
+    for (int32_t at = c.shieldEvery; at < 120; at += c.shieldEvery) every.push_back(at);
+    EXPECT_EQ(ringsAt.size(), c.shieldRings) << "the shields' rings in a cycle";
+    EXPECT_EQ(ringsAt, every) << "the shields' counter at each ring";
+    EXPECT_TRUE(
+        harness::VolleysNear(ringsAt, ringSpeeds, std::vector(ringsAt.size(), std::vector<float>(2 * 7, 0.33f))))
+        << "the shields' rings: seven bullets each at 0.33";
   }
 }
 
