@@ -1,7 +1,7 @@
 // Area 3's stage mid-boss: its pieces' figures, the report to the stage
 // 243 frames after the body's end on both ends (after the alert and the set
-// piece), the crash winning over the escape, the spray's frames and the
-// homing fans by difficulty.
+// piece), the crash winning over the escape, the spray's frames and speeds
+// and the homing fans by difficulty.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,18 +38,6 @@ using K = GEnemyMB03_02;
 // away each end on their 120th frame.
 constexpr int32_t kCycleFrames = 1024, kCyclesBeforeEscape = 4;
 constexpr int32_t kCrashFrames = 120, kClimbFrames = 120;
-
-// Objects made since `before` (pooled storage is reused: pointers tell).
-template <class T>
-size_t MadeSince(const std::vector<T*>& before, int32_t kind = -1) {
-  size_t n = 0;
-  for (const T* o : FindObjects<T>(harness::Dead::kInclude)) {
-    bool wanted = true;
-    if constexpr (requires { o->kind; }) wanted = kind < 0 || o->kind == kind;
-    n += wanted && std::find(before.begin(), before.end(), o) == before.end() ? 1 : 0;
-  }
-  return n;
-}
 
 // The controller as the stage makes it, the body made on its first frame,
 // against a ship that cannot be hit.
@@ -191,41 +179,71 @@ TEST(GEnemyMB03_02, TheCrashWinsOverTheEscape) {
 }
 
 // The spray's frames of the cycle by difficulty (from 400, 396 or 392 to
-// 624, every 16, 12 or 8), its angle raised to 0.5 before the first and
-// turned back by 1.0 once past 1.5; the homing fans: 2, 4 or 7 lasers a
-// side on frames 720, 768, 816 and 864.
+// 624, every 16, 12 or 8), seven pairs at 0.1 to 0.118 each, its angle
+// raised to 0.5 before the first and turned back by 1.0 once past 1.5; the
+// homing fans on frames 720, 768, 816 and 864: 2, 4 or 7 lasers a side at
+// 0.3, from 0.05 either side of straight up the field 0.2, 0.1 or 0.05
+// apart.
 TEST(GEnemyMB03_02, SprayAndFansByDifficulty) {
   struct Case {
     int32_t difficulty, sprayFrom, sprayEvery;
     size_t fanLasers;
+    float fanGap;  // half-turns between a side's lasers
   };
-  const Case cases[] = {{0, 400, 16, 2}, {1, 396, 12, 4}, {2, 392, 8, 7}};
+  const Case cases[] = {{0, 400, 16, 2, 0.2f}, {1, 396, 12, 4, 0.1f}, {2, 392, 8, 7, 0.05f}};
+  // A spray's speeds: each of its seven pairs 0.003 faster than the last.
+  std::vector<float> spraySpeeds;
+  for (int i = 0; i < 7; ++i) spraySpeeds.insert(spraySpeeds.end(), 2, 0.1f + 0.01f * (0.3f * static_cast<float>(i)));
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.difficulty);
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
     Fight f(c.difficulty);
     f.FightFrom(300);
     std::vector<int32_t> sprays, fans;
     std::vector<float> angles;
+    std::vector<std::vector<float>> sprayed, fanHeadings, fanSpeeds;
     for (int32_t frame = 300; frame < 1000; ++frame) {
       const int32_t counter = f.body->workInt[K::kCounter];
       const float angle = f.body->workFloat[K::kSprayAngle];
-      const auto bullets = FindObjects<CENormalAttack>(harness::Dead::kInclude);
-      const auto lasers = FindObjects<CEHomingLaser001>(harness::Dead::kInclude);
+      const harness::Snapshot<CENormalAttack> bullets;
+      const harness::Snapshot<CEHomingLaser001> lasers;
       f.game.Step();
-      if (const size_t made = MadeSince(bullets, 3); made > 0) {
-        EXPECT_EQ(made, 7u);
+      if (const std::vector<CENormalAttack*> made = bullets.New(); !made.empty()) {
+        EXPECT_EQ(bullets.New(harness::OfKind{3}).size(), 7u) << "the right side's at frame " << counter;
         sprays.push_back(counter);
         angles.push_back(angle);
+        std::vector<float> speeds;
+        for (const CENormalAttack* b : made) speeds.push_back(b->initialSpeed);
+        std::sort(speeds.begin(), speeds.end());
+        sprayed.push_back(speeds);
       }
-      if (const size_t made = MadeSince(lasers); made > 0) {
+      if (const std::vector<CEHomingLaser001*> made = lasers.New(); !made.empty()) {
         fans.push_back(counter);
-        EXPECT_EQ(made, 2 * c.fanLasers);
+        EXPECT_EQ(made.size(), 2 * c.fanLasers) << "the fan at frame " << counter;
+        std::vector<float> headings, speeds;
+        for (const CEHomingLaser001* l : made) {
+          headings.push_back(l->workFloat[kLaserHeading]);
+          speeds.push_back(l->workFloat[kLaserSpeed]);
+        }
+        std::sort(headings.begin(), headings.end());
+        fanHeadings.push_back(headings);
+        fanSpeeds.push_back(speeds);
       }
     }
     std::vector<int32_t> expected;
     for (int32_t at = c.sprayFrom; at <= 624; at += c.sprayEvery) expected.push_back(at);
-    EXPECT_EQ(sprays, expected);
+    EXPECT_EQ(sprays, expected) << "the spray's frames";
+    EXPECT_TRUE(harness::VolleysNear(sprays, sprayed, std::vector(sprays.size(), spraySpeeds))) << "the spray's speeds";
     EXPECT_EQ(fans, (std::vector<int32_t>{720, 768, 816, 864}));
+    // A fan's headings, kept in [0, 2): up the field's right side from 0.05,
+    // its left side from -0.05 (1.95).
+    std::vector<float> fan;
+    for (float a = 0.05f; a <= 0.4f; a += c.fanGap) fan.push_back(a);
+    for (float a = -0.05f; a >= -0.4f; a -= c.fanGap) fan.push_back(a + 2.0f);
+    std::sort(fan.begin(), fan.end());
+    EXPECT_TRUE(harness::VolleysNear(fans, fanHeadings, std::vector(fans.size(), fan), 1e-5f)) << "the fans' headings";
+    EXPECT_TRUE(
+        harness::VolleysNear(fans, fanSpeeds, std::vector(fans.size(), std::vector<float>(2 * c.fanLasers, 0.3f))))
+        << "the fans' speeds";
     ASSERT_GE(angles.size(), 10u);
     EXPECT_EQ(angles[0], 0.0f);
     EXPECT_NEAR(angles[1], 0.62f, 1e-5f);
