@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Render3DObject.h"
@@ -303,40 +305,54 @@ TEST(GSBoss03, AGunFiresFromTheFieldsUpperPartUnlessOnHard) {
   struct Case {
     int32_t difficulty;
     float bodyZ;  // the guns stand 4 to 6.6 below it
-    int32_t volleys;
+    bool fires;
   };
-  for (const Case c : {Case{1, 12.0f, 12}, Case{1, 2.0f, 0}, Case{0, 2.0f, 0}, Case{2, 2.0f, 12}}) {
+  constexpr int32_t kGunEvery = 80;
+  for (const Case c : {Case{1, 12.0f, true}, Case{1, 2.0f, false}, Case{0, 2.0f, false}, Case{2, 2.0f, true}}) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + ", body at z " + std::to_string(c.bodyZ));
     Fight f(c.difficulty);
     ASSERT_TRUE(f.ToRiding());
-    int32_t volleys = 0;
-    for (int i = 0; i < 2 * 80; ++i) {
+    std::map<int32_t, int32_t> guns;  // by the frame of the ride: the guns that fired
+    for (int32_t frame = 1; frame <= 2 * kGunEvery; ++frame) {
       f.body->workFloat[K::kOffsetZ] = c.bodyZ;
       f.Step();
-      for (const K* gun : FindObjects<K>(K::kGun)) volleys += gun->workInt[K::kFireFlag];
+      for (const K* gun : FindObjects<K>(K::kGun)) guns[frame] += gun->workInt[K::kFireFlag];
+      if (guns[frame] == 0) guns.erase(frame);
     }
-    EXPECT_EQ(volleys, c.volleys);
+    std::map<int32_t, int32_t> expected;
+    if (c.fires) expected = {{kGunEvery, 6}, {2 * kGunEvery, 6}};
+    EXPECT_EQ(guns, expected) << "the six guns fire together every 80 frames";
   }
 }
 
 // What the difficulty changes of the ground unit's parts, from the three-
 // entry tables: a launched craft's bullets as it brakes (none on easy, one
-// and on hard two at each of its counters 8 to 32), a small battery's spray
-// (a kind-11 bullet every 20, 16 or 12 frames: here its first 200), the large
-// battery's tracking (cleared at frame 30 of its first 200-frame beam cycle,
-// but on hard only at 60), and the last stand's weapon pods (the first two
-// missile hatches, every 64, 32 or 16 frames while the frame mod 200 is
-// below 40 or above 120: here its first 200).
+// at 0.15 and on hard two at 0.15 and 0.155 at each of its counters 8 to
+// 32), a small battery's spray (a kind-11 bullet at 0.1 every 20, 16 or 12
+// frames: here its first 200), the large battery's tracking (cleared at
+// frame 30 of its first 200-frame beam cycle, but on hard only at 60), and
+// the last stand's weapon pods (the first two missile hatches, every 64, 32
+// or 16 frames while the frame mod 200 is below 40 or above 120, each pod
+// 0.1 down the field and 0.3 x sin of its hatch's sweep across: the sweep
+// grows by 0.31 (hatch 0) or 0.24 (hatch 1) a frame of those windows: here
+// its first 200).
 TEST(GSBoss03, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
-    size_t craftShots;
-    size_t sprayed;         // by the ten batteries in 200 frames of their spray
-    int32_t trackedFrames;  // of a beam cycle
-    size_t pods;            // in the last stand's first 200 frames
+    std::vector<float> craftShots;  // at each of its counters 8, 16, 24, 32: the speeds
+    int32_t sprayEvery;             // frames
+    int32_t trackedFrames;          // of a beam cycle
+    int32_t podEvery;               // frames
+    size_t sprayed;                 // by the ten batteries in 200 frames of their spray
+    size_t pods;                    // in the last stand's first 200 frames
   };
-  for (const Case c :
-       {Case{0, 0, 10 * 10, 30, 2 * 3}, Case{1, 4, 10 * 12, 30, 2 * 5}, Case{2, 8, 10 * 16, 60, 2 * 8}}) {
+  const Case cases[] = {
+      {0, {}, 20, 30, 64, 10 * 10, 2 * 3},
+      {1, {0.15f}, 16, 30, 32, 10 * 12, 2 * 5},
+      {2, {0.15f, 0.155f}, 12, 60, 16, 10 * 16, 2 * 8},
+  };
+  using Shot = std::pair<int32_t, float>;  // a craft's counter, the bullet's speed
+  for (const Case& c : cases) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
     Fight f(c.difficulty);
     // The parts fire from the body held low in the field, where every
@@ -350,11 +366,22 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
     f.body->workFloat[K::kOffsetZ] = 0.0f;
     auto* craft = new GEnemyA03P01(FindObject<K>(K::kOuterHatchLeft), GEnemyA03P01::kCraftLeft, 0.15f, -0.5f, 0.0f, 0,
                                    0, 0, 0, 0, 0);
+    const ObjectRef<GEnemyA03P01> flying(craft);
     ASSERT_TRUE(harness::StepUntilWith(
         stepLow, [&] { return GetParent(craft) == nullptr; }, 100));
     craft->workInt[GEnemyA03P01::kState] = 4;
     craft->workInt[GEnemyA03P01::kFrame] = 0;
-    EXPECT_EQ(harness::MadeWhileWith<CENormalAttack>(stepLow, 45, harness::OfKind{0}), c.craftShots);
+    std::vector<Shot> shots;
+    for (int i = 0; i < 45 && flying.Live() != nullptr; ++i) {
+      const harness::Snapshot<CENormalAttack> before;
+      stepLow();
+      for (const CENormalAttack* b : before.New(harness::OfKind{0}))
+        shots.push_back({craft->workInt[GEnemyA03P01::kFrame], b->initialSpeed});
+    }
+    std::vector<Shot> expectedShots;
+    for (int32_t counter : {8, 16, 24, 32})
+      for (float speed : c.craftShots) expectedShots.push_back({counter, speed});
+    EXPECT_EQ(shots, expectedShots) << "the braking craft's bullets: its counter, their speed";
 
     ASSERT_TRUE(f.ToRiding());
     f.Step(2);
@@ -364,7 +391,26 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
       b->workInt[K::kSubStep] = 12;  // the spray
       b->workInt[K::kFrame] = 0;
     }
-    EXPECT_EQ(harness::MadeWhileWith<CENormalAttack>(stepLow, 200, harness::OfKind{11}), c.sprayed);
+    std::vector<int32_t> sprayedAt;  // frames of the spray
+    std::vector<std::vector<float>> sprayedSpeeds;
+    size_t sprayed = 0;
+    for (int32_t frame = 1; frame <= 200; ++frame) {
+      const harness::Snapshot<CENormalAttack> before;
+      stepLow();
+      const std::vector<CENormalAttack*> made = before.New(harness::OfKind{11});
+      sprayed += made.size();
+      if (made.empty()) continue;
+      sprayedAt.push_back(frame);
+      sprayedSpeeds.emplace_back();
+      for (const CENormalAttack* b : made) sprayedSpeeds.back().push_back(b->initialSpeed);
+    }
+    std::vector<int32_t> every;
+    for (int32_t at = c.sprayEvery; at <= 200; at += c.sprayEvery) every.push_back(at);
+    EXPECT_EQ(sprayed, c.sprayed);
+    EXPECT_EQ(sprayedAt, every) << "the small batteries' spray: its frames";
+    EXPECT_TRUE(
+        harness::VolleysNear(sprayedAt, sprayedSpeeds, std::vector(sprayedAt.size(), std::vector<float>(10, 0.1f))))
+        << "the small batteries' spray: one bullet each at 0.1";
 
     // The last stand: the hatches and the turret see it on their next frame,
     // their counts at 0. The turret tracks in its first beam cycle only: at
@@ -380,14 +426,41 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
     ASSERT_TRUE(f.StepUntil([&] { return hatch->workInt[K::kState] == 4 && turret->workInt[K::kState] == 4; }, 5));
     size_t pods = 0;
     int32_t tracked = 0;
+    std::vector<int32_t> podsAt, podsExpectedAt;  // the hatches' frame
+    std::vector<std::vector<float>> podVelocities, podsExpected;
+    float sweep0 = 0.0f, sweep1 = 0.0f;  // the two hatches' sweeps, radians
     for (int i = 0; i < 200; ++i) {
+      const int32_t frame = hatch->workInt[K::kFrame];
       const harness::Snapshot<CEnemyWeapons> before;
       tracked += turret->workInt[K::kTracking] != 0 ? 1 : 0;
       stepLow();
-      pods += before.New().size();
+      const std::vector<CEnemyWeapons*> made = before.New();
+      pods += made.size();
+      if (!made.empty()) {
+        podsAt.push_back(frame);
+        podVelocities.emplace_back();
+        for (const CEnemyWeapons* p : made) {
+          podVelocities.back().push_back(p->velocityX);
+          podVelocities.back().push_back(p->velocityZ);
+        }
+      }
+      // The table: in the windows, a pod from each hatch every `podEvery`
+      // frames, its sweep on by a step each frame of them.
+      const int32_t t = i % 200;
+      if (t >= 40 && t <= 120) continue;
+      if (i % c.podEvery == 0) {
+        podsExpectedAt.push_back(i);
+        podsExpected.push_back({0.3f * static_cast<float>(std::sin(static_cast<double>(sweep0))), -0.1f,
+                                0.3f * static_cast<float>(std::sin(static_cast<double>(sweep1))), -0.1f});
+      }
+      sweep0 += 0.31f;
+      sweep1 += 0.24f;
     }
     EXPECT_EQ(pods, c.pods);
-    EXPECT_EQ(tracked, c.trackedFrames);
+    EXPECT_EQ(podsAt, podsExpectedAt) << "the weapon pods' frames";
+    EXPECT_TRUE(harness::VolleysNear(podsAt, podVelocities, podsExpected, 1e-6f))
+        << "the pods' velocities across and down the field, hatch 0's then hatch 1's";
+    EXPECT_EQ(tracked, c.trackedFrames) << "the large battery's tracking frames";
   }
 }
 
