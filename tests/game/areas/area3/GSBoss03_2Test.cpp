@@ -210,9 +210,9 @@ TEST(GSBoss03_2, EveryPieceIsBuiltFromItsRow) {
 }
 
 // While the ground unit rides the turn the main body fires two rings from
-// float loops (N + 1 and N bullets, N 16 on normal, 32 on hard), never on
-// easy, only while the stage points about half way round and on every
-// 128th (64th on hard) frame.
+// float loops (N + 1 bullets at 0.15 and N at 0.12, N 16 on normal, 32 on
+// hard), never on easy, only while the stage points about half way round
+// and on every 128th (64th on hard) frame.
 TEST(GSBoss03_2, RidingItFiresRingsWhileTheStageIsTurnedAboutHalfWay) {
   struct Case {
     int32_t difficulty;
@@ -240,13 +240,31 @@ TEST(GSBoss03_2, RidingItFiresRingsWhileTheStageIsTurnedAboutHalfWay) {
     for (const CENormalAttack* b : Made(seen)) {
       if (b->kind == 2) ++bySpeed[b->initialSpeed];
     }
-    size_t outer = 0, inner = 0;
-    if (!bySpeed.empty()) {
-      inner = bySpeed.begin()->second;
-      outer = bySpeed.rbegin()->second;
+    std::map<float, size_t> expected;
+    if (c.outer > 0) expected = {{0.12f, c.inner}, {0.15f, c.outer}};
+    EXPECT_EQ(bySpeed, expected) << "the rings' bullets by speed: the slower ring at 0.12, the faster at 0.15";
+  }
+  // Over two of the longer intervals from frame 0, on the stage turned half
+  // way round: the frames they fire on.
+  struct Every {
+    int32_t difficulty;
+    int32_t frames;  // between rings; 0 none
+  };
+  for (const Every e : {Every{0, 0}, Every{1, 128}, Every{2, 64}}) {
+    SCOPED_TRACE("difficulty " + std::to_string(e.difficulty));
+    Flight f(e.difficulty);
+    f.stage->modelBlock.yaw = kPi;
+    f.ground->workFloat[K::kOffsetZ] = -12.0f;
+    f.Step();
+    f.main->workInt[F::kFrame] = 0;
+    std::vector<int32_t> firedAt, expected;
+    for (int32_t frame = 0; frame <= 256; ++frame) {
+      const harness::Snapshot<CENormalAttack> before;
+      f.Step();
+      if (!before.New(harness::OfKind{2}).empty()) firedAt.push_back(frame);
+      if (e.frames > 0 && frame % e.frames == 0) expected.push_back(frame);
     }
-    EXPECT_EQ(outer, c.outer) << "the faster ring";
-    EXPECT_EQ(inner, c.inner) << "the slower ring";
+    EXPECT_EQ(firedAt, expected) << "the frames of the ride the rings come on";
   }
 }
 
@@ -322,25 +340,54 @@ TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
 }
 
 // What the difficulty changes of the attack script, in its first cycle (f
-// 0 to 1100, then 1470 to 1669): fan 1 every 6, 3 or 1 frames of its four
-// windows of 19 (six kind-1 bullets a volley); fan 2 every 30, 24 or 18 frames of 801 to
-// 879 (16 directions, two bullets a gun, a centre gun on hard); fan 3 every
-// 32, 24 or 16 frames of 1481 to 1659 (six kind-11 bullets); the straight
-// lasers: the batteries' 16, the four down-laser volleys' two (four from
-// normal on) and the four up-laser volleys' one, two or three pairs of
-// emitters, which glow through the volleys' charge.
+// 0 to 1100, then 1470 to 1669):
+//   - fan 1 every 6, 3 or 1 frames of its four windows of 19 (70 to 90, 220
+//     to 240, 930 to 950, 1080 to 1100, bounds out), six kind-1 bullets a
+//     volley, aimed and either side 0.02 off, each volley 0.022 faster from
+//     0.1 and 0.03 wider than the last (the down-laser volley before each
+//     window starts them again);
+//   - fan 2 every 30, 24 or 18 frames of 801 to 879: 16 directions from
+//     its spread (0.02 on a volley), two bullets a gun at 0.45 and 0.4 (the
+//     left), 0.35 and 0.3 (the right), and on hard the centre's 0.35 and 0.3;
+//   - fan 3 every 32, 24 or 16 frames of 1481 to 1659: six kind-11 bullets,
+//     two aimed at 0.15 and four 0.125 aside at 0.2;
+//   - the straight lasers: the batteries' 16; the four down-laser volleys'
+//     pair at 0.23 straight down from x -0.75 and 0.75 (from normal on also
+//     0.075 outward each); the four up-laser volleys' one, two or three
+//     pairs of emitters (x 2.2, 4.2, 6.2 either side) at 0.5 straight up,
+//     which glow through the volleys' charge.
 TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
   struct Case {
     int32_t difficulty;
+    int32_t fan1Every, fan2Every, fan3Every;  // frames between volleys
+    std::vector<float> downLasers;            // a volley's headings, half-turns
+    std::vector<float> upEmitters;            // a volley's x, from the main body's
+    bool centreGun;                           // fan 2's
     size_t fan1, fan2, fan3, lasers, upCharge;
   };
   // The up-laser charge: a glow at every emitter of the volley, each frame
   // of 441 to 529 and 641 to 729.
   constexpr size_t kChargeFrames = 2 * 89;
+  // clang-format off
   const Case cases[] = {
-      {0, 4 * 3 * 6, 3 * 16 * 4, 5 * 6, 16 + 4 * 2 + 4 * 2, kChargeFrames * 2},
-      {1, 4 * 6 * 6, 3 * 16 * 4, 8 * 6, 16 + 4 * 4 + 4 * 4, kChargeFrames * 4},
-      {2, 4 * 19 * 6, 4 * 16 * 6, 11 * 6, 16 + 4 * 4 + 4 * 6, kChargeFrames * 6},
+      {0, 6, 30, 32, {1.0f, 1.0f}, {-2.2f, 2.2f}, false,
+       4 * 3 * 6, 3 * 16 * 4, 5 * 6, 16 + 4 * 2 + 4 * 2, kChargeFrames * 2},
+      {1, 3, 24, 24, {0.925f, 1.0f, 1.0f, 1.075f}, {-4.2f, -2.2f, 2.2f, 4.2f}, false,
+       4 * 6 * 6, 3 * 16 * 4, 8 * 6, 16 + 4 * 4 + 4 * 4, kChargeFrames * 4},
+      {2, 1, 18, 16, {0.925f, 1.0f, 1.0f, 1.075f}, {-6.2f, -4.2f, -2.2f, 2.2f, 4.2f, 6.2f}, true,
+       4 * 19 * 6, 4 * 16 * 6, 11 * 6, 16 + 4 * 4 + 4 * 6, kChargeFrames * 6},
+  };
+  // clang-format on
+  constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
+  struct Window {
+    int32_t from, to;  // bounds out
+  };
+  const Window fan1Windows[] = {{70, 90}, {220, 240}, {930, 950}, {1080, 1100}};
+  const Window fan2Window{800, 880}, fan3Window{1480, 1660};
+  const std::vector<int32_t> downVolleys{60, 210, 920, 1070}, upVolleys{500, 530, 700, 730};
+  const auto sorted = [](std::vector<float> v) {
+    std::sort(v.begin(), v.end());
+    return v;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
@@ -349,10 +396,15 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
     ASSERT_EQ(f.main->workInt[F::kFrame], 0);
     std::map<int32_t, size_t> bullets;
     size_t lasers = 0, upCharge = 0;
+    // By volley: its frame and what it fired.
+    std::vector<int32_t> fan1At, fan2At, fan3At, downAt, upAt;
+    std::vector<std::vector<float>> fan1Speeds, fan1Spread, fan2Speeds, fan2From, fan3Speeds, down, downSpeeds, up,
+        upSpeeds;
     int32_t& frame = f.main->workInt[F::kFrame];
     while (frame < 1670) {
       // Past the script's middle, where the difficulty changes nothing.
       if (frame == 1100) frame = 1470;
+      const int32_t at = frame;
       const harness::Snapshot<CENormalAttack> before;
       const harness::Snapshot<CENormalLaser001> lasersBefore;
       // Held in the middle of the field, where every bullet it fires flies
@@ -368,13 +420,98 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
         f.Step();
       }
       for (const CENormalAttack* b : before.New()) ++bullets[b->kind];
-      lasers += lasersBefore.New().size();
+      const auto volley = [&](int32_t kind, std::vector<int32_t>& when, std::vector<std::vector<float>>& speeds) {
+        const std::vector<CENormalAttack*> made = before.New(harness::OfKind{kind});
+        if (made.empty()) return made;
+        when.push_back(at);
+        speeds.emplace_back();
+        for (const CENormalAttack* b : made) speeds.back().push_back(b->initialSpeed);
+        speeds.back() = sorted(speeds.back());
+        return made;
+      };
+      if (const auto made = volley(1, fan1At, fan1Speeds); !made.empty()) {
+        std::vector<float> h;
+        for (const CENormalAttack* b : made) h.push_back(b->workFloat[kBulletHeading]);
+        fan1Spread.push_back({*std::max_element(h.begin(), h.end()) - *std::min_element(h.begin(), h.end())});
+      }
+      if (const auto made = volley(6, fan2At, fan2Speeds); !made.empty()) {
+        std::vector<float> h;
+        for (const CENormalAttack* b : made) h.push_back(b->workFloat[kBulletHeading]);
+        fan2From.push_back({*std::min_element(h.begin(), h.end())});
+      }
+      volley(11, fan3At, fan3Speeds);
+      const std::vector<CENormalLaser001*> madeLasers = lasersBefore.New();
+      lasers += madeLasers.size();
+      // The volleys' lasers (the batteries fire theirs on other frames).
+      const bool isDown = std::find(downVolleys.begin(), downVolleys.end(), at) != downVolleys.end();
+      const bool isUp = std::find(upVolleys.begin(), upVolleys.end(), at) != upVolleys.end();
+      if (isDown || isUp) {
+        (isDown ? downAt : upAt).push_back(at);
+        std::vector<float> figures, speeds;
+        for (const CENormalLaser001* l : madeLasers) {
+          figures.push_back(isDown ? l->workFloat[kLaserHeading] : l->GetX());
+          speeds.push_back(l->workFloat[kLaserSpeed]);
+        }
+        (isDown ? down : up).push_back(sorted(figures));
+        (isDown ? downSpeeds : upSpeeds).push_back(speeds);
+      }
     }
     EXPECT_EQ(bullets[1], c.fan1);
     EXPECT_EQ(bullets[6], c.fan2);
     EXPECT_EQ(bullets[11], c.fan3);
     EXPECT_EQ(lasers, c.lasers);
     EXPECT_EQ(upCharge, c.upCharge);
+
+    // The table's volleys.
+    std::vector<int32_t> fan1Table, fan2Table, fan3Table;
+    std::vector<std::vector<float>> fan1TableSpeeds, fan1TableSpread, fan2TableSpeeds, fan2TableFrom, fan3TableSpeeds;
+    for (const Window& w : fan1Windows) {
+      float speed = 0.1f, spread = 0.0f;
+      for (int32_t at = w.from + 1; at < w.to; ++at) {
+        if (at % c.fan1Every != 0) continue;
+        fan1Table.push_back(at);
+        fan1TableSpeeds.push_back(std::vector<float>(6, speed));
+        fan1TableSpread.push_back({2.0f * (0.02f + spread)});
+        speed += 0.022f;
+        spread += 0.03f;
+      }
+    }
+    std::vector<float> fan2Volley;
+    for (float s : {0.45f, 0.4f, 0.35f, 0.3f}) fan2Volley.insert(fan2Volley.end(), 16, s);
+    if (c.centreGun)
+      for (float s : {0.35f, 0.3f}) fan2Volley.insert(fan2Volley.end(), 16, s);
+    float fan2Spread = 0.0f;
+    for (int32_t at = fan2Window.from + 1; at < fan2Window.to; ++at) {
+      if (at % c.fan2Every != 0) continue;
+      fan2Table.push_back(at);
+      fan2TableSpeeds.push_back(sorted(fan2Volley));
+      fan2TableFrom.push_back({fan2Spread});
+      fan2Spread += 0.02f;
+    }
+    for (int32_t at = fan3Window.from + 1; at < fan3Window.to; ++at) {
+      if (at % c.fan3Every != 0) continue;
+      fan3Table.push_back(at);
+      fan3TableSpeeds.push_back({0.15f, 0.15f, 0.2f, 0.2f, 0.2f, 0.2f});
+    }
+    EXPECT_EQ(fan1At, fan1Table) << "fan 1's frames";
+    EXPECT_TRUE(harness::VolleysNear(fan1At, fan1Speeds, fan1TableSpeeds)) << "fan 1's speeds";
+    EXPECT_TRUE(harness::VolleysNear(fan1At, fan1Spread, fan1TableSpread, 1e-5f)) << "fan 1's width";
+    EXPECT_EQ(fan2At, fan2Table) << "fan 2's frames";
+    EXPECT_TRUE(harness::VolleysNear(fan2At, fan2Speeds, fan2TableSpeeds)) << "fan 2's speeds";
+    EXPECT_TRUE(harness::VolleysNear(fan2At, fan2From, fan2TableFrom, 1e-5f)) << "fan 2's first direction";
+    EXPECT_EQ(fan3At, fan3Table) << "fan 3's frames";
+    EXPECT_TRUE(harness::VolleysNear(fan3At, fan3Speeds, fan3TableSpeeds)) << "fan 3's speeds";
+    EXPECT_EQ(downAt, downVolleys);
+    EXPECT_TRUE(harness::VolleysNear(downAt, down, std::vector(downAt.size(), c.downLasers), 1e-6f))
+        << "the down-laser volleys' headings";
+    EXPECT_TRUE(
+        harness::VolleysNear(downAt, downSpeeds, std::vector(downAt.size(), std::vector(c.downLasers.size(), 0.23f))))
+        << "the down-laser volleys' speeds";
+    EXPECT_EQ(upAt, upVolleys);
+    EXPECT_TRUE(harness::VolleysNear(upAt, up, std::vector(upAt.size(), c.upEmitters), 1e-6f))
+        << "the up-laser volleys' emitters";
+    EXPECT_TRUE(harness::VolleysNear(upAt, upSpeeds, std::vector(upAt.size(), std::vector(c.upEmitters.size(), 0.5f))))
+        << "the up-laser volleys' speeds";
   }
 }
 
