@@ -1,8 +1,8 @@
 // Area 3's map enemies and the enemies they launch, through the headless
 // harness: their construction tables, the wave controllers' extra wave,
-// the small fighter's shots by difficulty, the heavy gunship's volleys, the
-// battleship's sinking, the circlers' ring, the batteries' fans and the
-// fans' float loops.
+// the fighters' shots and what else the difficulty changes (frames and
+// speeds), the heavy gunship's volleys, the battleship's sinking, the
+// circlers' ring, the batteries' fans and the fans' float loops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -357,51 +357,86 @@ TEST(Area3Enemies, ACirclerIsOnItsCircleFromItsFirstFrame) {
   EXPECT_NEAR(circler->modelBlock.yaw, phase + 3.141592f, 1e-5f) << "facing the middle";
 }
 
-// A small fighter's attack run by difficulty: the frames of the run it
-// fires on, at most five in its life.
+// A fighter's attack run by difficulty: the frames of the run it fires on,
+// at most five in its life, each shot 0.02 faster than the last from 0.125
+// (back to 0.125 at the start of each 90-frame window). The map's small
+// fighters and the ones the formations launch run it alike.
 TEST(Area3Enemies, ASmallFightersShotsComeByDifficulty) {
   struct Case {
     int32_t difficulty;
     std::vector<int32_t> frames;
+    std::vector<float> speeds;
   };
   const Case cases[] = {
-      {0, {0, 7, 91, 98, 182}},  // two a window (the run ends at 180: the fifth never comes)
-      {1, {0, 3, 6, 9, 12}},
-      {2, {0, 3, 6, 9, 12}},
+      // two a window (the run ends at 180: the fifth, at 182, never comes)
+      {0, {0, 7, 91, 98}, {0.125f, 0.145f, 0.125f, 0.145f}},
+      {1, {0, 3, 6, 9, 12}, {0.125f, 0.145f, 0.165f, 0.185f, 0.205f}},
+      {2, {0, 3, 6, 9, 12}, {0.125f, 0.145f, 0.165f, 0.185f, 0.205f}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.difficulty);
-    GameHarness game({.difficulty = c.difficulty, .shipCannotBeHit = true});
-    auto* fighter = new K(K::kFighterFromAbove, 15);
-    // At the field, where it stays through its run: its run begins.
-    fighter->modelBlock.y = fighter->modelBlock.z = 0.0f;
-    fighter->workInt[K::kState] = 2;
-    const ObjectRef<K> alive(fighter);
-    std::vector<int32_t> fired;
-    for (int32_t frame = 0; frame < 300 && alive.Get() != nullptr && fighter->workInt[K::kState] == 2; ++frame) {
-      const int32_t before = fighter->workInt[K::kShotsFired];
-      game.Step();
-      if (fighter->workInt[K::kShotsFired] != before) fired.push_back(frame);
+  struct Maker {
+    const char* what;
+    std::function<CEnemyRender3D*()> make;  // at the field, its run begun
+    int32_t runState;
+  };
+  const Maker makers[] = {
+      {"the map's small fighter",
+       [] {
+         auto* fighter = new K(K::kFighterFromAbove, 15);
+         fighter->modelBlock.y = fighter->modelBlock.z = 0.0f;
+         fighter->workInt[K::kState] = 2;
+         return fighter;
+       },
+       2},
+      {"a formation's fighter",
+       [] {
+         auto* fighter = new L(nullptr, L::kFighter, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0);
+         fighter->Move();  // its set-up, then straight to its run
+         fighter->workInt[L::kState] = 3;
+         fighter->workInt[L::kFrame] = 0;
+         return fighter;
+       },
+       3},
+  };
+  for (const Maker& m : makers) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(m.what) + ", difficulty " + std::to_string(c.difficulty));
+      GameHarness game({.difficulty = c.difficulty, .shipCannotBeHit = true});
+      CEnemyRender3D* fighter = m.make();
+      const ObjectRef<CEnemyRender3D> alive(fighter);
+      std::vector<int32_t> fired;
+      std::vector<float> speeds;
+      for (int32_t frame = 0; frame < 300 && alive.Get() != nullptr && fighter->workInt[K::kState] == m.runState;
+           ++frame) {
+        for (const CENormalAttack* b : StepAndFired(game)) {
+          fired.push_back(frame);
+          speeds.push_back(b->initialSpeed);
+        }
+      }
+      EXPECT_EQ(fired, c.frames) << "the frames of its run it fires on";
+      EXPECT_TRUE(harness::FiguresNear(speeds, c.speeds)) << "its shots' speeds";
     }
-    std::vector<int32_t> expected = c.frames;
-    if (c.difficulty == 0) expected.pop_back();
-    EXPECT_EQ(fired, expected);
   }
 }
 
-// What the difficulty changes of the map's fighters and gunships, counted
-// as bullets of a kind over their attack: a swerving fighter's volley at
-// its frame 30 (one bullet on easy, three from normal) and on hard a second
-// at 60 (three); a side raider's five fans of six, each with a kind-13
-// bullet on hard; a station gunship's spirals (four bullets every 8th, 4th
-// or 2nd frame of its first 120).
+// What the difficulty changes of the map's fighters and gunships, volley by
+// volley over their attack, by the frame of their own count the routine
+// fires on: a swerving fighter's volley at its frame 30 (one bullet at 0.15
+// on easy; from normal on two more at 0.2, 0.25 either side) and on hard a
+// second at 60 (three); a side raider's five fans of six (0.15, 0.16 and
+// 0.17 a side) at frames 20 to 100 of its attack, each with a kind-13
+// bullet at 0.15 on hard; a station gunship's spirals (two pairs at 0.13
+// and 0.15 on every 8th, 4th or 2nd frame of its first 120).
 TEST(Area3Enemies, WhatTheDifficultyChanges) {
   struct Row {
     const char* what;
     std::function<CEnemyGlobal*()> make;
     int64_t frames;
     int32_t bulletKind;
-    size_t fired[3];  // easy, normal, hard
+    // The frame of its count a volley comes on: its count after the step,
+    // less one where the routine counts on after firing.
+    int32_t countedAfter;
+    std::vector<int32_t> volleys[3];  // easy, normal, hard: the frames
+    std::vector<float> speeds[3];     // a volley's, slowest first
   };
   const auto gunshipAttacking = [] {
     auto* g = new L(nullptr, L::kGunship, 0.0f, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0);
@@ -410,19 +445,46 @@ TEST(Area3Enemies, WhatTheDifficultyChanges) {
     g->workInt[L::kFrame] = 0;
     return g;
   };
-  const Row rows[] = {
-      {"swerving fighter", [] { return new K(K::kSwervingFighter, 15); }, 100, 0, {1, 3, 6}},
-      {"side raider's fans", [] { return new K(K::kSideRaiderFromLeft, 20); }, 250, 1, {30, 30, 30}},
-      {"side raider's shootable bullet", [] { return new K(K::kSideRaiderFromLeft, 20); }, 250, 13, {0, 0, 5}},
-      {"station gunship's spirals", gunshipAttacking, 120, 1, {60, 120, 240}},
+  const auto every = [](int32_t frames) {
+    std::vector<int32_t> at;
+    for (int32_t f = 0; f < 120; f += frames) at.push_back(f);
+    return at;
   };
+  const std::vector<int32_t> fans{20, 40, 60, 80, 100};
+  const std::vector<float> fan{0.15f, 0.15f, 0.16f, 0.16f, 0.17f, 0.17f};
+  const std::vector<float> spiral{0.13f, 0.13f, 0.15f, 0.15f};
+  const auto swerving = [] { return new K(K::kSwervingFighter, 15); };
+  const auto raider = [] { return new K(K::kSideRaiderFromLeft, 20); };
+  // clang-format off
+  const Row rows[] = {
+      // what                             made by           frames kind after volleys: easy, normal, hard                speeds: easy, normal, hard
+      {"swerving fighter",               swerving,         100,   0,   0,    {{30}, {30}, {30, 60}},                      {{0.15f}, {0.15f, 0.2f, 0.2f}, {0.15f, 0.2f, 0.2f}}},
+      {"side raider's fans",             raider,           250,   1,   1,    {fans, fans, fans},                          {fan, fan, fan}},
+      {"side raider's shootable bullet", raider,           250,   13,  1,    {{}, {}, fans},                              {{}, {}, {0.15f}}},
+      {"station gunship's spirals",      gunshipAttacking, 120,   1,   1,    {every(8), every(4), every(2)},              {spiral, spiral, spiral}},
+  };
+  // clang-format on
   for (const Row& r : rows) {
     for (int32_t difficulty : {0, 1, 2}) {
       SCOPED_TRACE(std::string(r.what) + ", difficulty " + std::to_string(difficulty));
       GameHarness game({.difficulty = difficulty, .shipCannotBeHit = true});
       harness::ShipInPlay(0.0f, -6.0f, 100000);
-      r.make();
-      EXPECT_EQ(harness::MadeWhile<CENormalAttack>(game, r.frames, harness::OfKind{r.bulletKind}), r.fired[difficulty]);
+      const CEnemyGlobal* enemy = r.make();
+      std::vector<int32_t> volleys;
+      std::vector<std::vector<float>> speeds;
+      for (int64_t i = 0; i < r.frames; ++i) {
+        const harness::Snapshot<CENormalAttack> before;
+        game.Step();
+        const std::vector<CENormalAttack*> made = before.New(harness::OfKind{r.bulletKind});
+        if (made.empty()) continue;
+        volleys.push_back(enemy->workInt[0] - r.countedAfter);
+        speeds.emplace_back();
+        for (const CENormalAttack* b : made) speeds.back().push_back(b->initialSpeed);
+        std::sort(speeds.back().begin(), speeds.back().end());
+      }
+      EXPECT_EQ(volleys, r.volleys[difficulty]) << "the frames of its volleys";
+      EXPECT_TRUE(harness::VolleysNear(volleys, speeds, std::vector(volleys.size(), r.speeds[difficulty])))
+          << "its volleys' speeds";
     }
   }
 }
@@ -496,29 +558,60 @@ TEST(Area3Enemies, TheBattleshipSinksOverItsFramesClearingBulletsAndLetsTheExtra
 
 // A battery fires from its first frame, every 48, 32 or 24 frames, three
 // rings of a fan three (five on hard) wide: the ring loop runs three times
-// in single precision.
+// in single precision, at 0.24, 0.3 and 0.36; in each ring a kind-5 bullet
+// on the aim and kind-7 ones 0.012 (and on hard 0.024) either side.
 TEST(Area3Enemies, ABatteryFiresThreeRingsOfItsFanByDifficulty) {
   struct Case {
     int32_t difficulty;
     int32_t every;
     size_t volley;
+    std::vector<float> aside;  // the kind-7 bullets' headings off the aim
   };
-  for (const Case& c : {Case{0, 48, 9}, Case{1, 32, 9}, Case{2, 24, 15}}) {
-    SCOPED_TRACE(c.difficulty);
+  constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
+  for (const Case& c : {Case{0, 48, 9, {-0.012f, 0.012f}}, Case{1, 32, 9, {-0.012f, 0.012f}},
+                        Case{2, 24, 15, {-0.024f, -0.012f, 0.012f, 0.024f}}}) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .shipCannotBeHit = true});
     // Over the field, where its bullets are not lost on their first frame.
     (new K(K::kBattleshipFromLeft, 0))->modelBlock.x = 0.0f;
     std::vector<size_t> volleys;  // the frames it fired on, and how many
     std::vector<int32_t> frames;
+    std::vector<std::vector<float>> speeds, asides;
     for (int32_t frame = 1; frame <= 2 * c.every + 1; ++frame) {
-      const size_t fired = StepAndFired(game).size();
-      if (fired == 0) continue;
+      const std::vector<const CENormalAttack*> fired = StepAndFired(game);
+      if (fired.empty()) continue;
       frames.push_back(frame);
-      volleys.push_back(fired);
+      volleys.push_back(fired.size());
+      // The aim: the kind-5 bullets' headings, one a ring of each battery;
+      // the kind-7 bullets of the same ring and battery (the same speed,
+      // where it is) lie either side of theirs.
+      speeds.emplace_back();
+      asides.emplace_back();
+      for (const CENormalAttack* middle : fired) {
+        if (middle->kind != 5) continue;
+        speeds.back().push_back(middle->initialSpeed);
+        std::vector<float> off;
+        for (const CENormalAttack* b : fired) {
+          const float d = b->workFloat[kBulletHeading] - middle->workFloat[kBulletHeading];
+          const plat::Vector3 p = b->GetPosition(), q = middle->GetPosition();
+          const bool together = std::fabs(p.x - q.x) < 0.5f && std::fabs(p.z - q.z) < 0.5f;
+          if (b->kind == 7 && b->initialSpeed == middle->initialSpeed && together) off.push_back(d);
+        }
+        std::sort(off.begin(), off.end());
+        asides.back().insert(asides.back().end(), off.begin(), off.end());
+      }
+      std::sort(speeds.back().begin(), speeds.back().end());
     }
     // Both batteries, made in the ship's first frame, fire in it.
-    EXPECT_EQ(frames, (std::vector<int32_t>{1, 1 + c.every, 1 + 2 * c.every}));
+    EXPECT_EQ(frames, (std::vector<int32_t>{1, 1 + c.every, 1 + 2 * c.every})) << "the frames of its volleys";
     EXPECT_EQ(volleys, std::vector<size_t>(3, 2 * c.volley));
+    EXPECT_TRUE(harness::VolleysNear(
+        frames, speeds, std::vector(frames.size(), std::vector<float>{0.24f, 0.24f, 0.3f, 0.3f, 0.36f, 0.36f})))
+        << "its rings' speeds: 0.2 x 1.2, 1.5 and 1.8, from both batteries";
+    std::vector<float> aside;
+    for (int ring = 0; ring < 2 * 3; ++ring) aside.insert(aside.end(), c.aside.begin(), c.aside.end());
+    EXPECT_TRUE(harness::VolleysNear(frames, asides, std::vector(frames.size(), aside), 1e-5f))
+        << "its fans' headings off the aim, ring by ring";
   }
 }
 
