@@ -372,6 +372,41 @@ TEST(ModelArt, SkiesFaceInwards) {
   }
 }
 
+// A sky dome's poles come to the middle of the screen (area 4 looks down on
+// the bottom of its dome, area 3 on its stratosphere's). Each triangle that
+// meets a pole reads its texture down one column, so a sky whose rows near
+// the pole are one colour shows the pole as that colour; a fan of columns
+// pinched into the pole drew light and dark wedges round it. And no vertex
+// reads the texture's first or last row, where the filter blends in the
+// other pole's: that drew a dark point in the light sky straight down.
+TEST(ModelArt, SkyDomesShowEachPoleAsOneColour) {
+  int domes = 0;
+  for (const MeshAsset& asset : GameAssetManifest().meshes) {
+    if (DescribeModel(asset.file).family != ModelFamily::Dome) continue;
+    SCOPED_TRACE(asset.file);
+    ++domes;
+    plat::MeshData mesh;
+    std::string why;
+    ASSERT_TRUE(Load(ModelBytes(asset.file), mesh, why)) << why;
+    const auto& v = mesh.Vertices();
+    const auto& idx = mesh.Indices();
+    const float reach = ExtentOf(mesh).max.y;
+    const auto atPole = [reach](const plat::MeshVertex& p) { return std::fabs(p.y) >= reach * 0.999f; };
+    int poleTriangles = 0, pinched = 0, edgeRows = 0;
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+      const plat::MeshVertex* corner[3] = {&v[idx[i]], &v[idx[i + 1]], &v[idx[i + 2]]};
+      for (const plat::MeshVertex* p : corner) edgeRows += p->v < 1.0f / 256.0f || p->v > 1.0f - 1.0f / 256.0f;
+      if (!atPole(*corner[0]) && !atPole(*corner[1]) && !atPole(*corner[2])) continue;
+      ++poleTriangles;
+      pinched += corner[0]->u != corner[1]->u || corner[0]->u != corner[2]->u;
+    }
+    EXPECT_GT(poleTriangles, 0);
+    EXPECT_EQ(pinched, 0) << "of " << poleTriangles << " triangles at the poles read more than one column";
+    EXPECT_EQ(edgeRows, 0) << "corners read the texture's top or bottom row";
+  }
+  EXPECT_GE(domes, 3);
+}
+
 // The same bytes every run, and rewriting an unchanged tree leaves it alone.
 TEST(ModelArt, GenerationIsDeterministic) {
   for (const MeshAsset& asset : GameAssetManifest().meshes) {

@@ -1202,7 +1202,7 @@ std::vector<uint8_t> Build(const std::string& key) {
       DiscGuard(s, size);
       break;
     case ModelFamily::Dome:
-      s.Ellipsoid({0, 0, 0}, {size, size, size}, 24, 12, true, 0.0f, 0, 2.0f, 1.0f);
+      s.SkyDome({0, 0, 0}, size, 24, 12, 2.0f);
       break;
     case ModelFamily::Tube: {
       // Shafts (and the machine's backdrop, cut from the shaft) stand upright; the

@@ -194,6 +194,49 @@ void Shaper::Ellipsoid(const XVector3& c, const XVector3& r, uint32_t slices, ui
   }
 }
 
+void Shaper::SkyDome(const XVector3& c, float r, uint32_t slices, uint32_t stacks, float uRepeat) {
+  slices = std::max(slices, 3u);
+  stacks = std::max(stacks, 3u);
+  // Half a texel of a 64-texel texture in from its top and bottom rows.
+  constexpr float kInset = 1.0f / 128.0f;
+  auto v = [&](uint32_t i) {
+    return kInset + (1.0f - 2.0f * kInset) * static_cast<float>(i) / static_cast<float>(stacks);
+  };
+  auto u = [&](float j) { return uRepeat * j / static_cast<float>(slices); };
+  auto point = [&](uint32_t i, uint32_t j) {
+    const double theta = std::numbers::pi * static_cast<double>(i) / static_cast<double>(stacks);
+    const float s = (i == 0 || i == stacks) ? 0.0f : static_cast<float>(std::sin(theta));
+    const float y = i == 0 ? 1.0f : i == stacks ? -1.0f : static_cast<float>(std::cos(theta));
+    const float phi = Angle(j, slices);
+    return XVector3{c.x + r * s * std::cos(phi), c.y + r * y, c.z + r * s * std::sin(phi)};
+  };
+  const XVector3 centre = Place(c);
+  auto face = [&](std::vector<uint32_t> ids, std::vector<XVector3> points) {
+    for (XVector3& p : points) p = Place(p);
+    Face(std::move(ids), centre - Average(points));
+  };
+  // The band between the caps.
+  std::vector<std::vector<uint32_t>> rows(stacks + 1);
+  for (uint32_t i = 1; i < stacks; ++i)
+    for (uint32_t j = 0; j <= slices; ++j)
+      rows[i].push_back(writer_.AddVertexAt(Place(point(i, j)), {u(static_cast<float>(j)), v(i)}));
+  for (uint32_t i = 1; i + 1 < stacks; ++i)
+    for (uint32_t j = 0; j < slices; ++j)
+      face({rows[i][j], rows[i][j + 1], rows[i + 1][j + 1], rows[i + 1][j]},
+           {point(i, j), point(i, j + 1), point(i + 1, j + 1), point(i + 1, j)});
+  // The caps: each triangle's three corners share the column at its middle.
+  for (uint32_t j = 0; j < slices; ++j) {
+    const float mid = u(static_cast<float>(j) + 0.5f);
+    for (const uint32_t pole : {0u, stacks}) {
+      const uint32_t ring = pole == 0 ? 1 : stacks - 1;
+      const uint32_t apex = writer_.AddVertexAt(Place(point(pole, j)), {mid, v(pole)});
+      const uint32_t a = writer_.AddVertexAt(Place(point(ring, j)), {mid, v(ring)});
+      const uint32_t b = writer_.AddVertexAt(Place(point(ring, j + 1)), {mid, v(ring)});
+      face({apex, a, b}, {point(pole, j), point(ring, j), point(ring, j + 1)});
+    }
+  }
+}
+
 void Shaper::Quad(const XVector3& c, const XVector3& u, const XVector3& v, const XVector3& facing, bool twoSided,
                   float uRepeat, float vRepeat) {
   const XVector3 corners[4] = {c - u - v, c + u - v, c + u + v, c - u + v};

@@ -77,6 +77,14 @@ class Shaper {
   // every vertex at the same place so seams stay closed.
   void Ellipsoid(const XVector3& centre, const XVector3& r, uint32_t slices, uint32_t stacks, bool inward = false,
                  float bumps = 0.0f, uint32_t seed = 0, float uRepeat = 1.0f, float vRepeat = 1.0f);
+  // A sky seen from inside: a sphere of radius r whose texture runs round it
+  // uRepeat times and from the top (v 0) to the bottom (v 1). Each pole's
+  // cap of triangles reads the texture along one column a triangle, and no
+  // vertex reaches the texture's top or bottom row, so a texture whose rows
+  // near each pole are even in colour shows the pole as one colour, without
+  // the wedges and the dark point that a fan of columns pinched to a point
+  // (and the rows of the other pole, wrapped in by the filter) made.
+  void SkyDome(const XVector3& centre, float r, uint32_t slices, uint32_t stacks, float uRepeat = 1.0f);
   // Flat rectangle centre +- u +- v facing along `facing`; two-sided adds
   // the back face as well.
   void Quad(const XVector3& centre, const XVector3& u, const XVector3& v, const XVector3& facing, bool twoSided,
