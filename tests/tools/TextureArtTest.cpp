@@ -348,6 +348,33 @@ TEST_F(TextureArt, TheBurnFlashIsAGlowOnBlack) {
   EXPECT_GT(std::min({middle >> 16 & 0xFF, middle >> 8 & 0xFF, middle & 0xFF}), 200u) << "the middle is near white";
 }
 
+// A sky dome's pole caps read the rows within a twelfth of the texture's
+// top and bottom, each triangle down its own column (ModelArt's
+// SkyDomesShowEachPoleAsOneColour): those rows must be one colour across, or
+// the pole straight ahead shows as a star of light and dark wedges.
+TEST_F(TextureArt, SkyDomesAreOneColourAcrossTheRowsAtTheirPoles) {
+  for (const char* file : {"texture\\area03\\bg\\a03bg_domesky.bmp", "texture\\area02\\earth\\stratosphereDome.bmp",
+                           "texture\\opening\\opbg_domesky.bmp"}) {
+    SCOPED_TRACE(file);
+    plat::ArgbImage image;
+    ASSERT_TRUE(Load(file, image));
+    const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    const int capRows = h / 12 + 1;  // and the row bilinear filtering reads with the last
+    int uneven = 0;
+    for (int y = 0; y < h; ++y) {
+      if (y >= capRows && y < h - capRows) continue;
+      const uint32_t first = image.pixels[static_cast<size_t>(y) * w];
+      for (int x = 1; x < w; ++x) {
+        const uint32_t p = image.pixels[static_cast<size_t>(y) * w + x];
+        for (int shift : {16, 8, 0}) {
+          uneven += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((first >> shift) & 0xFF)) > 1;
+        }
+      }
+    }
+    EXPECT_EQ(uneven, 0) << "channels off their row's colour within " << capRows << " rows of a pole";
+  }
+}
+
 // The caption sheets' cells are 1024 pixels wide and drawn centred on the
 // 800-pixel screen: every caption keeps to the part the screen shows.
 TEST_F(TextureArt, CaptionsKeepToThePartOfTheirCellsTheScreenShows) {

@@ -1,9 +1,11 @@
-// Area 3's sky and land: the tube-sky layers as loose wisps of cloud that
-// fade out before the edge of their square, so the layers the ship falls
-// past read as clouds, not panes; and the ground far below as fields,
-// woods and a river.
+// Area 3's sky and land (area 4 flies under the same sky dome): the domes,
+// the tube-sky layers as loose wisps of cloud that fade out before the edge
+// of their square, so the layers the ship falls past read as clouds, not
+// panes; and the ground far below as fields, woods and a river.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "tools/assetgen/ArtPainters.h"
 
@@ -13,12 +15,42 @@ namespace {
 
 float F(int v) { return static_cast<float>(v); }
 
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
+}
+
 float SmoothStep(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
   return t * t * (3.0f - 2.0f * t);
 }
 
+// The share of cloud a dome's row carries: none within a tenth of the
+// texture of either pole, the rows a dome's pole cap reads (its first ring
+// lies a twelfth of the way from each pole), where the sky must be one
+// colour across its row.
+float DomeCloudBand(float v, float top, float bottom) {
+  return SmoothStep(0.1f, top, v) * (1.0f - SmoothStep(bottom, 0.9f, v));
+}
+
 }  // namespace
+
+void PaintSky(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  const uint32_t seed = HashText(t.file);
+  const bool high = Lower(t.file).find("stratosphere") != std::string::npos;
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      // v runs from the dome's top (0) to its bottom (1), the horizon at 0.5.
+      const float v = (F(y) + 0.5f) / F(t.height);
+      const Rgba col = high ? Mix(Rgba{0.0f, 0.02f, 0.12f, 1}, Rgba{0.35f, 0.6f, 0.95f, 1}, v)
+                            : Mix(Rgba{0.12f, 0.3f, 0.7f, 1}, Rgba{0.75f, 0.88f, 1.0f, 1}, v);
+      // Clouds wrap round the dome: the noise repeats across the width.
+      const float cloud = Fbm(F(x) / F(t.width) * 6, F(y) / F(t.height) * 6, seed, 4, 6, 0);
+      const float band = v * DomeCloudBand(v, 0.25f, 0.75f);
+      c.Set(x, y, ToArgb(Mix(col, Rgba{1, 1, 1, 1}, std::fmax(0.0f, cloud - 0.58f) * 2.0f * band)));
+    }
+}
 
 void PaintCloudWisps(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const uint32_t seed = HashText(t.file);

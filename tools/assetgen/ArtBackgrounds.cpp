@@ -129,20 +129,6 @@ void PaintRedPlanet(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintPl
 
 // Skies, clouds, water, ground --------------------------------------------------------
 
-void PaintSky(const TextureAsset& t, Canvas& c, const ArtFonts&) {
-  const uint32_t seed = Seed(t);
-  const bool high = Has(Lower(t.file), "stratosphere");
-  for (int y = 0; y < t.height; ++y)
-    for (int x = 0; x < t.width; ++x) {
-      const float v = F(y) / F(t.height - 1);
-      Rgba col = high ? Mix(Rgba{0.0f, 0.02f, 0.12f, 1}, Rgba{0.35f, 0.6f, 0.95f, 1}, v)
-                      : Mix(Rgba{0.12f, 0.3f, 0.7f, 1}, Rgba{0.75f, 0.88f, 1.0f, 1}, v);
-      const float cloud = Fbm(F(x) / F(t.width) * 6, F(y) / F(t.height) * 6, seed, 4, 6, 0);
-      col = Mix(col, Rgba{1, 1, 1, 1}, std::fmax(0.0f, cloud - 0.58f) * 2.0f * v);
-      c.Set(x, y, ToArgb(col));
-    }
-}
-
 void PaintClouds(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const uint32_t seed = Seed(t);
   for (int y = 0; y < t.height; ++y)

@@ -18,7 +18,9 @@ Painter FindTextPainter(std::string_view file);
 Painter FindEffectPainter(std::string_view file);
 Painter FindBackgroundPainter(std::string_view file);
 
-// Area 3's tube-sky wisps and its land far below (ArtArea3.cpp).
+// Area 3's skies (the stratosphere and the dome sky area 4 shares), its
+// tube-sky wisps and its land far below (ArtArea3.cpp).
+void PaintSky(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
 void PaintCloudWisps(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
 void PaintLandscape(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
 
