@@ -26,6 +26,12 @@ float SmoothStep(float edge0, float edge1, float x) {
   return t * t * (3.0f - 2.0f * t);
 }
 
+// What the areas' haze fog fades things to (its colour 181, 191, 202): the
+// sky at the horizon is painted in it and below the horizon stays close to
+// it, so that whatever the fog has swallowed ends in sky of about its own
+// colour instead of an edge.
+constexpr Rgba kHaze{181.0f / 255.0f, 191.0f / 255.0f, 202.0f / 255.0f, 1.0f};
+
 // The share of cloud a dome's row carries: none within a tenth of the
 // texture of either pole, the rows a dome's pole cap reads (its first ring
 // lies a twelfth of the way from each pole), where the sky must be one
@@ -43,12 +49,24 @@ void PaintSky(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     for (int x = 0; x < t.width; ++x) {
       // v runs from the dome's top (0) to its bottom (1), the horizon at 0.5.
       const float v = (F(y) + 0.5f) / F(t.height);
-      const Rgba col = high ? Mix(Rgba{0.0f, 0.02f, 0.12f, 1}, Rgba{0.35f, 0.6f, 0.95f, 1}, v)
-                            : Mix(Rgba{0.12f, 0.3f, 0.7f, 1}, Rgba{0.75f, 0.88f, 1.0f, 1}, v);
+      Rgba col;
+      float band = 0.0f;
+      if (high) {
+        // The stratosphere: near black above, bright blue below.
+        col = Mix(Rgba{0.0f, 0.02f, 0.12f, 1}, Rgba{0.35f, 0.6f, 0.95f, 1}, v);
+        band = v * DomeCloudBand(v, 0.25f, 0.75f);
+      } else {
+        // Deep blue overhead paling to the haze at the horizon, and below it
+        // the haze, a little bluer again straight down.
+        const Rgba overhead = Mix(Rgba{0.12f, 0.3f, 0.7f, 1}, Rgba{0.5f, 0.68f, 0.92f, 1}, SmoothStep(0.0f, 0.4f, v));
+        const Rgba below = Mix(kHaze, Rgba{0.6f, 0.75f, 0.92f, 1}, 0.45f * SmoothStep(0.55f, 0.9f, v));
+        col = Mix(overhead, below, SmoothStep(0.3f, 0.5f, v));
+        band = DomeCloudBand(v, 0.2f, 0.3f) * (1.0f - SmoothStep(0.3f, 0.45f, v));
+      }
       // Clouds wrap round the dome: the noise repeats across the width.
       const float cloud = Fbm(F(x) / F(t.width) * 6, F(y) / F(t.height) * 6, seed, 4, 6, 0);
-      const float band = v * DomeCloudBand(v, 0.25f, 0.75f);
-      c.Set(x, y, ToArgb(Mix(col, Rgba{1, 1, 1, 1}, std::fmax(0.0f, cloud - 0.58f) * 2.0f * band)));
+      col = Mix(col, Rgba{1, 1, 1, 1}, std::fmax(0.0f, cloud - 0.58f) * 2.0f * band);
+      c.Set(x, y, ToArgb(col));
     }
 }
 
