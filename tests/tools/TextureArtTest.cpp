@@ -375,6 +375,38 @@ TEST_F(TextureArt, SkyDomesAreOneColourAcrossTheRowsAtTheirPoles) {
   }
 }
 
+// Area 3's cloud layers are squares laid edge to edge in a field that ends
+// 100 units out, and the field turns with the stage until its end stands
+// across the screen: a layer whose texture reaches its square's edge draws
+// that end as a straight line (the opaque cloud sea drew a flat grey plane,
+// cut off straight against the sky). Each layer's texture is clear round its
+// edge, over the texels filtering and the first mipmaps read there, and
+// shows cloud inside.
+TEST_F(TextureArt, CloudLayersAreClearRoundTheEdgeOfTheirSquare) {
+  struct Layer {
+    const char* file;
+    int clearTexels;
+  };
+  const Layer layers[] = {{"texture\\area03\\bg\\a03bg_groundcloud.bmp", 4},
+                          {"texture\\area03\\bg\\a03bg_tubesky.png", 1}};
+  for (const Layer& layer : layers) {
+    SCOPED_TRACE(layer.file);
+    plat::ArgbImage image;
+    ASSERT_TRUE(Load(layer.file, image));
+    const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    int shownAtEdge = 0, cloud = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint32_t alpha = image.pixels[static_cast<size_t>(y) * w + x] >> 24;
+        const int fromEdge = std::min({x, y, w - 1 - x, h - 1 - y});
+        if (fromEdge < layer.clearTexels) shownAtEdge += alpha != 0;
+        cloud += alpha > 32;
+      }
+    EXPECT_EQ(shownAtEdge, 0);
+    EXPECT_GT(cloud, w * h / 10);
+  }
+}
+
 // The caption sheets' cells are 1024 pixels wide and drawn centred on the
 // 800-pixel screen: every caption keeps to the part the screen shows.
 TEST_F(TextureArt, CaptionsKeepToThePartOfTheirCellsTheScreenShows) {

@@ -1,7 +1,8 @@
 // Area 3's sky and land (area 4 flies under the same sky dome): the domes,
 // the tube-sky layers as loose wisps of cloud that fade out before the edge
 // of their square, so the layers the ship falls past read as clouds, not
-// panes; and the ground far below as fields, woods and a river.
+// panes; the cloud sea as drifts of cloud that fade out before theirs; and
+// the ground far below as fields, woods and a river.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -81,6 +82,39 @@ void PaintCloudWisps(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       const float density = std::clamp((n - 0.38f) * 2.6f, 0.0f, 1.0f) * edge;
       const Rgba col = Mix(Rgba{0.72f, 0.82f, 0.97f, 1}, Rgba{1, 1, 1, 1}, density);
       c.Set(x, y, ToArgb({col.r, col.g, col.b, density * 0.9f}));
+    }
+}
+
+// One drift of the cloud sea, laid 40 units apart in a square of five by
+// five that ends 100 units out: a few heaps of cloud, thick in their middles
+// and thinning out through holes towards ragged rims, and nothing from well
+// before the edge of its square, so that neither the sea's end nor the lanes
+// between drifts is a straight line. Its alpha is the cloud's density less a
+// share that grows towards the rims: when the stage draws a layer opaque
+// (only what has no alpha at all is cut away) its outline is still the
+// clouds', not the square's.
+void PaintCloudSea(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  struct Heap {
+    float x, y, radius;
+  };
+  // In the square's own units (-1 to 1); every heap ends inside it.
+  constexpr Heap kHeaps[] = {{-0.3f, -0.3f, 0.55f}, {0.3f, -0.2f, 0.55f}, {-0.2f, 0.35f, 0.5f}, {0.38f, 0.42f, 0.38f}};
+  const uint32_t seed = HashText(t.file);
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const float u = (F(x) + 0.5f) / F(t.width) * 2.0f - 1.0f, v = (F(y) + 0.5f) / F(t.height) * 2.0f - 1.0f;
+      const float n = Fbm(F(x) / F(t.width) * 4, F(y) / F(t.height) * 4, seed, 5, 4, 4);
+      const float rim = Fbm(F(x) / F(t.width) * 3, F(y) / F(t.height) * 3, seed + 7, 3, 3, 3);
+      // How far inside the nearest heap, 1 at its rim; the rims wander in and out.
+      float d = 2.0f;
+      for (const Heap& h : kHeaps) d = std::min(d, std::hypot(u - h.x, v - h.y) / h.radius);
+      const float thinning = SmoothStep(0.45f, 1.05f, d + (rim - 0.5f) * 0.4f);
+      // What a rim pushed out would leave near the square's edge goes, over
+      // more texels than filtering and the first mipmaps read together.
+      const float inside = 1.0f - SmoothStep(0.75f, 0.9f, std::max(std::fabs(u), std::fabs(v)));
+      const float density = std::clamp((n - 0.2f) * 2.2f - thinning * 1.7f, 0.0f, 1.0f) * 0.85f * inside;
+      const Rgba col = Mix(Rgba{0.66f, 0.74f, 0.85f, 1}, Rgba{1, 1, 1, 1}, std::sqrt(density));
+      c.Set(x, y, ToArgb({col.r, col.g, col.b, density}));
     }
 }
 

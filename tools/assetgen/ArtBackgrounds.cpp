@@ -129,17 +129,6 @@ void PaintRedPlanet(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintPl
 
 // Skies, clouds, water, ground --------------------------------------------------------
 
-void PaintClouds(const TextureAsset& t, Canvas& c, const ArtFonts&) {
-  const uint32_t seed = Seed(t);
-  for (int y = 0; y < t.height; ++y)
-    for (int x = 0; x < t.width; ++x) {
-      const float n = Fbm(F(x) / F(t.width) * 4, F(y) / F(t.height) * 4, seed, 5, 4, 4);
-      const Rgba col =
-          Mix(Rgba{0.45f, 0.6f, 0.8f, 1}, Rgba{1, 1, 1, 1}, std::fmin(1.0f, std::fmax(0.0f, n - 0.35f) * 2.5f));
-      c.Set(x, y, ToArgb(col));
-    }
-}
-
 void PaintWater(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const uint32_t seed = Seed(t);
   for (int y = 0; y < t.height; ++y)
@@ -451,7 +440,7 @@ const Rule kRules[] = {
     {"stratospheredome", PaintSky},
     {"domesky", PaintSky},
     {"tubesky", PaintCloudWisps},
-    {"groundcloud", PaintClouds},
+    {"groundcloud", PaintCloudSea},
     {"water", PaintWater},
     {"ripple", PaintWater},
     {"city", PaintCity},

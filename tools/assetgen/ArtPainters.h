@@ -19,9 +19,10 @@ Painter FindEffectPainter(std::string_view file);
 Painter FindBackgroundPainter(std::string_view file);
 
 // Area 3's skies (the stratosphere and the dome sky area 4 shares), its
-// tube-sky wisps and its land far below (ArtArea3.cpp).
+// tube-sky wisps, its cloud sea and its land far below (ArtArea3.cpp).
 void PaintSky(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
 void PaintCloudWisps(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
+void PaintCloudSea(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
 void PaintLandscape(const TextureAsset& texture, Canvas& canvas, const ArtFonts& fonts);
 
 // A hull skin: plated panels in the colour of the model's family.
