@@ -407,6 +407,40 @@ TEST_F(TextureArt, CloudLayersAreClearRoundTheEdgeOfTheirSquare) {
   }
 }
 
+// The earth far below area 3's first seconds (and area 2's stratosphere) is
+// one texture laid twice across and down each of three plates that meet
+// edge to edge: where it starts over, its last row must run on into its
+// first, and its last column into its first, as smoothly as neighbouring
+// rows and columns do, or each plate shows a straight seam.
+TEST_F(TextureArt, TheEarthsFlatMapRunsOnWhereItRepeats) {
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load("texture\\area02\\earth\\earth.png", image));
+  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+  const auto at = [&image, w](int x, int y) { return image.pixels[static_cast<size_t>(y) * w + x]; };
+  const auto step = [](uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int shift : {16, 8, 0})
+      d += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+    return d;
+  };
+  // The mean step across the line between row (column) a and b.
+  const auto rows = [&](int a, int b) {
+    double sum = 0;
+    for (int x = 0; x < w; ++x) sum += step(at(x, a), at(x, b));
+    return sum / w;
+  };
+  const auto columns = [&](int a, int b) {
+    double sum = 0;
+    for (int y = 0; y < h; ++y) sum += step(at(a, y), at(b, y));
+    return sum / h;
+  };
+  double roughestRows = 0, roughestColumns = 0;
+  for (int y = 0; y + 1 < h; ++y) roughestRows = std::max(roughestRows, rows(y, y + 1));
+  for (int x = 0; x + 1 < w; ++x) roughestColumns = std::max(roughestColumns, columns(x, x + 1));
+  EXPECT_LE(rows(h - 1, 0), roughestRows) << "the seam where it starts over down the plate";
+  EXPECT_LE(columns(w - 1, 0), roughestColumns) << "the seam where it starts over across the plate";
+}
+
 // The caption sheets' cells are 1024 pixels wide and drawn centred on the
 // 800-pixel screen: every caption keeps to the part the screen shows.
 TEST_F(TextureArt, CaptionsKeepToThePartOfTheirCellsTheScreenShows) {

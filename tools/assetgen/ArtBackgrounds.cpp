@@ -96,19 +96,23 @@ void PaintBgLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 // Planets ---------------------------------------------------------------------------
 
 // An equirectangular map (u around, v pole to pole), so it wraps a sphere.
+// The earth's flat map (kind 3) is laid on plates that repeat it across and
+// down and meet edge to edge: its noise repeats down the height as well, so
+// no seam shows where the texture starts over.
 void PaintPlanetMap(Canvas& c, uint32_t seed, int kind) {
   const int w = c.Width(), h = c.Height();
+  const int periodDown = kind == 3 ? 4 : 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const float u = F(x) / F(w) * 8, v = F(y) / F(h) * 4;
       const float lat = std::fabs(F(y) + 0.5f - F(h) / 2) / (F(h) / 2);
       Rgba col;
       if (kind == 0 || kind == 3) {  // earth: oceans, land, ice caps (not on the flat map), clouds
-        const float land = Fbm(u, v, seed, 5, 8, 0);
+        const float land = Fbm(u, v, seed, 5, 8, periodDown);
         col = land > 0.55f ? Mix(Rgba{0.25f, 0.45f, 0.15f, 1}, Rgba{0.6f, 0.5f, 0.3f, 1}, (land - 0.55f) * 4)
                            : Mix(Rgba{0.02f, 0.12f, 0.4f, 1}, Rgba{0.05f, 0.3f, 0.6f, 1}, land / 0.55f);
         if (kind == 0 && lat > 0.82f) col = Rgba{0.92f, 0.95f, 1.0f, 1};
-        const float cloud = Fbm(u * 1.5f + 5, v * 1.5f, seed + 3, 4, 12, 0);
+        const float cloud = Fbm(u * 1.5f + 5, v * 1.5f, seed + 3, 4, 12, periodDown * 3 / 2);
         col = Mix(col, Rgba{1, 1, 1, 1}, std::fmax(0.0f, cloud - 0.55f) * 2.2f);
       } else if (kind == 1) {  // gas giant: bands
         const float band = std::sin(v * 9.0f + Fbm(u, v * 4, seed, 3, 8, 0) * 3.0f);
