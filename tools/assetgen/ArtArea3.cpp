@@ -4,7 +4,6 @@
 // panes; the cloud sea as drifts of cloud that fade out before theirs; and
 // the ground far below as fields, woods and a river.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -15,12 +14,6 @@ namespace assetgen {
 namespace {
 
 float F(int v) { return static_cast<float>(v); }
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return out;
-}
 
 float SmoothStep(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);

@@ -2,7 +2,6 @@
 // city, scenery structures and the large story pictures. Textures drawn over domes and spheres wrap left to right
 // so their seam does not show.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -16,12 +15,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 float F(int v) { return static_cast<float>(v); }
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return out;
-}
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 

@@ -1,6 +1,7 @@
 #include "tools/assetgen/ArtCanvas.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace assetgen {
@@ -60,6 +61,12 @@ uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
   h *= 0x297A2D39u;
   h ^= h >> 15;
   return h;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
 }
 
 uint32_t HashText(std::string_view text) {

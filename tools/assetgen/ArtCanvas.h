@@ -5,6 +5,7 @@
 // float and integer arithmetic with fixed seeds, so each run paints the same
 // pixels.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ float Fbm(float x, float y, uint32_t seed, int octaves, int periodX = 0, int per
 // A well-mixed 32-bit hash, for star positions and per-cell variation.
 uint32_t Hash(uint32_t a, uint32_t b = 0, uint32_t c = 0);
 uint32_t HashText(std::string_view text);
+// The text in lower case (ASCII), for matching file names whatever their case.
+std::string Lower(std::string_view text);
 
 class Canvas {
  public:

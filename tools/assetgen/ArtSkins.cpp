@@ -1,6 +1,5 @@
 // Model skins: plated hull panels in a colour per model family, with trim
 // stripes, seams, rivets and a few lights.
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -11,12 +10,6 @@ namespace assetgen {
 namespace {
 
 float F(int v) { return static_cast<float>(v); }
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return out;
-}
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
