@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unordered_set>
@@ -182,6 +183,14 @@ inline testing::AssertionResult VolleysNear(const std::vector<int32_t>& frames,
                                          << r.message();
   }
   return testing::AssertionSuccess();
+}
+
+// The frames between one volley and the next in a stretch, each once,
+// smallest first.
+inline std::set<int64_t> FrameGaps(const std::vector<int64_t>& frames) {
+  std::set<int64_t> gaps;
+  for (size_t i = 1; i < frames.size(); ++i) gaps.insert(frames[i] - frames[i - 1]);
+  return gaps;
 }
 
 // How a piece hangs on the object that made it.

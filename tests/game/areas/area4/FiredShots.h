@@ -2,7 +2,7 @@
 // What area 4's difficulty tables read of a volley besides its count: each
 // bullet's speed as fired and its heading, rounded to a ten-thousandth so
 // that the figures a table writes compare exactly, and the frames between
-// volleys.
+// volleys (harness::FrameGaps).
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -60,13 +60,6 @@ inline std::vector<Shot> Shots(std::initializer_list<Shot> figures) {
   std::multiset<Shot> sorted;
   for (const Shot& s : figures) sorted.insert({Rounded(s.first), Rounded(s.second)});
   return {sorted.begin(), sorted.end()};
-}
-
-// The frames between one volley and the next, each once.
-inline std::set<int64_t> Gaps(const std::vector<int64_t>& frames) {
-  std::set<int64_t> gaps;
-  for (size_t i = 1; i < frames.size(); ++i) gaps.insert(frames[i] - frames[i - 1]);
-  return gaps;
 }
 
 }  // namespace area4_test

@@ -219,7 +219,7 @@ TEST(GEnemyA04P01, WhatTheDifficultyChanges) {
       ASSERT_FALSE(missiles.empty());
       EXPECT_EQ(missiles.front(), 384) << "the missiles: the first one's counter";
       EXPECT_EQ(missiles.size(), static_cast<size_t>((511 - 384) / c.missileEvery + 1)) << "the missiles";
-      EXPECT_EQ(area4_test::Gaps(missiles), std::set<int64_t>{c.missileEvery}) << "the missiles: frames between";
+      EXPECT_EQ(harness::FrameGaps(missiles), std::set<int64_t>{c.missileEvery}) << "the missiles: frames between";
     }
     {
       SCOPED_TRACE("the laser battery");

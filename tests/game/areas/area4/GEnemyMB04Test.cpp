@@ -301,7 +301,7 @@ TEST(GEnemyMB04, AnArmsBulletStreamByDifficulty) {
       for (const CENormalAttack* b : made) ++fired[area4_test::SpeedOf(*b)];
     }
     EXPECT_EQ(fired, c.fired) << "the arms' streams: bullets by speed as fired";
-    EXPECT_EQ(area4_test::Gaps(shots), c.fired.empty() ? std::set<int64_t>{} : std::set<int64_t>{8})
+    EXPECT_EQ(harness::FrameGaps(shots), c.fired.empty() ? std::set<int64_t>{} : std::set<int64_t>{8})
         << "the arms' streams: frames between shots";
   }
 }

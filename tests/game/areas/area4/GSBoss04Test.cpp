@@ -709,11 +709,11 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
       }
     }
     EXPECT_EQ(sweep, c.sweep) << "the sweep: bullets";
-    EXPECT_EQ(area4_test::Gaps(sweepFrames), std::set<int64_t>{c.sweepEvery}) << "the sweep: frames between bursts";
+    EXPECT_EQ(harness::FrameGaps(sweepFrames), std::set<int64_t>{c.sweepEvery}) << "the sweep: frames between bursts";
     EXPECT_EQ(sweepSpeeds, std::set<std::vector<float>>{area4_test::Speeds({0.25f, 0.25f, 0.35f, 0.35f})})
         << "the sweep: a burst's speeds as fired";
     EXPECT_EQ(links, c.links) << "the links: bullets";
-    EXPECT_EQ(area4_test::Gaps(linkFrames), c.linkEvery == 0 ? std::set<int64_t>{} : std::set<int64_t>{c.linkEvery})
+    EXPECT_EQ(harness::FrameGaps(linkFrames), c.linkEvery == 0 ? std::set<int64_t>{} : std::set<int64_t>{c.linkEvery})
         << "the links: frames between volleys";
     EXPECT_EQ(linkSpeeds, c.links == 0 ? std::set<float>{} : std::set<float>{0.135f}) << "the links: speeds as fired";
 
@@ -734,7 +734,7 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
       sideFans.insert(area4_test::ShotsOf(fan));
     }
     EXPECT_EQ(sideBullets, 20 * c.sideFan.size()) << "the side cannon: bullets";
-    EXPECT_EQ(area4_test::Gaps(sideFrames), std::set<int64_t>{16}) << "the side cannon: frames between fans";
+    EXPECT_EQ(harness::FrameGaps(sideFrames), std::set<int64_t>{16}) << "the side cannon: frames between fans";
     EXPECT_EQ(sideFans, Volleys{c.sideFan}) << "the side cannon: a fan's (heading, speed as fired)";
     // The tail moves after the body: it sees the body's count already on.
     f.body->workInt[B::kFrame] = 1090;
@@ -743,7 +743,7 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
       return turns(fan, [](const CENormalAttack& b) { return area4_test::SpeedOf(b) == 0.2f; });
     });
     EXPECT_EQ(tail.frames.size(), c.tailVolleys) << "the tail: fans";
-    EXPECT_EQ(area4_test::Gaps(tail.frames), (std::set<int64_t>{2, c.tailEvery - 14}))
+    EXPECT_EQ(harness::FrameGaps(tail.frames), (std::set<int64_t>{2, c.tailEvery - 14}))
         << "the tail: frames between fans (segment to segment, the last to the first's next)";
     EXPECT_EQ(tail.flew, tailFan) << "the tail: a fan's (heading from the aim, speed as fired)";
   }

@@ -24,6 +24,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area5/ShotFigures.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area5_test {
@@ -244,7 +245,7 @@ TEST(GEnemyA05S01, HeavyCarrierSideStreamsByDifficulty) {
       if (!fired.empty()) volleys.push_back(game.Frame());
     }
     EXPECT_EQ(sideBullets, 4 * c.volleys) << "the side streams' bullets";
-    EXPECT_EQ(Gaps(volleys), std::vector<int64_t>{c.every}) << "frames between the side streams' volleys";
+    EXPECT_EQ(harness::FrameGaps(volleys), std::set<int64_t>{c.every}) << "frames between the side streams' volleys";
     EXPECT_TRUE(SpeedsAre(speeds, {0.16f, 0.165f})) << "the side streams' bullets";
     EXPECT_EQ(e->workFloat[K::kSpread], 9.375f) << "the side streams' spread";
     EXPECT_NEAR(e->GetX(), 2.0f, 0.05f) << "it followed the ship sideways";

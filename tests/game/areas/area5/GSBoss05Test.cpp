@@ -276,14 +276,14 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
     size_t pairBullets;
-    std::vector<int64_t> pairGaps;  // within a stretch, and from one to the next
+    std::set<int64_t> pairGaps;  // within a stretch, and from one to the next
     std::vector<float> pairSpeeds;
     size_t fanBitLasers;
     std::vector<float> fanBitLaserSpeeds;
     size_t stars;
     std::vector<float> starSpeeds;
     size_t legVolleys;
-    std::vector<int64_t> legGaps;  // within a burst, and from one to the next
+    std::set<int64_t> legGaps;  // within a burst, and from one to the next
     size_t headLasers;
   };
   const Case cases[] = {
@@ -318,7 +318,7 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
       if (!made.empty()) pairFrames.push_back(frame);
     }
     EXPECT_EQ(pairBullets, c.pairBullets) << "the bullet ring's pairs";
-    EXPECT_EQ(Gaps(pairFrames), c.pairGaps) << "frames between the bullet ring's pairs";
+    EXPECT_EQ(harness::FrameGaps(pairFrames), c.pairGaps) << "frames between the bullet ring's pairs";
     EXPECT_TRUE(SpeedsAre(pairSpeeds, c.pairSpeeds)) << "the bullet ring's pairs";
 
     fight.Piece(K::kHead)->life = 0;
@@ -364,7 +364,7 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
     EXPECT_EQ(stars, c.stars) << "the quarter bit's star rings";
     EXPECT_TRUE(SpeedsAre(starSpeeds, c.starSpeeds)) << "the quarter bit's star rings";
     EXPECT_EQ(legVolleys, c.legVolleys) << "frames the legs in front fired on";
-    EXPECT_EQ(Gaps(legFrames), c.legGaps) << "frames between the legs' homing lasers";
+    EXPECT_EQ(harness::FrameGaps(legFrames), c.legGaps) << "frames between the legs' homing lasers";
     EXPECT_TRUE(SpeedsAre(legSpeeds, {0.2f})) << "the legs' homing lasers";
     EXPECT_EQ(headLasers, c.headLasers) << "the head's laser volleys";
     ASSERT_EQ(headSpeeds.Values().size(), 49u) << "the head's laser volleys: a speed each";

@@ -421,7 +421,7 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
     EXPECT_TRUE(SpeedsAre(fanSpeeds, c.fanSpeeds)) << "the twin lasers' fans (hard only)";
     EXPECT_EQ(missiles, c.missiles) << "missiles by speed and turn: the body's pairs, the drone bits' (hard only)";
     EXPECT_EQ(weave, c.weave) << "the weaving streams' bullets";
-    EXPECT_EQ(Gaps(weaveFrames), std::vector<int64_t>{c.weaveEvery}) << "frames between the weaving streams";
+    EXPECT_EQ(harness::FrameGaps(weaveFrames), std::set<int64_t>{c.weaveEvery}) << "frames between the weaving streams";
     EXPECT_FLOAT_EQ(firstWeave, c.weaveStep) << "the weave's step";
     EXPECT_TRUE(SpeedsAre(firstWeaveSpeeds, {0.1f, 0.11f, 0.12f})) << "the weaving streams' first volley";
     EXPECT_TRUE(SpeedsAre(lastWeaveSpeeds, c.lastWeaveSpeeds)) << "the weaving streams' last volley";

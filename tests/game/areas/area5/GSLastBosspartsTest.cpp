@@ -215,7 +215,8 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
         if (span == 0.0f && highest > lowest) span = highest - lowest;
       }
       EXPECT_EQ(missiles, c.missiles) << "the front's missile fans";
-      EXPECT_EQ(Gaps(missileFrames), std::vector<int64_t>{c.missileEvery}) << "frames between the front's missile fans";
+      EXPECT_EQ(harness::FrameGaps(missileFrames), std::set<int64_t>{c.missileEvery})
+          << "frames between the front's missile fans";
       EXPECT_TRUE(SpeedsAre(missileSpeeds, {0.35f})) << "the front's missile fans";
       EXPECT_EQ(fanBullets, c.fanBullets) << "the front's aimed twin fans";
       EXPECT_NEAR(span, c.fanSpan, 1e-5f) << "the front's aimed twin fans' span";
@@ -251,7 +252,8 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
         if (!made.empty()) streamFrames.push_back(frame);
       }
       EXPECT_EQ(stream, c.stream) << "the body halves' streams";
-      EXPECT_EQ(Gaps(streamFrames), std::vector<int64_t>{c.streamEvery}) << "frames between the body halves' streams";
+      EXPECT_EQ(harness::FrameGaps(streamFrames), std::set<int64_t>{c.streamEvery})
+          << "frames between the body halves' streams";
       EXPECT_TRUE(SpeedsAre(streamSpeeds, c.streamSpeeds)) << "the body halves' streams";
       KillAll();
       game.Step();

@@ -1,7 +1,7 @@
 #pragma once
 // What area 5's difficulty tables read of the shots a stretch makes besides
 // their number: the speeds they were fired at, as a set, and the frames
-// between volleys.
+// between volleys (harness::FrameGaps).
 //
 //   SpeedsSeen speeds;
 //   speeds.AddAll(made.New(harness::OfKind{13}));
@@ -65,17 +65,6 @@ inline testing::AssertionResult SpeedsAre(const SpeedsSeen& got, const std::vect
   text << "}, the table says {";
   for (size_t i = 0; i < want.size(); ++i) text << (i > 0 ? ", " : "") << want[i];
   return testing::AssertionFailure() << text.str() << "}";
-}
-
-// The distinct gaps between frames in the order seen, smallest first.
-inline std::vector<int64_t> Gaps(const std::vector<int64_t>& frames) {
-  std::vector<int64_t> gaps;
-  for (size_t i = 1; i < frames.size(); ++i) {
-    const int64_t gap = frames[i] - frames[i - 1];
-    if (std::find(gaps.begin(), gaps.end(), gap) == gaps.end()) gaps.push_back(gap);
-  }
-  std::sort(gaps.begin(), gaps.end());
-  return gaps;
 }
 
 }  // namespace area5_test
