@@ -77,8 +77,6 @@ constexpr float kNearLightCap = 1.0e9f;
 
 // The cloud sea: its layers rise out of the dark below and fade as they
 // near y -10.
-constexpr float kCloudRise = 0.15f;
-constexpr float kCloudSink = 100.0f;
 constexpr float kCloudFadeLine = 10.0f;
 constexpr float kCloudFadeScale = -5.5f;
 

@@ -53,6 +53,14 @@ class CBG003_BgObject : public CEnemyRender3D {
   static constexpr int32_t kHolderAside = 9;      // at x -80, below; ends the stage's phase 7 as it rises
   static constexpr int32_t kHolderRests = 12;
 
+  // The cloud sea: each layer rises so far a frame and, reaching the
+  // surface, sinks back this far below it (while the map's mid-boss
+  // fights it goes instead). Within the sweep every layer has reached the
+  // surface once (a frame to spare for the rounding of its height).
+  static constexpr float kCloudRise = 0.15f;
+  static constexpr float kCloudSink = 100.0f;
+  static constexpr int32_t kCloudSeaSweep = static_cast<int32_t>(kCloudSink / kCloudRise) + 2;
+
   // At (x, y, z) in the owner's frame, below the owner (and, but for the
   // distant formation, owned by it).
   CBG003_BgObject(CEnemyGlobal* owner, int32_t kind, float x, float y, float z);

@@ -102,8 +102,12 @@ void CBGArea003::Script() {
     case 2:
       MoveRolls();
       break;
+    case kPhaseMapMidBoss:
+      TakeHeldWings();
+      break;
     case kPhaseTumble:
       Tumble();
+      TakeHeldEnd();
       break;
     case kPhaseSea:
       MoveSea();
@@ -124,7 +128,7 @@ void CBGArea003::Script() {
     case kPhaseClear:
       MoveClear();
       break;
-    default:  // 3 and 9 wait for a mid-boss or the boss; nothing after 11
+    default:  // 9 waits for the boss; nothing after 11
       break;
   }
 }
@@ -144,20 +148,22 @@ void CBGArea003::OnSignal(StageSignal signal) {
       }
       return;
     case StageSignal::kMidBossPhase:
-      // The map's mid-boss has lost its wings.
-      if (gStagePhase == kPhaseMapMidBoss) {
+      // The map's mid-boss has lost its wings: held while the stage is not
+      // yet waiting or still takes what it holds.
+      if (gStagePhase == kPhaseMapMidBoss && !Holds()) {
         gStagePhase = kPhaseTumble;
-      } else if (gStagePhase < kPhaseMapMidBoss) {
-        ++workInt[kHeldMapMidBossSlot];
+      } else if (gStagePhase <= kPhaseMapMidBoss) {
+        workInt[kHeldWingsSlot] = 1;
       }
       return;
     case StageSignal::kMidBossDone:
-      // The map's mid-boss while the view tumbles (or before the stage
-      // waits for it), else the stage's own.
+      // The map's mid-boss while the view tumbles (held before), else the
+      // stage's own.
       if (gStagePhase == kPhaseTumble) {
         gStagePhase = kPhaseSea;
-      } else if (gStagePhase < kPhaseMapMidBoss) {
-        ++workInt[kHeldMapMidBossSlot];
+        workInt[kHeldEndSlot] = 0;
+      } else if (gStagePhase <= kPhaseMapMidBoss) {
+        workInt[kHeldEndSlot] = 1;
       } else {
         workInt[kMidBossDoneSlot] = 1;
       }
@@ -254,10 +260,7 @@ void CBGArea003::MoveRolls() {
       break;
   }
   if (frame > kRollsLength) {
-    // A mid-boss that came early has its fight's words taken now, one
-    // phase on for each.
-    gStagePhase = kPhaseMapMidBoss + workInt[kHeldMapMidBossSlot];
-    workInt[kHeldMapMidBossSlot] = 0;
+    gStagePhase = kPhaseMapMidBoss;
     Counter() = 0;
     SubState() = 0;
     Piece(T::kPlatformHolder, kPlatformAt.x, kPlatformAt.y, kPlatformAt.z);
@@ -271,6 +274,25 @@ void CBGArea003::Tumble() {
     *angle += kTumble;
     if (*angle >= 2.0f) *angle -= 2.0f;
   }
+}
+
+// A map mid-boss that spoke before the stage waited for it: the stage
+// waits all the same while the cloud sea sinks away (it goes in phases 3
+// and 4, the ground below shows whole in phase 3), then moves on to the
+// tumble. Nothing held, the wait is the mid-boss's own and the counter
+// stays at 0.
+void CBGArea003::TakeHeldWings() {
+  if (!Holds() || ++Counter() <= T::kCloudSeaSweep) return;
+  gStagePhase = kPhaseTumble;
+  workInt[kHeldWingsSlot] = 0;
+  Counter() = 0;
+}
+
+// The held end brings the sea after a frame of the tumble.
+void CBGArea003::TakeHeldEnd() {
+  if (workInt[kHeldEndSlot] == 0) return;
+  gStagePhase = kPhaseSea;
+  workInt[kHeldEndSlot] = 0;
 }
 
 // Each sub-state does its frame's work first, then tests for its end, as

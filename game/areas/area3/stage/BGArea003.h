@@ -18,8 +18,9 @@
 //         phase ends (kMidBossPhase);
 //   4     the tumble: every angle of both poses turns on, until the
 //         mid-boss is done (kMidBossDone). A map that brings its mid-boss
-//         before the rolls are over has its word held, not lost: the
-//         stage takes it the moment it starts to wait (phase 3);
+//         before the rolls are over has its words held, not lost: phase 3
+//         still comes and waits while the cloud sea sinks away (as a fight
+//         there would), then takes them, a phase for each;
 //   5     the sea (sub-states 0-9): the map scrolls again, the view rights
 //         itself, the platform holder rises and settles (kSetPieceDone ends
 //         sub-state 1), the full roll in two ramps, the stage's mid-boss
@@ -47,9 +48,10 @@ class CBGArea003 : public CStageController {
   // mid-boss is done (kMidBossDone), cleared where the script starts to
   // wait for it.
   static constexpr int kMidBossDoneSlot = 10;  // int
-  // The map's mid-boss's words (wings beaten, done) heard before phase 3,
-  // each one phase on once the stage gets there.
-  static constexpr int kHeldMapMidBossSlot = 11;  // int
+  // The map's mid-boss's words heard before the stage waits for them: its
+  // wings beaten and its end, 1 while held (one of each at most).
+  static constexpr int kHeldWingsSlot = 11;  // int
+  static constexpr int kHeldEndSlot = 12;    // int
 
   // The phases (kPhaseMapMidBoss ...) and the sub-states others key on.
   using enum area3::Phase;
@@ -91,6 +93,10 @@ class CBGArea003 : public CStageController {
   void MoveSkies();
   void MoveRolls();
   void Tumble();
+  // Phases 3 and 4 for a map mid-boss that spoke before phase 3.
+  void TakeHeldWings();
+  void TakeHeldEnd();
+  bool Holds() const { return workInt[kHeldWingsSlot] != 0 || workInt[kHeldEndSlot] != 0; }
   void MoveSea();
   void MoveSeaMidBoss();
   void MoveSeaBossEntry();

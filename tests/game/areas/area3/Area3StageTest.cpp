@@ -277,42 +277,76 @@ TEST(Area3Stage, EachSignalMovesOnOnlyThePhaseThatWaitsForIt) {
   }
 }
 
-// A map that brings its mid-boss before the rolls are over: what its
-// fight tells the stage (its wings beaten, then its end) is held, not
-// lost, and taken the moment the stage starts to wait for it, one phase
-// on for each, the platform holder laid all the same.
-TEST(Area3Stage, AMapMidBossThatComesEarlyHasItsWordsTakenWhenTheStageWaits) {
+// The map's mid-boss brings phases 3 and 4, and the scenery keys on them:
+// the ground below shows whole in phase 3 (alpha 255), the cloud sea goes
+// in 3 and 4, layer by layer as each rises through the surface, and in
+// phase 5 the ground grows, fades from its frame 301 one step a frame and
+// goes at 0 (frame 555), the far haze coming in its place. A map that
+// brings its mid-boss before the rolls are over must leave the scenery as
+// one that comes in phase 3 does: its words (wings beaten, its end) are
+// held, not lost, at most one of each, and the stage still plays phases 3
+// and 4, the platform holder laid as the rolls end.
+TEST(Area3Stage, AMapMidBossThatComesEarlyLeavesTheSceneryAsOneInPhase3Does) {
+  struct Word {
+    int32_t phase;  // said in this phase,
+    int32_t frame;  // on this frame of it (1 its first)
+    StageSignal word;
+  };
   struct Case {
     const char* what;
-    std::vector<StageSignal> words;
-    int32_t phaseAfter;
+    std::vector<Word> words;
   };
+  using G = StageSignal;
   const Case cases[] = {
-      {"its wings beaten", {StageSignal::kMidBossPhase}, S::kPhaseTumble},
-      {"its whole fight", {StageSignal::kMidBossPhase, StageSignal::kMidBossDone}, S::kPhaseSea},
+      {"in phase 3, as the map brings it", {{3, 900, G::kMidBossPhase}, {4, 200, G::kMidBossDone}}},
+      {"its wings beaten in the rolls", {{2, 1500, G::kMidBossPhase}, {4, 30, G::kMidBossDone}}},
+      {"its whole fight in the rolls, the end said twice",
+       {{2, 1500, G::kMidBossPhase}, {2, 1800, G::kMidBossDone}, {2, 1900, G::kMidBossDone}}},
+      {"its wings in the rolls, its end as the stage waits",
+       {{2, 2000, G::kMidBossPhase}, {3, 10, G::kMidBossDone}, {3, 11, G::kMidBossPhase}}},
   };
+  constexpr int32_t kGroundFadesFrom = 300;  // frames of phase 5 at full alpha
+  constexpr int32_t kGroundGoneAt = kGroundFadesFrom + 255;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Stage s;
-    gStagePhase = 2;
-    s.stage->SubState() = 6;
-    s.stage->Counter() = 2090;
-    gMapScrollEnabled = 0;  // as the mid-boss stops it
-    for (StageSignal word : c.words) s.stage->Signal(word);
-    EXPECT_EQ(gStagePhase, 2) << "the rolls play out";
-    EXPECT_EQ(s.stage->MidBossDone(), 0) << "not the stage's own mid-boss";
-    // The rolls end on the frame their counter passes 2100.
-    s.game.Step(10);
-    EXPECT_EQ(gStagePhase, 2);
-    s.game.Step();
-    EXPECT_EQ(gStagePhase, c.phaseAfter);
-    EXPECT_EQ(CountObjects<B>(B::kPlatformHolder), 1u);
-    if (c.phaseAfter == S::kPhaseTumble) {
-      s.stage->Signal(StageSignal::kMidBossDone);
-      EXPECT_EQ(gStagePhase, S::kPhaseSea) << "its end, when it comes, brings the sea";
+    std::vector<int32_t> phases{gStagePhase};
+    int32_t inPhase = 1;
+    const auto ground = [] { return FindObject<B>(B::kGround); };
+    for (int frame = 0; frame < 12000 && gStagePhase < S::kPhaseSea; ++frame) {
+      for (const Word& w : c.words)
+        if (w.phase == gStagePhase && w.frame == inPhase) s.stage->Signal(w.word);
+      s.game.Step();
+      ++inPhase;
+      if (gStagePhase != phases.back()) {
+        phases.push_back(gStagePhase);
+        inPhase = 1;
+        if (gStagePhase == S::kPhaseMapMidBoss) {
+          EXPECT_EQ(CountObjects<B>(B::kPlatformHolder), 1u) << "laid as the rolls end";
+          gMapScrollEnabled = 0;  // as the mid-boss stops it
+        }
+      }
     }
-    s.game.Step();
-    EXPECT_EQ(gStagePhase, S::kPhaseSea);
+    ASSERT_EQ(gStagePhase, S::kPhaseSea);
+    EXPECT_EQ(phases, (std::vector<int32_t>{1, 2, 3, 4, 5})) << "every phase plays";
+    EXPECT_EQ(CountObjects<B>(B::kGroundCloud), 0u) << "the cloud sea has gone";
+    ASSERT_NE(ground(), nullptr);
+    EXPECT_EQ(ground()->workInt[B::kAlpha], 255) << "the ground shows whole";
+    EXPECT_EQ(s.stage->MidBossDone(), 0) << "not the stage's own mid-boss";
+    // The ground's fade, as its phase-5 frames count (it has seen the
+    // first).
+    std::vector<int32_t> alphas;
+    int32_t goneAt = 0;
+    for (int32_t f = 2; f <= kGroundGoneAt + 10 && goneAt == 0; ++f) {
+      s.game.Step();
+      if (ground() == nullptr) {
+        goneAt = f;
+      } else if (f == kGroundFadesFrom || f == kGroundFadesFrom + 1 || f == kGroundGoneAt - 1) {
+        alphas.push_back(ground()->workInt[B::kAlpha]);
+      }
+    }
+    EXPECT_EQ(alphas, (std::vector<int32_t>{255, 254, 1})) << "the ground's alpha on phase-5 frames 300, 301 and 554";
+    EXPECT_EQ(goneAt, kGroundGoneAt) << "the ground goes on its phase-5 frame";
     EXPECT_EQ(gMapScrollEnabled, 1) << "the map goes on";
   }
 }
