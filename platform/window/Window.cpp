@@ -8,6 +8,7 @@
 #include "platform/audio/SoundDevice.h"
 #include "platform/input/InputDevice.h"
 #include "platform/os/Termination.h"
+#include "platform/window/NativeSize.h"
 #include "platform/window/WindowImpl.h"
 
 namespace plat {
@@ -120,6 +121,14 @@ void FollowForeground(Window* w) {
 
 void TranslateEvent(const SDL_Event& e) {
   switch (e.type) {
+    case SDL_SYSWMEVENT:
+      for (auto& w : gWindows) {
+        if (!w->destroyed && X11SizeEvent(e, w->sdl, w->clientWidth, w->clientHeight)) {
+          w->drawableWidth = w->clientWidth;
+          w->drawableHeight = w->clientHeight;
+        }
+      }
+      break;
     case SDL_QUIT:
       PostClose(AnyWindow());
       break;
@@ -158,6 +167,11 @@ void TranslateEvent(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
           Post(w, WM_PAINT);
+          break;
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // SDL's figures may be those it asked for, not those it got.
+          RefreshWindowSize(w);
           break;
         default:
           break;
@@ -232,8 +246,20 @@ bool EnsureSdlVideo() {
                   "\" video driver, which shows nothing); set DISPLAY or WAYLAND_DISPLAY";
     return false;
   }
+  ReceiveX11Events();
   gVideoError.clear();
   return true;
+}
+
+void RefreshWindowSize(Window* window) {
+  if (window == nullptr || window->sdl == nullptr) return;
+  if (QueryX11WindowSize(window->sdl, window->clientWidth, window->clientHeight)) {
+    window->drawableWidth = window->clientWidth;
+    window->drawableHeight = window->clientHeight;
+    return;
+  }
+  SDL_GetWindowSize(window->sdl, &window->clientWidth, &window->clientHeight);
+  SDL_GL_GetDrawableSize(window->sdl, &window->drawableWidth, &window->drawableHeight);
 }
 
 const std::string& VideoSystemError() { return gVideoError; }
@@ -261,6 +287,7 @@ HWND CreateWindowEx(uint32_t, const std::string& className, const std::string& t
   w->sdl = sdl;
   w->proc = found->second.lpfnWndProc;
   w->className = className;
+  RefreshWindowSize(w.get());
   gWindows.push_back(std::move(w));
   return gWindows.back().get();
 }
@@ -309,6 +336,7 @@ bool SetWindowPos(HWND window, bool topMost, int x, int y, int width, int height
   SDL_SetWindowAlwaysOnTop(window->sdl, topMost ? SDL_TRUE : SDL_FALSE);
   if (size) SDL_SetWindowSize(window->sdl, width, height);
   if (move) SDL_SetWindowPosition(window->sdl, x, y);
+  RefreshWindowSize(window);
   return true;
 }
 
@@ -316,12 +344,15 @@ bool MoveWindow(HWND window, int x, int y, int width, int height, bool) {
   if (!IsWindow(window)) return false;
   SDL_SetWindowSize(window->sdl, width, height);
   SDL_SetWindowPosition(window->sdl, x, y);
+  RefreshWindowSize(window);
   return true;
 }
 
 void GetClientSize(HWND window, int& width, int& height) {
   width = height = 0;
-  if (IsWindow(window)) SDL_GetWindowSize(window->sdl, &width, &height);
+  if (!IsWindow(window)) return;
+  width = window->clientWidth;
+  height = window->clientHeight;
 }
 
 int ShowCursor(bool show) {

@@ -58,6 +58,8 @@ bool ShowWindow(HWND window, int showCommand);
 bool UpdateWindow(HWND window);
 bool SetWindowPos(HWND window, bool topMost, int x, int y, int width, int height, bool move, bool size);
 bool MoveWindow(HWND window, int x, int y, int width, int height, bool repaint);
+// The client area as the display server has it: a full-screen request that
+// nothing carried out leaves the window's own size.
 void GetClientSize(HWND window, int& width, int& height);
 // The cursor is shown or hidden, not counted.
 int ShowCursor(bool show);
