@@ -1,7 +1,8 @@
 // The device over OpenGL. The window's "back buffer" is a framebuffer object
 // of our own: later effects need the previous frame, and tests read it back.
-// Present blits it to the window, scaled with its aspect kept when the window
-// is larger (full screen is a desktop-sized window, never a mode switch).
+// Present blits it to the window, scaled with its aspect kept to the size the
+// window really has (full screen asks for a desktop-sized window, never a
+// mode switch; where no window manager obeys, the window keeps its size).
 // A frame whose back buffer needs no keeping and that the window shows
 // unscaled is drawn straight into the window instead, and Present only swaps.
 #include <SDL.h>
@@ -121,7 +122,10 @@ class GlDevice final : public IDirect3DDevice9 {
     textures_ = {};
     glDeleteFramebuffers(1, &drawFbo_);
     glDeleteFramebuffers(1, &readFbo_);
-    if (window_ != nullptr && window_->sdl != nullptr) SDL_SetWindowFullscreen(window_->sdl, 0);
+    if (window_ != nullptr && window_->sdl != nullptr) {
+      SDL_SetWindowFullscreen(window_->sdl, 0);
+      RefreshWindowSize(window_);
+    }
     SDL_GL_MakeCurrent(window_ != nullptr ? window_->sdl : nullptr, nullptr);
   }
 
@@ -132,6 +136,10 @@ class GlDevice final : public IDirect3DDevice9 {
     }
     pp_ = pp;
     SDL_SetWindowFullscreen(window_->sdl, pp.Windowed != 0 ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // What the window got, which is not always the desktop's size: with no
+    // window manager to obey the request it keeps the size it had. A window
+    // manager that obeys later says so in a size event.
+    RefreshWindowSize(window_);
     SDL_GL_SetSwapInterval(pp.PresentationInterval == D3DPRESENT_INTERVAL_ONE ? 1 : 0);
     const D3DFORMAT format = pp.BackBufferFormat == D3DFMT_UNKNOWN ? D3DFMT_X8R8G8B8 : pp.BackBufferFormat;
     backBuffer_ = MakeColourSurface(ctx_, pp.BackBufferWidth, pp.BackBufferHeight, format, D3DUSAGE_RENDERTARGET);
@@ -282,10 +290,11 @@ class GlDevice final : public IDirect3DDevice9 {
       ++gCounters.windowFrames;
       return D3D_OK;
     }
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_->sdl, &w, &h);
     const auto bw = static_cast<int>(pp_.BackBufferWidth), bh = static_cast<int>(pp_.BackBufferHeight);
-    // Fit the back buffer inside the window with its aspect kept; bars around.
+    const int w = window_->drawableWidth > 0 ? window_->drawableWidth : bw;
+    const int h = window_->drawableHeight > 0 ? window_->drawableHeight : bh;
+    // Fit the back buffer inside the window's real drawing surface with its
+    // aspect kept; bars around.
     int dw = w, dh = bh * w / std::max(bw, 1);
     if (dh > h) dh = h, dw = bw * h / std::max(bh, 1);
     const int dx = (w - dw) / 2, dy = (h - dh) / 2;
@@ -593,9 +602,8 @@ class GlDevice final : public IDirect3DDevice9 {
   bool BackBufferInWindow() {
     if (inWindow_) return true;
     if (!discardAtPresent_ || backBufferTouched_) return false;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_->sdl, &w, &h);
-    inWindow_ = static_cast<uint32_t>(w) == pp_.BackBufferWidth && static_cast<uint32_t>(h) == pp_.BackBufferHeight;
+    inWindow_ = static_cast<uint32_t>(window_->drawableWidth) == pp_.BackBufferWidth &&
+                static_cast<uint32_t>(window_->drawableHeight) == pp_.BackBufferHeight;
     return inWindow_;
   }
 
