@@ -44,10 +44,10 @@ bool FillScreenBackground(uint32_t rgb) {
   return true;
 }
 
-bool RequestWindowClose(const std::string& title) {
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return false;
-  // Without a window manager the program's window is a child of the root.
+namespace {
+
+// Without a window manager the program's window is a child of the root.
+Window FindTopWindow(Display* display, const std::string& title) {
   Window root = 0, parent = 0, target = 0;
   Window* children = nullptr;
   unsigned count = 0;
@@ -61,6 +61,15 @@ bool RequestWindowClose(const std::string& title) {
     }
     if (children != nullptr) XFree(children);
   }
+  return target;
+}
+
+}  // namespace
+
+bool RequestWindowClose(const std::string& title) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  const Window target = FindTopWindow(display, title);
   if (target != 0) {
     XEvent event;
     std::memset(&event, 0, sizeof event);
@@ -71,6 +80,34 @@ bool RequestWindowClose(const std::string& title) {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, target, False, NoEventMask, &event);
+    XSync(display, False);
+  }
+  XCloseDisplay(display);
+  return target != 0;
+}
+
+bool WindowOnScreen(const std::string& title, int& x, int& y, int& width, int& height) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  const Window target = FindTopWindow(display, title);
+  XWindowAttributes attributes;
+  Window child = 0;
+  const bool found = target != 0 && XGetWindowAttributes(display, target, &attributes) != 0 &&
+                     XTranslateCoordinates(display, target, DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0;
+  if (found) {
+    width = attributes.width;
+    height = attributes.height;
+  }
+  XCloseDisplay(display);
+  return found;
+}
+
+bool PlaceWindowFromOutside(const std::string& title, int x, int y, int width, int height) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  const Window target = FindTopWindow(display, title);
+  if (target != 0) {
+    XMoveResizeWindow(display, target, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(display, False);
   }
   XCloseDisplay(display);

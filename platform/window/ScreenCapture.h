@@ -19,4 +19,14 @@ bool FillScreenBackground(uint32_t rgb);
 // button does. False when there is no display or no such window.
 bool RequestWindowClose(const std::string& title);
 
+// Where the window with this title lies on the screen and how big it is, as
+// the display server has it. False when there is no display or no such
+// window.
+bool WindowOnScreen(const std::string& title, int& x, int& y, int& width, int& height);
+
+// Moves and sizes the window with this title from outside, as a window
+// manager does when it carries out a request. False when there is no display
+// or no such window.
+bool PlaceWindowFromOutside(const std::string& title, int x, int y, int width, int height);
+
 }  // namespace plat
