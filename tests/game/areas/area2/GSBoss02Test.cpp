@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@
 #include "game/areas/area2/enemies/GEnemyA02P01.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/NormalAttack.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
+#include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -342,7 +345,7 @@ TEST(GSBoss02, IntactEscortsAtTheRollOverAreWrecked) {
   f.body->life = 0;
   ASSERT_TRUE(f.StepUntil([&] { return f.InPhase(K::kBody, K::kRollOver); }, 10));
   for (int32_t kind : {K::kEscortLeft, K::kEscortRight}) {
-    SCOPED_TRACE(kind);
+    SCOPED_TRACE("kind " + std::to_string(kind));
     const GSBoss02* ship = f.Part(kind);
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->workInt[K::kWreckState], 1);
@@ -365,7 +368,7 @@ TEST(GSBoss02, ShieldStageTimetable) {
     int32_t laserMask, tripleEvery;
   };
   for (const Case& c : {Case{0, 15, 15}, Case{1, 7, 7}, Case{2, 3, 3}}) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE(area2_test::DifficultyName(c.difficulty));
     Fight f(c.difficulty);
     ASSERT_TRUE(f.ToShieldStage());
     // The parts read the body's frame after it has moved on.
@@ -394,45 +397,236 @@ TEST(GSBoss02, ShieldStageTimetable) {
   }
 }
 
-// The second form's laser bits come in pairs from its sides, P frames
-// apart (missile bits too on hard); when the body's work int 14 turns
-// non-zero at its end, they destroy themselves.
-TEST(GSBoss02, BitsComeInPairsAndGoWhenTheSecondFormEnds) {
-  Fight f(2);
-  ASSERT_TRUE(f.ToSecondForm());
-  ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kFrame] > 660; }, 800));
-  const auto bits = harness::FindObjects<GEnemyA02P01>();
-  size_t laser = 0, missile = 0;
-  for (const GEnemyA02P01* bit : bits) {
-    laser += bit->kind == GEnemyA02P01::kLaserBit;
-    missile += bit->kind == GEnemyA02P01::kMissileBit;
-    if (bit->kind == GEnemyA02P01::kLaserBit || bit->kind == GEnemyA02P01::kMissileBit) {
-      EXPECT_EQ(GetParent(bit), f.body.Get());
+// The first attack's fans by difficulty, over its first cycle, each
+// volley by the body's frame: the aimed fans of five shootable bullets
+// (frames 460 to 640 while the frame modulo 128 is below 80, every 32, 16
+// or 8 frames; headings aim -0.25 to +0.25 in eighths, speed 0.12 + 0.01 k
+// with k stepping 0 to 4 fan by fan); the wide fans at frames 720 to 960
+// every 40 (headings aim +-o for o = 0, T, 2T ... below 0.4 with the
+// spacing T 0.16, 0.08 or 0.04; speed 0.1 and 0.025 more each volley;
+// sound 39), and the fans between them at 740 to 940 (o = 0.04, 0.04 + T
+// ... below 0.4; speed 0.125; sound 40). The wide fans' offsets as the
+// spacing adds up in single precision: 3, 6 and 11 of them, and 3, 5 and
+// 10 between.
+TEST(GSBoss02, FirstAttackFansByDifficulty) {
+  using area2_test::BothWays;
+  using area2_test::Repeated;
+  struct Row {
+    int32_t difficulty;
+    std::vector<int32_t> aimedFrames;
+    std::vector<float> aimedSpeeds;  // fan by fan
+    std::vector<float> wideTurns, betweenTurns;
+  };
+  const Row rows[] = {
+      {0,
+       {512, 544, 576, 640},
+       {0.12f, 0.13f, 0.14f, 0.15f},
+       BothWays({0.0f, 0.16f, 0.32f}),
+       BothWays({0.04f, 0.2f, 0.36f})},
+      {1,
+       {512, 528, 544, 560, 576, 640},
+       {0.12f, 0.13f, 0.14f, 0.15f, 0.16f, 0.12f},
+       BothWays({0.0f, 0.08f, 0.16f, 0.24f, 0.32f, 0.4f}),
+       BothWays({0.04f, 0.12f, 0.2f, 0.28f, 0.36f})},
+      {2,
+       {512, 520, 528, 536, 544, 552, 560, 568, 576, 584, 640},
+       {0.12f, 0.13f, 0.14f, 0.15f, 0.16f, 0.12f, 0.13f, 0.14f, 0.15f, 0.16f, 0.12f},
+       BothWays({0.0f, 0.04f, 0.08f, 0.12f, 0.16f, 0.2f, 0.24f, 0.28f, 0.32f, 0.36f, 0.4f}),
+       BothWays({0.04f, 0.08f, 0.12f, 0.16f, 0.2f, 0.24f, 0.28f, 0.32f, 0.36f, 0.4f})},
+  };
+  const std::vector<int32_t> wideFrames{720, 760, 800, 840, 880, 920, 960};
+  const std::vector<int32_t> betweenFrames{740, 780, 820, 860, 900, 940};
+  const std::vector<float> aimedTurns = area2_test::Sorted({-0.25f, -0.125f, 0.0f, 0.125f, 0.25f});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    Fight f(r.difficulty);
+    ASSERT_TRUE(f.ToFirstAttack());
+    std::vector<int32_t> aimedFrames, wideFramesSeen, betweenFramesSeen;
+    std::vector<float> aimedSpeeds;
+    std::vector<std::vector<float>> aimedTurnsSeen, wideTurnsSeen, wideSpeeds, betweenTurnsSeen, betweenSpeeds;
+    std::map<int64_t, int32_t> bodyFrame;  // the body's frame by the game's
+    while (f.body->workInt[K::kFrame] <= 1000) {
+      const int32_t frame = f.body->workInt[K::kFrame];
+      const harness::Snapshot<CENormalAttack> before;
+      f.Step();
+      bodyFrame[f.game.Frame()] = frame;
+      if (const auto aimed = before.New(harness::OfKind{11}); !aimed.empty()) {
+        aimedFrames.push_back(frame);
+        aimedTurnsSeen.push_back(area2_test::TurnsOf(aimed));
+        const std::vector<float> speeds = area2_test::SpeedsOf(aimed);
+        aimedSpeeds.push_back(speeds.front());
+        EXPECT_EQ(speeds.front(), speeds.back()) << "one speed a fan, at frame " << frame;
+      }
+      if (const auto wide = before.New(harness::OfKind{1}); !wide.empty()) {
+        wideFramesSeen.push_back(frame);
+        wideTurnsSeen.push_back(area2_test::TurnsOf(wide));
+        wideSpeeds.push_back(area2_test::SpeedsOf(wide));
+      }
+      if (const auto between = before.New(harness::OfKind{2}); !between.empty()) {
+        betweenFramesSeen.push_back(frame);
+        betweenTurnsSeen.push_back(area2_test::TurnsOf(between));
+        betweenSpeeds.push_back(area2_test::SpeedsOf(between));
+      }
     }
+    EXPECT_EQ(aimedFrames, r.aimedFrames) << "the aimed fans: the body's frames";
+    EXPECT_TRUE(harness::FiguresNear(aimedSpeeds, r.aimedSpeeds)) << "the aimed fans' speeds, fan by fan";
+    EXPECT_TRUE(harness::VolleysNear(aimedFrames, aimedTurnsSeen,
+                                     std::vector<std::vector<float>>(r.aimedFrames.size(), aimedTurns)))
+        << "the aimed fans' headings from the aim";
+
+    EXPECT_EQ(wideFramesSeen, wideFrames) << "the wide fans: the body's frames";
+    EXPECT_TRUE(harness::VolleysNear(wideFramesSeen, wideTurnsSeen,
+                                     std::vector<std::vector<float>>(wideFrames.size(), r.wideTurns)))
+        << "the wide fans' headings from the aim: +-o for o = 0, T, 2T ... below 0.4";
+    std::vector<std::vector<float>> speeds;
+    for (float v : {0.1f, 0.125f, 0.15f, 0.175f, 0.2f, 0.225f, 0.25f})
+      speeds.push_back(Repeated({v}, r.wideTurns.size()));
+    EXPECT_TRUE(harness::VolleysNear(wideFramesSeen, wideSpeeds, speeds, 1e-4f))
+        << "the wide fans' speeds: 0.1, then 0.025 more each volley";
+
+    EXPECT_EQ(betweenFramesSeen, betweenFrames) << "the fans between the wide ones: the body's frames";
+    EXPECT_TRUE(harness::VolleysNear(betweenFramesSeen, betweenTurnsSeen,
+                                     std::vector<std::vector<float>>(betweenFrames.size(), r.betweenTurns)))
+        << "the fans between the wide ones: headings from the aim, +-o for o = 0.04, 0.04 + T ... below 0.4";
+    EXPECT_TRUE(harness::VolleysNear(
+        betweenFramesSeen, betweenSpeeds,
+        std::vector<std::vector<float>>(betweenFrames.size(), Repeated({0.125f}, r.betweenTurns.size()))))
+        << "the fans between the wide ones: speed 0.125";
+
+    // The sounds the fans play, by the body's frame: 39 with each wide fan,
+    // 40 with each fan between (the intact escort ships' 39 come before 280).
+    const auto soundFrames = [&](int32_t slot) {
+      std::vector<int32_t> frames;
+      for (int64_t frame : area2_test::SoundFrames(f.game, slot))
+        if (bodyFrame.count(frame) != 0 && bodyFrame.at(frame) >= 700) frames.push_back(bodyFrame.at(frame));
+      return frames;
+    };
+    EXPECT_EQ(soundFrames(kSeEnemyBulletSmall), wideFrames) << "sound 39 with each wide fan";
+    EXPECT_EQ(soundFrames(kSeEnemyBulletLarge), betweenFrames) << "sound 40 with each fan between";
   }
-  // Hard: laser bits at 60, 120, ... 420 (every 60, alternating sides);
-  // missile bits at 660 so far.
-  EXPECT_EQ(laser, 7u);
-  EXPECT_EQ(missile, 1u);
-  EXPECT_EQ(f.body->workInt[K::kWrecks], 0);
-  f.body->life = 0;
-  f.Step();
-  EXPECT_EQ(f.body->kind, K::kDestruction);
-  EXPECT_NE(f.body->workInt[K::kWrecks], 0);
-  f.Step(2);
-  EXPECT_EQ(harness::CountObjects<GEnemyA02P01>(GEnemyA02P01::kLaserBit), 0u);
-  EXPECT_EQ(harness::CountObjects<GEnemyA02P01>(GEnemyA02P01::kMissileBit), 0u);
 }
 
-// A wrecked escort ship sends out a second claw every 96 frames of the
-// body's 66 to 279.
+// The second form by difficulty, over its first cycle, by the body's frame:
+// its laser bits in pairs from its sides, for frames 1 to 447 every P =
+// 200, 160 or 120 frames from its left side (side 0) and P / 2 frames after
+// each from its right (side 1), each hanging on the body; on hard only,
+// missile bits at frames 601 to 899, at multiples of 120 from the left and
+// 60 after from the right. Its rings on every difficulty: at frames 661 to
+// 1023 that are multiples of 64, 48 bullets (speeds 0.06 to 0.12 in four
+// steps, headings its own +-0 to 0.35 in steps of 0.07), with sound 40.
+// When the body's work int 14 turns non-zero at its end, the bits destroy
+// themselves.
+TEST(GSBoss02, SecondFormBitsAndRingsByDifficulty) {
+  struct Bit {
+    int32_t frame, kind, side;
+    bool operator==(const Bit&) const = default;
+  };
+  constexpr int32_t kLaser = GEnemyA02P01::kLaserBit, kMissile = GEnemyA02P01::kMissileBit;
+  struct Row {
+    int32_t difficulty;
+    std::vector<Bit> bits;
+  };
+  const Row rows[] = {
+      {0, {{100, kLaser, 1}, {200, kLaser, 0}, {300, kLaser, 1}, {400, kLaser, 0}}},
+      {1, {{80, kLaser, 1}, {160, kLaser, 0}, {240, kLaser, 1}, {320, kLaser, 0}, {400, kLaser, 1}}},
+      {2,
+       {{60, kLaser, 1},
+        {120, kLaser, 0},
+        {180, kLaser, 1},
+        {240, kLaser, 0},
+        {300, kLaser, 1},
+        {360, kLaser, 0},
+        {420, kLaser, 1},
+        {660, kMissile, 1},
+        {720, kMissile, 0},
+        {780, kMissile, 1},
+        {840, kMissile, 0}}},
+  };
+  const std::vector<int32_t> ringFrames{704, 768, 832, 896, 960};
+  std::vector<float> ringSpeeds, ringTurns;
+  for (float speed : {0.06f, 0.08f, 0.1f, 0.12f}) {
+    for (float o : {0.0f, 0.07f, 0.14f, 0.21f, 0.28f, 0.35f}) {
+      ringSpeeds.insert(ringSpeeds.end(), {speed, speed});
+      ringTurns.insert(ringTurns.end(), {o, -o});
+    }
+  }
+  ringSpeeds = area2_test::Sorted(ringSpeeds);
+  ringTurns = area2_test::Sorted(ringTurns);
+  const auto describe = [](const std::vector<Bit>& bits) {
+    std::string text;
+    for (const Bit& b : bits)
+      text += " (" + std::to_string(b.frame) + (b.kind == kLaser ? " laser" : " missile") + " side " +
+              std::to_string(b.side) + ")";
+    return text;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    Fight f(r.difficulty);
+    ASSERT_TRUE(f.ToSecondForm());
+    std::vector<Bit> bits;
+    std::vector<int32_t> rings;
+    std::vector<std::vector<float>> turns, speeds;
+    std::map<int64_t, int32_t> bodyFrame;
+    while (f.body->workInt[K::kFrame] < 1000) {
+      const int32_t frame = f.body->workInt[K::kFrame];
+      const harness::Snapshot<GEnemyA02P01> madeBits;
+      const harness::Snapshot<CENormalAttack> madeBullets;
+      f.Step();
+      bodyFrame[f.game.Frame()] = frame;
+      for (const GEnemyA02P01* bit : madeBits.New()) {
+        bits.push_back({frame, bit->kind, bit->workInt[GEnemyA02P01::kSide]});
+        EXPECT_EQ(GetParent(bit), f.body.Get()) << "a bit hangs on the body";
+      }
+      if (const auto ring = madeBullets.New(harness::OfKind{2}); !ring.empty()) {
+        rings.push_back(frame);
+        turns.push_back(area2_test::TurnsOf(ring));
+        speeds.push_back(area2_test::SpeedsOf(ring));
+      }
+    }
+    EXPECT_EQ(bits, r.bits) << "the bits (the body's frame, kind, side):" << describe(bits)
+                            << "\n  the table gives:" << describe(r.bits);
+    EXPECT_EQ(rings, ringFrames) << "the rings: the body's frames";
+    EXPECT_TRUE(harness::VolleysNear(rings, turns, std::vector<std::vector<float>>(ringFrames.size(), ringTurns)))
+        << "the rings' headings from the body's";
+    EXPECT_TRUE(harness::VolleysNear(rings, speeds, std::vector<std::vector<float>>(ringFrames.size(), ringSpeeds)))
+        << "the rings' speeds";
+    std::vector<int32_t> ringSounds;
+    for (int64_t frame : area2_test::SoundFrames(f.game, kSeEnemyBulletLarge))
+      if (bodyFrame.count(frame) != 0) ringSounds.push_back(bodyFrame.at(frame));
+    EXPECT_EQ(ringSounds, ringFrames) << "sound 40 with each ring";
+
+    EXPECT_EQ(f.body->workInt[K::kWrecks], 0);
+    f.body->life = 0;
+    f.Step();
+    EXPECT_EQ(f.body->kind, K::kDestruction);
+    EXPECT_NE(f.body->workInt[K::kWrecks], 0);
+    f.Step(2);
+    EXPECT_EQ(harness::CountObjects<GEnemyA02P01>(kLaser), 0u) << "the bits go with the second form";
+    EXPECT_EQ(harness::CountObjects<GEnemyA02P01>(kMissile), 0u);
+  }
+}
+
+// A wrecked escort ship sends out a second claw on the body's frames 66 to
+// 279 that are multiples of 96 (96 and 192), each 2 on from the ship.
 TEST(GSBoss02, EscortWrecksSendSecondClaws) {
   Fight f;
   ASSERT_TRUE(f.ToFirstAttack());
   f.Step();
-  f.Part(K::kEscortRight)->life = 0;
-  ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kFrame] == 300; }, 400));
-  EXPECT_EQ(harness::CountObjects<GEnemyA02P01>(GEnemyA02P01::kSecondClaw), 2u);
+  GSBoss02* ship = f.Part(K::kEscortRight);
+  ship->life = 0;
+  std::vector<int32_t> frames;
+  while (f.body->workInt[K::kFrame] < 400) {
+    const plat::Vector3 at = ship->GetPosition();
+    const harness::Snapshot<GEnemyA02P01> before;
+    f.Step();
+    // The ship reads the body's frame after the body has moved on.
+    for (const GEnemyA02P01* claw : before.New(harness::OfKind{GEnemyA02P01::kSecondClaw})) {
+      frames.push_back(f.body->workInt[K::kFrame]);
+      EXPECT_NEAR(claw->GetX(), at.x, 0.05f);
+      EXPECT_NEAR(claw->GetZ(), at.z + 2.0f, 0.3f) << "2 on from the ship";
+    }
+  }
+  EXPECT_EQ(frames, (std::vector<int32_t>{96, 192})) << "the second claws: the body's frames";
 }
 
 }  // namespace
