@@ -8,22 +8,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "game/areas/area2/fortress/GEnemyBM02_02.h"
 #include "game/areas/area2/fortress/ZolBattery.h"
 #include "game/areas/area2/stage/BG002BgObject.h"
 #include "game/areas/area2/stage/BGArea002.h"
 #include "game/combat/EnemyBeam.h"
+#include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/EnemyWeapons.h"
+#include "game/combat/HomingLaser.h"
+#include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
 #include "game/frontend/ContinueScreen.h"
+#include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -100,7 +110,8 @@ TEST(Area2Stage, TheClearGoesOnToArea3AndCountsArea2OnlyInAFullGame) {
       {2, 0, -1, 0, true},                // one area from the area select
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.startArea * 10 + c.highestBefore);
+    SCOPED_TRACE("start area " + std::to_string(c.startArea) + ", highest area before " +
+                 std::to_string(c.highestBefore));
     GameHarness game({.area = 2, .playScene = &MakeArea2Stage, .draw = harness::DrawMode::kDrop});
     gGameState->startArea = c.startArea;
     gSaveHeader.highestArea = c.highestBefore;
@@ -132,7 +143,7 @@ TEST(Area2Stage, OnlyTheCoresEndLaysTheViewBackForTheSinking) {
   const Case cases[] = {
       {CBGArea002::kBottomRing, false}, {CBGArea002::kCoreTopOpens, true}, {CBGArea002::kFortressSinks, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.waiting);
+    SCOPED_TRACE("waiting in sub-state " + std::to_string(c.waiting));
     GameHarness game({.area = 2, .playScene = &MakeArea2Stage, .draw = harness::DrawMode::kDrop});
     game.Step();
     CBGArea002* stage = FindObject<CBGArea002>();
@@ -169,7 +180,7 @@ TEST(Area2Fortress, TheCoreTopRegainsOnlyWhatItHadWhileClosedAndFallsAtExactlyZe
       {4990, false, 4991}, {5000, false, 5000}, {1, false, 2}, {0, true, 0}, {-40, true, -40},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.lifeSet);
+    SCOPED_TRACE("life set to " + std::to_string(c.lifeSet));
     Fortress f;
     B* core = OpenCoreTop(f, 5000);
     EXPECT_EQ(core->workInt[B::kCeiling], 5000);
@@ -186,7 +197,7 @@ TEST(Area2Fortress, TheCoreTopRegainsOnlyWhatItHadWhileClosedAndFallsAtExactlyZe
 
 TEST(Area2Fortress, TheGiantBeamTakesTheLastReservesOnceAndTheCoreGivesWayUnscoredAt2460) {
   for (const int32_t mode : {0, 1}) {
-    SCOPED_TRACE(mode);
+    SCOPED_TRACE("game mode " + std::to_string(mode));
     Fortress f;
     B* core = OpenCoreTop(f, 8000);
     gGameMode = mode;
@@ -222,9 +233,86 @@ TEST(Area2Fortress, TheGiantBeamTakesTheLastReservesOnceAndTheCoreGivesWayUnscor
   }
 }
 
+// The giant beam: a beam head every frame from frame 1261 of the core's
+// cycle to 2459, its width factor 20 on the first and 0.02 more on each
+// after (43.96 on its last: it never reaches its cap of 64). The hit area
+// follows the width: each hit object of the beam's segments has half
+// extents width / 3.2, and four boxes a quarter of the width out to either
+// side and along (half extents width / 8) beside one on its line, one unit
+// on (width / 3.2).
+TEST(Area2Fortress, TheGiantBeamWidens0_02AFrameFrom20AndItsHitAreaWithIt) {
+  Fortress f;
+  B* core = OpenCoreTop(f, 8000);
+  core->workInt[B::kFrame] = B::kCoreLastCall;
+  f.Step();  // frame 1260: the core closes up, the width factor 20
+  struct Read {
+    std::vector<float> widths;              // of the heads made, by frame
+    std::vector<int32_t> frames;            // the core's frame each was made on
+    std::vector<float> hitHalves;           // of the hit objects made on the frame the test reads
+    std::vector<std::vector<float>> boxes;  // theirs: offset x, z and half extent, sorted
+  };
+  Read read;
+  const auto stepAndRead = [&](bool hitArea) {
+    const int32_t frame = core->workInt[B::kFrame];
+    const harness::Snapshot<CEneyBeam> beams;
+    const harness::Snapshot<CEneyBeamHitObject> hits;
+    f.Step();
+    for (const CEneyBeam* head : beams.New([](const CEneyBeam& b) { return b.kind == kBeamHead; })) {
+      read.widths.push_back(head->width);
+      read.frames.push_back(frame);
+    }
+    if (!hitArea) return;
+    read.hitHalves.clear();
+    read.boxes.clear();
+    for (const CEneyBeamHitObject* hit : hits.New()) {
+      if (hit->IsDead()) continue;  // off the field
+      read.hitHalves.push_back(hit->halfExtentX);
+      std::vector<float> boxes;
+      for (const CEnemyDamageObject* box : harness::HitBoxesOf(hit)) {
+        boxes.push_back(area2_test::Rounded(box->workFloat[11]));
+        boxes.push_back(area2_test::Rounded(box->workFloat[13]));
+        boxes.push_back(area2_test::Rounded(box->halfExtentX));
+      }
+      read.boxes.push_back(area2_test::Sorted(boxes));
+    }
+  };
+  // The hit area a width factor gives, as its boxes' offsets and halves.
+  const auto boxesFor = [](float width) {
+    const float q = width / 4.0f, half = width / 3.2f, small = width / 8.0f;
+    return area2_test::Sorted({q, q, small, q, -q, small, -q, q, small, -q, -q, small, 0.0f, 1.0f, half});
+  };
+  const auto checkHitArea = [&](float width, const char* when) {
+    ASSERT_FALSE(read.hitHalves.empty()) << when;
+    EXPECT_TRUE(harness::FiguresNear(read.hitHalves, std::vector<float>(read.hitHalves.size(), width / 3.2f), 0.002f))
+        << "the giant beam's hit objects " << when << ": half extents width " << width << " / 3.2";
+    for (const std::vector<float>& boxes : read.boxes) {
+      EXPECT_TRUE(harness::FiguresNear(boxes, boxesFor(width), 0.002f))
+          << "the boxes of a hit object of the giant beam " << when << " (width " << width
+          << "): x, z and half extents";
+    }
+  };
+  stepAndRead(true);
+  checkHitArea(20.0f, "on its first frame");
+  stepAndRead(false);
+  stepAndRead(false);
+  EXPECT_EQ(read.frames, (std::vector<int32_t>{1261, 1262, 1263})) << "one head a frame from frame 1261";
+  EXPECT_TRUE(harness::FiguresNear(read.widths, {20.0f, 20.02f, 20.04f}, 0.0005f))
+      << "the giant beam's width factor on its first three frames (1261 to 1263)";
+  while (core->workInt[B::kFrame] < B::kCoreBeamEnd - 1) stepAndRead(false);
+  stepAndRead(true);
+  ASSERT_EQ(read.frames.back(), 2459);
+  EXPECT_EQ(read.widths.size(), 1199u) << "a head on every frame from 1261 to 2459";
+  EXPECT_TRUE(harness::FiguresNear({read.widths.back()}, {43.96f}, 0.005f))
+      << "the giant beam's width factor on its last frame (2459): 20 + 0.02 x 1198";
+  checkHitArea(43.96f, "on its last frame");
+  const harness::Snapshot<CEneyBeam> after;
+  f.Step();
+  EXPECT_TRUE(after.New([](const CEneyBeam& b) { return b.kind == kBeamHead; }).empty()) << "none from frame 2460";
+}
+
 TEST(Area2Fortress, AHatchRowFiresEachOfItsEightMissilesOnce10FramesApart) {
   for (const int32_t phase : {2, 1}) {
-    SCOPED_TRACE(phase);
+    SCOPED_TRACE("stage phase " + std::to_string(phase));
     Fortress f;
     new B(f.stage, B::kHatchRow, 0.0f, 0.0f, 0.0f);
     gStagePhase = phase;
@@ -258,7 +346,10 @@ class Stranger final : public CEnemyRender3D {
 TEST(Area2Fortress, PodLaunchersFireOnlyBelowTheFortressHolderAndGoElsewhere) {
   enum class Above { kHolder, kOtherScenery, kStranger, kNothing };
   for (const Above above : {Above::kHolder, Above::kOtherScenery, Above::kStranger, Above::kNothing}) {
-    SCOPED_TRACE(static_cast<int>(above));
+    SCOPED_TRACE("above the section: " + std::string(above == Above::kHolder         ? "the fortress holder"
+                                                     : above == Above::kOtherScenery ? "other scenery"
+                                                     : above == Above::kStranger     ? "a stranger"
+                                                                                     : "nothing"));
     Fortress f(2);
     // The battery at the field's centre: on a section that stays put, so
     // that only its own launchers are in the field.
@@ -277,6 +368,293 @@ TEST(Area2Fortress, PodLaunchersFireOnlyBelowTheFortressHolderAndGoElsewhere) {
     const bool fortress = above == Above::kHolder;
     EXPECT_EQ(launchers(), fortress ? 2 : 0);
     EXPECT_EQ(CountObjects<CEnemyWeapons>() - podsBefore, fortress ? 2u : 0u);
+  }
+}
+
+// A roll battery of a top or middle hub, deployed: on frame 10 of each of
+// its cycles (its counter back to 0 past 90, 60 or 30: a volley every 91,
+// 61 or 31 frames) one straight laser at heading 1.15, speed 0.125, with
+// sound 20, and a fan of six bullets at 1.15 +-0.05, 0.1, 0.15, speeds 0.08,
+// 0.07, 0.06 from the middle out.
+TEST(Area2Fortress, UpperRingBatteriesVolleysByDifficulty) {
+  struct Row {
+    int32_t difficulty;
+    std::set<int64_t> gaps;
+  };
+  const Row rows[] = {{0, {91}}, {1, {61}}, {2, {31}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    Fortress f(r.difficulty);
+    auto* hub = new B(f.stage, B::kHub, 0.0f, 0.0f, 0.0f);
+    hub->workInt[B::kHubMode] = B::kMiddleHub;
+    new B(hub, B::kRollBattery, 0.0f, 0.0f, 0.0f);
+    std::vector<int64_t> volleys;
+    for (int64_t frame = 0; frame < 450; ++frame) {
+      const harness::Snapshot<CENormalLaser001> lasers;
+      const harness::Snapshot<CENormalAttack> bullets;
+      f.Step();
+      const auto laser = lasers.New();
+      const auto fan = bullets.New();
+      if (laser.empty() && fan.empty()) continue;
+      volleys.push_back(f.game.Frame());
+      ASSERT_EQ(laser.size(), 1u) << "one laser a volley, frame " << f.game.Frame();
+      EXPECT_FLOAT_EQ(laser[0]->workFloat[kLaserHeading], 1.15f);
+      EXPECT_FLOAT_EQ(laser[0]->workFloat[kLaserSpeed], 0.125f);
+      EXPECT_TRUE(harness::FiguresNear(area2_test::TurnsFrom(fan, 1.15f), area2_test::BothWays({0.05f, 0.1f, 0.15f})))
+          << "the fan's headings from 1.15";
+      EXPECT_TRUE(harness::FiguresNear(area2_test::SpeedsOf(fan),
+                                       area2_test::Sorted({0.08f, 0.08f, 0.07f, 0.07f, 0.06f, 0.06f})))
+          << "the fan's speeds";
+    }
+    ASSERT_GE(volleys.size(), 3u);
+    EXPECT_EQ(harness::FrameGaps(volleys), r.gaps) << "the frames between a battery's volleys";
+    EXPECT_EQ(area2_test::SoundFrames(f.game, kSeEnemyLaser1), volleys) << "sound 20 with each laser";
+  }
+}
+
+// A roll battery of the bottom hub with an even index: no beam, but on hard
+// only, once its first 60 frames of charge are over, a bullet (kind 12,
+// speed 0.06) straight out from the hub on every frame of its counter that
+// is a multiple of 16.
+TEST(Area2Fortress, BottomRingEvenBatteriesFireOnlyOnHard) {
+  struct Row {
+    int32_t difficulty;
+    std::set<int64_t> gaps;
+    int32_t first;  // its counter at the first shot, -1 none
+  };
+  const Row rows[] = {{0, {}, -1}, {1, {}, -1}, {2, {16}, 64}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    Fortress f(r.difficulty);
+    auto* hub = new B(f.stage, B::kHub, 0.0f, 0.0f, 0.0f);
+    hub->workInt[B::kHubMode] = B::kBottomHub;
+    auto* battery = new B(hub, B::kRollBattery, 0.0f, 0.0f, 0.0f);
+    battery->workInt[B::kIndex] = 0;
+    std::vector<int64_t> shots;
+    int32_t first = -1;
+    for (int64_t frame = 0; frame < 420; ++frame) {
+      const harness::Snapshot<CENormalAttack> bullets;
+      f.Step();
+      const auto made = bullets.New();
+      if (made.empty()) continue;
+      shots.push_back(f.game.Frame());
+      if (first < 0) first = battery->workInt[B::kFrame];
+      ASSERT_EQ(made.size(), 1u);
+      EXPECT_EQ(made[0]->kind, 12);
+      EXPECT_FLOAT_EQ(made[0]->initialSpeed, 0.06f);
+      EXPECT_NEAR(area2_test::HeadingOf(*made[0]), battery->workFloat[B::kOutward], 1e-5f) << "straight out";
+    }
+    EXPECT_EQ(first, r.first) << "its counter at its first shot: the first multiple of 16 past its charge";
+    EXPECT_EQ(harness::FrameGaps(shots), r.gaps) << "the frames between an even battery's shots";
+  }
+}
+
+// The core top's mini batteries, once the core can be hit: an aimed laser
+// (speed 0.15, sound 20) from each every 128 frames on normal, every 64 on
+// hard, never on easy; all eight on the same frames.
+TEST(Area2Fortress, MiniBatteriesAimedLasersByDifficulty) {
+  struct Row {
+    int32_t difficulty;
+    std::vector<int64_t> frames;  // from the first
+  };
+  const Row rows[] = {{0, {}}, {1, {0, 128, 256}}, {2, {0, 64, 128, 192, 256}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    Fortress f(r.difficulty);
+    OpenCoreTop(f, 8000);
+    const int64_t open = f.game.Frame();
+    std::vector<int64_t> volleys;
+    for (int64_t frame = 0; frame < 300; ++frame) {
+      const harness::Snapshot<CENormalLaser001> lasers;
+      f.Step();
+      const auto made = lasers.New();
+      if (made.empty()) continue;
+      volleys.push_back(f.game.Frame());
+      EXPECT_EQ(made.size(), 8u) << "one from each, frame " << f.game.Frame();
+      for (const CENormalLaser001* l : made) EXPECT_FLOAT_EQ(l->workFloat[kLaserSpeed], 0.15f);
+    }
+    EXPECT_EQ(volleys.empty() ? volleys : area2_test::FromFirst(volleys), r.frames)
+        << "the mini batteries' lasers: frames from the first";
+    EXPECT_EQ(area2_test::SoundFrames(f.game, kSeEnemyLaser1, open + 1), volleys) << "sound 20 with the lasers";
+  }
+}
+
+// On hard only a square battery's two pod launchers launch a weapon pod
+// each every 32 frames while the holder is arriving, with sound 19.
+TEST(Area2Fortress, PodLaunchersLaunchEvery32FramesOnHardOnly) {
+  struct Row {
+    int32_t difficulty;
+    std::vector<int64_t> frames;  // from the first
+  };
+  const Row rows[] = {{0, {}}, {1, {}}, {2, {0, 32, 64, 96}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    Fortress f(r.difficulty);
+    auto* section = new Stranger;
+    SetParent(section, new CBG002_BgObject(f.stage, CBG002_BgObject::kHolder, 0, 0, 0));
+    new B(section, B::kSquareBattery, 0.0f, 0.0f, 0.0f);
+    std::vector<int64_t> launches;
+    for (int64_t frame = 0; frame < 120; ++frame) {
+      const harness::Snapshot<CEnemyWeapons> pods;
+      f.Step();
+      const auto made = pods.New();
+      if (made.empty()) continue;
+      launches.push_back(f.game.Frame());
+      EXPECT_EQ(made.size(), 2u) << "one from each launcher";
+    }
+    EXPECT_EQ(launches.empty() ? launches : area2_test::FromFirst(launches), r.frames)
+        << "the pods: frames from the first";
+    EXPECT_EQ(area2_test::SoundFrames(f.game, kSeMissile), launches) << "sound 19 with each launch";
+  }
+}
+
+// The serpent out and hunting: its head and its armoured bodies.
+struct Serpent {
+  explicit Serpent(Fortress& f) {
+    auto* core = new B(f.stage, B::kCoreBottom, 0.0f, -3.0f, 0.0f);
+    MakeSerpent(core);
+    f.Step(2);
+    head = FindObject<S>(S::kHead);
+    if (head == nullptr) return;
+    for (int i = 0; i < 100 && head->workInt[S::kState] != 2; ++i) f.Step();
+  }
+  // Its heading set 0.9 half-turns past the way to the ship, so that it
+  // turns as fast as it may for many frames.
+  void AwayFromTheShip() {
+    plat::Vector3 ship{0.0f, 0.0f, 0.0f};
+    GetPlayerPositionOrZero(ship);
+    float heading = zet::GetDirectionAngle(head->GetPosition(), ship) + 0.9f;
+    heading -= 2.0f * std::floor(heading / 2.0f);
+    head->workFloat[S::kHeading] = heading;
+  }
+  S* head = nullptr;
+};
+
+float Turned(float from, float to) {
+  float turn = to - from;
+  turn -= 2.0f * std::floor((turn + 1.0f) / 2.0f);
+  return std::fabs(turn);
+}
+
+// The head while it hunts, by the frame of its 256-frame swing: the first
+// 128 it turns up to 0.0075 a frame and gains 0.0003, 0.0004 or 0.0005 of
+// speed a frame; the next 128 it turns up to 0.003, 0.003 or 0.005 and
+// loses as much. It fires one bullet (kind 2, speed 0.175) along its
+// heading every 32, 16 or 8 frames.
+TEST(Area2Serpent, TheHeadsHuntByDifficulty) {
+  struct Row {
+    int32_t difficulty;
+    float speedChange, softTurn;
+    std::vector<int64_t> shots;  // frames from the first, over 64
+  };
+  const Row rows[] = {{0, 0.0003f, 0.003f, {0, 32}},
+                      {1, 0.0004f, 0.003f, {0, 16, 32, 48}},
+                      {2, 0.0005f, 0.005f, {0, 8, 16, 24, 32, 40, 48, 56}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    Fortress f(r.difficulty);
+    Serpent serpent(f);
+    S* head = serpent.head;
+    ASSERT_NE(head, nullptr);
+    ASSERT_EQ(head->workInt[S::kState], 2) << "hunting";
+    const auto swing = [&](int32_t frame, std::vector<float>& turns, std::vector<float>& speedChanges,
+                           std::vector<int64_t>& shots, int64_t frames) {
+      head->workInt[S::kFrame] = frame;
+      serpent.AwayFromTheShip();
+      for (int64_t i = 0; i < frames; ++i) {
+        const float heading = head->workFloat[S::kHeading], speed = head->workFloat[S::kSpeed];
+        const harness::Snapshot<CENormalAttack> bullets;
+        f.Step();
+        if (i < 8) {
+          turns.push_back(Turned(heading, head->workFloat[S::kHeading]));
+          speedChanges.push_back(head->workFloat[S::kSpeed] - speed);
+        }
+        const auto made = bullets.New(harness::OfKind{2});
+        if (made.empty()) continue;
+        shots.push_back(f.game.Frame());
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_FLOAT_EQ(made[0]->initialSpeed, 0.175f);
+        EXPECT_NEAR(area2_test::HeadingOf(*made[0]), head->workFloat[S::kHeading], 1e-5f) << "along its heading";
+      }
+    };
+    std::vector<float> turns, speedChanges;
+    std::vector<int64_t> shots, noShots;
+    swing(0, turns, speedChanges, shots, 64);
+    EXPECT_TRUE(harness::FiguresNear(turns, std::vector<float>(8, 0.0075f), 1e-5f))
+        << "the head's turn a frame, frames 0 to 7 of its swing";
+    EXPECT_TRUE(harness::FiguresNear(speedChanges, std::vector<float>(8, r.speedChange), 1e-6f))
+        << "the head's speed change a frame, frames 0 to 7 of its swing";
+    EXPECT_EQ(area2_test::FromFirst(shots), r.shots) << "the head's shots: frames from the first";
+    turns.clear();
+    speedChanges.clear();
+    swing(128, turns, speedChanges, noShots, 8);
+    EXPECT_TRUE(harness::FiguresNear(turns, std::vector<float>(8, r.softTurn), 1e-5f))
+        << "the head's turn a frame, frames 128 to 135 of its swing";
+    EXPECT_TRUE(harness::FiguresNear(speedChanges, std::vector<float>(8, -r.speedChange), 1e-6f))
+        << "the head's speed change a frame, frames 128 to 135 of its swing";
+  }
+}
+
+// An armoured body on the play plane fires its side volley on frame 96, 64
+// or 32 of its 128-frame cycle: two bullets (kind 1, speed 0.075) at its
+// yaw +-0.5, on hard four more at +-0.25 and +-0.75 (the yaw in radians
+// added to half-turn offsets as it stands), with sound 39.
+TEST(Area2Serpent, TheBodiesSideVolleysByDifficulty) {
+  struct Row {
+    int32_t difficulty;
+    int32_t counter;
+    std::vector<float> turns;
+  };
+  const Row rows[] = {{0, 96, area2_test::BothWays({0.5f})},
+                      {1, 64, area2_test::BothWays({0.5f})},
+                      {2, 32, area2_test::BothWays({0.25f, 0.5f, 0.75f})}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    Fortress f(r.difficulty);
+    Serpent serpent(f);
+    ASSERT_NE(serpent.head, nullptr);
+    f.Step(100);  // the first bodies out on the play plane
+    S* body = nullptr;
+    for (S* s : FindObjects<S>()) {
+      if (s->workInt[S::kBody] == 0) continue;
+      if (s->workInt[S::kIndex] == 5) {
+        body = s;
+      } else {
+        s->workInt[S::kWrecked] = 1;  // quiet: only the one body fires
+      }
+    }
+    ASSERT_NE(body, nullptr);
+    ASSERT_GE(body->GetY(), -0.01f) << "on the play plane";
+    body->workInt[S::kFrame] = 0;
+    const int64_t from = f.game.Frame();
+    // A volley shows as its sound: its bullets, fired beyond the lines
+    // bullets may be fired from, do not.
+    std::vector<int64_t> volleys;
+    std::vector<int32_t> counters;
+    size_t seen = 0;
+    for (int64_t frame = 0; frame < 400; ++frame) {
+      const int32_t counter = body->workInt[S::kFrame];
+      const int sounds = f.game.SoundCount(kSeEnemyBulletSmall);
+      const harness::Snapshot<CENormalAttack> bullets;
+      f.Step();
+      const auto made = bullets.New(harness::OfKind{1});
+      if (f.game.SoundCount(kSeEnemyBulletSmall) > sounds) {
+        volleys.push_back(f.game.Frame());
+        counters.push_back(counter);
+      }
+      if (made.empty()) continue;
+      ++seen;
+      EXPECT_EQ(volleys.empty() ? -1 : volleys.back(), f.game.Frame()) << "sound 39 with each volley";
+      EXPECT_TRUE(harness::FiguresNear(area2_test::TurnsFrom(made, body->modelBlock.yaw), r.turns))
+          << "the volley's headings from the body's yaw";
+      EXPECT_TRUE(harness::FiguresNear(area2_test::SpeedsOf(made), std::vector<float>(r.turns.size(), 0.075f)))
+          << "the volley's speeds";
+    }
+    EXPECT_GE(seen, 1u) << "a volley inside the lines";
+    EXPECT_EQ(counters, (std::vector<int32_t>{r.counter, r.counter, r.counter}))
+        << "the frame of its 128-frame cycle each volley comes on";
+    EXPECT_EQ(harness::FrameGaps(volleys), (std::set<int64_t>{128})) << "the frames between volleys";
+    EXPECT_GT(volleys.front(), from);
   }
 }
 
