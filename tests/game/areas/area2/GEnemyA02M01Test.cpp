@@ -13,6 +13,8 @@
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
+#include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area2_test {
@@ -90,28 +92,56 @@ TEST(GEnemyA02M01, ConstructionTable) {
 // A body alone over its whole life: the hatches' six missiles come in pairs
 // on frames 108, 128 and 148 (each pair opens 60, 80 or 100 frames after the
 // body is made, swings open over 16 frames and fires 30 frames later), on
-// every difficulty. The fans (three of six pairs) come on normal and hard,
-// the ring of 16 only on hard; on easy the body fires nothing.
+// every difficulty. On normal and hard the body fires three fans, 10 frames
+// apart (its attack's frames 40, 50 and 60), each of six pairs (kind 1,
+// speeds 0.1 to 0.225 in steps of 0.025) at its heading +-0.2, +-0.3 and
+// +-0.45, with sound 39; on hard the frame after the first a ring of 16
+// (kind 6, speed 0.185, headings 0 to 1.875 in eighths). On easy the body
+// fires nothing.
 TEST(GEnemyA02M01, HatchMissilesOnEveryDifficultyFansAboveEasy) {
-  constexpr int kBullets[3] = {0, 36, 52};
-  for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
-    GameHarness game({.difficulty = difficulty});
+  struct Row {
+    int32_t difficulty;
+    std::vector<int64_t> fans;  // frames from the first
+    bool ring;
+  };
+  const Row rows[] = {{0, {}, false}, {1, {0, 10, 20}, false}, {2, {0, 10, 20}, true}};
+  const std::vector<float> fanSpeeds = area2_test::Repeated({0.1f, 0.125f, 0.15f, 0.175f, 0.2f, 0.225f}, 2);
+  const float spreads[3] = {0.2f, 0.3f, 0.45f};
+  std::vector<float> ringHeadings;
+  for (int i = 0; i < 16; ++i) ringHeadings.push_back(0.125f * static_cast<float>(i));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     new GEnemyA02M01(0, 15, nullptr);
     NewObjects<CEneyMissile> missiles;
-    NewObjects<CENormalAttack> bullets;
-    std::vector<int64_t> missileFrames;
-    int bulletCount = 0;
+    std::vector<int64_t> missileFrames, fanFrames, ringFrames;
     for (int frame = 0; frame < 600; ++frame) {
+      const harness::Snapshot<CENormalAttack> before;
       game.Step();
       for (size_t n = missiles.Take().size(); n > 0; --n) missileFrames.push_back(game.Frame());
-      bulletCount += static_cast<int>(bullets.Take().size());
+      if (const auto fan = before.New(harness::OfKind{1}); !fan.empty()) {
+        fanFrames.push_back(game.Frame());
+        const size_t n = std::min<size_t>(fanFrames.size(), 3) - 1;
+        EXPECT_TRUE(
+            harness::FiguresNear(area2_test::TurnsFrom(fan, 1.0f), area2_test::Repeated({spreads[n], -spreads[n]}, 6)))
+            << "fan " << n + 1 << ": headings from the body's";
+        EXPECT_TRUE(harness::FiguresNear(area2_test::SpeedsOf(fan), fanSpeeds)) << "fan " << n + 1 << ": speeds";
+      }
+      if (const auto ring = before.New(harness::OfKind{6}); !ring.empty()) {
+        ringFrames.push_back(game.Frame());
+        EXPECT_TRUE(harness::FiguresNear(area2_test::HeadingsOf(ring), ringHeadings)) << "the ring's headings";
+        EXPECT_TRUE(harness::FiguresNear(area2_test::SpeedsOf(ring), std::vector<float>(16, 0.185f)))
+            << "the ring's speeds";
+      }
     }
     EXPECT_EQ(missileFrames, (std::vector<int64_t>{108, 108, 128, 128, 148, 148}));
-    EXPECT_EQ(bulletCount, kBullets[difficulty]);
+    EXPECT_EQ(fanFrames.empty() ? fanFrames : area2_test::FromFirst(fanFrames), r.fans)
+        << "the fans: frames from the first";
+    EXPECT_EQ(ringFrames, r.ring ? std::vector<int64_t>{fanFrames.front() + 1} : std::vector<int64_t>{})
+        << "the ring: the frame after the first fan, on hard only";
     EXPECT_EQ(game.SoundCount(kSeHatch), 3) << "a pair opens on one frame";
-    EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), difficulty == 0 ? 0 : 3);
+    EXPECT_EQ(area2_test::SoundFrames(game, kSeEnemyBulletSmall), fanFrames) << "sound 39 with each fan";
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area2_test {
@@ -97,7 +100,7 @@ TEST(GEnemyA02P01, ConstructionTable) {
 // three on normal and hard, aimed at the ship.
 TEST(GEnemyA02P01, CraftBurstsByDifficulty) {
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    SCOPED_TRACE(area2_test::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     new P(P::kCraft, new StillParent(2.0f, 4.0f), 0.0f, 0.0f, 0.0f, 0);
@@ -165,26 +168,38 @@ TEST(GEnemyA02P01, ArmouredCarrierDropsThirtyLaunchers) {
 }
 
 // The claw fires its four missiles once, on the first frame it is at z 2 or
-// below; only on hard does it fire bullets to both sides.
+// below; only on hard does it fire bullets to both sides: a pair (kind 1,
+// speed 0.175, headings 0.5 and 1.5) every 8 frames, with sound 40.
 TEST(GEnemyA02P01, SecondClawFiresItsSalvoOnce) {
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    SCOPED_TRACE(area2_test::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* claw = new P(P::kSecondClaw, nullptr, 0.0f, 0.0f, 8.0f, 0);
     std::vector<float> zAtMove = {0.0f};  // by frame
     int64_t salvo = 0;
-    for (int frame = 0; frame < 200; ++frame) {
+    std::vector<int64_t> shots;  // the frames of its pairs of bullets
+    // Its first 120 frames, while it is inside the lines bullets are fired from.
+    for (int frame = 0; frame < 120; ++frame) {
       zAtMove.push_back(claw->GetZ());
+      const harness::Snapshot<CENormalAttack> before;
       game.Step();
       if (salvo == 0 && harness::CountObjects<CEneyMissile>() > 0) salvo = game.Frame();
+      if (const auto pair = before.New(); !pair.empty()) {
+        shots.push_back(game.Frame());
+        EXPECT_TRUE(harness::FiguresNear(area2_test::HeadingsOf(pair), {0.5f, 1.5f})) << "straight left and right";
+        EXPECT_TRUE(harness::FiguresNear(area2_test::SpeedsOf(pair), {0.175f, 0.175f}));
+        for (const CENormalAttack* b : pair) EXPECT_EQ(b->kind, 1);
+      }
     }
     ASSERT_GT(salvo, 1);
     EXPECT_EQ(harness::CountObjects<CEneyMissile>(), 4u);
     EXPECT_LE(zAtMove[salvo], 2.0f);
     EXPECT_GT(zAtMove[salvo - 1], 2.0f) << "the first frame at or below z 2";
     EXPECT_EQ(game.SoundCount(kSeMissile), 1);
-    EXPECT_EQ(game.SoundCount(kSeEnemyBulletLarge) > 0, difficulty == 2);
+    EXPECT_EQ(area2_test::SoundFrames(game, kSeEnemyBulletLarge), shots) << "sound 40 with each pair";
+    EXPECT_EQ(harness::FrameGaps(shots), difficulty == 2 ? std::set<int64_t>{8} : std::set<int64_t>{})
+        << "the frames between its pairs";
   }
 }
 

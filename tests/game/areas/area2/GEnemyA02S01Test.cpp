@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area2_test {
@@ -116,7 +119,7 @@ TEST(GEnemyA02S01, EntryHeadingsAndTurns) {
 TEST(GEnemyA02S01, SwervingBurstByDifficulty) {
   constexpr int kPairs[3] = {3, 4, 7};
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    SCOPED_TRACE(area2_test::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* e = new GEnemyA02S01(0, 15);
@@ -162,7 +165,7 @@ TEST(GEnemyA02S01, SwervingBurstByDifficulty) {
 TEST(GEnemyA02S01, CrossingGunshipsFirstTripleOnItsSecondFrame) {
   constexpr int64_t kEvery[3] = {512, 256, 64};
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    SCOPED_TRACE(area2_test::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     new GEnemyA02S01(11, 5);
@@ -187,11 +190,27 @@ TEST(GEnemyA02S01, CrossingGunshipsFirstTripleOnItsSecondFrame) {
 }
 
 // A rising battery comes up onto the play plane over 51 frames once past its
-// stop line, and fires its first pair when its counter there reaches 32.
-TEST(GEnemyA02S01, RisingBatteryRisesOver51FramesAndFiresAt32) {
-  for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
-    GameHarness game({.difficulty = difficulty});
+// stop line, and then sprays: on the frames of its counter there from 31 to
+// 149 that are multiples of 32, 16 or 8 (the first at 32 on every
+// difficulty), a pair of bullets (kind 5, speed 0.15) at its spiral angle a
+// and a + 1, on hard two more at a + 0.5 and a + 1.5; a turns 0.0625 a
+// volley from 0; sound 39 with each.
+TEST(GEnemyA02S01, RisingBatteryRisesOver51FramesAndSpraysByDifficulty) {
+  struct Row {
+    int32_t difficulty;
+    std::vector<int32_t> counters;  // of each volley
+    std::vector<float> offsets;     // from the spiral angle
+  };
+  const Row rows[] = {
+      {0, {32, 64, 96, 128}, area2_test::Sorted({0.0f, 1.0f})},
+      {1, {32, 48, 64, 80, 96, 112, 128, 144}, area2_test::Sorted({0.0f, 1.0f})},
+      {2,
+       {32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128, 136, 144},
+       area2_test::Sorted({0.0f, 0.5f, 1.0f, 1.5f})},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* e = new GEnemyA02S01(12, 15);
     int rising = 0;
@@ -202,13 +221,103 @@ TEST(GEnemyA02S01, RisingBatteryRisesOver51FramesAndFiresAt32) {
     EXPECT_EQ(rising, 51);
     EXPECT_EQ(e->GetY(), 0.0f);
     const int64_t settled = game.Frame();
-    int64_t first = 0;
-    while (game.Frame() < settled + 100 && first == 0) {
+    std::vector<int32_t> counters;
+    std::vector<int64_t> frames;
+    std::vector<std::vector<float>> offsets, speeds, wanted;
+    for (int frame = 0; frame < 200; ++frame) {
+      const int32_t counter = e->workInt[GEnemyA02S01::kCounter];
+      const float spiral = e->workFloat[GEnemyA02S01::kSpiral];
+      const harness::Snapshot<CENormalAttack> before;
       game.Step();
-      if (!BulletsMadeThisFrame().empty()) first = game.Frame();
+      const auto volley = before.New();
+      if (volley.empty()) continue;
+      counters.push_back(counter);
+      frames.push_back(game.Frame());
+      EXPECT_FLOAT_EQ(spiral, 0.0625f * static_cast<float>(counters.size() - 1))
+          << "the spiral angle, volley by volley";
+      offsets.push_back(area2_test::TurnsFrom(volley, spiral + 0.75f));
+      wanted.push_back({});
+      for (float o : r.offsets) wanted.back().push_back(o - 0.75f);
+      wanted.back() = area2_test::Sorted(wanted.back());
+      speeds.push_back(area2_test::SpeedsOf(volley));
+      for (const CENormalAttack* b : volley) EXPECT_EQ(b->kind, 5);
     }
-    EXPECT_EQ(first - settled, 33) << "its counter reads 32 on its 33rd frame there";
-    EXPECT_EQ(BulletsMadeThisFrame().size(), difficulty == 2 ? 4u : 2u);
+    ASSERT_FALSE(counters.empty());
+    EXPECT_EQ(frames.front() - settled, 33) << "its counter reads 32 on its 33rd frame there";
+    EXPECT_EQ(counters, r.counters) << "the spray: its counter at each volley";
+    EXPECT_TRUE(harness::VolleysNear(counters, offsets, wanted)) << "the spray's headings from the spiral angle";
+    EXPECT_TRUE(harness::VolleysNear(
+        counters, speeds,
+        std::vector<std::vector<float>>(counters.size(), std::vector<float>(r.offsets.size(), 0.15f))))
+        << "the spray's speeds";
+    EXPECT_EQ(area2_test::SoundFrames(game, kSeEnemyBulletSmall, settled + 1), frames) << "sound 39 with each volley";
+  }
+}
+
+// A curving gunship fires one aimed bullet (kind 0, speed 0.145) at its
+// frame 90, on hard also at 100 and 110, each with sound 39.
+TEST(GEnemyA02S01, CurvingGunshipShotsByDifficulty) {
+  struct Row {
+    int32_t difficulty;
+    std::vector<int32_t> frames;
+  };
+  const Row rows[] = {{0, {90}}, {1, {90}}, {2, {90, 100, 110}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    GameHarness game({.difficulty = r.difficulty});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* e = new GEnemyA02S01(1, 15);
+    std::vector<int32_t> frames;
+    std::vector<int64_t> gameFrames;
+    for (int frame = 0; frame < 150; ++frame) {
+      const harness::Snapshot<CENormalAttack> before;
+      game.Step();
+      const auto shot = before.New();
+      if (shot.empty()) continue;
+      frames.push_back(e->workInt[GEnemyA02S01::kCounter]);
+      gameFrames.push_back(game.Frame());
+      ASSERT_EQ(shot.size(), 1u);
+      EXPECT_EQ(shot[0]->kind, 0);
+      EXPECT_FLOAT_EQ(shot[0]->initialSpeed, 0.145f);
+    }
+    EXPECT_EQ(frames, r.frames) << "the curving gunship's shots: its frames";
+    EXPECT_EQ(area2_test::SoundFrames(game, kSeEnemyBulletSmall), gameFrames) << "sound 39 with each shot";
+  }
+}
+
+// A diving battery fires when its counter is a multiple of 8: two
+// shootable bullets (kind 15, speed 0.15) to the sides, at 0.5 and 1.5, on
+// hard a third straight down at 1; no sound. (It comes in from z 15, beyond
+// the lines bullets may be fired from; its volleys show from z 10 on.)
+TEST(GEnemyA02S01, DivingBatteryVolleysByDifficulty) {
+  struct Row {
+    int32_t difficulty;
+    std::vector<float> headings;
+  };
+  const Row rows[] = {{0, area2_test::Sorted({0.5f, 1.5f})},
+                      {1, area2_test::Sorted({0.5f, 1.5f})},
+                      {2, area2_test::Sorted({0.5f, 1.0f, 1.5f})}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    GameHarness game({.difficulty = r.difficulty});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* e = new GEnemyA02S01(15, 15);
+    std::vector<int64_t> frames;
+    for (int frame = 0; frame < 250; ++frame) {
+      const harness::Snapshot<CENormalAttack> before;
+      game.Step();
+      const auto volley = before.New();
+      if (volley.empty()) continue;
+      frames.push_back(game.Frame());
+      EXPECT_EQ(e->workInt[GEnemyA02S01::kCounter] % 8, 0) << "its counter at a volley";
+      EXPECT_TRUE(harness::FiguresNear(area2_test::HeadingsOf(volley), r.headings)) << "the volley's headings";
+      EXPECT_TRUE(harness::FiguresNear(area2_test::SpeedsOf(volley), std::vector<float>(r.headings.size(), 0.15f)))
+          << "the volley's speeds";
+      for (const CENormalAttack* b : volley) EXPECT_EQ(b->kind, 15);
+    }
+    ASSERT_GE(frames.size(), 10u);
+    EXPECT_EQ(harness::FrameGaps(frames), (std::set<int64_t>{8})) << "the frames between volleys";
+    EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), 0) << "no sound";
   }
 }
 
