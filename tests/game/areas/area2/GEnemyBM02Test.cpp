@@ -17,8 +17,10 @@
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ShipFace.h"
+#include "game/objects/SoundEffects.h"
 #include "game/screen/EnemyLifeGauge.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -239,6 +241,32 @@ TEST_F(MidBoss, ExtraWaveFromTheFirstFinishedWreckToFrame1680) {
   EXPECT_EQ(factory.CreateEnemy(50, 15), nullptr);
 }
 
+// Once the gunships fight, their batteries fire together while they are
+// near the play plane: one bullet each (kind 1, speed 0.15) on the frames
+// 3, 6 ... 30 of every 128 of their counter, with sound 39.
+TEST_F(MidBoss, TheBatteriesFireTenShotsInEvery128Frames) {
+  game_.Step(190);
+  std::vector<int64_t> volleys;
+  for (int frame = 0; frame < 400; ++frame) {
+    const harness::Snapshot<CENormalAttack> before;
+    game_.Step();
+    const auto made = before.New(harness::OfKind{1});
+    if (made.empty()) continue;
+    volleys.push_back(game_.Frame());
+    EXPECT_TRUE(harness::FiguresNear(area2_test::SpeedsOf(made), std::vector<float>(made.size(), 0.15f)))
+        << "frame " << game_.Frame();
+  }
+  // From the first volley of a whole cycle (the first after a pause).
+  size_t start = 1;
+  while (start < volleys.size() && volleys[start] - volleys[start - 1] == 3) ++start;
+  ASSERT_LE(start + 11, volleys.size());
+  const std::vector<int64_t> cycle(volleys.begin() + static_cast<std::ptrdiff_t>(start),
+                                   volleys.begin() + static_cast<std::ptrdiff_t>(start + 11));
+  EXPECT_EQ(area2_test::FromFirst(cycle), (std::vector<int64_t>{0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 128}))
+      << "the batteries' shots over a cycle: frames from its first";
+  EXPECT_EQ(area2_test::SoundFrames(game_, kSeEnemyBulletSmall, volleys.front()), volleys) << "sound 39 with each";
+}
+
 // While exactly one gunship has finished exploding the other fires its
 // spread: seven bullets on frames 70, 77, 84 and 91 of every 128 of its
 // cycle, each spread a hundredth faster; with both alive, no spread.
@@ -254,12 +282,15 @@ TEST_F(MidBoss, TheLastGunshipFiresItsSpread) {
   while (right->workInt[B::kCounter] != 64) game_.Step();
   std::vector<float> firstSpeeds;
   int spreads = 0;
+  std::vector<int64_t> frames;
+  const int64_t from = game_.Frame() + 1;
   for (int frame = 0; frame < 40; ++frame) {
     const int32_t counter = right->workInt[B::kCounter];
     const size_t before = spreadBullets();
     game_.Step();
     if (spreadBullets() > before) {
       ++spreads;
+      frames.push_back(game_.Frame());
       EXPECT_EQ(spreadBullets() - before, 7u);
       EXPECT_TRUE(counter == 70 || counter == 77 || counter == 84 || counter == 91) << counter;
       std::vector<float> speeds;
@@ -274,6 +305,7 @@ TEST_F(MidBoss, TheLastGunshipFiresItsSpread) {
     }
   }
   EXPECT_EQ(spreads, 4);
+  EXPECT_EQ(area2_test::SoundFrames(game_, kSeEnemyBulletLarge, from), frames) << "sound 40 with each spread";
   EXPECT_NEAR(firstSpeeds[6] - firstSpeeds[0], 0.03f, 1e-5f);
 }
 
