@@ -284,15 +284,15 @@ TEST(Area2Fortress, TheGiantBeamWidens0_02AFrameFrom20AndItsHitAreaWithIt) {
   const auto checkHitArea = [&](float width, const char* when) {
     ASSERT_FALSE(read.hitHalves.empty()) << when;
     EXPECT_TRUE(harness::FiguresNear(read.hitHalves, std::vector<float>(read.hitHalves.size(), width / 3.2f), 0.002f))
-        << "the giant beam's hit objects " << when << ": half extents width " << width << " / 3.2";
+        << "the giant beam's hit objects " << when << ": half extents the width factor / 3.2";
     for (const std::vector<float>& boxes : read.boxes) {
       EXPECT_TRUE(harness::FiguresNear(boxes, boxesFor(width), 0.002f))
-          << "the boxes of a hit object of the giant beam " << when << " (width " << width
-          << "): x, z and half extents";
+          << "the boxes of a hit object of the giant beam " << when
+          << ": x, z and half extents (a quarter of the width factor out, width / 8; width / 3.2 on the line)";
     }
   };
   stepAndRead(true);
-  checkHitArea(20.0f, "on its first frame");
+  checkHitArea(20.0f, "on its first frame (width factor 20)");
   stepAndRead(false);
   stepAndRead(false);
   EXPECT_EQ(read.frames, (std::vector<int32_t>{1261, 1262, 1263})) << "one head a frame from frame 1261";
@@ -304,7 +304,7 @@ TEST(Area2Fortress, TheGiantBeamWidens0_02AFrameFrom20AndItsHitAreaWithIt) {
   EXPECT_EQ(read.widths.size(), 1199u) << "a head on every frame from 1261 to 2459";
   EXPECT_TRUE(harness::FiguresNear({read.widths.back()}, {43.96f}, 0.005f))
       << "the giant beam's width factor on its last frame (2459): 20 + 0.02 x 1198";
-  checkHitArea(43.96f, "on its last frame");
+  checkHitArea(43.96f, "on its last frame (width factor 43.96)");
   const harness::Snapshot<CEneyBeam> after;
   f.Step();
   EXPECT_TRUE(after.New([](const CEneyBeam& b) { return b.kind == kBeamHead; }).empty()) << "none from frame 2460";

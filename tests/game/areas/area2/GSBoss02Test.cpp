@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -516,11 +517,17 @@ TEST(GSBoss02, FirstAttackFansByDifficulty) {
 // steps, headings its own +-0 to 0.35 in steps of 0.07), with sound 40.
 // When the body's work int 14 turns non-zero at its end, the bits destroy
 // themselves.
+// A bit as the second form makes it: the body's frame, its kind, its side.
+struct Bit {
+  int32_t frame, kind, side;
+  bool operator==(const Bit&) const = default;
+  friend void PrintTo(const Bit& b, std::ostream* os) {
+    *os << "(frame " << b.frame << (b.kind == GEnemyA02P01::kLaserBit ? " laser" : " missile") << " side " << b.side
+        << ")";
+  }
+};
+
 TEST(GSBoss02, SecondFormBitsAndRingsByDifficulty) {
-  struct Bit {
-    int32_t frame, kind, side;
-    bool operator==(const Bit&) const = default;
-  };
   constexpr int32_t kLaser = GEnemyA02P01::kLaserBit, kMissile = GEnemyA02P01::kMissileBit;
   struct Row {
     int32_t difficulty;
@@ -552,13 +559,6 @@ TEST(GSBoss02, SecondFormBitsAndRingsByDifficulty) {
   }
   ringSpeeds = area2_test::Sorted(ringSpeeds);
   ringTurns = area2_test::Sorted(ringTurns);
-  const auto describe = [](const std::vector<Bit>& bits) {
-    std::string text;
-    for (const Bit& b : bits)
-      text += " (" + std::to_string(b.frame) + (b.kind == kLaser ? " laser" : " missile") + " side " +
-              std::to_string(b.side) + ")";
-    return text;
-  };
   for (const Row& r : rows) {
     SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
     Fight f(r.difficulty);
@@ -583,8 +583,7 @@ TEST(GSBoss02, SecondFormBitsAndRingsByDifficulty) {
         speeds.push_back(area2_test::SpeedsOf(ring));
       }
     }
-    EXPECT_EQ(bits, r.bits) << "the bits (the body's frame, kind, side):" << describe(bits)
-                            << "\n  the table gives:" << describe(r.bits);
+    EXPECT_EQ(bits, r.bits) << "the bits: the body's frame, kind and side of each";
     EXPECT_EQ(rings, ringFrames) << "the rings: the body's frames";
     EXPECT_TRUE(harness::VolleysNear(rings, turns, std::vector<std::vector<float>>(ringFrames.size(), ringTurns)))
         << "the rings' headings from the body's";
