@@ -479,6 +479,67 @@ TEST(Area2Fortress, MiniBatteriesAimedLasersByDifficulty) {
   }
 }
 
+// The mini batteries' own patterns, the same on every difficulty, by their
+// counter from the core's opening: from 1 to 299 and from 401 to 699 every
+// 8th frame a spiral, one bullet each (kind 6) at speed 0.25 + 0.025 x its
+// index, heading B for an even index and -B for an odd one, B 0 at the
+// start of the stretch and 0.15 more (less from 401) each volley, with
+// sound 40; from 901 to 929, 1001 to 1029 and 1101 to 1129 every 4th frame
+// an aimed pair each at speed 0.25 and 0.003 more each volley, with sound 40.
+TEST(Area2Fortress, MiniBatteriesSpiralsAndAimedPairs) {
+  Fortress f;
+  OpenCoreTop(f, 8000);
+  const std::vector<B*> minis = FindObjects<B>(B::kMiniBattery);
+  ASSERT_EQ(minis.size(), 8u);
+  std::vector<int32_t> spirals, pairs;
+  std::vector<std::vector<float>> spiralSpeeds, spiralTurns, pairSpeeds;
+  std::vector<int64_t> frames;  // of every volley
+  const int64_t open = f.game.Frame();
+  while (minis[0]->workInt[B::kFrame] < 1130) {
+    const int32_t counter = minis[0]->workInt[B::kFrame];
+    const harness::Snapshot<CENormalAttack> bullets;
+    f.Step();
+    const auto made = bullets.New(harness::OfKind{6});
+    if (made.empty()) continue;
+    if (counter < 900) {
+      spirals.push_back(counter);
+      frames.push_back(f.game.Frame());
+      spiralSpeeds.push_back(area2_test::SpeedsOf(made));
+      spiralTurns.push_back(area2_test::TurnsFrom(made, 0.0f));
+    } else {
+      pairs.push_back(counter);
+      frames.push_back(f.game.Frame());
+      pairSpeeds.push_back(area2_test::SpeedsOf(made));
+    }
+  }
+  std::vector<int32_t> wantSpirals, wantPairs;
+  for (int32_t c = 1; c <= 299; c += 8) wantSpirals.push_back(c);
+  for (int32_t c = 401; c <= 699; c += 8) wantSpirals.push_back(c);
+  for (int32_t from : {901, 1001, 1101})
+    for (int32_t c = from; c <= from + 28; c += 4) wantPairs.push_back(c);
+  EXPECT_EQ(spirals, wantSpirals) << "the spirals: the batteries' counter at each volley";
+  EXPECT_EQ(pairs, wantPairs) << "the aimed pairs: the batteries' counter at each volley";
+  const std::vector<float> bySpeed = area2_test::Sorted({0.25f, 0.275f, 0.3f, 0.325f, 0.35f, 0.375f, 0.4f, 0.425f});
+  EXPECT_TRUE(harness::VolleysNear(spirals, spiralSpeeds, std::vector<std::vector<float>>(spirals.size(), bySpeed)))
+      << "the spirals' speeds: 0.25 + 0.025 x the battery's index";
+  ASSERT_GE(spiralTurns.size(), 40u);
+  const std::vector<std::vector<float>> turns = {area2_test::Repeated({0.0f}, 8),
+                                                 area2_test::Repeated({0.15f, -0.15f}, 4),
+                                                 area2_test::Repeated({0.3f, -0.3f}, 4)};
+  EXPECT_TRUE(harness::VolleysNear({1, 9, 17}, {spiralTurns[0], spiralTurns[1], spiralTurns[2]}, turns))
+      << "the first spiral's headings: B for the even batteries, -B for the odd, B 0.15 more a volley";
+  EXPECT_TRUE(harness::VolleysNear({401, 409}, {spiralTurns[38], spiralTurns[39]},
+                                   {area2_test::Repeated({0.0f}, 8), area2_test::Repeated({0.15f, -0.15f}, 4)}))
+      << "the second spiral's headings: B from 0 again and 0.15 less a volley (B kept in [0, 2))";
+  ASSERT_EQ(pairSpeeds.size(), wantPairs.size());
+  EXPECT_TRUE(harness::VolleysNear({901, 905, 909, 1001}, {pairSpeeds[0], pairSpeeds[1], pairSpeeds[2], pairSpeeds[8]},
+                                   {area2_test::Repeated({0.25f}, 16), area2_test::Repeated({0.253f}, 16),
+                                    area2_test::Repeated({0.256f}, 16), area2_test::Repeated({0.25f}, 16)}))
+      << "the aimed pairs' speeds: 0.25, 0.003 more each volley, from 0.25 again with each stretch";
+  EXPECT_TRUE(area2_test::SoundWithEach(f.game, kSeEnemyBulletLarge, open + 1, frames))
+      << "sound 40 with each spiral and each aimed pair";
+}
+
 // On hard only a square battery's two pod launchers launch a weapon pod
 // each every 32 frames while the holder is arriving, with sound 19.
 TEST(Area2Fortress, PodLaunchersLaunchEvery32FramesOnHardOnly) {

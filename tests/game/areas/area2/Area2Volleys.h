@@ -10,10 +10,13 @@
 //   SCOPED_TRACE(area2_test::DifficultyName(difficulty));
 //   EXPECT_TRUE(harness::FiguresNear(area2_test::TurnsOf(volley), area2_test::Sorted({-0.25f, 0.0f, 0.25f})))
 //       << "the aimed fan's headings, from its middle";
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,28 @@ inline std::vector<int64_t> SoundFrames(const harness::GameHarness& game, int32_
   for (const harness::SoundRecord& s : game.Sounds())
     if (s.slot == slot && s.frame >= from && (frames.empty() || frames.back() != s.frame)) frames.push_back(s.frame);
   return frames;
+}
+
+// The sound of the slot on exactly the frames of `volleys` (from `from`
+// on): names the volleys without it and the sounds without a volley.
+inline testing::AssertionResult SoundWithEach(const harness::GameHarness& game, int32_t slot, int64_t from,
+                                              const std::vector<int64_t>& volleys) {
+  const std::vector<int64_t> sounds = SoundFrames(game, slot, from);
+  std::vector<int64_t> silent, alone;
+  std::set_difference(volleys.begin(), volleys.end(), sounds.begin(), sounds.end(), std::back_inserter(silent));
+  std::set_difference(sounds.begin(), sounds.end(), volleys.begin(), volleys.end(), std::back_inserter(alone));
+  if (silent.empty() && alone.empty()) return testing::AssertionSuccess();
+  testing::AssertionResult r = testing::AssertionFailure();
+  r << "sound " << slot << ":";
+  if (!silent.empty()) {
+    r << "\n  none with the volleys of frames";
+    for (int64_t f : silent) r << " " << f;
+  }
+  if (!alone.empty()) {
+    r << "\n  played without a volley on frames";
+    for (int64_t f : alone) r << " " << f;
+  }
+  return r;
 }
 
 // Frames as the gaps between them, from the first.
