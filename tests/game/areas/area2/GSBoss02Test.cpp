@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,9 @@
 #include "game/areas/area2/enemies/GEnemyA02P01.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
@@ -375,9 +379,46 @@ TEST(GSBoss02, ShieldStageTimetable) {
     // The parts read the body's frame after it has moved on.
     std::vector<int32_t> frameOf;
     const int64_t start = f.game.Frame();
+    // Each shield's volleys: a straight laser (speed 0.23) and triples of
+    // three bullets (kind 1) at its aim + 0.08, 0.04 and 0 (the left) or
+    // 0, -0.04 and -0.08 (the right), speeds 0.1, 0.12 and 0.14 from the
+    // outer heading in, and 0.01 and 0.02 faster.
+    std::vector<int32_t> tripleFrames;
+    std::vector<std::vector<float>> tripleTurns, tripleSpeeds;
+    std::vector<float> laserSpeeds;
     for (int i = 0; i < K::kShieldCycle; ++i) {
+      const harness::Snapshot<CENormalLaser001> lasers;
+      const harness::Snapshot<CENormalAttack> bullets;
       f.Step();
       frameOf.push_back(f.body->workInt[K::kFrame]);
+      for (const CENormalLaser001* l : lasers.New()) laserSpeeds.push_back(l->workFloat[kLaserSpeed]);
+      const auto made = bullets.New(harness::OfKind{1});
+      if (made.empty()) continue;
+      tripleFrames.push_back(frameOf.back());
+      for (const bool left : {true, false}) {
+        // A shield's bullets: those nearer it than the other shield.
+        const GSBoss02* mine = f.Part(left ? K::kShieldLeft : K::kShieldRight);
+        const GSBoss02* other = f.Part(left ? K::kShieldRight : K::kShieldLeft);
+        std::vector<CENormalAttack*> shield;
+        for (CENormalAttack* b : made)
+          if (std::fabs(b->GetX() - mine->GetX()) < std::fabs(b->GetX() - other->GetX())) shield.push_back(b);
+        tripleTurns.push_back(area2_test::TurnsOf(shield));
+        tripleSpeeds.push_back(area2_test::SpeedsOf(shield));
+      }
+    }
+    ASSERT_FALSE(tripleFrames.empty());
+    EXPECT_TRUE(harness::FiguresNear(laserSpeeds, std::vector<float>(laserSpeeds.size(), 0.23f)))
+        << "the shields' lasers' speeds";
+    const std::vector<float> turns = area2_test::Repeated({0.04f, 0.0f, -0.04f}, 3);
+    const std::vector<float> speeds =
+        area2_test::Sorted({0.1f, 0.12f, 0.14f, 0.11f, 0.13f, 0.15f, 0.12f, 0.14f, 0.16f});
+    EXPECT_TRUE(harness::FiguresNear(tripleTurns.front(), turns))
+        << "the left shield's triples: headings from their middle, at frame " << tripleFrames.front();
+    EXPECT_TRUE(harness::FiguresNear(tripleTurns[1], turns))
+        << "the right shield's triples: headings from their middle, at frame " << tripleFrames.front();
+    for (size_t v = 0; v < tripleSpeeds.size(); ++v) {
+      EXPECT_TRUE(harness::FiguresNear(tripleSpeeds[v], speeds))
+          << (v % 2 == 0 ? "the left" : "the right") << " shield's triples' speeds at frame " << tripleFrames[v / 2];
     }
     const auto framesOf = [&](int32_t slot) {
       std::vector<int32_t> frames;
@@ -602,6 +643,99 @@ TEST(GSBoss02, SecondFormBitsAndRingsByDifficulty) {
     f.Step(2);
     EXPECT_EQ(harness::CountObjects<GEnemyA02P01>(kLaser), 0u) << "the bits go with the second form";
     EXPECT_EQ(harness::CountObjects<GEnemyA02P01>(kMissile), 0u);
+  }
+}
+
+// The escort ships' volleys in the first attack, by the body's frame, which
+// they read after it has moved on. Intact, each fires on the frames 66 to
+// 279 that are multiples of 3: four shells (kind 3, speed 0.5), the left
+// at 0.9, 0.95, 1.0 and 1.05, the right at 0.95 to 1.1, with sound 39.
+// Wrecked, on the frames 461 to 899 that are multiples of 32, six bullets
+// (kind 1) for e = 0 to 0.25 in twentieths: the left at its heading
+// - 1.25 e, speed 0.15 + 0.125 e, the right at its heading + e, speed
+// 0.15 + 0.25 e (read to frame 700, where the body's own fans start).
+TEST(GSBoss02, EscortShipsVolleysIntactAndWrecked) {
+  Fight f;
+  ASSERT_TRUE(f.ToFirstAttack());
+  // A ship's bullets: those nearer it than the other ship (the body faces
+  // down the field, so its left ship stands on the screen's right).
+  const GSBoss02* leftShip = f.Part(K::kEscortLeft);
+  const GSBoss02* rightShip = f.Part(K::kEscortRight);
+  ASSERT_NE(leftShip, nullptr);
+  ASSERT_NE(rightShip, nullptr);
+  const auto split = [&](const std::vector<CENormalAttack*>& made, bool left) {
+    std::vector<CENormalAttack*> side;
+    for (CENormalAttack* b : made) {
+      const bool nearerLeft = std::fabs(b->GetX() - leftShip->GetX()) < std::fabs(b->GetX() - rightShip->GetX());
+      if (nearerLeft == left) side.push_back(b);
+    }
+    return side;
+  };
+  std::vector<int32_t> frames, wantFrames;
+  std::vector<int64_t> gameFrames;
+  std::vector<std::vector<float>> headings, wantHeadings, speeds;
+  while (f.body->workInt[K::kFrame] < 300) {
+    const harness::Snapshot<CENormalAttack> before;
+    f.Step();
+    const auto made = before.New(harness::OfKind{3});
+    if (made.empty()) continue;
+    frames.push_back(f.body->workInt[K::kFrame]);
+    gameFrames.push_back(f.game.Frame());
+    for (const bool left : {true, false}) {
+      headings.push_back(area2_test::HeadingsOf(split(made, left)));
+      speeds.push_back(area2_test::SpeedsOf(split(made, left)));
+    }
+  }
+  for (int32_t v = 66; v < 280; v += 3) {
+    wantFrames.push_back(v);
+    wantHeadings.push_back(area2_test::Sorted({0.9f, 0.95f, 1.0f, 1.05f}));
+    wantHeadings.push_back(area2_test::Sorted({0.95f, 1.0f, 1.05f, 1.1f}));
+  }
+  EXPECT_EQ(harness::FrameGaps(gameFrames), (std::set<int64_t>{3})) << "the frames between the intact ships' volleys";
+  EXPECT_EQ(frames, wantFrames) << "the intact ships' volleys: the body's frames";
+  EXPECT_EQ(headings.size(), wantHeadings.size()) << "two volleys (one a ship) on each of those frames";
+  if (headings.size() == wantHeadings.size()) {
+    for (size_t v = 0; v < headings.size(); ++v) {
+      EXPECT_TRUE(harness::FiguresNear(headings[v], wantHeadings[v]))
+          << (v % 2 == 0 ? "the left" : "the right") << " ship's shells' headings at frame " << frames[v / 2];
+      EXPECT_TRUE(harness::FiguresNear(speeds[v], {0.5f, 0.5f, 0.5f, 0.5f}))
+          << (v % 2 == 0 ? "the left" : "the right") << " ship's shells' speeds at frame " << frames[v / 2];
+    }
+  }
+  EXPECT_TRUE(area2_test::SoundWithEach(f.game, kSeEnemyBulletSmall, gameFrames.front(), gameFrames))
+      << "sound 39 with each of the intact ships' volleys";
+
+  for (int32_t kind : {K::kEscortLeft, K::kEscortRight}) f.Part(kind)->life = 0;
+  frames.clear();
+  std::vector<std::vector<float>> turns;
+  speeds.clear();
+  while (f.body->workInt[K::kFrame] < 700) {
+    const harness::Snapshot<CENormalAttack> before;
+    f.Step();
+    const auto made = before.New(harness::OfKind{1});
+    if (made.empty()) continue;
+    frames.push_back(f.body->workInt[K::kFrame]);
+    for (const bool left : {true, false}) {
+      const auto fan = split(made, left);
+      const std::vector<float> h = area2_test::HeadingsOf(fan);
+      // From its own heading: the left fan's last heading, the right's first.
+      turns.push_back(h.empty() ? h : area2_test::TurnsFrom(fan, left ? h.back() : h.front()));
+      speeds.push_back(area2_test::SpeedsOf(fan));
+    }
+  }
+  EXPECT_EQ(frames, (std::vector<int32_t>{480, 512, 544, 576, 608, 640, 672}))
+      << "the wrecked ships' fans: the body's frames";
+  ASSERT_EQ(turns.size(), 2 * frames.size());
+  const std::vector<float> leftTurns = area2_test::Sorted({0.0f, -0.0625f, -0.125f, -0.1875f, -0.25f, -0.3125f});
+  const std::vector<float> rightTurns = area2_test::Sorted({0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f});
+  const std::vector<float> leftSpeeds = area2_test::Sorted({0.15f, 0.15625f, 0.1625f, 0.16875f, 0.175f, 0.18125f});
+  const std::vector<float> rightSpeeds = area2_test::Sorted({0.15f, 0.1625f, 0.175f, 0.1875f, 0.2f, 0.2125f});
+  for (size_t v = 0; v < turns.size(); ++v) {
+    const bool left = v % 2 == 0;
+    EXPECT_TRUE(harness::FiguresNear(turns[v], left ? leftTurns : rightTurns))
+        << (left ? "the left" : "the right") << " wreck's fan: headings from the ship's, at frame " << frames[v / 2];
+    EXPECT_TRUE(harness::FiguresNear(speeds[v], left ? leftSpeeds : rightSpeeds))
+        << (left ? "the left" : "the right") << " wreck's fan: speeds, at frame " << frames[v / 2];
   }
 }
 
