@@ -719,6 +719,43 @@ TEST(Area2Serpent, TheBodiesSideVolleysByDifficulty) {
   }
 }
 
+// The core bottom opens its covers at frame 60 of the serpent's step of the
+// stage and stops the map; the serpent comes out 60 frames later; 360
+// frames after the opening the core bottom waits for the stage to reach
+// sub-state 7, and then closes for good (which starts the serpent's end).
+TEST(Area2Serpent, TheCoreBottomOpensAtFrame60OfItsStepAndLetsTheSerpentOut60FramesLater) {
+  Fortress f;
+  auto* core = new B(f.stage, B::kCoreBottom, 0.0f, -3.0f, 0.0f);
+  f.stage->SubState() = CBGArea002::kSerpentRelease;
+  f.stage->Counter() = 59;
+  const auto scroll = gMapScrollEnabled;
+  gMapScrollEnabled = 1;
+  f.Step();
+  EXPECT_EQ(core->workInt[B::kState], 0) << "not at frame 59";
+  f.stage->Counter() = 60;
+  f.Step();
+  ASSERT_EQ(core->workInt[B::kState], 1) << "open at frame 60";
+  EXPECT_EQ(core->workInt[B::kIndex], 1) << "its covers open";
+  EXPECT_EQ(gMapScrollEnabled, 0) << "the map stops";
+  const int64_t opened = f.game.Frame();
+  f.stage->Counter() = 61;
+  int64_t out = -1, waits = -1;
+  while (f.game.Frame() < opened + 400 && (out < 0 || waits < 0)) {
+    f.Step();
+    if (out < 0 && CountObjects<S>(S::kController) > 0) out = f.game.Frame();
+    if (waits < 0 && core->workInt[B::kState] == 2) waits = f.game.Frame();
+  }
+  EXPECT_EQ(out - opened, 60) << "the serpent, frames after the opening";
+  EXPECT_EQ(waits - opened, 360) << "the core bottom's wait, frames after the opening";
+  f.stage->SubState() = CBGArea002::kBottomRing;
+  f.Step(3);
+  EXPECT_EQ(core->workInt[B::kState], 2) << "open while the stage is below sub-state 7";
+  f.stage->SubState() = CBGArea002::kBottomRing + 1;
+  f.Step();
+  EXPECT_EQ(core->workInt[B::kState], 3) << "closed for good at sub-state 7";
+  gMapScrollEnabled = scroll;
+}
+
 TEST(Area2Serpent, TheChainHolds121SegmentsAnd19BodiesAndCrumblesFromTheTail) {
   Fortress f;
   auto* core = new B(f.stage, B::kCoreBottom, 0.0f, -3.0f, 0.0f);
