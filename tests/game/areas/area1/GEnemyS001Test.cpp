@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
 #include "game/areas/area1/enemies/GEnemyS001.h"
 #include "game/areas/common/enemies/GEnemyP001.h"
@@ -16,7 +17,9 @@
 #include "game/objects/ObjectLink.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
+#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area1_test {
@@ -97,40 +100,80 @@ TEST(GEnemyS001, SideEntrantsTakeTheirEntryFromTheColumn) {
   }
 }
 
-// Every armed variant alone over one life on each difficulty: its volleys
-// (one sound each) and its bullets. Only the side entrants fire more
-// volleys on harder difficulties; the others add bullets on hard.
+// Every armed variant alone over one life on each difficulty: the frames of
+// its volleys by the counter its routine tests, each volley's bullets in
+// the order fired (kind, turn from the line it is fired along, speed) and
+// the bullet sound with each. Only the side entrants fire more volleys on
+// harder difficulties; the others add bullets on hard.
 TEST(GEnemyS001, VolleysByDifficulty) {
-  struct Case {
-    int32_t variant;
-    int32_t column;
-    int volleys[3];  // easy, normal, hard
-    int bullets[3];
+  // The line a volley's turns are read from.
+  enum Line {
+    kFixed,     // the headings as written: 0
+    kAim,       // the bearing from the craft to the ship
+    kDiveLine,  // the diver's: 10 (h - 1) + h at counter 20, 10 (h - 1) at 40, h its heading
   };
-  constexpr Case kCases[] = {
-      {1, 15, {1, 1, 2}, {3, 3, 6}},                                   // a spread, and on hard one up the field
-      {2, 15, {0, 0, 0}, {0, 0, 0}},                                   // the weaver never fires
-      {3, 12, {2, 2, 2}, {2, 2, 2}},                                   // two aimed shots
-      {5, 13, {1, 2, 3}, {3, 6, 9}},                                   // a fan of three per volley
-      {6, 13, {1, 2, 3}, {3, 6, 9}},   {7, 15, {0, 0, 1}, {0, 0, 2}},  // only on hard, a pair
-      {9, 15, {3, 3, 3}, {3, 3, 12}},   // close to the ship: three, four bullets each on hard
-      {11, 15, {3, 3, 3}, {8, 8, 12}},  // two pairs and a wider volley
-      {12, 15, {2, 2, 2}, {4, 4, 8}},  {13, 15, {2, 2, 2}, {4, 4, 8}},
+  using Volley = volleys::Written;  // (kind, turn, speed)
+  struct Row {
+    const char* what;
+    int32_t variant, column;
+    int32_t state;       // the state its volleys come in
+    int32_t countFirst;  // 1: the counter advances before the routine tests it
+    Line line;
+    std::vector<int64_t> frames[3];  // easy, normal, hard: the counter values
+    std::vector<Volley> volleys[3];
   };
-  for (const Case& c : kCases) {
-    for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-      SCOPED_TRACE("variant " + std::to_string(c.variant) + " difficulty " + std::to_string(difficulty));
+  const Volley spread = {{0, 0.0f, 0.12f}, {0, 0.0f, 0.125f}, {0, 0.0f, 0.13f}};
+  const Volley fan = {{1, 1.3f, 0.125f}, {1, 1.0f, 0.125f}, {1, 0.7f, 0.125f}};
+  const Volley pair = {{0, 0.0f, 0.125f}, {0, 0.0f, 0.1875f}};
+  const auto dive = [](float turn, float speed, bool hard) {
+    Volley v = {{0, turn, speed}};
+    if (hard) v.insert(v.end(), {{0, 0.0f, 0.1825f}, {0, -0.03125f, 0.12f}, {0, 0.03125f, 0.12f}});
+    return v;
+  };
+  const Volley twin = {{0, 0.0f, 0.12f}, {0, 0.0f, 0.125f}};
+  Volley twinHard = twin;
+  twinHard.insert(twinHard.end(), {{0, -0.0625f, 0.1825f}, {0, 0.0625f, 0.1825f}});
+  const Volley wide = {{0, 0.0f, 0.12f}, {0, 0.0f, 0.125f}, {0, 0.15f, 0.12f}, {0, -0.15f, 0.12f}};
+  const std::vector<Volley> diving = {dive(0.0f, 0.12f, false), dive(0.05f, 0.125f, false), dive(-0.05f, 0.13f, false)};
+  const std::vector<Volley> divingHard = {dive(0.0f, 0.12f, true), dive(0.05f, 0.125f, true),
+                                          dive(-0.05f, 0.13f, true)};
+  const Volley aimed = {{0, 0.0f, 0.2f}};
+  // clang-format off
+  const Row rows[] = {
+      {"diver",             1, 15, 2, 0, kDiveLine, {{20}, {20}, {20, 40}}, {{spread}, {spread}, {spread, spread}}},
+      {"weaver",            2, 15, 1, 0, kFixed,    {{}, {}, {}}, {{}, {}, {}}},
+      {"riser",             3, 12, 2, 1, kAim,      {{80, 88}, {80, 88}, {80, 88}}, {{aimed, aimed}, {aimed, aimed}, {aimed, aimed}}},
+      {"left side entrant", 5, 13, 1, 1, kFixed,    {{40}, {40, 80}, {40, 80, 120}}, {{fan}, {fan, fan}, {fan, fan, fan}}},
+      {"right side entrant", 6, 13, 1, 1, kFixed,   {{40}, {40, 80}, {40, 80, 120}}, {{fan}, {fan, fan}, {fan, fan, fan}}},
+      {"interceptor",       7, 15, 1, 1, kAim,      {{}, {}, {38}}, {{}, {}, {pair}}},
+      {"diving interceptor", 9, 15, 2, 0, kAim,     {{60, 65, 70}, {60, 65, 70}, {60, 65, 70}}, {diving, diving, divingHard}},
+      {"red gunship",       11, 15, 1, 1, kAim,     {{60, 78, 86}, {60, 78, 86}, {60, 78, 86}},
+                                                    {{twin, twin, wide}, {twin, twin, wide}, {twinHard, twinHard, wide}}},
+      {"gunship at z 4",    12, 15, 1, 1, kAim,     {{60, 78}, {60, 78}, {60, 78}}, {{twin, twin}, {twin, twin}, {twinHard, twinHard}}},
+      {"gunship at z 6",    13, 15, 1, 1, kAim,     {{60, 78}, {60, 78}, {60, 78}}, {{twin, twin}, {twin, twin}, {twinHard, twinHard}}},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
+    for (int32_t difficulty : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(r.what) + " (variant " + std::to_string(r.variant) + "), " +
+                   volleys::Difficulty(difficulty));
       GameHarness game({.difficulty = difficulty});
-      harness::ShipInPlay(0.0f, -6.0f, 100000);
-      new GEnemyS001(c.variant, c.column);
-      int bullets = 0;
+      const CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -6.0f, 100000);
+      auto* craft = new GEnemyS001(r.variant, r.column);
+      volleys::Log<> log;
       for (int frame = 0; frame < 600; ++frame) {
-        game.Step();
-        // A bullet made this frame has made its first move.
-        for (const CENormalAttack* b : harness::FindObjects<CENormalAttack>()) bullets += b->workInt[0] == 1 ? 1 : 0;
+        const int32_t state = craft->workInt[GEnemyS001::kState];
+        const int64_t count = craft->workInt[GEnemyS001::kCounter] + r.countFirst;
+        if (r.line == kAim) log.AlongLine(zet::GetDirectionAngle(craft->GetPosition(), ship->GetPosition()));
+        log.Step(game, state == r.state ? count : -1);
+        if (r.line == kDiveLine) {
+          const float h = craft->workFloat[GEnemyS001::kHeading];
+          log.LastAlongLine(10.0f * (h - 1.0f) + (count == 20 ? h : 0.0f));
+        }
       }
-      EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), c.volleys[difficulty]);
-      EXPECT_EQ(bullets, c.bullets[difficulty]);
+      EXPECT_EQ(log.Frames(), r.frames[difficulty]) << "its volleys' counter values";
+      EXPECT_TRUE(volleys::ShotsAre(log, r.volleys[difficulty])) << "its bullets, from the line they are fired along";
+      EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the bullet sound, once with each volley";
     }
   }
 }
@@ -151,17 +194,20 @@ TEST(GEnemyS001, LauncherLaunchesSevenTimesAndLeavesAt240) {
   GameHarness game;
   auto* launcher = new GEnemyS001(14, 15);
   const ObjectRef<> alive(launcher);
-  // By reference: a craft gone frees its place for a later one.
-  std::vector<ObjectRef<>> launched;
+  // The launcher's counter on the frames a craft goes up.
+  std::vector<int32_t> launches;
   while (alive.Live() && game.Frame() < 300) {
+    const harness::Snapshot<GEnemyP001> before;
     game.Step();
-    for (GEnemyP001* craft : harness::FindObjects<GEnemyP001>(kCraftFlyBy)) {
-      const auto same = [craft](const ObjectRef<>& r) { return r.Get() == craft; };
-      if (std::none_of(launched.begin(), launched.end(), same)) launched.emplace_back(craft);
+    const size_t made = before.New(harness::OfKind{kCraftFlyBy}).size();
+    if (made > 0) {
+      EXPECT_EQ(made, 1u) << "one craft at a time";
+      launches.push_back(launcher->workInt[GEnemyS001::kCounter]);
     }
   }
   EXPECT_EQ(game.Frame(), 241) << "made before the first frame, its counter reaches 240 on the 241st";
-  EXPECT_EQ(launched.size(), 7u);
+  EXPECT_EQ(launches, (std::vector<int32_t>{24, 48, 72, 96, 120, 144, 168}))
+      << "its counter's values the craft go up on: every 24th below 180";
   game.Step(250 - game.Frame());
   LcgRandom expected(without);
   for (int i = 0; i < 14; ++i) expected.Next();
