@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "game/areas/common/enemies/CarriedCraft.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/combat/EnemyDamageObject.h"
@@ -30,6 +32,7 @@
 #include "game/scenery/EnemyLight.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
 namespace {
@@ -147,7 +150,7 @@ TEST(GEnemyM001, EveryKindIsMadeWithItsFigures) {
   for (int difficulty : {kEasy, kNormal, kHard}) {
     GameHarness game({.difficulty = difficulty});
     for (const Figures& f : kFigures) {
-      SCOPED_TRACE("kind " + std::to_string(f.kind) + ", difficulty " + std::to_string(difficulty));
+      SCOPED_TRACE("kind " + std::to_string(f.kind) + ", " + volleys::Difficulty(difficulty));
       auto* e = new GEnemyM001(f.kind, 10, nullptr);
       EXPECT_EQ(ModelSlot(*e), f.model);
       EXPECT_EQ(e->life, f.life);
@@ -187,7 +190,7 @@ TEST(GEnemyM001, PartsHangOnTheirBodyAndTakeNoLifeOfTheirOwn) {
   const std::map<int32_t, size_t> boxes = {{5, 2}, {6, 1}, {7, 2}, {8, 1}, {10, 2}};
   const std::map<int32_t, int32_t> models = {{5, 207}, {6, 208}, {7, 209}, {8, 210}, {10, 211}};
   for (const auto& [kind, count] : boxes) {
-    SCOPED_TRACE(kind);
+    SCOPED_TRACE("kind " + std::to_string(kind));
     const std::vector<GEnemyM001*> parts = FindObjects<GEnemyM001>(kind);
     ASSERT_EQ(parts.size(), 1u);
     GEnemyM001* part = parts.front();
@@ -312,7 +315,8 @@ TEST(GEnemyM001, ArmouredPlatformIsShotDownTwice) {
 }
 
 // Levelled off, it fires three laser volleys straight down (two emitters
-// each) and 27 pairs of spiralling bullets, then waits.
+// each) with the laser sound, and 27 pairs of bullets on every third frame
+// between 20 and 100, spiralling out 0.1 a pair, then waits.
 TEST(GEnemyM001, ArmouredPlatformVolleysAfterLevellingOff) {
   GameHarness game;
   harness::ShipInPlay(8.0f, -6.0f, 1000000);
@@ -323,28 +327,31 @@ TEST(GEnemyM001, ArmouredPlatformVolleysAfterLevellingOff) {
   while (platform->workInt[M::kPhase] != 3 && frames++ < 600) game.Step(1);
   ASSERT_EQ(platform->workInt[M::kPhase], 3);
   EXPECT_GE(frames, 17) << "it rolled back first";
-  const int machineBefore = game.SoundCount(kSeMachine1);
-  std::vector<int> laserFrames;
-  int pairs = 0;
-  NewLasers newLasers;
-  newLasers.Count();
-  for (int frame = 1; frame <= 200; ++frame) {
-    game.Step(1);
-    const int lasers = newLasers.Count();
-    if (lasers > 0) {
-      EXPECT_EQ(lasers, 2);
-      laserFrames.push_back(frame);
-    }
-    const int bullets = FiredThisFrame(1);
-    EXPECT_EQ(bullets % 2, 0);
-    pairs += bullets / 2;
-  }
   // Its frame counter starts at 0 in the frame after the one that levelled
-  // it: the volleys of its frames 40, 70 and 100.
-  EXPECT_EQ(laserFrames, (std::vector<int>{41, 71, 101}));
-  EXPECT_EQ(pairs, 27);
-  EXPECT_EQ(game.SoundCount(kSeMachine1) - machineBefore, 1);
-  for (const CENormalLaser001* l : FindObjects<CENormalLaser001>()) EXPECT_EQ(l->workFloat[0], 1.0f);
+  // it, and counts on after its volleys: the frames below are its counter's.
+  volleys::Log<CENormalLaser001> lasers;
+  volleys::Log<> pairs;
+  const int64_t counterZero = game.Frame() + 1;
+  for (int32_t frame = 0; frame < 200; ++frame) {
+    lasers.StepWith([&] { pairs.Step(game, frame); }, game, frame);
+  }
+  EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{40, 70, 100})) << "its laser volleys";
+  const volleys::Written down = {{kLaserStraight, 1.0f, 0.3f}, {kLaserStraight, 1.0f, 0.3f}};
+  EXPECT_TRUE(volleys::ShotsAre(lasers, {down, down, down})) << "two lasers straight down at 0.3";
+  EXPECT_TRUE(lasers.SoundedWithEach(game, kSeEnemyLaser1)) << "the laser sound with each volley";
+  std::vector<int64_t> pairFrames;
+  std::vector<volleys::Written> spiral;
+  for (int32_t f = 21; f < 100; f += 3) {
+    pairFrames.push_back(f);
+    const float out = 0.1f * static_cast<float>(spiral.size());
+    spiral.push_back({{1, 1.0f + out, 0.15f}, {1, 1.0f - out, 0.15f}});
+  }
+  EXPECT_EQ(pairs.Frames(), pairFrames) << "its pairs, on every third frame between 20 and 100";
+  EXPECT_TRUE(volleys::ShotsAre(pairs, spiral, 1e-4f)) << "the pairs spiral out from straight down";
+  std::vector<int64_t> machine;
+  for (const harness::SoundRecord& sound : game.Sounds())
+    if (sound.slot == kSeMachine1) machine.push_back(sound.frame - counterZero);
+  EXPECT_EQ(machine, (std::vector<int64_t>{12})) << "the machine sound, once, at its counter's 12";
 }
 
 // ---- The carrier ----
@@ -427,38 +434,156 @@ TEST(GEnemyM001, CarrierLeavesAfterHanging) {
   EXPECT_FALSE(alive.Live()) << "gone off the top";
 }
 
-// ---- The sweeping gunship's volleys ----
+// ---- Fire by difficulty: the frames, the bullets, the sounds ----
 
-// Twelve needles every 32 frames of its sweep except on frame 128 of each
-// 160, which gives the fan of fifteen; two more bullets a volley on HARD.
-TEST(GEnemyM001, SweepingGunshipVolleySchedule) {
-  for (int difficulty : {kNormal, kHard}) {
-    SCOPED_TRACE(difficulty);
-    GameHarness game({.difficulty = difficulty});
+// A volley's place in a script: its phase and the frame of the phase the
+// script tests (its counter after this frame's advance), as phase * 1000 +
+// frame: 4030 is frame 30 of phase 4.
+constexpr int64_t At(int32_t phase, int32_t frame) { return 1000 * int64_t{phase} + frame; }
+int64_t NextFrameOf(const GEnemyM001& e) { return At(e.workInt[M::kPhase], e.workInt[M::kFrame] + 1); }
+
+float AimFrom(const CEnemyGlobal& e) { return zet::GetDirectionAngle(e.GetPosition(), gPlayer->GetPosition()); }
+
+using volleys::Written;
+
+// Kind 1's fan down the field at frame 30 of its level run (a second fan
+// of six, faster, on HARD), its two lasers at frame 30 of its charge, and
+// on HARD six heavy bullets as it leaves, past frame 120: the bullets'
+// sound with each fan, the laser sound with the lasers.
+TEST(GEnemyM001, LoopingGunshipFiresByDifficulty) {
+  const auto fan = [](int32_t kind, std::initializer_list<float> speeds) {
+    Written v;
+    for (float speed : speeds)
+      for (float h : {1.45f, 1.4f, 1.35f, 0.65f, 0.6f, 0.55f}) v.push_back({kind, h, speed});
+    return v;
+  };
+  struct Row {
+    int32_t difficulty;
+    std::vector<int64_t> fans;
+    std::vector<Written> fanned;
+  };
+  const Row rows[] = {
+      {kEasy, {At(4, 30)}, {fan(1, {0.08f})}},
+      {kNormal, {At(4, 30)}, {fan(1, {0.08f})}},
+      {kHard, {At(4, 30), At(5, 121)}, {fan(1, {0.08f, 0.1425f}), fan(5, {0.1f})}},
+  };
+  const Written pair = {{kLaserStraight, 1.0f, 0.2f}, {kLaserStraight, 1.0f, 0.2f}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(volleys::Difficulty(r.difficulty));
+    GameHarness game({.difficulty = r.difficulty});
+    harness::ShipInPlay(3.0f, -7.0f, 1000000);
+    auto* e = new GEnemyM001(M::kGunshipLoop, 13, nullptr);
+    const ObjectRef<> alive(e);
+    volleys::Log<> bullets;
+    volleys::Log<CENormalLaser001> lasers;
+    while (alive.Live() && game.Frame() < 1200) {
+      const int64_t at = NextFrameOf(*e);
+      lasers.StepWith([&] { bullets.Step(game, at); }, game, at);
+    }
+    EXPECT_EQ(bullets.Frames(), r.fans) << "its fans' frames";
+    EXPECT_TRUE(volleys::ShotsAre(bullets, r.fanned)) << "its fans";
+    EXPECT_TRUE(bullets.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the bullet sound with each fan";
+    EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{At(5, 30)})) << "its lasers' frame";
+    EXPECT_TRUE(volleys::ShotsAre(lasers, {pair})) << "its lasers (mode, heading, speed)";
+    EXPECT_TRUE(lasers.SoundedWithEach(game, kSeEnemyLaser1)) << "the laser sound with its lasers";
+  }
+}
+
+// Kind 4 fires its lasers at frames 80 and 110 of its approach along its
+// heading, from its two emitters (three on HARD); turned over and leaving,
+// it fans three at the ship at frames 10 and 16, and three more, faster,
+// on HARD.
+TEST(GEnemyM001, ArmedPlatformFiresByDifficulty) {
+  const auto fan = [](std::initializer_list<float> speeds) {
+    Written v;
+    for (float speed : speeds)
+      for (float turn : {0.0f, 0.2f, -0.2f}) v.push_back({1, turn, speed});
+    return v;
+  };
+  struct Row {
+    int32_t difficulty;
+    size_t emitters;
+    Written fan;
+  };
+  const Row rows[] = {{kEasy, 2, fan({0.075f})}, {kNormal, 2, fan({0.075f})}, {kHard, 3, fan({0.075f, 0.1375f})}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(volleys::Difficulty(r.difficulty));
+    GameHarness game({.difficulty = r.difficulty});
+    harness::ShipInPlay(3.0f, -7.0f, 1000000);
+    auto* e = new GEnemyM001(M::kArmedPlatform, 13, nullptr);
+    const ObjectRef<> alive(e);
+    volleys::Log<> bullets;
+    volleys::Log<CENormalLaser001> lasers;
+    while (alive.Live() && game.Frame() < 1200) {
+      const int64_t at = NextFrameOf(*e);
+      bullets.AlongLine(AimFrom(*e));
+      // The lasers go along the heading it has on the frame they are fired.
+      lasers.StepWith([&] { bullets.Step(game, at); }, game, at);
+    }
+    EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{At(1, 80), At(1, 110)})) << "its laser volleys' frames";
+    std::vector<Written> laserVolleys;
+    for (const volleys::Volley& v : lasers.Volleys())
+      laserVolleys.emplace_back(r.emitters, volleys::Shot{kLaserStraight, v.shots.front().heading, 0.4f});
+    EXPECT_TRUE(volleys::ShotsAre(lasers, laserVolleys, 1e-6f)) << "its laser volleys, one laser an emitter";
+    EXPECT_TRUE(lasers.SoundedWithEach(game, kSeEnemyLaser1)) << "the laser sound with each laser volley";
+    EXPECT_EQ(bullets.Frames(), (std::vector<int64_t>{At(2, 10), At(2, 16)})) << "its fans' frames";
+    EXPECT_TRUE(volleys::ShotsAre(bullets, {r.fan, r.fan})) << "its fans, at the ship's bearing";
+    EXPECT_TRUE(bullets.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the bullet sound with each fan";
+  }
+}
+
+// Kind 19's sweep: twelve needles at the ship every 32 frames from its
+// two guns, but on frame 128 of each 160, which gives a fan of fifteen
+// from its middle without a sound; on HARD two spread bullets at the ship
+// open every volley of needles.
+TEST(GEnemyM001, SweepingGunshipFiresByDifficulty) {
+  Written needles;
+  for (int32_t n = 0; n < 3; ++n) {
+    const float out = static_cast<float>(n + 1) / 16.0f, slower = 0.02f * static_cast<float>(n);
+    needles.insert(needles.end(), {{11, -out, 0.18f - slower},
+                                   {11, out, 0.18f - slower},
+                                   {11, -1.0f / 32.0f - out, 0.16f - slower},
+                                   {11, 1.0f / 32.0f + out, 0.16f - slower}});
+  }
+  Written needlesHard = {{2, 0.0f, 0.18f}, {2, 0.0f, 0.185f}};
+  needlesHard.insert(needlesHard.end(), needles.begin(), needles.end());
+  Written fan;
+  for (int32_t k = 0; k < 7; ++k) fan.push_back({11, -0.1875f + static_cast<float>(k) / 16.0f, 0.16f});
+  for (int32_t k = 0; k < 5; ++k) fan.push_back({11, -0.125f + static_cast<float>(k) / 16.0f, 0.18f});
+  for (int32_t k = 0; k < 3; ++k) fan.push_back({11, -0.0625f + static_cast<float>(k) / 16.0f, 0.2f});
+  struct Row {
+    int32_t difficulty;
+    const Written& volley;
+  };
+  for (const Row& r : {Row{kEasy, needles}, Row{kNormal, needles}, Row{kHard, needlesHard}}) {
+    SCOPED_TRACE(volleys::Difficulty(r.difficulty));
+    GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 1000000);
     // From x -10: its guns stay inside the lines where bullets may be fired.
     auto* gunship = new GEnemyM001(M::kGunshipSweep, 5, nullptr);
-    while (gunship->workInt[M::kPhase] != 2) game.Step(1);
+    ASSERT_TRUE(harness::StepUntil(
+        game, [&] { return gunship->workInt[M::kPhase] == 2; }, 200));
     EXPECT_EQ(gunship->workInt[M::kSweepSide], 0);
-    std::map<int, int> needles, spread;
-    int frame = 0;
-    while (gunship->workInt[M::kPhase] == 2) {
-      game.Step(1);
-      ++frame;
-      if (const int n = FiredThisFrame(11)) needles[frame] = n;
-      if (const int n = FiredThisFrame(2)) spread[frame] = n;
+    volleys::Log<> log;
+    int64_t swept = 0;  // the sweep's last frame (the phase's counter is cleared as it ends)
+    while (gunship->workInt[M::kPhase] == 2 && game.Frame() < 2000) {
+      swept = gunship->workInt[M::kFrame] + 1;
+      log.AlongLine(AimFrom(*gunship));
+      log.Step(game, swept);
     }
-    EXPECT_GT(frame, 160);
+    EXPECT_GT(swept, 160);
     EXPECT_GT(gunship->GetX(), 9.0f) << "swept across";
-    std::map<int, int> expected;
-    for (int f = 32; f < frame; f += 32) expected[f] = f % 160 == 128 ? 15 : 12;
-    EXPECT_EQ(needles, expected);
-    std::map<int, int> expectedSpread;
-    if (difficulty == kHard) {
-      for (const auto& [f, n] : expected)
-        if (n == 12) expectedSpread[f] = 2;
+    std::vector<int64_t> frames;
+    std::vector<Written> want;
+    for (int64_t f = 32; f <= swept; f += 32) {
+      frames.push_back(f);
+      want.push_back(f % 160 == 128 ? fan : r.volley);
     }
-    EXPECT_EQ(spread, expectedSpread);
+    EXPECT_EQ(log.Frames(), frames) << "its volleys' frames of the sweep";
+    EXPECT_TRUE(volleys::ShotsAre(log, want)) << "its volleys, from the ship's bearing";
+    EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyBulletSmall, [](const volleys::Volley& v) {
+      return v.frame % 160 != 128;
+    })) << "the bullet sound with each volley of needles, none with the fan";
   }
 }
 
@@ -508,7 +633,7 @@ TEST(GEnemyM001, ArmEndStopSoundsOncePerStop) {
 
 TEST(GEnemyM001, DronePodsBurstAndTheLoadedOneLetsFiveDronesLoose) {
   for (int32_t kind : {M::kDronePodLoaded, M::kDronePod}) {
-    SCOPED_TRACE(kind);
+    SCOPED_TRACE("kind " + std::to_string(kind));
     RecordingCraft craft;
     GameHarness game;
     auto* pod = new GEnemyM001(kind, 15, nullptr);
@@ -560,7 +685,7 @@ const FireCase kFireCases[] = {
 
 TEST(GEnemyM001, GunshipsAndPlatformFireByDifficulty) {
   for (const FireCase& c : kFireCases) {
-    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", difficulty " + std::to_string(c.difficulty) + ", bullet kind " +
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + volleys::Difficulty(c.difficulty) + ", bullet kind " +
                  std::to_string(c.bulletKind));
     GameHarness game({.difficulty = c.difficulty});
     harness::ShipInPlay(3.0f, -7.0f, 1000000);
