@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/sound/Music.h"
 #include "game/areas/area1/boss/GSBoss01.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
@@ -30,6 +31,7 @@
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -428,54 +430,85 @@ TEST(GSBoss01, ArmsForcedDownAtTheThirdCycleLeaveTheirBlocksAsWrecks) {
   EXPECT_EQ(CountObjects<B>(B::kBlockRight), 0u);
 }
 
-// Whatever the difficulty, the first cycle of the first phase fires its fans
-// on the counters of the rule (every 32, 16 or 8 frames in the first 80 of
-// every 128 before 320), twin shots but on easy, and 1, 2 or 3 lasers for
-// each of an arm's six bursts.
+// The first phase's first cycle by difficulty, by the body's counter: its
+// fans of five at the ship every 32, 16 or 8 frames in the first 80 of
+// every 128 before 320, each 0.01 faster than the last up to the fifth;
+// its twin shots from under its nose (none on easy) in three bursts of
+// five pairs on even counters past 420, the shot count cleared at 420, 480
+// and 560 before that frame's shot, so the last two bursts open on their
+// clearing frame; and each arm's six laser bursts of one, two or three shots
+// (the burst's frame, then 10 frames on, then 5 on on hard). The bullet
+// sound with every volley of bullets (the arms' spirals too), the laser
+// sound with every laser shot, centred for the last two bursts.
 TEST(GSBoss01, FirstPhaseFireByDifficulty) {
   struct Case {
     int difficulty;
-    std::vector<int32_t> fans;  // counters
-    size_t twinShots;
-    size_t lasers;
+    std::vector<int64_t> fans;  // counters
+    bool twins;
+    std::vector<int64_t> laserShots;  // a burst's shots, frames after its first
   };
-  std::vector<int32_t> hardFans;
-  for (int32_t c = 8; c < 320; c += 8)
+  std::vector<int64_t> hardFans;
+  for (int64_t c = 8; c < 320; c += 8)
     if (c % 128 < 80) hardFans.push_back(c);
   const Case cases[] = {
-      {kEasy, {32, 64, 128, 160, 192, 256, 288}, 0, 2 * 6 * 1},
-      {kNormal, {16, 32, 48, 64, 128, 144, 160, 176, 192, 256, 272, 288, 304}, 30, 2 * 6 * 2},
-      {kHard, hardFans, 30, 2 * 6 * 3},
+      {kEasy, {32, 64, 128, 160, 192, 256, 288}, false, {0}},
+      {kNormal, {16, 32, 48, 64, 128, 144, 160, 176, 192, 256, 272, 288, 304}, true, {0, 10}},
+      {kHard, hardFans, true, {0, 5, 10}},
   };
+  const std::vector<int64_t> bursts = {20, 60, 100, 180, 220, 260};
   for (const Case& k : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(k.difficulty));
+    SCOPED_TRACE(volleys::Difficulty(k.difficulty));
     BossFight fight(k.difficulty);
     ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
     B* body = Body();
-    std::vector<int32_t> fans;
-    size_t twins = 0, lasers = 0;
+    volleys::Log<> bullets;
+    volleys::Log<CENormalLaser001> lasers;
     for (int32_t frame = 0; frame < 700; ++frame) {
-      fight.Step();
-      const int32_t c = body->workInt[B::kCounter] - 1;
-      size_t fan = 0;
-      for (const CENormalAttack* b : FindObjects<CENormalAttack>()) {
-        if (b->workInt[0] != 1) continue;
-        fan += b->kind == 11 ? 1 : 0;
-        twins += b->kind == 3 ? 1 : 0;
-      }
-      if (fan > 0) {
-        EXPECT_EQ(fan, 5u) << "counter " << c;
-        fans.push_back(c);
-      }
-      for (const CENormalLaser001* l : FindObjects<CENormalLaser001>()) {
-        if (l->workInt[0] != 1) continue;
-        EXPECT_EQ(l->mode, kLaserSpeedDip);
-        ++lasers;
+      const int64_t c = body->workInt[B::kCounter];
+      bullets.AlongLine(zet::GetDirectionAngle(body->GetPosition(), gPlayer->GetPosition()));
+      // The arms read the counter after the body's advance.
+      lasers.StepWith([&] { bullets.StepWith([&] { fight.Step(); }, fight.Game(), c); }, fight.Game(), c + 1);
+    }
+    const volleys::Log<> fans = bullets.OfKind(11), twins = bullets.OfKind(3);
+    EXPECT_EQ(fans.Frames(), k.fans) << "the fans' counters";
+    std::vector<volleys::Written> fanned;
+    for (size_t i = 0; i < fans.Volleys().size(); ++i) {
+      const float speed = 0.12f + 0.01f * static_cast<float>(i % 5);
+      fanned.push_back({});
+      for (float turn : {-0.25f, -0.125f, 0.0f, 0.125f, 0.25f}) fanned.back().push_back({11, turn, speed});
+    }
+    EXPECT_TRUE(volleys::ShotsAre(fans, fanned)) << "the fans, at the ship's bearing";
+    std::vector<int64_t> twinFrames;
+    std::vector<volleys::Written> paired;
+    if (k.twins) {
+      for (int64_t from : {422, 480, 560}) {
+        for (int32_t n = 0; n < 5; ++n) {
+          twinFrames.push_back(from + 2 * n);
+          const float speed = 0.04f + 0.018f * static_cast<float>(n + 1);
+          paired.push_back({{3, 0.0f, speed}, {3, 0.0f, speed}});
+        }
       }
     }
-    EXPECT_EQ(fans, k.fans);
-    EXPECT_EQ(twins, k.twinShots);
-    EXPECT_EQ(lasers, k.lasers);
+    EXPECT_EQ(twins.Frames(), twinFrames) << "the twin shots' counters";
+    EXPECT_TRUE(volleys::ShotsAre(twins, paired)) << "the twin shots, at the ship's bearing";
+    EXPECT_TRUE(bullets.SoundedWithEach(fight.Game(), kSeEnemyBulletSmall)) << "the bullet sound with each volley";
+
+    std::vector<int64_t> laserFrames;
+    for (int64_t f : bursts)
+      for (int64_t shot : k.laserShots) laserFrames.push_back(f + shot);
+    std::sort(laserFrames.begin(), laserFrames.end());
+    EXPECT_EQ(lasers.Frames(), laserFrames) << "the arms' laser shots, by the counter they read";
+    const volleys::Written pair = {{kLaserSpeedDip, 1.0f, 0.3f}, {kLaserSpeedDip, 1.0f, 0.3f}};
+    EXPECT_TRUE(volleys::ShotsAre(lasers, std::vector(laserFrames.size(), pair))) << "one laser an arm a shot";
+    EXPECT_TRUE(lasers.SoundedWithEach(fight.Game(), kSeEnemyLaser1)) << "the laser sound with each shot";
+    for (const volleys::Volley& v : lasers.Volleys()) {
+      if (v.frame < 220) continue;
+      for (const harness::SoundRecord& sound : fight.Game().Sounds()) {
+        if (sound.frame == v.gameFrame && sound.slot == kSeEnemyLaser1) {
+          EXPECT_EQ(sound.pan, 0) << "the shot at " << v.frame << " sounds centred";
+        }
+      }
+    }
   }
 }
 
