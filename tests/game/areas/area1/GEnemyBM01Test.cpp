@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "game/areas/area1/midboss/GEnemyBM01.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyDamageObject.h"
@@ -26,6 +27,7 @@
 #include "game/screen/EnemyLifeGauge.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -261,8 +263,13 @@ TEST(GEnemyBM01, RetreatAfterTwoCyclesOpensNothing) {
   EXPECT_EQ(CountObjects<CEnemyItem>(), 0u);
 }
 
-// The first cycle's missiles (kind 2, or 0 on hard), its spreads (the second
-// bullet of each pair shootable on easy) and the pods' sixteen fireballs.
+// The first cycle of its second stage by difficulty, by its counter: ten
+// missiles at 2, 22 and 42 (kind 2, or 0 on hard) at 0.175, fanning 0.075
+// apart from straight down on either side, with the missile sound; four
+// spreads at 50, 60, 70 and 80 of pairs either side of the ship's bearing,
+// each faster and turned further out than the last, the second bullet of
+// each pair shootable on easy, with the large bullet sound; and the pods'
+// sixteen fireballs, left and right by turns, each with the laser sound.
 TEST(GEnemyBM01, FireByDifficulty) {
   struct Case {
     int difficulty;
@@ -271,32 +278,62 @@ TEST(GEnemyBM01, FireByDifficulty) {
   };
   for (const Case& k :
        {Case{kEasy, kMissileStraight, 11}, Case{kNormal, kMissileStraight, 1}, Case{kHard, kMissileHoming, 1}}) {
-    SCOPED_TRACE("difficulty " + std::to_string(k.difficulty));
+    SCOPED_TRACE(volleys::Difficulty(k.difficulty));
     MidBoss mid(k.difficulty);
-    mid.StepTo(kFightFrame + 1 + 2);
-    EXPECT_EQ(CountObjects<CEneyMissile>(k.missileKind), 10u);
-    mid.StepTo(kFightFrame + 1 + 50);
-    size_t first = 0, second = 0;
-    for (const CENormalAttack* b : FindObjects<CENormalAttack>()) {
-      first += b->kind == 1 ? 1 : 0;
-      second += b->kind == k.secondBulletKind ? 1 : 0;
-    }
-    if (k.secondBulletKind == 1) {
-      EXPECT_EQ(first, 16u);
-    } else {
-      EXPECT_EQ(first, 8u);
-      EXPECT_EQ(second, 8u);
-    }
-    std::vector<ObjectRef<>> fireballs;
-    for (int64_t f = 0; f < 480; ++f) {
-      mid.Step();
-      for (CESpecialAttack* s : FindObjects<CESpecialAttack>(kSpecialFireball)) {
-        const bool seen =
-            std::any_of(fireballs.begin(), fireballs.end(), [s](const ObjectRef<>& r) { return r.Get() == s; });
-        if (!seen) fireballs.emplace_back(s);
+    BM* body = nullptr;
+    ASSERT_TRUE(harness::StepUntilWith([&] { mid.Step(); },
+                                       [&] {
+                                         body = Find(BM::kBodyFighting);
+                                         return body != nullptr && body->workInt[BM::kState] == BM::kFighting;
+                                       },
+                                       400));
+    ASSERT_EQ(body->workInt[BM::kCounter], 0);
+    volleys::Log<CEneyMissile> missiles;
+    volleys::Log<> bullets;
+    volleys::Log<CESpecialAttack> fireballs;
+    std::vector<int64_t> left, right;
+    for (int32_t frame = 0; frame <= 480; ++frame) {
+      const int64_t c = body->workInt[BM::kCounter];
+      bullets.AlongLine(zet::GetDirectionAngle(body->GetPosition(), gPlayer->GetPosition()));
+      const size_t fired = fireballs.Volleys().size();
+      fireballs.StepWith(
+          [&] { missiles.StepWith([&] { bullets.StepWith([&] { mid.Step(); }, mid.Game(), c); }, mid.Game(), c); },
+          mid.Game(), c, harness::OfKind{kSpecialFireball});
+      if (fireballs.Volleys().size() > fired) {
+        EXPECT_EQ(fireballs.Volleys().back().shots.size(), 1u) << "one pod at a time, at " << c;
+        (fireballs.Volleys().back().shots.front().x < body->GetX() ? left : right).push_back(c);
       }
     }
-    EXPECT_EQ(fireballs.size(), 16u);
+    EXPECT_EQ(missiles.Frames(), (std::vector<int64_t>{2, 22, 42})) << "the missile salvos' counters";
+    volleys::Written salvo;
+    for (int32_t i = 0; i < 5; ++i) {
+      const float out = 0.075f * static_cast<float>(i);
+      salvo.push_back({k.missileKind, 1.0f + out, 0.175f});
+      salvo.push_back({k.missileKind, 1.0f - out, 0.175f});
+    }
+    EXPECT_TRUE(volleys::ShotsAre(missiles, {salvo, salvo, salvo})) << "the salvos' missiles";
+    EXPECT_TRUE(missiles.SoundedWithEach(mid.Game(), kSeMissile)) << "the missile sound with each salvo";
+
+    EXPECT_EQ(bullets.Frames(), (std::vector<int64_t>{50, 60, 70, 80})) << "the spreads' counters";
+    std::vector<volleys::Written> spreads;
+    for (int32_t n = 0; n < 4; ++n) {
+      const float s = 0.08f * static_cast<float>(n), t = 0.0025f * static_cast<float>(n);
+      volleys::Written spread;
+      for (float side : {1.0f, -1.0f}) {
+        for (int32_t j = 0; j < 4; ++j) {
+          const float out = 0.135f * static_cast<float>(j) + t;
+          spread.push_back({1, side * out, 0.08f + 0.25f * s});
+          spread.push_back({k.secondBulletKind, side * (0.0625f + out), 0.1f + 0.5f * s});
+        }
+      }
+      spreads.push_back(spread);
+    }
+    EXPECT_TRUE(volleys::ShotsAre(bullets, spreads)) << "the spreads, about the ship's bearing";
+    EXPECT_TRUE(bullets.SoundedWithEach(mid.Game(), kSeEnemyBulletLarge)) << "the large bullet sound with each spread";
+
+    EXPECT_EQ(left, (std::vector<int64_t>{232, 248, 304, 320, 376, 392, 448, 464})) << "the left pod's fireballs";
+    EXPECT_EQ(right, (std::vector<int64_t>{240, 256, 312, 328, 384, 400, 456, 472})) << "the right pod's fireballs";
+    EXPECT_TRUE(fireballs.SoundedWithEach(mid.Game(), kSeEnemyLaser1)) << "the laser sound with each fireball";
   }
 }
 
