@@ -11,6 +11,8 @@
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
+#include "game/objects/SoundEffects.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area1_test {
@@ -91,22 +93,24 @@ TEST(CEM002, MountsOpenAndGunsAimThenFire) {
   EXPECT_NEAR(guns[0]->modelBlock.yaw, 3.14159f * (1.0f + aim), 1e-5f);
 }
 
-// One burst per gun on each difficulty with the muzzle's counter at a known
-// phase when the firing starts: a shot on every fourth value of it.
+// One burst per gun on each difficulty, the muzzles' counters set to a
+// known phase just before the first frame the guns fire in (frame 1): a
+// shot on every fourth value of the counter for 20, 30 or 50 frames, so 5,
+// 7 or 8, and 12 or 13 shots. Each shot is a bullet at 0.15 along its gun's
+// aim, on hard with a second at 0.2125, and comes with the bullet sound.
 TEST(CEM002, BurstLengthFollowsTheDifficultyAndTheMuzzlePhase) {
   struct Case {
     int32_t difficulty;
-    int32_t phase;  // the muzzle's counter just before the first firing frame
-    int shots;      // per gun
-    int bulletsPerShot;
+    int32_t phase;        // the muzzle's counter just before the first firing frame
+    int64_t first, last;  // the frames of the first and the last shot
   };
   constexpr Case kCases[] = {
-      {0, 0, 5, 1},  {0, 1, 5, 1},  {0, 2, 5, 1},  {0, 3, 5, 1},   // 20 frames: always 5
-      {1, 0, 7, 1},  {1, 1, 7, 1},  {1, 2, 8, 1},  {1, 3, 8, 1},   // 30 frames: 7 or 8
-      {2, 0, 12, 2}, {2, 1, 12, 2}, {2, 2, 13, 2}, {2, 3, 13, 2},  // 50 frames: 12 or 13 pairs
+      {0, 0, 4, 20}, {0, 1, 3, 19}, {0, 2, 2, 18}, {0, 3, 1, 17},  // 20 frames: always 5
+      {1, 0, 4, 28}, {1, 1, 3, 27}, {1, 2, 2, 30}, {1, 3, 1, 29},  // 30 frames: 7 or 8
+      {2, 0, 4, 48}, {2, 1, 3, 47}, {2, 2, 2, 50}, {2, 3, 1, 49},  // 50 frames: 12 or 13 pairs
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + " phase " + std::to_string(c.phase));
+    SCOPED_TRACE(volleys::Difficulty(c.difficulty) + ", muzzle phase " + std::to_string(c.phase));
     GameHarness game({.difficulty = c.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     new CEM002(2, 15);
@@ -119,18 +123,26 @@ TEST(CEM002, BurstLengthFollowsTheDifficultyAndTheMuzzlePhase) {
       game.Step();
     ASSERT_EQ(guns[0]->workInt[0], 34);
     for (CEM002_C001_C001_C001* muzzle : muzzles) muzzle->workInt[0] = c.phase;
-    std::vector<float> speeds;
-    for (int frame = 0; frame < 60; ++frame) {
-      game.Step();
-      for (const CENormalAttack* b : harness::FindObjects<CENormalAttack>())
-        if (b->workInt[0] == 1) speeds.push_back(b->initialSpeed);
+    volleys::Log<> log;
+    std::vector<volleys::Written> want;
+    for (int64_t frame = 1; frame <= 60; ++frame) {
+      const size_t before = log.Volleys().size();
+      log.Step(game, frame);
+      if (log.Volleys().size() == before) continue;
+      // Each muzzle fires along its gun's aim as it stands after the gun's move.
+      want.emplace_back();
+      for (const CEM002_C001_C001* gun : guns) {
+        const float aim = gun->workFloat[CEM002_C001_C001::kAim];
+        want.back().push_back({1, aim, 0.15f});
+        if (c.difficulty == 2) want.back().push_back({1, aim, 0.2125f});
+      }
     }
     EXPECT_EQ(guns[0]->workInt[1], CEM002_C001_C001::kIdle);
-    ASSERT_EQ(speeds.size(), static_cast<size_t>(2 * c.shots * c.bulletsPerShot));
-    for (size_t i = 0; i < speeds.size(); ++i) {
-      const bool second = c.bulletsPerShot == 2 && i % 2 == 1;
-      EXPECT_FLOAT_EQ(speeds[i], second ? 0.2125f : 0.15f) << i;
-    }
+    std::vector<int64_t> shots;
+    for (int64_t f = c.first; f <= c.last; f += 4) shots.push_back(f);
+    EXPECT_EQ(log.Frames(), shots) << "the frames of the shots, counted from the first firing frame";
+    EXPECT_TRUE(volleys::ShotsAre(log, want, 1e-6f)) << "each gun's bullets along its aim";
+    EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the bullet sound with each shot";
   }
 }
 
