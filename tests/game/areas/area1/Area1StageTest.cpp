@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/render/Render3DObject.h"
 #include "game/areas/area1/Area1Models.h"
@@ -27,6 +29,7 @@
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace {
@@ -98,7 +101,7 @@ TEST(Area1Stage, LaunchEndsTheWaitOnceAndPutsTheShipIntoPlayOnce) {
 TEST(Area1Stage, SimpleEffectsThinTheDustAndDropTheSingleStreaksAlone) {
   struct Result {
     size_t dust, sparkleEmitters;
-    int singles, pairs;
+    std::vector<int64_t> singles, pairs;  // the frames they are made on
     uint32_t gameRandom;
   };
   const auto run = [](int32_t simple) {
@@ -113,8 +116,8 @@ TEST(Area1Stage, SimpleEffectsThinTheDustAndDropTheSingleStreaksAlone) {
       int fresh = 0;
       for (const CBG001_BgObject* s : FindObjects<CBG001_BgObject>(kSceneryStreak))
         if (s->workFloat[kSceneryLocal + 2] == 55.0f) ++fresh;
-      if (fresh == 1 || fresh == 3) ++r.singles;
-      if (fresh >= 2) ++r.pairs;
+      if (fresh == 1 || fresh == 3) r.singles.push_back(frame);
+      if (fresh >= 2) r.pairs.push_back(frame);
     }
     game.Step(500);
     r.gameRandom = gGameRandom.State();
@@ -125,10 +128,16 @@ TEST(Area1Stage, SimpleEffectsThinTheDustAndDropTheSingleStreaksAlone) {
   EXPECT_EQ(simple.dust, 16u);
   EXPECT_EQ(full.sparkleEmitters, 1u);
   EXPECT_EQ(simple.sparkleEmitters, 0u);
-  EXPECT_EQ(full.singles, 50);
-  EXPECT_EQ(simple.singles, 0);
-  EXPECT_EQ(full.pairs, 50);
-  EXPECT_EQ(simple.pairs, 50);
+  // While the launch waits the counter counts one a frame: a pair on every
+  // fourth frame (counter remainder 0), a single on the frame after it
+  // (remainder 1).
+  ASSERT_EQ(full.singles.size(), 50u);
+  EXPECT_EQ(harness::FrameGaps(full.singles), std::set<int64_t>{4}) << "frames between single streaks";
+  EXPECT_TRUE(simple.singles.empty());
+  ASSERT_EQ(full.pairs.size(), 50u);
+  EXPECT_EQ(harness::FrameGaps(full.pairs), std::set<int64_t>{4}) << "frames between pairs of streaks";
+  EXPECT_EQ(full.singles.front() - full.pairs.front(), 1) << "a single the frame after a pair";
+  EXPECT_EQ(simple.pairs, full.pairs);
   // What only the full effects draw comes from the cosmetic generator.
   EXPECT_EQ(full.gameRandom, simple.gameRandom);
 }
@@ -163,7 +172,7 @@ TEST(Area1Stage, TheClearGoesOnToArea2OrEndsAGameOfOneArea) {
     size_t flashes, gameOvers;
   };
   for (const Case c : {Case{0, kSceneArea1 + 1, 1, 0}, Case{1, -1, 0, 1}}) {
-    SCOPED_TRACE(c.startArea);
+    SCOPED_TRACE("start area " + std::to_string(c.startArea));
     GameHarness game(Area1(c.startArea));
     game.Step();
     const size_t flashesBefore = CountSystem2d(CSystem2dDrawObject::kFlash);
@@ -211,7 +220,7 @@ TEST(Area1Stage, AnEnemyCarrierCanBeHitOnlyWithExactlyItsThreeTurretsDown) {
   GameHarness game({.area = 0, .playScene = &MakeArea1Stage, .shipCannotBeHit = true});
   game.Step();
   for (int32_t down = 0; down <= 4; ++down) {
-    SCOPED_TRACE(down);
+    SCOPED_TRACE(std::to_string(down) + " turrets down");
     auto* carrier = new CEnemyFleetObjec(Stage(), kFleetEnemyCarrierLeft, -20.0f, -1.2f, 20.0f);
     game.Step();
     carrier->workInt[kFleetPodsDown] = down;
@@ -317,7 +326,7 @@ TEST(Area1Stage, SceneryKindsAreMadeByTheirRows) {
       {kSceneryStreak, kModelA1Streak, 5.0f, zet::kBlendScreen, 0, false, 255},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.kind);
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
     const auto* o = new CBG001_BgObject(stage, r.kind, 1.0f, 2.0f, 3.0f);
     EXPECT_EQ(o->model, &zet::gModels[r.model]);
     EXPECT_EQ(o->modelBlock.scale, r.scale);
@@ -402,7 +411,7 @@ TEST(Area1Stage, FleetKindsAreMadeByTheirRows) {
       {kFleetDoomedAllyTimed, kModelA1AllyShip, 5.0f, Links::kParentOnly, 0},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.kind);
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
     const auto* o = new CEnemyFleetObjec(stage, r.kind, 1.0f, 2.0f, 3.0f);
     EXPECT_EQ(o->model, &zet::gModels[r.model]);
     EXPECT_EQ(o->modelBlock.scale, r.scale);

@@ -23,7 +23,7 @@ class Holder final : public CEnemyRender3D {
 TEST(BossPart, RidesItsParentAndGoesTheFrameItsParentIsKilled) {
   harness::GameHarness game({.startGame = false});
   for (const bool parentKilled : {false, true}) {
-    SCOPED_TRACE(parentKilled);
+    SCOPED_TRACE(parentKilled ? "the parent killed" : "the parent left alone");
     auto* parent = new Holder;
     parent->modelBlock.world.m[3][0] = 10.0f;  // the parent's frame: a translation
     parent->modelBlock.world.m[3][2] = -2.0f;

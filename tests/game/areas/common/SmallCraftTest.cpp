@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/Render3DObject.h"
 #include "game/areas/common/enemies/GEnemyP001.h"
 #include "game/areas/common/enemies/GEnemyS002.h"
@@ -16,6 +20,7 @@
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
 namespace {
@@ -55,7 +60,7 @@ TEST(SmallCraft, SmallEnemyKindsAreMadeByTheirRows) {
   };
   auto* hull = new Hull(0.0f);
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.kind);
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
     const auto* o = new GEnemyS002(r.kind, 20, hull);
     EXPECT_EQ(o->model, &zet::gModels[r.model]);
     EXPECT_EQ(o->life, r.life);
@@ -123,7 +128,7 @@ TEST(SmallCraft, StraightFlyersDriftTowardsOrAwayFromTheShip) {
   };
   for (const Case c : {Case{kSmallStraight, 0.0f}, Case{kSmallStraightToShip, 13.0f / 64.0f},
                        Case{kSmallStraightAway, -13.0f / 64.0f}}) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE("kind " + std::to_string(c.kind));
     auto* flyer = new GEnemyS002(c.kind, 5, nullptr);  // x = -10
     game.Step();
     EXPECT_FLOAT_EQ(flyer->velocityX, c.vx);
@@ -139,40 +144,53 @@ TEST(SmallCraft, StraightFlyersDriftTowardsOrAwayFromTheShip) {
   }
 }
 
+// Locked on, the platform's turret gives its guns the fire word for one
+// frame when its count of locked frames reaches 60, which then starts again
+// at 1: every 59 frames after the first. Each gun fires one bullet at 0.1.
+// Above the play area it neither turns nor fires.
 TEST(SmallCraft, PlatformTurretFiresAfterSixtyLockedFramesOnlyInThePlayArea) {
   struct Case {
     float z;
     int fires;
   };
   for (const Case c : {Case{5.0f, 3}, Case{13.0f, 0}}) {
-    SCOPED_TRACE(c.z);
+    SCOPED_TRACE("the platform held at z " + std::to_string(c.z));
     GameHarness game({.shipCannotBeHit = true});
     harness::ShipInPlay(0.0f, -4.0f);
     auto* platform = new GEnemyS002(kSmallPlatform, 15, nullptr);
     platform->modelBlock.z = c.z;
     platform->velocityZ = 0.0f;
     GEnemyS002* turret = FindObject<GEnemyS002>(kSmallPlatformTurret);
-    int fires = 0;
-    for (int frame = 0; frame < 250; ++frame) {
+    std::vector<int64_t> fires;
+    volleys::Log<> log;
+    for (int frame = 1; frame <= 250; ++frame) {
       platform->modelBlock.z = c.z;  // held in place
-      game.Step();
-      if (turret->workInt[kWorkIntFireWord] != 0) ++fires;
+      log.Step(game, frame);
+      if (turret->workInt[kWorkIntFireWord] != 0) fires.push_back(frame);
     }
-    EXPECT_EQ(fires, c.fires);
-    EXPECT_EQ(CountObjects<CENormalAttack>(1), static_cast<size_t>(2 * c.fires)) << "one from each gun";
-    if (c.fires == 0) {
+    ASSERT_EQ(fires.size(), static_cast<size_t>(c.fires));
+    EXPECT_EQ(log.Frames(), fires) << "the guns fire on the frames of the fire word";
+    if (c.fires > 0) {
+      EXPECT_EQ(harness::FrameGaps(fires), std::set<int64_t>{59}) << "frames between the fire words";
+      const volleys::Written pair = {{1, 0.0f, 0.1f}, {1, 0.0f, 0.1f}};
+      EXPECT_TRUE(harness::VolleysNear(log.Frames32(), log.Kinds(), volleys::KindsOf({pair, pair, pair})));
+      EXPECT_TRUE(harness::VolleysNear(log.Frames32(), log.Speeds(), volleys::SpeedsOf({pair, pair, pair})));
+    } else {
       EXPECT_EQ(turret->workFloat[kSmallHeading], 0.0f) << "it does not turn out there";
     }
   }
 }
 
+// The docked turret counts only while it is on the play plane: from its
+// 120th frame there its guns have the fire word for 240 frames, once; each
+// 360 frames it counts a cycle.
 TEST(SmallCraft, DockedTurretFiresOneBeamBurstOnceOnThePlayPlane) {
   struct Case {
     float hullY;
     int fireFrames;
   };
   for (const Case c : {Case{0.0f, 240}, Case{-1.0f, 0}}) {
-    SCOPED_TRACE(c.hullY);
+    SCOPED_TRACE("the hull at y " + std::to_string(c.hullY));
     GameHarness game({.shipCannotBeHit = true});
     harness::ShipInPlay(0.0f, -4.0f);
     auto* hull = new Hull(c.hullY);
@@ -180,33 +198,45 @@ TEST(SmallCraft, DockedTurretFiresOneBeamBurstOnceOnThePlayPlane) {
     game.Step();
     GEnemyS002* turret = FindObject<GEnemyS002>(kSmallDockedTurret);
     ASSERT_NE(turret, nullptr);
-    int fireFrames = 0, firstFire = 0;
+    int fireFrames = 0, firstFire = 0, lastFire = 0;
+    std::vector<int> cycles;
     for (int frame = 2; frame <= 1200; ++frame) {
+      const int32_t before = turret->workInt[kSmallCycles];
       game.Step();
+      if (turret->workInt[kSmallCycles] != before) cycles.push_back(frame);
       if (turret->workInt[kWorkIntFireWord] != 0) {
         if (fireFrames++ == 0) firstFire = frame;
+        lastFire = frame;
       }
     }
     EXPECT_EQ(fireFrames, c.fireFrames);
     if (c.fireFrames > 0) {
       EXPECT_EQ(firstFire, 120);
-      EXPECT_EQ(turret->workInt[kSmallCycles], 3);
+      EXPECT_EQ(lastFire, 359);
+      EXPECT_EQ(cycles, (std::vector<int>{360, 720, 1080})) << "the frames its cycles end on";
+    } else {
+      EXPECT_TRUE(cycles.empty());
     }
   }
 }
 
+// A ring of eight at 0.08, a quarter-turn apart from the ship's bearing,
+// with the bullet sound, on its counter's 63, 127, 191: every 64 frames.
 TEST(SmallCraft, RingDroneFiresARingOfEightEvery64Frames) {
   GameHarness game({.shipCannotBeHit = true});
-  harness::ShipInPlay(0.0f, -4.0f);
+  const CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -4.0f);
   auto* drone = new GEnemyP001(kCraftRingDrone, nullptr, 0.0f, 0.0f, 4.0f, 0.0f, 0.0f, 0.0f);
-  game.Step(63);
-  EXPECT_EQ(CountObjects<CENormalAttack>(0), 0u);
-  game.Step();
-  EXPECT_EQ(CountObjects<CENormalAttack>(0), 8u);
-  EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), 1);
-  game.Step(64);
-  EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), 2);
-  EXPECT_NEAR(drone->GetYaw(), 0.025f * 128, 1e-4f);
+  volleys::Log<> log;
+  for (int frame = 0; frame < 200; ++frame) {
+    log.AlongLine(zet::GetDirectionAngle(drone->GetPosition(), ship->GetPosition()));
+    log.Step(game, drone->workInt[kCraftCounter]);
+  }
+  EXPECT_EQ(log.Frames(), (std::vector<int64_t>{63, 127, 191})) << "its counter's values the rings come on";
+  volleys::Written ring;
+  for (int i = 0; i < 8; ++i) ring.push_back({0, static_cast<float>(i - 3) * 0.25f, 0.08f});
+  EXPECT_TRUE(volleys::ShotsAre(log, {ring, ring, ring})) << "its rings about the ship's bearing";
+  EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the bullet sound with each ring";
+  EXPECT_NEAR(drone->GetYaw(), 0.025f * 200, 1e-3f);
 }
 
 TEST(SmallCraft, FlyByStreaksUpTurnsBackAndBoostsAway) {
