@@ -51,6 +51,9 @@ inline Shot ShotOf(const CENormalLaser001& l) {
 inline Shot ShotOf(const CEneyMissile& m) {
   return {m.kind, m.workFloat[kMissileHeading], m.workFloat[kMissileTopSpeed], m.GetX()};
 }
+inline Shot ShotOf(const CEHomingLaser001& l) {
+  return {l.mode, l.workFloat[kLaserHeading], l.workFloat[kLaserGivenSpeed], l.GetX()};
+}
 // A special attack flies at its velocity: its kind only.
 inline Shot ShotOf(const CESpecialAttack& a) { return {a.kind, 0.0f, 0.0f, a.GetX()}; }
 
@@ -73,7 +76,7 @@ struct AllVolleys {
 };
 
 // The volleys of shots of class T (CENormalAttack, CENormalLaser001,
-// CEneyMissile, CESpecialAttack).
+// CEHomingLaser001, CEneyMissile, CESpecialAttack).
 template <class T = CENormalAttack>
 class Log {
  public:
@@ -206,9 +209,8 @@ std::vector<std::vector<float>> EachWritten(const std::vector<Written>& table, F
 inline std::vector<std::vector<float>> KindsOf(const std::vector<Written>& table) {
   return EachWritten(table, [](const Shot& s) { return static_cast<float>(s.kind); });
 }
-// Brought into [-1, 1), as Log::Turns gives them.
 inline std::vector<std::vector<float>> TurnsOf(const std::vector<Written>& table) {
-  return EachWritten(table, [](const Shot& s) { return TurnFrom(s.heading, 0.0f); });
+  return EachWritten(table, [](const Shot& s) { return s.heading; });
 }
 inline std::vector<std::vector<float>> SpeedsOf(const std::vector<Written>& table) {
   return EachWritten(table, [](const Shot& s) { return s.speed; });
@@ -221,13 +223,13 @@ testing::AssertionResult ShotsAre(const Log<T>& log, const std::vector<Written>&
   const std::vector<int32_t> at = log.Frames32();
   if (auto r = harness::VolleysNear(at, log.Kinds(), KindsOf(table)); !r)
     return testing::AssertionFailure() << "kinds: " << r.message();
-  // A turn of +1 and one of -1 are the same heading: each of the table's is
-  // taken as the one of its equals nearest the log's.
-  const std::vector<std::vector<float>> turns = log.Turns();
-  std::vector<std::vector<float>> written = TurnsOf(table);
+  // Headings two apart are one: each made is taken as the one of its equals
+  // nearest the table's, so that a failure shows the table's own figures.
+  std::vector<std::vector<float>> turns = log.Turns();
+  const std::vector<std::vector<float>> written = TurnsOf(table);
   for (size_t i = 0; i < turns.size() && i < written.size(); ++i)
     for (size_t j = 0; j < turns[i].size() && j < written[i].size(); ++j)
-      written[i][j] = turns[i][j] - TurnFrom(turns[i][j] - written[i][j], 0.0f);
+      turns[i][j] = written[i][j] + TurnFrom(turns[i][j] - written[i][j], 0.0f);
   if (auto r = harness::VolleysNear(at, turns, written, within); !r)
     return testing::AssertionFailure() << "headings (turns from the line fired along): " << r.message();
   if (auto r = harness::VolleysNear(at, log.Speeds(), SpeedsOf(table)); !r)
