@@ -439,7 +439,8 @@ TEST(GSBoss01, ArmsForcedDownAtTheThirdCycleLeaveTheirBlocksAsWrecks) {
 // clearing frame; and each arm's six laser bursts of one, two or three shots
 // (the burst's frame, then 10 frames on, then 5 on on hard). The bullet
 // sound with every volley of bullets (the arms' spirals too), the laser
-// sound with every laser shot, centred for the last two bursts.
+// sound with every laser shot. (Which of them sound centred the harness
+// cannot tell: without a screen every pan is 0.)
 TEST(GSBoss01, FirstPhaseFireByDifficulty) {
   struct Case {
     int difficulty;
@@ -501,14 +502,52 @@ TEST(GSBoss01, FirstPhaseFireByDifficulty) {
     const volleys::Written pair = {{kLaserSpeedDip, 1.0f, 0.3f}, {kLaserSpeedDip, 1.0f, 0.3f}};
     EXPECT_TRUE(volleys::ShotsAre(lasers, std::vector(laserFrames.size(), pair))) << "one laser an arm a shot";
     EXPECT_TRUE(lasers.SoundedWithEach(fight.Game(), kSeEnemyLaser1)) << "the laser sound with each shot";
-    for (const volleys::Volley& v : lasers.Volleys()) {
-      if (v.frame < 220) continue;
-      for (const harness::SoundRecord& sound : fight.Game().Sounds()) {
-        if (sound.frame == v.gameFrame && sound.slot == kSeEnemyLaser1) {
-          EXPECT_EQ(sound.pan, 0) << "the shot at " << v.frame << " sounds centred";
-        }
-      }
+  }
+}
+
+// The second phase's cycle, alike on every difficulty, by the body's
+// counter: nine volleys of six homing lasers (three bouts of three, 20
+// frames apart) from its four ports at 0.15, with the homing laser sound;
+// from 700 to 819 a spray of four bullets on every fourth frame
+// with the bullet sound, its sweep 0.08 further each time, back to 0.2
+// once past 0.8.
+TEST(GSBoss01, SecondPhaseVolleysAndSprayAlikeOnEveryDifficulty) {
+  const volleys::Written volley = {{kHomingSnap, -0.125f, 0.15f}, {kHomingSnap, 0.125f, 0.15f},
+                                   {kHomingSnap, 1.0f, 0.15f},    {kHomingSnap, 1.25f, 0.15f},
+                                   {kHomingSnap, 1.0f, 0.15f},    {kHomingSnap, 0.75f, 0.15f}};
+  std::vector<int64_t> sprays;
+  std::vector<volleys::Written> sprayed;
+  float g = 0.2f;
+  for (int64_t c = 700; c < 820; c += 4) {
+    sprays.push_back(c);
+    sprayed.push_back({{1, g, 0.12f}, {1, -g, 0.12f}, {1, g + 0.2f, 0.15f}, {1, 1.8f - g, 0.15f}});
+    g += 0.08f;
+    if (g > 0.8f) g = 0.2f;
+  }
+  for (int32_t difficulty : {kEasy, kNormal, kHard}) {
+    SCOPED_TRACE(volleys::Difficulty(difficulty));
+    BossFight fight(difficulty);
+    ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+    for (B* arm : FindObjects<B>())
+      if (arm->kind == B::kArmLeft || arm->kind == B::kArmRight) arm->life = 0;
+    ASSERT_TRUE(fight.StepUntilBodyState(B::kSecondPhase, 400));
+    B* body = Body();
+    // The intro's last frame has moved the counter on to 1.
+    ASSERT_EQ(body->workInt[B::kCounter], 1);
+    volleys::Log<> bullets;
+    volleys::Log<CEHomingLaser001> lasers;
+    while (body->workInt[B::kCycles] == 0 && fight.Game().Frame() < 10000) {
+      const int64_t c = body->workInt[B::kCounter];
+      lasers.StepWith([&] { bullets.StepWith([&] { fight.Step(); }, fight.Game(), c); }, fight.Game(), c);
     }
+    EXPECT_EQ(body->workInt[B::kCounter], 0) << "the cycle ends at its counter's 900";
+    EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{60, 80, 100, 260, 280, 300, 460, 480, 500}))
+        << "the homing laser volleys' counters";
+    EXPECT_TRUE(volleys::ShotsAre(lasers, std::vector(9, volley))) << "six lasers a volley";
+    EXPECT_TRUE(lasers.SoundedWithEach(fight.Game(), kSeEnemyLaser2)) << "the homing laser sound with each volley";
+    EXPECT_EQ(bullets.Frames(), sprays) << "the spray's counters";
+    EXPECT_TRUE(volleys::ShotsAre(bullets, sprayed)) << "the spray's bullets";
+    EXPECT_TRUE(bullets.SoundedWithEach(fight.Game(), kSeEnemyBulletSmall)) << "the bullet sound with each spray";
   }
 }
 
