@@ -587,6 +587,43 @@ TEST(GEnemyM001, SweepingGunshipFiresByDifficulty) {
   }
 }
 
+// Kinds 2 and 18 fire alike on every difficulty: kind 2 fans five at frame
+// 2 of its stop and ten at frame 40, with the bullet sound; kind 18 fires a
+// pair of lasers up the field at frames 10, 40, 70 and 100 of its run along
+// the bottom edge, with the laser sound.
+TEST(GEnemyM001, DroppingAndDivingGunshipsFireAlikeOnEveryDifficulty) {
+  Written five, ten;
+  for (float h : {1.0f, 1.02f, 1.04f, 0.98f, 0.96f}) five.push_back({1, h, 0.08f});
+  for (float h : {1.25f, 1.27f, 1.29f, 1.23f, 1.21f, 0.75f, 0.77f, 0.79f, 0.73f, 0.71f}) ten.push_back({1, h, 0.12f});
+  const Written up = {{kLaserStraight, 0.0f, 0.2f}, {kLaserStraight, 0.0f, 0.2f}};
+  for (int32_t difficulty : {kEasy, kNormal, kHard}) {
+    SCOPED_TRACE(volleys::Difficulty(difficulty));
+    {
+      GameHarness game({.difficulty = difficulty});
+      harness::ShipInPlay(3.0f, -7.0f, 1000000);
+      auto* e = new GEnemyM001(M::kGunshipDrop, 13, nullptr);
+      const ObjectRef<> alive(e);
+      volleys::Log<> log;
+      while (alive.Live() && game.Frame() < 1200) log.Step(game, NextFrameOf(*e));
+      EXPECT_EQ(log.Frames(), (std::vector<int64_t>{At(3, 2), At(3, 40)})) << "kind 2's fans' frames";
+      EXPECT_TRUE(volleys::ShotsAre(log, {five, ten})) << "kind 2's fans";
+      EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the bullet sound with each of kind 2's fans";
+    }
+    {
+      GameHarness game({.difficulty = difficulty});
+      harness::ShipInPlay(3.0f, -7.0f, 1000000);
+      auto* e = new GEnemyM001(M::kGunshipDive, 13, nullptr);
+      const ObjectRef<> alive(e);
+      volleys::Log<CENormalLaser001> log;
+      while (alive.Live() && game.Frame() < 1200) log.Step(game, NextFrameOf(*e));
+      EXPECT_EQ(log.Frames(), (std::vector<int64_t>{At(2, 10), At(2, 40), At(2, 70), At(2, 100)}))
+          << "kind 18's laser pairs' frames";
+      EXPECT_TRUE(volleys::ShotsAre(log, std::vector(4, up))) << "kind 18's lasers, up the field";
+      EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyLaser1)) << "the laser sound with each of kind 18's pairs";
+    }
+  }
+}
+
 // ---- The arms ----
 
 // The left outer segment clanks once at each stop it reaches (not at the
