@@ -168,12 +168,26 @@ class Log {
     for (const Volley& v : volleys_)
       if (which(v)) fired.insert(v.gameFrame);
     if (sounded == fired) return testing::AssertionSuccess();
+    // Each game frame named by the volley on it, where there is one.
+    const auto name = [&](std::ostringstream& text, int64_t gameFrame) {
+      text << " " << gameFrame;
+      for (const Volley& v : volleys_)
+        if (v.gameFrame == gameFrame) text << " (the volley at " << v.frame << ")";
+    };
     std::ostringstream text;
-    text << "sound slot " << slot << " played on game frames {";
-    for (int64_t f : sounded) text << " " << f;
-    text << " }, the volleys came on {";
-    for (int64_t f : fired) text << " " << f;
-    return testing::AssertionFailure() << text.str() << " }";
+    text << "sound slot " << slot << ":";
+    for (int64_t f : fired) {
+      if (sounded.count(f) > 0) continue;
+      text << "\n  not played with its volley on game frame";
+      name(text, f);
+    }
+    for (int64_t f : sounded) {
+      if (fired.count(f) > 0) continue;
+      text << "\n  played on game frame";
+      name(text, f);
+      text << ", which has no volley that sounds";
+    }
+    return testing::AssertionFailure() << text.str();
   }
 
  private:
