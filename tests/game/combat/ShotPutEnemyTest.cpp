@@ -1,6 +1,8 @@
 // The shot emitters: what each kind fires and when, from where on its
 // parent, and the beam emitter's warning, flare and fade.
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "game/combat/EnemyBeam.h"
@@ -14,6 +16,8 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
+#include "tests/game/combat/Difficulty.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
@@ -133,6 +137,21 @@ TEST_F(ShotEmitter, LaserEmitterFiresAStraightLaserAndTakesItsOwnersLife) {
   EXPECT_EQ(gSoundEffectRequests[kSeEnemyLaser1].playRequest, 1);
   EXPECT_EQ(harness::CountObjects<CEnemyEffectCommon>(kEffectPop), 1u);
   EXPECT_EQ(emitter->life, 7);
+
+  // One laser, with its pop and sound 20, on every frame the owner fires.
+  std::vector<int> lasers, sounded;
+  for (int frame = 1; frame <= 6; ++frame) {
+    Fire(frame <= 3);
+    const harness::Snapshot<CENormalLaser001> before;
+    ClearSounds();
+    UpdateObjects();
+    const size_t made = before.New().size();
+    EXPECT_LE(made, 1u) << "frame " << frame;
+    if (made > 0) lasers.push_back(frame);
+    if (gSoundEffectRequests[kSeEnemyLaser1].playRequest == 1) sounded.push_back(frame);
+  }
+  EXPECT_EQ(lasers, (std::vector<int>{1, 2, 3})) << "the frames of its lasers: while the owner fires";
+  EXPECT_EQ(sounded, lasers) << "the frames of sound 20 (the straight laser's)";
 }
 
 TEST_F(ShotEmitter, BeamWarnsDimForASecondFlaresHoldsAndFadesThenRestarts) {
@@ -141,14 +160,12 @@ TEST_F(ShotEmitter, BeamWarnsDimForASecondFlaresHoldsAndFadesThenRestarts) {
   Fire(true);
   std::vector<float> brightness;
   std::vector<int32_t> counts;
-  int cannon = 0;
+  std::vector<int> charge, cannon;  // the frames of sounds 8 and 9
   for (int frame = 0; frame < 150; ++frame) {
     ClearSounds();
     UpdateObjects();
-    if (gSoundEffectRequests[kSeCannon2].playRequest == 1) {
-      EXPECT_EQ(frame, 0);
-    }
-    cannon += gSoundEffectRequests[kSeCannon3].playRequest;
+    if (gSoundEffectRequests[kSeCannon2].playRequest == 1) charge.push_back(frame);
+    if (gSoundEffectRequests[kSeCannon3].playRequest == 1) cannon.push_back(frame);
     const std::vector<CEneyBeam*> heads = Heads();
     if (heads.empty() || heads.back()->workInt[0] != 1) {
       brightness.push_back(-1.0f);  // none made this frame
@@ -171,7 +188,10 @@ TEST_F(ShotEmitter, BeamWarnsDimForASecondFlaresHoldsAndFadesThenRestarts) {
   EXPECT_NEAR(brightness[136], 0.04f, 1e-5f) << "the last";
   EXPECT_EQ(brightness[137], -1.0f) << "then spent";
   EXPECT_EQ(brightness[149], -1.0f);
-  EXPECT_EQ(cannon, 136 / 4);
+  std::vector<int> every4;  // the later frames of the beam that are multiples of 4
+  for (int frame = 4; frame <= 136; frame += 4) every4.push_back(frame);
+  EXPECT_EQ(charge, std::vector<int>{0}) << "the frames of sound 8 (the beam's start)";
+  EXPECT_EQ(cannon, every4) << "the frames of sound 9 (the beam's hum)";
   EXPECT_EQ(harness::FindObject<CEneyShotPutEnemy>()->life, owner->life);
 
   // The fire word dropping and rising again starts over.
@@ -184,52 +204,144 @@ TEST_F(ShotEmitter, BeamWarnsDimForASecondFlaresHoldsAndFadesThenRestarts) {
   EXPECT_EQ(Heads().back()->count, 0);
 }
 
-TEST_F(ShotEmitter, SpreadsTurnOnTheirTimerByDifficultyAndStopOnTheWord) {
-  struct Case {
-    int32_t kind, difficulty;
-    int32_t interval;
-    size_t bulletsPerVolley;
-    float turn;
+// Kinds 5 and 6 by difficulty: a volley every 10, 8 or 6 frames from their
+// first, two bullets 0.15 either side of the angle plus the aim (on hard a
+// third 0.3 ahead) at 0.175, a flash and sound 39 with each; the angle turns
+// 0.15 (kind 5) or -0.15 (kind 6) on every volley's frame.
+TEST_F(ShotEmitter, SpreadsByDifficulty) {
+  struct Row {
+    int32_t difficulty;
+    int32_t every;  // frames between volleys
+    std::vector<float> offsets;
   };
-  for (const Case& c : {Case{kEmitSpreadCw, 0, 10, 2, 0.15f}, Case{kEmitSpreadCcw, 1, 8, 2, -0.15f},
-                        Case{kEmitSpreadCw, 2, 6, 3, 0.15f}}) {
-    SCOPED_TRACE(c.difficulty);
-    gGameState->rankingCategory = c.difficulty;
-    MakeOwner();
-    auto* emitter = new CEneyShotPutEnemy(owner, c.kind, 0.0f, 0.0f, 0.0f, 0.0f, 0.3f);
-    Run(c.interval * 3);
-    EXPECT_EQ(harness::CountObjects<CENormalAttack>(2), 3 * c.bulletsPerVolley);
-    EXPECT_NEAR(emitter->angle, std::fmod(0.3f + 3 * c.turn + 2.0f, 2.0f), 1e-5f);
-    const std::vector<CENormalAttack*> bullets = harness::FindObjects<CENormalAttack>(2);
-    EXPECT_NEAR(bullets[0]->workFloat[0], 0.3f + 1.0f - 0.15f, 1e-5f);
-    EXPECT_EQ(bullets[0]->initialSpeed, 0.175f);
+  const Row rows[] = {
+      {0, 10, {-0.15f, 0.15f}},
+      {1, 8, {-0.15f, 0.15f}},
+      {2, 6, {-0.15f, 0.15f, 0.3f}},
+  };
+  constexpr int32_t kFrames = 60;
+  for (const int32_t kind : {kEmitSpreadCw, kEmitSpreadCcw}) {
+    const float turn = kind == kEmitSpreadCw ? 0.15f : -0.15f;
+    for (const Row& r : rows) {
+      SCOPED_TRACE(DifficultyName(r.difficulty) + (kind == kEmitSpreadCw ? ", kind 5" : ", kind 6"));
+      gGameState->rankingCategory = r.difficulty;
+      MakeOwner();
+      const float aim = owner->workFloat[kWorkFloatEmitterAim];
+      auto* emitter = new CEneyShotPutEnemy(owner, kind, 0.0f, 0.0f, 0.0f, 0.0f, 0.3f);
+      // Each volley's headings off the angle plus the aim, as the angle stood
+      // before its frame.
+      std::vector<int32_t> frames, sounded, flashed, turned;
+      std::vector<std::vector<float>> offsets, speeds, turns;
+      for (int32_t frame = 0; frame < kFrames; ++frame) {
+        const float angle = emitter->angle;
+        const harness::Snapshot<CENormalAttack> bullets;
+        const harness::Snapshot<CEnemyEffectCommon> effects;
+        ClearSounds();
+        UpdateObjects();
+        if (gSoundEffectRequests[kSeEnemyBulletSmall].playRequest == 1) sounded.push_back(frame);
+        if (!effects.New(harness::OfKind{kEffectHitFlash}).empty()) flashed.push_back(frame);
+        if (emitter->angle != angle) {
+          turned.push_back(frame);
+          turns.push_back({std::remainder(emitter->angle - angle, 2.0f)});
+        }
+        const std::vector<CENormalAttack*> made = bullets.New();
+        if (made.empty()) continue;
+        frames.push_back(frame);
+        offsets.emplace_back();
+        speeds.emplace_back();
+        for (const CENormalAttack* b : made) {
+          EXPECT_EQ(b->kind, 2) << "frame " << frame;
+          offsets.back().push_back(b->workFloat[0] - angle - aim);
+          speeds.back().push_back(b->initialSpeed);
+        }
+        std::sort(offsets.back().begin(), offsets.back().end());
+      }
+      std::vector<int32_t> want;
+      for (int32_t at = 0; at < kFrames; at += r.every) want.push_back(at);
+      EXPECT_EQ(frames, want) << "the frames of its volleys, one every " << r.every;
+      EXPECT_EQ(harness::FrameGaps({frames.begin(), frames.end()}), std::set<int64_t>{r.every})
+          << "the frames between its volleys";
+      EXPECT_TRUE(harness::VolleysNear(frames, offsets, std::vector(want.size(), r.offsets), 1e-5f))
+          << "a volley's headings off its angle plus the aim";
+      EXPECT_TRUE(harness::VolleysNear(frames, speeds, std::vector(want.size(), std::vector(r.offsets.size(), 0.175f))))
+          << "a volley's speeds";
+      EXPECT_EQ(sounded, want) << "the frames of sound 39 (the small bullet's), one with each volley";
+      EXPECT_EQ(flashed, want) << "the frames of its muzzle flash, one with each volley";
+      EXPECT_EQ(turned, want) << "the frames its angle turns on";
+      EXPECT_TRUE(harness::VolleysNear(turned, turns, std::vector(want.size(), std::vector{turn}), 1e-5f))
+          << "how far its angle turns on each";
 
-    // Raised or sunk off the play plane it is silent, but keeps turning.
-    owner->modelBlock.y = 2.0f;
-    Run(c.interval * 2);
-    EXPECT_EQ(harness::CountObjects<CENormalAttack>(2), 3 * c.bulletsPerVolley);
-    EXPECT_NEAR(emitter->angle, std::fmod(0.3f + 5 * c.turn + 2.0f, 2.0f), 1e-5f);
-    owner->modelBlock.y = -1.9f;
-    Run(c.interval);
-    EXPECT_EQ(harness::CountObjects<CENormalAttack>(2), 4 * c.bulletsPerVolley);
+      // Raised to the edge of the play plane it is silent, but keeps
+      // turning on the same frames; just inside it fires again.
+      owner->modelBlock.y = 2.0f;
+      std::vector<int32_t> silentTurns;
+      for (int32_t frame = kFrames; frame < kFrames + 2 * r.every; ++frame) {
+        const float angle = emitter->angle;
+        const harness::Snapshot<CENormalAttack> bullets;
+        ClearSounds();
+        UpdateObjects();
+        EXPECT_TRUE(bullets.New().empty()) << "fired at height 2, frame " << frame;
+        EXPECT_EQ(gSoundEffectRequests[kSeEnemyBulletSmall].playRequest, 0) << "sounded at height 2, frame " << frame;
+        if (emitter->angle != angle) silentTurns.push_back(frame);
+      }
+      std::vector<int32_t> wantTurns;
+      for (int32_t at = kFrames; at < kFrames + 2 * r.every; ++at)
+        if (at % r.every == 0) wantTurns.push_back(at);
+      EXPECT_EQ(silentTurns, wantTurns) << "the frames it turns on at height 2";
+      owner->modelBlock.y = -1.9f;
+      frames.clear();
+      for (int32_t frame = kFrames + 2 * r.every; frame < kFrames + 3 * r.every; ++frame) {
+        const harness::Snapshot<CENormalAttack> bullets;
+        UpdateObjects();
+        if (!bullets.New().empty()) frames.push_back(frame);
+      }
+      const int32_t next = (kFrames + 2 * r.every + r.every - 1) / r.every * r.every;
+      EXPECT_EQ(frames, std::vector<int32_t>{next}) << "the frame of its next volley at height -1.9";
 
-    owner->workInt[kWorkIntStopWord] = 1;
-    UpdateObjects();
-    EXPECT_EQ(harness::CountObjects<CEneyShotPutEnemy>(), 0u);
-    DestroyAllObjects();
+      owner->workInt[kWorkIntStopWord] = 1;
+      UpdateObjects();
+      EXPECT_EQ(harness::CountObjects<CEneyShotPutEnemy>(), 0u) << "gone on its parent's stop word";
+      DestroyAllObjects();
+    }
   }
 }
 
+// Kind 7: three needles 0.05 apart about its angle plus the aim at 0.5,
+// with a flash, every 8th frame from its first, on every difficulty.
 TEST_F(ShotEmitter, TripleFiresThreeNeedlesEveryEighthFrame) {
-  MakeOwner();
-  new CEneyShotPutEnemy(owner, kEmitTriple, 0.0f, 0.0f, 0.0f, 0.0f, 0.1f);
-  Run(17);
-  const std::vector<CENormalAttack*> needles = harness::FindObjects<CENormalAttack>(3);
-  ASSERT_EQ(needles.size(), 9u);
-  EXPECT_NEAR(needles[0]->workFloat[0], 1.05f, 1e-6f);
-  EXPECT_NEAR(needles[1]->workFloat[0], 1.1f, 1e-6f);
-  EXPECT_NEAR(needles[2]->workFloat[0], 1.15f, 1e-6f);
-  EXPECT_EQ(needles[0]->initialSpeed, 0.5f);
+  for (int32_t difficulty : {0, 1, 2}) {
+    SCOPED_TRACE(DifficultyName(difficulty));
+    gGameState->rankingCategory = difficulty;
+    MakeOwner();
+    auto* emitter = new CEneyShotPutEnemy(owner, kEmitTriple, 0.0f, 0.0f, 0.0f, 0.0f, 0.1f);
+    std::vector<int32_t> frames, flashed;
+    std::vector<std::vector<float>> headings, speeds;
+    for (int32_t frame = 0; frame < 40; ++frame) {
+      const harness::Snapshot<CENormalAttack> bullets;
+      const harness::Snapshot<CEnemyEffectCommon> effects;
+      UpdateObjects();
+      if (!effects.New(harness::OfKind{kEffectHitFlash}).empty()) flashed.push_back(frame);
+      const std::vector<CENormalAttack*> made = bullets.New(harness::OfKind{3});
+      if (made.empty()) continue;
+      frames.push_back(frame);
+      headings.emplace_back();
+      speeds.emplace_back();
+      for (const CENormalAttack* b : made) {
+        headings.back().push_back(b->workFloat[0]);
+        speeds.back().push_back(b->initialSpeed);
+      }
+      std::sort(headings.back().begin(), headings.back().end());
+    }
+    const std::vector<int32_t> want{0, 8, 16, 24, 32};
+    EXPECT_EQ(frames, want) << "the frames of its volleys, one every 8";
+    EXPECT_EQ(flashed, want) << "the frames of its muzzle flash";
+    EXPECT_TRUE(harness::VolleysNear(frames, headings, std::vector(want.size(), std::vector{1.05f, 1.1f, 1.15f}), 1e-6f))
+        << "a volley's headings: 0.05 apart about its angle 0.1 plus the aim 1.0";
+    EXPECT_TRUE(harness::VolleysNear(frames, speeds, std::vector(want.size(), std::vector(3, 0.5f))))
+        << "a volley's speeds";
+    EXPECT_EQ(emitter->angle, 0.1f) << "it does not turn";
+    DestroyAllObjects();
+  }
 }
 
 }  // namespace
