@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "tests/game/scenes/SceneWorld.h"
 
@@ -72,6 +73,51 @@ TEST_F(EnemySpawner, HeldFramesDelayEveryLaterRow) {
     const std::vector<Seen> seen = Run(140, [&](int frame) { c.hold(frame >= 5 && frame < 105); });
     const std::vector<Seen> expected = {{117, {1, 4}}, {133, {2, 6}}};
     EXPECT_EQ(seen, expected);
+  }
+}
+
+// A hit-stop holds the spawner while it is above 0, to its last frame (the
+// one it is 1 in, which the object pass counts down to 0): set to n before a
+// frame, it holds that frame and the n - 1 after, and the rows come n frames
+// later. The frames run as the game's do: the spawner, then the object pass.
+TEST_F(EnemySpawner, AHitStopHoldsItToItsLastFrame) {
+  struct Case {
+    int32_t hitStop;
+    int setBefore;             // the frame
+    std::vector<Seen> expected;  // rows 1023 and 1022, at 17 and 33 unheld
+  };
+  const Case cases[] = {
+      {1, 5, {{18, {1, 4}}, {34, {2, 6}}}},
+      {2, 5, {{19, {1, 4}}, {35, {2, 6}}}},
+      {12, 5, {{29, {1, 4}}, {45, {2, 6}}}},
+      // Its last frame is the frame row 1023 is due on.
+      {2, 16, {{19, {1, 4}}, {35, {2, 6}}}},
+      {1, 17, {{18, {1, 4}}, {34, {2, 6}}}},
+      // Set the frame after a row: only the next one waits.
+      {3, 18, {{17, {1, 4}}, {36, {2, 6}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a hit-stop of " << c.hitStop << " set before frame " << c.setBefore);
+    ResetEnemyMap();
+    gEnemySpawnerOn = 1;
+    gHitStop = 0;
+    Spawns().clear();
+    gEnemyMap[1023][4] = 1;
+    gEnemyMap[1022][6] = 2;
+    std::vector<int> held;  // the frames the hit-stop was above 0 in the spawner's turn
+    std::vector<Seen> seen;
+    for (int frame = 1; frame <= 50; ++frame) {
+      if (frame == c.setBefore) gHitStop = c.hitStop;
+      if (gHitStop > 0) held.push_back(frame);
+      const size_t had = Spawns().size();
+      UpdateEnemySpawner();
+      UpdateObjects();
+      for (size_t i = had; i < Spawns().size(); ++i) seen.push_back({frame, Spawns()[i]});
+    }
+    std::vector<int> wantHeld;
+    for (int frame = c.setBefore; frame < c.setBefore + c.hitStop; ++frame) wantHeld.push_back(frame);
+    ASSERT_EQ(held, wantHeld) << "the frames the object pass left the hit-stop running";
+    EXPECT_EQ(seen, c.expected) << "the frames rows reach the factory";
   }
 }
 
