@@ -1,6 +1,7 @@
 // The enemy lasers: the homing laser's chain and steering modes, and the
 // straight laser that shares its segments.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "game/combat/HomingLaser.h"
@@ -12,6 +13,8 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
+#include "tests/game/combat/Difficulty.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
@@ -164,7 +167,7 @@ TEST_F(Lasers, ChaseTurnsHardUntilItsDifficultysFrameThenGently) {
     int32_t lastHardTurn;  // frame count before the move
   };
   for (const Case& c : {Case{0, 81}, Case{1, 89}, Case{2, 97}}) {
-    SCOPED_TRACE(c.difficulty);
+    SCOPED_TRACE(DifficultyName(c.difficulty) + ", its hard turn to frame " + std::to_string(c.lastHardTurn));
     gGameState->rankingCategory = c.difficulty;
     // Flying away from the centre of the field, which it aims at without a ship.
     auto* head = Homing(kHomingChase, {0.0f, 0.0f, 3.0f}, 0.0f, 0.2f, 0.001f);
@@ -174,11 +177,11 @@ TEST_F(Lasers, ChaseTurnsHardUntilItsDifficultysFrameThenGently) {
       UpdateObjects();
       const float turn = std::fabs(HeadingDifference(before, head->workFloat[kLaserHeading]));
       if (frame <= c.lastHardTurn) {
-        EXPECT_NEAR(turn, 0.001f, 1e-6f) << frame;
+        EXPECT_NEAR(turn, 0.001f, 1e-6f) << "frame " << frame << ": a hard turn, by its whole turn limit";
       } else if (frame < 180) {
-        EXPECT_NEAR(turn, 0.0001f, 1e-6f) << frame;
+        EXPECT_NEAR(turn, 0.0001f, 1e-6f) << "frame " << frame << ": a gentle turn, by a tenth of its limit";
       } else {
-        EXPECT_EQ(turn, 0.0f) << frame;
+        EXPECT_EQ(turn, 0.0f) << "frame " << frame << ": no more turning from 180";
       }
       speeds.push_back(head->workFloat[kLaserSpeed]);
     }
@@ -227,7 +230,8 @@ TEST_F(Lasers, BendTurnsSixTenthsAwayAndPicksUpSpeedByDifficulty) {
     int32_t speedUp;  // first frame that gains speed
   };
   for (const Case& c : {Case{0.2f, 0.8f, 0, 55}, Case{1.5f, 0.9f, 1, 45}, Case{1.0f, 1.6f, 2, 30}}) {
-    SCOPED_TRACE(c.start);
+    SCOPED_TRACE(testing::Message() << DifficultyName(c.difficulty) << ", from heading " << c.start
+                                    << ", speeding up from frame " << c.speedUp);
     gGameState->rankingCategory = c.difficulty;
     auto* head = Homing(kHomingBend, {0.0f, 0.0f, 0.0f}, c.start, 0.4f, 0.05f);
     for (int frame = 0; frame < 80; ++frame) {
@@ -238,7 +242,8 @@ TEST_F(Lasers, BendTurnsSixTenthsAwayAndPicksUpSpeedByDifficulty) {
         EXPECT_EQ(head->workFloat[kLaserHeading], heading) << frame;
       }
       if (frame < 60) {
-        EXPECT_NEAR(head->workFloat[kLaserSpeed] - speed, frame < c.speedUp ? -0.005f : 0.0075f, 1e-6f) << frame;
+        EXPECT_NEAR(head->workFloat[kLaserSpeed] - speed, frame < c.speedUp ? -0.005f : 0.0075f, 1e-6f)
+            << "frame " << frame << ": its speed's change, -0.005 before frame " << c.speedUp << ", 0.0075 from it";
       }
     }
     EXPECT_NEAR(head->workFloat[kLaserHeading], c.end, 1e-4f);
@@ -327,6 +332,25 @@ TEST_F(Lasers, ReflectingLaserGlancesOffOnceAndAStopRequestEndsIt) {
 }
 
 // ---- the straight laser ----
+
+// The difficulty's speed bonus is 0 on every difficulty: a straight laser
+// flies at the speed it was fired at (0.001 at the least).
+TEST_F(Lasers, StraightLaserSpeedByDifficulty) {
+  for (int32_t difficulty : {0, 1, 2}) {
+    SCOPED_TRACE(DifficultyName(difficulty));
+    gGameState->rankingCategory = difficulty;
+    std::vector<float> asFired, moved;
+    for (float given : {0.23f, 0.5f, 0.0f}) {
+      auto* laser = new CENormalLaser001(0, kLaserStraight, 0.0f, 0.0f, 0.0f, given, 6);
+      asFired.push_back(laser->workFloat[kLaserSpeed]);
+      UpdateObjects();
+      moved.push_back(laser->GetZ());
+      DestroyAllObjects();
+    }
+    EXPECT_TRUE(harness::FiguresNear(asFired, {0.23f, 0.5f, 0.001f})) << "the speeds as fired (0.23, 0.5 and 0)";
+    EXPECT_TRUE(harness::FiguresNear(moved, {0.23f, 0.5f, 0.001f}, 1e-6f)) << "how far each flew in its first move";
+  }
+}
 
 TEST_F(Lasers, StraightLaserDipsItsSpeedAndClimbsBack) {
   auto* laser = new CENormalLaser001(0, kLaserSpeedDip, 0.0f, 0.0f, 1.0f, 0.3f, 6);

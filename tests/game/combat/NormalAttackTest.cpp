@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/NormalAttack.h"
@@ -7,6 +8,8 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
+#include "tests/game/combat/Difficulty.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
@@ -58,6 +61,27 @@ TEST_F(NormalAttack, FliesAlongItsHeadingAtItsSpeed) {
       EXPECT_EQ(bullet->GetY(), 0.0f);
     }
     DestroyAllObjects();
+  }
+}
+
+// The difficulty's speed bonus is 0 on every difficulty: a bullet flies at
+// the speed it was fired at (0.001 at the least) and keeps it as fired.
+TEST_F(NormalAttack, SpeedAsFiredByDifficulty) {
+  for (int32_t difficulty : {0, 1, 2}) {
+    SCOPED_TRACE(DifficultyName(difficulty));
+    gGameState->rankingCategory = difficulty;
+    std::vector<float> asFired, flying, moved;
+    for (float given : {0.2f, 0.55f, 0.0f}) {
+      auto* bullet = Fire(0, 0.0f, 0.0f, 0.0f, given);
+      asFired.push_back(bullet->initialSpeed);
+      flying.push_back(bullet->workFloat[1]);
+      UpdateObjects();
+      moved.push_back(bullet->GetZ());
+      DestroyAllObjects();
+    }
+    EXPECT_TRUE(harness::FiguresNear(asFired, {0.2f, 0.55f, 0.001f})) << "the speeds as fired (0.2, 0.55 and 0)";
+    EXPECT_TRUE(harness::FiguresNear(flying, {0.2f, 0.55f, 0.001f})) << "the speeds they fly at";
+    EXPECT_TRUE(harness::FiguresNear(moved, {0.2f, 0.55f, 0.001f}, 1e-6f)) << "how far each flew in its first move";
   }
 }
 
