@@ -18,6 +18,7 @@
 #include "game/scenery/LensFlare.h"
 #include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
@@ -320,6 +321,37 @@ TEST_F(EnemyBeam, HeavyBeamAtTheGroundRaisesDustAndEndsThere) {
     EXPECT_EQ(harness::CountObjects<CEnemyEffectCommonParent>(kHolderBurnMark) >= 3u, ground);
     DestroyAllObjects();
   }
+}
+
+// Where a heavy beam meets the ground: a burn flash every frame, a ring
+// turned flat when the frame counter is a multiple of 8, and three burn
+// marks (left, behind, right) when it is a multiple of 4.
+TEST_F(EnemyBeam, GroundDustComesOnTheFrameCountersBeat) {
+  Firer([](Probe&) {
+    new CEneyBeam(nullptr, nullptr, kBeamHeadHeavy, 0.0f, 8.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0, 0, 1.0f, 0.5f);
+  });
+  for (int frame = 0; frame < 12; ++frame) UpdateObjects();  // down to the ground
+  std::vector<int32_t> flashes, rings, marks;
+  for (int32_t counter = 17; counter <= 32; ++counter) {
+    gFrameCounter = counter;
+    const harness::Snapshot<CEnemyEffectCommonParent> before;
+    UpdateObjects();
+    const size_t flash = before.New(harness::OfKind{kHolderBurnFlash}).size();
+    const size_t ring = before.New(harness::OfKind{kHolderRingTilted}).size();
+    const size_t mark = before.New(harness::OfKind{kHolderBurnMark}).size();
+    if (flash > 0) flashes.push_back(counter);
+    if (ring > 0) rings.push_back(counter);
+    if (mark > 0) marks.push_back(counter);
+    EXPECT_LE(flash, 1u) << "frame counter " << counter;
+    EXPECT_LE(ring, 1u) << "frame counter " << counter;
+    EXPECT_TRUE(mark == 0 || mark == 3) << "frame counter " << counter << ": " << mark << " burn marks";
+  }
+  gFrameCounter = 0;
+  std::vector<int32_t> every;
+  for (int32_t counter = 17; counter <= 32; ++counter) every.push_back(counter);
+  EXPECT_EQ(flashes, every) << "the frame counters of its burn flashes";
+  EXPECT_EQ(rings, (std::vector<int32_t>{24, 32})) << "the frame counters of its flat rings";
+  EXPECT_EQ(marks, (std::vector<int32_t>{20, 24, 28, 32})) << "the frame counters of its burn marks";
 }
 
 TEST_F(EnemyBeam, HeadsGlintInFrontOfTheCameraUnlessEffectsAreSimple) {

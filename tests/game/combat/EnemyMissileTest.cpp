@@ -15,6 +15,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
@@ -267,17 +268,31 @@ TEST_F(Missiles, ScriptedMissileIsNeverHitNorRemovedAndExplodesFarAway) {
   Run(67);
   EXPECT_EQ(m->workInt[kMissileState], 1);
   EXPECT_TRUE(Explosions().empty());
+  gSoundEffectRequests[kSeExplode3].playRequest = 0;
   UpdateObjects();
   EXPECT_EQ(m->workInt[kMissileState], 2);
   const std::vector<int32_t> blasts = Explosions();
   EXPECT_EQ(std::count(blasts.begin(), blasts.end(), kExplosionBlast), 2);
+  EXPECT_EQ(gSoundEffectRequests[kSeExplode3].playRequest, 1) << "sound 2 with its two blasts";
   EXPECT_EQ(m->glowLevel, 0);
-  Run(2);  // its velocity is all but gone
-  const float z = m->GetZ();
-  Run(4);
-  EXPECT_NEAR(m->GetZ(), z - 1.0f, 0.01f) << "it drifts down the field 0.25 a frame";
-  EXPECT_EQ(harness::CountObjects<CEnemyEffectCommon>(kEffectSmokePuffFading), 3u * 12u) << "on its even frames";
-  EXPECT_EQ(FramesUntilGone(m, 400), 181 - 6) << "gone after frame 180 of its explosion";
+  // Puffs, twelve at a time, on the even frames of its explosion below 16
+  // (its count starts at 1 after the frame it blew up in).
+  std::vector<int32_t> puffed;
+  std::vector<float> zs;
+  for (int i = 0; i < 20; ++i) {
+    const int32_t frame = m->workInt[kMissileFrame];
+    const harness::Snapshot<CEnemyEffectCommon> before;
+    UpdateObjects();
+    zs.push_back(m->GetZ());
+    const size_t made = before.New(harness::OfKind{kEffectSmokePuffFading}).size();
+    if (made == 0) continue;
+    puffed.push_back(frame);
+    EXPECT_EQ(made, 12u) << "frame " << frame << " of its explosion: three places, four puffs each";
+  }
+  EXPECT_EQ(puffed, (std::vector<int32_t>{2, 4, 6, 8, 10, 12, 14})) << "the frames of its explosion it puffs on";
+  // Its velocity all but gone after two frames.
+  EXPECT_NEAR(zs[5] - zs[1], -1.0f, 0.01f) << "it drifts down the field 0.25 a frame";
+  EXPECT_EQ(FramesUntilGone(m, 400), 181 - 20) << "gone after frame 180 of its explosion";
 }
 
 TEST_F(Missiles, DiveDescendsFastThenSlowOverTheShip) {

@@ -8,6 +8,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "tests/game/combat/CombatWorld.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
@@ -131,12 +132,17 @@ TEST_F(WeaponPods, ShotDownTheMineLeavesOneItemAndTheBombInFlightEight) {
 }
 
 TEST_F(WeaponPods, BombLandsOnlyBelowMinusThreeAndBurnsAsAnIndestructibleStrip) {
-  // Lobbed from the play plane it rises, falls, and strikes in its 41st frame.
+  // Lobbed from the play plane it rises 0.3 on its first frame and 0.02 a
+  // frame less on each after: after its 39th it stands at 39 x 0.3 - 0.02 x
+  // (38 x 39 / 2) = -3.12, and strikes in its 40th.
   CEnemyWeapons* bomb = Make(kWeaponBomb, {2.0f, 0.0f, 4.0f});
   int landed = -1;
+  std::vector<int> sounded;  // the frames of sound 2
   for (int frame = 1; frame <= 60 && landed < 0; ++frame) {
     const float y = bomb->GetY();
+    gSoundEffectRequests[kSeExplode3].playRequest = 0;
     UpdateObjects();
+    if (gSoundEffectRequests[kSeExplode3].playRequest == 1) sounded.push_back(frame);
     if (bomb->workInt[kWeaponState] == 2) {
       landed = frame;
       EXPECT_LT(y, -3.0f);
@@ -144,7 +150,8 @@ TEST_F(WeaponPods, BombLandsOnlyBelowMinusThreeAndBurnsAsAnIndestructibleStrip) 
       EXPECT_GE(y, -3.0f) << frame;
     }
   }
-  EXPECT_NEAR(landed, 40, 2);
+  EXPECT_EQ(landed, 40) << "the frame it strikes the ground on";
+  EXPECT_EQ(sounded, std::vector<int>{40}) << "the frames of sound 2: as it strikes";
   EXPECT_EQ(bomb->hitFlags.shotHit, kHitNone);
   EXPECT_EQ(bomb->hitFlags.blastHit, kHitNone);
   EXPECT_EQ(bomb->hitFlags.playerHarm, kHarmBody);
@@ -153,10 +160,16 @@ TEST_F(WeaponPods, BombLandsOnlyBelowMinusThreeAndBurnsAsAnIndestructibleStrip) 
   EXPECT_EQ(bomb->model, zet::GetDrawSink().ModelSlot(kModelPlaceholder));
   EXPECT_EQ(bomb->velocityZ, -0.2f);
   EXPECT_EQ(bomb->velocityY, 0.0f);
-  // A flame every fourth frame, hurting as a body.
-  Run(8);
+  // A flame on every fourth frame of its burning, hurting as a body.
+  std::vector<int> flamed;  // the frames of its burning
+  for (int frame = 1; frame <= 17; ++frame) {
+    const harness::Snapshot<CESpecialAttack> before;
+    UpdateObjects();
+    if (!before.New(harness::OfKind{kSpecialBlast}).empty()) flamed.push_back(frame);
+  }
+  EXPECT_EQ(flamed, (std::vector<int>{4, 8, 12, 16})) << "the frames of its burning a flame rises on";
   const std::vector<CESpecialAttack*> flames = harness::FindObjects<CESpecialAttack>(kSpecialBlast);
-  ASSERT_EQ(flames.size(), 2u);
+  ASSERT_FALSE(flames.empty());
   EXPECT_EQ(flames[0]->velocityY, 0.4f);
   EXPECT_EQ(flames[0]->hitFlags.playerHarm, kHarmBody);
 

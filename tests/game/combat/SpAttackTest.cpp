@@ -122,7 +122,9 @@ TEST_F(SpecialAttack, PillarGrowsToThreeStandsUntil120AndShrinksAway) {
   EXPECT_EQ(sizes[119], 3.0f);
   EXPECT_NEAR(sizes[120], 2.95f, 1e-5f);
   EXPECT_EQ(alive.Live(), nullptr);
-  EXPECT_NEAR(static_cast<float>(moves), 180.0f, 1.0f) << "about 60 frames of shrinking";
+  // 0.05 a frame from 3.0 from its count 121 on: in single precision 60
+  // steps leave a hair above 0, the 61st takes it below.
+  EXPECT_EQ(moves, 181) << "the move it is gone on";
 }
 
 TEST_F(SpecialAttack, BlastHurtsAsABodyThroughItsThirteenFrames) {
@@ -192,14 +194,15 @@ TEST_F(SpecialAttack, LauncherFiresThreeHomingLasersOnceTheShipIsNearThenShrinks
   ASSERT_NE(pop, nullptr);
   EXPECT_EQ(pop->workInt[31], 1);
 
-  // 3.0 to nothing by 0.1 a frame.
+  // 3.0 to nothing by 0.1 a frame: in single precision 30 steps leave a
+  // hair above 0, the 31st takes it below.
   int frames = 0;
   const ObjectRef<> nearAlive(near);
   while (nearAlive.Live() != nullptr && frames < 40) {
     UpdateObjects();
     ++frames;
   }
-  EXPECT_NEAR(frames, 30, 1);
+  EXPECT_EQ(frames, 31) << "the frames it shrinks away in";
 
   // A far one comes down the field, slowly faster, until it is within 8.
   auto* far = new CESpecialAttack(kSpecialLauncher, 0.0f, 0.0f, 8.0f, 0.0f, 0.0f, 0.0f);
