@@ -21,6 +21,7 @@
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/objects/DestructionClass.h"
+#include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/GameState.h"
 #include "tests/game/areas/area5/ShotFigures.h"
@@ -346,11 +347,14 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
     size_t needles = 0;
     float span = 0.0f;
     SpeedsSeen needleSpeeds;
+    std::vector<int32_t> fans;  // the root's count as it fired
     while (root->workInt[K::kCounter] < 600) {
+      const int32_t counter = root->Frame();
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
       float lowest = 10.0f, highest = -10.0f;
       const std::vector<CENormalAttack*> made = before.New(harness::OfKind{6});
+      if (!made.empty()) fans.push_back(counter);
       needleSpeeds.AddAll(made);
       for (const CENormalAttack* b : made) {
         ++needles;
@@ -359,6 +363,7 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
       }
       if (span == 0.0f && highest > lowest) span = highest - lowest;
     }
+    EXPECT_EQ(fans, (std::vector<int32_t>{352, 416, 480, 544})) << "the frames of the needle fans";
     EXPECT_EQ(needles, c.needles) << "the side cannons' needles";
     EXPECT_NEAR(span, c.needleSpan, 1e-4f) << "a needle fan's span";
     EXPECT_TRUE(SpeedsAre(needleSpeeds, {0.2f})) << "the side cannons' needles";
@@ -369,13 +374,24 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
     root->workInt[K::kCounter] = 215;
     size_t shootables = 0;
     SpeedsSeen shootableSpeeds;
+    std::vector<int32_t> sprays, shootableSprays;  // the body's count as it fired
+    const K* body = FindObject<K>(K::kBody);
+    ASSERT_NE(body, nullptr);
     while (root->workInt[K::kCounter] < 585) {
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
       const std::vector<CENormalAttack*> made = before.New(harness::OfKind{13});
+      if (!before.New(harness::OfKind{3}).empty()) sprays.push_back(body->Frame());
+      if (!made.empty()) shootableSprays.push_back(body->Frame());
       shootables += made.size();
       shootableSpeeds.AddAll(made);
     }
+    std::vector<int32_t> every3;  // 220 < f < 280 and 520 < f < 580, on multiples of 3
+    for (int32_t f = 222; f < 280; f += 3) every3.push_back(f);
+    for (int32_t f = 522; f < 580; f += 3) every3.push_back(f);
+    EXPECT_EQ(sprays, every3) << "the frames of the body's sprays";
+    EXPECT_EQ(shootableSprays, c.shootables == 0 ? std::vector<int32_t>{} : every3)
+        << "the frames of the body's shootable bullets";
     EXPECT_EQ(shootables, c.shootables) << "the body's shootable bullets";
     EXPECT_TRUE(SpeedsAre(shootableSpeeds, c.shootableSpeeds)) << "the body's shootable bullets (hard only)";
   }
@@ -402,17 +418,20 @@ TEST(GEnemyMB05, AnArmsLasersByDifficulty) {
     GameHarness game({.difficulty = c.difficulty, .area = 5, .shipCannotBeHit = true});
     K* root = RobotInPhaseOne(game);
     const K* arm = FindObject<K>(K::kLeftArm);
-    std::vector<int32_t> frames, homingFrames;
+    std::vector<int32_t> frames, homingFrames, straightSounds, homingSounds;
     SpeedsSeen speeds, homingSpeeds;
     const auto watch = [&] {
       const harness::Snapshot<CENormalLaser001> straight;
       const harness::Snapshot<CEHomingLaser001> homing;
+      const int straightSounded = game.SoundCount(kSeEnemyLaser1), homingSounded = game.SoundCount(kSeEnemyLaser2);
       game.Step();
       // Both arms fire on the same frames.
       const std::vector<CENormalLaser001*> madeStraight = straight.New();
       const std::vector<CEHomingLaser001*> madeHoming = homing.New();
       if (!madeStraight.empty()) frames.push_back(arm->Frame());
       if (!madeHoming.empty()) homingFrames.push_back(arm->Frame());
+      if (game.SoundCount(kSeEnemyLaser1) > straightSounded) straightSounds.push_back(arm->Frame());
+      if (game.SoundCount(kSeEnemyLaser2) > homingSounded) homingSounds.push_back(arm->Frame());
       EXPECT_EQ(madeStraight.size() % 2, 0u) << "frame " << arm->Frame() << ": one arm fired alone";
       EXPECT_EQ(madeHoming.size() % 2, 0u) << "frame " << arm->Frame() << ": one arm fired alone";
       speeds.AddAll(madeStraight);
@@ -422,8 +441,10 @@ TEST(GEnemyMB05, AnArmsLasersByDifficulty) {
     root->workInt[K::kCounter] = 440;
     while (root->workInt[K::kCounter] < 620) watch();
     EXPECT_EQ(frames, c.frames) << "the straight lasers' frames";
+    EXPECT_EQ(straightSounds, c.frames) << "the frames of sound 20 (the straight laser's)";
     EXPECT_TRUE(SpeedsAre(speeds, {0.23f})) << "the straight lasers";
     EXPECT_EQ(homingFrames, c.homingFrames) << "the homing lasers' frames";
+    EXPECT_EQ(homingSounds, c.homingFrames) << "the frames of sound 21 (the homing laser's)";
     EXPECT_TRUE(SpeedsAre(homingSpeeds, {0.17f})) << "the homing lasers";
   }
 }
