@@ -227,22 +227,29 @@ TEST(GEnemyA04M01, TheRisingGunshipFiresFourTwinVolleysFasterEachTime) {
   auto* gunship = new M(M::kRisingGunship, kMiddleColumn);
   game.Step();
   EXPECT_EQ(gunship->GetY(), -30.0f);
-  std::vector<float> speeds;
-  size_t seen = 0;
+  std::vector<int32_t> volleys, sounded;  // the counters of its volley state they came on
+  std::vector<std::vector<float>> speeds;
   for (int f = 0; f < 900 && gunship->workInt[M::kState] < 5; ++f) {
     const bool below = gunship->GetY() < 0.0f;
+    const int32_t counter = gunship->workInt[M::kState] == 4 ? gunship->workInt[M::kCounter] : -1;
+    const harness::Snapshot<CENormalAttack> before;
+    const int sounds = game.SoundCount(kSeEnemyBulletSmall);
     game.Step();
-    const std::vector<CENormalAttack*> bullets = FindObjects<CENormalAttack>();
-    if (below && !bullets.empty()) ADD_FAILURE() << "fired from below the field";
-    for (size_t i = seen; i < bullets.size(); ++i)
-      speeds.push_back(std::hypot(bullets[i]->velocityX, bullets[i]->velocityZ));
-    seen = bullets.size();
+    if (game.SoundCount(kSeEnemyBulletSmall) > sounds) sounded.push_back(counter);
+    const std::vector<CENormalAttack*> volley = before.New();
+    if (volley.empty()) continue;
+    if (below) ADD_FAILURE() << "fired from below the field";
+    volleys.push_back(counter);
+    speeds.emplace_back();
+    for (const CENormalAttack* b : volley) speeds.back().push_back(std::hypot(b->velocityX, b->velocityZ));
   }
   EXPECT_EQ(gunship->workInt[M::kState], 5) << "it falls back after its volleys";
   EXPECT_EQ(gunship->GetY(), 0.0f);
-  ASSERT_EQ(speeds.size(), 8u);
-  for (size_t i = 0; i < speeds.size(); ++i)
-    EXPECT_NEAR(speeds[i], 0.15f + 0.025f * static_cast<float>(i / 2), 1e-4f) << "bullet " << i;
+  EXPECT_EQ(volleys, (std::vector<int32_t>{10, 15, 20, 25})) << "the counters of its volleys";
+  EXPECT_EQ(sounded, volleys) << "the counters of sound 39, one with each volley";
+  EXPECT_TRUE(harness::VolleysNear(volleys, speeds,
+                                   {{0.15f, 0.15f}, {0.175f, 0.175f}, {0.2f, 0.2f}, {0.225f, 0.225f}}, 1e-4f))
+      << "its twin volleys' speeds";
 }
 
 // The convoy caller keeps the extra wave shut until the third of its

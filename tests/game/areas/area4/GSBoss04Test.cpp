@@ -681,11 +681,15 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
     f.Step();
     f.Part(P::kArmLeft)->workInt[P::kSubCounter] = 130;
     std::map<float, size_t> rings;
+    std::vector<int32_t> ringsAt;  // the arm's cycle count after the frame's advance
     for (int64_t i = 0; i < 180; ++i) {
       const harness::Snapshot<CENormalAttack> before;
       f.Step();
-      for (const CENormalAttack* b : before.New(kinds(2))) ++rings[area4_test::SpeedOf(*b)];
+      const std::vector<CENormalAttack*> ring = before.New(kinds(2));
+      if (!ring.empty()) ringsAt.push_back(f.Part(P::kArmLeft)->workInt[P::kSubCounter]);
+      for (const CENormalAttack* b : ring) ++rings[area4_test::SpeedOf(*b)];
     }
+    EXPECT_EQ(ringsAt, (std::vector<int32_t>{140, 220, 300})) << "the broken left arm's rings: the counts they come on";
     EXPECT_EQ(rings, c.rings) << "the broken left arm's rings: bullets by speed as fired";
 
     // The front cycle's first 700 frames hold the sweep and the links' fire.

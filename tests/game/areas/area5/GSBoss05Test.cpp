@@ -236,20 +236,29 @@ TEST(GSBoss05, APivotShortOfBitsAttacksAlone) {
     fight.game.Step(60);  // past the cycle's own first ring's creation; the next ring comes at 360
     K* head = fight.Piece(K::kHead);
     head->workInt[K::kBitLosses + int{P::kLaserRing}] = kRingBits - c.bitsLeft;
-    new P(P::kLaserRing, head);
+    const ObjectRef<P> pivot(new P(P::kLaserRing, head));
     // Lasers of the pivot's own: homing ones of colour 1 at 0.2 (its bits'
     // are colour 0), the star's straight ones at 0.1.
     size_t homing = 0;
     SpeedsSeen homingSpeeds, starSpeeds;
+    std::vector<int32_t> pairsAt, starAt;  // the pivot's frame count as it fired
     for (int frame = 0; frame < 135; ++frame) {
+      const int32_t counter = pivot.Live() != nullptr ? pivot.Live()->workInt[P::kFrame] : -1;
       const harness::Snapshot<CEHomingLaser001> lasers;
       const harness::Snapshot<CENormalLaser001> stars;
       fight.game.Step();
       const std::vector<CEHomingLaser001*> own = lasers.New([](const CEHomingLaser001& l) { return l.colour == 1; });
+      if (!own.empty()) pairsAt.push_back(counter);
       homing += own.size();
       homingSpeeds.AddAll(own);
-      starSpeeds.AddAll(stars.New());
+      const std::vector<CENormalLaser001*> star = stars.New();
+      if (!star.empty()) starAt.push_back(counter);
+      starSpeeds.AddAll(star);
     }
+    EXPECT_EQ(pairsAt, (c.homingLasers > 0 ? std::vector<int32_t>{104, 112, 120} : std::vector<int32_t>{}))
+        << "the frames of the pivot's own homing laser pairs";
+    EXPECT_EQ(starAt, c.starLasers > 0 ? std::vector<int32_t>{128} : std::vector<int32_t>{})
+        << "the frame of the pivot's star";
     EXPECT_EQ(homing, static_cast<size_t>(c.homingLasers)) << "the pivot's own homing lasers";
     EXPECT_EQ(CountObjects<CENormalLaser001>(), static_cast<size_t>(c.starLasers)) << "the pivot's star";
     EXPECT_TRUE(SpeedsAre(homingSpeeds, c.homingLasers > 0 ? std::vector<float>{0.2f} : std::vector<float>{}))

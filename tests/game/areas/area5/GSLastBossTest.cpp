@@ -391,13 +391,16 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
     float firstWeave = -1.0f;
     SpeedsSeen fanSpeeds, firstWeaveSpeeds, lastWeaveSpeeds;
     std::vector<int64_t> weaveFrames;
+    std::vector<int32_t> fanFrames, pairFrames;  // the body's count
     Missiles missiles;
     const auto count = [&](int32_t until) {
       while (body->workInt[B::kFrame] < until) {
+        const int32_t f = body->workInt[B::kFrame];
         const harness::Snapshot<CENormalAttack> bullets;
         const harness::Snapshot<CEneyMissile> launched;
         game.Step();
         const std::vector<CENormalAttack*> fan = bullets.New(harness::OfKind{12});
+        if (!fan.empty()) fanFrames.push_back(f);
         fans += fan.size();
         fanSpeeds.AddAll(fan);
         const std::vector<CENormalAttack*> woven = bullets.New(harness::OfKind{1});
@@ -411,13 +414,24 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
           lastWeaveSpeeds.AddAll(woven);
         }
         weave += woven.size();
-        for (const CEneyMissile* m : launched.New()) ++missiles[{GivenSpeed(*m), m->turnLimit}];
+        bool pair = false;
+        for (const CEneyMissile* m : launched.New()) {
+          ++missiles[{GivenSpeed(*m), m->turnLimit}];
+          // The drone bits' are the only ones at 0.2 turning 0.04.
+          pair = pair || GivenSpeed(*m) != 0.2f || m->turnLimit != 0.04f;
+        }
+        if (pair) pairFrames.push_back(f);
       }
     };
     count(560);
     body->workInt[B::kFrame] = 1355;
     count(1680);
+    std::vector<int32_t> everyEighth;  // of the twin lasers' first 180 frames
+    for (int32_t f = 0; f < 180; f += 8) everyEighth.push_back(f);
+    EXPECT_EQ(fanFrames, c.fans == 0 ? std::vector<int32_t>{} : everyEighth)
+        << "the frames of the twin lasers' fans (hard only)";
     EXPECT_EQ(fans, c.fans) << "the twin lasers' fans (hard only)";
+    EXPECT_EQ(pairFrames, (std::vector<int32_t>{512, 528, 544})) << "the frames of the body's missile pairs";
     EXPECT_TRUE(SpeedsAre(fanSpeeds, c.fanSpeeds)) << "the twin lasers' fans (hard only)";
     EXPECT_EQ(missiles, c.missiles) << "missiles by speed and turn: the body's pairs, the drone bits' (hard only)";
     EXPECT_EQ(weave, c.weave) << "the weaving streams' bullets";

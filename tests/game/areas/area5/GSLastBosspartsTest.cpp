@@ -186,6 +186,7 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       size_t missiles = 0, fanBullets = 0, homing = 0;
       float span = 0.0f;
       std::vector<int64_t> missileFrames;
+      std::vector<int32_t> fanFrames, homingFrames;
       SpeedsSeen missileSpeeds, fanSpeeds, homingSpeeds;
       while (body->workInt[B::kFrame] < 1100) {
         // Past the twin beams, which the difficulty does not change.
@@ -200,11 +201,13 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
         missileSpeeds.AddAll(fan);
         if (!fan.empty()) missileFrames.push_back(frame);
         const std::vector<CEHomingLaser001*> volley = lasers.New();
+        if (!volley.empty()) homingFrames.push_back(frame);
         homing += volley.size();
         homingSpeeds.AddAll(volley);
         if (frame < 200 || frame >= 500) continue;
         float lowest = 10.0f, highest = -10.0f;
         const std::vector<CENormalAttack*> rows = bullets.New(harness::OfKind{2});
+        if (!rows.empty()) fanFrames.push_back(frame);
         fanSpeeds.AddAll(rows);
         for (const CENormalAttack* b : rows) {
           ++fanBullets;
@@ -218,9 +221,13 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       EXPECT_EQ(harness::FrameGaps(missileFrames), std::set<int64_t>{c.missileEvery})
           << "frames between the front's missile fans";
       EXPECT_TRUE(SpeedsAre(missileSpeeds, {0.35f})) << "the front's missile fans";
+      EXPECT_EQ(fanFrames, (std::vector<int32_t>{256, 320, 384, 448})) << "the frames of the front's aimed twin fans";
       EXPECT_EQ(fanBullets, c.fanBullets) << "the front's aimed twin fans";
       EXPECT_NEAR(span, c.fanSpan, 1e-5f) << "the front's aimed twin fans' span";
       EXPECT_TRUE(SpeedsAre(fanSpeeds, {0.125f, 0.145f, 0.165f})) << "the front's aimed twin fans' rows";
+      std::vector<int32_t> every32;  // from 780 to 1099, on 0 and 32 of each 64
+      for (int32_t f = 800; f < 1100; f += 32) every32.push_back(f);
+      EXPECT_EQ(homingFrames, every32) << "the frames of the front's homing-laser volleys";
       EXPECT_EQ(homing, c.homing) << "the front's homing-laser volleys";
       EXPECT_TRUE(SpeedsAre(homingSpeeds, c.homingSpeeds)) << "the front's homing-laser volleys";
       KillAll();
