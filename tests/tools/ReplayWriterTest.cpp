@@ -7,6 +7,7 @@
 #include "game/save/ReplayInputLog.h"
 #include "platform/os/Paths.h"
 #include "support/TempDir.h"
+#include "tests/game/save/ReplayReadPrinter.h"
 #include "tools/assetgen/ReplayWriter.h"
 #include "tools/assetgen/TutorialScript.h"
 

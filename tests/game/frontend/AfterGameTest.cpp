@@ -17,6 +17,7 @@
 #include "game/system/EnemySystem.h"
 #include "tests/game/frontend/RankingWorld.h"
 #include "tests/game/save/ReplayFolder.h"
+#include "tests/game/save/ReplayReadPrinter.h"
 
 namespace core_test {
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/os/AtomicFile.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 #include "tests/game/save/ReplayFolder.h"
+#include "tests/game/save/ReplayReadPrinter.h"
 
 namespace core_test {
 namespace {

@@ -17,6 +17,7 @@
 #include "game/system/GameGlobals.h"
 #include "platform/os/AtomicFile.h"
 #include "tests/game/save/ReplayFolder.h"
+#include "tests/game/save/ReplayReadPrinter.h"
 #include "tests/harness/GameHarness.h"
 
 namespace {
