@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -26,8 +28,10 @@
 #include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/camera/ScreenEffects.h"
 #include "game/frontend/Achievements.h"
+#include "game/frontend/AfterGame.h"
 #include "game/frontend/ContinueScreen.h"
 #include "game/frontend/Ending.h"
+#include "game/frontend/Opening.h"
 #include "game/frontend/RankingView.h"
 #include "game/frontend/ReplayMenu.h"
 #include "game/frontend/StartGame.h"
@@ -134,14 +138,61 @@ class Flow : public ::testing::Test {
     input.ClearStates();
     for (int* key : held) *key = 1;
     game_->Update(app_.input.get());
+    ++frames_;
   }
-  // Frames without keys until the condition holds; false after the limit.
-  bool IdleUntil(const std::function<bool()>& condition, int limit) {
+  // Frames without keys until the condition holds; after the limit, a
+  // failure that says what it waited for and where the game stood.
+  testing::AssertionResult IdleUntil(const char* what, const std::function<bool()>& condition, int limit) {
     for (int frame = 0; frame < limit; ++frame) {
-      if (condition()) return true;
+      if (condition()) return testing::AssertionSuccess();
       Frame();
     }
-    return condition();
+    if (condition()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "waited " << limit << " frames for " << what << "; " << Where();
+  }
+  testing::AssertionResult IdleUntilScene(int32_t scene, int limit) {
+    const std::string what = std::string("the ") + SceneName(scene) + " scene (" + std::to_string(scene) + ")";
+    return IdleUntil(what.c_str(), [&] { return InScene(scene); }, limit);
+  }
+  static const char* SceneName(int32_t scene) {
+    switch (scene) {
+      case kSceneEnding:
+        return "ending";
+      case kSceneOpening:
+        return "opening";
+      case kSceneTitle:
+        return "title";
+      case kSceneAfterGame:
+        return "after-game";
+      default:
+        if (IsAreaScene(scene)) return "area";
+        if (scene >= kSceneTutorial1 && scene < kSceneTutorial1 + 3) return "tutorial";
+        return "unnamed";
+    }
+  }
+  // The scene, the pages and menus alive with their states, and the ship.
+  std::string Where() {
+    std::ostringstream out;
+    out << "the game stood on frame " << frames_ << " of the test in the " << SceneName(gCurrentScene) << " scene ("
+        << gCurrentScene << ", request " << gSceneRequest << "), game mode " << gGameMode << ", pause " << gPause
+        << ", hit-stop " << gHitStop;
+    if (CEnemyTitleCtrl* title = Title())
+      out << "; title in state " << title->State() << " on its frame " << title->Frame() << ", cursor "
+          << title->cursor;
+    if (CReplayCtrl* menu = Menu())
+      out << "; replay menu (mode " << menu->mode << ") in state " << menu->State() << " on slot " << menu->slot
+          << " of page " << menu->page;
+    if (auto* tutorial = One<CSelectTutorialCtrl>()) out << "; tutorial page in state " << tutorial->State();
+    if (auto* ranking = One<CRankingCtrl>()) out << "; ranking view in state " << ranking->State();
+    if (auto* opening = One<COpeningCtrl>()) out << "; opening in state " << opening->State();
+    if (auto* ending = One<CEndingCtrl>()) out << "; ending in state " << ending->State();
+    if (auto* after = One<CAfterGameOverCtrl>()) out << "; after-game flow in state " << after->State();
+    if (gPlayer != nullptr)
+      out << "; ship in state " << GetPlayerState() << " at (" << gPlayer->GetX() << ", " << gPlayer->GetZ()
+          << "), launch hold " << GetPlayerLaunchHold();
+    else
+      out << "; no ship";
+    return out.str();
   }
   // A press and its release.
   void Tap(int* key) {
@@ -205,24 +256,29 @@ class Flow : public ::testing::Test {
   std::unique_ptr<CzetUserApplication> game_;
   SaveHeader savedHeader_;
   SaveHeader savedAnnounced_;
+  int frames_ = 0;
 };
 
 TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 5));
+  ASSERT_TRUE(IdleUntilScene(kSceneOpening, 5));
   Frame();
   Frame({Z()});  // skips the opening
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
+  ASSERT_TRUE(IdleUntilScene(kSceneTitle, 62));
 
   // The logo zooms in; the press-start screen waits 30 frames for decide.
-  ASSERT_TRUE(IdleUntil([&] { return Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
-  ASSERT_TRUE(IdleUntil([&] { return Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+  ASSERT_TRUE(IdleUntil(
+      "the press-start screen",
+      [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
+  ASSERT_TRUE(IdleUntil(
+      "the press-start guard's end",
+      [&] { return Title() != nullptr && Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
   Tap(Z());
   ASSERT_EQ(Title()->State(), CEnemyTitleCtrl::kMainMenu);
   Tap(Z());  // Start
   ASSERT_EQ(Title()->State(), CEnemyTitleCtrl::kStartPageOpen);
   Frame();
   Tap(Z());  // NORMAL
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneArea1); }, 40));
+  ASSERT_TRUE(IdleUntilScene(kSceneArea1, 40));
   EXPECT_EQ(gGameState->startArea, 0);
   EXPECT_EQ(gGameState->rankingCategory, 1);
   EXPECT_EQ(gSaveHeader.playCount[1], 1);
@@ -277,8 +333,8 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   EXPECT_EQ(GetPlayerLaunchHold(), 1);
   // The launch: the area's title as the ship spins out, then play with the
   // displays sliding in.
-  ASSERT_TRUE(IdleUntil([&] { return Count(CSystem2dDrawObject::kAreaTitle) == 1; }, 800));
-  ASSERT_TRUE(IdleUntil([&] { return GetPlayerState() == kPlayerPlay && GetPlayerLaunchHold() == 0; }, 200));
+  ASSERT_TRUE(IdleUntil("the area's title", [&] { return Count(CSystem2dDrawObject::kAreaTitle) == 1; }, 800));
+  ASSERT_TRUE(IdleUntil("the ship in play, launched", [&] { return GetPlayerState() == kPlayerPlay && GetPlayerLaunchHold() == 0; }, 200));
   EXPECT_EQ(gGameState->statusDisplay, 1);
   EXPECT_EQ(gCurrentScene, 1);
 
@@ -334,19 +390,21 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
   // A first clear cannot be skipped: the whole ending plays, then the
   // after-game flow.
   Frame({Z()});
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneAfterGame); }, 4240));
+  ASSERT_TRUE(IdleUntilScene(kSceneAfterGame, 4240));
   Frame();
   EXPECT_EQ(gSaveHeader.credits, 1) << "a full game earns a credit";
   // A score of 0 never ranks: no name entry, and the game's ranking shows
   // 31 + 31 frames on; Z closes it, and after its fade and the flow's the
   // full game hands over to the opening.
-  ASSERT_TRUE(IdleUntil([&] { return One<CRankingCtrl>() != nullptr; }, 70));
-  ASSERT_TRUE(IdleUntil([&] { return One<CRankingCtrl>()->State() == CRankingCtrl::kBrowse; }, 5));
+  ASSERT_TRUE(IdleUntil("the ranking view", [&] { return One<CRankingCtrl>() != nullptr; }, 70));
+  ASSERT_TRUE(IdleUntil(
+      "the ranking view browsing",
+      [&] { return One<CRankingCtrl>() != nullptr && One<CRankingCtrl>()->State() == CRankingCtrl::kBrowse; }, 5));
   Tap(Z());
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 70));
+  ASSERT_TRUE(IdleUntilScene(kSceneOpening, 70));
   Frame();
   Frame({Z()});  // skips the opening
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
+  ASSERT_TRUE(IdleUntilScene(kSceneTitle, 62));
   Frame();
   ASSERT_NE(Title(), nullptr);
   EXPECT_EQ(Title()->State(), CEnemyTitleCtrl::kLogoZooming) << "back from a full game the logo zooms in again";
@@ -370,21 +428,25 @@ TEST_F(Flow, AReplayChosenOnTheTitlePlaysBackAndTheTitleReturnsToTheReplayMenu) 
   testing_support::WriteBytes(folder_.appData() + "/ORBAL VENTE/KORVANTH Second/replay/ver103/replay03.dat",
                               EncodeReplayFile(h, words.data(), words.size()));
 
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 5));
+  ASSERT_TRUE(IdleUntilScene(kSceneOpening, 5));
   Frame();
   Frame({Z()});
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
-  ASSERT_TRUE(IdleUntil([&] { return Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
-  ASSERT_TRUE(IdleUntil([&] { return Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+  ASSERT_TRUE(IdleUntilScene(kSceneTitle, 62));
+  ASSERT_TRUE(IdleUntil(
+      "the press-start screen",
+      [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
+  ASSERT_TRUE(IdleUntil(
+      "the press-start guard's end",
+      [&] { return Title() != nullptr && Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
   Tap(Z());
   Tap(Down());
   Tap(Down());
   Tap(Z());  // Replay
-  ASSERT_TRUE(IdleUntil([&] { return Menu() != nullptr && Menu()->State() == CReplayCtrl::kChoosing; }, 20));
+  ASSERT_TRUE(IdleUntil("the replay menu choosing", [&] { return Menu() != nullptr && Menu()->State() == CReplayCtrl::kChoosing; }, 20));
   EXPECT_EQ(Menu()->mode, CReplayCtrl::kLoadMode);
   for (int i = 0; i < 3; ++i) Tap(Down());
   Tap(Z());
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneArea1); }, 80));
+  ASSERT_TRUE(IdleUntilScene(kSceneArea1, 80));
 
   EXPECT_EQ(gGameMode, 1);
   EXPECT_EQ(gGameState->rankingCategory, 2);
@@ -392,7 +454,7 @@ TEST_F(Flow, AReplayChosenOnTheTitlePlaysBackAndTheTitleReturnsToTheReplayMenu) 
   EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 3) << "the replay's keys while it plays";
   EXPECT_EQ(Count(CSystem2dDrawObject::kReplayMark), 1u);
   EXPECT_EQ(Count(CSystem2dDrawObject::kReplayCaption), 1u);
-  ASSERT_TRUE(IdleUntil([&] { return gReplayLog.playbackPosition > 100; }, 400)) << "the ship plays the words back";
+  ASSERT_TRUE(IdleUntil("the playback past its 100th word", [&] { return gReplayLog.playbackPosition > 100; }, 400)) << "the ship plays the words back";
 
   // Esc, then Quit with the replay's PAUSE button (W): back to the title.
   gPauseRequest = 1;
@@ -400,9 +462,9 @@ TEST_F(Flow, AReplayChosenOnTheTitlePlaysBackAndTheTitleReturnsToTheReplayMenu) 
   ASSERT_EQ(gPause, 1);
   Tap(Down());
   Tap(&app_.input->button[7][0]);
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 80));
+  ASSERT_TRUE(IdleUntilScene(kSceneTitle, 80));
   EXPECT_EQ(GetSetting("KEY_MAPPING", kKeyFighter), 0) << "the player's own keys again";
-  ASSERT_TRUE(IdleUntil([&] { return Menu() != nullptr; }, 20)) << "the replay menu opens by itself";
+  ASSERT_TRUE(IdleUntil("the replay menu", [&] { return Menu() != nullptr; }, 20)) << "the replay menu opens by itself";
   EXPECT_EQ(gGameState->returnShot, 0) << "the player's own return-shot choice again";
   EXPECT_EQ(gGameMode, 0);
   EXPECT_EQ(Menu()->slot, 3) << "on the replay just watched";
@@ -428,30 +490,35 @@ TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPag
   ASSERT_TRUE(assetgen::TutorialEnemyMap(2, map, error)) << error;
   testing_support::WriteBytes(folder_.program() + "map/section2.dat", assetgen::EncodeEnemyMap(map));
 
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneOpening); }, 5));
+  ASSERT_TRUE(IdleUntilScene(kSceneOpening, 5));
   Frame();
   Frame({Z()});
-  ASSERT_TRUE(IdleUntil([&] { return InScene(kSceneTitle); }, 62));
-  ASSERT_TRUE(IdleUntil([&] { return Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
-  ASSERT_TRUE(IdleUntil([&] { return Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+  ASSERT_TRUE(IdleUntilScene(kSceneTitle, 62));
+  ASSERT_TRUE(IdleUntil(
+      "the press-start screen",
+      [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
+  ASSERT_TRUE(IdleUntil(
+      "the press-start guard's end",
+      [&] { return Title() != nullptr && Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
   Tap(Z());
   for (int i = 0; i < 5; ++i) Tap(Down());
   Tap(Z());  // Tutorial
-  ASSERT_TRUE(IdleUntil([&] { return One<CSelectTutorialCtrl>() != nullptr; }, 5));
+  ASSERT_TRUE(IdleUntil("the tutorial page", [&] { return One<CSelectTutorialCtrl>() != nullptr; }, 5));
   Frame();
   Tap(Down());
   Tap(Z());  // section 2
-  ASSERT_TRUE(IdleUntil([&] { return One<CBGTutoralCtrl>() != nullptr; }, 80));
+  ASSERT_TRUE(IdleUntil("the tutorial backdrop", [&] { return One<CBGTutoralCtrl>() != nullptr; }, 80));
 
   EXPECT_EQ(gGameMode, 3);
   EXPECT_EQ(gCurrentScene, kSceneArea1) << "on area 1's resources";
   EXPECT_EQ(ScreenEffects().afterimage, 3.0f);
   // An unlock set meanwhile waits for normal play.
   gSaveHeader.unlock[kUnlockSaberKill] = 1;
-  ASSERT_TRUE(IdleUntil([&] { return gPlayer != nullptr && gPlayer->GetX() <= -9.5f; }, 400))
+  ASSERT_TRUE(IdleUntil("the ship at the left edge", [&] { return gPlayer != nullptr && gPlayer->GetX() <= -9.5f; }, 400))
       << "the ship plays the recording back";
   int banners = 0, frames = 0;
   ASSERT_TRUE(IdleUntil(
+      "the title scene",
       [&] {
         banners += One<CUnlockAchievement>() != nullptr ? 1 : 0;
         ++frames;
@@ -461,11 +528,11 @@ TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPag
   EXPECT_GT(frames, 2500) << "the whole section";
   EXPECT_EQ(banners, 0) << "no banner in the tutorial";
   EXPECT_EQ(ScreenEffects().afterimage, 0.0f) << "the title inherits no trails";
-  ASSERT_TRUE(IdleUntil([&] { return One<CSelectTutorialCtrl>() != nullptr; }, 20)) << "the page opens by itself";
+  ASSERT_TRUE(IdleUntil("the tutorial page", [&] { return One<CSelectTutorialCtrl>() != nullptr; }, 20)) << "the page opens by itself";
   EXPECT_EQ(gGameMode, 0);
   EXPECT_EQ(Title()->cursor, CEnemyTitleCtrl::kTutorial);
   // Back in normal play the banner the tutorial held back comes.
-  ASSERT_TRUE(IdleUntil([&] { return One<CUnlockAchievement>() != nullptr; }, 5));
+  ASSERT_TRUE(IdleUntil("an unlock banner", [&] { return One<CUnlockAchievement>() != nullptr; }, 5));
 }
 
 }  // namespace

@@ -91,10 +91,15 @@ class ReplayMenu : public FrontEndWorld {
     EXPECT_EQ(menu->State(), M::kChoosing);
     return menu;
   }
-  // Frames until the menu has gone; false after the limit.
-  bool IdleUntilClosed(int limit) {
+  // Frames until the menu has gone; after the limit, a failure that says
+  // where the menu stood.
+  testing::AssertionResult IdleUntilClosed(int limit) {
     for (int frame = 0; frame < limit && !All<M>().empty(); ++frame) Frame();
-    return All<M>().empty();
+    if (All<M>().empty()) return testing::AssertionSuccess();
+    const M* menu = All<M>().front();
+    return testing::AssertionFailure() << "waited " << limit << " frames for the menu to go; it stood in state "
+                                       << menu->workInt[kMenuState] << " on slot " << menu->slot << " of page "
+                                       << menu->page << ", its opener in state " << opener_->State();
   }
   static std::vector<Glyph*> Glyphs() {
     std::vector<Glyph*> glyphs;

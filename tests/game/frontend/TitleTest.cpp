@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "game/camera/ScreenEffects.h"
@@ -30,22 +31,34 @@ class Title : public FrontEndWorld {
     EXPECT_EQ(title->State(), T::kPressStart);
     return title;
   }
-  // Idle until the press-start frame counter shows this value.
-  void IdleUntil(T* title, int32_t frame) {
-    while (title->Frame() < frame) Frame();
+  // Idle until the press-start frame counter shows this value; after a few
+  // seconds, a failure that says where the title stood.
+  testing::AssertionResult IdleUntil(T* title, int32_t frame) {
+    for (int n = 0; n < kIdleLimit && title->Frame() < frame; ++n) Frame();
+    if (title->Frame() >= frame) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "waited " << kIdleLimit << " frames for the title's frame " << frame << "; "
+                                       << Where(title);
   }
   T* ToMenu() {
     T* title = ToPressStart();
-    IdleUntil(title, T::kPressStartGuard + 1);
+    EXPECT_TRUE(IdleUntil(title, T::kPressStartGuard + 1));
     Tap(kZ);
     EXPECT_EQ(title->State(), T::kMainMenu);
     return title;
   }
-  // Frames until the title is in the state; false after a few seconds.
-  bool IdleUntilState(T* title, int32_t state) {
-    for (int frame = 0; frame < 200 && title->State() != state; ++frame) Frame();
-    return title->State() == state;
+  // Frames until the title is in the state; after a few seconds, a failure
+  // that says where it stood.
+  testing::AssertionResult IdleUntilState(T* title, int32_t state) {
+    for (int frame = 0; frame < kIdleLimit && title->State() != state; ++frame) Frame();
+    if (title->State() == state) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "waited " << kIdleLimit << " frames for the title's state " << state << "; "
+                                       << Where(title);
   }
+  static std::string Where(T* title) {
+    return "it stood in state " + std::to_string(title->State()) + " on its frame " + std::to_string(title->Frame()) +
+           ", cursor " + std::to_string(title->cursor) + ", scene request " + std::to_string(gSceneRequest);
+  }
+  static constexpr int kIdleLimit = 200;
   static int32_t LastFadeFrames(int32_t kind) {
     int32_t frames = -1;
     for (CFadeMask* fade : All<CFadeMask>())
@@ -88,7 +101,7 @@ TEST_F(Title, DecideOnThePressStartScreenCountsFromItsFrame31) {
     SCOPED_TRACE(pressedOn);
     DestroyAllObjects();
     T* title = ToPressStart();
-    IdleUntil(title, pressedOn - 1);
+    ASSERT_TRUE(IdleUntil(title, pressedOn - 1));
     Frame(kZ);
     if (pressedOn <= T::kPressStartGuard) {
       EXPECT_EQ(title->State(), T::kPressStart);
@@ -101,7 +114,7 @@ TEST_F(Title, DecideOnThePressStartScreenCountsFromItsFrame31) {
 
 TEST_F(Title, TheReturnShotSwitchNeedsItsUnlock) {
   T* title = ToPressStart();
-  IdleUntil(title, 40);
+  ASSERT_TRUE(IdleUntil(title, 40));
   EXPECT_TRUE(Tap(kPadRight).empty());
   EXPECT_EQ(gGameState->returnShot, 0) << "locked";
 
