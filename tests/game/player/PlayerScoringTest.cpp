@@ -194,5 +194,24 @@ TEST(PlayerScoring, ExtendsComeOnePerFramePastEachThresholdAtMostSix) {
   }
 }
 
+TEST(PlayerScoring, EachExtendComesOnlyAboveItsOwnScore) {
+  // The n-th extra ship's score: at it nothing, one point above it the ship.
+  const int32_t thresholds[6] = {3000000, 8000000, 13000000, 18000000, 23000000, 28000000};
+  for (int32_t given = 0; given < 6; ++given) {
+    for (int32_t above : {0, 1}) {
+      const int32_t score = thresholds[given] + above;
+      SCOPED_TRACE(testing::Message() << "extends given " << given << ", score " << score);
+      GameHarness game;
+      harness::ShipInPlay(0.0f, 0.0f);
+      gGameState->score = score;
+      gGameState->extendsGiven = given;
+      const int32_t ships = gGameState->ships;
+      game.Step(3);
+      EXPECT_EQ(gGameState->ships - ships, above) << "ships gained";
+      EXPECT_EQ(gGameState->extendsGiven, given + above);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace player_test
