@@ -109,7 +109,7 @@ class ContinueScreen : public ::testing::Test {
 
 TEST_F(ContinueScreen, WithoutCreditTheLastShipEndsInGameOver) {
   for (int32_t credits : {0, -4}) {
-    SCOPED_TRACE(credits);
+    SCOPED_TRACE("credits " + std::to_string(credits));
     ASSERT_TRUE(LoseLastShip(credits));
     game_.Step(2);
     EXPECT_EQ(CountObjects<C>(), 0u);
@@ -134,7 +134,7 @@ TEST_F(ContinueScreen, OpensFrozenWithTheCreditsLineThenItsSprites) {
       {573, "          CREDITS : 573  "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.credits);
+    SCOPED_TRACE("credits " + std::to_string(c.credits));
     ASSERT_TRUE(LoseLastShip(c.credits));
     ASSERT_NE(FindObject<C>(), nullptr);
     EXPECT_EQ(gPause, 2);
@@ -336,7 +336,7 @@ TEST(GameOverCaption, FadesFrom240AndEndsTheGameAt300) {
       {240, 1.0f, 255, 1}, {279, 1.0f, 255, 1}, {280, 1.0f, 239, 1}, {296, 1.0f, 0, 1},
   };
   for (const Mark& m : marks) {
-    SCOPED_TRACE(m.frame);
+    SCOPED_TRACE("caption frame " + std::to_string(m.frame));
     while (caption->workInt[CGameOverCtrl::kFrame] < m.frame) game.Step();
     EXPECT_NEAR(caption->spriteBlock.scaleX, m.scale, 1e-4f);
     EXPECT_EQ(caption->spriteBlock.diffuse >> 24, m.alpha);

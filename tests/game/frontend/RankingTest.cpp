@@ -50,7 +50,7 @@ TEST_F(Ranking, ANewScoreGoesBelowEqualOnesAndPushesTheRestDown) {
       {0, kNotRanked, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.score);
+    SCOPED_TRACE("score " + std::to_string(c.score));
     for (int place = 0; place < 10; ++place) Put(place, kSlot, 0, static_cast<uint32_t>(1000 - 100 * place));
     std::snprintf(gReplayLog.date, sizeof gReplayLog.date, "old");
     std::snprintf(gReplayLog.name, sizeof gReplayLog.name, "OLD NAME");
@@ -88,7 +88,7 @@ TEST_F(Ranking, ScoresAreComparedUnsigned) {
       {0xFFFFFFFEu, 0xFFFFFFFFu, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.score);
+    SCOPED_TRACE("score " + std::to_string(c.score));
     for (int place = 0; place < 10; ++place) Put(place, kSlot, 0, c.stored);
     EXPECT_EQ(InsertRankingEntry(c.score, kSlot, 0, 1), c.place);
     if (c.place != kNotRanked) {

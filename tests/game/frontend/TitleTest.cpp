@@ -98,7 +98,7 @@ TEST_F(Title, ZoomsTheLogoInAndFallsBackToTheOpeningAfter600IdleFrames) {
 
 TEST_F(Title, DecideOnThePressStartScreenCountsFromItsFrame31) {
   for (int32_t pressedOn : {5, 30, 31}) {
-    SCOPED_TRACE(pressedOn);
+    SCOPED_TRACE("pressed on frame " + std::to_string(pressedOn));
     DestroyAllObjects();
     T* title = ToPressStart();
     ASSERT_TRUE(IdleUntil(title, pressedOn - 1));

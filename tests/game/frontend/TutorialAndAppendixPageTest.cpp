@@ -142,7 +142,7 @@ TEST_F(Pages, TheAppendixShowsItsRowsAndCountersAndClosesOnAnyChoice) {
   gSaveHeader.playCount[1] = 3;
   gGameState->returnShot = 0;
   for (int32_t close : {kZ, kX, PadButton(7)}) {
-    SCOPED_TRACE(close);
+    SCOPED_TRACE("closed with pad word " + std::to_string(close));
     DestroyAllObjects();
     Probe* title = Title(71);
     auto* page = new Ap(title);

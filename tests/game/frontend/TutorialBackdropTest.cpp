@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "game/camera/ScreenEffects.h"
 #include "game/frontend/ContinueScreen.h"
@@ -56,7 +57,7 @@ TEST_F(TutorialBackdrop, EachSectionFadesAtItsFrameAndReturnsToTheTitleSixtyLate
     size_t linesShown;  // lines ever on the screen
   };
   for (const Case& c : {Case{0, 5760, 32}, {1, 2880, 17}, {2, 5040, 29}}) {
-    SCOPED_TRACE(c.section);
+    SCOPED_TRACE("section index " + std::to_string(c.section));
     DestroyAllObjects();
     gSceneRequest = -1;
     new CBGTutoralCtrl(c.section);

@@ -3,6 +3,7 @@
 // outside normal play; and one banner's plate, text and badge on screen.
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "game/frontend/Achievements.h"
@@ -84,7 +85,7 @@ TEST_F(UnlockBanners, AGroupIsAnnouncedOnceForItsFirstFlag) {
                         {5, 3, kBannerOneCreditAppendix},
                         {10, 7, kBannerOneCreditReturnShot},
                         {11, 8, kBannerOneCreditReturnShot}}) {
-    SCOPED_TRACE(c.first);
+    SCOPED_TRACE("first one-credit slot " + std::to_string(c.first));
     std::memset(&gSaveHeader, 0, sizeof gSaveHeader);
     gAnnouncedHeader = gSaveHeader;
     gAnnounceGap = 0;
@@ -180,7 +181,7 @@ TEST(UnlockBannersInPlay, NoneDuringPlaybackOrTheTutorial) {
   harness::GameHarness game;
   gSaveHeader.unlock[kUnlockSaberKill] = 1;
   for (int32_t mode : {1, 3}) {
-    SCOPED_TRACE(mode);
+    SCOPED_TRACE("game mode " + std::to_string(mode));
     gGameMode = mode;
     game.Step(700);
     EXPECT_EQ(harness::CountObjects<U>(), 0u);

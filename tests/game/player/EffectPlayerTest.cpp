@@ -57,7 +57,7 @@ TEST(EffectPlayer, HitFlashesRunFourCellsGrowingOrShrinking) {
       {kPlayerEffectLaserHit, 48, 2.0f + 4 * 0.1f},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE("effect kind " + std::to_string(c.kind));
     GameHarness game;
     auto* flash = new CEnemyEffectPlayer(nullptr, c.kind, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     std::vector<int32_t> cells;
@@ -79,7 +79,7 @@ TEST(EffectPlayer, RifleGlowBrightensAndSteadiesWithTheLevel) {
   };
   const Case cases[] = {{8, 255.0f / 255.0f, 0.5f}, {1, 199.0f / 255.0f, 1.325f}, {4, 203.0f / 255.0f, 1.0f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.level);
+    SCOPED_TRACE("rifle level " + std::to_string(c.level));
     GameHarness game;
     CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);
     ship->rifleLevel = c.level;

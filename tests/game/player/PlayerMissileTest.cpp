@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "game/combat/EnemyItem.h"
@@ -175,7 +176,7 @@ TEST(PlayerMissile, BurstGrowsHoldsShrinksAndFlickers) {
   const Expect sizes[] = {{1, 0.7f}, {9, 2.3f}, {10, 2.3f}, {20, 2.3f}, {21, 2.1f}, {31, 0.1f}};
   int frame = 0;
   for (const Expect& e : sizes) {
-    SCOPED_TRACE(e.frame);
+    SCOPED_TRACE("burst frame " + std::to_string(e.frame));
     while (frame < e.frame) {
       b->Move();
       ++frame;

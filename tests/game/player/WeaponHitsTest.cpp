@@ -158,7 +158,7 @@ TEST(WeaponHits, MultiplierKillsScorePointsTimesTheWholeMultiplier) {
       {9.0f, 0, 0, 0},  // worth nothing: no score, no pop-up
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.multiplier);
+    SCOPED_TRACE(testing::Message() << "multiplier " << c.multiplier);
     GameHarness game;
     CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -5.0f);
     ship->multiplier = c.multiplier;

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/save/Settings.h"
@@ -41,7 +42,7 @@ TEST_F(FadeMask, AlphaRunsOverTheFramesThenTheMaskGoes) {
       {4, 0, {255, 0, -1}, 3, 0xFFFFFF},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE("fade kind " + std::to_string(c.kind));
     DestroyAllObjects();
     auto* mask = new CFadeMask(c.kind, c.frames, 0.25f, 0);
     EXPECT_EQ(mask->spriteBlock.diffuse, (c.kind == 2 || c.kind == 4 ? 255u : 0u) << 24)

@@ -79,7 +79,7 @@ TEST_F(ScoreDisplay, ScoreIsRightAlignedWithThousandsMarks) {
       {1234567890, "1,234,567,890"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.score);
+    SCOPED_TRACE("score " + std::to_string(c.score));
     gGameState->score = c.score;
     game_.Step();
     EXPECT_EQ(ScoreText(), c.shown);
@@ -101,7 +101,7 @@ TEST_F(ScoreDisplay, GaugeBarAndPowerLevel) {
       {0, 6, 0.0f, 80}, {9999, 6, 0.9999f, 80}, {10000, 5, 0.0f, 68}, {25000, 4, 0.5f, 56}, {49999, 2, 0.9999f, 32},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.gauge);
+    SCOPED_TRACE("gauge " + std::to_string(c.gauge));
     ship_->gauge = c.gauge;
     game_.Step();
     EXPECT_EQ(OfType(Status::kGaugeBar)->spriteBlock.patternCell, c.barCell);
@@ -121,7 +121,7 @@ TEST_F(ScoreDisplay, MultiplierNumberAndBar) {
       {16.9999f, 127, 0.9999f},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.multiplier);
+    SCOPED_TRACE(testing::Message() << "multiplier " << c.multiplier);
     ship_->multiplier = c.multiplier;
     game_.Step();
     EXPECT_EQ(OfType(Status::kMultiplierNumber)->spriteBlock.patternCell, c.numberCell);
@@ -131,7 +131,7 @@ TEST_F(ScoreDisplay, MultiplierNumberAndBar) {
 
 TEST_F(ScoreDisplay, HitsLeftAndItsPulse) {
   for (int32_t hits : {2, 1, 0}) {
-    SCOPED_TRACE(hits);
+    SCOPED_TRACE("hits left " + std::to_string(hits));
     ship_->hitsLeft = hits;
     game_.Step();
     EXPECT_EQ(OfType(Status::kHitsLeft)->spriteBlock.patternCell, hits >= 2 ? 15 : 14);
@@ -154,7 +154,7 @@ TEST_F(ScoreDisplay, SpareShipIconsLeaveTheShipInPlayOut) {
     int shown;
   } cases[] = {{1, 0}, {2, 1}, {3, 2}, {9, 8}, {40, 8}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.ships);
+    SCOPED_TRACE("ships " + std::to_string(c.ships));
     gGameState->ships = c.ships;
     game_.Step();
     int shown = 0;

@@ -180,7 +180,7 @@ TEST_F(System2d, BossTitleCellsFollowTheTitleIndex) {
       {2, 400, 268, 0.5f}, {3, 400, 320, 1.0f}, {2, 150, 250, 1.5f}, {3, 650, 350, 2.0f}, {2, -400, 332, 1.0f}};
   ASSERT_EQ(sprites.drawn.size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
-    SCOPED_TRACE(i);
+    SCOPED_TRACE("sprite " + std::to_string(i));
     EXPECT_EQ(sprites.drawn[i].patternCell, expected[i].cell);
     EXPECT_EQ(sprites.drawn[i].x, expected[i].x);
     EXPECT_EQ(sprites.drawn[i].y, expected[i].y);
@@ -217,7 +217,7 @@ TEST_F(System2d, AlphaRisesToItsLimitAndHoldsUntilTheFadeOut) {
       {S::kBossNameShadow, 1, 64, 1, 64, 180, 189, 0xFFFFFF},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE("kind " + std::to_string(c.kind));
     DestroyAllObjects();
     auto* o = new S(c.kind, c.first, 0);
     std::vector<int32_t> alpha;  // by frame
