@@ -263,6 +263,27 @@ TEST_F(ReplayFiles, HeaderValuesOutOfRangeRefuseTheWholeFile) {
   EXPECT_NE(folder_.Log().find("Read Replay\tRefused;"), std::string::npos);
 }
 
+// Of the return-shot word only 0 reads as off; any other value, a listing's
+// or a playback's, reads as on.
+TEST_F(ReplayFiles, TheReturnShotIsOnForAnyWordButZero) {
+  const struct {
+    int32_t word;
+    uint8_t read;
+  } cases[] = {{0, 0}, {1, 1}, {5, 1}, {-1, 1}, {0x7fffffff, 1}, {256, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "return-shot word " << c.word);
+    Bytes bytes = ValidFile(1);
+    PutI32(bytes, 52, c.word);
+    folder_.Put(21, bytes);
+    for (const bool headerOnly : {true, false}) {
+      CReplayInputLog log;
+      log.returnShot = 7;
+      ASSERT_EQ(ReadReplayFile("\\replay21.dat", log, headerOnly, false), ReplayRead::kRead);
+      EXPECT_EQ(static_cast<int>(log.returnShot), static_cast<int>(c.read)) << (headerOnly ? "listed" : "read for playback");
+    }
+  }
+}
+
 TEST_F(ReplayFiles, UnterminatedTextsAreCutInsideTheirFields) {
   Bytes bytes = ValidFile(1);
   std::memset(&bytes[4], 'D', 16);
