@@ -520,4 +520,22 @@ TEST(ValidateSaveData, RulesInOrder) {
   }
 }
 
+// The four in-play unlocks (offsets 196-199) stay while any game was played
+// without the return shot, counters 0-5, whichever one it was; games with
+// the return shot alone (6-11) do not keep them.
+TEST(ValidateSaveData, InPlayUnlocksStayOnAnyGamePlayedWithoutTheReturnShot) {
+  const SaveHeader saved = gSaveHeader;
+  for (int played = 0; played < kSaveSlotCount; ++played) {
+    SCOPED_TRACE("games played only in counter " + std::to_string(played));
+    gSaveHeader = ConsistentHeader();
+    for (int i = 0; i < kSaveSlotCount; ++i)
+      if (i != played) gSaveHeader.playCount[i] = 0;
+    ValidateSaveData();
+    const int kept = played < 6 ? 1 : 0;
+    for (int flag = kUnlockFullGameStarted; flag <= kUnlockFortress; ++flag)
+      EXPECT_EQ(static_cast<int>(gSaveHeader.unlock[flag]), kept) << "unlock flag at offset " << 196 + flag;
+  }
+  gSaveHeader = saved;
+}
+
 }  // namespace
