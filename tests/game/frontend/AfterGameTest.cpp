@@ -54,7 +54,7 @@ TEST_F(AfterGameFlow, OnlyAFullGameEarnsOneSavedCreditAndTheSaveIsWrittenAtOnce)
       {0, 0, 1, 1}, {0, 572, 573, 1}, {0, 573, 573, 1}, {0, 574, 0, 1}, {0, 600, 0, 1}, {2, 5, 5, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.startArea << " " << c.stored);
+    SCOPED_TRACE(testing::Message() << "start area " << c.startArea << ", stored credits " << c.stored);
     DestroyAllObjects();
     Writes() = 0;
     gGameState->startArea = c.startArea;

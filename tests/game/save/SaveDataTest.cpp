@@ -16,6 +16,7 @@
 using testing_support::ReadBytes;
 using testing_support::ReadText;
 using testing_support::SameSaveFields;
+using testing_support::SameSaveFileBytes;
 using testing_support::WriteBytes;
 using Bytes = std::vector<uint8_t>;
 
@@ -207,12 +208,12 @@ TEST_F(SaveDataTest, LoadThenWriteIsByteIdenticalAndKeepsThePreviousFile) {
   EXPECT_EQ(gSaveHeader.credits, 9);
   EXPECT_PRED_FORMAT2(SameSaveFields, gAnnouncedHeader, gSaveHeader);
   ASSERT_TRUE(WriteSaveData());
-  EXPECT_EQ(ReadBytes(SavePath()), original);
+  EXPECT_PRED_FORMAT2(SameSaveFileBytes, ReadBytes(SavePath()), original);
 
   gSaveHeader.credits = 10;
   ASSERT_TRUE(WriteSaveData());
   EXPECT_EQ(GetLE(ReadBytes(SavePath()), 36, 4), 10u);
-  EXPECT_EQ(ReadBytes(SavePath() + ".bak"), original);
+  EXPECT_PRED_FORMAT2(SameSaveFileBytes, ReadBytes(SavePath() + ".bak"), original);
   EXPECT_FALSE(std::filesystem::exists(SavePath() + ".tmp"));
 }
 
@@ -232,10 +233,10 @@ TEST_F(SaveDataTest, OldLayoutIsConvertedAndRankingSlots16To31KeepDefaults) {
       for (int p = 0; p < 10; ++p) {
         const RankingEntry& e = gRankingTable[k + 10 * r + 320 * p];
         if (r < 16) {
-          ASSERT_EQ(e.score, static_cast<uint32_t>(1000000 + k + 10 * r + 160 * p)) << k << " " << r << " " << p;
+          ASSERT_EQ(e.score, static_cast<uint32_t>(1000000 + k + 10 * r + 160 * p)) << "area slot " << k << ", ranking slot " << r << ", place " << p;
           ASSERT_STREQ(e.name, "OLD");
         } else {
-          ASSERT_EQ(e, DefaultEntry(p)) << k << " " << r << " " << p;
+          ASSERT_EQ(e, DefaultEntry(p)) << "area slot " << k << ", ranking slot " << r << ", place " << p;
         }
       }
     }
@@ -330,14 +331,14 @@ TEST_F(SaveDataTest, ADamagedFileFallsBackToAWholeBackup) {
     EXPECT_NE(Log().find("Load SaveData\tFrom backup;\tFILENAME: " + SavePath() + ".bak\n"), std::string::npos)
         << Log();
     EXPECT_EQ(ReadBytes(SavePath() + ".bad"), broken);
-    EXPECT_EQ(ReadBytes(SavePath()), good) << "in place before the game ends";
+    EXPECT_PRED_FORMAT2(SameSaveFileBytes, ReadBytes(SavePath()), good) << "in place before the game ends";
 
     InitSaveData();  // the run above killed before its write
     EXPECT_EQ(gSaveHeader.credits, 9);
 
     gSaveHeader.credits = 10;
     ASSERT_TRUE(WriteSaveData());
-    EXPECT_EQ(ReadBytes(SavePath() + ".bak"), good);
+    EXPECT_PRED_FORMAT2(SameSaveFileBytes, ReadBytes(SavePath() + ".bak"), good);
     InitSaveData();
     EXPECT_EQ(gSaveHeader.credits, 10);
     ASSERT_TRUE(WriteSaveData());
@@ -404,7 +405,7 @@ TEST_F(SaveDataTest, AFileThatCannotBeReadIsNeverOverwrittenAndTheBackupIsPlayed
     EXPECT_FALSE(WriteSaveData());
     EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
     if (backup) {
-      EXPECT_EQ(ReadBytes(SavePath() + ".bak"), good);
+      EXPECT_PRED_FORMAT2(SameSaveFileBytes, ReadBytes(SavePath() + ".bak"), good);
     } else {
       EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bak"));
     }
@@ -438,7 +439,7 @@ TEST_F(SaveDataTest, AFailedWriteLeavesTheOldFile) {
     plat::SetWriteFunctionForTest(c.write);
     EXPECT_FALSE(WriteSaveData());
     plat::SetWriteFunctionForTest(nullptr);
-    EXPECT_EQ(ReadBytes(SavePath()), good);
+    EXPECT_PRED_FORMAT2(SameSaveFileBytes, ReadBytes(SavePath()), good);
     EXPECT_FALSE(std::filesystem::exists(SavePath() + ".tmp"));
     EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bak"));
   }

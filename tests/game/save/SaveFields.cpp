@@ -1,5 +1,6 @@
 #include "tests/game/save/SaveFields.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -110,6 +111,96 @@ testing::AssertionResult SameSaveFields(const char* actualText, const char* expe
   failure << "the save's fields differ (" << actualText << " vs " << expectedText << "):";
   for (const std::string& line : lines) failure << "\n  " << line;
   if (lines.empty()) failure << "\n  a byte outside every field named in tests/game/save/SaveFields.cpp";
+  return failure;
+}
+
+namespace {
+
+// A field of the file: where it starts, how long it is, and its name.
+struct FileField {
+  size_t offset, size;
+  std::string name;
+  bool number;  // a little-endian int32 (or a single byte), shown as a value
+};
+
+FileField HeaderField(size_t at) {
+  struct Range {
+    size_t offset, size;
+    const char* name;
+    int count;  // an array of this many elements
+  };
+  static const Range kRanges[] = {
+      {0, 1, "leadByte", 1},        {1, 35, "version", 0},         {36, 4, "credits", 1},
+      {40, 4, "highestArea", 1},    {44, 4, "playCount", 12},      {92, 4, "reserved92", 4},
+      {108, 4, "clearCount", 12},   {156, 4, "reserved156", 4},    {172, 20, "lastName", 0},
+      {192, 4, "lastNameLength", 1}, {196, 1, "unlock", 7},        {203, 1, "reserved203", 5},
+      {208, 1, "gameCleared", 1},   {209, 1, "reserved209", 3},    {212, 1, "oneCreditClear", 12},
+      {224, 1, "reserved224", 132},
+  };
+  for (const Range& r : kRanges) {
+    const size_t length = r.count == 0 ? r.size : r.size * static_cast<size_t>(r.count);
+    if (at < r.offset || at >= r.offset + length) continue;
+    if (r.count == 0) return {r.offset, r.size, r.name, false};
+    const int i = static_cast<int>((at - r.offset) / r.size);
+    std::string name = r.name;
+    if (r.count > 1) {
+      const bool slot = name == "playCount" || name == "clearCount" || name == "oneCreditClear";
+      name += "[" + (slot ? SaveSlotName(i) : name == "unlock" ? Unlock(i) : Number(i)) + "]";
+    }
+    return {r.offset + static_cast<size_t>(i) * r.size, r.size, name, true};
+  }
+  return {at, 1, "beyond the header", true};
+}
+
+FileField EntryField(size_t at) {
+  const size_t index = (at - kSaveHeaderSize) / kRankingEntrySize;
+  const size_t start = kSaveHeaderSize + index * kRankingEntrySize;
+  const size_t within = at - start;
+  const int i = static_cast<int>(index);
+  const std::string entry = "ranking entry " + Number(i) + " (area slot " + Number(i % 10) + ", ranking slot " +
+                            Number(i / 10 % 32) + ", place " + Number(i / 320) + ") ";
+  if (within < 4) return {start, 4, entry + "score", true};
+  if (within < 68) return {start + 4, 64, entry + "reserved4", false};
+  if (within < 84) return {start + 68, 16, entry + "date", false};
+  if (within < 104) return {start + 84, 20, entry + "name", false};
+  return {start + 104, 4, entry + "area", true};
+}
+
+std::string Shown(const std::vector<uint8_t>& bytes, const FileField& f) {
+  if (f.offset + f.size > bytes.size()) return "(past the end)";
+  if (f.number) {
+    uint32_t value = 0;
+    for (size_t k = 0; k < f.size; ++k) value |= static_cast<uint32_t>(bytes[f.offset + k]) << (8 * k);
+    return f.size == 4 ? std::to_string(static_cast<int32_t>(value)) : std::to_string(value);
+  }
+  return Quoted(reinterpret_cast<const char*>(&bytes[f.offset]), f.size);
+}
+
+}  // namespace
+
+testing::AssertionResult SameSaveFileBytes(const char* actualText, const char* expectedText,
+                                           const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected) {
+  if (actual == expected) return testing::AssertionSuccess();
+  testing::AssertionResult failure = testing::AssertionFailure();
+  failure << actualText << " and " << expectedText << " differ:";
+  if (actual.size() != expected.size()) failure << "\n  " << actual.size() << " bytes vs " << expected.size();
+  constexpr int kShownFields = 8;
+  int shown = 0;
+  size_t differing = 0;
+  size_t fieldEnd = 0;  // the bytes of a field already named
+  const size_t common = std::min(actual.size(), expected.size());
+  for (size_t at = 0; at < common; ++at) {
+    if (actual[at] == expected[at]) continue;
+    ++differing;
+    if (at < fieldEnd) continue;
+    const FileField f = at < kSaveHeaderSize ? HeaderField(at) : EntryField(at);
+    fieldEnd = f.offset + f.size;
+    if (++shown <= kShownFields)
+      failure << "\n  " << f.name << " (offset " << f.offset << "): " << Shown(actual, f) << " vs "
+              << Shown(expected, f);
+  }
+  if (shown > kShownFields) failure << "\n  and " << shown - kShownFields << " more fields";
+  failure << "\n  " << differing << " bytes differ";
   return failure;
 }
 

@@ -7,6 +7,7 @@
 //   EXPECT_PRED_FORMAT2(testing_support::SameSaveFields, gSaveHeader, expected);
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,13 @@ std::vector<std::string> SaveFieldDifferences(const SaveHeader& actual, const Sa
 // equal, else names each field that differs.
 testing::AssertionResult SameSaveFields(const char* actualText, const char* expectedText, const SaveHeader& actual,
                                         const SaveHeader& expected);
+
+// For EXPECT_PRED_FORMAT2: two whole save files (or any two byte strings)
+// compared byte by byte; a failure names the fields that differ, the
+// header's by name and a ranking entry's by its place in the table and its
+// field ("ranking entry 1234 (area slot 4, ranking slot 3, place 3) area:
+// 7 vs 0"), where a plain comparison prints the first bytes of each.
+testing::AssertionResult SameSaveFileBytes(const char* actualText, const char* expectedText,
+                                           const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected);
 
 }  // namespace testing_support
