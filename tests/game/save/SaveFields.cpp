@@ -200,7 +200,7 @@ testing::AssertionResult SameSaveFileBytes(const char* actualText, const char* e
               << Shown(expected, f);
   }
   if (shown > kShownFields) failure << "\n  and " << shown - kShownFields << " more fields";
-  failure << "\n  " << differing << " bytes differ";
+  failure << "\n  " << differing << (differing == 1 ? " byte differs" : " bytes differ");
   return failure;
 }
 

@@ -63,4 +63,29 @@ TEST(SaveDataFields, AFailureNamesEachFieldWithWhatWasFoundAndWhatWasExpected) {
             "the save's fields differ (found vs expected):\n  credits: 3 vs 4\n  gameCleared: 0 vs 1");
 }
 
+TEST(SaveDataFields, WholeFilesNameTheHeaderFieldOrTheRankingEntryThatDiffers) {
+  const std::vector<uint8_t> base(kSaveFileSize, 0);
+  struct Case {
+    const char* what;
+    size_t at;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"a counter", 44 + 4 * 7, "playCount[NORMAL + return shot] (offset 72): 64 vs 0"},
+      {"an unlock flag", 198, "unlock[kUnlockLongChain] (offset 198): 64 vs 0"},
+      {"an entry's area", kSaveHeaderSize + 1234 * kRankingEntrySize + 105,
+       "ranking entry 1234 (area slot 4, ranking slot 27, place 3) area (offset 133732): 16384 vs 0"},
+      {"an entry's score", kSaveHeaderSize + 2, "ranking entry 0 (area slot 0, ranking slot 0, place 0) score "
+                                               "(offset 356): 4194304 vs 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> changed = base;
+    changed[c.at] = 0x40;
+    EXPECT_EQ(std::string(testing_support::SameSaveFileBytes("found", "expected", changed, base).message()),
+              "found and expected differ:\n  " + c.line + "\n  1 byte differs");
+  }
+  EXPECT_TRUE(testing_support::SameSaveFileBytes("found", "expected", base, base));
+}
+
 }  // namespace
