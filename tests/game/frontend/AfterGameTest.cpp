@@ -36,14 +36,6 @@ class AfterGameFlow : public RankingWorld {
     game.currentArea = 6;  // after the ending
     game.continued = 0;
   }
-  // Frames until the condition holds; the frames it took, or -1 after the limit.
-  int FramesUntil(const std::function<bool()>& condition, int limit = 2000) {
-    for (int frame = 0; frame < limit; ++frame) {
-      if (condition()) return frame;
-      Frame();
-    }
-    return condition() ? limit : -1;
-  }
 };
 
 TEST_F(AfterGameFlow, OnlyAFullGameEarnsOneSavedCreditAndTheSaveIsWrittenAtOnce) {

@@ -152,9 +152,9 @@ TEST_F(AreaSelectPage, TheNameAndThePictureFollowTheCursorAndLeaveAfterTheChoice
   }
   EXPECT_LT(name->spriteBlock.x, 0.0f) << "a new name slides in again";
   Tap(kPadRight);
-  Tap(kZ);
-  Idle(A::kLingerFrames);
-  EXPECT_TRUE(All<A>().empty()) << "the page goes 10 frames after the choice";
+  // The frame after the choice starts the count; the page goes on its 10th.
+  Frame(kZ);
+  EXPECT_EQ(FramesUntilGone<A>(), 1 + 10) << "the page goes 10 frames after the choice";
   EXPECT_TRUE(All<AG>().empty());
   EXPECT_TRUE(All<Glyph>().empty());
 }

@@ -125,9 +125,10 @@ TEST_F(DifficultyPage, RowsSpreadTheCursorsFollowAndAllLeaveAfterTheChoice) {
   Tap(kZ);
   // The cursors go one frame after the choice, the rest slide off.
   EXPECT_EQ(All<DG>().size(), 7u);
-  Idle(D::kLingerFrames);
+  // The release frame starts the count, whose first frame reports; the page
+  // goes on its 30th.
+  EXPECT_EQ(FramesUntilGone<D>(), 30) << "the page goes 30 frames after it reported";
   EXPECT_TRUE(All<DG>().empty());
-  EXPECT_TRUE(All<D>().empty()) << "the page goes 30 frames after it reported";
 }
 
 TEST_F(DifficultyPage, GoesWithTheTitle) {

@@ -271,7 +271,7 @@ TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
       [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
   ASSERT_TRUE(IdleUntil(
       "the press-start guard's end",
-      [&] { return Title() != nullptr && Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+      [&] { return Title() != nullptr && Title()->Frame() > 30; }, 40));
   Tap(Z());
   ASSERT_EQ(Title()->State(), CEnemyTitleCtrl::kMainMenu);
   Tap(Z());  // Start
@@ -437,7 +437,7 @@ TEST_F(Flow, AReplayChosenOnTheTitlePlaysBackAndTheTitleReturnsToTheReplayMenu) 
       [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
   ASSERT_TRUE(IdleUntil(
       "the press-start guard's end",
-      [&] { return Title() != nullptr && Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+      [&] { return Title() != nullptr && Title()->Frame() > 30; }, 40));
   Tap(Z());
   Tap(Down());
   Tap(Down());
@@ -499,7 +499,7 @@ TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPag
       [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
   ASSERT_TRUE(IdleUntil(
       "the press-start guard's end",
-      [&] { return Title() != nullptr && Title()->Frame() > CEnemyTitleCtrl::kPressStartGuard; }, 40));
+      [&] { return Title() != nullptr && Title()->Frame() > 30; }, 40));
   Tap(Z());
   for (int i = 0; i < 5; ++i) Tap(Down());
   Tap(Z());  // Tutorial

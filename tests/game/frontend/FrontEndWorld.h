@@ -5,6 +5,7 @@
 // with a pad word and report the sounds that frame asked for.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "game/frontend/TitleCtrl.h"
@@ -73,6 +74,21 @@ class FrontEndWorld : public SceneWorld {
     for (int32_t pad : pads)
       for (int slot : Tap(pad)) sounds.push_back(slot);
     return sounds;
+  }
+
+  // Frames until the condition holds; the frames it took, or -1 after the
+  // limit. A timer read this way fails when it is a frame off either way.
+  int FramesUntil(const std::function<bool()>& condition, int limit = 2000) {
+    for (int frame = 0; frame < limit; ++frame) {
+      if (condition()) return frame;
+      Frame();
+    }
+    return condition() ? limit : -1;
+  }
+  // Frames until no object of the class lives.
+  template <class T>
+  int FramesUntilGone(int limit = 2000) {
+    return FramesUntil([] { return All<T>().empty(); }, limit);
   }
 
   // The live objects of the class, list A then list B.

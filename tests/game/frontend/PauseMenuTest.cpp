@@ -116,7 +116,7 @@ TEST_F(PauseMenu, OpensOnThePauseButtonOrARequestWhileTheShipPlays) {
     EXPECT_EQ(CountObjects<PG>(), c.opens ? 3u : 0u);
     if (!c.opens) continue;
     Tap(fighterButton_);  // resume
-    game_.Step(P::kResumeFrames);
+    game_.Step(15);
     ASSERT_EQ(gPause, 0);
   }
 }
@@ -140,7 +140,7 @@ TEST_F(PauseMenu, ARequestWaitsForTheShipAndTheButtonMustBeFresh) {
 
   // Without a ship nothing pauses, and nothing reads one.
   Tap(fighterButton_);
-  game_.Step(P::kResumeFrames);
+  game_.Step(15);
   ASSERT_EQ(gPause, 0);
   KillObject(Player());
   game_.Step();
@@ -199,9 +199,10 @@ TEST_F(PauseMenu, ResumeLetsTheGameAndTheMusicGoOnFifteenFramesLater) {
   game_.Step();
   EXPECT_TRUE(FindObjects<Glyph>().empty()) << "the lines go at once";
   EXPECT_EQ(CountObjects<PG>(), 2u) << "the cursor bar goes, the panel closes";
-  for (int frame = 2; frame < P::kResumeFrames; ++frame) {
+  // The decide frame counts as the first of the 15.
+  for (int frame = 2; frame < 15; ++frame) {
     game_.Step();
-    ASSERT_EQ(gPause, 1) << frame;
+    ASSERT_EQ(gPause, 1) << "resuming, frame " << frame;
   }
   gPauseRequest = 1;  // a focus loss while the menu closes changes nothing
   game_.Step();
@@ -228,11 +229,13 @@ TEST_F(PauseMenu, QuitFadesOutStopsTheMusicAndReturnsToTheTitle) {
   const CFadeMask* fade = FindObject<CFadeMask>(CFadeMask::kToBlack);
   ASSERT_NE(fade, nullptr);
   EXPECT_EQ(fade->runWhilePaused, 1);
+  EXPECT_EQ(fade->workInt[3], 30) << "the fade's frame count";
   EXPECT_EQ(ScreenEffects().holdFades, 1) << "the flash holds while paused";
   EXPECT_EQ(ScreenEffects().zoomBlur, 2.0f);
-  for (int frame = 2; frame < P::kQuitFrames; ++frame) {
+  // The decide frame counts as the first of the 30.
+  for (int frame = 2; frame < 30; ++frame) {
     game_.Step();
-    ASSERT_EQ(gSceneRequest, -1) << frame;
+    ASSERT_EQ(gSceneRequest, -1) << "quitting, frame " << frame;
   }
   game_.Step();
   // The object pass has removed everything; the title comes next frame.

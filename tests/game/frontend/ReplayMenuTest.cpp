@@ -231,9 +231,9 @@ TEST_F(ReplayMenu, SlotsAndPagesWrapAndOnlyAReadableReplayCanBeChosen) {
   EXPECT_EQ(opener_->Result(), 93);
   EXPECT_EQ(gReplayMenuPosition, 93);
   EXPECT_EQ(menu->State(), M::kLeaving);
-  for (int frame = 1; frame < M::kLeavingFrames; ++frame) {
+  for (int frame = 1; frame < 30; ++frame) {
     Frame();
-    ASSERT_EQ(opener_->State(), 31) << frame;
+    ASSERT_EQ(opener_->State(), 31) << "leaving, frame " << frame;
   }
   EXPECT_TRUE(Glyphs().empty()) << "faded out by 32 a frame";
   Frame();
@@ -282,7 +282,7 @@ TEST_F(ReplayMenu, SavingIntoAFreeSlotWritesTheGameAndShowsItsLine) {
   EXPECT_EQ(read.Count(), 4);
 
   // The page stays for 180 frames, then the menu leaves and reports.
-  for (int frame = 1; frame < M::kShowSavedFrames; ++frame) Frame();
+  for (int frame = 1; frame < 180; ++frame) Frame();
   EXPECT_EQ(menu->State(), M::kShowSaved);
   Frame();
   EXPECT_EQ(menu->State(), M::kClose);
@@ -315,13 +315,13 @@ TEST_F(ReplayMenu, AnOccupiedSlotAsksBeforeItIsReplaced) {
     }
   }
   // The keys count from the 30th frame; no: back to the same page and slot.
-  Idle(COverwriteCtrl::kShowFrames);
+  Idle(30);
   for (COverwrite2DGraphics* g : All<COverwrite2DGraphics>()) {
     const bool framed = g->kind == COverwrite2DGraphics::kBox || g->kind == COverwrite2DGraphics::kCursor;
     EXPECT_EQ(g->workInt[COverwrite2DGraphics::kAlpha], framed ? 224 : 255) << g->kind;
   }
   EXPECT_TRUE(Tap(kZ).empty()) << "no makes no sound";
-  for (int frame = 0; frame < COverwriteCtrl::kClosingFrames; ++frame) Frame();
+  for (int frame = 0; frame < 31; ++frame) Frame();
   EXPECT_TRUE(All<COverwriteCtrl>().empty());
   EXPECT_TRUE(All<COverwrite2DGraphics>().empty()) << "faded out";
   for (int frame = 0; frame < 20 && menu->State() != M::kChoosing; ++frame) Frame();
@@ -331,7 +331,7 @@ TEST_F(ReplayMenu, AnOccupiedSlotAsksBeforeItIsReplaced) {
 
   // Yes replaces it.
   Tap(kZ);
-  Idle(COverwriteCtrl::kShowFrames + 1);
+  Idle(30 + 1);
   box = One<COverwriteCtrl>();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(Tap(kPadLeft), std::vector<int>{kSeCursorMove});
@@ -368,7 +368,7 @@ TEST_F(ReplayMenu, ExitInSaveModeWritesNothingButShowsThePage) {
   Frame();
   EXPECT_EQ(menu->State(), M::kShowSaved);
   EXPECT_TRUE(std::filesystem::is_empty(replays_.Folder()));
-  EXPECT_TRUE(IdleUntilClosed(M::kShowSavedFrames + M::kLeavingFrames + 5));
+  EXPECT_TRUE(IdleUntilClosed(180 + 30 + 5));
 }
 
 TEST_F(ReplayMenu, ASaveThatFailsSaysSoAndLetsThePlayerChooseAgain) {
@@ -431,7 +431,7 @@ class TitleReplay : public ReplayMenu {
   T* ToMenu() {
     auto* title = new T;
     for (int frame = 0; frame < 200 && title->State() != T::kPressStart; ++frame) Frame();
-    Idle(T::kPressStartGuard + 1);
+    Idle(30 + 1);
     Tap(kZ);
     EXPECT_EQ(title->State(), T::kMainMenu);
     return title;

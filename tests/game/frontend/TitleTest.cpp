@@ -41,7 +41,7 @@ class Title : public FrontEndWorld {
   }
   T* ToMenu() {
     T* title = ToPressStart();
-    EXPECT_TRUE(IdleUntil(title, T::kPressStartGuard + 1));
+    EXPECT_TRUE(IdleUntil(title, 31));
     Tap(kZ);
     EXPECT_EQ(title->State(), T::kMainMenu);
     return title;
@@ -97,14 +97,18 @@ TEST_F(Title, ZoomsTheLogoInAndFallsBackToTheOpeningAfter600IdleFrames) {
 }
 
 TEST_F(Title, DecideOnThePressStartScreenCountsFromItsFrame31) {
-  for (int32_t pressedOn : {5, 30, 31}) {
-    SCOPED_TRACE("pressed on frame " + std::to_string(pressedOn));
+  const struct {
+    int32_t pressedOn;
+    bool counts;
+  } cases[] = {{5, false}, {29, false}, {30, false}, {31, true}, {40, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("pressed on frame " + std::to_string(c.pressedOn));
     DestroyAllObjects();
     T* title = ToPressStart();
-    ASSERT_TRUE(IdleUntil(title, pressedOn - 1));
+    ASSERT_TRUE(IdleUntil(title, c.pressedOn - 1));
     Frame(kZ);
-    if (pressedOn <= T::kPressStartGuard) {
-      EXPECT_EQ(title->State(), T::kPressStart);
+    if (!c.counts) {
+      EXPECT_EQ(title->State(), T::kPressStart) << "decide ignored";
     } else {
       EXPECT_EQ(title->State(), T::kBuildMenu);
       EXPECT_EQ(title->cursor, T::kStart);
@@ -139,7 +143,7 @@ TEST_F(Title, TheReturnShotSwitchNeedsItsUnlock) {
 TEST_F(Title, EscOpensTheMenuOnExitAndTheMenuWrapsAndCancels) {
   T* title = ToPressStart();
   gPauseRequest = 1;
-  Idle(T::kPressStartGuard);
+  Idle(30);
   EXPECT_EQ(title->State(), T::kPressStart) << "not in the first 30 frames";
   Idle(2);
   EXPECT_EQ(title->State(), T::kMainMenu);

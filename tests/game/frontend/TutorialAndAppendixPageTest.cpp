@@ -76,8 +76,9 @@ TEST_F(Pages, TheTutorialRowsSpreadAndTheTitleExplainsTheSection) {
     EXPECT_EQ(s->spriteBlock.diffuse, row == 1 ? 0xFFFFFFFFu : 0xFF808080u);
   }
   Tap(kZ);
-  Idle(Tu::kLingerFrames);
-  EXPECT_TRUE(All<Tu>().empty());
+  // The release frame starts the count, whose first frame reports; the page
+  // goes on its 30th.
+  EXPECT_EQ(FramesUntilGone<Tu>(), 30) << "the page goes 30 frames after it reported";
   EXPECT_TRUE(All<TuG>().empty());
 }
 
@@ -177,8 +178,8 @@ TEST_F(Pages, TheAppendixShowsItsRowsAndCountersAndClosesOnAnyChoice) {
     Tap(close);
     Frame();
     EXPECT_EQ(title->workInt[kMenuState], 72) << "reported once";
-    Idle(Ap::kLingerFrames);
-    EXPECT_TRUE(All<Ap>().empty());
+    // The count began on the release frame and reported on its first.
+    EXPECT_EQ(FramesUntilGone<Ap>(), 30 - 1) << "the page goes 30 frames after it closed";
     EXPECT_TRUE(All<ApG>().empty());
   }
 }
