@@ -278,7 +278,7 @@ TEST_F(Title, KeyConfigRankingTutorialAndAppendixReturnToTheirItem) {
   for (const Case& c :
        {Case{T::kKeyConfig, T::kKeyConfigPage, {kPadUp, kPadLeft}}, Case{T::kRanking, T::kRankingOpen, {kZ}},
         Case{T::kTutorial, T::kTutorialOpen, {kX}}, Case{T::kAppendix, T::kAppendixOpen, {kZ}}}) {
-    SCOPED_TRACE(c.item);
+    SCOPED_TRACE("menu item " + std::to_string(c.item));
     while (title->cursor != c.item) Tap(kPadDown);
     EXPECT_EQ(Tap(kZ), std::vector<int>{kSeDecide});
     EXPECT_EQ(title->State(), c.pageState);

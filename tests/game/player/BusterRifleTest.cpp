@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "game/objects/DestructionClass.h"
@@ -105,7 +106,7 @@ TEST(BusterRifle, FullBeamHasEighteenSegmentsAndBoxesOnlyInsideTheField) {
   const CEnemyPlayerBusterRifleMaster* master = FindObjects<CEnemyPlayerBusterRifleMaster>()[0];
   const float start = master->GetZ();
   for (size_t k = 0; k < segments.size(); ++k) {
-    SCOPED_TRACE(k);
+    SCOPED_TRACE("segment index " + std::to_string(k));
     EXPECT_EQ(segments[k]->index, static_cast<int32_t>(k) + 1);
     EXPECT_NEAR(segments[k]->GetZ(), start + 1.5f * static_cast<float>(k + 1), 1e-3f);
     EXPECT_NEAR(segments[k]->GetY(), master->GetY() - 0.1f, 1e-3f);

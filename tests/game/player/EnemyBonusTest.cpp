@@ -30,7 +30,7 @@ TEST(ScorePopUps, MultiplierPopUpSpellsThePointsWithTheSignToTheirRight) {
       {12345, 16, {-50, -30, -10, 10, 30}, {22, 38, 54, 70, 86}, 54, 122},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.points);
+    SCOPED_TRACE("points " + std::to_string(c.points));
     GameHarness game({.startGame = false});
     new CEnemyBonus(kBonusMultiplier, c.multiplier, 1.0f, 0.0f, 2.0f, c.points);
     game.Step(1);

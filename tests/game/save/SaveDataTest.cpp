@@ -320,7 +320,7 @@ TEST_F(SaveDataTest, ADamagedFileFallsBackToAWholeBackup) {
   const Bytes good = PatternFile(kSaveFileSize, "ORBAL VENTE ver1.03");
   // The last: of the right size, but with no version text the game writes.
   for (size_t damaged : {size_t{0}, size_t{100}, kSaveFileSize - 1, kSaveFileSize}) {
-    SCOPED_TRACE(damaged);
+    SCOPED_TRACE("a damaged file of " + std::to_string(damaged) + " bytes");
     for (const char* suffix : {"", ".bak", ".bad"}) std::filesystem::remove(SavePath() + suffix);
     WriteBytes(SavePath() + ".bak", good);
     const Bytes broken(damaged, 0x5A);
