@@ -25,14 +25,14 @@ TEST(PlayerScoring, GaugeGrowsByDifficultyInPlayOnlyAndStopsAtTheCap) {
     int32_t after10;
   };
   const Case cases[] = {
-      {"easy", 0, 0, 20000, 0, 0, 20100},
-      {"normal", 1, 0, 20000, 0, 0, 20080},
-      {"hard", 2, 0, 20000, 0, 0, 20060},
-      {"hard, other rules", 2, 1, 20000, 0, 0, 20060},
+      {"difficulty EASY", 0, 0, 20000, 0, 0, 20100},
+      {"difficulty NORMAL", 1, 0, 20000, 0, 0, 20080},
+      {"difficulty HARD", 2, 0, 20000, 0, 0, 20060},
+      {"difficulty HARD, APPENDIX rules", 2, 1, 20000, 0, 0, 20060},
       // Below a homing laser's cost, so that no launch spends any of it.
-      {"special held", 1, 0, 400, -1, 0, 400},
-      {"launch held", 1, 0, 20000, 0, 1, 20000},
-      {"to the cap", 0, 0, 49950, 0, 0, 49999},
+      {"difficulty NORMAL, special held", 1, 0, 400, -1, 0, 400},
+      {"difficulty NORMAL, launch held", 1, 0, 20000, 0, 1, 20000},
+      {"difficulty EASY, to the cap", 0, 0, 49950, 0, 0, 49999},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -42,7 +42,7 @@ TEST(PlayerScoring, GaugeGrowsByDifficultyInPlayOnlyAndStopsAtTheCap) {
     ship->launchHold = c.launchHold;
     game.HoldPad(c.pad < 0 ? Special() : c.pad);
     game.Step(10);
-    EXPECT_EQ(ship->gauge, c.after10);
+    EXPECT_EQ(ship->gauge, c.after10) << "gauge after 10 frames of play";
     EXPECT_EQ(ship->powerLevel, c.after10 / 10000);
   }
   // No growth outside play: the entry flight keeps a new ship's 20000.
