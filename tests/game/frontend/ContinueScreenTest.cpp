@@ -211,6 +211,18 @@ TEST_F(ContinueScreen, ChoicesCountOnlyFromFrame45AndAsAFreshPress) {
   EXPECT_EQ(gGameState->credits, 1);
 }
 
+// The opening state counts 45 frames from the one that showed the credits
+// line; the screen takes choices from then on.
+TEST_F(ContinueScreen, OpensForFortyFiveFramesBeforeItTakesChoices) {
+  ASSERT_TRUE(LoseLastShip(2));
+  C* ctrl = FindObject<C>();
+  ASSERT_NE(ctrl, nullptr);
+  ASSERT_EQ(ctrl->workInt[C::kState], C::kOpening) << "the credits line is up";
+  int frames = 0;
+  for (; frames < 100 && ctrl->workInt[C::kState] != C::kChoosing; ++frames) game_.Step();
+  EXPECT_EQ(frames, 45) << "frames of the opening state";
+}
+
 TEST_F(ContinueScreen, OnlyDownOrUpAloneMovesTheCursor) {
   ASSERT_TRUE(LoseLastShip(2));
   C* ctrl = OpenUntilChoosing();
