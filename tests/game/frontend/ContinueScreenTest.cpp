@@ -357,10 +357,14 @@ TEST(GameOverCaption, FadesFrom240AndEndsTheGameAt300) {
   }
   EXPECT_EQ(game.SoundCount(kSeGameOver), 1);
   EXPECT_EQ(gSceneRequest, -1);
-  while (caption->workInt[CGameOverCtrl::kFrame] < CGameOverCtrl::kEndFrame - 1) game.Step();
+  const CFadeMask* fade = FindObject<CFadeMask>(CFadeMask::kToBlack);
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->workInt[3], 60) << "the fade's frame count";
+  while (caption->workInt[CGameOverCtrl::kFrame] < 299) game.Step();
   ASSERT_NE(gPlayer, nullptr);
+  EXPECT_EQ(gSceneRequest, -1) << "still on the caption's frame 299";
   game.Step();
-  EXPECT_EQ(gSceneRequest, kSceneAfterGame);
+  EXPECT_EQ(gSceneRequest, kSceneAfterGame) << "on the caption's frame 300";
   EXPECT_EQ(gFastForward, 0);
   EXPECT_EQ(gPlayer, nullptr) << "every object cleared";
   EXPECT_EQ(CountObjects<CGameOverCtrl>(), 0u);
