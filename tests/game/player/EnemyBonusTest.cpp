@@ -94,9 +94,9 @@ TEST(ScorePopUps, GlyphsOpenCloseAndEndWithTheirPopUp) {
   EXPECT_NEAR(digit->spriteBlock.scaleY, 1.1f, 1e-5f) << "drawn a tenth over while held";
   // Open for 121 frames, then closed within ten more.
   game.Step(110);
-  EXPECT_NEAR(digit->spriteBlock.scaleY, 1.1f, 1e-5f);
+  EXPECT_NEAR(digit->spriteBlock.scaleY, 1.1f, 1e-5f) << "the digit's height: still held on its frame 122";
   game.Step(1);
-  EXPECT_NEAR(digit->spriteBlock.scaleY, 0.9f, 1e-5f);
+  EXPECT_NEAR(digit->spriteBlock.scaleY, 0.9f, 1e-5f) << "the digit's height: closing on its frame 123";
   game.Step(10);
   EXPECT_EQ(CountObjects<CBonusFontObject>(), 0u);
   EXPECT_EQ(CountObjects<CEnemyBonus>(), 1u);
