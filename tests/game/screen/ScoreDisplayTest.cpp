@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/screen/ScoreDisplay.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace {
@@ -137,15 +139,35 @@ TEST_F(ScoreDisplay, HitsLeftAndItsPulse) {
     EXPECT_EQ(OfType(Status::kHitsLeft)->spriteBlock.patternCell, hits >= 2 ? 15 : 14);
     EXPECT_EQ(OfType(Status::kHitsGlow)->spriteBlock.patternCell, hits >= 2 ? 105 : 104);
   }
-  // One pulse every 100 frames: dark at its ends, 224 at its height.
+  // One pulse every 100 frames: dark at its ends, 224 at its height, an
+  // opaque grey.
   Status* glow = OfType(Status::kHitsGlow);
+  const auto grey = [&] {
+    const uint32_t c = glow->spriteBlock.diffuse;
+    EXPECT_EQ(c >> 24, 0xFFu) << "opaque";
+    EXPECT_TRUE((c & 0xFF) == (c >> 8 & 0xFF) && (c & 0xFF) == (c >> 16 & 0xFF)) << "grey";
+    return static_cast<int>(c & 0xFF);
+  };
   glow->workFloat[Status::kPhase] = 0.49f;
   game_.Step();
-  EXPECT_EQ(glow->spriteBlock.diffuse, 0xFFE0E0E0u);
+  EXPECT_EQ(grey(), 224) << "the glow's level at the pulse's height";
   glow->workFloat[Status::kPhase] = 0.995f;
   game_.Step();
-  EXPECT_EQ(glow->spriteBlock.diffuse, 0xFF030303u) << "wrapped to the pulse's start";
+  EXPECT_EQ(grey(), 3) << "the glow's level, wrapped to the pulse's start";
   EXPECT_EQ(glow->spriteBlock.blendMode, zet::kBlendScreen);
+  // The pulse starts again 100 frames apart: the last of its darkest frames
+  // (a dark level held for a frame counts once).
+  std::vector<int> levels;
+  for (int frame = 0; frame < 320; ++frame) {
+    game_.Step();
+    levels.push_back(grey());
+  }
+  std::vector<int64_t> starts;
+  for (size_t i = 1; i + 1 < levels.size(); ++i)
+    if (levels[i] < 32 && levels[i] <= levels[i - 1] && levels[i + 1] > levels[i])
+      starts.push_back(static_cast<int64_t>(i));
+  EXPECT_EQ(starts.size(), 3u) << "pulses begun in 320 frames";
+  EXPECT_EQ(harness::FrameGaps(starts), std::set<int64_t>{100}) << "frames between the glow's pulses";
 }
 
 TEST_F(ScoreDisplay, SpareShipIconsLeaveTheShipInPlayOut) {
