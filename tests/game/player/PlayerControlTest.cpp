@@ -134,6 +134,45 @@ TEST(PlayerControl, ShipStopsOnTheFieldsEdgesExceptWhileTheLaunchCarriesIt) {
   }
 }
 
+// Pushed fully to one side and then the other way within 6 frames, the
+// fighter rolls over towards that other way: 0.2 a frame, ending at the
+// equivalent bank on its first side.
+TEST(PlayerControl, AFlickToTheOtherSideWithinSixFramesRollsTheShipOver) {
+  const struct {
+    int gap;  // frames from the last one banked fully left to the right press
+    int32_t rollState;
+  } cases[] = {{1, 1}, {5, 1}, {6, 0}, {8, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("right pressed " + std::to_string(c.gap) + " frames after the full left bank");
+    GameHarness game;
+    CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);
+    game.HoldPad(kPadLeft);
+    game.Step(15);
+    ASSERT_EQ(ship->bank, -1.0f);
+    game.HoldPad(0);
+    game.Step(c.gap - 1);
+    game.HoldPad(kPadRight);
+    game.Step(1);
+    EXPECT_EQ(ship->rollState, c.rollState) << "the roll state after the right press";
+    if (c.rollState == 0) continue;
+    std::vector<float> banks{ship->bank};
+    for (int frame = 0; frame < 40 && ship->rollState != 0; ++frame) {
+      game.Step(1);
+      banks.push_back(ship->bank);
+    }
+    EXPECT_EQ(ship->rollState, 0) << "the roll ends";
+    EXPECT_EQ(banks.back(), -1.0f) << "at the equivalent bank";
+    for (size_t i = 1; i + 1 < banks.size(); ++i) {
+      const float step = banks[i] - banks[i - 1];
+      if (std::abs(step - 0.2f) > 1e-5f) {
+        ADD_FAILURE() << "the bank's step on roll frame " << i << ": " << step << " vs 0.2";
+        break;
+      }
+    }
+    EXPECT_GE(banks[banks.size() - 2], 3.4444f - 0.2f) << "the last bank of the roll, short of a full turn";
+  }
+}
+
 TEST(PlayerControl, TransformationsTakeSixFramesAndIgnorePressesMeanwhile) {
   GameHarness game;
   CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);
