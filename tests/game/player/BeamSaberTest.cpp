@@ -33,6 +33,41 @@ CEnemyPlayer* ArmerShip() {
   return ship;
 }
 
+// With the armer button held the ORIGINAL armer swings every 8 frames (6
+// swinging, 1 finished, 1 ready) in combos of three, swing kinds 1, 2 and
+// 3; the third opens a 25-frame window that must run out before the next
+// combo. The APPENDIX armer swings once a press.
+TEST(BeamSaber, AHeldArmerButtonSwingsInCombosOfThree) {
+  const struct {
+    const char* what;
+    int32_t type;
+    std::vector<int64_t> gaps;  // frames from one swing to the next
+    std::vector<int32_t> kinds;
+  } cases[] = {
+      {"ORIGINAL rules", 0, {8, 8, 25, 8, 8, 25, 8, 8}, {1, 2, 3, 1, 2, 3, 1, 2, 3}},
+      {"APPENDIX rules: one swing a press", 1, {}, {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.type = c.type});
+    CEnemyPlayer* ship = ArmerShip();
+    game.HoldPad(player_test::Armer());
+    std::vector<int64_t> frames;
+    std::vector<int32_t> kinds;
+    for (int frame = 0; frame < 100; ++frame) {
+      const int swings = game.SoundCount(kSeBlade);
+      game.Step(1);
+      if (game.SoundCount(kSeBlade) == swings) continue;
+      frames.push_back(frame);
+      kinds.push_back(ship->swingKind);
+    }
+    std::vector<int64_t> gaps;
+    for (size_t i = 1; i < frames.size(); ++i) gaps.push_back(frames[i] - frames[i - 1]);
+    EXPECT_EQ(gaps, c.gaps) << "frames from one swing to the next";
+    EXPECT_EQ(kinds, c.kinds) << "the swing kinds in turn";
+  }
+}
+
 TEST(BeamSaber, OneSwingMakesABladeFiveBoxesAndFourAfterImagesAFrame) {
   GameHarness game;
   CEnemyPlayer* ship = ArmerShip();
