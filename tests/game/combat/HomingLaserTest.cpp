@@ -13,8 +13,8 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
-#include "tests/game/combat/Difficulty.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
@@ -167,7 +167,7 @@ TEST_F(Lasers, ChaseTurnsHardUntilItsDifficultysFrameThenGently) {
     int32_t lastHardTurn;  // frame count before the move
   };
   for (const Case& c : {Case{0, 81}, Case{1, 89}, Case{2, 97}}) {
-    SCOPED_TRACE(DifficultyName(c.difficulty) + ", its hard turn to frame " + std::to_string(c.lastHardTurn));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty) + ", its hard turn to frame " + std::to_string(c.lastHardTurn));
     gGameState->rankingCategory = c.difficulty;
     // Flying away from the centre of the field, which it aims at without a ship.
     auto* head = Homing(kHomingChase, {0.0f, 0.0f, 3.0f}, 0.0f, 0.2f, 0.001f);
@@ -230,7 +230,7 @@ TEST_F(Lasers, BendTurnsSixTenthsAwayAndPicksUpSpeedByDifficulty) {
     int32_t speedUp;  // first frame that gains speed
   };
   for (const Case& c : {Case{0.2f, 0.8f, 0, 55}, Case{1.5f, 0.9f, 1, 45}, Case{1.0f, 1.6f, 2, 30}}) {
-    SCOPED_TRACE(testing::Message() << DifficultyName(c.difficulty) << ", from heading " << c.start
+    SCOPED_TRACE(testing::Message() << harness::DifficultyName(c.difficulty) << ", from heading " << c.start
                                     << ", speeding up from frame " << c.speedUp);
     gGameState->rankingCategory = c.difficulty;
     auto* head = Homing(kHomingBend, {0.0f, 0.0f, 0.0f}, c.start, 0.4f, 0.05f);
@@ -337,7 +337,7 @@ TEST_F(Lasers, ReflectingLaserGlancesOffOnceAndAStopRequestEndsIt) {
 // flies at the speed it was fired at (0.001 at the least).
 TEST_F(Lasers, StraightLaserSpeedByDifficulty) {
   for (int32_t difficulty : {0, 1, 2}) {
-    SCOPED_TRACE(DifficultyName(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     gGameState->rankingCategory = difficulty;
     std::vector<float> asFired, moved;
     for (float given : {0.23f, 0.5f, 0.0f}) {

@@ -8,8 +8,8 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
-#include "tests/game/combat/Difficulty.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
@@ -68,7 +68,7 @@ TEST_F(NormalAttack, FliesAlongItsHeadingAtItsSpeed) {
 // the speed it was fired at (0.001 at the least) and keeps it as fired.
 TEST_F(NormalAttack, SpeedAsFiredByDifficulty) {
   for (int32_t difficulty : {0, 1, 2}) {
-    SCOPED_TRACE(DifficultyName(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     gGameState->rankingCategory = difficulty;
     std::vector<float> asFired, flying, moved;
     for (float given : {0.2f, 0.55f, 0.0f}) {

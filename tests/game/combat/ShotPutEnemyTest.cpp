@@ -16,8 +16,8 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameConstants.h"
 #include "tests/game/combat/CombatWorld.h"
-#include "tests/game/combat/Difficulty.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace combat_test {
@@ -223,7 +223,7 @@ TEST_F(ShotEmitter, SpreadsByDifficulty) {
   for (const int32_t kind : {kEmitSpreadCw, kEmitSpreadCcw}) {
     const float turn = kind == kEmitSpreadCw ? 0.15f : -0.15f;
     for (const Row& r : rows) {
-      SCOPED_TRACE(DifficultyName(r.difficulty) + (kind == kEmitSpreadCw ? ", kind 5" : ", kind 6"));
+      SCOPED_TRACE(harness::DifficultyName(r.difficulty) + (kind == kEmitSpreadCw ? ", kind 5" : ", kind 6"));
       gGameState->rankingCategory = r.difficulty;
       MakeOwner();
       const float aim = owner->workFloat[kWorkFloatEmitterAim];
@@ -310,7 +310,7 @@ TEST_F(ShotEmitter, SpreadsByDifficulty) {
 // with a flash, every 8th frame from its first, on every difficulty.
 TEST_F(ShotEmitter, TripleFiresThreeNeedlesEveryEighthFrame) {
   for (int32_t difficulty : {0, 1, 2}) {
-    SCOPED_TRACE(DifficultyName(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     gGameState->rankingCategory = difficulty;
     MakeOwner();
     auto* emitter = new CEneyShotPutEnemy(owner, kEmitTriple, 0.0f, 0.0f, 0.0f, 0.0f, 0.1f);
@@ -335,7 +335,8 @@ TEST_F(ShotEmitter, TripleFiresThreeNeedlesEveryEighthFrame) {
     const std::vector<int32_t> want{0, 8, 16, 24, 32};
     EXPECT_EQ(frames, want) << "the frames of its volleys, one every 8";
     EXPECT_EQ(flashed, want) << "the frames of its muzzle flash";
-    EXPECT_TRUE(harness::VolleysNear(frames, headings, std::vector(want.size(), std::vector{1.05f, 1.1f, 1.15f}), 1e-6f))
+    EXPECT_TRUE(
+        harness::VolleysNear(frames, headings, std::vector(want.size(), std::vector{1.05f, 1.1f, 1.15f}), 1e-6f))
         << "a volley's headings: 0.05 apart about its angle 0.1 plus the aim 1.0";
     EXPECT_TRUE(harness::VolleysNear(frames, speeds, std::vector(want.size(), std::vector(3, 0.5f))))
         << "a volley's speeds";

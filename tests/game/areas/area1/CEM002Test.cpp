@@ -110,7 +110,7 @@ TEST(CEM002, BurstLengthFollowsTheDifficultyAndTheMuzzlePhase) {
       {2, 0, 4, 48}, {2, 1, 3, 47}, {2, 2, 2, 50}, {2, 3, 1, 49},  // 50 frames: 12 or 13 pairs
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(volleys::Difficulty(c.difficulty) + ", muzzle phase " + std::to_string(c.phase));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty) + ", muzzle phase " + std::to_string(c.phase));
     GameHarness game({.difficulty = c.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     new CEM002(2, 15);

@@ -278,7 +278,7 @@ TEST(GEnemyBM01, FireByDifficulty) {
   };
   for (const Case& k :
        {Case{kEasy, kMissileStraight, 11}, Case{kNormal, kMissileStraight, 1}, Case{kHard, kMissileHoming, 1}}) {
-    SCOPED_TRACE(volleys::Difficulty(k.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(k.difficulty));
     MidBoss mid(k.difficulty);
     BM* body = nullptr;
     ASSERT_TRUE(harness::StepUntilWith([&] { mid.Step(); },

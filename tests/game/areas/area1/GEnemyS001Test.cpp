@@ -156,7 +156,7 @@ TEST(GEnemyS001, VolleysByDifficulty) {
   for (const Row& r : rows) {
     for (int32_t difficulty : {0, 1, 2}) {
       SCOPED_TRACE(std::string(r.what) + " (variant " + std::to_string(r.variant) + "), " +
-                   volleys::Difficulty(difficulty));
+                   harness::DifficultyName(difficulty));
       GameHarness game({.difficulty = difficulty});
       const CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -6.0f, 100000);
       auto* craft = new GEnemyS001(r.variant, r.column);

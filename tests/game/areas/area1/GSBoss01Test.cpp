@@ -458,7 +458,7 @@ TEST(GSBoss01, FirstPhaseFireByDifficulty) {
   };
   const std::vector<int64_t> bursts = {20, 60, 100, 180, 220, 260};
   for (const Case& k : cases) {
-    SCOPED_TRACE(volleys::Difficulty(k.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(k.difficulty));
     BossFight fight(k.difficulty);
     ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
     B* body = Body();
@@ -525,7 +525,7 @@ TEST(GSBoss01, SecondPhaseVolleysAndSprayAlikeOnEveryDifficulty) {
     if (g > 0.8f) g = 0.2f;
   }
   for (int32_t difficulty : {kEasy, kNormal, kHard}) {
-    SCOPED_TRACE(volleys::Difficulty(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     BossFight fight(difficulty);
     ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
     for (B* arm : FindObjects<B>())

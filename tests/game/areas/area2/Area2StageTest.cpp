@@ -383,7 +383,7 @@ TEST(Area2Fortress, UpperRingBatteriesVolleysByDifficulty) {
   };
   const Row rows[] = {{0, {91}}, {1, {61}}, {2, {31}}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     Fortress f(r.difficulty);
     auto* hub = new B(f.stage, B::kHub, 0.0f, 0.0f, 0.0f);
     hub->workInt[B::kHubMode] = B::kMiddleHub;
@@ -424,7 +424,7 @@ TEST(Area2Fortress, BottomRingEvenBatteriesFireOnlyOnHard) {
   };
   const Row rows[] = {{0, {}, -1}, {1, {}, -1}, {2, {16}, 64}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     Fortress f(r.difficulty);
     auto* hub = new B(f.stage, B::kHub, 0.0f, 0.0f, 0.0f);
     hub->workInt[B::kHubMode] = B::kBottomHub;
@@ -459,7 +459,7 @@ TEST(Area2Fortress, MiniBatteriesAimedLasersByDifficulty) {
   };
   const Row rows[] = {{0, {}}, {1, {0, 128, 256}}, {2, {0, 64, 128, 192, 256}}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     Fortress f(r.difficulty);
     OpenCoreTop(f, 8000);
     const int64_t open = f.game.Frame();
@@ -549,7 +549,7 @@ TEST(Area2Fortress, PodLaunchersLaunchEvery32FramesOnHardOnly) {
   };
   const Row rows[] = {{0, {}}, {1, {}}, {2, {0, 32, 64, 96}}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     Fortress f(r.difficulty);
     auto* section = new Stranger;
     SetParent(section, new CBG002_BgObject(f.stage, CBG002_BgObject::kHolder, 0, 0, 0));
@@ -612,7 +612,7 @@ TEST(Area2Serpent, TheHeadsHuntByDifficulty) {
                       {1, 0.0004f, 0.003f, {0, 16, 32, 48}},
                       {2, 0.0005f, 0.005f, {0, 8, 16, 24, 32, 40, 48, 56}}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     Fortress f(r.difficulty);
     Serpent serpent(f);
     S* head = serpent.head;
@@ -670,7 +670,7 @@ TEST(Area2Serpent, TheBodiesSideVolleysByDifficulty) {
                       {1, 64, area2_test::BothWays({0.5f})},
                       {2, 32, area2_test::BothWays({0.25f, 0.5f, 0.75f})}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     Fortress f(r.difficulty);
     Serpent serpent(f);
     ASSERT_NE(serpent.head, nullptr);

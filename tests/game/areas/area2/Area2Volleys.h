@@ -7,7 +7,7 @@
 // frames a sound was played on (harness::FrameGaps gives the frames
 // between them).
 //
-//   SCOPED_TRACE(area2_test::DifficultyName(difficulty));
+//   SCOPED_TRACE(harness::DifficultyName(difficulty));
 //   EXPECT_TRUE(harness::FiguresNear(area2_test::TurnsOf(volley), area2_test::Sorted({-0.25f, 0.0f, 0.25f})))
 //       << "the aimed fan's headings, from its middle";
 #include <gtest/gtest.h>
@@ -21,16 +21,10 @@
 #include <vector>
 
 #include "game/combat/NormalAttack.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area2_test {
-
-inline std::string DifficultyName(int32_t difficulty) {
-  return difficulty == 0   ? "difficulty EASY (0)"
-         : difficulty == 1 ? "difficulty NORMAL (1)"
-         : difficulty == 2 ? "difficulty HARD (2)"
-                           : "difficulty " + std::to_string(difficulty) + " (none of the three)";
-}
 
 inline float Rounded(float v) { return std::round(v * 10000.0f) / 10000.0f; }
 

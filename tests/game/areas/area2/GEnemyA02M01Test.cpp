@@ -110,7 +110,7 @@ TEST(GEnemyA02M01, HatchMissilesOnEveryDifficultyFansAboveEasy) {
   std::vector<float> ringHeadings;
   for (int i = 0; i < 16; ++i) ringHeadings.push_back(0.125f * static_cast<float>(i));
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     new GEnemyA02M01(0, 15, nullptr);

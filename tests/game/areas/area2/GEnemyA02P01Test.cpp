@@ -100,7 +100,7 @@ TEST(GEnemyA02P01, ConstructionTable) {
 // three on normal and hard, aimed at the ship.
 TEST(GEnemyA02P01, CraftBurstsByDifficulty) {
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE(area2_test::DifficultyName(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     new P(P::kCraft, new StillParent(2.0f, 4.0f), 0.0f, 0.0f, 0.0f, 0);
@@ -172,7 +172,7 @@ TEST(GEnemyA02P01, ArmouredCarrierDropsThirtyLaunchers) {
 // speed 0.175, headings 0.5 and 1.5) every 8 frames, with sound 40.
 TEST(GEnemyA02P01, SecondClawFiresItsSalvoOnce) {
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE(area2_test::DifficultyName(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* claw = new P(P::kSecondClaw, nullptr, 0.0f, 0.0f, 8.0f, 0);

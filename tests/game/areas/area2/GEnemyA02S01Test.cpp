@@ -119,7 +119,7 @@ TEST(GEnemyA02S01, EntryHeadingsAndTurns) {
 TEST(GEnemyA02S01, SwervingBurstByDifficulty) {
   constexpr int kPairs[3] = {3, 4, 7};
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE(area2_test::DifficultyName(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* e = new GEnemyA02S01(0, 15);
@@ -165,7 +165,7 @@ TEST(GEnemyA02S01, SwervingBurstByDifficulty) {
 TEST(GEnemyA02S01, CrossingGunshipsFirstTripleOnItsSecondFrame) {
   constexpr int64_t kEvery[3] = {512, 256, 64};
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
-    SCOPED_TRACE(area2_test::DifficultyName(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     new GEnemyA02S01(11, 5);
@@ -209,7 +209,7 @@ TEST(GEnemyA02S01, RisingBatteryRisesOver51FramesAndSpraysByDifficulty) {
        area2_test::Sorted({0.0f, 0.5f, 1.0f, 1.5f})},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* e = new GEnemyA02S01(12, 15);
@@ -263,7 +263,7 @@ TEST(GEnemyA02S01, CurvingGunshipShotsByDifficulty) {
   };
   const Row rows[] = {{0, {90}}, {1, {90}}, {2, {90, 100, 110}}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* e = new GEnemyA02S01(1, 15);
@@ -298,7 +298,7 @@ TEST(GEnemyA02S01, DivingBatteryVolleysByDifficulty) {
                       {1, area2_test::Sorted({0.5f, 1.5f})},
                       {2, area2_test::Sorted({0.5f, 1.0f, 1.5f})}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* e = new GEnemyA02S01(15, 15);

@@ -373,7 +373,7 @@ TEST(GSBoss02, ShieldStageTimetable) {
     int32_t laserMask, tripleEvery;
   };
   for (const Case& c : {Case{0, 15, 15}, Case{1, 7, 7}, Case{2, 3, 3}}) {
-    SCOPED_TRACE(area2_test::DifficultyName(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     Fight f(c.difficulty);
     ASSERT_TRUE(f.ToShieldStage());
     // The parts read the body's frame after it has moved on.
@@ -480,7 +480,7 @@ TEST(GSBoss02, FirstAttackFansByDifficulty) {
   const std::vector<int32_t> betweenFrames{740, 780, 820, 860, 900, 940};
   const std::vector<float> aimedTurns = area2_test::Sorted({-0.25f, -0.125f, 0.0f, 0.125f, 0.25f});
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     Fight f(r.difficulty);
     ASSERT_TRUE(f.ToFirstAttack());
     std::vector<int32_t> aimedFrames, wideFramesSeen, betweenFramesSeen;
@@ -601,7 +601,7 @@ TEST(GSBoss02, SecondFormBitsAndRingsByDifficulty) {
   ringSpeeds = area2_test::Sorted(ringSpeeds);
   ringTurns = area2_test::Sorted(ringTurns);
   for (const Row& r : rows) {
-    SCOPED_TRACE(area2_test::DifficultyName(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     Fight f(r.difficulty);
     ASSERT_TRUE(f.ToSecondForm());
     std::vector<Bit> bits;

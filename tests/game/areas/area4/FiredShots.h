@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "game/combat/NormalAttack.h"
+#include "tests/harness/Difficulty.h"
 
 namespace area4_test {
-
-inline std::string DifficultyName(int32_t difficulty) {
-  return difficulty == 0 ? "easy" : difficulty == 1 ? "normal" : difficulty == 2 ? "hard" : "difficulty ?";
-}
 
 inline float Rounded(float v) { return std::round(v * 10000.0f) / 10000.0f; }
 

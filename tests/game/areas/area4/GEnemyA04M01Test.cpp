@@ -89,7 +89,7 @@ TEST(GEnemyA04M01, TheMissileCarrierFiresItsLasersOnceOrThreeTimesOnHard) {
     std::vector<int32_t> volleys;  // the attack's frames
   };
   for (const Case& c : {Case{0, {160}}, Case{1, {160}}, Case{2, {120, 140, 160}}}) {
-    SCOPED_TRACE("the missile carrier, difficulty " + area4_test::DifficultyName(c.difficulty));
+    SCOPED_TRACE("the missile carrier, " + harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
     auto* carrier = new M(M::kMissileCarrier, kMiddleColumn);
     game.Step();
@@ -247,8 +247,8 @@ TEST(GEnemyA04M01, TheRisingGunshipFiresFourTwinVolleysFasterEachTime) {
   EXPECT_EQ(gunship->GetY(), 0.0f);
   EXPECT_EQ(volleys, (std::vector<int32_t>{10, 15, 20, 25})) << "the counters of its volleys";
   EXPECT_EQ(sounded, volleys) << "the counters of sound 39, one with each volley";
-  EXPECT_TRUE(harness::VolleysNear(volleys, speeds,
-                                   {{0.15f, 0.15f}, {0.175f, 0.175f}, {0.2f, 0.2f}, {0.225f, 0.225f}}, 1e-4f))
+  EXPECT_TRUE(
+      harness::VolleysNear(volleys, speeds, {{0.15f, 0.15f}, {0.175f, 0.175f}, {0.2f, 0.2f}, {0.225f, 0.225f}}, 1e-4f))
       << "its twin volleys' speeds";
 }
 

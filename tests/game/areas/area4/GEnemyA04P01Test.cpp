@@ -184,7 +184,7 @@ TEST(GEnemyA04P01, WhatTheDifficultyChanges) {
   const std::vector<float> fan =
       area4_test::Speeds({0.2f, 0.2f, 0.2125f, 0.2125f, 0.225f, 0.225f, 0.2375f, 0.2375f, 0.25f, 0.25f});
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + area4_test::DifficultyName(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     {
       SCOPED_TRACE("the heavy tank");
       GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});

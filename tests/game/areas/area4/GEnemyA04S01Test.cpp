@@ -210,7 +210,7 @@ TEST(GEnemyA04S01, ATurretFiresOnItsDifficultysMaskOnlyWhileItsTankIsInTheUpperF
       {2, {15, 47, 79, 111, 143, 175}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("the turret, difficulty " + area4_test::DifficultyName(c.difficulty));
+    SCOPED_TRACE("the turret, " + harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
     auto* tank = new K(K::kTankFromTop, 15);
     // A volley's bullets made above the field's top go at once: its sound
@@ -279,7 +279,7 @@ TEST(GEnemyA04S01, WhatTheDifficultyChanges) {
   };
   for (const Row& r : rows) {
     for (int32_t difficulty : {0, 1, 2}) {
-      SCOPED_TRACE(std::string(r.what) + ", difficulty " + area4_test::DifficultyName(difficulty));
+      SCOPED_TRACE(std::string(r.what) + ", " + harness::DifficultyName(difficulty));
       GameHarness game({.difficulty = difficulty, .area = 4, .shipCannotBeHit = true});
       harness::ShipInPlay(0.0f, -6.0f, 100000);
       const ObjectRef<K> enemy(new K(r.kind, 15));

@@ -249,7 +249,7 @@ TEST(GEnemyMB04, BladeBatteriesComeInWavesOfThreeByDifficulty) {
   };
   const Case cases[] = {{0, {0, 384}}, {1, {0, 288, 576}}, {2, {0, 192, 384, 576}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + area4_test::DifficultyName(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
     AttackingBody(game, 0, 1);
     std::vector<int32_t> waves;
@@ -281,7 +281,7 @@ TEST(GEnemyMB04, AnArmsBulletStreamByDifficulty) {
   };
   const Case cases[] = {{0, {}}, {1, {{0.175f, 20}}}, {2, {{0.175f, 20}, {0.21f, 20}}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + area4_test::DifficultyName(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
     K* body = AttackingBody(game, 300, 1);
     game.Step();

@@ -643,7 +643,7 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
     return std::vector<Shot>{};
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + area4_test::DifficultyName(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     Fight f(c.difficulty);
     // Frames whose step played sound 40, and the figures of the volleys of
     // the kinds that flew in them.

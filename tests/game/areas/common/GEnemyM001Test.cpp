@@ -150,7 +150,7 @@ TEST(GEnemyM001, EveryKindIsMadeWithItsFigures) {
   for (int difficulty : {kEasy, kNormal, kHard}) {
     GameHarness game({.difficulty = difficulty});
     for (const Figures& f : kFigures) {
-      SCOPED_TRACE("kind " + std::to_string(f.kind) + ", " + volleys::Difficulty(difficulty));
+      SCOPED_TRACE("kind " + std::to_string(f.kind) + ", " + harness::DifficultyName(difficulty));
       auto* e = new GEnemyM001(f.kind, 10, nullptr);
       EXPECT_EQ(ModelSlot(*e), f.model);
       EXPECT_EQ(e->life, f.life);
@@ -469,7 +469,7 @@ TEST(GEnemyM001, LoopingGunshipFiresByDifficulty) {
   };
   const Written pair = {{kLaserStraight, 1.0f, 0.2f}, {kLaserStraight, 1.0f, 0.2f}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(volleys::Difficulty(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(3.0f, -7.0f, 1000000);
     auto* e = new GEnemyM001(M::kGunshipLoop, 13, nullptr);
@@ -507,7 +507,7 @@ TEST(GEnemyM001, ArmedPlatformFiresByDifficulty) {
   };
   const Row rows[] = {{kEasy, 2, fan({0.075f})}, {kNormal, 2, fan({0.075f})}, {kHard, 3, fan({0.075f, 0.1375f})}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(volleys::Difficulty(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(3.0f, -7.0f, 1000000);
     auto* e = new GEnemyM001(M::kArmedPlatform, 13, nullptr);
@@ -556,7 +556,7 @@ TEST(GEnemyM001, SweepingGunshipFiresByDifficulty) {
     const Written& volley;
   };
   for (const Row& r : {Row{kEasy, needles}, Row{kNormal, needles}, Row{kHard, needlesHard}}) {
-    SCOPED_TRACE(volleys::Difficulty(r.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 1000000);
     // From x -10: its guns stay inside the lines where bullets may be fired.
@@ -597,7 +597,7 @@ TEST(GEnemyM001, DroppingAndDivingGunshipsFireAlikeOnEveryDifficulty) {
   for (float h : {1.25f, 1.27f, 1.29f, 1.23f, 1.21f, 0.75f, 0.77f, 0.79f, 0.73f, 0.71f}) ten.push_back({1, h, 0.12f});
   const Written up = {{kLaserStraight, 0.0f, 0.2f}, {kLaserStraight, 0.0f, 0.2f}};
   for (int32_t difficulty : {kEasy, kNormal, kHard}) {
-    SCOPED_TRACE(volleys::Difficulty(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     {
       GameHarness game({.difficulty = difficulty});
       harness::ShipInPlay(3.0f, -7.0f, 1000000);
@@ -722,7 +722,7 @@ const FireCase kFireCases[] = {
 
 TEST(GEnemyM001, GunshipsAndPlatformFireByDifficulty) {
   for (const FireCase& c : kFireCases) {
-    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + volleys::Difficulty(c.difficulty) + ", bullet kind " +
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + harness::DifficultyName(c.difficulty) + ", bullet kind " +
                  std::to_string(c.bulletKind));
     GameHarness game({.difficulty = c.difficulty});
     harness::ShipInPlay(3.0f, -7.0f, 1000000);

@@ -25,15 +25,10 @@
 #include "game/combat/NormalLaser.h"
 #include "game/combat/SpAttack.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
 namespace volleys {
-
-// "difficulty 0 (easy)": what a trace names a row by.
-inline std::string Difficulty(int32_t d) {
-  const char* name = d == 0 ? "easy" : d == 1 ? "normal" : d == 2 ? "hard" : "?";
-  return "difficulty " + std::to_string(d) + " (" + name + ")";
-}
 
 struct Shot {
   int32_t kind;    // a bullet's or a missile's kind, a laser's mode
