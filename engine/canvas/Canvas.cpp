@@ -702,20 +702,23 @@ void SetAfterimageStates(RenderStateCache& cache, IDirect3DDevice9& device, cons
 // frame drawn at width x height over them: the first and last pixel of each
 // row and column read the frame's first and last texel centres, so that no
 // texel outside the drawn area is read and the pixels between step evenly.
-// Texture coordinates 0 to 1 span the drawn area (the device maps them).
+// Texture coordinates 0 to 1 span the drawn area (the device maps them). On
+// a target the device draws smaller (the effect target at the frame's size)
+// scaleX and scaleY are its pixels to a unit of the quad.
 void StretchOverArea(SpriteVertex* quad, float left, float top, float right, float bottom, uint32_t width,
-                     uint32_t height) {
-  // The texel coordinate (texel centres at n + 0.5) at a quad edge, with
-  // the first pixel centre 1/128 inside the edge.
-  const auto axis = [](float length, uint32_t texels, float& from, float& to) {
-    const float step = length > 1.0f ? (static_cast<float>(texels) - 1.0f) / (length - 1.0f) : 0.0f;
-    const float firstCentre = 0.5f - kPixelShift;
+                     uint32_t height, float scaleX = 1.0f, float scaleY = 1.0f) {
+  // The texel coordinate (texel centres at n + 0.5) at a quad edge; the
+  // first pixel centre lies 1/128 of a unit inside the edge.
+  const auto axis = [](float length, float scale, uint32_t texels, float& from, float& to) {
+    const float pixels = length * scale;
+    const float step = pixels > 1.0f ? (static_cast<float>(texels) - 1.0f) / (pixels - 1.0f) : 0.0f;
+    const float firstCentre = 0.5f - kPixelShift * scale;
     from = (0.5f - firstCentre * step) / static_cast<float>(texels);
-    to = (0.5f + (length - firstCentre) * step) / static_cast<float>(texels);
+    to = (0.5f + (pixels - firstCentre) * step) / static_cast<float>(texels);
   };
   float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-  axis(right - left, width, u0, u1);
-  axis(bottom - top, height, v0, v1);
+  axis(right - left, scaleX, width, u0, u1);
+  axis(bottom - top, scaleY, height, v0, v1);
   const float corners[4][4] = {
       {left, top, u0, v0}, {right, top, u1, v0}, {left, bottom, u0, v1}, {right, bottom, u1, v1}};
   for (int k = 0; k < 4; ++k) {
@@ -726,19 +729,14 @@ void StretchOverArea(SpriteVertex* quad, float left, float top, float right, flo
   }
 }
 
-// A strip quad over a whole target of width x height that copies a frame of
-// the same drawn size texel for texel (each pixel centre reads its texel's
-// centre).
-void CopyWhole(SpriteVertex* quad, float width, float height) {
-  const float u0 = kPixelShift / width, u1 = (width + kPixelShift) / width;
-  const float v0 = kPixelShift / height, v1 = (height + kPixelShift) / height;
-  const float corners[4][4] = {{0, 0, u0, v0}, {width, 0, u1, v0}, {0, height, u0, v1}, {width, height, u1, v1}};
-  for (int k = 0; k < 4; ++k) {
-    quad[k].x = corners[k][0];
-    quad[k].y = corners[k][1];
-    quad[k].u = corners[k][2];
-    quad[k].v = corners[k][3];
-  }
+// The sampler's addressing of stage 0. The screen quads clamp: a pixel at
+// the picture's edge that reaches past the edge texel's centre reads the
+// edge texel, never the far side's. The game's own draws wrap (the device's
+// default, which nothing else changes).
+void SetScreenQuadAddressing(IDirect3DDevice9& device, bool clamp) {
+  const DWORD mode = clamp ? D3DTADDRESS_CLAMP : D3DTADDRESS_WRAP;
+  device.SetSamplerState(0, D3DSAMP_ADDRESSU, mode);
+  device.SetSamplerState(0, D3DSAMP_ADDRESSV, mode);
 }
 
 }  // namespace
@@ -749,11 +747,19 @@ void CzetCanvas::ComposeFrame() {
   desc.Height = settingHeight;
   if (backBufferSurface) backBufferSurface->GetDesc(&desc);
   const float w = static_cast<float>(desc.Width), h = static_cast<float>(desc.Height);
-  // A strip: top-left, top-right, bottom-left, bottom-right.
-  SpriteVertex quad[4] = {{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 0.0f, 0.0f},
-                          {w, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 1.0f, 0.0f},
-                          {0.0f, h, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 0.0f, 0.999f},
-                          {w, h, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, 0.999f, 0.999f}};
+  // A strip over the whole back buffer (top-left, top-right, bottom-left,
+  // bottom-right) that copies a frame of its size texel for texel: each
+  // pixel centre reads its own texel's centre. (Texture coordinates 0 to 1
+  // from the quad's corners would put every pixel centre between two texels:
+  // each pixel a blend of two, the first row and column blended with the
+  // last.) On a target the device draws smaller, the frame's drawn area is
+  // copied onto the target's the same way.
+  const float u0 = kPixelShift / w, u1 = (w + kPixelShift) / w;
+  const float v0 = kPixelShift / h, v1 = (h + kPixelShift) / h;
+  SpriteVertex quad[4] = {{0.0f, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, u0, v0},
+                          {w, 0.0f, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, u1, v0},
+                          {0.0f, h, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, u0, v1},
+                          {w, h, 0.0f, 1.0f, 0xFFFFFFFFu, 0xFFFFFFFFu, u1, v1}};
   device->SetRenderTarget(0, backBufferSurface);
   RenderStateCache* cache = Cache();
   if (tripleBuffer == 0 || !frameTexture || cache == nullptr) {
@@ -765,6 +771,7 @@ void CzetCanvas::ComposeFrame() {
   // renderer then stretches and blends them on its fast path) and the back
   // buffer's depth is not cleared; it is bound again at the end.
   device->SetDepthStencilSurface(nullptr);
+  SetScreenQuadAddressing(*device, true);
   const bool reduced = FrameReduced();
   const bool trails = afterimage > 0.0f;
   // A frame drawn smaller takes its afterimage, cross-fade and zoom blur at
@@ -796,10 +803,7 @@ void CzetCanvas::ComposeFrame() {
       cache->SetAlphaBlendEnable(0);
     }
     SetFilters(*device, D3DTEXF_POINT);
-    SpriteVertex copy[4];
-    std::copy(quad, quad + 4, copy);
-    CopyWhole(copy, w, h);
-    DrawQuadOneLevel(*device, *cache, copy);
+    DrawQuadOneLevel(*device, *cache, quad);
     DrawCrossFade(quad, true);
     DrawZoomBlur(quad, true);
     device->SetRenderTarget(0, backBufferSurface);
@@ -828,6 +832,7 @@ void CzetCanvas::ComposeFrame() {
     DrawZoomBlur(quad);
   }
   // The text and menus at the window's size, over the effects.
+  SetScreenQuadAddressing(*device, false);
   renderManager->DrawScreenLayer();
   device->SetDepthStencilSurface(depthSurface);
 }
@@ -846,16 +851,11 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad, bool atFrameSize) {
     SetQuadStates(*cache, *device, frameTexture);
     cache->SetAlphaBlendEnable(0);
     SetFilters(*device, D3DTEXF_POINT);
-    if (whole) {
-      DrawQuad(*device, quad);
-    } else {
-      SpriteVertex copy[4];
-      std::copy(quad, quad + 4, copy);
-      CopyWhole(copy, static_cast<float>(settingWidth), static_cast<float>(settingHeight));
-      DrawQuad(*device, copy);
-    }
+    DrawQuad(*device, quad);
     // The copy fades out the whole picture, its text too.
+    SetScreenQuadAddressing(*device, false);
     renderManager->DrawScreenLayer();
+    SetScreenQuadAddressing(*device, true);
   }
   if (crossFade > 0.0f) {
     device->SetRenderTarget(0, atFrameSize ? effectSurface : backBufferSurface);
@@ -867,13 +867,18 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad, bool atFrameSize) {
     cache->SetTextureFactor(level << 24 | 0x00FFFFFFu);
     SetFilters(*device, D3DTEXF_LINEAR);
     if (atFrameSize) {
-      // Texel for texel when the copy has the frame's size, else stretched.
-      SpriteVertex over[4];
-      std::copy(quad, quad + 4, over);
+      // Texel for texel when the copy has the frame's size, else stretched
+      // over the frame's drawn area.
       if (crossFadeWidth == frameWidth && crossFadeHeight == frameHeight) {
-        CopyWhole(over, static_cast<float>(settingWidth), static_cast<float>(settingHeight));
+        DrawQuadOneLevel(*device, *cache, quad);
+      } else {
+        SpriteVertex over[4];
+        std::copy(quad, quad + 4, over);
+        const float sw = static_cast<float>(settingWidth), sh = static_cast<float>(settingHeight);
+        StretchOverArea(over, 0.0f, 0.0f, sw, sh, crossFadeWidth, crossFadeHeight,
+                        static_cast<float>(frameWidth) / sw, static_cast<float>(frameHeight) / sh);
+        DrawQuadOneLevel(*device, *cache, over);
       }
-      DrawQuadOneLevel(*device, *cache, over);
     } else if (crossFadeWidth == settingWidth && crossFadeHeight == settingHeight) {
       DrawQuadOneLevel(*device, *cache, quad);
     } else {

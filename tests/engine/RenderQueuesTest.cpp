@@ -594,6 +594,47 @@ TEST_F(Composition, DrawsOneQuadPerActiveEffect) {
   EXPECT_EQ(rc_.calls().Count("DrawPrimitiveUP"), 0);
 }
 
+// Every screen quad clamps at the picture's edges: a pixel there that
+// reaches past the edge texel's centre reads that texel, never the far
+// side's. What the game draws after them (and the cross-fade's copy of the
+// text) wraps, as every draw of the game does, and finds the filters at
+// LINEAR, as the composition has always left them, however it drew.
+TEST_F(Composition, ScreenQuadsClampAndLeaveTheGamesDrawsWrapping) {
+  zet::CzetCanvas& canvas = rc_.canvas();
+  struct Case {
+    float crossFade, zoomBlur;
+    int quads;
+  };
+  for (const Case& c : {Case{0.0f, 1.0f, 1}, Case{1.0f, 3.0f, 5}}) {
+    canvas.crossFade = c.crossFade;
+    canvas.zoomBlur = c.zoomBlur;
+    rc_.calls().Clear();
+    canvas.ComposeFrame();
+    DWORD u = D3DTADDRESS_WRAP, v = D3DTADDRESS_WRAP;
+    int quads = 0;
+    for (const RecordedCall& call : rc_.calls().calls()) {
+      if (call.name == "SetSamplerState" && call.args[0] == 0 && call.args[1] == D3DSAMP_ADDRESSU) {
+        u = static_cast<DWORD>(call.args[2]);
+      }
+      if (call.name == "SetSamplerState" && call.args[0] == 0 && call.args[1] == D3DSAMP_ADDRESSV) {
+        v = static_cast<DWORD>(call.args[2]);
+      }
+      if (call.name != "DrawPrimitiveUP") continue;
+      EXPECT_EQ(u, D3DTADDRESS_CLAMP) << "quad " << quads;
+      EXPECT_EQ(v, D3DTADDRESS_CLAMP) << "quad " << quads;
+      ++quads;
+    }
+    EXPECT_EQ(quads, c.quads);
+    EXPECT_EQ(u, D3DTADDRESS_WRAP);
+    EXPECT_EQ(v, D3DTADDRESS_WRAP);
+    for (uint32_t filter : {D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER}) {
+      DWORD f = 0;
+      rc_.device().GetSamplerState(0, filter, &f);
+      EXPECT_EQ(f, D3DTEXF_LINEAR) << c.quads << " quads";
+    }
+  }
+}
+
 TEST(FadeDecay, HoldStopsTheDecayAndBothStopAtTheirFloor) {
   RecordingCanvas rc;
   zet::CzetCanvas& canvas = rc.canvas();

@@ -105,6 +105,7 @@ inline constexpr DWORD D3DTA_CURRENT = 1;
 inline constexpr DWORD D3DTA_TEXTURE = 2;
 inline constexpr DWORD D3DTA_TFACTOR = 3;
 inline constexpr DWORD D3DTADDRESS_WRAP = 1;
+inline constexpr DWORD D3DTADDRESS_CLAMP = 3;
 inline constexpr DWORD D3DTEXF_NONE = 0;
 inline constexpr DWORD D3DTEXF_POINT = 1;
 inline constexpr DWORD D3DTEXF_LINEAR = 2;
