@@ -480,18 +480,17 @@ TEST_F(ScreenDraw, NearSpritesStaySharpOverAFrameDrawnSmaller) {
     Frame(app);
     ASSERT_EQ(app.canvas->frameWidth, scale == 100 ? 800u : 400u);
     const std::string what = "RENDER_SCALE " + std::to_string(scale);
-    if (scale < 100) {
-      // Straight onto the window, each pixel reads its texel: no stretch
-      // (nor the composition's own half-pixel filter) greys the columns.
-      int white = 0, black = 0;
-      for (int x = 102; x < 162; ++x) {
-        const int c = Channel(Pixel(x, 130), 8);
-        white += c > 247;
-        black += c < 8;
-      }
-      EXPECT_EQ(white, 30) << what;
-      EXPECT_EQ(black, 30) << what;
+    // Each pixel reads its texel: at the full size in the frame, which the
+    // composition copies texel for texel; over a frame drawn smaller
+    // straight onto the window. Neither greys the columns.
+    int white = 0, black = 0;
+    for (int x = 102; x < 162; ++x) {
+      const int c = Channel(Pixel(x, 130), 8);
+      white += c > 247;
+      black += c < 8;
     }
+    EXPECT_EQ(white, 30) << what;
+    EXPECT_EQ(black, 30) << what;
     ExpectNear(Pixel(316, 130), 0xFFFF0000u, 2, what + ": opaque before the blended behind it");
     ExpectNear(Pixel(348, 130), 0xFF00FF00u, 2, what + ": blended before the opaque behind it");
     ExpectNear(Pixel(516, 130), 0xFF404040u, 2, what + ": the backdrop");

@@ -117,9 +117,8 @@ std::string PictureFault(const std::vector<uint32_t>& pixels, const Rect& window
     }
   }
   // The quadrants meet in the middle: the picture is scaled as a whole, not
-  // cut. (The frame reaches the back buffer through a quad that blends each
-  // pixel with its neighbour, and the picture's first row and column with
-  // its last: the scan starts inside.)
+  // cut. (The scan starts a few pixels inside: against the bars the
+  // picture's edge may lie a pixel off.)
   int splitX = -1, splitY = -1;
   const int rowY = expected.y + halfH / 2, columnX = expected.x + halfW / 2;
   if (rowY < window.y + window.height && columnX < window.x + window.width) {
