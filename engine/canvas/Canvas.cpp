@@ -818,14 +818,20 @@ void CzetCanvas::ComposeFrame() {
     SetQuadStates(*cache, *device, shown, reduced ? QuadAlpha::kTexture : QuadAlpha::kDiffuse);
     cache->SetAlphaBlendEnable(0);
   }
-  SetFilters(*device, D3DTEXF_LINEAR);
   if (reduced) {
+    SetFilters(*device, D3DTEXF_LINEAR);
     SpriteVertex stretched[4];
     std::copy(quad, quad + 4, stretched);
     StretchOverArea(stretched, 0.0f, 0.0f, w, h, frameWidth, frameHeight);
     DrawQuadOneLevel(*device, *cache, stretched);
   } else {
+    // Texel for texel the nearest texel is the one a filter would give,
+    // for a good deal less work on a software renderer. The filters are
+    // left at LINEAR after it, as the game's next draws have always found
+    // them.
+    SetFilters(*device, D3DTEXF_POINT);
     DrawQuad(*device, quad);
+    SetFilters(*device, D3DTEXF_LINEAR);
   }
   if (!effectsAtFrameSize) {
     DrawCrossFade(quad);
