@@ -15,6 +15,7 @@
 #include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
+#include "game/objects/ObjectRef.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
@@ -159,14 +160,15 @@ TEST(GEnemyS001, VolleysByDifficulty) {
                    harness::DifficultyName(difficulty));
       GameHarness game({.difficulty = difficulty});
       const CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -6.0f, 100000);
-      auto* craft = new GEnemyS001(r.variant, r.column);
+      const ObjectRef<GEnemyS001> craft(new GEnemyS001(r.variant, r.column));
       volleys::Log<> log;
-      for (int frame = 0; frame < 600; ++frame) {
+      // Until it has left the field (read no further: it is gone).
+      for (int frame = 0; frame < 600 && craft.Live(); ++frame) {
         const int32_t state = craft->workInt[GEnemyS001::kState];
         const int64_t count = craft->workInt[GEnemyS001::kCounter] + r.countFirst;
         if (r.line == kAim) log.AlongLine(zet::GetDirectionAngle(craft->GetPosition(), ship->GetPosition()));
         log.Step(game, state == r.state ? count : -1);
-        if (r.line == kDiveLine) {
+        if (r.line == kDiveLine && craft.Live()) {
           const float h = craft->workFloat[GEnemyS001::kHeading];
           log.LastAlongLine(10.0f * (h - 1.0f) + (count == 20 ? h : 0.0f));
         }
