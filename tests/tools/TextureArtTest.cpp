@@ -348,6 +348,30 @@ TEST_F(TextureArt, TheBurnFlashIsAGlowOnBlack) {
   EXPECT_GT(std::min({middle >> 16 & 0xFF, middle >> 8 & 0xFF, middle & 0xFF}), 200u) << "the middle is near white";
 }
 
+// The ring a craft leaves on the water (areas 3 and 4) is a square that
+// grows and fades, drawn added: black within a tenth of its square's edge,
+// so that it ends as a ring and not as a straight side (a sea texture to the
+// edge drew the ripples as stacks of hard pale squares under the tanks), and
+// lit round a ring inside, dark again at its middle.
+TEST_F(TextureArt, TheWaterRippleIsARingOnBlack) {
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load("texture\\area04\\ripple.bmp", image));
+  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+  ASSERT_GT(w, 16);
+  const auto level = [&image, w](int x, int y) {
+    const uint32_t p = image.pixels[static_cast<size_t>(y * w + x)];
+    return std::max({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF});
+  };
+  int litNearEdge = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) litNearEdge += std::min({x, y, w - 1 - x, h - 1 - y}) < w / 10 && level(x, y) != 0;
+  EXPECT_EQ(litNearEdge, 0) << "texels lit within a tenth of the edge";
+  uint32_t brightest = 0;
+  for (int x = w / 2; x < w; ++x) brightest = std::max(brightest, level(x, h / 2));
+  EXPECT_GT(brightest, 160u) << "a bright crest right of the middle";
+  EXPECT_LT(level(w / 2, h / 2), brightest / 4) << "the middle darker than the crest";
+}
+
 // A sky dome's pole caps read the rows within a twelfth of the texture's
 // top and bottom, each triangle down its own column (ModelArt's
 // SkyDomesShowEachPoleAsOneColour): those rows must be one colour across, or

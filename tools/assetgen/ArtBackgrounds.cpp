@@ -213,6 +213,36 @@ void PaintBurnMark(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     }
 }
 
+void PaintRipple(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // The ring a craft leaves on the water, drawn added on a square that grows
+  // and fades: three wavy crests, the outer one brightest, over a faint
+  // swell, and black well inside the square's edge, which the added light
+  // leaves as it was. A sea texture to the edge drew a hard pale square.
+  c.Fill(0xFF000000u);
+  const uint32_t seed = Seed(t);
+  const float cx = F(t.width) / 2, cy = F(t.height) / 2;
+  // Radius, width and strength of each crest, in halves of the square. No
+  // light beyond kEdge (the rings wobble by 0.03 either way), which keeps a
+  // tenth of the square black all round.
+  constexpr float kEdge = 0.76f;
+  constexpr float kCrests[3][3] = {{0.64f, 0.05f, 1.0f}, {0.46f, 0.042f, 0.6f}, {0.29f, 0.034f, 0.35f}};
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const float dx = (F(x) + 0.5f - cx) / cx, dy = (F(y) + 0.5f - cy) / cy;
+      const float wobble = (Fbm(std::atan2(dy, dx) / kPi * 4.0f + 4.0f, 0.5f, seed, 3, 8, 0) - 0.5f) * 0.06f;
+      const float r = std::sqrt(dx * dx + dy * dy) + wobble;
+      if (r >= kEdge) continue;
+      float light = 0.12f * (1.0f - r / kEdge);
+      for (const auto& crest : kCrests) {
+        const float d = (r - crest[0]) / crest[1];
+        light += crest[2] * std::exp(-d * d);
+      }
+      light *= std::fmin(1.0f, (kEdge - r) / 0.08f);
+      c.Add(x, y, Mix(Rgba{0.1f, 0.35f, 0.55f, 1}, Rgba{0.8f, 0.95f, 1.0f, 1}, std::fmin(1.0f, light)),
+            std::fmin(1.0f, light));
+    }
+}
+
 void PaintGridLine(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // A lattice line: bright along its middle, across the width of the thin
   // strip it is drawn on, with a tick every eighth of its length. Black adds
@@ -439,7 +469,7 @@ const Rule kRules[] = {
     {"tubesky", PaintCloudWisps},
     {"groundcloud", PaintCloudSea},
     {"water", PaintWater},
-    {"ripple", PaintWater},
+    {"ripple", PaintRipple},
     {"city", PaintCity},
     {"cliff", PaintGround},
     {"ground02", PaintLandscape},
