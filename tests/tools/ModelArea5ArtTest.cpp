@@ -62,4 +62,26 @@ TEST(ModelArea5Art, TheBoresRepeatByTheMastersWraps) {
   ExpectRepeats("area05\\bg\\a05_pipe03.x", true, M::kShaftPeriod / kPieceScale);
 }
 
+// The hall the area opens in is a lattice dome of eight ribs, which the
+// opening camera looks up at from its floor: the ribs end in a crown below
+// the top, so that no vertex lies near the top where eight ribs met in one
+// point (seen from below, a star of spokes), and the crown closes the
+// lattice there.
+TEST(ModelArea5Art, TheHallsRibsEndInACrownNotInOnePoint) {
+  plat::MeshData mesh;
+  std::string why;
+  const std::vector<uint8_t> bytes = assetgen::ModelBytes("area05\\bg\\a05_dome_01.x");
+  ASSERT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << why;
+  float top = 0.0f;
+  for (const auto& v : mesh.Vertices()) top = std::max(top, v.y);
+  int nearTop = 0, crown = 0;
+  for (const auto& v : mesh.Vertices()) {
+    const float across = std::sqrt(v.x * v.x + v.z * v.z);
+    nearTop += across < 0.3f && top - v.y < 0.3f;
+    crown += across > 0.8f && across < 1.2f && top - v.y < 0.3f;
+  }
+  EXPECT_EQ(nearTop, 0) << "vertices within 0.3 of the top's middle";
+  EXPECT_GT(crown, 16) << "the crown round the top";
+}
+
 }  // namespace

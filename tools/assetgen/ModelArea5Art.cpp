@@ -110,6 +110,12 @@ void Shaft(XWriter& w, Shaper& s) {
   }
 }
 
+// The crown the ribs end in, five sixths of the way up: its drum reaches a
+// little past the ribs' ends and stands a little above and below them.
+constexpr float kCrownElevation = 0.5f * kPi * 5.0f / 6.0f;
+constexpr float kCrownRim = 0.12f;
+constexpr float kCrownHalfHeight = 0.12f;
+
 // A point on the hall's dome at an angle round (a) and up (e).
 XVector3 OnDome(float a, float e) {
   return {kHallRadius * std::cos(e) * std::cos(a), kHallRadius * std::sin(e), kHallRadius * std::cos(e) * std::sin(a)};
@@ -124,14 +130,26 @@ void Hall(XWriter& w, Shaper& s) {
   const uint32_t floor = Steel(w, 0.3f);
   constexpr int kMeridians = 8, kSteps = 6, kRingSteps = 12;
   s.SetMaterial(bar);
+  // The ribs climb five of the six steps and end inside the crown: run on
+  // to the top, all eight met in one point, which the opening camera,
+  // looking up from the floor, showed as a star of spokes.
   for (int i = 0; i < kMeridians; ++i) {
     const float a = 2.0f * kPi * static_cast<float>(i) / kMeridians;
-    for (int k = 0; k < kSteps; ++k) {
+    for (int k = 0; k + 1 < kSteps; ++k) {
       const float e0 = 0.5f * kPi * static_cast<float>(k) / kSteps;
       const float e1 = 0.5f * kPi * static_cast<float>(k + 1) / kSteps;
       Bar(s, OnDome(a, e0), OnDome(a, e1), 0.06f);
     }
   }
+  // The crown: a closed drum round the ribs' ends.
+  const XVector3 crown = OnDome(0.0f, kCrownElevation);
+  const float crownRadius = crown.x + kCrownRim;
+  s.Frustum({0, crown.y - kCrownHalfHeight, 0}, {0, crown.y + kCrownHalfHeight, 0}, crownRadius, crownRadius,
+            kRingSteps * 2, true);
+  // Its underside, which the hall's floor looks up at, ringed with light.
+  s.SetMaterial(lit);
+  s.Annulus({0, crown.y - kCrownHalfHeight - 0.005f, 0}, {1, 0, 0}, {0, 0, 1}, crownRadius - 0.12f, crownRadius,
+            kRingSteps * 2, true);
   // Two rings round the dome, the upper one lit.
   for (float e : {0.35f, 0.8f}) {
     s.SetMaterial(e > 0.5f ? lit : bar);
