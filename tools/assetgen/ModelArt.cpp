@@ -137,6 +137,11 @@ constexpr Rule kRules[] = {
     {"area05\\gs_as\\", ModelFamily::LastBoss, 1.0f},
     {"area05\\blackwhirlpool", ModelFamily::LastBoss, 1.0f},
     {"domenebula", ModelFamily::NebulaBand, 4.0f},
+    // The day sky of areas 3 to 5 (scales 48 and 36) stands behind all the
+    // scenery the haze leaves to be seen: at radius 4, area 4's city, 120
+    // below the field, showed as a disc cut sharp where it passed through
+    // the dome.
+    {"a03bg_domesky", ModelFamily::Dome, 6.8f},
     {"dome", ModelFamily::Dome, 4.0f},
     {"tubesky", ModelFamily::Plate, 1.0f},
     {"bgtubecol", ModelFamily::TubeColumn, 3.5f},
