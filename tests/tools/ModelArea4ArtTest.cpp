@@ -1,6 +1,7 @@
-// Area 4 flies under area 3's day sky, drawn from a mesh area 3 uses too:
-// where the area lays it, the sky must stand behind everything the haze
-// leaves to be seen.
+// Area 4 flies over area 3's sea and under its day sky, both drawn from
+// meshes area 3 uses too: where the area lays them, the sea must lie below
+// the play camera and the sky stand behind everything the haze leaves to
+// be seen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,25 @@ Span SpanOf(const char* file) {
     s.reach = std::max(s.reach, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
   }
   return s;
+}
+
+// The sea is drawn at scale 20, laid 43 above the scenery's height, which
+// stands at -4 to -20 while the area flies over it with its sea bases laid
+// at that height; the play camera looks down from 18 above the field, and
+// the replay camera keeps above -0.5 there. At the mesh's origin the sea
+// stood at 23 to 39, above the camera, and the sky dome's pale lower half
+// showed in its place as one flat plane. The cliff, laid 44 above the same
+// height at the same scale (area 3 lays both 40 above its own), reaches
+// down to the sea.
+TEST(ModelArea4Art, TheSeaLiesAtTheSceneryHeightBelowTheCameraAndTheCliffReachesIt) {
+  constexpr float kScale = 20.0f, kSeaLaid = 43.0f, kCliffLaid = 44.0f;
+  constexpr float kHighestScenery = -4.0f, kReplayEyeFloor = -0.5f;
+  const Span sea = SpanOf("area03\\bg\\a03bg_water.x");
+  EXPECT_EQ(sea.lowY, sea.highY) << "a flat sea";
+  EXPECT_LE(kHighestScenery + kSeaLaid + kScale * sea.highY, kReplayEyeFloor);
+  EXPECT_GE(kHighestScenery + kSeaLaid + kScale * sea.highY, kHighestScenery - 1.0f) << "at the sea bases' height";
+  const Span cliff = SpanOf("area03\\bg\\a03bg_cliff.x");
+  EXPECT_LT(kCliffLaid + kScale * cliff.lowY, kSeaLaid + kScale * sea.highY) << "the cliff's face ends above the sea";
 }
 
 // The day sky (scale 36 in area 4, 48 in area 3) is drawn opaque: what lies

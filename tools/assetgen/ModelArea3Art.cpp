@@ -57,8 +57,8 @@ constexpr float kPeriod = 2.0f;
 constexpr int kPeriods = 6;  // 12 units: 240 along the field at scale 20
 constexpr float kLandEdge = -4.0f;
 constexpr float kSeaEdge = 4.5f;
-constexpr float kDepth = 1.5f;  // down to the water and below
-// Its top stands a little above the sea, which lies at the origin's height.
+constexpr float kDepth = kSeaBelowOrigin + 0.35f;  // down to the sea and below
+// Its top stands a little above the origin.
 constexpr float kTop = 0.04f;
 
 void Cliff(XWriter& w, Shaper& s) {
@@ -73,9 +73,9 @@ void Cliff(XWriter& w, Shaper& s) {
     // Its face on the sea side: boulders fallen along the foot and a
     // buttress, the same in every period.
     s.SetMaterial(dark);
-    s.Ellipsoid({kSeaEdge + 0.1f, -1.0f, z - 0.4f}, {0.35f, 0.6f, 0.45f}, 6, 4, false, 0.25f, 31);
-    s.Ellipsoid({kSeaEdge + 0.15f, -1.2f, z + 0.5f}, {0.3f, 0.4f, 0.35f}, 6, 4, false, 0.25f, 47);
-    s.Box({kSeaEdge - 0.05f, -0.6f, z + 0.05f}, {0.15f, 0.6f, 0.25f});
+    s.Ellipsoid({kSeaEdge + 0.1f, 0.2f - kSeaBelowOrigin, z - 0.4f}, {0.35f, 0.6f, 0.45f}, 6, 4, false, 0.25f, 31);
+    s.Ellipsoid({kSeaEdge + 0.15f, -kSeaBelowOrigin, z + 0.5f}, {0.3f, 0.4f, 0.35f}, 6, 4, false, 0.25f, 47);
+    s.Box({kSeaEdge - 0.05f, -kSeaBelowOrigin / 2.0f, z + 0.05f}, {0.15f, kSeaBelowOrigin / 2.0f, 0.25f});
     // A ridge of rock on the land side of the deck, well away from where
     // the ground unit rides.
     s.SetMaterial(rock);

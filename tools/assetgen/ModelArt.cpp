@@ -924,7 +924,10 @@ void Plate(Shaper& s, const std::string& stem, float size) {
   // Area 3's sea wraps 40 units back at scale 20: its waves repeat every
   // 2 units, so the wrap does not show.
   const float repeat = Has(stem, "a03bg_water") ? size : size >= 4.0f ? size / 2.0f : 1.0f;
-  const float y = Has(stem, "burnmark") || Has(stem, "shadow") ? 0.02f : 0.0f;
+  // Marks lie a little above the ground they are laid on; the sea below
+  // its origin (ModelArea3Art.h).
+  float y = Has(stem, "burnmark") || Has(stem, "shadow") ? 0.02f : 0.0f;
+  if (Has(stem, "a03bg_water")) y = -kSeaBelowOrigin;
   s.Quad({0, y, 0}, {size, 0, 0}, {0, 0, size}, {0, 1, 0}, twoSided, repeat, repeat);
 }
 
