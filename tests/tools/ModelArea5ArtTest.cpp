@@ -62,6 +62,40 @@ TEST(ModelArea5Art, TheBoresRepeatByTheMastersWraps) {
   ExpectRepeats("area05\\bg\\a05_pipe03.x", true, M::kShaftPeriod / kPieceScale);
 }
 
+// Fog is worked out at a face's corners: a bore's wall of one face from
+// end to end took the fog of its far ends, and the area 5 boss's shaft
+// (scale 16, ends 144 away, its wall 38 from the camera) stood as one flat
+// plane of the fog's colour. No triangle of either bore reaches along its
+// axis farther than one period of it.
+TEST(ModelArea5Art, NoFaceOfTheBoresRunsLongerThanAPeriod) {
+  struct Bore {
+    const char* file;
+    bool upright;
+    float period;
+  };
+  for (const Bore& bore : {Bore{"area05\\bg\\a05_pipe01.x", false, assetgen::kArea5TunnelPeriod},
+                           Bore{"area05\\bg\\a05_pipe03.x", true, assetgen::kArea5ShaftPeriod}}) {
+    SCOPED_TRACE(bore.file);
+    plat::MeshData mesh;
+    std::string why;
+    const std::vector<uint8_t> bytes = assetgen::ModelBytes(bore.file);
+    ASSERT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << why;
+    const auto& v = mesh.Vertices();
+    const auto& index = mesh.Indices();
+    float longest = 0.0f;
+    for (size_t i = 0; i + 2 < index.size(); i += 3) {
+      float low = 1e9f, high = -1e9f;
+      for (size_t k = i; k < i + 3; ++k) {
+        const float along = bore.upright ? v[index[k]].y : v[index[k]].z;
+        low = std::min(low, along);
+        high = std::max(high, along);
+      }
+      longest = std::max(longest, high - low);
+    }
+    EXPECT_LE(longest, bore.period + 1e-4f);
+  }
+}
+
 // The hall the area opens in is a lattice dome of eight ribs, which the
 // opening camera looks up at from its floor: the ribs end in a crown below
 // the top, so that no vertex lies near the top where eight ribs met in one

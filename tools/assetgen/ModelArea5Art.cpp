@@ -48,7 +48,10 @@ uint32_t Steel(XWriter& w, float shade) {
 
 // A band of the bore's wall from a to b (along its axis) at a radius,
 // facing the axis: the bores are built of nothing else, so every face of
-// them looks inwards.
+// them looks inwards. The walls are laid a period at a time, the texture
+// once along each: a wall of one face from end to end took its fog from its
+// far ends alone, and the boss's shaft, its ends 144 away, stood as one flat
+// plane of the fog's colour however near its wall came.
 void Band(Shaper& s, const XVector3& a, const XVector3& b, float ra, float rb, float vRepeat = 1.0f) {
   s.Frustum(a, b, ra, rb, kRound, false, true, 3.0f, vRepeat);
 }
@@ -58,10 +61,9 @@ void Tunnel(XWriter& w, Shaper& s) {
   const uint32_t rib = Steel(w, 0.35f);
   const uint32_t band = GlowMaterial(w, 0.35f, 0.85f, 1.0f);
   const uint32_t socket = GlowMaterial(w, 0.9f, 0.95f, 1.0f);
-  const float periods = 2.0f * kTunnelHalf / kArea5TunnelPeriod;
-  s.SetMaterial(wall);
-  Band(s, {0, 0, -kTunnelHalf}, {0, 0, kTunnelHalf}, kTunnelRadius, kTunnelRadius, periods);
   for (float start = -kTunnelHalf; start < kTunnelHalf; start += kArea5TunnelPeriod) {
+    s.SetMaterial(wall);
+    Band(s, {0, 0, start}, {0, 0, start + kArea5TunnelPeriod}, kTunnelRadius, kTunnelRadius);
     // A heavy frame at the start of each period and a light one halfway.
     s.SetMaterial(rib);
     Band(s, {0, 0, start + 0.1f}, {0, 0, start + 0.3f}, kTunnelRadius - 0.1f, kTunnelRadius - 0.1f);
@@ -90,23 +92,25 @@ void Shaft(XWriter& w, Shaper& s) {
   const uint32_t rib = Steel(w, 0.32f);
   const uint32_t band = GlowMaterial(w, 1.0f, 0.55f, 0.25f);
   const uint32_t rail = GlowMaterial(w, 0.8f, 0.7f, 0.5f);
-  const float periods = 2.0f * kShaftHalf / kArea5ShaftPeriod;
-  s.SetMaterial(wall);
-  Band(s, {0, -kShaftHalf, 0}, {0, kShaftHalf, 0}, kShaftRadius, kShaftRadius, periods);
   for (float y = -kShaftHalf; y < kShaftHalf; y += kArea5ShaftPeriod) {
+    s.SetMaterial(wall);
+    Band(s, {0, y, 0}, {0, y + kArea5ShaftPeriod, 0}, kShaftRadius, kShaftRadius);
     s.SetMaterial(rib);
     Band(s, {0, y, 0}, {0, y + 0.2f, 0}, kShaftRadius - 0.15f, kShaftRadius - 0.15f);
     s.SetMaterial(band);
     const float mid = y + kArea5ShaftPeriod * 0.5f;
     Band(s, {0, mid - 0.04f, 0}, {0, mid + 0.04f, 0}, kShaftRadius - 0.02f, kShaftRadius - 0.02f);
   }
-  // Four rails down the wall, facing in: the shaft's spin shows on them.
+  // Four rails down the wall, facing in, a period at a time as the wall:
+  // the shaft's spin shows on them.
   s.SetMaterial(rail);
   for (int i = 0; i < 4; ++i) {
     const float a = kPi * 0.5f * static_cast<float>(i) + kPi * 0.25f;
     const float r = kShaftRadius - 0.03f;
     const XVector3 out{std::cos(a), 0, std::sin(a)};
-    s.Quad(out * r, XVector3{-out.z, 0, out.x} * 0.08f, {0, kShaftHalf, 0}, out * -1.0f, false);
+    for (float y = -kShaftHalf; y < kShaftHalf; y += kArea5ShaftPeriod)
+      s.Quad(out * r + XVector3{0, y + kArea5ShaftPeriod * 0.5f, 0}, XVector3{-out.z, 0, out.x} * 0.08f,
+             {0, kArea5ShaftPeriod * 0.5f, 0}, out * -1.0f, false);
   }
 }
 
