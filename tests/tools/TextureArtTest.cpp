@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 #include "tools/assetgen/ArtPainters.h"
 #include "tools/assetgen/AssetManifest.h"
+#include "tools/assetgen/ModelArt.h"
 #include "tools/assetgen/TextureArt.h"
 
 using namespace assetgen;
@@ -375,10 +376,19 @@ TEST_F(TextureArt, TheWaterRippleIsARingOnBlack) {
 // A sky dome's pole caps read the rows within a twelfth of the texture's
 // top and bottom, each triangle down its own column (ModelArt's
 // SkyDomesShowEachPoleAsOneColour): those rows must be one colour across, or
-// the pole straight ahead shows as a star of light and dark wedges.
+// the pole straight ahead shows as a star of light and dark wedges. Every
+// texture a model slot draws over a dome mesh is held to it, so a dome
+// given a new or repainted sky is too.
 TEST_F(TextureArt, SkyDomesAreOneColourAcrossTheRowsAtTheirPoles) {
-  for (const char* file : {"texture\\area03\\bg\\a03bg_domesky.bmp", "texture\\area02\\earth\\stratosphereDome.bmp",
-                           "texture\\opening\\opbg_domesky.bmp"}) {
+  std::vector<std::string> skies;
+  for (const MeshAsset& mesh : GameAssetManifest().meshes) {
+    if (DescribeModel(mesh.file).family != ModelFamily::Dome) continue;
+    for (const MeshUse& use : mesh.uses)
+      if (std::find(skies.begin(), skies.end(), use.texture) == skies.end()) skies.push_back(use.texture);
+  }
+  // The star field, two daytime skies, the stratosphere and the dark dome at least.
+  EXPECT_GE(skies.size(), 5u);
+  for (const std::string& file : skies) {
     SCOPED_TRACE(file);
     plat::ArgbImage image;
     ASSERT_TRUE(Load(file, image));

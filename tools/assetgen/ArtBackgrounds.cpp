@@ -22,11 +22,30 @@ uint32_t Seed(const TextureAsset& t) { return HashText(t.file); }
 
 // Stars ------------------------------------------------------------------------
 
-void Stars(Canvas& c, uint32_t seed, int count, float brightness) {
+// How much of a sky dome's row may differ from its ground colour: nothing in
+// the rows the dome's pole caps read (its first ring lies a twelfth of the
+// way from each pole, filtering reads one row past it and a star's glow
+// reaches two more), rising to all of it a twentieth of the height further
+// in, so that the stars thin out towards a pole instead of stopping at a
+// ring. The pole then shows as the plain ground colour, not as a fan of
+// wedges.
+float DomeRowShare(int y, int height) {
+  const float fromPole = F(std::min(y, height - 1 - y));
+  const float clear = F(height / 12 + 1 + 2);
+  return std::clamp((fromPole - clear + 1.0f) / (F(height) * 0.05f), 0.0f, 1.0f);
+}
+
+// Scattered stars, a few of them glowing; on a dome (pole true) they keep
+// out of the pole rows and thin out towards them.
+void Stars(Canvas& c, uint32_t seed, int count, float brightness, bool pole = false) {
   for (int k = 0; k < count; ++k) {
     const uint32_t h = Hash(seed, static_cast<uint32_t>(k), 17);
     const float x = F(static_cast<int>(h % static_cast<uint32_t>(c.Width()))) + 0.5f;
-    const float y = F(static_cast<int>((h >> 12) % static_cast<uint32_t>(c.Height()))) + 0.5f;
+    const int row = static_cast<int>((h >> 12) % static_cast<uint32_t>(c.Height()));
+    if (pole &&
+        F(static_cast<int>(Hash(seed, static_cast<uint32_t>(k), 23) % 1000)) / 1000.0f >= DomeRowShare(row, c.Height()))
+      continue;
+    const float y = F(row) + 0.5f;
     const float level = brightness * (0.35f + 0.65f * F(static_cast<int>((h >> 22) % 64)) / 63.0f);
     const Rgba tint = (h >> 28) % 4 == 0 ? Rgba{0.7f, 0.8f, 1.0f, 1}
                                          : ((h >> 28) % 4 == 1 ? Rgba{1.0f, 0.9f, 0.7f, 1} : Rgba{1, 1, 1, 1});
@@ -37,17 +56,22 @@ void Stars(Canvas& c, uint32_t seed, int count, float brightness) {
   }
 }
 
+// The star dome (and the star tunnel, which has no poles): black with a
+// faint milky band round its middle.
 void PaintStarField(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   c.Fill(0xFF000000u);
   const uint32_t seed = Seed(t);
+  const bool dome = Has(Lower(t.file), "dome");
   // A faint milky band across the middle.
-  for (int y = 0; y < t.height; ++y)
+  for (int y = 0; y < t.height; ++y) {
+    const float share = dome ? DomeRowShare(y, t.height) : 1.0f;
     for (int x = 0; x < t.width; ++x) {
       const float band = std::exp(-std::pow((F(y) - F(t.height) * 0.5f) / (F(t.height) * 0.18f), 2.0f));
       const float n = Fbm(F(x) / F(t.width) * 8, F(y) / F(t.height) * 8, seed, 4, 8, 8);
-      c.Add(x, y, Rgba{0.35f, 0.4f, 0.6f, 1}, band * n * 0.35f);
+      c.Add(x, y, Rgba{0.35f, 0.4f, 0.6f, 1}, band * n * 0.35f * share);
     }
-  Stars(c, seed, t.width * t.height / 40, 1.0f);
+  }
+  Stars(c, seed, t.width * t.height / 40, 1.0f, dome);
 }
 
 void PaintNebula(const TextureAsset& t, Canvas& c, const ArtFonts&) {
