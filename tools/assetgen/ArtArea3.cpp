@@ -46,9 +46,15 @@ void PaintSky(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       Rgba col;
       float band = 0.0f;
       if (high) {
-        // The stratosphere: near black above, bright blue below.
-        col = Mix(Rgba{0.0f, 0.02f, 0.12f, 1}, Rgba{0.35f, 0.6f, 0.95f, 1}, v);
-        band = v * DomeCloudBand(v, 0.25f, 0.75f);
+        // The stratosphere: near black overhead, bright blue towards the
+        // horizon, where it pales into the haze; below the horizon it is
+        // the haze itself, the colour the fog gives the earth far below, so
+        // that the fogged earth's far edge is lost in sky of its own colour
+        // (a blue lower half cut it out as a flat grey plane). Its clouds
+        // keep above the horizon, or the earth's edge would cut them off.
+        const Rgba above = Mix(Rgba{0.0f, 0.02f, 0.12f, 1}, Rgba{0.35f, 0.6f, 0.95f, 1}, SmoothStep(0.0f, 0.4f, v));
+        col = Mix(above, kHaze, SmoothStep(0.3f, 0.5f, v));
+        band = v * SmoothStep(0.1f, 0.22f, v) * (1.0f - SmoothStep(0.3f, 0.42f, v));
       } else {
         // Deep blue overhead paling to the haze at the horizon, and below it
         // the haze, a little bluer again straight down.
