@@ -407,6 +407,33 @@ TEST(ModelArt, SkyDomesShowEachPoleAsOneColour) {
   EXPECT_GE(domes, 3);
 }
 
+// The earth's plates lie 272 units across (scale 34) under a haze fog
+// whose depth is 80 units (20 to 100), and the fog is worked out at each
+// corner and blended across a face, which goes wrong where the fog starts
+// or ends inside it: a plate of one quad, its corners far past both, drew
+// creases and straight steps across the fogged earth. No edge of a face
+// reaches as far as the fog is deep.
+TEST(ModelArt, TheEarthsPlatesAreFinerThanTheHazeThatFogsThem) {
+  constexpr float kScale = 34.0f, kFogDepth = 80.0f;
+  plat::MeshData mesh;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\area02\\earth\\earth_plane.x"), mesh, why)) << why;
+  const auto& v = mesh.Vertices();
+  const auto& idx = mesh.Indices();
+  ASSERT_FALSE(idx.empty());
+  float longest = 0.0f;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3)
+    for (int k = 0; k < 3; ++k) {
+      const plat::MeshVertex& a = v[idx[i + k]];
+      const plat::MeshVertex& b = v[idx[i + (k + 1) % 3]];
+      longest = std::max(longest, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z));
+    }
+  EXPECT_LT(longest * kScale, kFogDepth);
+  const Extent e = ExtentOf(mesh);
+  EXPECT_FLOAT_EQ((e.max.x - e.min.x) * kScale, 272.0f) << "the plates still meet edge to edge";
+  EXPECT_FLOAT_EQ((e.max.z - e.min.z) * kScale, 272.0f);
+}
+
 // The same bytes every run, and rewriting an unchanged tree leaves it alone.
 TEST(ModelArt, GenerationIsDeterministic) {
   for (const MeshAsset& asset : GameAssetManifest().meshes) {

@@ -928,7 +928,15 @@ void Plate(Shaper& s, const std::string& stem, float size) {
   // its origin (ModelArea3Art.h).
   float y = Has(stem, "burnmark") || Has(stem, "shadow") ? 0.02f : 0.0f;
   if (Has(stem, "a03bg_water")) y = -kSeaBelowOrigin;
-  s.Quad({0, y, 0}, {size, 0, 0}, {0, 0, size}, {0, 1, 0}, twoSided, repeat, repeat);
+  // The earth's plates are laid 272 units across (scale 34) and seen
+  // through a haze fog 80 units deep, worked out at each corner and blended
+  // across each face, which is right but where the fog starts or ends
+  // inside the face: one quad a plate, its corners far past both, drew
+  // creases and steps across the earth. A grid of cells 34 units across
+  // follows the fog (finer cells cost more fill at their edges than they
+  // show).
+  const uint32_t divisions = Has(stem, "earth_plane") ? 8 : 1;
+  s.Quad({0, y, 0}, {size, 0, 0}, {0, 0, size}, {0, 1, 0}, twoSided, repeat, repeat, divisions);
 }
 
 void Streak(Shaper& s, float size) {

@@ -238,13 +238,35 @@ void Shaper::SkyDome(const XVector3& c, float r, uint32_t slices, uint32_t stack
 }
 
 void Shaper::Quad(const XVector3& c, const XVector3& u, const XVector3& v, const XVector3& facing, bool twoSided,
-                  float uRepeat, float vRepeat) {
-  const XVector3 corners[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
-  const XTexCoord uv[4] = {{0, vRepeat}, {uRepeat, vRepeat}, {uRepeat, 0}, {0, 0}};
+                  float uRepeat, float vRepeat, uint32_t divisions) {
+  if (divisions <= 1) {
+    const XVector3 corners[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+    const XTexCoord uv[4] = {{0, vRepeat}, {uRepeat, vRepeat}, {uRepeat, 0}, {0, 0}};
+    for (int side = 0; side < (twoSided ? 2 : 1); ++side) {
+      std::vector<uint32_t> ids;
+      for (int k = 0; k < 4; ++k) ids.push_back(writer_.AddVertexAt(Place(corners[k]), uv[k]));
+      Face(std::move(ids), PlaceDirection(facing) * (side == 0 ? 1.0f : -1.0f));
+    }
+    return;
+  }
+  // The grid's points, row by row from -v to +v, each from -u to +u, with
+  // the texture coordinates the single quad gives them.
+  const uint32_t n = divisions;
+  const auto at = [n](uint32_t i) { return static_cast<float>(i) / static_cast<float>(n); };
   for (int side = 0; side < (twoSided ? 2 : 1); ++side) {
-    std::vector<uint32_t> ids;
-    for (int k = 0; k < 4; ++k) ids.push_back(writer_.AddVertexAt(Place(corners[k]), uv[k]));
-    Face(std::move(ids), PlaceDirection(facing) * (side == 0 ? 1.0f : -1.0f));
+    std::vector<uint32_t> grid;
+    for (uint32_t j = 0; j <= n; ++j)
+      for (uint32_t i = 0; i <= n; ++i) {
+        const float a = at(i), b = at(j);
+        grid.push_back(writer_.AddVertexAt(Place(c + u * (2.0f * a - 1.0f) + v * (2.0f * b - 1.0f)),
+                                           {uRepeat * a, vRepeat * (1.0f - b)}));
+      }
+    const XVector3 out = PlaceDirection(facing) * (side == 0 ? 1.0f : -1.0f);
+    for (uint32_t j = 0; j < n; ++j)
+      for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t k = j * (n + 1) + i;
+        Face({grid[k], grid[k + 1], grid[k + n + 2], grid[k + n + 1]}, out);
+      }
   }
 }
 

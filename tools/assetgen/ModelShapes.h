@@ -86,9 +86,11 @@ class Shaper {
   // (and the rows of the other pole, wrapped in by the filter) made.
   void SkyDome(const XVector3& centre, float r, uint32_t slices, uint32_t stacks, float uRepeat = 1.0f);
   // Flat rectangle centre +- u +- v facing along `facing`; two-sided adds
-  // the back face as well.
+  // the back face as well. With divisions above 1 it is a grid of that many
+  // cells along each side, the texture running on across them, so that what
+  // is worked out at the corners (the fog) follows a large plate closely.
   void Quad(const XVector3& centre, const XVector3& u, const XVector3& v, const XVector3& facing, bool twoSided,
-            float uRepeat = 1.0f, float vRepeat = 1.0f);
+            float uRepeat = 1.0f, float vRepeat = 1.0f, uint32_t divisions = 1);
   // Flat ring (or disc when inner is 0) in the plane through centre spanned
   // by u and v (unit vectors), facing along u x v or both ways.
   void Annulus(const XVector3& centre, const XVector3& u, const XVector3& v, float inner, float outer,
