@@ -34,6 +34,14 @@ const char* const kAreaSubtitle[6] = {"",          "FLEET IN DEEP SPACE", "ORBIT
 // The bosses, after their hull textures.
 const char* const kBossName[6] = {"", "GS-ICERYA", "GS-HEALIO", "GS-ILYAS", "GS-SO", "GS-OH"};
 
+// The area title's pieces where they come to rest on the 800 x 600 screen:
+// the rules' cell (800 x 64) centred at (400, 460), its rules 6 and 58
+// rows down from x 100 to 700; the base strip (128 wide, 600 tall) centred
+// at (640, 400).
+constexpr int kTitleRuleFrom = 100, kTitleRuleTo = 700, kTitleRuleTop = 6, kTitleRuleBottom = 58;
+constexpr int kTitleRulesCellTop = 460 - 32;
+constexpr int kTitleBaseLeft = 640 - 64, kTitleBaseTop = 400 - 300;
+
 TextureCell Box(int x, int y, int w, int h) {
   TextureCell c;
   c.x = x;
@@ -301,22 +309,44 @@ void PaintStageTitle(const TextureAsset& t, Canvas& c, const ArtFonts& f) {
   CellText(c, f.sans, CellOf(t, 800, 64, 0), Format("AREA %d", area), 56);
   CellText(c, f.sans, CellOf(t, 800, 64, 1), area >= 1 && area <= 5 ? kAreaSubtitle[area] : "", 32, 0xFFD8ECFFu);
   const TextureCell rules = CellOf(t, 800, 64, 2);
-  c.Line(static_cast<float>(rules.x) + 100, static_cast<float>(rules.y) + 6, static_cast<float>(rules.x) + 700,
-         static_cast<float>(rules.y) + 6, 1.5f, Rgba{0.6f, 0.85f, 1.0f, 1});
-  c.Line(static_cast<float>(rules.x) + 100, static_cast<float>(rules.y) + 58, static_cast<float>(rules.x) + 700,
-         static_cast<float>(rules.y) + 58, 1.5f, Rgba{0.6f, 0.85f, 1.0f, 1});
+  for (const int row : {kTitleRuleTop, kTitleRuleBottom})
+    c.Line(static_cast<float>(rules.x + kTitleRuleFrom), static_cast<float>(rules.y + row),
+           static_cast<float>(rules.x + kTitleRuleTo), static_cast<float>(rules.y + row), 1.5f,
+           Rgba{0.6f, 0.85f, 1.0f, 1});
   CellText(c, f.sans, CellOf(t, 800, 64, 3), "STAGE START", 32);
 }
 
 void PaintStageTitleBase(const TextureAsset& t, Canvas& c, const ArtFonts&) {
-  // A vertical band (drawn black, half transparent) soft at its edges.
+  // Drawn black and at most half opaque, so only its alpha shows: a tall
+  // slat standing behind the right end of the caption, its right edge where
+  // the rules end. It is darkest across the band between the rules, the
+  // name's band, and thins out up and down away from it; a crisp rail runs
+  // down its right edge, ticked every 16 rows near the band, and a finer
+  // line down its left. Where it comes to rest, texel (x, y) lies on screen
+  // pixel (kTitleBaseLeft + x, kTitleBaseTop + y) (area 1 cuts it 608 rows
+  // tall, which puts it 4 pixels higher, over its dark sky).
+  const int rail = kTitleRuleTo - kTitleBaseLeft;  // the column under the rules' end
+  const int bandTop = kTitleRulesCellTop + kTitleRuleTop - kTitleBaseTop;
+  const int bandBottom = kTitleRulesCellTop + kTitleRuleBottom - kTitleBaseTop;
   for (int y = 0; y < t.height; ++y) {
-    const float v = static_cast<float>(y) / 608.0f;
-    const float ends = std::fmin(1.0f, std::fmin(v, std::fmax(0.0f, 1.0f - v)) * 6.0f);
+    // 1 across the band, thinning to nothing 300 rows above it (by the top
+    // of the slat) and 260 below it (past the bottom of the screen).
+    const int off = y < bandTop ? bandTop - y : y > bandBottom ? y - bandBottom : 0;
+    const float reach = y < bandTop ? 300.0f : 260.0f;
+    const float fade = std::pow(std::fmax(0.0f, 1.0f - static_cast<float>(off) / reach), 1.6f);
+    const bool inBand = off == 0;
+    const bool tick = y % 16 < 2, longTick = y % 64 < 2;
     for (int x = 0; x < t.width; ++x) {
-      const float u = static_cast<float>(x) / static_cast<float>(t.width - 1);
-      const float sides = std::fmin(1.0f, std::fmin(u, 1.0f - u) * 5.0f);
-      c.Blend(x, y, Rgba{1, 1, 1, 1}, ends * sides);
+      // The slat, its left line, the rail (faint but unbroken up to its top)
+      // and the ticks off the rail.
+      float a = 0.0f;
+      if (x < rail) a = inBand ? 0.8f : 0.42f * fade;
+      if (x == 2) a = std::fmax(a, 0.75f * fade);
+      if (x >= rail - 4 && x < rail) a = std::fmax(a, inBand ? 1.0f : 0.95f * std::fmax(fade, 0.2f));
+      if (x >= rail - (longTick ? 28 : 14) && x < rail && tick) a = std::fmax(a, 0.9f * fade);
+      // The first rows stay clear, so that filtering ends the rail cleanly.
+      if (y < 2 || a <= 0.0f) continue;
+      c.Blend(x, y, Rgba{1, 1, 1, 1}, std::fmin(1.0f, a));
     }
   }
 }
