@@ -8,8 +8,12 @@
 // writes FOLDER/areaN_SSSs.ppm every EVERY seconds (5 by default) over the
 // first SECONDS (180 by default) of the area. The map's enemies come as in
 // play; the ship is held where it starts and cannot be hit, so the run goes
-// on whatever comes. The window is 800 x 600 unless KORVANTH_BENCH_SIZE
-// says another size. Not a benchmark: nothing is timed.
+// on whatever comes. With KORVANTH_SHOTS_FIRE=1 the ship fires all the
+// while (the shot key pressed and let go every few frames), so that what
+// the stage waits for falls and the run goes on through the area to its
+// end, as a player who clears it meets it. The run stops once the area has
+// gone. The window is 800 x 600 unless KORVANTH_BENCH_SIZE says another
+// size. Not a benchmark: nothing is timed.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -35,7 +39,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   constexpr int kFramesASecond = 60;
+  constexpr int kShotKeyFrames = 4;  // frames the shot key stays down, then up
+  const char* fireText = std::getenv("KORVANTH_SHOTS_FIRE");
+  const bool fire = fireText != nullptr && std::atoi(fireText) != 0;
   for (int frame = 1; frame <= seconds * kFramesASecond; ++frame) {
+    if (gCurrentScene != area->Scene()) break;
+    if (fire && frame % kShotKeyFrames == 0) plat::InjectKeyEvent("Z", frame % (2 * kShotKeyFrames) == 0);
     SetPlayerSequenceHold(1);
     bench::HoldShip();
     game.Frame();
