@@ -407,6 +407,30 @@ TEST(ModelArt, SkyDomesShowEachPoleAsOneColour) {
   EXPECT_GE(domes, 3);
 }
 
+// A sky is painted in the colours it shows, at and below its horizon the
+// haze that fogged scenery (drawn in the fog's colour) ends in, so a dome
+// lights itself fully and draws its texture as it is wherever the light
+// falls. Lit half from within, area 3's skies drew a step darker than the
+// haze round the fogged earth and the far end of the cliff.
+TEST(ModelArt, SkiesLightThemselvesFully) {
+  int domes = 0;
+  for (const MeshAsset& asset : GameAssetManifest().meshes) {
+    if (DescribeModel(asset.file).family != ModelFamily::Dome) continue;
+    SCOPED_TRACE(asset.file);
+    ++domes;
+    plat::MeshData mesh;
+    std::string why;
+    ASSERT_TRUE(Load(ModelBytes(asset.file), mesh, why)) << why;
+    ASSERT_FALSE(mesh.Materials().empty());
+    for (const plat::MeshMaterial& m : mesh.Materials()) {
+      EXPECT_FLOAT_EQ(m.emissive.r, 1.0f);
+      EXPECT_FLOAT_EQ(m.emissive.g, 1.0f);
+      EXPECT_FLOAT_EQ(m.emissive.b, 1.0f);
+    }
+  }
+  EXPECT_GE(domes, 3);
+}
+
 // The earth's plates lie 272 units across (scale 34) under a haze fog
 // whose depth is 80 units (20 to 100), and the fog is worked out at each
 // corner and blended across a face, which goes wrong where the fog starts

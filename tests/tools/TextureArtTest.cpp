@@ -9,7 +9,6 @@
 
 #include "engine/texture/PatternCells.h"
 #include "platform/formats/ImageDecode.h"
-#include "platform/formats/MeshData.h"
 #include "platform/os/Paths.h"
 #include "support/DataTree.h"
 #include "support/TempDir.h"
@@ -445,11 +444,10 @@ TEST_F(TextureArt, CloudLayersAreClearRoundTheEdgeOfTheirSquare) {
 // Area 3's first seconds (and area 2's last stretch) look down past the
 // earth's plates, which the haze fog swallows whole, at the stratosphere
 // dome: the plates reach out past the dome and meet it round its horizon.
-// Below the horizon the dome is the fog's own haze (181, 191, 202), and its
-// mesh lights itself fully, so it draws that colour wherever the light
-// falls: then the fogged earth has no edge against it. A blue lower half,
-// dimmed where the light fell low, cut the earth out as a flat grey plane
-// with a straight edge.
+// Below the horizon the dome is the fog's own haze (181, 191, 202), which
+// it draws as painted (ModelArt's SkiesLightThemselvesFully): then the
+// fogged earth has no edge against it. A blue lower half cut the earth out
+// as a flat grey plane with a straight edge.
 TEST_F(TextureArt, TheStratosphereIsTheHazeBelowItsHorizon) {
   plat::ArgbImage image;
   ASSERT_TRUE(Load("texture\\area02\\earth\\stratosphereDome.bmp", image));
@@ -462,15 +460,6 @@ TEST_F(TextureArt, TheStratosphereIsTheHazeBelowItsHorizon) {
       for (int i = 0; i < 3; ++i) off += std::abs(static_cast<int>((p >> (16 - 8 * i)) & 0xFF) - kHaze[i]) > 2;
     }
   EXPECT_EQ(off, 0) << "channels off the haze below the horizon";
-  const std::vector<uint8_t> bytes = ModelBytes("mesh\\area02\\earth\\stratosphereDome.x");
-  plat::MeshData mesh;
-  ASSERT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size()));
-  ASSERT_FALSE(mesh.Materials().empty());
-  for (const plat::MeshMaterial& m : mesh.Materials()) {
-    EXPECT_FLOAT_EQ(m.emissive.r, 1.0f);
-    EXPECT_FLOAT_EQ(m.emissive.g, 1.0f);
-    EXPECT_FLOAT_EQ(m.emissive.b, 1.0f);
-  }
 }
 
 // The earth far below area 3's first seconds (and area 2's stratosphere) is

@@ -1036,10 +1036,11 @@ std::vector<uint8_t> Build(const std::string& key) {
       look.specular = {0, 0, 0};
       look.power = 0.0f;
       look.emissive = {0.5f, 0.5f, 0.5f};
-      // The stratosphere is painted in the colours it shows: below its
-      // horizon the haze the fogged earth ends in, which a sky dimmed by the
-      // light where it falls low would draw a step darker than the earth.
-      if (Has(stem, "stratosphere")) look.emissive = {1.0f, 1.0f, 1.0f};
+      // Skies are painted in the colours they show: at and below their
+      // horizon the haze that fogged scenery ends in, which a sky dimmed by
+      // the light where it falls low would draw a step darker than the
+      // scenery.
+      if (form.family == ModelFamily::Dome) look.emissive = {1.0f, 1.0f, 1.0f};
       break;
     default:
       break;
