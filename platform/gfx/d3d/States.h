@@ -50,6 +50,7 @@ inline constexpr uint32_t D3DRS_AMBIENTMATERIALSOURCE = 147;
 inline constexpr uint32_t D3DRS_EMISSIVEMATERIALSOURCE = 148;
 inline constexpr uint32_t D3DRS_COLORWRITEENABLE = 168;
 inline constexpr uint32_t D3DRS_BLENDOP = 171;
+inline constexpr uint32_t D3DRS_BLENDFACTOR = 193;
 
 // Texture-stage states.
 inline constexpr uint32_t D3DTSS_COLOROP = 1;
@@ -84,6 +85,8 @@ inline constexpr DWORD D3DBLEND_SRCCOLOR = 3;
 inline constexpr DWORD D3DBLEND_INVSRCCOLOR = 4;
 inline constexpr DWORD D3DBLEND_SRCALPHA = 5;
 inline constexpr DWORD D3DBLEND_INVSRCALPHA = 6;
+inline constexpr DWORD D3DBLEND_BLENDFACTOR = 14;
+inline constexpr DWORD D3DBLEND_INVBLENDFACTOR = 15;
 inline constexpr DWORD D3DCULL_NONE = 1;
 inline constexpr DWORD D3DCULL_CCW = 3;
 inline constexpr DWORD D3DCMP_LESSEQUAL = 4;

@@ -533,7 +533,8 @@ void GlPipeline::ApplyRender(const DeviceStates& s) {
     if (src == 13) src = 6, dst = 5;
     gl_.BlendFunc(BlendFactor(src), BlendFactor(dst));
     gl_.BlendEquation(BlendEquation(r[D3DRS_BLENDOP]));
-    if (src == 14 || src == 15 || dst == 14 || dst == 15) gl_.BlendColor(r[193]);
+    const auto constant = [](DWORD f) { return f == D3DBLEND_BLENDFACTOR || f == D3DBLEND_INVBLENDFACTOR; };
+    if (constant(src) || constant(dst)) gl_.BlendColor(r[D3DRS_BLENDFACTOR]);
   }
   // Without a depth surface GL passes every fragment, as Direct3D does.
   const bool depthTest = r[D3DRS_ZENABLE] != 0;
