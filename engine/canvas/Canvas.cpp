@@ -650,12 +650,11 @@ void SetFilters(IDirect3DDevice9& device, DWORD filter) {
 constexpr float kPixelShift = 63.0f / 128.0f;
 
 // A screen quad's colour is its texture's as it is; its alpha comes from the
-// quad's white vertices (opaque), from the texture factor (a blend's level;
-// the canvas's textures' own alpha is whatever the frame's draws left), or
-// from the texture where nothing reads it. A constant alpha from the texture
-// factor rather than the vertices keeps a blended quad on a software
-// renderer's fast path.
-enum class QuadAlpha { kDiffuse, kTexture, kFactor };
+// quad's white vertices (opaque) or from the texture where nothing reads it
+// (the canvas's textures' own alpha is whatever the frame's draws left). A
+// blended quad takes its level from the blend (SetLevelBlend), not from its
+// alpha.
+enum class QuadAlpha { kDiffuse, kTexture };
 
 // Everything a screen quad depends on, so that no state of the frame's last
 // draw (an additive run, a brightened stage 1, fog) leaks into the
@@ -669,7 +668,7 @@ void SetQuadStates(RenderStateCache& cache, IDirect3DDevice9& device, const Text
   cache.SetColorArg2(0, D3DTA_CURRENT);
   cache.SetAlphaOp(0, alpha == QuadAlpha::kTexture ? D3DTOP_SELECTARG1 : D3DTOP_SELECTARG2);
   cache.SetAlphaArg1(0, D3DTA_TEXTURE);
-  cache.SetAlphaArg2(0, alpha == QuadAlpha::kFactor ? D3DTA_TFACTOR : D3DTA_DIFFUSE);
+  cache.SetAlphaArg2(0, D3DTA_DIFFUSE);
   cache.SetColorOp(1, D3DTOP_DISABLE);
   cache.SetAlphaOp(1, D3DTOP_DISABLE);
   cache.SetSpecularEnable(0);
@@ -682,19 +681,36 @@ void SetQuadStates(RenderStateCache& cache, IDirect3DDevice9& device, const Text
   (void)device;
 }
 
-void SetOverBlend(RenderStateCache& cache) {
+// The bound texture laid over what the target holds at `level` (0 to 255 of
+// the texture), the rest the target's own: the blend's constant factor
+// weighs the two, and the quad passes its texels on whole (their alpha
+// reaches no one).
+//
+// The same picture as the texture's colour at the texture factor's alpha
+// over SRCALPHA, which is what a software renderer gets wrong: Mesa's
+// llvmpipe (22.3) runs such a quad over a frame drawn smaller on its linear
+// fast path, and a colour built there from a render target's red, green and
+// blue with an alpha from elsewhere comes out with red and blue swapped (the
+// effects at RENDER_SCALE below 100, "auto" included). The alpha from the
+// vertices gives the right colours but leaves the fast path, at about twice
+// the cost of each pixel; a texel passed on whole keeps it.
+void SetLevelBlend(RenderStateCache& cache, IDirect3DDevice9& device, uint32_t level) {
+  cache.SetAlphaOp(0, D3DTOP_SELECTARG1);
+  cache.SetAlphaArg1(0, D3DTA_TEXTURE);
+  cache.SetAlphaBlendEnable(1);
   cache.SetBlendOp(D3DBLENDOP_ADD);
-  cache.SetSrcBlend(5);   // SRCALPHA
-  cache.SetDestBlend(6);  // INVSRCALPHA
+  cache.SetSrcBlend(D3DBLEND_BLENDFACTOR);
+  cache.SetDestBlend(D3DBLEND_INVBLENDFACTOR);
+  // Only these quads use the factor: the state cache does not keep it.
+  level = std::min(level, 255u);
+  device.SetRenderState(D3DRS_BLENDFACTOR, level * 0x01010101u);
 }
 
-// The new frame laid over the last picture at a fixed alpha: the trail fades
-// by that share each frame.
+// The new frame laid over the last picture at a fixed level: the trail
+// fades by that share each frame.
 void SetAfterimageStates(RenderStateCache& cache, IDirect3DDevice9& device, const TexturePtr& frame) {
-  SetQuadStates(cache, device, frame, QuadAlpha::kFactor);
-  cache.SetTextureFactor(0x60FFFFFFu);
-  cache.SetAlphaBlendEnable(1);
-  SetOverBlend(cache);
+  SetQuadStates(cache, device, frame);
+  SetLevelBlend(cache, device, 0x60);
 }
 
 // A strip quad (top-left, top-right, bottom-left, bottom-right) over the
@@ -865,12 +881,8 @@ void CzetCanvas::DrawCrossFade(SpriteVertex* quad, bool atFrameSize) {
   }
   if (crossFade > 0.0f) {
     device->SetRenderTarget(0, atFrameSize ? effectSurface : backBufferSurface);
-    SetQuadStates(*cache, *device, crossFadeTexture, QuadAlpha::kFactor);
-    cache->SetAlphaBlendEnable(1);
-    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    SetOverBlend(*cache);
-    const auto level = static_cast<uint32_t>(std::min(crossFade, 1.0f) * 255.0f);
-    cache->SetTextureFactor(level << 24 | 0x00FFFFFFu);
+    SetQuadStates(*cache, *device, crossFadeTexture);
+    SetLevelBlend(*cache, *device, static_cast<uint32_t>(std::min(crossFade, 1.0f) * 255.0f));
     SetFilters(*device, D3DTEXF_LINEAR);
     if (atFrameSize) {
       // Texel for texel when the copy has the frame's size, else stretched
@@ -900,15 +912,9 @@ void CzetCanvas::DrawZoomBlur(SpriteVertex* quad, bool atFrameSize) {
   RenderStateCache* cache = Cache();
   if (cache == nullptr || !(zoomBlur > 1.0f)) return;
   SetFilters(*device, D3DTEXF_LINEAR);
-  const int alpha = std::clamp(static_cast<int>((zoomBlur - 1.0f) * 64.0f), 0, 64);
-  cache->SetAlphaBlendEnable(1);
-  device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-  SetOverBlend(*cache);
-  // The texture the quad before left bound, as it is (every screen quad's
-  // colour), at the texture factor's alpha.
-  cache->SetAlphaOp(0, D3DTOP_SELECTARG2);
-  cache->SetAlphaArg2(0, D3DTA_TFACTOR);
-  cache->SetTextureFactor(static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu);
+  const int level = std::clamp(static_cast<int>((zoomBlur - 1.0f) * 64.0f), 0, 64);
+  // The texture the quad before left bound, enlarged over the picture.
+  SetLevelBlend(*cache, *device, static_cast<uint32_t>(level));
   D3DSURFACE_DESC desc{};
   desc.Width = settingWidth;
   desc.Height = settingHeight;

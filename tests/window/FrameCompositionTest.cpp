@@ -2,7 +2,8 @@
 // window's own size pixel for pixel, its effects included; drawn smaller,
 // stretched over the window without the picture's far edge wrapping round
 // onto its near one. The picture has detail of one pixel (lines, a checker)
-// and a band of its own colour along each edge.
+// and a band of its own colour along each edge. Every effect at every size
+// keeps each colour's channels where they are.
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -214,6 +215,88 @@ TEST_F(FrameComposition, ACrossFadeCapturedAtAnotherSizeBringsInNoOtherEdge) {
     ASSERT_EQ(app.canvas->frameWidth, 480u);
     ASSERT_EQ(app.canvas->crossFadeWidth, 400u);
     EXPECT_EQ(EdgeFault(BackBuffer(app), true), "") << "frame " << i;
+  }
+}
+
+// Three bands of saturated colour, each with its channels in another order:
+// a frame whose red and blue change places, or whose channels shift, shows
+// another colour in every band.
+constexpr uint32_t kBands[3] = {0xFF0000, 0xE06020, 0x0000FF};
+
+class BandsUser : public zet::CzetUserApplicationBase {
+ public:
+  int Update(const zet::CzetDxInput*) override {
+    IDirect3DDevice9* device = zet::GetDevice();
+    if (device == nullptr) return 1;
+    D3DVIEWPORT9 whole;
+    device->GetViewport(&whole);
+    for (int i = 0; i < 3; ++i) {
+      D3DVIEWPORT9 band = whole;
+      band.X = whole.X + whole.Width * static_cast<DWORD>(i) / 3;
+      band.Width = whole.X + whole.Width * static_cast<DWORD>(i + 1) / 3 - band.X;
+      device->SetViewport(&band);
+      device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u | kBands[i], 1.0f, 0);
+    }
+    device->SetViewport(&whole);
+    return 1;
+  }
+};
+
+// The middle of each band (clear of the bands' borders by more than the
+// zoom blur's enlargement moves them) against its colour, channel by
+// channel; empty when every pixel there has the band's colour.
+std::string BandFault(const std::vector<uint32_t>& pixels) {
+  if (pixels.size() != static_cast<size_t>(kWidth) * kHeight) return "no picture of 800 x 600";
+  std::ostringstream fault;
+  for (int i = 0; i < 3; ++i) {
+    const int centre = kWidth * (2 * i + 1) / 6;
+    int wrong = 0;
+    for (int y = 40; y < kHeight - 40; y += 4) {
+      for (int x = centre - 40; x <= centre + 40; x += 4) {
+        const uint32_t got = pixels[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] & 0xFFFFFFu;
+        bool bad = false;
+        for (int shift : {16, 8, 0}) bad = bad || std::abs(Channel(got, shift) - Channel(kBands[i], shift)) > 3;
+        if (bad && wrong++ == 0) fault << "(" << x << ", " << y << ") " << Hex(got) << " for " << Hex(kBands[i]) << "; ";
+      }
+    }
+    if (wrong > 0) fault << "band " << i << ": " << wrong << " pixels; ";
+  }
+  return fault.str();
+}
+
+// Every effect keeps each colour's channels where they are, at every size
+// the frame is drawn at ("auto" driven smaller by slow frames as a software
+// renderer's would be): red stays red and blue stays blue. (A software
+// renderer's fast path swapped the two in every blended quad over a frame
+// drawn smaller, and the pictures of the other tests are white, green and
+// magenta, which a swap leaves as they are.)
+TEST_F(FrameComposition, EffectsKeepEveryColoursChannels) {
+  auto bands = std::make_shared<BandsUser>();
+  zet::GetGameHooks().createUserApplication = [bands] { return bands; };
+  zet::CzetApplication& app = Start();
+  ASSERT_EQ(app.ready, 1);
+  ASSERT_EQ(app.canvas->tripleBuffer, 1);
+  const char* const names[] = {"none", "cross-fade", "zoom blur", "afterimage"};
+  constexpr int kAuto = 0;
+  for (int scale : {100, 75, 50, kAuto}) {
+    SetSetting(scale, SystemSetting::kRenderScale);
+    if (scale == kAuto) {
+      // Three frames of 30 ms take "auto" down to about two thirds.
+      ASSERT_EQ(app.Frame(), 1);
+      for (int i = 0; i < 3; ++i) app.canvas->renderScale.FrameDrawn(30.0);
+    }
+    for (Effect effect : {Effect::kNone, Effect::kCrossFade, Effect::kZoomBlur, Effect::kAfterimage}) {
+      SCOPED_TRACE(std::string("RENDER_SCALE ") + (scale == kAuto ? "auto" : std::to_string(scale)) + ", effect " +
+                   names[static_cast<int>(effect)]);
+      Effects(app, effect == Effect::kCrossFade ? 1.0f : 0.0f, effect == Effect::kZoomBlur ? 3.0f : 1.0f,
+              effect == Effect::kAfterimage ? 3.0f : 0.0f, 1);
+      for (int i = 0; i < 3; ++i) ASSERT_EQ(app.Frame(), 1);
+      if (scale != kAuto || app.canvas->device->RasterizesInSoftware()) {
+        ASSERT_EQ(app.canvas->frameWidth < static_cast<uint32_t>(kWidth), scale != 100);
+      }
+      EXPECT_EQ(BandFault(BackBuffer(app)), "") << "drawn " << app.canvas->frameWidth << " wide";
+      Effects(app, 0.0f, 1.0f, 0.0f, 0);
+    }
   }
 }
 
