@@ -6,10 +6,11 @@
 // N), each frame run and presented as soon as the one before it is done (no
 // frame pacing), next to the floor of any frame of that size: the canvas's
 // frame with nothing drawn, that is its depth clear, the composition's one
-// full-screen textured quad and the present. Prints the median frame times,
-// their ratios to the floor, the processor time per frame, the fill of each
-// (pixels shaded a frame, counted over a few untimed frames after the timed
-// ones) and what building the specialised shader programs cost.
+// full-screen textured quad and the present, and that floor under each screen
+// effect (the cross-fade, the zoom blur, the afterimage). Prints the median
+// frame times, their ratios to the floor, the processor time per frame, the
+// fill of each (pixels shaded a frame, counted over a few untimed frames after
+// the timed ones) and what building the specialised shader programs cost.
 //
 // Needs a display with room for the window (scripts/test's Xvfb screen has
 // it). Renderer threads come from LP_NUM_THREADS, 2 unless it is set; the
@@ -111,6 +112,34 @@ void BM_FloorFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FloorFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor with one screen effect held over it: the composition's blended
+// quads over the frame (a cross-fade half way, the zoom blur's two copies at
+// its strongest, the afterimage's trail), at the frame's drawn size when it
+// is drawn smaller.
+constexpr const char* kEffectNames[] = {"cross-fade", "zoom blur", "afterimage"};
+void BM_EffectFloorFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready()) {
+    state.SkipWithError("no device");
+    return;
+  }
+  zet::CzetCanvas& canvas = game.canvas();
+  const auto effect = static_cast<size_t>(state.range(0));
+  canvas.crossFade = effect == 0 ? 0.5f : 0.0f;
+  canvas.zoomBlur = effect == 1 ? 5.0f : 1.0f;
+  canvas.afterimage = effect == 2 ? 3.0f : 0.0f;
+  canvas.holdFades = 1;
+  TimeFrames(state, kEffectNames[effect], [&canvas] {
+    canvas.BeginFrame();
+    canvas.EndFrame();
+    return true;
+  });
+  canvas.crossFade = canvas.afterimage = 0.0f;
+  canvas.zoomBlur = 1.0f;
+  canvas.holdFades = 0;
+}
+BENCHMARK(BM_EffectFloorFrame)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TitleFrame(benchmark::State& state) {
   Game& game = TheGame();
@@ -283,7 +312,8 @@ int main(int argc, char** argv) {
   std::printf("%d x %d, %s renderer threads, RENDER_SCALE=%d\n", size.width, size.height, std::getenv("LP_NUM_THREADS"),
               bench::RenderScaleSetting());
   for (const char* name :
-       {"floor", "title", "replay", "area", "area 3", "paused", "name entry", "ranking", "ending", "tutorial"}) {
+       {"floor", "cross-fade", "zoom blur", "afterimage", "title", "replay", "area", "area 3", "paused", "name entry",
+        "ranking", "ending", "tutorial"}) {
     if (results.count(name) == 0 || results[name].wallMs.empty()) continue;
     const Figures& f = results[name];
     const double median = Median(f.wallMs);
