@@ -557,15 +557,16 @@ TEST_F(Composition, SetsEveryStateItBlendsWith) {
   EXPECT_EQ(rc_.calls().Count("DrawPrimitiveUP"), 2);  // frame, cross fade
   EXPECT_EQ(Render(D3DRS_ALPHABLENDENABLE), 1u);
   EXPECT_EQ(Render(D3DRS_BLENDOP), D3DBLENDOP_ADD);
-  EXPECT_EQ(Render(D3DRS_SRCBLEND), D3DBLEND_SRCALPHA);
-  EXPECT_EQ(Render(D3DRS_DESTBLEND), D3DBLEND_INVSRCALPHA);
-  // The copy's colour as it is; its alpha, whatever the frame's draws left
-  // in it, is not read: the texture factor's, the fade's level, is.
+  // The copy's texels pass on whole; its alpha, whatever the frame's draws
+  // left in it, is not read: the blend's constant factor, the fade's level
+  // in every channel, weighs the copy against the picture.
+  EXPECT_EQ(Render(D3DRS_SRCBLEND), D3DBLEND_BLENDFACTOR);
+  EXPECT_EQ(Render(D3DRS_DESTBLEND), D3DBLEND_INVBLENDFACTOR);
+  EXPECT_EQ(Render(D3DRS_BLENDFACTOR), 0x7F7F7F7Fu);
   EXPECT_EQ(Stage(0, D3DTSS_COLOROP), D3DTOP_SELECTARG1);
   EXPECT_EQ(Stage(0, D3DTSS_COLORARG1), D3DTA_TEXTURE);
-  EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), D3DTOP_SELECTARG2);
-  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG2), D3DTA_TFACTOR);
-  EXPECT_EQ(Render(D3DRS_TEXTUREFACTOR), 0x7FFFFFFFu);
+  EXPECT_EQ(Stage(0, D3DTSS_ALPHAOP), D3DTOP_SELECTARG1);
+  EXPECT_EQ(Stage(0, D3DTSS_ALPHAARG1), D3DTA_TEXTURE);
   EXPECT_EQ(Stage(1, D3DTSS_COLOROP), D3DTOP_DISABLE);
   EXPECT_EQ(Render(D3DRS_FOGENABLE), 0u);
   EXPECT_EQ(Render(D3DRS_ZENABLE), D3DZB_FALSE);
