@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/formats/MeshData.h"
@@ -372,6 +373,23 @@ TEST(ModelArt, SkiesFaceInwards) {
   }
 }
 
+// Every sky dome the game loads, from the load tables, each as its file
+// name and its mesh (a dome that does not load is a failure of its own).
+using Dome = std::pair<std::string, plat::MeshData>;
+static std::vector<Dome> EveryDome() {
+  std::vector<Dome> domes;
+  for (const MeshAsset& asset : GameAssetManifest().meshes) {
+    if (DescribeModel(asset.file).family != ModelFamily::Dome) continue;
+    plat::MeshData mesh;
+    std::string why;
+    if (Load(ModelBytes(asset.file), mesh, why))
+      domes.emplace_back(asset.file, std::move(mesh));
+    else
+      ADD_FAILURE() << asset.file << " does not load: " << why;
+  }
+  return domes;
+}
+
 // A sky dome's poles come to the middle of the screen (area 4 looks down on
 // the bottom of its dome, area 3 on its stratosphere's). Each triangle that
 // meets a pole reads its texture down one column, so a sky whose rows near
@@ -380,14 +398,9 @@ TEST(ModelArt, SkiesFaceInwards) {
 // reads the texture's first or last row, where the filter blends in the
 // other pole's: that drew a dark point in the light sky straight down.
 TEST(ModelArt, SkyDomesShowEachPoleAsOneColour) {
-  int domes = 0;
-  for (const MeshAsset& asset : GameAssetManifest().meshes) {
-    if (DescribeModel(asset.file).family != ModelFamily::Dome) continue;
-    SCOPED_TRACE(asset.file);
-    ++domes;
-    plat::MeshData mesh;
-    std::string why;
-    ASSERT_TRUE(Load(ModelBytes(asset.file), mesh, why)) << why;
+  const std::vector<Dome> domes = EveryDome();
+  for (const auto& [file, mesh] : domes) {
+    SCOPED_TRACE(file);
     const auto& v = mesh.Vertices();
     const auto& idx = mesh.Indices();
     const float reach = ExtentOf(mesh).max.y;
@@ -404,7 +417,7 @@ TEST(ModelArt, SkyDomesShowEachPoleAsOneColour) {
     EXPECT_EQ(pinched, 0) << "of " << poleTriangles << " triangles at the poles read more than one column";
     EXPECT_EQ(edgeRows, 0) << "corners read the texture's top or bottom row";
   }
-  EXPECT_GE(domes, 3);
+  EXPECT_GE(domes.size(), 3u);
 }
 
 // A sky is painted in the colours it shows, at and below its horizon the
@@ -413,14 +426,9 @@ TEST(ModelArt, SkyDomesShowEachPoleAsOneColour) {
 // falls. Lit half from within, area 3's skies drew a step darker than the
 // haze round the fogged earth and the far end of the cliff.
 TEST(ModelArt, SkiesLightThemselvesFully) {
-  int domes = 0;
-  for (const MeshAsset& asset : GameAssetManifest().meshes) {
-    if (DescribeModel(asset.file).family != ModelFamily::Dome) continue;
-    SCOPED_TRACE(asset.file);
-    ++domes;
-    plat::MeshData mesh;
-    std::string why;
-    ASSERT_TRUE(Load(ModelBytes(asset.file), mesh, why)) << why;
+  const std::vector<Dome> domes = EveryDome();
+  for (const auto& [file, mesh] : domes) {
+    SCOPED_TRACE(file);
     ASSERT_FALSE(mesh.Materials().empty());
     for (const plat::MeshMaterial& m : mesh.Materials()) {
       EXPECT_FLOAT_EQ(m.emissive.r, 1.0f);
@@ -428,7 +436,7 @@ TEST(ModelArt, SkiesLightThemselvesFully) {
       EXPECT_FLOAT_EQ(m.emissive.b, 1.0f);
     }
   }
-  EXPECT_GE(domes, 3);
+  EXPECT_GE(domes.size(), 3u);
 }
 
 // The earth's plates lie 272 units across (scale 34) under a haze fog

@@ -154,6 +154,29 @@ class Flow : public ::testing::Test {
     const std::string what = std::string("the ") + SceneName(scene) + " scene (" + std::to_string(scene) + ")";
     return IdleUntil(what.c_str(), [&] { return InScene(scene); }, limit);
   }
+  // From the game's start to its main menu as a player gets there: the
+  // opening skipped, the logo's zoom and the press-start screen's guard of 30
+  // frames waited out, decide pressed.
+  testing::AssertionResult SkipTheOpeningToTheMainMenu() {
+    if (auto reached = IdleUntilScene(kSceneOpening, 5); !reached) return reached;
+    Frame();
+    Frame({Z()});  // skips the opening
+    if (auto reached = IdleUntilScene(kSceneTitle, 62); !reached) return reached;
+    if (auto reached = IdleUntil(
+            "the press-start screen",
+            [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70);
+        !reached)
+      return reached;
+    if (auto reached = IdleUntil(
+            "the press-start guard's end", [&] { return Title() != nullptr && Title()->Frame() > 30; }, 40);
+        !reached)
+      return reached;
+    Tap(Z());
+    if (Title() == nullptr || Title()->State() != CEnemyTitleCtrl::kMainMenu)
+      return testing::AssertionFailure() << "decide after the press-start guard did not open the main menu; "
+                                         << Where();
+    return testing::AssertionSuccess();
+  }
   static const char* SceneName(int32_t scene) {
     switch (scene) {
       case kSceneEnding:
@@ -211,11 +234,7 @@ class Flow : public ::testing::Test {
       if (auto* t = dynamic_cast<T*>(o); t != nullptr && !o->IsDead()) return t;
     return nullptr;
   }
-  static CEnemyTitleCtrl* Title() {
-    for (CEnemyGlobal* o : gObjectListA)
-      if (auto* title = dynamic_cast<CEnemyTitleCtrl*>(o); title != nullptr && !o->IsDead()) return title;
-    return nullptr;
-  }
+  static CEnemyTitleCtrl* Title() { return One<CEnemyTitleCtrl>(); }
   template <class T>
   static size_t CountOf() {
     size_t n = 0;
@@ -223,11 +242,7 @@ class Flow : public ::testing::Test {
       if (dynamic_cast<T*>(o) != nullptr && !o->IsDead()) ++n;
     return n;
   }
-  static CReplayCtrl* Menu() {
-    for (CEnemyGlobal* o : gObjectListA)
-      if (auto* menu = dynamic_cast<CReplayCtrl*>(o); menu != nullptr && !o->IsDead()) return menu;
-    return nullptr;
-  }
+  static CReplayCtrl* Menu() { return One<CReplayCtrl>(); }
   static size_t Count(int32_t kind) {
     size_t n = 0;
     for (CEnemyGlobal* o : gObjectListA) {
@@ -260,20 +275,7 @@ class Flow : public ::testing::Test {
 };
 
 TEST_F(Flow, OpeningTitleFullGameEndingAndBackToTheTitle) {
-  ASSERT_TRUE(IdleUntilScene(kSceneOpening, 5));
-  Frame();
-  Frame({Z()});  // skips the opening
-  ASSERT_TRUE(IdleUntilScene(kSceneTitle, 62));
-
-  // The logo zooms in; the press-start screen waits 30 frames for decide.
-  ASSERT_TRUE(IdleUntil(
-      "the press-start screen",
-      [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
-  ASSERT_TRUE(IdleUntil(
-      "the press-start guard's end",
-      [&] { return Title() != nullptr && Title()->Frame() > 30; }, 40));
-  Tap(Z());
-  ASSERT_EQ(Title()->State(), CEnemyTitleCtrl::kMainMenu);
+  ASSERT_TRUE(SkipTheOpeningToTheMainMenu());
   Tap(Z());  // Start
   ASSERT_EQ(Title()->State(), CEnemyTitleCtrl::kStartPageOpen);
   Frame();
@@ -428,17 +430,7 @@ TEST_F(Flow, AReplayChosenOnTheTitlePlaysBackAndTheTitleReturnsToTheReplayMenu) 
   testing_support::WriteBytes(folder_.appData() + "/ORBAL VENTE/KORVANTH Second/replay/ver103/replay03.dat",
                               EncodeReplayFile(h, words.data(), words.size()));
 
-  ASSERT_TRUE(IdleUntilScene(kSceneOpening, 5));
-  Frame();
-  Frame({Z()});
-  ASSERT_TRUE(IdleUntilScene(kSceneTitle, 62));
-  ASSERT_TRUE(IdleUntil(
-      "the press-start screen",
-      [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
-  ASSERT_TRUE(IdleUntil(
-      "the press-start guard's end",
-      [&] { return Title() != nullptr && Title()->Frame() > 30; }, 40));
-  Tap(Z());
+  ASSERT_TRUE(SkipTheOpeningToTheMainMenu());
   Tap(Down());
   Tap(Down());
   Tap(Z());  // Replay
@@ -490,17 +482,7 @@ TEST_F(Flow, ATutorialSectionPlaysItsRecordingAndTheTitleReturnsToTheTutorialPag
   ASSERT_TRUE(assetgen::TutorialEnemyMap(2, map, error)) << error;
   testing_support::WriteBytes(folder_.program() + "map/section2.dat", assetgen::EncodeEnemyMap(map));
 
-  ASSERT_TRUE(IdleUntilScene(kSceneOpening, 5));
-  Frame();
-  Frame({Z()});
-  ASSERT_TRUE(IdleUntilScene(kSceneTitle, 62));
-  ASSERT_TRUE(IdleUntil(
-      "the press-start screen",
-      [&] { return Title() != nullptr && Title()->State() == CEnemyTitleCtrl::kPressStart; }, 70));
-  ASSERT_TRUE(IdleUntil(
-      "the press-start guard's end",
-      [&] { return Title() != nullptr && Title()->Frame() > 30; }, 40));
-  Tap(Z());
+  ASSERT_TRUE(SkipTheOpeningToTheMainMenu());
   for (int i = 0; i < 5; ++i) Tap(Down());
   Tap(Z());  // Tutorial
   ASSERT_TRUE(IdleUntil("the tutorial page", [&] { return One<CSelectTutorialCtrl>() != nullptr; }, 5));
