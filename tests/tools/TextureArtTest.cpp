@@ -202,10 +202,11 @@ TEST_F(TextureArt, BillboardCellsFadeToNothingAtTheirEdges) {
       // The enemy lasers, the missiles' smoke and the beams run their cells' height.
       {"texture\\common\\E_AttackHLaser01.png", 32, 32, kLeftAndRight},
       {"texture\\player\\player_br_beam01.bmp", 64, 8, kLeftAndRight},
-      // Opaque: debris shards and machine panels.
+      // Opaque: debris shards.
       {"texture\\common\\splinter.bmp", 64, 64, kNone},
-      {"texture\\area05\\gs_as_panel.bmp", 128, 128, kNone},
-      {"texture\\area05\\gs_as_panel2.bmp", 128, 128, kNone},
+      // The cage's panels scroll down their cells and fade at their sides.
+      {"texture\\area05\\gs_as_panel.bmp", 128, 128, kLeftAndRight},
+      {"texture\\area05\\gs_as_panel2.bmp", 128, 128, kLeftAndRight},
   };
   int checked = 0;
   for (const TextureAsset& t : GameAssetManifest().textures) {
@@ -236,6 +237,37 @@ TEST_F(TextureArt, BillboardCellsFadeToNothingAtTheirEdges) {
     }
   }
   EXPECT_GT(checked, 1000);
+}
+
+// The last boss's cage is a ring of panels screened over the machine, each
+// a cell that scrolls two rows a frame over rows 0 to 382 and jumps back by
+// 256. A panel must repeat every 256 rows, or the jump shows; and no texel
+// may step hard from the one beside or below it: a checker of flat squares
+// with pale seams drew the cage as hard-edged tiles in front of the boss.
+TEST_F(TextureArt, TheCagePanelsRepeatAsTheyScrollAndStepNowhere) {
+  constexpr int kRepeat = 256, kMostStep = 24, kLeastBrightest = 150;
+  for (const char* file : {"texture\\area05\\gs_as_panel.bmp", "texture\\area05\\gs_as_panel2.bmp"}) {
+    SCOPED_TRACE(file);
+    plat::ArgbImage image;
+    ASSERT_TRUE(Load(file, image));
+    const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    ASSERT_GE(h, kRepeat + 128);
+    const auto at = [&image, w](int x, int y) { return image.pixels[static_cast<size_t>(y * w + x)]; };
+    const auto channel = [](uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+    int unrepeated = 0, steps = 0, brightest = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (y + kRepeat < h) unrepeated += (at(x, y) & 0xFFFFFFu) != (at(x, y + kRepeat) & 0xFFFFFFu);
+        for (int shift : {16, 8, 0}) {
+          brightest = std::max(brightest, channel(at(x, y), shift));
+          if (x + 1 < w) steps += std::abs(channel(at(x, y), shift) - channel(at(x + 1, y), shift)) > kMostStep;
+          if (y + 1 < h) steps += std::abs(channel(at(x, y), shift) - channel(at(x, y + 1), shift)) > kMostStep;
+        }
+      }
+    EXPECT_EQ(unrepeated, 0) << "texels unlike the one " << kRepeat << " rows below";
+    EXPECT_EQ(steps, 0) << "hard steps between neighbouring texels";
+    EXPECT_GE(brightest, kLeastBrightest) << "the panel carries light";
+  }
 }
 
 // A beam segment (the enemies' on the odd cells, the rifle's on the even

@@ -464,20 +464,39 @@ void PaintDummy(const TextureAsset&, Canvas& c, const ArtFonts&) {
 }
 
 void PaintScrollPanel(const TextureAsset& t, Canvas& c, const ArtFonts&) {
-  // A vertical run of machine panels that tiles top to bottom.
+  // One panel of the boss's cage, drawn screened: light on black, so the
+  // black shows the machine behind. The cells scroll 2 rows a frame over
+  // rows 0 to 382 and jump back by 256, so everything repeats every 256 rows
+  // (64 divides it). Two rails and a conduit run down it, ribs of light cross
+  // it and pulses run down the conduit, all with soft profiles; the panel
+  // fades to black at its sides, where the next panel's gap begins, so no
+  // texel steps hard from its neighbour and no square shows.
+  const bool changed = t.file.find("panel2") != std::string::npos;
+  const Rgba rail = changed ? Rgba{0.55f, 0.4f, 0.75f, 1} : Rgba{0.35f, 0.6f, 0.75f, 1};
+  const Rgba light = changed ? Rgba{0.85f, 0.45f, 1.0f, 1} : Rgba{0.3f, 0.9f, 1.0f, 1};
   const uint32_t seed = HashText(t.file);
-  const Rgba base =
-      t.file.find("panel2") != std::string::npos ? Rgba{0.35f, 0.3f, 0.42f, 1} : Rgba{0.3f, 0.36f, 0.4f, 1};
+  constexpr float kRepeat = 256.0f, kRib = 64.0f;
+  const float w = F(t.width);
+  const auto bump = [](float d, float halfWidth) {  // 1 on its line, 0 from halfWidth away
+    const float s = std::fmax(0.0f, 1.0f - std::fabs(d) / halfWidth);
+    return s * s * (3.0f - 2.0f * s);
+  };
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
-      const int py = y / 32, px = x / 64;
-      const float v =
-          0.85f +
-          0.2f * F(static_cast<int>(Hash(static_cast<uint32_t>(px), static_cast<uint32_t>(py), seed) % 100)) / 100.0f;
-      Rgba col = Scale(base, v);
-      if (y % 32 == 0 || x % 64 == 0) col = Scale(base, 0.45f);
-      if (y % 32 == 1 || x % 64 == 1) col = Scale(base, 1.35f);
-      if ((y % 32) == 16 && (x % 64) > 8 && (x % 64) < 56 && (px + py) % 3 == 0) col = Rgba{0.3f, 0.9f, 1.0f, 1};
+      const float u = F(x) + 0.5f, v = std::fmod(F(y) + 0.5f, kRepeat);
+      // 0 at the outer texels, rising to 1 over the outer eighth.
+      const float side = std::fmin(1.0f, std::fmax(0.0f, (std::fmin(u, w - u) - 2.0f) / (w * 0.125f)));
+      const float sideSoft = side * side * (3.0f - 2.0f * side);
+      const float haze = 0.10f + 0.06f * Fbm(u / w * 4.0f, v / kRepeat * 8.0f, seed, 3, 4, 8);
+      const float rails = bump(u - w * 0.22f, 9.0f) + bump(u - w * 0.78f, 9.0f);
+      const float conduit = bump(u - w * 0.5f, 16.0f);
+      const float rib = bump(std::fmod(v, kRib) - kRib * 0.5f, 5.0f);
+      const float ribSpan = bump(u - w * 0.5f, w * 0.42f);
+      const float pulse = bump(std::fmod(v, kRepeat * 0.5f) - kRepeat * 0.25f, 18.0f);
+      Rgba col = Scale(rail, haze + 0.45f * rails + 0.3f * rib * ribSpan);
+      col = Mix(col, light, conduit * (0.3f + 0.55f * pulse));
+      col = Scale(col, sideSoft);
+      col.a = 1.0f;
       c.Set(x, y, ToArgb(col));
     }
 }
