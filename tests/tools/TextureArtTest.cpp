@@ -239,6 +239,26 @@ TEST_F(TextureArt, BillboardCellsFadeToNothingAtTheirEdges) {
   EXPECT_GT(checked, 1000);
 }
 
+// The area 4 boss's arms leave afterimages behind a punch: the arm's mesh,
+// drawn added a dozen deep, with a skin of its own. That skin is red light
+// (its green and blue a small share of its red everywhere), so the stack
+// reads as the arm's red glow; the arm's light skin in its place summed to
+// a white block.
+TEST_F(TextureArt, TheArmsAfterimageSkinIsRedLight) {
+  const TextureAsset& t = Texture("texture\\area04\\gs_so_glow.bmp");
+  EXPECT_TRUE(t.UsedAsModelTexture());
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load(t.file, image));
+  int notRed = 0, dim = 0;
+  for (const uint32_t p : image.pixels) {
+    const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
+    notRed += g * 4 > r || b * 4 > r;
+    dim += r < 100;
+  }
+  EXPECT_EQ(notRed, 0);
+  EXPECT_EQ(dim, 0);
+}
+
 // The last boss's cage is a ring of panels screened over the machine, each
 // a cell that scrolls two rows a frame over rows 0 to 382 and jumps back by
 // 256. A panel must repeat every 256 rows, or the jump shows; and no texel

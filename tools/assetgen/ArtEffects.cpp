@@ -501,6 +501,19 @@ void PaintScrollPanel(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     }
 }
 
+void PaintAfterimageSkin(const TextureAsset& t, Canvas& c, const ArtFonts&) {
+  // The skin of the area 4 boss's arms' afterimages, which are drawn added a
+  // dozen deep behind a punch: red light, hotter in soft patches, so the
+  // stack reads as the arm's red glow and saturates to red, not to white.
+  const uint32_t seed = HashText(t.file);
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const float heat = Fbm(F(x) / F(t.width) * 4.0f, F(y) / F(t.height) * 4.0f, seed, 3, 4, 4);
+      const float level = 0.55f + 0.45f * heat;
+      c.Set(x, y, ToArgb(Rgba{level, 0.12f * level * heat, 0.06f * level, 1}));
+    }
+}
+
 void PaintMoon(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const float cx = F(t.width) / 2, cy = F(t.height) / 2, r = F(t.width) * 0.46f;
   const uint32_t seed = HashText(t.file);
@@ -551,6 +564,7 @@ const Entry kPainters[] = {
     {"texture\\system\\fade_mask.bmp", PaintFadeMask},
     {"texture\\system\\cinema_mask.png", PaintCinemaMask},
     {"texture\\system\\dummy.bmp", PaintDummy},
+    {"texture\\area04\\gs_so_glow.bmp", PaintAfterimageSkin},
     {"texture\\area05\\gs_as_panel.bmp", PaintScrollPanel},
     {"texture\\area05\\gs_as_panel2.bmp", PaintScrollPanel},
     {"texture\\area02\\earth\\moon.png", PaintMoon},

@@ -75,6 +75,8 @@ constexpr ModelLoadEntry kModels[] = {
     {kModelA4BossArmLink, "area04\\gs_so_main.bmp", "area04\\gs_so\\so_armIndirectly.x", 0},
     {kModelA4BossArmLeftDark, "area04\\gs_so_mainbk.bmp", "area04\\gs_so\\so_armL.x", 0},
     {kModelA4BossArmRightDark, "area04\\gs_so_mainbk.bmp", "area04\\gs_so\\so_armR.x", 0},
+    {kModelA4BossArmLeftGlow, "area04\\gs_so_glow.bmp", "area04\\gs_so\\so_armL.x", 0},
+    {kModelA4BossArmRightGlow, "area04\\gs_so_glow.bmp", "area04\\gs_so\\so_armR.x", 0},
 };
 
 // Slot, cell width, cell height, cell count, file, kind.

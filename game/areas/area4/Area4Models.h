@@ -80,3 +80,6 @@ inline constexpr int kModelA4BossBatteryRight = 316;  // "so_hideBatteryR.x"
 inline constexpr int kModelA4BossArmLink = 317;       // "so_armIndirectly.x"
 inline constexpr int kModelA4BossArmLeftDark = 318;   // the left arm with "gs_so_mainbk.bmp"
 inline constexpr int kModelA4BossArmRightDark = 319;  // the right arm with "gs_so_mainbk.bmp"
+// The arms' afterimages, drawn added: the arms with a red glow for a skin.
+inline constexpr int kModelA4BossArmLeftGlow = 320;   // the left arm with "gs_so_glow.bmp"
+inline constexpr int kModelA4BossArmRightGlow = 321;  // the right arm with "gs_so_glow.bmp"

@@ -20,10 +20,12 @@ struct BlockShape {
 };
 
 // What each scene loads; the slot ranges catch a shifted or lost entry as
-// much as the counts do.
+// much as the counts do. Area 4 loads two more than its first table: the
+// boss's arms with the red glow skin its afterimages are drawn with (320,
+// 321).
 const BlockShape kBlocks[] = {
     {0, 28, 0, 100, 21, 18, 0}, {1, 58, 102, 317, 1, 8, 2}, {2, 60, 105, 332, 1, 5, 2}, {3, 52, 106, 326, 0, 5, 2},
-    {4, 67, 106, 319, 0, 5, 3}, {5, 46, 106, 420, 2, 5, 3}, {6, 0, -1, -1, 0, 0, 0},    {7, 0, -1, -1, 0, 10, 1},
+    {4, 69, 106, 321, 0, 5, 3}, {5, 46, 106, 420, 2, 5, 3}, {6, 0, -1, -1, 0, 0, 0},    {7, 0, -1, -1, 0, 10, 1},
     {8, 7, 101, 999, 0, 3, 1},  {9, 5, 101, 105, 0, 7, 1},
 };
 
@@ -191,7 +193,7 @@ TEST(SceneTables, FirstAndLastEntriesOfEachModelBlock) {
     int firstSlot;
     int lastSlot;
   };
-  for (const Case& c : {Case{0, 0, 37}, Case{1, 102, 312}, Case{2, 105, 317}, Case{3, 121, 326}, Case{4, 141, 319},
+  for (const Case& c : {Case{0, 0, 37}, Case{1, 102, 312}, Case{2, 105, 317}, Case{3, 121, 326}, Case{4, 141, 321},
                         Case{5, 106, 420}, Case{8, 101, 999}, Case{9, 101, 105}}) {
     const auto block = ModelLoadBlock(c.scene);
     ASSERT_FALSE(block.empty());

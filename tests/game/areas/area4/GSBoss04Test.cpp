@@ -231,8 +231,10 @@ TEST(GSBoss04, EveryKindIsBuiltFromItsRow) {
         .half = cube(0.4f),
         .homing = 1,
         .aim = 1}},
-      {P::kAfterimageLeft, afterimage(302)},
-      {P::kAfterimageRight, afterimage(303)},
+      // The arms' meshes with the red glow skin: added a dozen deep, the
+      // arms' own light skin saturated to a white block.
+      {P::kAfterimageLeft, afterimage(320)},
+      {P::kAfterimageRight, afterimage(321)},
       {P::kShaftPivot, {.model = 100, .scale = 8.0f, .destruction = kLives, .hangs = Hangs::kOwner}},
       {P::kShaft, {.destruction = kLives, .hangs = Hangs::kParent}},
       {P::kHatch, {.scale = 8.0f}},
