@@ -384,6 +384,65 @@ TEST_F(TextureArt, CellsBlendedByColourFadeTheirColourWithTheirAlpha) {
   }
 }
 
+// The bolt and rising homing lasers are screened, which takes a texel's
+// colour without its alpha, and so is the glow behind a bolt's head
+// (particle cell 11): their colour must fade to black with their alpha, or
+// they drew flat yellow bands and flat green discs with hard rims. A
+// ribbon's quads run their cells' height along it, the front at the top:
+// the segment behind the head (row 0) rises from nothing at its front, the
+// tail (rows 2 to 7) ends in nothing, and each row goes on from where the
+// one before it ends, so neither end of the glow is cut straight across.
+TEST_F(TextureArt, ScreenedLaserCellsFadeTheirColourAndEndSoft) {
+  constexpr int kMostJoinStep = 24;
+  const auto rootOfAlphaOrLess = [](uint32_t p) {
+    const int a = static_cast<int>(p >> 24);
+    const int level = std::max({static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF),
+                                static_cast<int>(p & 0xFF)});
+    return level * level <= 255 * a + 2 * level + 1;
+  };
+  plat::ArgbImage lasers, particles;
+  ASSERT_TRUE(Load("texture\\common\\E_AttackHLaser01.png", lasers));
+  ASSERT_TRUE(Load("texture\\common\\common_particle01.png", particles));
+  const TextureAsset& laserSheet = Texture("texture\\common\\E_AttackHLaser01.png");
+  const auto at = [](const plat::ArgbImage& image, int x, int y) {
+    return image.pixels[static_cast<size_t>(y) * image.width + x];
+  };
+  for (int colour = 0; colour < 4; ++colour) {
+    SCOPED_TRACE("laser colour " + std::to_string(colour));
+    for (int row = 0; row < 8; ++row) {
+      const TextureCell c = CellOf(laserSheet, 32, 32, row * 8 + colour);
+      int bright = 0, frontLit = 0, backLit = 0;
+      for (int y = c.y; y < c.y + c.height; ++y)
+        for (int x = c.x; x < c.x + c.width; ++x) bright += !rootOfAlphaOrLess(at(lasers, x, y));
+      for (int x = c.x; x < c.x + c.width; ++x) {
+        frontLit += (at(lasers, x, c.y) >> 24) != 0;
+        backLit += (at(lasers, x, c.y + c.height - 1) >> 24) != 0;
+      }
+      EXPECT_EQ(bright, 0) << "row " << row << ": texels brighter than the root of their alpha";
+      if (row == 0) {
+        EXPECT_EQ(frontLit, 0) << "the head's segment starts from nothing";
+      }
+      if (row == 7) {
+        EXPECT_EQ(backLit, 0) << "the tail ends in nothing";
+      }
+      if (row == 7) continue;
+      const TextureCell next = CellOf(laserSheet, 32, 32, (row + 1) * 8 + colour);
+      int steps = 0;
+      for (int x = 0; x < c.width; ++x) {
+        const int here = static_cast<int>(at(lasers, c.x + x, c.y + c.height - 1) >> 24);
+        const int there = static_cast<int>(at(lasers, next.x + x, next.y) >> 24);
+        steps += std::abs(here - there) > kMostJoinStep;
+      }
+      EXPECT_EQ(steps, 0) << "row " << row << " ends where row " << row + 1 << " begins";
+    }
+  }
+  const TextureCell glow = CellOf(Texture("texture\\common\\common_particle01.png"), 64, 64, 11);
+  int bright = 0;
+  for (int y = glow.y; y < glow.y + glow.height; ++y)
+    for (int x = glow.x; x < glow.x + glow.width; ++x) bright += !rootOfAlphaOrLess(at(particles, x, y));
+  EXPECT_EQ(bright, 0) << "the bolt's glow";
+}
+
 // The flash where a beam burns the ground is a mesh skin drawn screened:
 // black all round its square, which the screen leaves as it was, and hot
 // in the middle. A grey ground drew a hard-edged pale square over the field.

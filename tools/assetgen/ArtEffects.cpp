@@ -167,13 +167,35 @@ void PaintLaserRows(const TextureAsset& t, Canvas& c, int rowHeight, float hueSt
 
 void PaintLaser01(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 32, 0.55f, 0.02f); }
 void PaintLaser02(const TextureAsset& t, Canvas& c, const ArtFonts&) { PaintLaserRows(t, c, 16, 0.5f, 0.03f); }
+// The colour of light cells that are screened as well as blended by their
+// alpha: the colour times the square root of the alpha. Screened (the
+// colour taken without its alpha) the light fades to black with its alpha
+// instead of ending in a flat-coloured shape with a hard rim; blended, it
+// thins a little quicker towards its edge than its alpha alone.
+void ColourTimesRootAlpha(Canvas& c, const TextureCell& cell) {
+  for (int y = cell.y; y < cell.y + cell.height; ++y)
+    for (int x = cell.x; x < cell.x + cell.width; ++x) {
+      const Rgba p = FromArgb(c.Get(x, y));
+      const float k = std::sqrt(p.a);
+      c.Set(x, y, ToArgb(Rgba{p.r * k, p.g * k, p.b * k, p.a}));
+    }
+}
+
 void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
-  // Four colours across (the laser's colour picks the column); row 1 is the
-  // body, row 0 the head and rows 2-7 the tail, each fainter and thinner,
-  // as a band along the ribbon.
+  // Four colours across (the laser's colour picks the column); a ribbon's
+  // quads run their cells' height along it, the top edge the front. Row 0
+  // is the segment behind the head, row 1 the body and rows 2-7 the six
+  // tail segments. The head's segment rises from nothing at its front, a
+  // rounded tip, and the tail thins and fades segment by segment to
+  // nothing at the end of row 7, each row going on from where the row
+  // before it ends, so a ribbon's glow ends soft at both ends.
+  // The bolt and rising lasers are screened: the colour fades with the
+  // alpha (ColourTimesRootAlpha), or they drew flat bands with hard rims.
   // Columns 4 to 7 are the four frames of a missile's smoke, a soft grey
   // cloud, thinner down the rows.
   const float hues[8] = {0.97f, 0.6f, 0.3f, 0.13f, 0.8f, 0.5f, 0.05f, 0.7f};
+  constexpr int kTailRows = 6;
+  constexpr float kHalf = 12.0f, kTailThinning = 7.0f, kTipLength = 0.8f;
   for (int i = 0; i < 64; ++i) {
     const TextureCell cell = CellOf(t, 32, 32, i);
     const int row = i / 8, column = i % 8;
@@ -193,9 +215,28 @@ void PaintEnemyLaser(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       continue;
     }
     const Rgba colour = Hsv(hues[column], 0.75f, 1.0f);
-    const float fade = row < 2 ? 1.0f : 1.0f - 0.13f * F(row - 1);
-    const float half = row == 0 ? 14.0f : (row == 1 ? 12.0f : 12.0f - 1.2f * F(row - 1));
-    Strip(c, cell.x, cell.y, cell.width, cell.height, colour, half, fade, true);
+    const float mid = F(cell.width) * 0.5f;
+    for (int y = 0; y < cell.height; ++y) {
+      const float along = F(y) / F(cell.height - 1);  // 0 at the front edge, 1 at the back
+      float strength = 1.0f, half = kHalf;
+      if (row == 0) {
+        const float s = std::fmin(1.0f, along / kTipLength), e = s * s * (3.0f - 2.0f * s);
+        strength = e;
+        half = kHalf * (0.45f + 0.55f * e);
+      } else if (row >= 2) {
+        const float done = (F(row - 2) + along) / F(kTailRows);  // 0 where the tail starts, 1 at its end
+        strength = 1.0f - done;
+        half = kHalf - kTailThinning * done;
+      }
+      for (int a = 0; a < cell.width; ++a) {
+        const float d = std::fabs(F(a) + 0.5f - mid) / half;
+        if (d >= 1.0f || strength <= 0.0f) continue;
+        const float k = (1.0f - d) * (1.0f - d) * strength;
+        const Rgba core = Mix(colour, Rgba{1, 1, 1, 1}, std::fmax(0.0f, 1.0f - d * 3.0f));
+        c.Add(cell.x + a, cell.y + y, core, k);
+      }
+    }
+    ColourTimesRootAlpha(c, cell);
   }
 }
 
@@ -341,7 +382,9 @@ void PaintParticles(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // colour fades with its alpha, or it would end in a hard white rim. The
   // other discs are also added weighed by their alpha, or blended, where
   // colour times alpha would thin them twice.
-  constexpr int kScreenedPuff = 25;
+  // Cell 11 is the glow behind a bolt laser's head, screened too, and added
+  // as a hit flash: its colour fades with the root of its alpha.
+  constexpr int kScreenedPuff = 25, kScreenedGlow = 11;
   for (int i = 0; i < 64; ++i) {
     const TextureCell cell = CellOf(t, 64, 64, i);
     const float cx = CentreX(cell), cy = CentreY(cell);
@@ -349,6 +392,7 @@ void PaintParticles(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       const Rgba colour = i % 8 < 2 ? Rgba{1, 1, 1, 1} : Hsv(F(i % 8) / 8.0f, 0.55f, 1.0f);
       c.Glow(cx, cy, 10 + F(i / 8) * 6 + F(i % 3) * 2, colour, 1.6f);
       if (i == kScreenedPuff) ColourTimesAlpha(c, cell);
+      if (i == kScreenedGlow) ColourTimesRootAlpha(c, cell);
       continue;
     }
     const int group = (i - 32) / 4, frame = (i - 32) % 4;
