@@ -16,6 +16,10 @@ namespace {
 // and injected events count exactly like real ones.
 std::mutex gStateMutex;
 uint8_t gKeys[256] = {};
+// Presses of each key so far (auto-repeat not counted). A keyboard compares
+// them with the counts at its last read: a key pressed and let go between
+// two reads, a tap shorter than a slow frame, still reads as held once.
+uint32_t gPresses[256] = {};
 int32_t gMouseDx = 0, gMouseDy = 0, gMouseDz = 0;
 
 std::atomic<bool> gForeground{true};
@@ -76,6 +80,7 @@ int SDLCALL WatchEvents(void*, SDL_Event* event) {
       if (dik != 0) {
         std::lock_guard lock(gStateMutex);
         gKeys[dik] = event->type == SDL_KEYDOWN ? 0x80 : 0x00;
+        if (event->type == SDL_KEYDOWN && event->key.repeat == 0) ++gPresses[dik];
       }
       break;
     }
@@ -168,16 +173,38 @@ class DeviceBase : public InputDevice {
   uint32_t epoch_ = 0;
 };
 
+// Every press between two reads reaches the reader as a press, however slow
+// the frames: a key pressed since the last read reads as held even when it
+// is already up again; one that read as held and was let go and pressed
+// again reads as up once, then as held.
 class Keyboard final : public DeviceBase {
  public:
-  Keyboard() : DeviceBase(DeviceKind::Keyboard) {}
+  Keyboard() : DeviceBase(DeviceKind::Keyboard) {
+    std::lock_guard lock(gStateMutex);
+    std::memcpy(seen_, gPresses, sizeof seen_);
+  }
   int GetDeviceState(uint32_t size, void* state) override {
     if (size != 256 || !state) return DIERR_INVALIDPARAM;
     if (const int r = CheckAcquired(); r < 0) return r;
     std::lock_guard lock(gStateMutex);
-    std::memcpy(state, gKeys, 256);
+    auto* keys = static_cast<uint8_t*>(state);
+    for (int k = 0; k < 256; ++k) {
+      const bool pressed = gPresses[k] != seen_[k];
+      if (pressed && held_[k]) {
+        // The press's own frame comes next.
+        keys[k] = 0;
+      } else {
+        keys[k] = pressed ? 0x80 : gKeys[k];
+        seen_[k] = gPresses[k];
+      }
+      held_[k] = keys[k] != 0;
+    }
     return DI_OK;
   }
+
+ private:
+  uint32_t seen_[256] = {};
+  bool held_[256] = {};
 };
 
 class Mouse final : public DeviceBase {

@@ -4,6 +4,8 @@
 // point-of-view hat and button bytes, each acquired before it can be read.
 // Here they are read from SDL: the keyboard by physical key (SDL scancodes
 // mapped to the scan codes below), joysticks through SDL's joystick API.
+// A keyboard's read gives every key pressed since the last read as held, so
+// that no tap is lost between two slow frames.
 #include <cstdint>
 
 #include "platform/os/Handle.h"

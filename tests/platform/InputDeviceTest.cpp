@@ -76,6 +76,46 @@ TEST_F(InputFixture, PhysicalKeysMapToScanCodes) {
   }
 }
 
+// Between two reads (two frames) a key may go down and up again, or up and
+// down: each read gives what a frame must see for the press to count. "d"
+// and "u" are the key's events, a digit a read and whether Z reads as held.
+TEST_F(InputFixture, NoPressIsLostBetweenTwoReads) {
+  struct Case {
+    const char* what;
+    const char* steps;
+  } cases[] = {
+      {"held across reads", "0d1u0"},
+      {"a tap between two reads reads as held once", "0du10"},
+      {"two taps between two reads: one press", "0dudu10"},
+      {"let go and pressed again while it read as held: up once, then held", "d1ud01u0"},
+      {"let go and pressed again, then let go", "d1udu010"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto kb = Keyboard();
+    ASSERT_EQ(kb->Acquire(), DI_OK);
+    int read = 0;
+    for (const char* step = c.steps; *step != '\0'; ++step) {
+      if (*step == 'd' || *step == 'u') {
+        ASSERT_TRUE(InjectKeyEvent("Z", *step == 'd'));
+        continue;
+      }
+      uint8_t keys[256];
+      ASSERT_EQ(kb->GetDeviceState(256, keys), DI_OK);
+      EXPECT_EQ(keys[DIK_Z], *step == '1' ? 0x80 : 0) << "read " << read;
+      ++read;
+    }
+    // A keyboard made later knows nothing of the presses before it.
+    ASSERT_TRUE(InjectKeyEvent("Z", true));
+    ASSERT_TRUE(InjectKeyEvent("Z", false));
+    auto later = Keyboard();
+    ASSERT_EQ(later->Acquire(), DI_OK);
+    uint8_t keys[256];
+    ASSERT_EQ(later->GetDeviceState(256, keys), DI_OK);
+    EXPECT_EQ(keys[DIK_Z], 0);
+  }
+}
+
 TEST_F(InputFixture, ForegroundDevicesLoseAcquisitionInTheBackground) {
   auto kb = Keyboard();
   InputDevice* m = nullptr;
