@@ -134,9 +134,11 @@ void CPauseMenuCtrl::Menu() {
   if (keys.Step() == kPadUp && cursor == kQuit) {
     cursor = kResume;
     PlayCursorSound();
+    zet::WriteLog("Pause\tCursor;\tresume");
   } else if (keys.Step() == kPadDown && cursor == kResume) {
     cursor = kQuit;
     PlayCursorSound();
+    zet::WriteLog("Pause\tCursor;\tquit");
   }
   // Hidden, the menu takes no choice.
   if (gPauseMenuHidden != 0 || !keys.Decide()) return;

@@ -265,12 +265,11 @@ void CEnemyTitleCtrl::BuildMenu() {
 }
 
 void CEnemyTitleCtrl::MainMenu() {
-  if (keys.Step() == kPadDown) {
+  const int32_t step = keys.Step() == kPadDown ? 1 : keys.Step() == kPadUp ? -1 : 0;
+  if (step != 0) {
     PlayCursorSound();
-    cursor = WrapCursor(cursor + 1, kItemCount);
-  } else if (keys.Step() == kPadUp) {
-    PlayCursorSound();
-    cursor = WrapCursor(cursor - 1, kItemCount);
+    cursor = WrapCursor(cursor + step, kItemCount);
+    zet::WriteLogF("Title\tMain menu;\tcursor %d", cursor);
   }
   // Back from a replay, a tutorial section or a game of one area: the page
   // of the item that started it opens again by itself.
