@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/window/ScreenCapture.h"
@@ -151,6 +150,16 @@ class FrontEndRoad : public ::testing::Test {
     for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + line.size())) ++count;
     return count;
   }
+  // The number after the last `prefix` in the log, or -1 when there is none
+  // yet or its line is still being written.
+  int LastLoggedNumber(const std::string& prefix) const {
+    const std::string log = ReadText(log_.string());
+    const size_t at = log.rfind(prefix);
+    if (at == std::string::npos) return -1;
+    const size_t end = log.find('\n', at);
+    if (end == std::string::npos || end == at + prefix.size()) return -1;
+    return std::atoi(log.c_str() + at + prefix.size());
+  }
   // Holds the key down until the condition holds or a few seconds have
   // passed, then lets go.
   bool HoldKeyUntil(const std::string& key, const std::function<bool()>& condition,
@@ -187,6 +196,16 @@ class FrontEndRoad : public ::testing::Test {
     return "\nscreen in " + shot.string() + "\n--- log ---\n" + ReadText(log_.string());
   }
 
+  // Settings that draw the frame at its full size ("RENDER_SCALE" 100):
+  // under "auto" a busy machine's slow frames shrink it, and at its smallest
+  // the panels and the large lettering over them are drawn into the smaller
+  // frame too, softer than the letters' rims this road reads off the screen.
+  void WriteFullSizeSettings() const {
+    fs::create_directories(save_.parent_path());
+    const std::string text = "[SYSTEM]\nRENDER_SCALE=100\n";
+    WriteBytes((save_.parent_path() / "KorvanthSecond.ini").string(), std::vector<uint8_t>(text.begin(), text.end()));
+  }
+
   // A save file whose rankings any score beats (every entry scores 1), with
   // a last name of nine letters.
   void WriteLowRankingSave() const {
@@ -217,6 +236,7 @@ class FrontEndRoad : public ::testing::Test {
 };
 
 TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
+  WriteFullSizeSettings();
   Road road(program_, home_.path());
   ASSERT_TRUE(road.game().Started()) << road.game().StartError();
 
@@ -248,8 +268,10 @@ TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
   ASSERT_TRUE(HoldKeyUntil("Escape", [&] { return Logged("Pause\tMenu"); })) << Evidence("pause");
   EXPECT_TRUE(WaitUntil([] { return LitLetterEdges(330, 262, 140, 32) > 30; }, 60s)) << Evidence("pause-panel");
   ASSERT_TRUE(PressZUntil([&] { return Logged("Pause\tResumed"); }, 60s)) << Evidence("resume");
-  // Esc again, down to quit, and Z: the title comes back. A down the game
-  // did not see leaves the cursor on resume; then it is all done again.
+  // Esc again, down to quit, and Z: the title comes back. Down is held until
+  // the menu shows its cursor on quit (the menu keeps the cursor between
+  // openings, so a menu already there takes no step); should Z still find
+  // the cursor on resume, it is all done again.
   const auto titleLoads = [&] { return LoggedCount("Successful;\tFILENAME: texture\\title\\title_menu.png"); };
   const int loadsBefore = titleLoads();
   const auto end = std::chrono::steady_clock::now() + 120s;
@@ -257,9 +279,8 @@ TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
     const int menus = LoggedCount("Pause\tMenu"), resumes = LoggedCount("Pause\tResumed");
     ASSERT_TRUE(HoldKeyUntil("Escape", [&] { return LoggedCount("Pause\tMenu") > menus; })) << Evidence("pause-again");
     // The menu takes one step a press however long it is held.
-    ASSERT_TRUE(Xdotool("keydown Down"));
-    std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(Xdotool("keyup Down"));
+    const int quitSteps = LoggedCount("Pause\tCursor;\tquit");
+    PressKeyUntil("Down", [&] { return LoggedCount("Pause\tCursor;\tquit") > quitSteps; }, 10s);
     PressZUntil([&] { return Logged("Pause\tQuit to the title") || LoggedCount("Pause\tResumed") > resumes; }, 60s);
   }
   ASSERT_TRUE(Logged("Pause\tQuit to the title")) << Evidence("quit");
@@ -287,20 +308,26 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
         << Evidence("opening");
     ASSERT_TRUE(PressZUntil([&] { return Logged("Title\tMain menu;\tcursor 0"); }, 180s)) << Evidence("menu");
     // Area Select: one step down, then the difficulty page and the area
-    // page, NORMAL as it stands and area 4, three steps right of area 1. A
-    // step the menu did not see opens the Start page instead: back, and
-    // again.
+    // page, NORMAL as it stands and area 4, three steps right of area 1.
+    // The menu's cursor is steered by the cursor its log shows, each step
+    // held until the menu has taken it: a held direction repeats after 31
+    // frames, so one step too many is taken back. Should Z still open
+    // another page (a repeat after the last look), back, and again.
+    const std::string menuCursorLine = "Title\tMain menu;\tcursor ";
+    const auto menuCursor = [&] { return LastLoggedNumber(menuCursorLine); };
     const auto end = std::chrono::steady_clock::now() + 120s;
     while (!Logged("Page;\tdifficulty, then area select") && std::chrono::steady_clock::now() < end) {
+      ASSERT_TRUE(WaitUntil([&] { return menuCursor() >= 0; })) << Evidence("menu-cursor");
+      if (menuCursor() != 1) {
+        const int steps = LoggedCount(menuCursorLine);
+        PressKeyUntil(menuCursor() == 0 ? "Down" : "Up", [&] { return LoggedCount(menuCursorLine) > steps; }, 10s);
+        continue;
+      }
       const int menus = LoggedCount("Title\tMain menu"), pages = LoggedCount("Title\tPage");
-      const int startPages = LoggedCount("Title\tPage;\tdifficulty\n");
-      // Shorter than the 31 frames after which a held direction repeats.
-      ASSERT_TRUE(Xdotool("keydown Down"));
-      std::this_thread::sleep_for(200ms);
-      ASSERT_TRUE(Xdotool("keyup Down"));
       PressZUntil([&] { return LoggedCount("Title\tPage") > pages; }, 30s);
-      if (LoggedCount("Title\tPage;\tdifficulty\n") > startPages) {
-        ASSERT_TRUE(HoldKeyUntil("x", [&] { return LoggedCount("Title\tMain menu") > menus; })) << Evidence("back");
+      if (LoggedCount("Title\tPage") > pages && !Logged("Page;\tdifficulty, then area select")) {
+        ASSERT_TRUE(PressKeyUntil("x", [&] { return LoggedCount("Title\tMain menu") > menus; }, 30s))
+            << Evidence("back");
       }
     }
     ASSERT_TRUE(Logged("Page;\tdifficulty, then area select")) << Evidence("area-select");
