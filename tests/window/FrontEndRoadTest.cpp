@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/Profile.h"
 #include "platform/window/ScreenCapture.h"
 #include "support/ProgramProcess.h"
 #include "support/Screenshot.h"
@@ -127,7 +128,7 @@ class Road {
  public:
   Road(const fs::path& program, const fs::path& home) : game_(program, home) {}
   ~Road() {
-    for (const char* key : {"z", "x", "Escape", "Down"}) Xdotool(std::string("keyup ") + key);
+    for (const char* key : {"z", "x", "Escape", "Down", "Up", "Right"}) Xdotool(std::string("keyup ") + key);
   }
   ProgramProcess& game() { return game_; }
 
@@ -200,10 +201,11 @@ class FrontEndRoad : public ::testing::Test {
   // under "auto" a busy machine's slow frames shrink it, and at its smallest
   // the panels and the large lettering over them are drawn into the smaller
   // frame too, softer than the letters' rims this road reads off the screen.
+  fs::path Settings() const { return save_.parent_path() / "KorvanthSecond.ini"; }
   void WriteFullSizeSettings() const {
     fs::create_directories(save_.parent_path());
     const std::string text = "[SYSTEM]\nRENDER_SCALE=100\n";
-    WriteBytes((save_.parent_path() / "KorvanthSecond.ini").string(), std::vector<uint8_t>(text.begin(), text.end()));
+    WriteBytes(Settings().string(), std::vector<uint8_t>(text.begin(), text.end()));
   }
 
   // A save file whose rankings any score beats (every entry scores 1), with
@@ -264,8 +266,10 @@ TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
   EXPECT_TRUE(WaitUntil([] { return LitPixels() > 1000; }, 60s)) << Evidence("play");
   ASSERT_TRUE(road.game().Running()) << "the program ended on its own" << Evidence("running");
 
-  // Esc opens the pause menu: its panel shows RESUME; Z resumes.
-  ASSERT_TRUE(HoldKeyUntil("Escape", [&] { return Logged("Pause\tMenu"); })) << Evidence("pause");
+  // Esc opens the pause menu (nothing pauses while the ship explodes or is
+  // reset: a press that finds it so is made again); its panel shows RESUME;
+  // Z resumes.
+  ASSERT_TRUE(PressKeyUntil("Escape", [&] { return Logged("Pause\tMenu"); }, 60s)) << Evidence("pause");
   EXPECT_TRUE(WaitUntil([] { return LitLetterEdges(330, 262, 140, 32) > 30; }, 60s)) << Evidence("pause-panel");
   ASSERT_TRUE(PressZUntil([&] { return Logged("Pause\tResumed"); }, 60s)) << Evidence("resume");
   // Esc again, down to quit, and Z: the title comes back. Down is held until
@@ -277,7 +281,8 @@ TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
   const auto end = std::chrono::steady_clock::now() + 120s;
   while (!Logged("Pause\tQuit to the title") && std::chrono::steady_clock::now() < end) {
     const int menus = LoggedCount("Pause\tMenu"), resumes = LoggedCount("Pause\tResumed");
-    ASSERT_TRUE(HoldKeyUntil("Escape", [&] { return LoggedCount("Pause\tMenu") > menus; })) << Evidence("pause-again");
+    ASSERT_TRUE(PressKeyUntil("Escape", [&] { return LoggedCount("Pause\tMenu") > menus; }, 60s))
+        << Evidence("pause-again");
     // The menu takes one step a press however long it is held.
     const int quitSteps = LoggedCount("Pause\tCursor;\tquit");
     PressKeyUntil("Down", [&] { return LoggedCount("Pause\tCursor;\tquit") > quitSteps; }, 10s);
@@ -292,6 +297,10 @@ TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
 
   // The save file counts one full game on NORMAL, ORIGINAL, without the
   // return shot, and records that a full game was started.
+  // The game took the settings written for the road (and wrote them back
+  // whole).
+  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "RENDER_SCALE", "-", 16, Settings().string()), "100");
+  EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "SCREEN_WIDTH", "-", 16, Settings().string()), "800");
   const std::vector<uint8_t> save = ReadBytes(save_.string());
   ASSERT_EQ(save.size(), 345956u);
   constexpr size_t kPlayCounters = 44, kFullGameStarted = 196;
