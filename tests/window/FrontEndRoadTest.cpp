@@ -295,12 +295,12 @@ TEST_F(FrontEndRoad, OpeningTitleStartDifficultyGamePauseAndTheWindowClosed) {
   ASSERT_TRUE(plat::RequestWindowClose(kWindowTitle)) << Evidence("close");
   EXPECT_EQ(road.game().WaitForExit(60s), 0) << Evidence("exit");
 
-  // The save file counts one full game on NORMAL, ORIGINAL, without the
-  // return shot, and records that a full game was started.
   // The game took the settings written for the road (and wrote them back
   // whole).
   EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "RENDER_SCALE", "-", 16, Settings().string()), "100");
   EXPECT_EQ(plat::GetPrivateProfileString("SYSTEM", "SCREEN_WIDTH", "-", 16, Settings().string()), "800");
+  // The save file counts one full game on NORMAL, ORIGINAL, without the
+  // return shot, and records that a full game was started.
   const std::vector<uint8_t> save = ReadBytes(save_.string());
   ASSERT_EQ(save.size(), 345956u);
   constexpr size_t kPlayCounters = 44, kFullGameStarted = 196;
@@ -335,7 +335,9 @@ TEST_F(FrontEndRoad, ANameEnteredAfterAGameOutlivesAKillRightAfterIt) {
       const int menus = LoggedCount("Title\tMain menu"), pages = LoggedCount("Title\tPage");
       PressZUntil([&] { return LoggedCount("Title\tPage") > pages; }, 30s);
       if (LoggedCount("Title\tPage") > pages && !Logged("Page;\tdifficulty, then area select")) {
-        ASSERT_TRUE(PressKeyUntil("x", [&] { return LoggedCount("Title\tMain menu") > menus; }, 30s))
+        // Held, not pressed again: a second press would take the main menu
+        // back to the press-start screen.
+        ASSERT_TRUE(HoldKeyUntil("x", [&] { return LoggedCount("Title\tMain menu") > menus; }, 60s))
             << Evidence("back");
       }
     }
