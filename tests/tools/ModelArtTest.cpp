@@ -54,6 +54,20 @@ float Area(const plat::MeshData& mesh) {
   return total;
 }
 
+// The longest edge of any triangle.
+float LongestEdge(const plat::MeshData& mesh) {
+  const auto& v = mesh.Vertices();
+  const auto& idx = mesh.Indices();
+  float longest = 0.0f;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3)
+    for (int k = 0; k < 3; ++k) {
+      const plat::MeshVertex& a = v[idx[i + k]];
+      const plat::MeshVertex& b = v[idx[i + (k + 1) % 3]];
+      longest = std::max(longest, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z));
+    }
+  return longest;
+}
+
 }  // namespace
 
 // Every mesh the tables load is written, reads back through the game's mesh
@@ -450,20 +464,43 @@ TEST(ModelArt, TheEarthsPlatesAreFinerThanTheHazeThatFogsThem) {
   plat::MeshData mesh;
   std::string why;
   ASSERT_TRUE(Load(ModelBytes("mesh\\area02\\earth\\earth_plane.x"), mesh, why)) << why;
-  const auto& v = mesh.Vertices();
-  const auto& idx = mesh.Indices();
-  ASSERT_FALSE(idx.empty());
-  float longest = 0.0f;
-  for (size_t i = 0; i + 2 < idx.size(); i += 3)
-    for (int k = 0; k < 3; ++k) {
-      const plat::MeshVertex& a = v[idx[i + k]];
-      const plat::MeshVertex& b = v[idx[i + (k + 1) % 3]];
-      longest = std::max(longest, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z));
-    }
+  ASSERT_FALSE(mesh.Indices().empty());
+  const float longest = LongestEdge(mesh);
   EXPECT_LT(longest * kScale, kFogDepth);
   const Extent e = ExtentOf(mesh);
   EXPECT_FLOAT_EQ((e.max.x - e.min.x) * kScale, 272.0f) << "the plates still meet edge to edge";
   EXPECT_FLOAT_EQ((e.max.z - e.min.z) * kScale, 272.0f);
+}
+
+// Area 3's cliff (scale 20) is one solid the whole 240 of its length: at
+// times its top stands above the play camera, which is then inside it, and
+// a wall across the deck between two periods stood across the sea as a dark
+// band.
+TEST(ModelArt, TheCliffHasNoWallAcrossItsLength) {
+  constexpr float kScale = 20.0f;
+  plat::MeshData mesh;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\area03\\bg\\a03bg_cliff.x"), mesh, why)) << why;
+  ASSERT_FALSE(mesh.Indices().empty());
+  const Extent e = ExtentOf(mesh);
+  const float ends = std::min(-e.min.z, e.max.z) - 0.01f;
+  EXPECT_GT(ends * kScale, 110.0f) << "the plateau still runs 240 along the field";
+  // The largest face lying flat across the field inside its length: the
+  // buttresses' flanks, not a wall across the deck (8.5 x 2.5).
+  const auto& v = mesh.Vertices();
+  const auto& idx = mesh.Indices();
+  float across = 0.0f;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const plat::MeshVertex& a = v[idx[i]];
+    const plat::MeshVertex& b = v[idx[i + 1]];
+    const plat::MeshVertex& c = v[idx[i + 2]];
+    if (std::fabs(a.z) >= ends || std::fabs(b.z - a.z) > 1.0e-4f || std::fabs(c.z - a.z) > 1.0e-4f) continue;
+    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+    const float cx = uy * wz - uz * wy, cy = uz * wx - ux * wz, cz = ux * wy - uy * wx;
+    across = std::max(across, std::sqrt(cx * cx + cy * cy + cz * cz) / 2.0f);
+  }
+  EXPECT_LT(across, 1.0f);
 }
 
 // The same bytes every run, and rewriting an unchanged tree leaves it alone.

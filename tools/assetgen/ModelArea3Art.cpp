@@ -64,12 +64,24 @@ constexpr float kTop = 0.04f;
 void Cliff(XWriter& w, Shaper& s) {
   const uint32_t rock = SkinMaterial(w, 0.85f, 0.8f, 0.72f, 0.05f, 4.0f);
   const uint32_t dark = SkinMaterial(w, 0.5f, 0.46f, 0.42f, 0.05f, 4.0f);
+  // The deck: one solid the whole length, its top, its two faces and its
+  // two ends, with no bottom (it stands in the sea). Laid as one box a
+  // period, it had a wall across the field every 40 units; when the
+  // platform holds the cliff's top above the play camera, the camera is
+  // inside the deck and the next period's wall stood across the sea as a
+  // dark band with a straight edge at the water.
+  const float halfX = (kSeaEdge - kLandEdge) / 2.0f, midX = (kSeaEdge + kLandEdge) / 2.0f;
+  const float halfZ = kPeriod * static_cast<float>(kPeriods) / 2.0f;
+  const float halfY = kDepth / 2.0f, midY = kTop - kDepth / 2.0f;
+  s.SetMaterial(rock);
+  s.Quad({midX, kTop, 0}, {halfX, 0, 0}, {0, 0, halfZ}, {0, 1, 0}, false);
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side > 0.0f ? kSeaEdge : kLandEdge;
+    s.Quad({x, midY, 0}, {0, 0, halfZ}, {0, halfY, 0}, {side, 0, 0}, false);
+    s.Quad({midX, midY, side * halfZ}, {halfX, 0, 0}, {0, halfY, 0}, {0, 0, side}, false);
+  }
   for (int i = 0; i < kPeriods; ++i) {
     const float z = (static_cast<float>(i) - static_cast<float>(kPeriods - 1) / 2.0f) * kPeriod;
-    // The deck, flat on top.
-    s.SetMaterial(rock);
-    s.Box({(kLandEdge + kSeaEdge) / 2.0f, kTop - kDepth / 2.0f, z},
-          {(kSeaEdge - kLandEdge) / 2.0f, kDepth / 2.0f, kPeriod / 2.0f});
     // Its face on the sea side: boulders fallen along the foot and a
     // buttress, the same in every period.
     s.SetMaterial(dark);
