@@ -503,6 +503,17 @@ TEST(ModelArt, TheCliffHasNoWallAcrossItsLength) {
   EXPECT_LT(across, 1.0f);
 }
 
+// It stands in the same haze, 80 deep: its deck's sheets are grids whose
+// cells follow the fog, so the plateau's far end fades into the haze and
+// does not stand as one flat plane of one colour with sharp edges.
+TEST(ModelArt, TheCliffIsFinerThanTheHazeThatFogsIt) {
+  constexpr float kScale = 20.0f, kFogDepth = 80.0f;
+  plat::MeshData mesh;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\area03\\bg\\a03bg_cliff.x"), mesh, why)) << why;
+  EXPECT_LT(LongestEdge(mesh) * kScale, kFogDepth);
+}
+
 // The same bytes every run, and rewriting an unchanged tree leaves it alone.
 TEST(ModelArt, GenerationIsDeterministic) {
   for (const MeshAsset& asset : GameAssetManifest().meshes) {

@@ -60,6 +60,12 @@ constexpr float kSeaEdge = 4.5f;
 constexpr float kDepth = kSeaBelowOrigin + 0.35f;  // down to the sea and below
 // Its top stands a little above the origin.
 constexpr float kTop = 0.04f;
+// The deck's sheets are grids of this many cells a side (its top and faces
+// one period along z, its ends fewer), so that the haze fog, worked out at
+// the corners, fades the plateau's far end into the haze instead of
+// blending one flat colour across a face 240 long.
+constexpr uint32_t kDeckCells = kPeriods;
+constexpr uint32_t kEndCells = 3;
 
 void Cliff(XWriter& w, Shaper& s) {
   const uint32_t rock = SkinMaterial(w, 0.85f, 0.8f, 0.72f, 0.05f, 4.0f);
@@ -73,12 +79,16 @@ void Cliff(XWriter& w, Shaper& s) {
   const float halfX = (kSeaEdge - kLandEdge) / 2.0f, midX = (kSeaEdge + kLandEdge) / 2.0f;
   const float halfZ = kPeriod * static_cast<float>(kPeriods) / 2.0f;
   const float halfY = kDepth / 2.0f, midY = kTop - kDepth / 2.0f;
+  // The rock texture repeats every period along z and as often across.
+  const float acrossTiles = 2.0f * halfX / kPeriod, alongTiles = static_cast<float>(kPeriods);
+  const float downTiles = kDepth / kPeriod;
   s.SetMaterial(rock);
-  s.Quad({midX, kTop, 0}, {halfX, 0, 0}, {0, 0, halfZ}, {0, 1, 0}, false);
+  s.Quad({midX, kTop, 0}, {halfX, 0, 0}, {0, 0, halfZ}, {0, 1, 0}, false, acrossTiles, alongTiles, kDeckCells);
   for (float side : {-1.0f, 1.0f}) {
     const float x = side > 0.0f ? kSeaEdge : kLandEdge;
-    s.Quad({x, midY, 0}, {0, 0, halfZ}, {0, halfY, 0}, {side, 0, 0}, false);
-    s.Quad({midX, midY, side * halfZ}, {halfX, 0, 0}, {0, halfY, 0}, {0, 0, side}, false);
+    s.Quad({x, midY, 0}, {0, 0, halfZ}, {0, halfY, 0}, {side, 0, 0}, false, alongTiles, downTiles, kDeckCells);
+    s.Quad({midX, midY, side * halfZ}, {halfX, 0, 0}, {0, halfY, 0}, {0, 0, side}, false, acrossTiles, downTiles,
+           kEndCells);
   }
   for (int i = 0; i < kPeriods; ++i) {
     const float z = (static_cast<float>(i) - static_cast<float>(kPeriods - 1) / 2.0f) * kPeriod;
@@ -89,9 +99,11 @@ void Cliff(XWriter& w, Shaper& s) {
     s.Ellipsoid({kSeaEdge + 0.15f, -kSeaBelowOrigin, z + 0.5f}, {0.3f, 0.4f, 0.35f}, 6, 4, false, 0.25f, 47);
     s.Box({kSeaEdge - 0.05f, -kSeaBelowOrigin / 2.0f, z + 0.05f}, {0.15f, kSeaBelowOrigin / 2.0f, 0.25f});
     // A ridge of rock on the land side of the deck, well away from where
-    // the ground unit rides.
+    // the ground unit rides, and a low mound of rock before it, so that the
+    // top reads as land and not as one flat plane.
     s.SetMaterial(rock);
     s.Ellipsoid({kLandEdge + 0.8f, kTop, z}, {0.6f, 0.25f, 0.7f}, 6, 4, false, 0.3f, 59);
+    s.Ellipsoid({kLandEdge + 1.9f, kTop - 0.05f, z + 0.5f}, {0.55f, 0.15f, 0.45f}, 6, 3, false, 0.35f, 71);
   }
 }
 
