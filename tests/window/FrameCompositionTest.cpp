@@ -5,6 +5,7 @@
 // and a band of its own colour along each edge. Every effect at every size
 // keeps each colour's channels where they are.
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,25 +224,6 @@ TEST_F(FrameComposition, ACrossFadeCapturedAtAnotherSizeBringsInNoOtherEdge) {
 // another colour in every band.
 constexpr uint32_t kBands[3] = {0xFF0000, 0xE06020, 0x0000FF};
 
-class BandsUser : public zet::CzetUserApplicationBase {
- public:
-  int Update(const zet::CzetDxInput*) override {
-    IDirect3DDevice9* device = zet::GetDevice();
-    if (device == nullptr) return 1;
-    D3DVIEWPORT9 whole;
-    device->GetViewport(&whole);
-    for (int i = 0; i < 3; ++i) {
-      D3DVIEWPORT9 band = whole;
-      band.X = whole.X + whole.Width * static_cast<DWORD>(i) / 3;
-      band.Width = whole.X + whole.Width * static_cast<DWORD>(i + 1) / 3 - band.X;
-      device->SetViewport(&band);
-      device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u | kBands[i], 1.0f, 0);
-    }
-    device->SetViewport(&whole);
-    return 1;
-  }
-};
-
 // The middle of each band (clear of the bands' borders by more than the
 // zoom blur's enlargement moves them) against its colour, channel by
 // channel; empty when every pixel there has the band's colour.
@@ -271,7 +253,7 @@ std::string BandFault(const std::vector<uint32_t>& pixels) {
 // drawn smaller, and the pictures of the other tests are white, green and
 // magenta, which a swap leaves as they are.)
 TEST_F(FrameComposition, EffectsKeepEveryColoursChannels) {
-  auto bands = std::make_shared<BandsUser>();
+  auto bands = std::make_shared<shell_test::ColourCells>(3, 1, std::vector<uint32_t>(std::begin(kBands), std::end(kBands)));
   zet::GetGameHooks().createUserApplication = [bands] { return bands; };
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,27 +27,6 @@ void DispatchPending() {
 // read from the screen.
 constexpr uint32_t kQuadrants[4] = {0xC03030, 0x30C030, 0x3030C0,
                                     0xC0C030};  // top left, top right, bottom left, bottom right
-
-class QuadrantPicture : public zet::CzetUserApplicationBase {
- public:
-  int Update(const zet::CzetDxInput*) override {
-    IDirect3DDevice9* device = zet::GetDevice();
-    if (device == nullptr) return 1;
-    D3DVIEWPORT9 whole;
-    device->GetViewport(&whole);
-    for (uint32_t q = 0; q < 4; ++q) {
-      D3DVIEWPORT9 part = whole;
-      part.Width = whole.Width / 2;
-      part.Height = whole.Height / 2;
-      part.X = whole.X + (q % 2) * part.Width;
-      part.Y = whole.Y + (q / 2) * part.Height;
-      device->SetViewport(&part);
-      device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u | kQuadrants[q], 1.0f, 0);
-    }
-    device->SetViewport(&whole);
-    return 1;
-  }
-};
 
 struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -174,7 +154,7 @@ std::string WaitForFittedPicture(zet::CzetApplication& app, const std::string& s
 // 600 whatever the full-screen request asked, and a window manager that
 // carries the request out later resizes it under the game.
 TEST_F(ShellTest, F4AndAltEnterSwitchToFullScreenAndBackToACentredWindow) {
-  auto picture = std::make_shared<QuadrantPicture>();
+  auto picture = std::make_shared<shell_test::ColourCells>(2, 2, std::vector<uint32_t>(std::begin(kQuadrants), std::end(kQuadrants)));
   zet::GetGameHooks().createUserApplication = [picture] { return picture; };
   zet::CzetApplication& app = Start();
   ASSERT_EQ(app.ready, 1);

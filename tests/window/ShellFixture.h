@@ -3,7 +3,10 @@
 // data folders, no injected device faults left behind.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Vsync.h"
@@ -45,6 +48,37 @@ class CountingUserApplication : public zet::CzetUserApplicationBase {
   int updates = 0;
   bool advanceDivider = false;
   plat::D3DCOLOR clearColour = 0;
+};
+
+// Clears the frame to a grid of cells of flat colour (0xRRGGBB each, row by
+// row from the top left), the cells' edges at whole fractions of the
+// viewport: a picture whose every pixel a test can name.
+class ColourCells : public zet::CzetUserApplicationBase {
+ public:
+  ColourCells(uint32_t columns, uint32_t rows, std::vector<uint32_t> colours)
+      : columns_(columns), rows_(rows), colours_(std::move(colours)) {}
+  int Update(const zet::CzetDxInput*) override {
+    plat::IDirect3DDevice9* device = zet::GetDevice();
+    if (device == nullptr) return 1;
+    plat::D3DVIEWPORT9 whole;
+    device->GetViewport(&whole);
+    for (uint32_t i = 0; i < columns_ * rows_ && i < colours_.size(); ++i) {
+      const uint32_t column = i % columns_, row = i / columns_;
+      plat::D3DVIEWPORT9 cell = whole;
+      cell.X = whole.X + whole.Width * column / columns_;
+      cell.Width = whole.X + whole.Width * (column + 1) / columns_ - cell.X;
+      cell.Y = whole.Y + whole.Height * row / rows_;
+      cell.Height = whole.Y + whole.Height * (row + 1) / rows_ - cell.Y;
+      device->SetViewport(&cell);
+      device->Clear(0, nullptr, plat::D3DCLEAR_TARGET, 0xFF000000u | colours_[i], 1.0f, 0);
+    }
+    device->SetViewport(&whole);
+    return 1;
+  }
+
+ private:
+  uint32_t columns_, rows_;
+  std::vector<uint32_t> colours_;
 };
 
 class ShellTest : public ::testing::Test {
