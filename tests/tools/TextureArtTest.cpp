@@ -460,6 +460,35 @@ TEST_F(TextureArt, TheBurnFlashIsAGlowOnBlack) {
   EXPECT_GT(std::min({middle >> 16 & 0xFF, middle >> 8 & 0xFF, middle & 0xFF}), 200u) << "the middle is near white";
 }
 
+// Every beam that fires makes a glint at its muzzle: three sprites of the
+// lens flare's cells 8-10, drawn two to three times their cell's size and
+// screened, one set for every beam (the area 4 boss's links fire eight at
+// once). Each cell is a pale glow dark beyond 36 of its 128 texels from its
+// middle, so that the glints stay by the muzzles; glows and a hard orange
+// ring out to the cell's edge spread over the screen as wide orange blotches.
+TEST_F(TextureArt, TheBeamGlintStaysByTheMuzzle) {
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load("texture\\common\\lens_flare.bmp", image));
+  const TextureAsset& t = Texture("texture\\common\\lens_flare.bmp");
+  for (int i = 8; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    const TextureCell cell = CellOf(t, 128, 128, i);
+    const float cx = static_cast<float>(cell.x) + 64.0f, cy = static_cast<float>(cell.y) + 64.0f;
+    int litFar = 0;
+    uint32_t brightest = 0;
+    for (int y = cell.y; y < cell.y + cell.height; ++y)
+      for (int x = cell.x; x < cell.x + cell.width; ++x) {
+        const uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
+        const uint32_t level = std::max({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF});
+        const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+        if (dx * dx + dy * dy > 36.0f * 36.0f) litFar += level > 8;
+        brightest = std::max(brightest, level);
+      }
+    EXPECT_EQ(litFar, 0) << "texels lit beyond 36 of the middle";
+    EXPECT_GT(brightest, 40u) << "the glint shows";
+  }
+}
+
 // The ring a craft leaves on the water (areas 3 and 4) is a square that
 // grows and fades, drawn added: black within a tenth of its square's edge,
 // so that it ends as a ring and not as a straight side (a sea texture to the

@@ -443,7 +443,13 @@ void HexGhost(Canvas& c, float cx, float cy, float r, const Rgba& colour) {
 void PaintLensFlare(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // The flare sprites use cell 0 at the source (drawn nearly five times its
   // size, so it is soft to its edge), 1 a halo, 5, 6 and 7 the ghosts along
-  // the line through the centre, and 8-10 the glare of the sun's flare.
+  // the line through the centre, and 8-10 the glint at a beam's muzzle.
+  // The glint's three sprites are drawn two to three times their cell's
+  // size, stepping outward from the muzzle, one set for every beam firing
+  // (the area 4 boss's links fire eight at once): each is a small pale glow
+  // that fades to black well inside its cell, the beam's own light, so that
+  // they gather at the muzzles and do not spread over the screen in wide
+  // hard-edged rings.
   for (int i = 0; i < 16; ++i) {
     const TextureCell cell = CellOf(t, 128, 128, i);
     const float cx = CentreX(cell), cy = CentreY(cell);
@@ -466,13 +472,15 @@ void PaintLensFlare(const TextureAsset& t, Canvas& c, const ArtFonts&) {
         c.Ring(cx, cy, 54, 4, Rgba{0.9f, 0.5f, 1.0f, 0.5f});
         break;
       case 8:
-        c.Glow(cx, cy, 60, Rgba{1.0f, 0.8f, 0.5f, 0.9f}, 2.0f);
+        c.Glow(cx, cy, 30, Rgba{1.0f, 1.0f, 1.0f, 0.9f}, 2.5f);
         break;
       case 9:
-        c.Glow(cx, cy, 60, Rgba{1.0f, 0.6f, 0.3f, 0.7f}, 2.5f);
+        c.Glow(cx, cy, 26, Rgba{0.7f, 0.82f, 1.0f, 0.45f}, 2.5f);
         break;
       case 10:
-        c.Ring(cx, cy, 40, 10, Rgba{1.0f, 0.55f, 0.25f, 0.6f});
+        // A faint halo, its rim swelling softly out of the glow and back.
+        c.Glow(cx, cy, 24, Rgba{0.6f, 0.75f, 1.0f, 0.25f}, 1.5f);
+        for (int k = 0; k < 4; ++k) c.Ring(cx, cy, 16, 2.0f + 2.0f * F(k), Rgba{0.6f, 0.75f, 1.0f, 0.06f});
         break;
       default:
         if (i % 2)
