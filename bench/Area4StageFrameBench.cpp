@@ -7,8 +7,9 @@
 // its map cell would), level over the city toward the tunnel, the mid-boss's
 // beams and blade batteries, the inner area beyond the tunnel, and the
 // shaft cover's beams with the scroll stopped, and the boss: its arms'
-// beams and punches, its links' beams in the front phase, its final
-// phase's side cannons and charge, its tail's fans, its destruction
+// beams and punches, the rings its links' beams start with and the beams
+// themselves in the front phase, its final phase's side cannons and
+// charge, its tail's fans, its destruction
 // (the boss's phases are cut short as if their parts had been destroyed,
 // and its body brought down, to reach them). Each frame is the game's frame, its draws through the
 // render queues and the present, run as soon as the one before it is done.
@@ -181,6 +182,13 @@ void BM_BossLinkBeams(benchmark::State& state) {
   RunCase(state, "the boss's link beams", BossAt(GSBoss04::kFrontPhase, 500, true));
 }
 BENCHMARK(BM_BossLinkBeams)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The links' beams a frame after they start, with the shock-wave rings
+// round their muzzles, over the 30 frames the rings are at their widest.
+void BM_BossLinkRings(benchmark::State& state) {
+  Moments().Run(state, "the boss's link beams' rings", BossAt(GSBoss04::kFrontPhase, 381, true), 30);
+}
+BENCHMARK(BM_BossLinkRings)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BossCannons(benchmark::State& state) {
   RunCase(state, "the boss's side cannons", BossAt(GSBoss04::kFinalPhase, 300, true));
