@@ -275,6 +275,7 @@ TEST_F(ShotEmitter, SpreadsByDifficulty) {
       // turning on the same frames; just inside it fires again.
       owner->modelBlock.y = 2.0f;
       std::vector<int32_t> silentTurns;
+      std::vector<std::vector<float>> silentTurned;
       for (int32_t frame = kFrames; frame < kFrames + 2 * r.every; ++frame) {
         const float angle = emitter->angle;
         const harness::Snapshot<CENormalAttack> bullets;
@@ -282,21 +283,36 @@ TEST_F(ShotEmitter, SpreadsByDifficulty) {
         UpdateObjects();
         EXPECT_TRUE(bullets.New().empty()) << "fired at height 2, frame " << frame;
         EXPECT_EQ(gSoundEffectRequests[kSeEnemyBulletSmall].playRequest, 0) << "sounded at height 2, frame " << frame;
-        if (emitter->angle != angle) silentTurns.push_back(frame);
+        if (emitter->angle != angle) {
+          silentTurns.push_back(frame);
+          silentTurned.push_back({std::remainder(emitter->angle - angle, 2.0f)});
+        }
       }
       std::vector<int32_t> wantTurns;
       for (int32_t at = kFrames; at < kFrames + 2 * r.every; ++at)
         if (at % r.every == 0) wantTurns.push_back(at);
       EXPECT_EQ(silentTurns, wantTurns) << "the frames it turns on at height 2";
+      EXPECT_TRUE(
+          harness::VolleysNear(silentTurns, silentTurned, std::vector(wantTurns.size(), std::vector{turn}), 1e-5f))
+          << "how far its angle turns on each at height 2";
       owner->modelBlock.y = -1.9f;
       frames.clear();
+      offsets.clear();
       for (int32_t frame = kFrames + 2 * r.every; frame < kFrames + 3 * r.every; ++frame) {
+        const float angle = emitter->angle;
         const harness::Snapshot<CENormalAttack> bullets;
         UpdateObjects();
-        if (!bullets.New().empty()) frames.push_back(frame);
+        const std::vector<CENormalAttack*> made = bullets.New();
+        if (made.empty()) continue;
+        frames.push_back(frame);
+        offsets.emplace_back();
+        for (const CENormalAttack* b : made) offsets.back().push_back(b->workFloat[0] - angle - aim);
+        std::sort(offsets.back().begin(), offsets.back().end());
       }
       const int32_t next = (kFrames + 2 * r.every + r.every - 1) / r.every * r.every;
       EXPECT_EQ(frames, std::vector<int32_t>{next}) << "the frame of its next volley at height -1.9";
+      EXPECT_TRUE(harness::VolleysNear(frames, offsets, {r.offsets}, 1e-5f))
+          << "its whole volley at height -1.9: two bullets, on hard three";
 
       owner->workInt[kWorkIntStopWord] = 1;
       UpdateObjects();
