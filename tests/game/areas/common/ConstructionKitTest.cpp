@@ -14,6 +14,7 @@
 #include "game/system/GameGlobals.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/MusicLog.h"
 
 namespace {
 
@@ -201,33 +202,26 @@ TEST(FactoryTable, AnIdMakesItsRowsClassAndVariantAndTheExtraWavesOnlyWhileItIsO
   EXPECT_EQ(MadeLog()[2].variant, 7);
 }
 
-// A track slot that notes what is done to it.
-class NotedTrack final : public zet::CzetMusic {
- public:
-  explicit NotedTrack(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
-  void Play() override { log_.push_back(name_ + " play"); }
-  void Stop() override { log_.push_back(name_ + " stop"); }
-  void SetVolume(double factor) override { log_.push_back(name_ + " volume " + std::to_string(factor)); }
-
- private:
-  std::vector<std::string>& log_;
-  std::string name_;
-};
-
 TEST(BossKit, TheBossTrackTakesOverFromTheAreasAndEmptySlotsAreLeftAlone) {
-  std::vector<std::string> log;
-  NotedTrack area(log, "area"), boss(log, "boss");
-  zet::CzetMusic* saved[3] = {zet::gMusic[0], zet::gMusic[1], zet::gMusic[2]};
-  zet::gMusic[kAreaTrack] = &area;
-  zet::gMusic[kBossTrack] = &boss;
+  GameHarness game({.startGame = false});
+  std::vector<std::string> events;
+  {
+    harness::MusicLog music(game);
+    zet::gMusic[kThirdTrack] = nullptr;
+    StartBossTrack();
+    SetTrackVolume(kAreaTrack, 0.5);
+    PlayTrack(kThirdTrack);
+    StopTrack(-1);
+    PlayTrack(zet::kMusicSlots);
+    game.Step();
+    zet::gMusic[kThirdTrack] = &zet::gSilentMusic;
+    StopTrack(kBossTrack);
+    EXPECT_EQ(music.On(1), std::vector<std::string>{"slot 1 stop"}) << music.Text();
+    events = music.On(0);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"slot 0 stop", "slot 1 play", "slot 0 volume 0.50"}));
+  EXPECT_EQ(zet::gMusic[kThirdTrack], &zet::gSilentMusic) << "a slot another hand filled is left to it";
   zet::gMusic[kThirdTrack] = nullptr;
-  StartBossTrack();
-  SetTrackVolume(kAreaTrack, 0.5);
-  PlayTrack(kThirdTrack);
-  StopTrack(-1);
-  PlayTrack(zet::kMusicSlots);
-  for (int i = 0; i < 3; ++i) zet::gMusic[i] = saved[i];
-  EXPECT_EQ(log, (std::vector<std::string>{"area stop", "boss play", "area volume 0.500000"}));
 }
 
 TEST(BossKit, GaugesStackByRowAndTheStageHearsOnlyWhileItLives) {
