@@ -6,26 +6,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
-#include "engine/sound/Music.h"
 #include "game/areas/area5/Area5Models.h"
 #include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/areas/common/BossKit.h"
+#include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/DestructionClass.h"
+#include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/GameState.h"
+#include "tests/game/areas/area5/SetPieceLog.h"
 #include "tests/game/areas/area5/ShotFigures.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
 namespace gemb05_test {
@@ -124,6 +132,65 @@ K* RobotInPhaseOne(GameHarness& game) {
   EXPECT_EQ(root->State(), K::kPhaseOne);
   game.Step();  // the arms see the phase and take their flags
   return root;
+}
+
+// The entrance, from the root's first frame: the alert (sound 6, centred),
+// the play camera's second framing and the robot's camera script following
+// the root; it flies up the tunnel from 30 behind, a 32nd of the way to z 6
+// a frame (0.1 to 0.4), rolling 0.05 a frame, and once past 6 stops rolling
+// and climbs from 10 below (a 32nd of the way, 0.1 to 0.4) into the play
+// plane, where the first phase begins and the play camera's first framing
+// is asked for. As it stops it starts to turn, a twentieth a frame, and once
+// it faces the ship it plays sound 14 and throws four sparks off its sides.
+TEST(GEnemyMB05, TheRobotFliesInClimbsAndTurnsToFaceTheShip) {
+  GameHarness game({.area = 5, .shipCannotBeHit = true});
+  area5_test::SetPieceLog log(game);
+  auto* root = new K(K::kRoot, nullptr);
+  // The design's course, stepped in single precision as the root moves:
+  // each frame's velocity from where it is, the test before the move.
+  int64_t flyIn = 0, climb = 0, turning = 0;
+  for (float z = -30.0f; !(z > 6.0f); z += std::clamp((6.0f - z) / 32.0f, 0.1f, 0.4f)) ++flyIn;
+  for (float y = -10.0f; !(y >= 0.0f); y += std::clamp(-y / 32.0f, 0.1f, 0.4f)) ++climb;
+  for (float turn = 0.0f; !(turn > 1.0f); turn += 0.05f) ++turning;
+  // Frame 1 sets up; the fly-in's frames, then the one that finds it past 6.
+  const int64_t stopped = 1 + flyIn + 1, climbed = stopped + climb + 1, faced = stopped + turning - 1;
+  std::map<int64_t, int32_t> states;
+  std::vector<int64_t> sparks, turnSounds;
+  float rollBefore = 0.0f;
+  for (int64_t frame = 1; frame <= climbed + 5; ++frame) {
+    const harness::Snapshot<CEnemyEffectCommon> effects;
+    const int32_t state = root->State();
+    log.Step();
+    if (root->State() != state) states[frame] = root->State();
+    for (const CEnemyEffectCommon* e : effects.New())
+      if (e->kind == kEffectSparkSource) sparks.push_back(frame);
+    if (frame == 2) rollBefore = root->modelBlock.roll;
+    if (frame == 3) {
+      EXPECT_NEAR(root->modelBlock.roll - rollBefore, 0.05f, 1e-5f) << "the roll a frame on the way in";
+    }
+  }
+  for (const harness::SoundRecord& s : game.Sounds()) {
+    if (s.slot == kSeMachine2) turnSounds.push_back(s.frame);
+    if (s.slot == kSeAlert) {
+      EXPECT_EQ(s.frame, 1) << "the alert";
+      EXPECT_EQ(s.pan, 0) << "the alert";
+    }
+  }
+  EXPECT_EQ(game.SoundCount(kSeAlert), 1);
+  EXPECT_EQ(states, (std::map<int64_t, int32_t>{{1, K::kFlyIn}, {stopped, K::kClimb}, {climbed, K::kPhaseOne}}))
+      << "the root's states by frame (fly-in " << flyIn << " frames, climb " << climb << ")";
+  EXPECT_EQ(root->modelBlock.roll, 0.0f) << "it stops rolling";
+  EXPECT_EQ(turnSounds, std::vector<int64_t>{faced}) << "sound 14 as it comes to face the ship";
+  EXPECT_EQ(sparks, std::vector<int64_t>(4, faced)) << "the sparks as it comes to face the ship";
+  EXPECT_EQ(root->Turn(), 1.0f);
+  const area5_test::SetPieceLog::Event* camera = log.First("camera script 502");
+  ASSERT_NE(camera, nullptr) << log.Text();
+  EXPECT_EQ(camera->frame, 1) << "the entrance's camera script";
+  EXPECT_EQ(camera->who, root) << "the entrance's camera script follows the root";
+  EXPECT_EQ(log.FramesOf("camera mode 1 framing 2"), std::vector<int64_t>{1})
+      << "the second framing asked for as the script starts: " << log.Text();
+  EXPECT_EQ(log.FrameOf("camera mode 0 framing 0"), climbed) << log.Text();
+  EXPECT_EQ(log.MusicText(), "no music call") << "the robot leaves the music alone";
 }
 
 TEST(GEnemyMB05, TheTurnDrivesTheDecorativePoses) {
@@ -267,36 +334,38 @@ TEST(GEnemyMB05, TheArmsGiveUpAfterFourFirstPhaseCyclesTheBodyAfterFiveSecondPha
   EXPECT_EQ(gGameState->score, score) << "no kill was scored";
 }
 
-// A track slot that notes the volumes it is given.
-class NotedTrack final : public zet::CzetMusic {
- public:
-  explicit NotedTrack(std::vector<double>& volumes) : volumes_(volumes) {}
-  void Play() override {}
-  void Stop() override {}
-  void SetVolume(double factor) override { volumes_.push_back(factor); }
-
- private:
-  std::vector<double>& volumes_;
-};
-
+// The end, from the body's break: the wreck starts the root's destruction,
+// which starts the robot's end camera script following the root and stops;
+// the root sinks back, turns away from frame 60 (sound 14 and the sparks
+// once it has) and on frame 120 blows up: the giant blast, the screen flash
+// at 3.0 and sound 1 panned by where it was. The controller then tells the
+// stage, once, and fades the area's track out over 100 frames (nothing else
+// of the music), and goes at stage phase 6 with the whole robot.
 TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
-  std::vector<double> volumes;
-  NotedTrack track(volumes);
   GameHarness game({.area = 5, .shipCannotBeHit = true});
-  zet::CzetMusic* saved = zet::gMusic[kAreaTrack];
-  zet::gMusic[kAreaTrack] = &track;
+  area5_test::SetPieceLog log(game);
   gStagePhase = CBGArea005::kTunnel;
   // The stage it tells, as the scroll master it hangs on hangs below one.
   auto* stage = new harness::StillStage;
   K* controller = MakeGEnemyMB05(stage);
-  game.Step(3);
+  log.Step(3);
   K* root = FindObject<K>(K::kRoot);
   ASSERT_NE(root, nullptr);
+  // Facing the ship, as it would be by the time it is destroyed.
+  root->workFloat[K::kTurn] = 1.0f;
+  root->workInt[K::kTurnState] = K::kFacing;
   FindObject<K>(K::kBody)->life = 0;
   int64_t phaseFourAt = -1;
+  plat::Vector3 blastAt{};
+  bool gone = false;
   for (int64_t frame = 1; frame <= 400; ++frame) {
-    game.Step();
+    const plat::Vector3 before = root->GetPosition();
+    log.Step();
     if (!stage->signals.empty() && phaseFourAt < 0) phaseFourAt = frame;
+    if (root->State() == K::kGone && !gone) {
+      gone = true;
+      blastAt = before;
+    }
   }
   EXPECT_EQ(stage->signals, std::vector<StageSignal>{StageSignal::kMidBossDone}) << "told once";
   // The body's break, the wreck's word to the root, the root's set-up, its
@@ -306,28 +375,182 @@ TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
       << "the final blast is not at frame " << kFinalBlastAt << " of the root's sinking";
   EXPECT_EQ(root->State(), K::kGone);
   EXPECT_EQ(root->modelBlock.scale, 0.0f);
-  ASSERT_GE(volumes.size(), 101u);
-  EXPECT_NEAR(volumes[0], 0.99, 1e-6);
-  EXPECT_NEAR(volumes[49], 0.5, 1e-6);
-  EXPECT_GT(volumes[98], 0.0);
-  EXPECT_LT(volumes[99], 1e-6) << "silent after 100 frames (the float steps leave a trace of it)";
-  EXPECT_EQ(volumes[100], 0.0);
-  EXPECT_EQ(volumes.back(), 0.0) << "and stays so";
+
+  const int64_t broken = 4, setUp = broken + 2, blast = setUp + kFinalBlastAt;
+  const area5_test::SetPieceLog::Event* camera = log.First("camera script 503");
+  ASSERT_NE(camera, nullptr) << log.Text();
+  EXPECT_EQ(camera->frame, setUp) << "the end's camera script, as the root's destruction begins";
+  EXPECT_EQ(camera->who, root) << "the end's camera script follows the root";
+  int64_t turningBack = 0;
+  for (float turn = 1.0f; !(turn <= 0.0f); turn -= 0.05f) ++turningBack;
+  std::vector<int64_t> turnedAway;
+  for (const harness::SoundRecord& sound : game.Sounds()) {
+    if (sound.frame > broken && sound.slot == kSeMachine2) turnedAway.push_back(sound.frame);
+  }
+  EXPECT_EQ(turnedAway, std::vector<int64_t>{setUp + 60 + turningBack - 1})
+      << "sound 14 once it has turned away (from frame 60 of its sinking, a twentieth a frame)";
+  EXPECT_EQ(log.FramesOf("explosion " + std::to_string(kExplosionGiant)), std::vector<int64_t>{blast})
+      << "the final blast";
+  EXPECT_EQ(log.FramesOf("flash 3.00"), std::vector<int64_t>{blast}) << log.Text();
+  bool panned = false;
+  for (const harness::SoundRecord& sound : game.Sounds())
+    panned = panned || (sound.frame == blast && sound.slot == kSeExplode2 && sound.pan == ComputeSoundPan(blastAt));
+  EXPECT_TRUE(panned) << "sound 1 with the final blast, panned by where the robot was";
+
+  // The fade, a hundredth a frame, on the area's track alone.
+  const std::vector<area5_test::SetPieceLog::Event> music = [&] {
+    std::vector<area5_test::SetPieceLog::Event> calls;
+    for (const area5_test::SetPieceLog::Event& e : log.Events())
+      if (e.what.rfind("slot ", 0) == 0) calls.push_back(e);
+    return calls;
+  }();
+  ASSERT_GE(music.size(), 101u) << log.MusicText();
+  // The controller hears of the blast on its next move and fades from the one after.
+  const auto volume = [&](size_t i) {
+    const int64_t due = blast + 2 + static_cast<int64_t>(i);
+    return music[i].frame == due ? music[i].what : music[i].what + " on frame " + std::to_string(music[i].frame);
+  };
+  EXPECT_EQ(volume(0), "slot 0 volume 0.99") << "the fade's first frame";
+  EXPECT_EQ(volume(49), "slot 0 volume 0.50");
+  EXPECT_EQ(volume(98), "slot 0 volume 0.01");
+  EXPECT_EQ(volume(99), "slot 0 volume 0.00") << "silent after 100 frames";
+  for (const area5_test::SetPieceLog::Event& e : music) EXPECT_EQ(e.what.rfind("slot 0 volume ", 0), 0u) << e.what;
+  EXPECT_EQ(music.back().what, "slot 0 volume 0.00") << "and stays so";
+
   EXPECT_NE(FindObject<K>(K::kController), nullptr);
   gStagePhase = CBGArea005::kBossFog;
-  game.Step();
+  log.Step();
   EXPECT_EQ(FindObject<K>(K::kController), nullptr);
   EXPECT_EQ(FindObject<K>(K::kRoot), nullptr);
-  game.Step();
+  log.Step();
   EXPECT_EQ(CountObjects<K>(), 0u) << "every piece goes with the root";
   static_cast<void>(controller);
-  zet::gMusic[kAreaTrack] = saved;
+}
+
+// Each volley's turns from the root's bearing of the ship as it fired, in
+// a first-phase cycle (the same on every difficulty): the chest's arrow
+// volleys, five bullets of kind 3 at -0.01, -0.005, 0, 0.005 and 0.01 (at
+// 0.26, 0.28, 0.3, 0.28, 0.26) on frames 44 to 96 and 144 to 196 in steps
+// of 4; the side cannons' shootable fans on frames 320 to 576 in steps of
+// 64, rays from -0.3 by 0.15 to 0.3, each a sheaf of five from -0.01 by
+// 0.005, a bullet of kind 16 at 0.25 from either gun; sound 40 with each
+// of them and the needle fans between them.
+TEST(GEnemyMB05, TheChestFiresItsVolleysFromItsAimAtTheShip) {
+  GameHarness game({.area = 5, .shipCannotBeHit = true});
+  K* root = RobotInPhaseOne(game);
+  volleys::Log<> chest;
+  for (int32_t frame = root->Frame(); frame < K::kPhaseOneCycle - 1; ++frame) {
+    const plat::Vector3 from = root->GetPosition();  // where it aims from, before it moves
+    chest.Step(game, root->Frame(), [](const CENormalAttack& b) { return b.kind == 3 || b.kind == 6 || b.kind == 16; });
+    chest.LastAlongLine(zet::GetDirectionAngle(from, gPlayer->GetPosition()));
+  }
+  const volleys::Written arrows = {
+      {3, -0.01f, 0.26f}, {3, -0.005f, 0.28f}, {3, 0.0f, 0.3f}, {3, 0.005f, 0.28f}, {3, 0.01f, 0.26f}};
+  std::vector<int64_t> arrowFrames;
+  for (int64_t f = 44; f <= 196; f += 4)
+    if (f % 100 > 40) arrowFrames.push_back(f);
+  EXPECT_EQ(chest.OfKind(3).Frames(), arrowFrames) << "the arrow volleys' frames";
+  EXPECT_TRUE(volleys::ShotsAre(chest.OfKind(3), std::vector(arrowFrames.size(), arrows))) << "the arrow volleys";
+  volleys::Written fan;
+  for (int ray = 0; ray < 5; ++ray) {
+    for (int sheaf = 0; sheaf < 5; ++sheaf) {
+      const float turn = -0.3f + 0.15f * static_cast<float>(ray) - 0.01f + 0.005f * static_cast<float>(sheaf);
+      fan.push_back({16, turn, 0.25f});
+      fan.push_back({16, turn, 0.25f});
+    }
+  }
+  EXPECT_EQ(chest.OfKind(16).Frames(), (std::vector<int64_t>{320, 384, 448, 512, 576})) << "the shootable fans' frames";
+  EXPECT_TRUE(volleys::ShotsAre(chest.OfKind(16), std::vector(5, fan))) << "the shootable fans";
+  EXPECT_TRUE(chest.SoundedWithEach(game, kSeEnemyBulletLarge)) << "the chest's volleys";
+}
+
+// The body's attacks in a second-phase cycle, by the frame of the cycle:
+// missile pairs (kind 0 at 0.2) at 1.0 -+ 0.25 on 10, 40, 70, 310, 340, 370,
+// -+ 0.35 ten frames later and -+ 0.45 twenty, with sound 19; the rotating
+// spray on multiples of 3 from 222 to 279 and from 522 to 579, four bullets
+// of kind 3 at 0.4 a side a quarter-turn apart, the left turning one way
+// and the right the other by 0.01 a volley, with sound 39; the beam straight
+// down the field from 660 to 899, a head a frame at full brightness (the
+// side charge's restart at 780 keeps it from fading); the side guns' homing
+// lasers at -0.25 and 0.25 (0.4) on 832 to 864 and 896 to 928 in steps of
+// 8, with sound 21.
+TEST(GEnemyMB05, TheBodysAttacksInASecondPhaseCycle) {
+  GameHarness game({.area = 5, .shipCannotBeHit = true});
+  K* root = RobotInPhaseOne(game);
+  for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
+  ASSERT_TRUE(harness::StepUntil(
+      game, [&] { return root->State() == K::kPhaseTwo; }, 500));
+  const K* body = FindObject<K>(K::kBody);
+  ASSERT_NE(body, nullptr);
+  volleys::Log<CEneyMissile> missiles;
+  volleys::Log<> spray;
+  volleys::Log<CEHomingLaser001> lasers;
+  std::vector<int64_t> beamFrames;
+  std::vector<std::string> beamsOtherwise;
+  // The body takes the root's count as the root has moved it on.
+  while (root->Frame() < K::kPhaseTwoCycle - 1) {
+    const harness::Snapshot<CEneyMissile> missilesBefore;
+    const harness::Snapshot<CENormalAttack> bulletsBefore;
+    const harness::Snapshot<CEHomingLaser001> lasersBefore;
+    const harness::Snapshot<CEneyBeam> beamsBefore;
+    game.Step();
+    const int64_t f = body->Frame();
+    missiles.Note(game, f, missilesBefore.New());
+    spray.Note(game, f, bulletsBefore.New());
+    lasers.Note(game, f, lasersBefore.New());
+    for (const CEneyBeam* b : beamsBefore.New()) {
+      if (!b->IsHead()) continue;
+      beamFrames.push_back(f);
+      if (b->yaw != 1.0f || b->brightness != 1.0f || b->width != 3.0f)
+        beamsOtherwise.push_back("frame " + std::to_string(f) + ": heading " + std::to_string(b->yaw) + ", width " +
+                                 std::to_string(b->brightness));
+    }
+  }
+  std::vector<int64_t> missileFrames;
+  std::vector<volleys::Written> missileTable;
+  for (int64_t f : {10, 20, 30, 40, 50, 60, 70, 80, 90, 310, 320, 330, 340, 350, 360, 370, 380, 390}) {
+    missileFrames.push_back(f);
+    const float spread = 0.25f + 0.1f * static_cast<float>((f / 10 - 1) % 3);
+    missileTable.push_back({{kMissileHoming, 1.0f - spread, 0.2f}, {kMissileHoming, 1.0f + spread, 0.2f}});
+  }
+  EXPECT_EQ(missiles.Frames(), missileFrames) << "the missile pairs' frames";
+  EXPECT_TRUE(volleys::ShotsAre(missiles, missileTable, 1e-5f)) << "the missile pairs";
+  EXPECT_TRUE(missiles.SoundedWithEach(game, kSeMissile)) << "the missile pairs";
+
+  std::vector<int64_t> sprayFrames;
+  std::vector<volleys::Written> sprayTable;
+  float spin = 0.0f;
+  for (int64_t f = 222; f < 580; f += 3) {
+    if (f >= 280 && f <= 520) continue;
+    sprayFrames.push_back(f);
+    volleys::Written v;
+    for (float h : {0.0f, 0.5f, 1.0f, 1.5f}) v.push_back({3, spin + h, 0.4f});
+    for (float h : {0.0f, 0.5f, 1.0f, 1.5f}) v.push_back({3, h - spin, 0.4f});
+    sprayTable.push_back(v);
+    spin += 0.01f;
+  }
+  EXPECT_EQ(spray.Frames(), sprayFrames) << "the spray's frames";
+  EXPECT_TRUE(volleys::ShotsAre(spray, sprayTable)) << "the spray, left then right";
+  EXPECT_TRUE(spray.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the spray";
+
+  std::vector<int64_t> beamsDue;
+  for (int64_t f = 660; f < 900; ++f) beamsDue.push_back(f);
+  EXPECT_EQ(beamFrames, beamsDue) << "the frames of the beam's heads";
+  EXPECT_EQ(beamsOtherwise, std::vector<std::string>{}) << "the beam, straight down at full brightness";
+
+  std::vector<int64_t> laserFrames;
+  for (int64_t f : {832, 840, 848, 856, 864, 896, 904, 912, 920, 928}) laserFrames.push_back(f);
+  const volleys::Written pair = {{kHomingSnap, -0.25f, 0.4f}, {kHomingSnap, 0.25f, 0.4f}};
+  EXPECT_EQ(lasers.Frames(), laserFrames) << "the side guns' homing lasers' frames";
+  EXPECT_TRUE(volleys::ShotsAre(lasers, std::vector(laserFrames.size(), pair))) << "the side guns' homing lasers";
+  EXPECT_TRUE(lasers.SoundedWithEach(game, kSeEnemyLaser2)) << "the side guns' homing lasers";
 }
 
 // What else the difficulty changes: in a first-phase cycle the root's four
 // needle fans, from 352 to 544 (rays from -0.375 by 0.25, 0.2 or 0.15
-// while at most 0.376: four, four and six, each a sheaf of five from both
-// guns, at 0.2), and in a second-phase cycle the body's shootable bullets,
+// while at most 0.376: four, four and six, each a sheaf of five from -0.01
+// by 0.005 from both guns, turned from the root's aim at the ship, at 0.2),
+// and in a second-phase cycle the body's shootable bullets,
 // four a side at 0.4 with each of its 40 sprays from 222 to 579, on hard
 // only. The root's count is moved on to just before those stretches.
 TEST(GEnemyMB05, WhatTheDifficultyChanges) {
@@ -340,7 +563,7 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
   };
   for (const Case& c : {Case{0, 4 * 4 * 10, 0.75f + 0.02f, 0, {}}, Case{1, 4 * 4 * 10, 0.6f + 0.02f, 0, {}},
                         Case{2, 4 * 6 * 10, 0.75f + 0.02f, 40 * 8, {0.4f}}}) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 5, .shipCannotBeHit = true});
     K* root = RobotInPhaseOne(game);
     root->workInt[K::kCounter] = 340;
@@ -348,12 +571,16 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
     float span = 0.0f;
     SpeedsSeen needleSpeeds;
     std::vector<int32_t> fans;  // the root's count as it fired
+    volleys::Log<> needleLog;
     while (root->workInt[K::kCounter] < 600) {
       const int32_t counter = root->Frame();
+      const plat::Vector3 from = root->GetPosition();  // where it aims from, before it moves
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
       float lowest = 10.0f, highest = -10.0f;
       const std::vector<CENormalAttack*> made = before.New(harness::OfKind{6});
+      needleLog.Note(game, counter, made);
+      needleLog.LastAlongLine(zet::GetDirectionAngle(from, gPlayer->GetPosition()));
       if (!made.empty()) fans.push_back(counter);
       needleSpeeds.AddAll(made);
       for (const CENormalAttack* b : made) {
@@ -367,6 +594,16 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
     EXPECT_EQ(needles, c.needles) << "the side cannons' needles";
     EXPECT_NEAR(span, c.needleSpan, 1e-4f) << "a needle fan's span";
     EXPECT_TRUE(SpeedsAre(needleSpeeds, {0.2f})) << "the side cannons' needles";
+    volleys::Written fan;
+    const float step = c.difficulty == 0 ? 0.25f : c.difficulty == 1 ? 0.2f : 0.15f;
+    for (float ray = -0.375f; ray <= 0.376f; ray += step) {
+      for (int sheaf = 0; sheaf < 5; ++sheaf) {
+        const float turn = ray - 0.01f + 0.005f * static_cast<float>(sheaf);
+        fan.push_back({6, turn, 0.2f});
+        fan.push_back({6, turn, 0.2f});
+      }
+    }
+    EXPECT_TRUE(volleys::ShotsAre(needleLog, std::vector(4, fan))) << "the needle fans, from the aim at the ship";
 
     for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
     ASSERT_TRUE(harness::StepUntil(
@@ -414,12 +651,14 @@ TEST(GEnemyMB05, AnArmsLasersByDifficulty) {
       {2, {96, 112, 144, 160, 176, 208, 224}, {460, 480, 500, 560, 580, 600}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 5, .shipCannotBeHit = true});
     K* root = RobotInPhaseOne(game);
     const K* arm = FindObject<K>(K::kLeftArm);
     std::vector<int32_t> frames, homingFrames, straightSounds, homingSounds;
     SpeedsSeen speeds, homingSpeeds;
+    volleys::Log<CENormalLaser001> straightLog;
+    volleys::Log<CEHomingLaser001> homingLog;
     const auto watch = [&] {
       const harness::Snapshot<CENormalLaser001> straight;
       const harness::Snapshot<CEHomingLaser001> homing;
@@ -428,6 +667,8 @@ TEST(GEnemyMB05, AnArmsLasersByDifficulty) {
       // Both arms fire on the same frames.
       const std::vector<CENormalLaser001*> madeStraight = straight.New();
       const std::vector<CEHomingLaser001*> madeHoming = homing.New();
+      straightLog.Note(game, arm->Frame(), madeStraight);
+      homingLog.Note(game, arm->Frame(), madeHoming);
       if (!madeStraight.empty()) frames.push_back(arm->Frame());
       if (!madeHoming.empty()) homingFrames.push_back(arm->Frame());
       if (game.SoundCount(kSeEnemyLaser1) > straightSounded) straightSounds.push_back(arm->Frame());
@@ -446,6 +687,11 @@ TEST(GEnemyMB05, AnArmsLasersByDifficulty) {
     EXPECT_EQ(homingFrames, c.homingFrames) << "the homing lasers' frames";
     EXPECT_EQ(homingSounds, c.homingFrames) << "the frames of sound 21 (the homing laser's)";
     EXPECT_TRUE(SpeedsAre(homingSpeeds, {0.17f})) << "the homing lasers";
+    // Both straight down the field, one from each arm.
+    const volleys::Written straightPair = {{kLaserStraight, 1.0f, 0.23f}, {kLaserStraight, 1.0f, 0.23f}};
+    const volleys::Written homingPair = {{kHomingSnap, 1.0f, 0.17f}, {kHomingSnap, 1.0f, 0.17f}};
+    EXPECT_TRUE(volleys::ShotsAre(straightLog, std::vector(c.frames.size(), straightPair))) << "the straight lasers";
+    EXPECT_TRUE(volleys::ShotsAre(homingLog, std::vector(c.homingFrames.size(), homingPair))) << "the homing lasers";
   }
 }
 
