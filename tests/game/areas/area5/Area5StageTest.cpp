@@ -6,22 +6,27 @@
 // whole-area runs (Area5Watch.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "game/areas/area5/boss/GSBoss05.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
+#include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "game/areas/area5/stage/BG005BgObjMst.h"
 #include "game/areas/area5/stage/BG005BgObject.h"
 #include "game/areas/area5/stage/BGArea005.h"
 #include "game/save/SaveData.h"
 #include "game/scenery/BackGroundBbObject.h"
 #include "game/scenery/EnemyFog.h"
+#include "game/scenery/EnemyLight.h"
 #include "game/scenes/Scenes.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/GameState.h"
+#include "tests/game/areas/area5/SetPieceLog.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area5_stage_test {
@@ -49,6 +54,103 @@ struct Area5 {
   M* Master() { return FindObject<M>(); }
   GameHarness game;
 };
+
+// The opening, from the first frame: the stage's light for its phases,
+// hung on it; on frame 1 the area caption and the opening's camera script
+// following the ship; the master rises from 50 below at 0.04 a frame and
+// the stage turns a thousandth of a half-turn a frame from frame 2 on; the
+// rise over, phase 2; the yaw past a full circle, phase 3 with the play
+// camera's fifth framing, the glow pulse and the debris drag, the turn
+// stopped where it is; then the tunnel rushes, 0.01 faster a frame up to
+// 1.5, stepping 64 on whenever it has fallen below -232, and its tenth step
+// brings the mid-boss.
+TEST(Area5Stage, TheOpeningRisesTurnsAndScrollsToTheMidBoss) {
+  Area5 area;
+  const CEnemyLight* light = FindObject<CEnemyLight>(kLightStagePhases);
+  ASSERT_NE(light, nullptr) << "the stage's light";
+  EXPECT_EQ(GetParent(light), FindObject<P>()) << "the stage's light hangs on the stage";
+  area5_test::SetPieceLog log(area.game);
+  // The design's figures, stepped in single precision as the stage does.
+  int64_t rise = 0, turn = 0;
+  for (float y = -50.0f; y < 0.0f; y += 0.04f) ++rise;
+  for (float yaw = 0.0f; !(yaw > 2.0f); yaw += 0.001f) ++turn;
+  const int64_t turning = 1 + rise, tunnel = 1 + turn;
+  std::vector<int64_t> wraps;
+  float speed = 0.0f, z = 0.0f;
+  for (int64_t frame = tunnel + 1; wraps.size() < 10; ++frame) {
+    speed = std::min(speed + 0.01f, 1.5f);
+    z -= speed;
+    if (z < -232.0f) {
+      z += 64.0f;
+      wraps.push_back(frame);
+    }
+  }
+  std::map<int32_t, int64_t> phaseFrom;
+  std::vector<int64_t> seenWraps, midBosses;
+  std::vector<std::string> yawSteps;
+  int32_t lastWraps = 0;
+  float yawAtTunnel = -1.0f;
+  for (int64_t frame = 1; frame <= wraps.back() + 5; ++frame) {
+    const float yaw = gStageViewBlend.yawA;
+    log.Step();
+    phaseFrom.try_emplace(gStagePhase, frame);
+    // A full circle comes back by 2.
+    const float step = gStageViewBlend.yawA - yaw + (gStageViewBlend.yawA < yaw - 1.0f ? 2.0f : 0.0f);
+    const float due = frame >= 2 && frame <= tunnel ? 0.001f : 0.0f;
+    if (std::fabs(step - due) > 1e-5f && yawSteps.size() < 4)
+      yawSteps.push_back("frame " + std::to_string(frame) + ": " + std::to_string(step));
+    EXPECT_EQ(gStageViewBlend.yawB, gStageViewBlend.yawA) << "frame " << frame;
+    if (frame == tunnel) yawAtTunnel = gStageViewBlend.yawA;
+    if (const M* master = area.Master(); master->SubPhase() == M::kTunnel && master->Counter() != lastWraps) {
+      lastWraps = master->Counter();
+      seenWraps.push_back(frame);
+    }
+    if (CountObjects<GEnemyMB05>(GEnemyMB05::kController) > midBosses.size()) midBosses.push_back(frame);
+  }
+  EXPECT_EQ(log.FramesOf("caption " + std::to_string(CSystem2dDrawObject::kAreaTitle)), std::vector<int64_t>{1});
+  const area5_test::SetPieceLog::Event* camera = log.First("camera script 501");
+  ASSERT_NE(camera, nullptr) << log.Text();
+  EXPECT_EQ(camera->frame, 1) << "the opening's camera script";
+  EXPECT_EQ(camera->who, gPlayer) << "the opening's camera script follows the ship";
+  EXPECT_EQ(phaseFrom[P::kTurn], turning) << "the rise of 50 at 0.04 a frame";
+  EXPECT_EQ(phaseFrom[P::kTunnel], tunnel) << "the turn past a full circle";
+  EXPECT_EQ(yawSteps, std::vector<std::string>{})
+      << "the stage's turn a frame, off its 0.001 from frame 2 to " << tunnel;
+  EXPECT_LT(yawAtTunnel, 0.01f) << "the turn stops just past the full circle";
+  EXPECT_EQ(log.FrameOf("camera mode 0 framing 5"), tunnel) << log.Text();
+  EXPECT_EQ(gRibbonPulseFlag, 1) << "the glow pulse from the tunnel on";
+  EXPECT_EQ(gDebrisFallFlag, 1);
+  EXPECT_EQ(seenWraps, wraps) << "the tunnel's wraps";
+  EXPECT_EQ(midBosses, std::vector<int64_t>{wraps.back()}) << "the mid-boss, on the tenth wrap";
+}
+
+// The shaft, from the frame after the area boss's end has moved the stage
+// to phase 8: phase 9 at once, held its next 600 frames, then the stage
+// pitches down 0.0015 a frame (both keys alike) until 0.45, and phase 10
+// holds it.
+TEST(Area5Stage, TheShaftHoldsThenPitchesDown) {
+  Area5 area;
+  area.game.Step();
+  gStagePhase = P::kBossBeaten;
+  int64_t pitching = 0;
+  for (float pitch = 0.0f; pitch < 0.45f; pitch += 0.0015f) ++pitching;
+  std::map<int32_t, int64_t> phaseFrom;
+  int64_t firstPitched = -1;
+  for (int64_t frame = 1; frame <= 600 + pitching + 10; ++frame) {
+    const float before = gStageViewBlend.pitchA;
+    area.game.Step();
+    phaseFrom.try_emplace(gStagePhase, frame);
+    if (firstPitched < 0 && gStageViewBlend.pitchA != before) {
+      firstPitched = frame;
+      EXPECT_FLOAT_EQ(gStageViewBlend.pitchA - before, 0.0015f) << "the pitch's first step";
+    }
+    EXPECT_EQ(gStageViewBlend.pitchB, gStageViewBlend.pitchA) << "frame " << frame;
+  }
+  EXPECT_EQ(phaseFrom[P::kShaft], 1);
+  EXPECT_EQ(firstPitched, 1 + 600 + 1) << "the shaft's hold of 600 frames";
+  EXPECT_EQ(phaseFrom[P::kPitched], 1 + 600 + pitching) << "the pitch of 0.45 at 0.0015 a frame";
+  EXPECT_EQ(gStageViewBlend.pitchA, 0.45f);
+}
 
 TEST(Area5Stage, TheTunnelHangsTwelveRingsOfFourLamps) {
   Area5 area;
