@@ -24,7 +24,9 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area5/ShotFigures.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area5_test {
@@ -185,17 +187,21 @@ TEST(GEnemyA05S01, WithoutAShipFightersAimAtTheOrigin) {
 }
 
 // The pod carrier eases in and, once past z 7, launches a pair of pods and
-// fires an aimed pair every 32 frames, five times.
+// fires a pair at the ship (kind 2, at 0.18 and 0.185, along its bearing of
+// the ship) every 32 frames, five times.
 TEST(GEnemyA05S01, PodCarrierLaunchesFiveVolleys) {
   GameHarness game;
-  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  harness::ShipInPlay(2.0f, -6.0f, 100000);
   ObjectRef<K> carrier(new K(K::kPodCarrier, 15));
   int64_t settled = -1;
   int32_t lastState = 0;
   std::vector<int64_t> volleys;
+  volleys::Log<> pairs;
   // Until it has drifted off the field and gone.
   for (int64_t frame = 1; frame <= 600 && carrier.Live() != nullptr; ++frame) {
-    game.Step();
+    const plat::Vector3 from = carrier->GetPosition();  // where it aims from, before it moves
+    pairs.Step(game, frame, harness::OfKind{2});
+    pairs.LastAlongLine(zet::GetDirectionAngle(from, gPlayer->GetPosition()));
     const K* e = carrier.Live();
     if (e == nullptr) break;
     lastState = e->workInt[K::kState];
@@ -215,13 +221,17 @@ TEST(GEnemyA05S01, PodCarrierLaunchesFiveVolleys) {
     }
   }
   EXPECT_EQ(volleys, (std::vector<int64_t>{32, 64, 96, 128, 160}));
+  const volleys::Written pair = {{2, 0.0f, 0.18f}, {2, 0.0f, 0.185f}};
+  EXPECT_TRUE(volleys::ShotsAre(pairs, std::vector(5, pair))) << "the pairs, at the ship";
   EXPECT_EQ(game.SoundCount(kSeMissile), 5);
   EXPECT_EQ(lastState, 3);
 }
 
 // The heavy carrier's side streams over its 600 frames: four bullets (at
 // 0.16 and 0.165 from either side) every 8, 4 or 2 frames by difficulty,
-// the spread opening by the same 600 / 64 half-turns on each.
+// the left pair turned the spread from its aim at the ship one way, the
+// right pair the other, the spread opening by the frames since the last
+// pair over 64 (the same 600 / 64 half-turns on each).
 TEST(GEnemyA05S01, HeavyCarrierSideStreamsByDifficulty) {
   struct Case {
     int32_t difficulty;
@@ -229,7 +239,7 @@ TEST(GEnemyA05S01, HeavyCarrierSideStreamsByDifficulty) {
     int64_t every;
   };
   for (const Case& c : {Case{0, 75, 8}, Case{1, 150, 4}, Case{2, 300, 2}}) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty});
     harness::ShipInPlay(2.0f, -6.0f, 100000);
     auto* e = new K(K::kHeavyCarrier, 15);
@@ -237,8 +247,11 @@ TEST(GEnemyA05S01, HeavyCarrierSideStreamsByDifficulty) {
     int sideBullets = 0;
     std::vector<int64_t> volleys;
     SpeedsSeen speeds;
+    volleys::Log<> streams;
     while (e->workInt[K::kState] < 3 && game.Frame() < 2000) {
-      game.Step();
+      const plat::Vector3 from = e->GetPosition();  // where it aims from, before it moves
+      streams.Step(game, game.Frame() + 1, harness::OfKind{1});
+      streams.LastAlongLine(zet::GetDirectionAngle(from, gPlayer->GetPosition()));
       const std::vector<CENormalAttack*> fired = FiredThisFrame(1);
       sideBullets += static_cast<int>(fired.size());
       speeds.AddAll(fired);
@@ -248,6 +261,11 @@ TEST(GEnemyA05S01, HeavyCarrierSideStreamsByDifficulty) {
     EXPECT_EQ(harness::FrameGaps(volleys), std::set<int64_t>{c.every}) << "frames between the side streams' volleys";
     EXPECT_TRUE(SpeedsAre(speeds, {0.16f, 0.165f})) << "the side streams' bullets";
     EXPECT_EQ(e->workFloat[K::kSpread], 9.375f) << "the side streams' spread";
+    std::vector<volleys::Written> opening;
+    float spread = 0.0f;
+    for (int v = 0; v < c.volleys; ++v, spread += static_cast<float>(c.every) / 64.0f)
+      opening.push_back({{1, -spread, 0.16f}, {1, -spread, 0.165f}, {1, spread, 0.16f}, {1, spread, 0.165f}});
+    EXPECT_TRUE(volleys::ShotsAre(streams, opening)) << "the side streams, left then right of the aim";
     EXPECT_NEAR(e->GetX(), 2.0f, 0.05f) << "it followed the ship sideways";
     EXPECT_NEAR(e->GetZ(), 5.0f, 0.05f);
   }
