@@ -109,7 +109,7 @@ TEST(Area5Stage, TheOpeningRisesTurnsAndScrollsToTheMidBoss) {
   }
   EXPECT_EQ(log.FramesOf("caption " + std::to_string(CSystem2dDrawObject::kAreaTitle)), std::vector<int64_t>{1});
   const area5_test::SetPieceLog::Event* camera = log.First("camera script 501");
-  ASSERT_NE(camera, nullptr) << log.Text();
+  ASSERT_NE(camera, nullptr) << "no camera script 501, the opening's: " << log.Text();
   EXPECT_EQ(camera->frame, 1) << "the opening's camera script";
   EXPECT_EQ(camera->who, gPlayer) << "the opening's camera script follows the ship";
   EXPECT_EQ(phaseFrom[P::kTurn], turning) << "the rise of 50 at 0.04 a frame";

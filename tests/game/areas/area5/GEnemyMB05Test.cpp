@@ -184,7 +184,7 @@ TEST(GEnemyMB05, TheRobotFliesInClimbsAndTurnsToFaceTheShip) {
   EXPECT_EQ(sparks, std::vector<int64_t>(4, faced)) << "the sparks as it comes to face the ship";
   EXPECT_EQ(root->Turn(), 1.0f);
   const area5_test::SetPieceLog::Event* camera = log.First("camera script 502");
-  ASSERT_NE(camera, nullptr) << log.Text();
+  ASSERT_NE(camera, nullptr) << "no camera script 502, the entrance's: " << log.Text();
   EXPECT_EQ(camera->frame, 1) << "the entrance's camera script";
   EXPECT_EQ(camera->who, root) << "the entrance's camera script follows the root";
   EXPECT_EQ(log.FramesOf("camera mode 1 framing 2"), std::vector<int64_t>{1})
@@ -378,7 +378,7 @@ TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
 
   const int64_t broken = 4, setUp = broken + 2, blast = setUp + kFinalBlastAt;
   const area5_test::SetPieceLog::Event* camera = log.First("camera script 503");
-  ASSERT_NE(camera, nullptr) << log.Text();
+  ASSERT_NE(camera, nullptr) << "no camera script 503, the end's: " << log.Text();
   EXPECT_EQ(camera->frame, setUp) << "the end's camera script, as the root's destruction begins";
   EXPECT_EQ(camera->who, root) << "the end's camera script follows the root";
   int64_t turningBack = 0;
@@ -464,7 +464,12 @@ TEST(GEnemyMB05, TheChestFiresItsVolleysFromItsAimAtTheShip) {
   EXPECT_TRUE(chest.SoundedWithEach(game, kSeEnemyBulletLarge)) << "the chest's volleys";
 }
 
-// The body's attacks in a second-phase cycle, by the frame of the cycle:
+// The root's course and the body's attacks in a second-phase cycle, by the
+// frame of the cycle. The root's velocities step toward a z and an x each
+// frame: z 6 and the ship's x from 1 to 499, z 4 and the middle at 0 and
+// from 500 to 659, z 7 (a step of 0.025, up to 0.125) and the middle from
+// 660 to 879, z 6 and the ship's x from 880 on; 0.001 a step and 0.025 at
+// most either way otherwise. The body:
 // missile pairs (kind 0 at 0.2) at 1.0 -+ 0.25 on 10, 40, 70, 310, 340, 370,
 // -+ 0.35 ten frames later and -+ 0.45 twenty, with sound 19; the rotating
 // spray on multiples of 3 from 222 to 279 and from 522 to 579, four bullets
@@ -474,7 +479,7 @@ TEST(GEnemyMB05, TheChestFiresItsVolleysFromItsAimAtTheShip) {
 // side charge's restart at 780 keeps it from fading); the side guns' homing
 // lasers at -0.25 and 0.25 (0.4) on 832 to 864 and 896 to 928 in steps of
 // 8, with sound 21.
-TEST(GEnemyMB05, TheBodysAttacksInASecondPhaseCycle) {
+TEST(GEnemyMB05, TheRootsCourseAndTheBodysAttacksInASecondPhaseCycle) {
   GameHarness game({.area = 5, .shipCannotBeHit = true});
   K* root = RobotInPhaseOne(game);
   for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
@@ -487,13 +492,35 @@ TEST(GEnemyMB05, TheBodysAttacksInASecondPhaseCycle) {
   volleys::Log<CEHomingLaser001> lasers;
   std::vector<int64_t> beamFrames;
   std::vector<std::string> beamsOtherwise;
+  auto* ship = dynamic_cast<CEnemyRender3D*>(gPlayer);
+  ASSERT_NE(ship, nullptr);
+  ship->modelBlock.x = 3.0f;  // aside, so that following it is not going back to the middle
+  std::vector<std::string> offCourse;
   // The body takes the root's count as the root has moved it on.
   while (root->Frame() < K::kPhaseTwoCycle - 1) {
+    // The root's course by the stretch of its cycle: toward a z and an x
+    // (the ship's, or the middle), its velocities a step at a time within
+    // their limits.
+    const int32_t at = root->Frame();
+    const plat::Vector3 from = root->GetPosition();
+    const float vx = root->velocityX, vz = root->velocityZ;
+    const bool followsShip = (at >= 1 && at <= 499) || at >= 880;
+    const float towardZ = at == 0 || (at >= 500 && at <= 659) ? 4.0f : at >= 660 && at <= 879 ? 7.0f : 6.0f;
+    const float zStep = at >= 660 && at <= 879 ? 0.025f : 0.001f;
+    const float zMost = at >= 660 && at <= 879 ? 0.125f : 0.025f;
+    const float towardX = followsShip ? ship->GetX() : 0.0f;
     const harness::Snapshot<CEneyMissile> missilesBefore;
     const harness::Snapshot<CENormalAttack> bulletsBefore;
     const harness::Snapshot<CEHomingLaser001> lasersBefore;
     const harness::Snapshot<CEneyBeam> beamsBefore;
     game.Step();
+    const float dueZ = std::clamp(vz + (from.z <= towardZ ? zStep : -zStep), -0.025f, zMost);
+    const float dueX = std::clamp(vx + (from.x <= towardX ? 0.001f : -0.001f), -0.025f, 0.025f);
+    if ((root->velocityZ != dueZ || root->velocityX != dueX) && offCourse.size() < 4) {
+      offCourse.push_back("frame " + std::to_string(at) + ": velocity x " + std::to_string(root->velocityX) + " z " +
+                          std::to_string(root->velocityZ) + ", the course says " + std::to_string(dueX) + " and " +
+                          std::to_string(dueZ));
+    }
     const int64_t f = body->Frame();
     missiles.Note(game, f, missilesBefore.New());
     spray.Note(game, f, bulletsBefore.New());
@@ -506,6 +533,7 @@ TEST(GEnemyMB05, TheBodysAttacksInASecondPhaseCycle) {
                                  std::to_string(b->brightness));
     }
   }
+  EXPECT_EQ(offCourse, std::vector<std::string>{}) << "the root's course through its second-phase cycle";
   std::vector<int64_t> missileFrames;
   std::vector<volleys::Written> missileTable;
   for (int64_t f : {10, 20, 30, 40, 50, 60, 70, 80, 90, 310, 320, 330, 340, 350, 360, 370, 380, 390}) {

@@ -221,11 +221,11 @@ TEST(GSBoss05, TheStartPlaysTheBossTrackAndTheRisePushesTheShipDown) {
   EXPECT_EQ(log.MusicText(), "1 slot 0 stop; 1 slot 1 play") << "the music through the rise";
 
   const SetPieceLog::Event* light = log.First("light " + std::to_string(kLightToViolet));
-  ASSERT_NE(light, nullptr) << log.Text();
+  ASSERT_NE(light, nullptr) << "no violet light (kind 6) on the group: " << log.Text();
   EXPECT_EQ(light->frame, kGroupFrom) << "the violet light, on the group's first frame";
   EXPECT_EQ(light->who, fight.Piece(K::kGroup)) << "the violet light hangs on the group";
   const SetPieceLog::Event* camera = log.First("camera script 504");
-  ASSERT_NE(camera, nullptr) << log.Text();
+  ASSERT_NE(camera, nullptr) << "no camera script 504, the boss's: " << log.Text();
   EXPECT_EQ(camera->who, fight.Piece(K::kHead)) << "the boss's camera script follows the head";
   EXPECT_EQ(log.FramesOf("caption " + std::to_string(CSystem2dDrawObject::kBossWarning)),
             std::vector<int64_t>{camera->frame + 120})
@@ -868,7 +868,7 @@ TEST(GSBoss05, BetweenThePhasesTheMachineFoldsAndLifts) {
   EXPECT_EQ(legSounds, std::vector<int64_t>{spent + 120 + fold}) << "sound 14 as the legs have folded";
   EXPECT_GT(leg->modelBlock.pitch, 1.570796f);
   const SetPieceLog::Event* ember = log.First("light " + std::to_string(kLightToEmber));
-  ASSERT_NE(ember, nullptr) << log.Text();
+  ASSERT_NE(ember, nullptr) << "no ember light (kind 7): " << log.Text();
   EXPECT_EQ(ember->frame, spent + 121) << "the ember light, on the group's 121st frame after the head";
   EXPECT_EQ(ember->who, group);
   EXPECT_EQ(groupStates, (std::map<int64_t, std::string>{
@@ -1032,7 +1032,7 @@ TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAStage) {
 
     const K* group = fight.Piece(K::kGroup);
     const SetPieceLog::Event* camera = log.First("camera script 505");
-    ASSERT_NE(camera, nullptr) << log.Text();
+    ASSERT_NE(camera, nullptr) << "no camera script 505, the end's: " << log.Text();
     EXPECT_EQ(camera->frame, beaten) << "the end's camera script";
     EXPECT_EQ(camera->who, group) << "the end's camera script follows the group";
     EXPECT_EQ(log.MusicOn(beaten + 1), std::vector<std::string>{"slot 1 stop"}) << log.MusicText();

@@ -113,11 +113,12 @@ class SetPieceLog {
       if (r.frame <= until) out << (out.tellp() > 0 ? "; " : "") << r.frame << " " << r.event;
     return out.tellp() > 0 ? out.str() : "no music call";
   }
-  // Every event but the explosions (too many to read), for a failure's message.
+  // Every event but the explosions and their flashes of light (too many to
+  // read), for a failure's message.
   std::string Text() const {
     std::ostringstream out;
     for (const Event& e : Events()) {
-      if (e.what.rfind("explosion ", 0) == 0) continue;
+      if (e.what.rfind("explosion ", 0) == 0 || e.what == "light " + std::to_string(kLightFlash)) continue;
       out << (out.tellp() > 0 ? "; " : "") << e.frame << " " << e.what;
     }
     return out.tellp() > 0 ? out.str() : "nothing seen";
