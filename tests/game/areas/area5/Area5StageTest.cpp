@@ -70,7 +70,8 @@ TEST(Area5Stage, TheOpeningRisesTurnsAndScrollsToTheMidBoss) {
   ASSERT_NE(light, nullptr) << "the stage's light";
   EXPECT_EQ(GetParent(light), FindObject<P>()) << "the stage's light hangs on the stage";
   area5_test::SetPieceLog log(area.game);
-  // The design's figures, stepped in single precision as the stage does.
+  // The stage's own figures (not the program's constants), stepped in
+  // single precision as the stage steps them.
   int64_t rise = 0, turn = 0;
   for (float y = -50.0f; y < 0.0f; y += 0.04f) ++rise;
   for (float yaw = 0.0f; !(yaw > 2.0f); yaw += 0.001f) ++turn;

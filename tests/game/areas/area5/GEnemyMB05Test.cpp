@@ -146,7 +146,8 @@ TEST(GEnemyMB05, TheRobotFliesInClimbsAndTurnsToFaceTheShip) {
   GameHarness game({.area = 5, .shipCannotBeHit = true});
   area5_test::SetPieceLog log(game);
   auto* root = new K(K::kRoot, nullptr);
-  // The design's course, stepped in single precision as the root moves:
+  // The robot's own course (not the program's constants), stepped in
+  // single precision as the root moves:
   // each frame's velocity from where it is, the test before the move.
   int64_t flyIn = 0, climb = 0, turning = 0;
   for (float z = -30.0f; !(z > 6.0f); z += std::clamp((6.0f - z) / 32.0f, 0.1f, 0.4f)) ++flyIn;

@@ -212,7 +212,7 @@ TEST(GSBoss05, TheStartPlaysTheBossTrackAndTheRisePushesTheShipDown) {
   constexpr int64_t kGroupFrom = 1;
   ASSERT_TRUE(fight.StepUntil([&] { return fight.GroupState() == K::kFirstPhase; }, 800));
   const int64_t riseOver = fight.game.Frame();
-  // The design's rise: the frames of 0.05 it takes to pass 0 from -30, after
+  // The rise by the boss's own figures: the frames of 0.05 it takes to pass 0 from -30, after
   // the group's set-up and before the frame that finds it past.
   int64_t climbing = 0;
   for (float y = -30.0f; !(y > 0.0f); y += 0.05f) ++climbing;
@@ -816,7 +816,8 @@ TEST(GSBoss05, BetweenThePhasesTheMachineFoldsAndLifts) {
   fight.Step();
   const int64_t spent = fight.game.Frame();
   ASSERT_EQ(fight.GroupState(), K::kFirstPhaseOver);
-  // The design's figures, stepped in single precision as the machine does.
+  // The machine's own figures (not the program's constants), stepped in
+  // single precision as the machine steps them.
   int64_t lift = 0;
   for (float y = 0.0f; y < 4.0f;) y += ++lift < 30 ? 0.0125f : 0.025f;
   int64_t fold = 0;
@@ -824,7 +825,7 @@ TEST(GSBoss05, BetweenThePhasesTheMachineFoldsAndLifts) {
   std::map<int64_t, std::string> groupStates, pipeModels;
   std::vector<int64_t> bursts, legSounds, coreOpen;
   std::vector<std::string> burstPlaces;
-  float burstTurn = 0.0f;  // half-turns round the main body, the design's quarter each time
+  float burstTurn = 0.0f;  // half-turns round the main body, a quarter on each time
   for (int64_t frame = spent + 1; frame <= spent + 400; ++frame) {
     const harness::Snapshot<CEnemyExplode> explosions;
     const int32_t groupBefore = fight.GroupState();
