@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,17 +20,25 @@
 #include "game/areas/area5/lastboss/GSLastBoss.h"
 #include "game/areas/area5/lastboss/GSLastBossparts.h"
 #include "game/areas/area5/stage/BGArea005.h"
+#include "game/camera/Camera.h"
+#include "game/camera/ScreenEffects.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/frontend/ContinueScreen.h"
 #include "game/objects/ShipFace.h"
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
+#include "game/scenery/EnemyLight.h"
 #include "game/scenes/Scenes.h"
+#include "game/screen/EnemyLifeGauge.h"
+#include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameGlobals.h"
 #include "tests/game/areas/area5/ShotFigures.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/MusicLog.h"
 #include "tests/harness/ObjectQueries.h"
 
 namespace area5_test {
@@ -61,7 +70,8 @@ constexpr int32_t kChoiceFrames = 60;  // from the body's removal to the control
 // with no stage, or on area 5's own, held pitched as the final boss finds
 // it.
 struct Fight {
-  explicit Fight(bool onStage = false) : game({.area = 5, .draw = harness::DrawMode::kDrop}) {
+  explicit Fight(bool onStage = false) : game({.area = 5, .draw = harness::DrawMode::kDrop}), music(game) {
+    ScreenEffects().zoomBlur = 1.0f;
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     if (onStage) {
       stage = new CBGArea005;
@@ -75,26 +85,73 @@ struct Fight {
     return harness::StepUntil(game, test, budget);
   }
   int32_t State() const { return body ? body->workInt[B::kState] : -1; }
+  ~Fight() { ScreenEffects().zoomBlur = 1.0f; }
 
   GameHarness game;
+  harness::MusicLog music;
   CBGArea005* stage = nullptr;
   ObjectRef<> controller;
   ObjectRef<GSLastBoss> body;
 };
+
+// The scripted cameras of `script` that follow `target`.
+size_t CamerasOf(int32_t script, const CEnemyGlobal* target) {
+  size_t cameras = 0;
+  for (const CEnemyCamera* c : harness::FindObjects<CEnemyCamera>())
+    if (c->mode == kCameraScript && c->script == script && c->target.Get() == target) ++cameras;
+  return cameras;
+}
+
+// The kinds of the lights that follow `o`.
+std::vector<int32_t> LightsOn(const CEnemyGlobal* o) {
+  std::vector<int32_t> kinds;
+  for (const CEnemyLight* l : harness::FindObjects<CEnemyLight>())
+    if (GetParent(l) == o) kinds.push_back(l->kind);
+  return kinds;
+}
+
+// The harness frames a sound slot played on, with their pans.
+std::vector<std::pair<int64_t, int32_t>> SoundsOf(const GameHarness& game, int32_t slot) {
+  std::vector<std::pair<int64_t, int32_t>> played;
+  for (const harness::SoundRecord& s : game.Sounds())
+    if (s.slot == slot) played.push_back({s.frame, s.pan});
+  return played;
+}
 
 // The entrance, frame by frame of the body's wait: the caption at 180, the
 // whirlpool at 1080, the front, the pivots (with their halves, hands and
 // banners) and the body's own model at 1140, the arm hub at 1200; then the
 // approach, which ends on the first frame the body is below z -4 with the
 // wings, and the roll upright to y 0. Until the body has settled nothing
-// of it can be hurt; then the front can.
+// of it can be hurt; then the front can. The controller's first frame
+// stops the area's track (slot 0) and the area boss's (slot 1) and plays
+// the final boss's (slot 2), and asks the play camera for framing 5; the
+// appearance glow runs camera script 506 on it; the settled body asks for
+// framing 0 and starts the glow pulse. No other track is touched.
 TEST(GSLastBoss, TheEntranceBringsItsPiecesAtTheirFramesAndSettlesBeforeAnythingCanBeHit) {
   Fight f;
   ASSERT_NE(f.body.Get(), nullptr);
   EXPECT_EQ(gMapScrollEnabled, 0);
   EXPECT_EQ(f.body->modelBlock.scale, kBodyScale);
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kAppearanceGlow), 1u);
+  EXPECT_EQ(f.music.On(f.game.Frame()), (std::vector<std::string>{"slot 0 stop", "slot 1 stop", "slot 2 play"}))
+      << "the tracks on the controller's first frame: " << f.music.Text();
+  EXPECT_EQ(gCameraSubMode, 5) << "the play camera's framing the controller asks for";
+  EXPECT_EQ(CamerasOf(506, harness::FindObject<GSLastBossparts>(P::kAppearanceGlow)), 1u)
+      << "camera script 506 on the appearance glow";
   const auto frame = [&] { return f.body->workInt[B::kFrame]; };
+  // The boss alert (sound 6, in the middle) with the final boss's caption.
+  ASSERT_TRUE(f.StepUntil([&] { return frame() == 179; }, 200));
+  EXPECT_TRUE(SoundsOf(f.game, 6).empty()) << "the alert came before frame 180";
+  EXPECT_EQ(harness::CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kBossWarning), 0u);
+  f.game.Step();
+  EXPECT_EQ(SoundsOf(f.game, 6), (std::vector<std::pair<int64_t, int32_t>>{{f.game.Frame(), 0}}))
+      << "the alert (frame, pan) at the body's frame 180";
+  const std::vector<CSystem2dDrawObject*> captions =
+      harness::FindObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kBossWarning);
+  ASSERT_EQ(captions.size(), 1u) << "the boss caption at frame 180";
+  EXPECT_EQ(captions[0]->workInt[2], 1) << "the caption's picture";
+  EXPECT_EQ(captions[0]->workInt[3], 0) << "the caption's side";
   ASSERT_TRUE(f.StepUntil([&] { return frame() == kWhirlpoolAt - 1; }, 2000));
   EXPECT_EQ(harness::CountObjects<GEnemyA05P01>(), 0u) << "the whirlpool came before frame " << kWhirlpoolAt;
   f.game.Step();
@@ -126,10 +183,15 @@ TEST(GSLastBoss, TheEntranceBringsItsPiecesAtTheirFramesAndSettlesBeforeAnything
       1000));
   EXPECT_LT(lastZ, kApproachEnd) << "the approach's end";
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kWing), 2u);
+  EXPECT_EQ(gRibbonPulseFlag, 0) << "the glow pulse before the body settled";
   ASSERT_TRUE(f.StepUntil([&] { return f.State() == B::kFrontFight; }, 200));
   EXPECT_EQ(f.body->GetY(), 0.0f);
   EXPECT_EQ(f.body->GetRoll(), 0.0f);
   EXPECT_EQ(f.body->hitFlags.shotHit, kHitBlocks);
+  EXPECT_EQ(gRibbonPulseFlag, 1) << "the glow pulse as the body settles";
+  EXPECT_EQ(gCameraMode, kCameraPlay) << "the camera as the body settles";
+  EXPECT_EQ(gCameraSubMode, 0) << "the play camera's framing as the body settles";
+  EXPECT_EQ(f.music.Records().size(), 3u) << "the tracks through the entrance: " << f.music.Text();
   f.game.Step();
   const GSLastBossparts* front = harness::FindObject<GSLastBossparts>(P::kFront);
   ASSERT_NE(front, nullptr);
@@ -139,19 +201,57 @@ TEST(GSLastBoss, TheEntranceBringsItsPiecesAtTheirFramesAndSettlesBeforeAnything
 }
 
 // Opens flat in front of the ship, grows for 60 frames, holds 300, closes
-// in 60 and goes with its layers; nothing of it can hit or be hit.
+// in 60 and goes with its layers; nothing of it can hit or be hit. The
+// two full-size layers turn against each other, 0.00314159 a frame each
+// (the upper one's yaw rising, the lower one's falling), translucent
+// (alpha 192 of 255); the inner one stays still at half the size, opaque.
 TEST(GSLastBoss, TheWhirlpoolOpensHoldsAndClosesIn420Frames) {
   GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
   auto* root = new GEnemyA05P01(GEnemyA05P01::kRoot, nullptr, 0.0f, -5.0f, 14.0f);
   const ObjectRef<> alive(root);
   game.Step();
   ASSERT_EQ(harness::CountObjects<GEnemyA05P01>(), 4u);
+  EXPECT_NEAR(root->GetPitch(), -1.570796f, 1e-6f) << "the whirlpool lies flat";
+  const GEnemyA05P01* inner = harness::FindObject<GEnemyA05P01>(GEnemyA05P01::kInner);
   const GEnemyA05P01* upper = harness::FindObject<GEnemyA05P01>(GEnemyA05P01::kUpper);
+  const GEnemyA05P01* lower = harness::FindObject<GEnemyA05P01>(GEnemyA05P01::kLower);
   for (const GEnemyA05P01* piece : harness::FindObjects<GEnemyA05P01>()) {
     EXPECT_EQ(piece->hitFlags.shotHit, kHitNone);
     EXPECT_EQ(piece->hitFlags.playerHarm, kHarmNone);
   }
-  game.Step(60);
+  // Each layer's turn a frame, frame by frame of the opening.
+  struct Layer {
+    const char* what;
+    const GEnemyA05P01* piece;
+    float turn;  // a frame
+  };
+  for (const Layer& l : {Layer{"the inner layer (1)", inner, 0.0f}, Layer{"the upper layer (2)", upper, 0.00314159f},
+                         Layer{"the lower layer (3)", lower, -0.00314159f}}) {
+    EXPECT_NEAR(l.piece->modelBlock.alpha, 192.0f / 255.0f, 1e-6f) << l.what << "'s alpha";
+    EXPECT_EQ(l.piece->modelBlock.red, 1.0f) << l.what << "'s colour";
+  }
+  EXPECT_EQ(inner->modelBlock.scale, 0.5f) << "the inner layer's size";
+  EXPECT_EQ(inner->modelBlock.blendMode, zet::kBlendOpaque) << "the inner layer's blend";
+  EXPECT_EQ(upper->modelBlock.scale, 1.0f) << "the upper layer's size";
+  EXPECT_EQ(upper->modelBlock.blendMode, zet::kBlendAlpha) << "the upper layer's blend";
+  // The first frame that turns a layer otherwise is named, with each
+  // layer's turn on it.
+  int wrongFrame = -1;
+  float wrong[3] = {};
+  for (int frame = 2; frame <= 61; ++frame) {
+    const float before[3] = {inner->GetYaw(), upper->GetYaw(), lower->GetYaw()};
+    game.Step();
+    const float turns[3] = {inner->GetYaw() - before[0], upper->GetYaw() - before[1], lower->GetYaw() - before[2]};
+    const bool right = std::fabs(turns[0]) <= 1e-7f && std::fabs(turns[1] - 0.00314159f) <= 1e-6f &&
+                       std::fabs(turns[2] + 0.00314159f) <= 1e-6f;
+    if (!right && wrongFrame < 0) {
+      wrongFrame = frame;
+      std::copy(turns, turns + 3, wrong);
+    }
+  }
+  EXPECT_EQ(wrongFrame, -1) << "a layer turned otherwise on frame " << wrongFrame << ": inner " << wrong[0]
+                            << ", upper " << wrong[1] << ", lower " << wrong[2]
+                            << " (0, +0.00314159 and -0.00314159 a frame)";
   EXPECT_NEAR(root->modelBlock.scale, 12.0f, 1e-4f);
   EXPECT_EQ(upper->GetPosition().z, 14.0f);
   EXPECT_EQ(upper->GetPosition().y, -5.0f);
@@ -218,6 +318,7 @@ TEST(GSLastBoss, TheDestroyedPartsMoveTheBattlesOnAndTheTurnAroundEndsFacingUpTh
   body->Move();
   ASSERT_EQ(body->workInt[B::kState], B::kTurnAround);
   EXPECT_EQ(body->GetRoll(), 6.283184f);
+  EXPECT_EQ(CamerasOf(507, body), 1u) << "camera script 507 on the body as the turn-around begins";
   int steps = 0;
   float deepest = 0.0f;
   while (body->workInt[B::kState] == B::kTurnAround && steps < 1000) {
@@ -243,20 +344,36 @@ TEST(GSLastBoss, TheDestroyedPartsMoveTheBattlesOnAndTheTurnAroundEndsFacingUpTh
 // The front broken, the body centres and opens its shoulders: the opening
 // value climbs from frame 60 and is whole 100 frames later; at frame 180
 // the body spends one frame exposing itself (its hit words, its harm) and
-// the first battle begins on the next, its cycle at 0.
+// the first battle begins on the next, its cycle at 0. The broken front
+// asks the play camera for framing 3; the shoulders, open, sound (slot 14)
+// and throw four sprays of sparks (effect 35) from 3 either side, two
+// each; the exposed body asks for camera mode 3, framing 0.
 TEST(GSLastBoss, TheFrontBrokenTheShouldersOpenFor180FramesAndTheFirstBattleBegins) {
   GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
   harness::ShipInPlay(0.0f, -6.0f, 100000);
   auto* body = new GSLastBoss(nullptr, B::kBody);
   body->workInt[B::kState] = B::kFrontBroken;
+  body->modelBlock.x = 1.0f;
   game.Step();
   ASSERT_EQ(body->workInt[B::kState], B::kOpen);
+  EXPECT_EQ(gCameraMode, kCameraPlay) << "the camera as the front breaks";
+  EXPECT_EQ(gCameraSubMode, 3) << "the play camera's framing as the front breaks";
   int64_t opened = -1, frames = 1;
+  struct Spray {
+    int64_t frame;
+    float side;  // of the body's x
+    plat::Vector3 velocity;
+  };
+  std::vector<Spray> sprays;
   ASSERT_TRUE(harness::StepUntilWith(
       [&] {
+        const float x = body->GetX();
+        const harness::Snapshot<CEnemyEffectCommon> effects;
         game.Step();
         ++frames;
         if (opened < 0 && body->workInt[B::kOpening] == 2) opened = frames;
+        for (const CEnemyEffectCommon* e : effects.New(harness::OfKind{35}))
+          sprays.push_back({frames, e->GetX() - x, {e->velocityX, e->velocityY, e->velocityZ}});
       },
       [&] { return body->workInt[B::kState] != B::kOpen; }, 1000));
   EXPECT_EQ(frames, 1 + kOpenFrames) << "its first frame as 5, then " << kOpenFrames << " opening";
@@ -264,8 +381,25 @@ TEST(GSLastBoss, TheFrontBrokenTheShouldersOpenFor180FramesAndTheFirstBattleBegi
   EXPECT_EQ(body->workFloat[B::kOpenValue], 1.0f);
   EXPECT_EQ(body->workInt[B::kState], B::kExposed);
   EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks) << "not yet";
+  EXPECT_EQ(SoundsOf(game, 14).size(), 1u) << "the shoulders' sound";
+  if (!SoundsOf(game, 14).empty()) {
+    EXPECT_EQ(SoundsOf(game, 14)[0].first, opened) << "the shoulders' sound, on the frame they are open";
+  }
+  ASSERT_EQ(sprays.size(), 4u) << "the shoulders' sprays";
+  const plat::Vector3 velocities[] = {
+      {-0.5f, 0.2f, -0.5f}, {-0.5f, -0.2f, -0.5f}, {0.2f, 0.2f, -0.5f}, {0.2f, -0.2f, -0.5f}};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE("spray " + std::to_string(i));
+    EXPECT_EQ(sprays[i].frame, opened) << "a spray off the frame the shoulders are open";
+    EXPECT_NEAR(sprays[i].side, i < 2 ? -3.0f : 3.0f, 0.75f) << "where the spray starts beside the body";
+    EXPECT_TRUE(harness::FiguresNear({sprays[i].velocity.x, sprays[i].velocity.y, sprays[i].velocity.z},
+                                     {velocities[i].x, velocities[i].y, velocities[i].z}))
+        << "the spray's velocity";
+  }
   game.Step();
   EXPECT_EQ(body->workInt[B::kState], B::kFirstBattle);
+  EXPECT_EQ(gCameraMode, 3) << "the camera mode as the body is exposed";
+  EXPECT_EQ(gCameraSubMode, 0) << "the camera's framing as the body is exposed";
   EXPECT_EQ(body->workInt[B::kFrame], 0);
   EXPECT_EQ(body->hitFlags.shotHit, kHitTakesDamage);
   EXPECT_EQ(body->hitFlags.blastHit, kHitTakesDamage);
@@ -324,7 +458,10 @@ TEST(GSLastBoss, BothHalvesDownTheBodyRecentresFor120FramesAndTheArmBattleBegins
 }
 
 // Left alone, the last battle gives up when its frame reaches 1791 for the
-// fifth time (8959 frames in): here from the start of its fifth cycle.
+// fifth time (8959 frames in): here from the start of its fifth cycle. Its
+// one frame of set-up makes the body a target with its gauge in row 1,
+// the second pair of wings (indices 0 and 1), and asks the play camera for
+// framing 3.
 TEST(GSLastBoss, TheFinalBattleGivesUpAtTheEndOfItsFifthCycle) {
   GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
   harness::ShipInPlay(0.0f, -6.0f, 100000);
@@ -336,6 +473,15 @@ TEST(GSLastBoss, TheFinalBattleGivesUpAtTheEndOfItsFifthCycle) {
   ASSERT_EQ(body->workInt[B::kState], B::kFinalBattle);
   EXPECT_EQ(body->hitFlags.shotHit, kHitTakesDamage);
   EXPECT_EQ(body->life, kBodyLife);
+  EXPECT_EQ(gCameraMode, kCameraPlay) << "the camera as the last battle begins";
+  EXPECT_EQ(gCameraSubMode, 3) << "the play camera's framing as the last battle begins";
+  std::vector<int32_t> rows, wings;
+  for (const CEnemyLifeGauge* g : harness::FindObjects<CEnemyLifeGauge>())
+    if (GetParent(g) == body) rows.push_back(g->row);
+  for (const GSLastBossparts* w : harness::FindObjects<GSLastBossparts>(P::kWing))
+    wings.push_back(w->workInt[P::kIndex]);
+  EXPECT_EQ(rows, std::vector<int32_t>{1}) << "the body's life gauge rows";
+  EXPECT_EQ(wings, (std::vector<int32_t>{0, 1})) << "the second pair of wings' indices";
   body->workInt[B::kCycles] = kGiveUpCycles - 1;
   game.Step(kFinalCycle - 2);
   EXPECT_EQ(body->kind, B::kBody) << "it gave up before its frame reached " << kFinalCycle - 1;
@@ -477,22 +623,38 @@ TEST(GSLastBoss, TheDestructionLasts842FramesAndTheControllerChoosesTheEndingOrT
     // Straight to the last battle, which the kill ends.
     f.body->workInt[B::kState] = B::kFinalBattle;
     f.body->life = 0;
+    f.music.Clear();
     f.game.Step();
     ASSERT_EQ(f.body->kind, B::kDestruction);
+    EXPECT_EQ(f.music.Text(), "no music call") << "the tracks on the kill's own frame";
     f.game.Step();
     EXPECT_EQ(gStagePhase, 11);
+    // Its first frame stops the final boss's track (slot 2) and runs camera
+    // script 508 on the body.
+    EXPECT_EQ(f.music.On(f.game.Frame()), std::vector<std::string>{"slot 2 stop"})
+        << "the tracks on the destruction's first frame: " << f.music.Text();
+    EXPECT_EQ(CamerasOf(508, f.body.Get()), 1u) << "camera script 508 on the body";
     f.game.Step(kFallFrames - 1);
     EXPECT_EQ(gGameState->statusDisplay, 1) << "the fall ended before its " << kFallFrames << " frames";
     f.game.Step();
     EXPECT_EQ(gGameState->statusDisplay, 0) << "the fall outlasted its " << kFallFrames << " frames";
     EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kFinaleGlow), 0u);
+    EXPECT_EQ(ScreenEffects().zoomBlur, 1.0f) << "the screen flashed before the body vanished";
+    EXPECT_TRUE(LightsOn(f.body.Get()).empty()) << "a light on the body before it vanished";
+    // The next frame flashes the screen to 3.0, dips the light (kind 52)
+    // on the body and leaves the finale glow, which runs camera script 509.
     f.game.Step();
     EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kFinaleGlow), 1u);
+    EXPECT_EQ(ScreenEffects().zoomBlur, 3.0f) << "the screen's flash as the body vanishes";
+    EXPECT_EQ(LightsOn(f.body.Get()), std::vector<int32_t>{52}) << "the lights on the body as it vanishes";
+    EXPECT_EQ(CamerasOf(509, harness::FindObject<GSLastBossparts>(P::kFinaleGlow)), 1u)
+        << "camera script 509 on the finale glow";
     f.game.Step(842 - kFallFrames - 3);
     ASSERT_NE(f.body.Live(), nullptr) << "the 841st frame";
     f.game.Step();
     EXPECT_EQ(f.body.Live(), nullptr) << "removed on the 842nd";
     EXPECT_EQ(gStagePhase, 11) << "raised once";
+    EXPECT_EQ(f.music.Records().size(), 1u) << "the tracks through the destruction: " << f.music.Text();
     if (!c.ship) KillObject(gPlayer);
     f.game.Step();
     EXPECT_EQ(harness::CountObjects<GSLastBossparts>(), 0u) << "the glows went with it";
