@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
 #include "tests/game/areas/area5/ShotFigures.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
@@ -250,18 +252,28 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       size_t stream = 0;
       std::vector<int64_t> streamFrames;
       SpeedsSeen streamSpeeds;
+      volleys::Log<CENormalAttack> streams;
       for (int64_t frame = 0; frame < 260; ++frame) {
         const harness::Snapshot<CENormalAttack> bullets;
         game.Step();
         const std::vector<CENormalAttack*> made = bullets.New(harness::OfKind{5});
         stream += made.size();
         streamSpeeds.AddAll(made);
+        streams.Note(game, frame, made);
         if (!made.empty()) streamFrames.push_back(frame);
       }
       EXPECT_EQ(stream, c.stream) << "the body halves' streams";
       EXPECT_EQ(harness::FrameGaps(streamFrames), std::set<int64_t>{c.streamEvery})
           << "frames between the body halves' streams";
       EXPECT_TRUE(SpeedsAre(streamSpeeds, c.streamSpeeds)) << "the body halves' streams";
+      // Both halves' streams turn together, 0.0625 a volley from heading 0.
+      std::vector<volleys::Written> turning;
+      for (size_t n = 0; n < streams.Volleys().size(); ++n) {
+        turning.push_back({});
+        for (int half = 0; half < 2; ++half)
+          for (float speed : c.streamSpeeds) turning.back().push_back({5, 0.0625f * n, speed});
+      }
+      EXPECT_TRUE(volleys::ShotsAre(streams, turning)) << "the body halves' streams' headings";
       KillAll();
       game.Step();
     }
@@ -356,6 +368,12 @@ TEST(GSLastBossparts, ATipFiresOnlyAtAShipBeyondTheDifficultysDistance) {
       SpeedsSeen speeds;
       speeds.AddAll(fired);
       EXPECT_TRUE(SpeedsAre(speeds, {0.175f})) << "the tip's laser";
+      // Along the tip's heading, from 4.5 out along it.
+      const float h = tip->workFloat[P::kHeading];
+      const plat::Vector3 from = tip->GetPosition();
+      EXPECT_NEAR(fired[0]->workFloat[kLaserHeading], h, 1e-6f) << "the tip's laser's heading";
+      EXPECT_NEAR(fired[0]->GetX(), from.x + 4.5f * SinF(h * kPi), 1e-4f) << "the tip's muzzle";
+      EXPECT_NEAR(fired[0]->GetZ(), from.z + 4.5f * CosF(h * kPi), 1e-4f) << "the tip's muzzle";
       // And next a period later.
       std::vector<int32_t> next;
       for (int32_t f = c.frame + 1; f <= c.frame + period(c.difficulty); ++f) {
@@ -423,9 +441,116 @@ TEST(GSLastBossparts, ASeekerSpinsInFrom20To28FramesByItsBearing) {
     EXPECT_EQ(frames, c.frames);
     EXPECT_EQ(seeker->hitFlags.shotHit, kHitTakesDamage);
     EXPECT_EQ(seeker->modelBlock.scale, 1.0f);
+    // Then it flies along its bearing, 0.02 faster a frame to 0.08, at
+    // 0.15 once past 0.1, for 600 frames.
+    std::vector<float> speeds;
+    int flight = 0;
+    while (!seeker->IsDead() && flight < 700) {
+      seeker->Move();
+      ++flight;
+      const float speed = std::hypot(seeker->velocityX, seeker->velocityZ);
+      if (flight <= 8) speeds.push_back(speed);
+      if (speed > 0.0f && flight <= 8) {
+        EXPECT_NEAR(std::atan2(seeker->velocityX, seeker->velocityZ), std::remainder(c.bearing * kPi, 2.0f * kPi),
+                    1e-4f)
+            << "the seeker's flight off its bearing at its flight's frame " << flight;
+      }
+    }
+    ASSERT_EQ(speeds.size(), 8u);
+    EXPECT_TRUE(harness::FiguresNear({speeds[0], speeds[1], speeds[2], speeds[3], speeds[5], speeds[6], speeds[7]},
+                                     {0.02f, 0.04f, 0.06f, 0.08f, 0.15f, 0.15f, 0.15f}, 1e-6f))
+        << "the seeker's speeds through its first frames of flight";
+    EXPECT_EQ(flight, 601) << "the seeker's flight, frames until it goes";
     KillObject(seeker);
     game.Step();
   }
+}
+
+// How the pieces that only turn move. The hub, in the first battle's
+// cycle: its spin rising 0.001 a frame for 128 frames of every 512,
+// falling for 256, rising for 128 (+0.128 at its height, -0.128 at its
+// depth), its roll turning by the spin each frame. The wings, grown:
+// breathing in a 256-frame pulse, the left one rolling -0.0025 a frame for
+// 128 frames then +0.0025, the right one the other way, both 0.001 smaller
+// a frame then larger. The pivots: turned a half-turn's half outward
+// while closed, a sixteenth open (the left one's yaw positive).
+TEST(GSLastBossparts, TheHubSpinsBothWaysTheWingsBreatheAgainstEachOtherAndThePivotsOpen) {
+  GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  auto* body = new GSLastBoss(nullptr, B::kBody);
+  body->workInt[B::kState] = B::kFirstBattle;
+  auto* hub = new GSLastBossparts(P::kArmHub, 0.0f, 0.0f, 0.0f, body);
+  auto* pivotLeft = new GSLastBossparts(P::kPivotLeft, 0.0f, 0.0f, 0.0f, body);
+  auto* pivotRight = new GSLastBossparts(P::kPivotRight, 0.0f, 0.0f, 0.0f, body);
+  GSLastBossparts* wings[2];
+  for (int32_t index : {0, 1}) {
+    wings[index] = new GSLastBossparts(P::kWing, 0.0f, 0.0f, 0.0f, body);
+    wings[index]->workInt[P::kIndex] = index;
+  }
+  game.Step();
+  hub->workInt[P::kState] = B::kFirstBattle;
+  double spin = 0.0;
+  int32_t wrongFrame = -1;
+  float wrongSpin = 0.0f, wrongRoll = 0.0f;
+  for (int32_t f = 0; f < 512; ++f) {
+    body->workInt[B::kFrame] = f;
+    const float roll = hub->GetRoll();
+    hub->Move();
+    spin += (f < 128 || f >= 384) ? 0.001 : -0.001;
+    const float turned = hub->GetRoll() - roll;
+    if (wrongFrame < 0 && (std::fabs(hub->workFloat[P::kSpin] - spin) > 1e-5 || std::fabs(turned - spin) > 1e-5)) {
+      wrongFrame = f;
+      wrongSpin = hub->workFloat[P::kSpin];
+      wrongRoll = turned;
+    }
+  }
+  EXPECT_EQ(wrongFrame, -1) << "the hub's spin on its frame " << wrongFrame << ": " << wrongSpin
+                            << " and its roll's turn " << wrongRoll
+                            << " (+0.001 a frame to 128, -0.001 to 384, + again)";
+  for (GSLastBossparts* w : wings) {
+    for (int i = 0; i < 40 && w->workInt[P::kState] != 2; ++i) w->Move();
+    ASSERT_EQ(w->workInt[P::kState], 2) << "the wing has not grown";
+  }
+  for (int32_t index : {0, 1}) {
+    SCOPED_TRACE("wing " + std::to_string(index));
+    GSLastBossparts* w = wings[index];
+    const float k = index == 0 ? 1.0f : -1.0f;
+    int32_t wrongFrame = -1;
+    float wrongRoll = 0.0f, wrongScale = 0.0f;
+    for (int32_t f = 0; f < 256; ++f) {
+      const float roll = w->GetRoll(), scale = w->modelBlock.scale;
+      w->Move();
+      const bool folding = f < 128;
+      const float turned = w->GetRoll() - roll, grown = w->modelBlock.scale - scale;
+      if (wrongFrame < 0 && (std::fabs(turned - (folding ? -0.0025f : 0.0025f) * k) > 1e-6f ||
+                             std::fabs(grown - (folding ? -0.001f : 0.001f)) > 1e-6f)) {
+        wrongFrame = f;
+        wrongRoll = turned;
+        wrongScale = grown;
+      }
+    }
+    EXPECT_EQ(wrongFrame, -1)
+        << "the wing's pulse on its frame " << wrongFrame << ": its roll turned " << wrongRoll << " and its size "
+        << wrongScale
+        << " (the left one's roll -0.0025 a frame for 128 frames, then +0.0025; the right one's the other way)";
+  }
+
+  struct Opening {
+    float value;
+    float leftYaw;
+  };
+  for (const Opening o : {Opening{0.0f, kPi * 0.5f}, Opening{1.0f, kPi * 0.0625f}, Opening{0.5f, kPi * 0.28125f}}) {
+    SCOPED_TRACE("opening " + std::to_string(o.value));
+    body->workInt[B::kState] = B::kOpen;
+    pivotLeft->workInt[P::kState] = pivotRight->workInt[P::kState] = B::kOpen;
+    body->workFloat[B::kOpenValue] = o.value;
+    pivotLeft->Move();
+    pivotRight->Move();
+    EXPECT_NEAR(pivotLeft->GetYaw(), o.leftYaw, 1e-5f) << "the left pivot's yaw";
+    EXPECT_NEAR(pivotRight->GetYaw(), -o.leftYaw, 1e-5f) << "the right pivot's yaw";
+  }
+  KillAll();
+  game.Step();
 }
 
 // The appearance glow goes out on the first step its body is at z 0 or
