@@ -8,6 +8,7 @@
 // homing shot turns in its first frame) and the aim stays put.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "game/combat/NormalLaser.h"
 #include "game/combat/SpAttack.h"
 #include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyExplode.h"
 #include "tests/game/areas/area5/MadeFigures.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
@@ -383,6 +385,158 @@ TEST(GSLastBossBattles, TheFinalBattleFiresItsShotsAlongTheirHeadingsAndAtTheirF
   }
   EXPECT_EQ(wrongSides, std::vector<int64_t>{}) << "the frames of the weaving streams not fired three from x + 1, "
                                                    "then three from x - 1";
+}
+
+// How the body moves, a step at a time by itself (its place stays where
+// it is put; what each step asks of its velocity and turns is read): in
+// the front's fight, with the ship to its right, a weave away from the
+// ship (x-velocity 0.0005 smaller a frame on 0 to 31 of every 64 frames,
+// larger on 32 to 63) while it backs off at 0.005 for 256 frames, then a
+// pull toward the ship's x at a 64th of the distance while it comes on at
+// 0.005 for 256, then still; in the first battle, a swing from 608 that
+// sets out at 0.05 toward the ship's side and turns back 0.0005 a frame
+// toward the centre; in the last battle, its dip of 3 (0.05 a frame from
+// 240 to 299) and its rise back (440 to 499), banking into its x-velocity
+// 0.01 a frame; in its fall, 0.001 a frame faster down the field, 0.001 a
+// frame toward x 0, its x-velocity damped to a 32nd, its roll quickening
+// 0.0001 a frame to 0.002.
+TEST(GSLastBossBattles, TheBodyDriftsSwingsDipsBanksAndFallsAsEachStateSays) {
+  {
+    SCOPED_TRACE("the front's fight");
+    Battle b(B::kFrontFight, 0, {0.0f, 0.0f, 6.0f});
+    double vx = 0.0;
+    int32_t wrongFrame = -1;
+    float wrong[2] = {};
+    for (int32_t f = 0; f < 1600; ++f) {
+      b.Step();
+      double vz = 0.0;
+      if (f < 256) {
+        vx += f % 64 < 32 ? -0.0005 : 0.0005;
+        vz = -0.005;
+      } else if (f < 512) {
+        vx = 3.0 / 64.0;
+        vz = 0.005;
+      } else {
+        vx = 0.0;
+      }
+      if (wrongFrame < 0 && (std::fabs(b.body->velocityX - vx) > 1e-5 || std::fabs(b.body->velocityZ - vz) > 1e-6)) {
+        wrongFrame = f;
+        wrong[0] = b.body->velocityX;
+        wrong[1] = b.body->velocityZ;
+      }
+    }
+    EXPECT_EQ(wrongFrame, -1) << "the drift's velocity (x, z) went otherwise on frame " << wrongFrame << ": ("
+                              << wrong[0] << ", " << wrong[1] << ")";
+    EXPECT_EQ(b.Frame(), 0) << "the drift's cycle of 1600 frames";
+  }
+  {
+    SCOPED_TRACE("the first battle's swing");
+    Battle b(B::kFirstBattle, 600, {1.0f, 0.0f, 4.0f});
+    std::vector<float> got, want;
+    for (int32_t f = 600; f < 1030; ++f) {
+      b.Step();
+      b.Clear();
+      if (f < 606 || (f > 611 && f < 1020)) continue;
+      got.push_back(b.body->velocityX);
+      want.push_back(f < 608 ? 0.0f : f < 1024 ? 0.05f - 0.0005f * static_cast<float>(f - 607) : -1.0f / 64.0f);
+    }
+    EXPECT_TRUE(harness::FiguresNear(got, want, 1e-5f))
+        << "the x-velocity on frames 606 to 611 and 1020 to 1029 of the first battle";
+  }
+  {
+    SCOPED_TRACE("the last battle");
+    Battle b(B::kFinalBattle, 0, {0.0f, 0.0f, 7.0f});
+    std::vector<float> heights, wantHeights;
+    int32_t wrongFrame = -1;
+    float wrongRoll = 0.0f;
+    for (int32_t f = 0; f < 800; ++f) {
+      const float roll = b.body->GetRoll();
+      b.Step();
+      b.Clear();
+      const float banked = b.body->GetRoll() - roll;
+      const float bank = b.body->velocityX > 0.0f ? 0.01f : -0.01f;  // within 0.785398 either way
+      if (wrongFrame < 0 && std::fabs(b.body->GetRoll()) < 0.78f && std::fabs(banked - bank) > 1e-6f) {
+        wrongFrame = f;
+        wrongRoll = banked;
+      }
+      if (f == 239 || f == 299 || f == 439 || f == 499) {
+        heights.push_back(b.body->GetY());
+        wantHeights.push_back(f == 299 || f == 439 ? -3.0f : 0.0f);
+      }
+    }
+    EXPECT_TRUE(harness::FiguresNear(heights, wantHeights, 1e-4f)) << "the body's height at 239, 299, 439 and 499";
+    EXPECT_EQ(wrongFrame, -1) << "the bank turned " << wrongRoll << " on frame " << wrongFrame
+                              << ", against its x-velocity's 0.01 a frame";
+  }
+  {
+    SCOPED_TRACE("the fall");
+    Battle b(B::kFalling, 0, {2.0f, 0.0f, 7.0f});
+    b.body->kind = B::kDestruction;
+    b.body->velocityX = 0.32f;
+    b.body->velocityZ = 0.1f;
+    std::vector<float> got, want;
+    std::vector<int32_t> bursts, wantBursts;  // frame and kind
+    size_t astray = 0;
+    for (int32_t f = 0; f < 30; ++f) {
+      const float x = b.body->GetX(), vz = b.body->velocityZ;
+      const harness::Snapshot<CEnemyExplode> before;
+      b.Step();
+      for (const CEnemyExplode* e : before.New()) {
+        bursts.insert(bursts.end(), {f, e->Kind()});
+        // Within 1.5 of the body, falling 0.4 faster than it, give or take a sixteenth.
+        const plat::Vector3 at = e->GetPosition();
+        if (std::fabs(at.x - x) > 1.5f || std::fabs(at.y) > 1.5f || std::fabs(at.z - 7.0f) > 1.5f ||
+            std::fabs(e->velocityZ - (vz - 0.001f - 0.4f)) > 0.0625f)
+          ++astray;
+      }
+      b.Clear();
+      if (f % 4 == 0) wantBursts.insert(wantBursts.end(), {f, 12, f, 2});
+      if (f < 3 || f >= 25) {
+        got.insert(got.end(), {b.body->GetX() - x, b.body->velocityX, b.body->velocityZ, b.body->rollVelocity});
+        want.insert(want.end(),
+                    {-0.001f, static_cast<float>(0.32 * std::pow(1.0 / 32.0, f + 1)),
+                     0.1f - 0.001f * static_cast<float>(f + 1), std::min(0.0001f * static_cast<float>(f + 1), 0.002f)});
+      }
+    }
+    EXPECT_TRUE(harness::FiguresNear(got, want, 1e-6f))
+        << "the fall's step in x, its x- and z-velocity and its roll's speed, on its frames 0 to 2 and 25 to 29";
+    EXPECT_EQ(bursts, wantBursts) << "the fall's explosions, frame and kind, in its first 30 frames";
+    EXPECT_EQ(astray, 0u) << "the fall's explosions away from the body or off its fall";
+  }
+  {
+    SCOPED_TRACE("the flash and the finale");
+    Battle b(B::kVanish, 0, {2.0f, 1.0f, 7.0f});
+    b.body->kind = B::kDestruction;
+    b.body->velocityZ = 0.1f;
+    const harness::Snapshot<CEnemyExplode> flash;
+    b.Step();
+    std::vector<Made> giant;
+    for (const CEnemyExplode* e : flash.New())
+      giant.push_back({0, e->Kind(), e->GetPosition(), {e->velocityX, e->velocityY, e->velocityZ}});
+    EXPECT_TRUE(MadeAre(giant, {{0, 16, {2.0f, 1.0f, 7.0f}, {}}}, 0.0f)) << "the giant blast as the body vanishes";
+    b.Clear();
+    ASSERT_EQ(b.body->workInt[B::kState], B::kFinale);
+    size_t made = 0, astray = 0;
+    std::vector<int32_t> odd;  // frames with explosions on an odd count
+    for (int32_t f = 1; f <= 600 && !b.body->IsDead(); ++f) {
+      const harness::Snapshot<CEnemyExplode> before;
+      b.Step();
+      for (const CEnemyExplode* e : before.New()) {
+        ++made;
+        if (f % 2 != 0 && (odd.empty() || odd.back() != f)) odd.push_back(f);
+        const plat::Vector3 at = e->GetPosition();
+        if (e->Kind() != 2 || at.x < -10.0f || at.x > 9.9f || at.y < -5.0f || at.y > 4.9f || at.z < -20.0f ||
+            at.z > -10.1f || std::fabs(e->velocityZ - 1.1f) > 0.0625f)
+          ++astray;
+      }
+      b.Clear();
+    }
+    EXPECT_EQ(made, 600u) << "the finale's explosions, two every other frame for 600 frames";
+    EXPECT_EQ(odd, std::vector<int32_t>{}) << "the finale's frames with explosions on an odd count";
+    EXPECT_EQ(astray, 0u) << "the finale's explosions of another kind, outside their field (x -10 to 9.9, y -5 to "
+                             "4.9, z -20 to -10.1) or not drifting up it at about 1 more than the body";
+    EXPECT_TRUE(b.body->IsDead()) << "the body, 600 frames into the finale";
+  }
 }
 
 }  // namespace

@@ -395,5 +395,65 @@ TEST(GSLastBossparts, ADroneBitChargesAndFiresAtTheShipFromEachOfItsFourStations
   }
 }
 
+// The arms' beams, each a beam head a frame (the tip's two): an end
+// segment's in the first battle's frames 512 to 1200, hurting (at level
+// 1) from 589 to 1141; a tip's in the arm battle's frames 600 to 1200,
+// hurting from 677 to 1141, along the tip's heading from 4.5 out.
+TEST(GSLastBossparts, TheArmsBeamsHurtOnlyOnTheirFramesAtFullLevel) {
+  GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
+  harness::ShipInPlay(kShip.x, kShip.z, 100000);
+  auto* body = new GSLastBoss(nullptr, B::kBody);
+  body->workInt[B::kState] = B::kFirstBattle;
+  new GSLastBossparts(P::kArmHub, 0.0f, 0.0f, 0.0f, body);
+  game.Step(6);
+  GSLastBossparts* end = harness::FindObject<GSLastBossparts>(P::kSegmentEndRight);
+  ASSERT_NE(end, nullptr);
+  auto* tip = static_cast<GSLastBossparts*>(GetParent(end));
+  ASSERT_EQ(tip->kind, P::kTipRight);
+  const Kept kept;
+  struct Piece {
+    const char* what;
+    GSLastBossparts* piece;
+    int32_t state, from, to;
+    size_t heads;  // a frame
+    std::vector<int32_t> beams, hurting, wrongCount;
+  };
+  Piece pieces[] = {{"the end segment's beam, first battle", end, B::kFirstBattle, 300, 1300, 1, {}, {}, {}},
+                    {"the tip's beams, arm battle", tip, B::kArmBattle, 300, 1300, 2, {}, {}, {}}};
+  for (Piece& p : pieces) {
+    SCOPED_TRACE(p.what);
+    body->workInt[B::kState] = p.state;
+    tip->workInt[P::kState] = end->workInt[P::kState] = p.state;
+    for (int32_t f = p.from; f < p.to; ++f) {
+      body->workInt[B::kFrame] = f;
+      const harness::Snapshot<CEneyBeam> beams;
+      p.piece->Move();
+      const std::vector<CEneyBeam*> heads = beams.New(harness::OfKind{kBeamHead});
+      if (!heads.empty()) p.beams.push_back(f);
+      if (!heads.empty() && heads.size() != p.heads) p.wrongCount.push_back(f);
+      if (!heads.empty() && heads[0]->brightness >= 1.0f) p.hurting.push_back(f);
+      if (p.piece == tip && f == 700) {
+        const float h = tip->workFloat[P::kHeading];
+        EXPECT_NEAR(heads[0]->GetX(), tip->GetX() + 4.5f * SinF(h * kPi), 1e-4f) << "the tip's beam's muzzle";
+        EXPECT_NEAR(heads[0]->GetZ(), tip->GetZ() + 4.5f * CosF(h * kPi), 1e-4f) << "the tip's beam's muzzle";
+      }
+      kept.ClearTheRest();
+    }
+  }
+  const auto span = [](int32_t from, int32_t to) {
+    std::vector<int32_t> frames;
+    for (int32_t f = from; f <= to; ++f) frames.push_back(f);
+    return frames;
+  };
+  EXPECT_EQ(pieces[0].beams, span(512, 1200)) << pieces[0].what << ": its frames";
+  EXPECT_EQ(pieces[0].hurting, span(589, 1141)) << pieces[0].what << ": the frames it hurts";
+  EXPECT_EQ(pieces[0].wrongCount, std::vector<int32_t>{}) << pieces[0].what << ": frames without one head";
+  EXPECT_EQ(pieces[1].beams, span(600, 1200)) << pieces[1].what << ": their frames";
+  EXPECT_EQ(pieces[1].hurting, span(677, 1141)) << pieces[1].what << ": the frames they hurt";
+  EXPECT_EQ(pieces[1].wrongCount, std::vector<int32_t>{}) << pieces[1].what << ": frames without two heads";
+  KillAll();
+  game.Step();
+}
+
 }  // namespace
 }  // namespace area5_test
