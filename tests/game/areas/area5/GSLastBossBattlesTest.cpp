@@ -474,11 +474,11 @@ TEST(GSLastBossBattles, TheBodyDriftsSwingsDipsBanksAndFallsAsEachStateSays) {
     b.body->kind = B::kDestruction;
     b.body->velocityX = 0.32f;
     b.body->velocityZ = 0.1f;
-    std::vector<float> got, want;
+    std::vector<float> steps, vx, vz, spin, wantSteps, wantVx, wantVz, wantSpin;
     std::vector<int32_t> bursts, wantBursts;  // frame and kind
     size_t astray = 0;
     for (int32_t f = 0; f < 30; ++f) {
-      const float x = b.body->GetX(), vz = b.body->velocityZ;
+      const float x = b.body->GetX(), z0 = b.body->velocityZ;
       const harness::Snapshot<CEnemyExplode> before;
       b.Step();
       for (const CEnemyExplode* e : before.New()) {
@@ -486,20 +486,24 @@ TEST(GSLastBossBattles, TheBodyDriftsSwingsDipsBanksAndFallsAsEachStateSays) {
         // Within 1.5 of the body, falling 0.4 faster than it, give or take a sixteenth.
         const plat::Vector3 at = e->GetPosition();
         if (std::fabs(at.x - x) > 1.5f || std::fabs(at.y) > 1.5f || std::fabs(at.z - 7.0f) > 1.5f ||
-            std::fabs(e->velocityZ - (vz - 0.001f - 0.4f)) > 0.0625f)
+            std::fabs(e->velocityZ - (z0 - 0.001f - 0.4f)) > 0.0625f)
           ++astray;
       }
       b.Clear();
       if (f % 4 == 0) wantBursts.insert(wantBursts.end(), {f, 12, f, 2});
-      if (f < 3 || f >= 25) {
-        got.insert(got.end(), {b.body->GetX() - x, b.body->velocityX, b.body->velocityZ, b.body->rollVelocity});
-        want.insert(want.end(),
-                    {-0.001f, static_cast<float>(0.32 * std::pow(1.0 / 32.0, f + 1)),
-                     0.1f - 0.001f * static_cast<float>(f + 1), std::min(0.0001f * static_cast<float>(f + 1), 0.002f)});
-      }
+      steps.push_back(b.body->GetX() - x);
+      vx.push_back(b.body->velocityX);
+      vz.push_back(b.body->velocityZ);
+      spin.push_back(b.body->rollVelocity);
+      wantSteps.push_back(-0.001f);
+      wantVx.push_back(static_cast<float>(0.32 * std::pow(1.0 / 32.0, f + 1)));
+      wantVz.push_back(0.1f - 0.001f * static_cast<float>(f + 1));
+      wantSpin.push_back(std::min(0.0001f * static_cast<float>(f + 1), 0.002f));
     }
-    EXPECT_TRUE(harness::FiguresNear(got, want, 1e-6f))
-        << "the fall's step in x, its x- and z-velocity and its roll's speed, on its frames 0 to 2 and 25 to 29";
+    EXPECT_TRUE(harness::FiguresNear(steps, wantSteps, 1e-6f)) << "the fall's steps in x, its first 30 frames";
+    EXPECT_TRUE(harness::FiguresNear(vx, wantVx, 1e-6f)) << "the fall's x-velocity, its first 30 frames";
+    EXPECT_TRUE(harness::FiguresNear(vz, wantVz, 1e-6f)) << "the fall's z-velocity, its first 30 frames";
+    EXPECT_TRUE(harness::FiguresNear(spin, wantSpin, 1e-6f)) << "the fall's roll speed, its first 30 frames";
     EXPECT_EQ(bursts, wantBursts) << "the fall's explosions, frame and kind, in its first 30 frames";
     EXPECT_EQ(astray, 0u) << "the fall's explosions away from the body or off its fall";
   }

@@ -319,18 +319,40 @@ TEST(GSLastBoss, TheDestroyedPartsMoveTheBattlesOnAndTheTurnAroundEndsFacingUpTh
   ASSERT_EQ(body->workInt[B::kState], B::kTurnAround);
   EXPECT_EQ(body->GetRoll(), 6.283184f);
   EXPECT_EQ(CamerasOf(507, body), 1u) << "camera script 507 on the body as the turn-around begins";
-  int steps = 0;
-  float deepest = 0.0f;
+  // Still for 180 steps; then a 200-step dive to its deepest, halfway
+  // through its turn (yaw pi/2) and its roll (pi), and 200 steps up.
+  int steps = 0, deepestAt = -1;
+  float deepest = 0.0f, yawThere = 0.0f, rollThere = 0.0f;
   while (body->workInt[B::kState] == B::kTurnAround && steps < 1000) {
     body->Move();
     ++steps;
-    deepest = std::min(deepest, body->GetY());
+    if (body->GetY() < deepest) {
+      deepest = body->GetY();
+      deepestAt = steps;
+      yawThere = body->GetYaw();
+      rollThere = body->GetRoll();
+    }
     if (steps == kTurnWait) {
       EXPECT_EQ(body->GetY(), -2.0f) << "still for " << kTurnWait << " frames";
     }
+    if (steps == kTurnWait + 1) {
+      EXPECT_NE(body->GetY(), -2.0f) << "still after " << kTurnWait << " frames";
+    }
   }
-  EXPECT_NEAR(steps, kTurnWait + 400, 2) << "the turn-around's length";
+  // The dive's parameter climbs 0.005 a step to 1 and falls back to 0 in
+  // single precision: 200 steps each way on paper, a step more each as
+  // the sums land a hair short.
+  int down = 0, up = 0;
+  float dive = 0.0f;
+  while (dive < 1.0f) dive += 0.005f, ++down;
+  dive = 1.0f;
+  while (dive > 0.0f) dive -= 0.005f, ++up;
+  EXPECT_EQ(steps, kTurnWait + down + up)
+      << "the turn-around's length (" << down << " and " << up << " steps of the dive)";
   EXPECT_NEAR(deepest, -5.0f, 1e-3f);
+  EXPECT_NEAR(deepestAt, kTurnWait + down, 1) << "the step of the dive's deepest point";
+  EXPECT_NEAR(yawThere, kPi / 2.0f, 0.01f) << "the yaw at the dive's deepest point, halfway round";
+  EXPECT_NEAR(rollThere, kPi, 0.02f) << "the roll at the dive's deepest point, halfway round";
   EXPECT_EQ(body->workInt[B::kState], B::kFinalStart);
   EXPECT_EQ(body->GetY(), 0.0f);
   EXPECT_EQ(body->GetZ(), 7.0f);
