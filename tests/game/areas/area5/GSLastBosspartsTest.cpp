@@ -17,6 +17,7 @@
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/objects/ShipFace.h"
 #include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
@@ -316,13 +317,30 @@ TEST(GSLastBossparts, ADestroyedRootBreaksItsWholeArmIntoThreeWrecksInOneFrame) 
     EXPECT_EQ(w->modelBlock.scale, 4.375f);
     EXPECT_EQ(GetParent(w), nullptr);
   }
+  // A wreck falls back up the field, 0.25 at first and 0.005 slower a
+  // frame, and bursts (kind 13) 130 frames on.
+  GSLastBossparts* wreck = harness::FindObject<GSLastBossparts>(P::kSegmentEndRight + P::kWreckOffset);
+  const ObjectRef<> wreckAlive(wreck);
+  std::vector<float> fall;
+  fall.push_back(wreck->velocityZ);
   game.Step();
+  fall.push_back(wreck->velocityZ);
   EXPECT_NE(alive.Live(), nullptr);
   game.Step();
+  fall.push_back(wreck->velocityZ);
   EXPECT_EQ(alive.Live(), nullptr);
   game.Step(4);
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kTipRight), 3u);
   EXPECT_EQ(body->workInt[B::kDestroyed], 1) << "counted once";
+  EXPECT_TRUE(harness::FiguresNear(fall, {0.25f, 0.245f, 0.24f}, 1e-6f)) << "a wreck's z-velocity, its first frames";
+  game.Step(130 - 7);
+  ASSERT_NE(wreckAlive.Live(), nullptr) << "the wreck burst before its 130 frames";
+  const harness::Snapshot<CEnemyExplode> burst;
+  game.Step();
+  EXPECT_EQ(wreckAlive.Live(), nullptr) << "the wreck outlived its 130 frames";
+  std::vector<int32_t> kinds;
+  for (const CEnemyExplode* e : burst.New()) kinds.push_back(e->Kind());
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), 13), kinds.end()) << "the wreck's burst, of kind 13";
   KillAll();
   game.Step();
 }
@@ -535,6 +553,20 @@ TEST(GSLastBossparts, TheHubSpinsBothWaysTheWingsBreatheAgainstEachOtherAndThePi
         << " (the left one's roll -0.0025 a frame for 128 frames, then +0.0025; the right one's the other way)";
   }
 
+  // The banners tilt open with their own extension, the upper ones up.
+  game.Step();
+  for (const float w : {1.0f, 0.5f}) {
+    for (GSLastBossparts* banner : harness::FindObjects<GSLastBossparts>()) {
+      if (banner->kind < P::kBannerUpperLeft || banner->kind > P::kBannerLowerRight) continue;
+      const bool upper = banner->kind == P::kBannerUpperLeft || banner->kind == P::kBannerUpperRight;
+      banner->workInt[P::kState] = 3;
+      banner->workFloat[P::kOpenValue] = w;
+      banner->Move();
+      EXPECT_NEAR(banner->GetPitch(), (upper ? 0.0625f : -0.0625f) * kPi * w, 1e-6f)
+          << "banner " << banner->kind << "'s tilt at its extension " << w;
+    }
+  }
+
   struct Opening {
     float value;
     float leftYaw;
@@ -553,9 +585,10 @@ TEST(GSLastBossparts, TheHubSpinsBothWaysTheWingsBreatheAgainstEachOtherAndThePi
   game.Step();
 }
 
-// The appearance glow goes out on the first step its body is at z 0 or
-// below and lingers 600 frames; the finale glow starts one white fade, at
-// its frame 180.
+// The appearance glow sinks 0.01 a frame to 5 below the play plane, goes
+// out on the first step its body is at z 0 or below and lingers 600
+// frames; the finale glow glides to (0, 0, 4) in 120 frames and starts
+// one white fade, at its frame 180.
 TEST(GSLastBossparts, TheGlowsGoOutWithTheBodysApproachAndFadeToWhiteAtFrame180) {
   GameHarness game({.area = 5, .draw = harness::DrawMode::kDrop});
   auto* body = new GSLastBoss(nullptr, B::kBody);
@@ -565,6 +598,11 @@ TEST(GSLastBossparts, TheGlowsGoOutWithTheBodysApproachAndFadeToWhiteAtFrame180)
   glow->Move();
   glow->Move();
   EXPECT_EQ(ModelSlot(glow), kModelA5BossCore);
+  EXPECT_EQ(glow->velocityY, -0.01f) << "the appearance glow's sinking";
+  glow->modelBlock.y = -5.01f;
+  glow->Move();
+  EXPECT_EQ(glow->GetY(), -5.0f) << "the appearance glow's floor";
+  EXPECT_EQ(glow->velocityY, 0.0f) << "the appearance glow's sinking at its floor";
   body->modelBlock.z = 0.0f;
   glow->Move();
   EXPECT_EQ(ModelSlot(glow), kModelPlaceholder);
@@ -575,7 +613,15 @@ TEST(GSLastBossparts, TheGlowsGoOutWithTheBodysApproachAndFadeToWhiteAtFrame180)
 
   auto* finale = new GSLastBossparts(P::kFinaleGlow, 3.0f, 0.0f, 10.0f, body);
   finale->Move();  // sets out
-  for (int f = 0; f < 180; ++f) finale->Move();
+  EXPECT_TRUE(harness::FiguresNear({finale->velocityX, finale->velocityY, finale->velocityZ},
+                                   {-3.0f / 120.0f, 0.0f, -6.0f / 120.0f}))
+      << "the finale glow's glide to (0, 0, 4) in 120 frames";
+  int32_t stopped = -1;
+  for (int f = 0; f < 180; ++f) {
+    finale->Move();
+    if (stopped < 0 && finale->velocityZ == 0.0f) stopped = f;
+  }
+  EXPECT_EQ(stopped, 120) << "the frame the finale glow's glide stops";
   EXPECT_EQ(harness::CountObjects<CFadeMask>(CFadeMask::kToWhiteHeld), 0u);
   finale->Move();
   EXPECT_EQ(harness::CountObjects<CFadeMask>(CFadeMask::kToWhiteHeld), 1u);
