@@ -24,6 +24,7 @@
 #include "game/camera/ScreenEffects.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/frontend/ContinueScreen.h"
 #include "game/objects/ShipFace.h"
@@ -36,7 +37,9 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area5/ShotFigures.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/MusicLog.h"
 #include "tests/harness/ObjectQueries.h"
@@ -546,7 +549,7 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
       {2, 23 * 10, {0.175f, 0.2375f}, withDrones, 80 * 6, 4, 0.05f, {0.2975f, 0.3075f, 0.3175f}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* body = new GSLastBoss(nullptr, B::kBody);
@@ -561,12 +564,21 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
     std::vector<int64_t> weaveFrames;
     std::vector<int32_t> fanFrames, pairFrames;  // the body's count
     Missiles missiles;
+    // The sounds go with the shots: each volley of the weaving streams with
+    // slot 39, each missile launch with 19, each laser with 20.
+    volleys::Log<CENormalAttack> weaveLog;
+    volleys::Log<CEneyMissile> missileLog;
+    volleys::Log<CENormalLaser001> laserLog;
     const auto count = [&](int32_t until) {
       while (body->workInt[B::kFrame] < until) {
         const int32_t f = body->workInt[B::kFrame];
         const harness::Snapshot<CENormalAttack> bullets;
         const harness::Snapshot<CEneyMissile> launched;
+        const harness::Snapshot<CENormalLaser001> lasers;
         game.Step();
+        weaveLog.Note(game, f, bullets.New(harness::OfKind{1}));
+        missileLog.Note(game, f, launched.New());
+        laserLog.Note(game, f, lasers.New());
         const std::vector<CENormalAttack*> fan = bullets.New(harness::OfKind{12});
         if (!fan.empty()) fanFrames.push_back(f);
         fans += fan.size();
@@ -607,6 +619,9 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
     EXPECT_FLOAT_EQ(firstWeave, c.weaveStep) << "the weave's step";
     EXPECT_TRUE(SpeedsAre(firstWeaveSpeeds, {0.1f, 0.11f, 0.12f})) << "the weaving streams' first volley";
     EXPECT_TRUE(SpeedsAre(lastWeaveSpeeds, c.lastWeaveSpeeds)) << "the weaving streams' last volley";
+    EXPECT_TRUE(weaveLog.SoundedWithEach(game, 39)) << "the weaving streams' sound";
+    EXPECT_TRUE(missileLog.SoundedWithEach(game, 19)) << "the missiles' sound";
+    EXPECT_TRUE(laserLog.SoundedWithEach(game, 20)) << "the lasers' sound";
     for (GSLastBossparts* p : harness::FindObjects<GSLastBossparts>()) KillObject(p);
     KillObject(body);
     game.Step();

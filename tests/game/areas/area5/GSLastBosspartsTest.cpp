@@ -24,6 +24,7 @@
 #include "tests/game/areas/area5/ShotFigures.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
@@ -173,7 +174,7 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       {2, 19 * 8, 12, 4 * 2 * 3 * 12, 0.8f, 10 * 3, {0.15f, 0.25f, 0.35f}, 2 * 80 * 3, 3, {0.25f, 0.3125f, 0.375f}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     {
       GameHarness game({.difficulty = c.difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
       harness::ShipInPlay(0.0f, -6.0f, 100000);
@@ -362,7 +363,7 @@ TEST(GSLastBossparts, ATipFiresOnlyAtAShipBeyondTheDifficultysDistance) {
       {2, 10.5f, 60, false}, {0, 12.5f, 68, false}, {0, 13.5f, 68, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + ", distance " + std::to_string(c.distance));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty) + ", distance " + std::to_string(c.distance));
     GameHarness game({.difficulty = c.difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
     CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -6.0f, 100000);
     auto* body = new GSLastBoss(nullptr, B::kBody);
