@@ -3,7 +3,10 @@
 // destroyed-parts counts, the turn-around's end, the last battle's time
 // limit), its destruction's length and single stage phase, and the
 // stage's choice, at the controller's word, between the ending and the
-// game-over caption.
+// game-over caption; and what its start and end do around it: the tracks
+// (a MusicLog), the play camera's framings and the camera scripts, the
+// alert, the screen's flash and the light. What its battles fire is read
+// in GSLastBossBattlesTest.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>

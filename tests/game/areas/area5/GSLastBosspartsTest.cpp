@@ -1,7 +1,10 @@
 // The final boss's fighting pieces: the rules that end their fights (the
 // front's break and the body's move on, the halves' relayed and direct
-// damage, an arm's destruction running down its chain), the tips' laser
-// distance, the drone bits' stations, the seekers' spin and the glows.
+// damage, an arm's destruction running down its chain, the wrecks' fall),
+// the tips' laser distance and heading, the drone bits' stations, the
+// seekers' spin and flight, how the pieces that only turn move (the hub,
+// the wings, the pivots, the banners) and the glows. What the fighting
+// pieces fire is read in GSLastBosspartsFireTest.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
