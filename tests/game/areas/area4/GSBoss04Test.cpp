@@ -11,8 +11,10 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/Render3DObject.h"
 #include "game/areas/area4/Area4Models.h"
 #include "game/areas/area4/boss/GSBoss04.h"
@@ -21,13 +23,19 @@
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/SpAttack.h"
+#include "game/objects/ShipFace.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
+#include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area4/FiredShots.h"
+#include "tests/game/areas/area4/SceneEvents.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -57,10 +65,16 @@ constexpr int32_t kHatchAfter = 120;
 constexpr int32_t kTailSegments = 8;
 
 // Area 4's stage with its scroll master stopped over the shaft, the boss's
-// controller made by it, and an idle ship that nothing can hit.
+// controller made by it, and an idle ship that nothing can hit. What each
+// frame does to the scene (the music, lights, cameras, flash) and to the
+// body's words is noted by the body's frame counter as the body read it
+// that frame (kBeforeTheBody on the controller's first).
 struct Fight {
+  static constexpr int64_t kBeforeTheBody = -1;
+
   explicit Fight(int32_t difficulty = 1)
-      : game({.difficulty = difficulty, .area = 4, .playScene = &MakeArea4Stage, .draw = harness::DrawMode::kDrop}) {
+      : game({.difficulty = difficulty, .area = 4, .playScene = &MakeArea4Stage, .draw = harness::DrawMode::kDrop}),
+        scene(game) {
     game.Step();
     harness::ShipInPlay(0.0f, -6.0f, 0);
     stage = FindObject<CBGArea004>();
@@ -69,6 +83,11 @@ struct Fight {
     stage->ScrollZ() = 0.0f;
     master->workInt[M::kSubPhase] = M::kStopped;
     master->workFloat[M::kZ] = M::kStopZ;
+    scene.NameBy([](const CEnemyGlobal* o) -> std::string {
+      const auto* boss = dynamic_cast<const B*>(o);
+      if (boss == nullptr) return "";
+      return boss->kind == B::kController ? "the controller" : "the body";
+    });
     controller = MakeGSBoss04(stage);
     Step();
     body = FindObject<B>(B::kBody);
@@ -79,7 +98,17 @@ struct Fight {
       if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
       const int32_t controllerState = controller ? controller->State() : -1;
       const int32_t sub = master ? master->SubPhase() : -1;
-      game.Step();
+      const int64_t mark = body ? body->Frame() : kBeforeTheBody;
+      const int32_t wordsBefore[3] = {body ? body->armPhase : 0, body ? body->frontPhase : 0,
+                                      body ? body->rearPhase : 0};
+      scene.StepWith([&] { game.Step(); }, mark);
+      if (body) {
+        const int32_t wordsAfter[3] = {body->armPhase, body->frontPhase, body->rearPhase};
+        const char* names[3] = {"armPhase ", "frontPhase ", "rearPhase "};
+        for (int w = 0; w < 3; ++w) {
+          if (wordsAfter[w] != wordsBefore[w]) words.emplace_back(mark, names[w] + std::to_string(wordsAfter[w]));
+        }
+      }
       if (controller && controller->State() != controllerState) controllerStates.push_back(controller->State());
       if (master && master->SubPhase() != sub) masterSteps.push_back(game.Frame());
       const size_t hatchCount = FindObjects<P>(P::kHatch).size();
@@ -125,6 +154,10 @@ struct Fight {
   }
 
   harness::GameHarness game;
+  area4_test::SceneEvents scene;
+  // The body's words as they changed, by its frame counter as it read it
+  // (a word a part sets shows on the frame the part set it).
+  area4_test::Marks words;
   CBGArea004* stage = nullptr;
   ObjectRef<M> master;
   ObjectRef<B> controller;
@@ -319,11 +352,37 @@ TEST(GSBoss04, TheBodyMakesItsMachineOnItsFirstFrame) {
   EXPECT_EQ(gMapScrollEnabled, 0) << "the controller stops the map";
 }
 
+// The fight's first frame (the controller's, which makes the body and
+// runs its set-up): the area's track and the satellite's third track stop
+// and the boss track plays; the fog closes in to black, the glows light up
+// and hold; the body brings its light and the entrance's camera script,
+// the alert and the boss caption. Nothing else of the music changes until
+// the fight ends.
+TEST(GSBoss04, ItsStartSwitchesToTheBossTrackAndBringsItsFogLightCameraAndCaption) {
+  gRibbonPulseFlag = 1;
+  Fight f;
+  f.scene.Listen({kSeAlert});
+  EXPECT_EQ(f.scene.At(Fight::kBeforeTheBody),
+            (std::vector<std::string>{"music slot 0 stop", "music slot 2 stop", "music slot 1 play", "fog 8",
+                                      "light 10 on the body", "camera script 406 on the body"}))
+      << "the fight's first frame; all it did: " << f.scene.Text();
+  EXPECT_EQ(f.game.SoundCount(kSeAlert), 1) << "the alert";
+  EXPECT_EQ(gRibbonPulseFlag, 0) << "the glows light up and hold";
+  EXPECT_EQ(harness::CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kBossWarning), 1u) << "the boss caption";
+  f.scene.Clear();
+  ASSERT_TRUE(f.ToState(B::kFinalPhase));
+  for (const auto& [mark, what] : f.scene.Marked()) {
+    EXPECT_NE(what.rfind("music", 0), 0u)
+        << "the music, body frame " << mark << " of state " << f.body->State() << ": " << what;
+  }
+}
+
 // Its entrance lasts exactly 225 frames whatever the ship does; the arms
 // unfold on its 50th.
 TEST(GSBoss04, TheEntranceLasts225FramesAndUnfoldsTheArmsOnItsFiftieth) {
   Fight f;  // the body's set-up ran in the controller's first frame
   ASSERT_TRUE(f.body);
+  SetPlayerSequenceHold(1);  // as the entrance's camera script holds the ship
   f.Step();
   ASSERT_EQ(f.body->State(), B::kEntrance);
   int32_t entranceFrames = 1, unfoldFrame = -1;
@@ -336,7 +395,222 @@ TEST(GSBoss04, TheEntranceLasts225FramesAndUnfoldsTheArmsOnItsFiftieth) {
   EXPECT_EQ(unfoldFrame, 50);
   EXPECT_EQ(f.body->State(), B::kArmPhase);
   EXPECT_EQ(f.body->armPhase, B::kArmsAttack);
+  // Its last frame hands the view back to the play framing 0 and lets the
+  // ship go.
+  EXPECT_EQ(f.scene.FrameOf("framing 0"), f.game.Frame()) << f.scene.Text();
   EXPECT_EQ(gCameraScriptRunning, 0);
+  EXPECT_EQ(GetPlayerSequenceHold(), 0) << "the ship is let go";
+}
+
+// Each phase's first cycle, frame by frame: the words the body (and the
+// parts that hand over) set, the camera scripts and the sounds that mark
+// its steps, by the body's frame counter as the body reads it; its parts,
+// moving after it in the frame, read it one on (PartsRead), and the arms
+// count their own attack cycle from the phase's 62nd frame.
+//   The arm phase: the right arm hands the arms their attack cycle on the
+// phase's 62nd frame; each arm charges its beam (sound 7) at its cycle's
+// 40, 140 and 240 (the left) or 60, 160 and 260 (the right) and fires it 69
+// frames later (sound 8: its beam timer, set to 100, counts down to 30 from
+// 99 in that frame); the rear slides out from 500 (out 16 frames
+// later, when its missiles begin, a pair every 10 frames while it is out),
+// in from 580, and is back 16 frames later.
+//   The front phase: the plates open at 40 and close at 160 (the top pair
+// fires its lasers while open, on the frames of 15 in the first half of
+// every 60 from 60), the words rest at 300; the links charge from 340 and
+// beam from 380; the arms fire their lasers at 800, 860 and 920.
+//   The transition: the arms draw in at 1, the camera script at 30, the
+// arms flip at 90, the tail grows at 150.
+//   The final phase: the cannons charge at 60 and fire at 120, a pair of
+// missiles every 16 frames from 128 to 256, the tail's segments fire their
+// lasers at 570 and 630 (four frames apart from the root), the dive sounds
+// at 500, the drones come at 815 (each fires at its own delay and at 160
+// of its firing state, 30 frames after it is made), the pincer fires at
+// 1220, 1280 and 1340; no word changes.
+TEST(GSBoss04, EachPhasesStepsFallOnTheirFrames) {
+  const auto partsRead = [](int64_t frame) { return frame - 1; };
+  constexpr int64_t kArmsCycleFrom = 62;
+  constexpr int64_t kDronesFire = 815 + 30;
+  const auto sounds = [](int32_t slot, std::initializer_list<int64_t> marks) {
+    area4_test::Marks m;
+    for (int64_t mark : marks) m.emplace_back(mark, "sound " + std::to_string(slot));
+    return m;
+  };
+  const auto joined = [](std::initializer_list<area4_test::Marks> parts) {
+    area4_test::Marks all;
+    for (const area4_test::Marks& p : parts) all.insert(all.end(), p.begin(), p.end());
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
+  };
+  const auto arms = [&](std::initializer_list<int64_t> counts) {
+    std::vector<int64_t> marks;
+    for (int64_t c : counts) marks.push_back(kArmsCycleFrom + c);
+    return marks;
+  };
+  const auto fromMarks = [&](int32_t slot, const std::vector<int64_t>& marks) {
+    area4_test::Marks m;
+    for (int64_t mark : marks) m.emplace_back(mark, "sound " + std::to_string(slot));
+    return m;
+  };
+  struct Case {
+    const char* what;
+    int32_t state;
+    int32_t frames;
+    area4_test::Marks words;
+    area4_test::Marks scene;
+  };
+  const Case cases[] = {
+      {"the arm phase",
+       B::kArmPhase,
+       kArmCycleFrames,
+       {{61, "armPhase 4"}, {500, "rearPhase 1"}, {580, "rearPhase 2"}, {595, "rearPhase 0"}},
+       joined({fromMarks(kSeCannon1, arms({40, 60, 140, 160, 240, 260})),
+               fromMarks(kSeCannon2, arms({109, 129, 209, 229, 309, 329})),
+               sounds(kSeMissile, {515, 525, 535, 545, 555, 565, 575})})},
+      {"the front phase",
+       B::kFrontPhase,
+       kFrontCycleFrames,
+       {{40, "frontPhase 1"}, {160, "frontPhase 2"}, {300, "frontPhase 0"}},
+       joined({sounds(kSeEnemyLaser2, {partsRead(60), partsRead(75), partsRead(90), partsRead(120), partsRead(135),
+                                       partsRead(150), partsRead(800), partsRead(860), partsRead(920)}),
+               sounds(kSeCannon1, {partsRead(340)}), sounds(kSeCannon2, {partsRead(380)})})},
+      {"the transition",
+       B::kTransition,
+       220,
+       {{1, "armPhase 10"}, {90, "armPhase 11"}, {150, "rearPhase 12"}},
+       {{30, "camera script 408 on the body"}}},
+      {"the final phase",
+       B::kFinalPhase,
+       kFinalCycleFrames,
+       {},
+       joined({sounds(kSeCannon1, {60}), sounds(kSeCannon2, {120}),
+               sounds(kSeMissile, {128, 144, 160, 176, 192, 208, 224, 240, 256}), sounds(kSeBurner, {500}),
+               sounds(kSeEnemyLaser2,
+                      {partsRead(570), partsRead(574), partsRead(578), partsRead(582), partsRead(586), partsRead(590),
+                       partsRead(594), partsRead(598), partsRead(630), partsRead(634), partsRead(638), partsRead(642),
+                       partsRead(646), partsRead(650), partsRead(654), partsRead(658)}),
+               sounds(kSeEnemyLaser2,
+                      {kDronesFire + 25, kDronesFire + 40, kDronesFire + 55, kDronesFire + 70, kDronesFire + 85,
+                       kDronesFire + 100, kDronesFire + 115, kDronesFire + 130, kDronesFire + 145, kDronesFire + 160}),
+               sounds(kSeEnemyLaser2, {partsRead(1220), partsRead(1280), partsRead(1340)})})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fight f;
+    f.scene.Listen({kSeCannon1, kSeCannon2, kSeMissile, kSeEnemyLaser2, kSeBurner});
+    ASSERT_TRUE(f.ToState(c.state));
+    f.words.clear();
+    f.scene.Clear();
+    std::vector<int32_t> dronesAt;
+    for (int32_t i = 0; i < c.frames; ++i) {
+      const int32_t frame = f.body->Frame();
+      const harness::Snapshot<P> before;
+      f.Step();
+      const size_t drones = before.New(harness::OfKind{P::kDrone}).size();
+      if (drones > 0) dronesAt.insert(dronesAt.end(), drones, frame);
+    }
+    EXPECT_EQ(f.words, c.words) << "the body's words, by its frame";
+    // A camera script hands the view back to the play framing itself when
+    // it ends: that is the camera's, not the fight's.
+    area4_test::Marks scene;
+    for (const auto& m : f.scene.Marked()) {
+      if (m.second.rfind("framing", 0) != 0) scene.push_back(m);
+    }
+    EXPECT_EQ(scene, c.scene) << "by the body's frame";
+    EXPECT_EQ(dronesAt, c.state == B::kFinalPhase ? std::vector<int32_t>(9, 815) : std::vector<int32_t>{})
+        << "the drones, by the body's frame";
+    if (c.state == B::kTransition) {
+      EXPECT_EQ(f.body->State(), B::kFinalPhase) << "220 frames";
+    } else {
+      EXPECT_EQ(f.body->State(), c.state);
+      EXPECT_EQ(f.body->cycleCount, 1) << "one cycle";
+      EXPECT_EQ(f.body->Frame(), 1) << "the next cycle's first frame";
+    }
+  }
+}
+
+// What the parts fire on the way through each phase's first cycle, with
+// the figures each shot is made with, by the body's frame as the body
+// reads it (its parts read it one on).
+//   The arm phase: the rear, once out, fires a pair of homing missiles
+// every 10 frames, turned out from straight down the field by 0.25, 0.35
+// and 0.5 (the left one first) at 0.15, 0.175 and 0.2, and round again.
+//   The front phase: the top plates fire a pair of lasers straight down the
+// field at 0.15 on each of their frames; the arms fire theirs at 0.3,
+// 0.1 to the right of up the field from the left arm and as far to the
+// left from the right, at 800, 860 and 920.
+//   The final phase: each tail segment fires two lasers at 0.5 half a
+// half-turn either side of the body's roll (against it: the roll taken
+// back as half-turns) at 570 and 630, four frames apart from the root;
+// each drone one straight down the field at 0.23 at its delay and at 160;
+// the pincer one at 0.3 along the body's yaw (its radians taken as
+// half-turns) at 1220 and 1280, and three, 0.4 apart, at 1340.
+// A laser that chases the ship turns by at most 0.03 in its first move,
+// the frame it is seen in: its heading is read within that.
+TEST(GSBoss04, WhatThePartsFireOnTheWay) {
+  using volleys::Written;
+  const auto partsRead = [](int32_t frame) { return frame - 1; };
+  constexpr float kFirstTurn = 0.031f;
+  Fight f;
+
+  ASSERT_TRUE(f.ToState(B::kArmPhase));
+  volleys::Log<CEneyMissile> rear;
+  for (int32_t i = 0; i < kArmCycleFrames; ++i) rear.StepWith([&] { f.Step(); }, f.game, f.body->Frame());
+  const Written rounds[3] = {{{kMissileHoming, 1.25f, 0.15f}, {kMissileHoming, 0.75f, 0.15f}},
+                             {{kMissileHoming, 1.35f, 0.175f}, {kMissileHoming, 0.65f, 0.175f}},
+                             {{kMissileHoming, 1.5f, 0.2f}, {kMissileHoming, 0.5f, 0.2f}}};
+  EXPECT_EQ(rear.Frames(), (std::vector<int64_t>{515, 525, 535, 545, 555, 565, 575})) << "the rear's missiles";
+  EXPECT_TRUE(volleys::ShotsAre(rear, {rounds[0], rounds[1], rounds[2], rounds[0], rounds[1], rounds[2], rounds[0]}))
+      << "the rear's missiles";
+  EXPECT_TRUE(rear.SoundedWithEach(f.game, kSeMissile));
+
+  ASSERT_TRUE(f.ToState(B::kFrontPhase));
+  volleys::Log<CEHomingLaser001> front;
+  for (int32_t i = 0; i < kFrontCycleFrames; ++i) front.StepWith([&] { f.Step(); }, f.game, f.body->Frame());
+  const Written plates = {{kHomingSnap, 1.0f, 0.15f}, {kHomingSnap, 1.0f, 0.15f}};
+  const Written arms = {{kHomingChase, 0.1f, 0.3f}, {kHomingChase, -0.1f, 0.3f}};
+  EXPECT_EQ(front.Frames(),
+            (std::vector<int64_t>{partsRead(60), partsRead(75), partsRead(90), partsRead(120), partsRead(135),
+                                  partsRead(150), partsRead(800), partsRead(860), partsRead(920)}))
+      << "the front phase's lasers";
+  EXPECT_TRUE(volleys::ShotsAre(front, {plates, plates, plates, plates, plates, plates, arms, arms, arms}, kFirstTurn))
+      << "the front phase's lasers";
+
+  ASSERT_TRUE(f.ToState(B::kFinalPhase));
+  volleys::Log<CEHomingLaser001> final;
+  for (int32_t i = 0; i < kFinalCycleFrames; ++i) {
+    final.StepWith([&] { f.Step(); }, f.game, f.body->Frame());
+    const int32_t frame = f.body->Frame();  // as the parts read it
+    if (frame < 700) {
+      final.LastAlongLine(-f.body->GetRoll() / 3.141592f);
+    } else if (frame > 1200) {
+      final.LastAlongLine(f.body->GetYaw());
+    }
+  }
+  const Written bolts = {{kHomingBolt, -0.5f, 0.5f}, {kHomingBolt, 0.5f, 0.5f}};
+  const Written drone = {{kHomingSwerve, 1.0f, 0.23f}};
+  const Written pincer = {{kHomingChase, 0.0f, 0.3f}};
+  const Written pincerThree = {{kHomingChase, 0.0f, 0.3f}, {kHomingChase, 0.4f, 0.3f}, {kHomingChase, -0.4f, 0.3f}};
+  std::vector<int64_t> finalFrames;
+  std::vector<Written> finalShots;
+  for (int32_t at : {570, 630}) {
+    for (int32_t i = 0; i < kTailSegments; ++i) {
+      finalFrames.push_back(partsRead(at + 4 * i));
+      finalShots.push_back(bolts);
+    }
+  }
+  // The drones come at 815 and fire from 30 frames after, by their index
+  // 0, 8, 1, 7, 2, 6, 3, 5, 4 a quarter-second apart, then all nine.
+  for (int32_t after : {25, 40, 55, 70, 85, 100, 115, 130, 145}) {
+    finalFrames.push_back(815 + 30 + after);
+    finalShots.push_back(drone);
+  }
+  finalFrames.push_back(815 + 30 + 160);
+  finalShots.push_back(Written(9, drone[0]));
+  for (int32_t at : {1220, 1280, 1340}) finalFrames.push_back(partsRead(at));
+  finalShots.insert(finalShots.end(), {pincer, pincer, pincerThree});
+  EXPECT_EQ(final.Frames(), finalFrames) << "the final phase's lasers";
+  EXPECT_TRUE(volleys::ShotsAre(final, finalShots, kFirstTurn))
+      << "the final phase's lasers (the tail's from the line against the body's roll, the pincer's from its yaw)";
 }
 
 // The phases end when two of their parts are down or after five cycles;
@@ -439,8 +713,10 @@ TEST(GSBoss04, BothEndsMoveTheControllerAndTheMasterOnOnceAndOpenTheHatch) {
     f.Step();
     EXPECT_EQ(f.controller->State(), B::kEndBegins);
     f.Step();
-    EXPECT_EQ(f.controller->State(), B::kEnding) << "the boss music stops as the end plays";
+    EXPECT_EQ(f.controller->State(), B::kEnding);
     const int64_t endBegan = f.game.Frame();
+    EXPECT_EQ(f.scene.FrameOf("music slot 1 stop"), endBegan)
+        << "the boss track stops as the end begins to play: " << f.scene.Text();
     ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kGone); }));
     const int64_t ended = f.game.Frame();
     // From the burning's (or the climb's) frame 0 to the frame that ends it.
@@ -458,6 +734,133 @@ TEST(GSBoss04, BothEndsMoveTheControllerAndTheMasterOnOnceAndOpenTheHatch) {
     f.Step();
     EXPECT_FALSE(f.body) << "no controller: the body in state 12 goes";
   }
+}
+
+// What each end does round the fight, by frames from the fight's last
+// frame (the one that decided the end). Beaten: the destruction's camera
+// script follows the body and the ship is held from the next frame, when
+// the field's bullets are cleared; the boss track stops the frame after; 420
+// frames of burning later the body vanishes in a blast that sounds, dips
+// the light and flashes the screen to 3.0. Flown off: only the track stops.
+TEST(GSBoss04, EachEndsTrackCameraFlashAndLight) {
+  struct Case {
+    const char* what;
+    bool beaten;
+    area4_test::Marks scene;
+    uint8_t hold;
+  };
+  constexpr int64_t kBurnt = 2 + kBurnFrames;
+  const Case cases[] = {
+      {"beaten",
+       true,
+       {{1, "camera script 409 on the body"},
+        {1, "bullets cleared"},
+        {2, "music slot 1 stop"},
+        {kBurnt, "light 52 on the body"},
+        {kBurnt, "flash 3.00"},
+        {kBurnt, "sound 4"}},
+       1},
+      {"flown off", false, {{2, "music slot 1 stop"}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fight f;
+    ASSERT_TRUE(f.ToState(B::kFinalPhase));
+    f.scene.Listen({kSeExplode5});
+    SetPlayerSequenceHold(0);
+    if (c.beaten) {
+      f.body->life = 0;
+    } else {
+      f.body->cycleCount = kCyclesToTimeOut - 1;
+      f.body->workInt[B::kFrame] = kFinalCycleFrames;
+    }
+    f.Step();
+    ASSERT_EQ(f.body->kind, B::kEnd);
+    const int64_t last = f.game.Frame();
+    f.scene.Clear();
+    f.Step();
+    EXPECT_EQ(GetPlayerSequenceHold(), c.hold) << "the ship held for the end";
+    ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kGone); }));
+    f.Step(10);
+    area4_test::Marks seen;
+    for (const auto& [frame, what] : f.scene.Framed()) seen.emplace_back(frame - last, what);
+    EXPECT_EQ(seen, c.scene) << "what the end did, by frames from the fight's last";
+  }
+}
+
+// The arena's set pieces, frame by frame. The shaft's pivot tips the shaft
+// back 0.002 a frame until 0.392699 while the body fights in front of it,
+// and in the final phase's spin (the body's 1040 to 1399) rolls it 0.025 a
+// frame the negative way; the wall climbs 0.25 a frame from 60 below the
+// pivot, 14 back each time it passes 7, turning 0.002 a frame the positive
+// way, and fades 2 levels a frame once the body is gone (screened, its
+// colour the fade's share), until none is left. After the fight the hatch
+// climbs out of the shaft at 2.0 a frame, 0.035 slower each frame but never
+// below 0.3, turning 0.002 a frame the positive way from a quarter turn,
+// and goes once above 30.
+TEST(GSBoss04, TheArenaSetPiecesTurnAndClimbAtTheirRates) {
+  Fight f;
+  ObjectRef<P> pivot(f.Part(P::kShaftPivot));
+  ObjectRef<P> shaft(f.Part(P::kShaft));
+  ASSERT_TRUE(pivot && shaft);
+  // The first frame made them: the pivot level, the wall 0.25 up from -60.
+  EXPECT_EQ(pivot->modelBlock.pitch, 0.0f);
+  EXPECT_FLOAT_EQ(shaft->workFloat[P::kOffsetY], -60.0f + 0.25f);
+  float pitch = 0.0f, wallY = shaft->workFloat[P::kOffsetY], wallYaw = shaft->modelBlock.yaw;
+  for (int32_t frame = 2; frame <= 400; ++frame) {
+    f.Step();
+    pitch = std::min(pitch + 0.002f, 0.392699f);
+    wallY += 0.25f;
+    if (wallY > 7.0f) wallY -= 14.0f;
+    wallYaw += 0.002f;
+    ASSERT_NEAR(pivot->modelBlock.pitch, pitch, 1e-5f) << "the pivot's tilt on the fight's frame " << frame;
+    ASSERT_NEAR(shaft->workFloat[P::kOffsetY], wallY, 1e-4f) << "the wall's climb on the fight's frame " << frame;
+    ASSERT_NEAR(shaft->modelBlock.yaw, wallYaw, 1e-4f) << "the wall's turn on the fight's frame " << frame;
+  }
+  ASSERT_TRUE(f.ToState(B::kFinalPhase));
+  ASSERT_TRUE(f.StepUntil([&] { return f.body->Frame() == 1045; }));
+  for (int32_t frame = 1046; frame <= 1395; ++frame) {
+    const float roll = pivot->modelBlock.roll;
+    f.Step();
+    ASSERT_NEAR(pivot->modelBlock.roll - roll, -0.025f, 1e-5f) << "the pivot's roll, the body's frame " << frame;
+  }
+  f.body->life = 0;
+  ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kGone); }));
+  f.Step();  // the wall sees the body gone in the next frame
+  int32_t fade = shaft->workInt[P::kFade];
+  EXPECT_EQ(fade, 255 - 2) << "its first fading frame";
+  int32_t fadingFrames = 1;
+  // The hatch comes while the wall fades: each followed from its frame.
+  ObjectRef<P> hatch;
+  float climb = 2.0f, y = -60.0f, yaw = 1.570796f;
+  int32_t hatchFrames = 0;
+  bool hatchWasAbove = false;
+  for (int32_t frame = 0; frame < 1000 && (shaft || !hatchFrames || hatch); ++frame) {
+    if (shaft) {
+      EXPECT_EQ(shaft->modelBlock.blendMode, zet::kBlendScreen);
+      EXPECT_FLOAT_EQ(shaft->modelBlock.alpha, static_cast<float>(fade) / 255.0f);
+    }
+    hatchWasAbove = hatch && hatch->GetY() > 30.0f;
+    f.Step();
+    if (shaft) {
+      ++fadingFrames;
+      ASSERT_EQ(shaft->workInt[P::kFade], fade - 2) << "the wall's fade, its fading frame " << fadingFrames;
+      fade -= 2;
+    }
+    if (!hatch && hatchFrames == 0) hatch = f.Part(P::kHatch);
+    if (!hatch) {
+      EXPECT_TRUE(hatchFrames == 0 || hatchWasAbove) << "the hatch went at y " << y << ", not yet above 30";
+      continue;
+    }
+    if (++hatchFrames > 1) climb = std::max(climb - 0.035f, 0.3f);
+    y += climb;
+    yaw += 0.002f;
+    ASSERT_NEAR(hatch->GetY(), y, 1e-3f) << "the hatch's climb, its frame " << hatchFrames;
+    ASSERT_NEAR(hatch->modelBlock.yaw, yaw, 1e-4f) << "the hatch's turn, its frame " << hatchFrames;
+  }
+  EXPECT_EQ(fadingFrames, 127) << "the wall's fading frames: 255 levels two a frame, gone below 1";
+  EXPECT_GT(hatchFrames, 0) << "the hatch came";
+  EXPECT_FALSE(hatch) << "and went";
 }
 
 // The shaft's pivot levels out for either end, and the wall fades away once
@@ -579,7 +982,12 @@ TEST(GSBoss04, AnArmBreaksOnceOnlyWhileItTakesDamage) {
 // eight segments (a fan of five, at 0.2 on the aim, 0.4 at 0.2 and 0.6 at
 // 0.4 either side, when the frame mod 64, 48 or 32 is twice the segment's
 // index, 1100 to 1399: the segments fire two frames apart, and the first
-// fires again 64, 48 or 32 frames after it last did).
+// fires again 64, 48 or 32 frames after it last did). Each volley's
+// headings are read from the line it is aimed along: an arm's fans from
+// the ship's bearing seen from 2.7 beside the body, a ring from the ship's
+// bearing seen from the arm, a sweep's burst from its swinging line, the
+// links' bullets from their arm's pose, the tail's fans from the ship's
+// bearing seen from the segment.
 //
 // The arms and the tail swing past the lines beyond which a bullet is
 // dropped as it is made, so their volleys are counted by the sound each
@@ -637,31 +1045,41 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
   const auto kinds = [](auto... wanted) {
     return [=](const CENormalAttack& b) { return ((b.kind == wanted) || ...); };
   };
-  // A volley's headings from the heading of its bullet that `middle` picks.
-  const auto turns = [](const std::vector<CENormalAttack*>& volley, auto middle) {
-    for (const CENormalAttack* b : volley) {
-      if (middle(*b)) return area4_test::TurnsOf(volley, area4_test::HeadingOf(*b));
+  // A ring's 16 directions from the ship's bearing, an eighth of a half-turn
+  // apart: at 0.35 a sixteenth of a half-turn on, from normal on at 0.28 on
+  // the line, on hard at 0.21 with the first.
+  const auto ringOf = [](int32_t difficulty) {
+    std::vector<Shot> ring;
+    for (int32_t n = 0; n < 16; ++n) {
+      const float a = 0.125f * static_cast<float>(n);
+      ring.push_back({a + 0.0625f, 0.35f});
+      if (difficulty >= 1) ring.push_back({a, 0.28f});
+      if (difficulty == 2) ring.push_back({a + 0.0625f, 0.21f});
     }
-    return std::vector<Shot>{};
+    return ring;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     Fight f(c.difficulty);
+    const plat::Vector3 ship = GetPlayerShip()->GetPosition();
     // Frames whose step played sound 40, and the figures of the volleys of
-    // the kinds that flew in them.
+    // the kinds that flew in them, each read against the line it was aimed
+    // along (`figures` is told the volley and the frame's step, which
+    // `before` has looked at first).
     struct Heard {
       std::vector<int64_t> frames;
       Volleys flew;
     };
-    const auto volleys = [&](int64_t frames, auto which, auto figures) {
+    const auto volleys = [&](int64_t frames, auto which, auto before, auto figures) {
       Heard heard;
       for (int64_t i = 0; i < frames; ++i) {
-        const harness::Snapshot<CENormalAttack> before;
+        const harness::Snapshot<CENormalAttack> made;
         const int sounds = f.game.SoundCount(kSeEnemyBulletLarge);
+        before();
         f.Step();
         if (f.game.SoundCount(kSeEnemyBulletLarge) == sounds) continue;
         heard.frames.push_back(f.game.Frame());
-        if (const std::vector<CENormalAttack*> flew = before.New(which); !flew.empty()) {
+        if (const std::vector<CENormalAttack*> flew = made.New(which); !flew.empty()) {
           heard.flew.insert(figures(flew));
         }
       }
@@ -672,13 +1090,25 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
     ASSERT_TRUE(f.StepUntil([&] { return f.body->armPhase == B::kArmsAttacking; }, 500));
     // The arms' cycles from 750, past their windows (the last ends at 1260).
     for (int32_t arm : {P::kArmLeft, P::kArmRight}) f.Part(arm)->workInt[P::kSubCounter] = 750;
-    const Heard arms = volleys(515, kinds(5, 6), [&](const std::vector<CENormalAttack*>& fan) {
-      return turns(fan, [](const CENormalAttack& b) { return b.kind == 6; });
-    });
+    // Each arm aims its punch, and the fans out of its fist, from 2.7 beside
+    // the body (the left arm from its right) straight at the ship.
+    const auto armAim = [&](bool left) {
+      const plat::Vector3 b = f.body->GetPosition();
+      return zet::GetDirectionAngle({b.x + (left ? 2.7f : -2.7f), b.y, b.z}, ship);
+    };
+    const Heard arms = volleys(
+        515, kinds(5, 6), [] {},
+        [&](const std::vector<CENormalAttack*>& fan) {
+          const int32_t count = f.Part(P::kArmLeft)->workInt[P::kSubCounter];  // the arms count alike
+          const bool left =
+              (count > 760 && count < 780) || (count > 960 && count < 980) || (count > 1160 && count < 1180);
+          return area4_test::TurnsOf(fan, armAim(left));
+        });
     EXPECT_EQ(arms.frames.size(), c.armVolleys) << "the arms' fans: volleys";
     EXPECT_EQ(arms.flew, c.armFan.empty() ? Volleys{} : Volleys{c.armFan})
         << "the arms' fans: (heading from the aim, speed as fired)";
-    // Broken, the left arm's rings at 140, 220 and 300 of its cycle.
+    // Broken, the left arm's rings at 140, 220 and 300 of its cycle, round
+    // the ship's bearing from where the arm stood as the frame began.
     f.Part(P::kArmLeft)->life = 0;
     f.Step();
     f.Part(P::kArmLeft)->workInt[P::kSubCounter] = 130;
@@ -686,32 +1116,61 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
     std::vector<int32_t> ringsAt;  // the arm's cycle count after the frame's advance
     for (int64_t i = 0; i < 180; ++i) {
       const harness::Snapshot<CENormalAttack> before;
+      const float bearing = zet::GetDirectionAngle(f.Part(P::kArmLeft)->GetPosition(), ship);
       f.Step();
       const std::vector<CENormalAttack*> ring = before.New(kinds(2));
-      if (!ring.empty()) ringsAt.push_back(f.Part(P::kArmLeft)->workInt[P::kSubCounter]);
+      if (ring.empty()) continue;
+      const int32_t count = f.Part(P::kArmLeft)->workInt[P::kSubCounter];
+      ringsAt.push_back(count);
       for (const CENormalAttack* b : ring) ++rings[area4_test::SpeedOf(*b)];
+      EXPECT_TRUE(area4_test::FiredAs(ring, bearing, ringOf(c.difficulty)))
+          << "the broken left arm's ring at its count " << count << ": (turn from the ship's bearing, speed)";
     }
     EXPECT_EQ(ringsAt, (std::vector<int32_t>{140, 220, 300})) << "the broken left arm's rings: the counts they come on";
     EXPECT_EQ(rings, c.rings) << "the broken left arm's rings: bullets by speed as fired";
 
     // The front cycle's first 700 frames hold the sweep and the links' fire.
+    // A sweep's burst goes out along the line to a point 4 sin(phase) beside
+    // the ship (the phase taken as radians; 0 at 160, on by 0.08 a burst
+    // and back by 0.5 past 0.5): a pair at 0.25 - phase from that line out
+    // of the left gun, a pair at phase - 0.25 out of the right.
     ASSERT_TRUE(f.ToState(B::kFrontPhase));
     size_t sweep = 0, links = 0;
     std::vector<int64_t> sweepFrames, linkFrames;
     std::set<std::vector<float>> sweepSpeeds;
     std::set<float> linkSpeeds;
+    float phase = 0.0f;
     for (int64_t i = 0; i < 700; ++i) {
       const harness::Snapshot<CENormalAttack> before;
+      const plat::Vector3 body = f.body->GetPosition();
       f.Step();
       if (const std::vector<CENormalAttack*> burst = before.New(kinds(7)); !burst.empty()) {
         sweep += burst.size();
         sweepFrames.push_back(i);
         sweepSpeeds.insert(area4_test::SpeedsOf(burst));
+        const float line = zet::GetDirectionAngle(body, {ship.x + 4.0f * zet::SinF(phase), 0.0f, ship.z});
+        const float left = 0.25f - phase, right = phase - 0.25f;
+        EXPECT_TRUE(area4_test::FiredAs(burst, line, {{left, 0.35f}, {left, 0.25f}, {right, 0.35f}, {right, 0.25f}}))
+            << "the sweep's burst at its phase " << phase << ": (turn from the line, speed)";
+        phase += 0.08f;
+        if (phase > 0.5f) phase -= 0.5f;
       }
       if (const std::vector<CENormalAttack*> slow = before.New(kinds(11)); !slow.empty()) {
         links += slow.size();
         linkFrames.push_back(i);
         for (const CENormalAttack* b : slow) linkSpeeds.insert(area4_test::SpeedOf(*b));
+        // Each chain fires straight out of its arm's pose: the arms stand at
+        // 1.6 (left) and 0.4 until 470, then turn a thousandth a frame to
+        // 1.75 and 0.25, which they reach by 620.
+        const int32_t frame = f.body->Frame();
+        const float l = frame < 470 ? 1.6f : 1.75f, r = frame < 470 ? 0.4f : 0.25f;
+        if (frame < 470 || frame > 620) {
+          std::vector<Shot> chains;
+          for (int n = 0; n < 6; ++n)
+            chains.insert(chains.end(), {{l + 0.5f + 1.0f, 0.135f}, {r - 0.5f + 1.0f, 0.135f}});
+          EXPECT_TRUE(area4_test::FiredAs(slow, 0.0f, chains, 2e-3f))
+              << "the links' volley on the body's frame " << frame << ": (heading, speed)";
+        }
       }
     }
     EXPECT_EQ(sweep, c.sweep) << "the sweep: bullets";
@@ -743,15 +1202,27 @@ TEST(GSBoss04, WhatTheDifficultyChanges) {
     EXPECT_EQ(harness::FrameGaps(sideFrames), std::set<int64_t>{16}) << "the side cannon: frames between fans";
     EXPECT_EQ(sideFans, Volleys{c.sideFan}) << "the side cannon: a fan's (heading, speed as fired)";
     // The tail moves after the body: it sees the body's count already on.
+    // A segment aims its fan at the ship from where it stood as the frame
+    // began; segment i fires when the count's remainder is 2i.
     f.body->workInt[B::kFrame] = 1090;
     while (f.body->Frame() < 1099) f.Step();
-    const Heard tail = volleys(300, kinds(2), [&](const std::vector<CENormalAttack*>& fan) {
-      return turns(fan, [](const CENormalAttack& b) { return area4_test::SpeedOf(b) == 0.2f; });
-    });
+    std::map<int32_t, const P*> segments;
+    for (const P* segment : FindObjects<P>(P::kTailSegment)) segments[segment->workInt[P::kSide]] = segment;
+    ASSERT_EQ(segments.size(), static_cast<size_t>(kTailSegments));
+    std::map<int32_t, plat::Vector3> stood;
+    const Heard tail = volleys(
+        300, kinds(2),
+        [&] {
+          for (const auto& [i, segment] : segments) stood[i] = segment->GetPosition();
+        },
+        [&](const std::vector<CENormalAttack*>& fan) {
+          const int32_t i = (f.body->Frame() % static_cast<int32_t>(c.tailEvery)) / 2;
+          return area4_test::TurnsOf(fan, zet::GetDirectionAngle(stood[i], ship));
+        });
     EXPECT_EQ(tail.frames.size(), c.tailVolleys) << "the tail: fans";
     EXPECT_EQ(harness::FrameGaps(tail.frames), (std::set<int64_t>{2, c.tailEvery - 14}))
         << "the tail: frames between fans (segment to segment, the last to the first's next)";
-    EXPECT_EQ(tail.flew, tailFan) << "the tail: a fan's (heading from the aim, speed as fired)";
+    EXPECT_EQ(tail.flew, tailFan) << "the tail: a fan's (heading from the ship's bearing, speed as fired)";
   }
 }
 
