@@ -8,18 +8,24 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/DrawSink.h"
 #include "game/areas/area4/Area4Models.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
 #include "game/areas/area4/stage/BGArea004.h"
+#include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
+#include "game/objects/SoundEffects.h"
+#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area4/FiredShots.h"
+#include "tests/game/areas/area4/SceneEvents.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -196,6 +202,60 @@ TEST(GEnemyMB04, FiveCyclesEndTheFightWithoutAKillAndTheBodyFliesOff) {
   EXPECT_EQ(gGameState->score, score);
 }
 
+// The fight as it sounds and lights up, by harness frames: the alert on
+// the controller's first frame (which makes the body); the arms snap open
+// 70 frames after the body stops at z 8 (60 frames' wait, 10 of opening)
+// with the machine's sound and the body's swaying light, and fire their
+// beams 160 frames after it stopped (sound 8), harmful from their 17th
+// frame on (the width up from 0.5 by 0.03 a frame); destroyed, the wreck
+// clears the field's bullets and blows up on its first frame, its left
+// side at its 120th frame, its right at its 160th and itself at its 240th.
+// No music changes, no flash, no camera script.
+TEST(GEnemyMB04, ItsFightSoundsAndLightsUpOnItsFrames) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  area4_test::SceneEvents scene(game);
+  scene.Listen({kSeAlert, kSeCannon2, kSeMachine2, kSeExplode3, kSeExplode5});
+  scene.NameBy([](const CEnemyGlobal* o) -> std::string {
+    const auto* m = dynamic_cast<const K*>(o);
+    return m != nullptr && (m->kind == K::kBody || m->kind == K::kWreck) ? "the body" : "";
+  });
+  new K(K::kController, 0.0f, 0.0f, 0.0f, nullptr);
+  int64_t stopped = -1, harmful = -1;
+  const K* body = nullptr;
+  const auto step = [&] {
+    scene.StepWith([&] { game.Step(); });
+    if (body == nullptr) body = FindObject<K>(K::kBody);
+    if (stopped < 0 && body != nullptr && body->State() >= K::kOpen) stopped = game.Frame();
+    for (const CEneyBeam* b : FindObjects<CEneyBeam>(kBeamHead)) {
+      if (harmful < 0 && b->brightness == 1.0f && b->hitFlags.playerHarm != kHarmNone) harmful = game.Frame();
+    }
+  };
+  while (stopped < 0 && game.Frame() < 400) step();
+  ASSERT_GT(stopped, 0) << "the body never stopped";
+  EXPECT_EQ(body->GetZ(), 8.0f) << "it stops at z 8";
+  while (game.Frame() < stopped + 200) step();
+  EXPECT_EQ(harmful, stopped + 160 + 17) << "the arms' beams harm from their 17th frame";
+  ObjectRef<K> wreck(FindObject<K>(K::kBody));
+  ASSERT_TRUE(wreck);
+  wreck->life = 0;
+  step();
+  const int64_t killed = game.Frame();
+  EXPECT_EQ(wreck->kind, K::kWreck);
+  while (wreck && game.Frame() < killed + 300) step();
+  EXPECT_FALSE(wreck) << "the wreck blew up";
+  const area4_test::Marks want = {{1, "sound 6"},
+                                  {stopped + 70, "light 9 on the body"},
+                                  {stopped + 70, "sound 14"},
+                                  {stopped + 160, "sound 8"},
+                                  {killed + 1, "bullets cleared"},
+                                  {killed + 1, "sound 2"},
+                                  {killed + 1 + 120, "sound 2"},
+                                  {killed + 1 + 160, "sound 2"},
+                                  {killed + 1 + 240, "sound 4"}};
+  EXPECT_EQ(scene.Framed(), want) << "by harness frames; the body stopped on " << stopped << ", was destroyed on "
+                                  << killed;
+}
+
 TEST(GEnemyMB04, TheControllerReportsTwoFramesAfterTheBodysEndBegins) {
   GameHarness game({.area = 4, .playScene = &MakeArea4Stage});
   game.Step();
@@ -242,44 +302,67 @@ TEST(GEnemyMB04, TheWreckBlowsUpItsLeftSideAt120ItsRightAt160AndItselfAt240) {
   EXPECT_EQ(CountObjects<K>(K::kLeftSegmentOuter) + CountObjects<K>(K::kRightSegmentInner), 0u);
 }
 
+// The blade batteries' waves by difficulty, each three across the ship's x
+// from just ahead of the body: on a period's start one turning the
+// positive way 6 to the ship's right (0.5 ahead), one the negative way on
+// its line and one the positive way 6 to its left (both 1.5 ahead); half a
+// period on, the other way round (the outer two 0.5 ahead, the middle one
+// 1.5). Each turns 0.02 a frame its way.
 TEST(GEnemyMB04, BladeBatteriesComeInWavesOfThreeByDifficulty) {
   struct Case {
     int32_t difficulty;
     std::vector<int32_t> waves;  // frames of the cycle
   };
   const Case cases[] = {{0, {0, 384}}, {1, {0, 288, 576}}, {2, {0, 192, 384, 576}}};
+  // A battery as (its turn on its first frame, x from the ship, z from the body).
+  using Placed = std::tuple<float, float, float>;
+  const std::multiset<Placed> onStart = {{0.02f, 6.0f, 0.5f}, {-0.02f, 0.0f, 1.5f}, {0.02f, -6.0f, 1.5f}};
+  const std::multiset<Placed> onHalf = {{-0.02f, 6.0f, 0.5f}, {0.02f, 0.0f, 1.5f}, {-0.02f, -6.0f, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
-    AttackingBody(game, 0, 1);
+    harness::ShipInPlay(2.0f, -6.0f);
+    const K* body = AttackingBody(game, 0, 1);
     std::vector<int32_t> waves;
+    std::vector<std::multiset<Placed>> placed;
     for (int32_t f = 0; f < kBatteriesUntil + 10; ++f) {
+      const harness::Snapshot<K> before;
+      const float shipX = GetPlayerShip()->GetX();
       game.Step();
-      // A battery's first move turns it by 0.02.
-      size_t made = 0;
-      for (const K* m : FindObjects<K>()) {
-        const bool battery = m->kind == K::kBatteryTurningLeft || m->kind == K::kBatteryTurningRight;
-        if (battery && std::fabs(m->modelBlock.yaw) == 0.02f) ++made;
+      std::multiset<Placed> wave;
+      for (const K* m : before.New()) {
+        if (m->kind != K::kBatteryTurningLeft && m->kind != K::kBatteryTurningRight) continue;
+        const auto rounded = [](float v) { return std::round(v * 1000.0f) / 1000.0f; };
+        wave.insert({rounded(m->modelBlock.yaw), rounded(m->GetX() - shipX), rounded(m->GetZ() - body->GetZ())});
       }
-      if (made > 0) {
-        EXPECT_EQ(made, 3u) << f;
-        waves.push_back(f);
-      }
+      if (wave.empty()) continue;
+      waves.push_back(f);
+      placed.push_back(wave);
     }
     EXPECT_EQ(waves, c.waves) << "the blade batteries: the frames of the cycle each wave is launched";
+    for (size_t i = 0; i < placed.size() && i < waves.size(); ++i) {
+      const bool half = i % 2 == 1;  // the waves alternate from a period's start
+      EXPECT_EQ(placed[i], half ? onHalf : onStart)
+          << "the wave on the cycle's frame " << waves[i] << ": (turn, x from the ship, z from the body)";
+    }
   }
 }
 
 // An arm's bullet stream, past its frame 160 and the body's 256, a shot
 // every 8th frame: none on easy (the beams alone), one bullet a shot at
 // 0.175 on normal, on hard a second at 0.21. Both arms from frame 161 to
-// 240: ten shots each.
+// 400: thirty shots each, the stream swinging from straight down the field
+// toward the middle (the left arm's to the right of down, the right's to
+// its left) by 0.03125 a shot, back at the first past 0.45 (the 15th,
+// 0.46875) and out again at 0, which the 30th reaches.
 TEST(GEnemyMB04, AnArmsBulletStreamByDifficulty) {
   struct Case {
     int32_t difficulty;
     std::map<float, size_t> fired;  // bullets by speed as fired
   };
-  const Case cases[] = {{0, {}}, {1, {{0.175f, 20}}}, {2, {{0.175f, 20}, {0.21f, 20}}}};
+  const Case cases[] = {{0, {}}, {1, {{0.175f, 60}}}, {2, {{0.175f, 60}, {0.21f, 60}}}};
+  std::vector<float> swing;
+  for (int32_t k = 1; k <= 30; ++k) swing.push_back(0.03125f * static_cast<float>(k <= 15 ? k : 30 - k));
   for (const Case& c : cases) {
     SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .area = 4, .shipCannotBeHit = true});
@@ -293,16 +376,33 @@ TEST(GEnemyMB04, AnArmsBulletStreamByDifficulty) {
     }
     std::map<float, size_t> fired;
     std::vector<int64_t> shots;
-    for (int64_t f = 0; f < 80; ++f) {
+    std::vector<float> left, right;  // each shot's heading, the first bullet's
+    for (int64_t f = 0; f < 240; ++f) {
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
       const std::vector<CENormalAttack*> made = before.New(harness::OfKind{5});
       if (!made.empty()) shots.push_back(f);
-      for (const CENormalAttack* b : made) ++fired[area4_test::SpeedOf(*b)];
+      std::map<bool, std::set<float>> headings;
+      for (const CENormalAttack* b : made) {
+        ++fired[area4_test::SpeedOf(*b)];
+        headings[b->GetX() < body->GetX()].insert(area4_test::HeadingOf(*b));
+      }
+      for (const auto& [isLeft, h] : headings) {
+        EXPECT_EQ(h.size(), 1u) << "a shot's bullets fly one way";
+        (isLeft ? left : right).push_back(*h.begin());
+      }
     }
     EXPECT_EQ(fired, c.fired) << "the arms' streams: bullets by speed as fired";
     EXPECT_EQ(harness::FrameGaps(shots), c.fired.empty() ? std::set<int64_t>{} : std::set<int64_t>{8})
         << "the arms' streams: frames between shots";
+    if (c.fired.empty()) continue;
+    std::vector<float> wantLeft, wantRight;
+    for (float w : swing) {
+      wantLeft.push_back(1.0f - w);
+      wantRight.push_back(1.0f + w);
+    }
+    EXPECT_TRUE(harness::FiguresNear(left, wantLeft, 1e-5f)) << "the left arm's stream: each shot's heading";
+    EXPECT_TRUE(harness::FiguresNear(right, wantRight, 1e-5f)) << "the right arm's stream: each shot's heading";
   }
 }
 
@@ -313,7 +413,7 @@ TEST(GEnemyMB04, BladesCannotBeShotAndHarmThroughTheirRowOfBoxesAlongTheBlade) {
   const auto blades = FindObjects<K>(K::kBlade);
   ASSERT_EQ(blades.size(), 3u);
   for (const K* blade : blades) {
-    SCOPED_TRACE(blade->workInt[K::kBladeIndex]);
+    SCOPED_TRACE("blade " + std::to_string(blade->workInt[K::kBladeIndex]));
     EXPECT_EQ(blade->hitFlags.shotHit, kHitNone);
     EXPECT_EQ(blade->hitFlags.blastHit, kHitNone);
     EXPECT_FLOAT_EQ(blade->modelBlock.scale, 1.0f) << "grown in 20 frames";
