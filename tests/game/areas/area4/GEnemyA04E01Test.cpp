@@ -7,19 +7,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/sound/Music.h"
 #include "game/areas/area4/midboss/GEnemyMB04.h"
 #include "game/areas/area4/satellite/GEnemyA04E01.h"
 #include "game/areas/area4/stage/BGArea004.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyBeam.h"
 #include "game/effects/EnemyEffectCommonParent.h"
+#include "game/objects/ShipFace.h"
+#include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area4/SceneEvents.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/MusicLog.h"
 
 namespace gea04e01_test {
 namespace {
@@ -36,54 +41,81 @@ std::vector<E*> OfKind(int32_t kind) {
   return found;
 }
 
-// A music slot that notes its plays and stops with the frame.
-class NotingTrack : public zet::CzetMusic {
- public:
-  NotingTrack(const GameHarness& game, std::vector<std::string>& notes, std::string name)
-      : game_(game), notes_(notes), name_(std::move(name)) {}
-  void Play() override { notes_.push_back(name_ + " plays at " + std::to_string(game_.Frame())); }
-  void Stop() override { notes_.push_back(name_ + " stops at " + std::to_string(game_.Frame())); }
-  void SetVolume(double factor) override { volume = factor; }
-  double volume = 1.0;
-
- private:
-  const GameHarness& game_;
-  std::vector<std::string>& notes_;
-  std::string name_;
-};
-
 E* MakeSatellite() { return dynamic_cast<E*>(MakeGEnemyA04E01(E::kSatellite, 0)); }
 
 // The satellite halts the enemy map on its frame 31 and lets it go on its
 // frame 301.
 constexpr int64_t kMapHaltFrame = 31, kMapGoesOnFrame = 301;
 
+// The area's track fades by 0.05 a frame from the satellite's frame 2 (to
+// 0 on its frame 21, and held there) and stops on its frame 31, when the
+// satellite's own track starts; nothing else of the music changes.
 TEST(GEnemyA04E01, HaltsTheMapOnItsFrames31To300AndChangesTheMusicOnce) {
   GameHarness game({.area = 4, .shipCannotBeHit = true});
-  std::vector<std::string> music;
-  zet::ReleaseMusicSlots();
-  auto* area = new NotingTrack(game, music, "area track");
-  zet::gMusic[0] = area;
-  zet::gMusic[2] = new NotingTrack(game, music, "third track");
+  harness::MusicLog music(game);
   gMapScrollEnabled = 1;
   const ObjectRef<E> satellite(MakeSatellite());
   std::vector<int64_t> changes;
   uint8_t was = gMapScrollEnabled;
   for (int f = 1; f <= 600 && satellite.Live() != nullptr; ++f) {
     game.Step();
-    if (f == 21) {
-      EXPECT_EQ(area->volume, 0.0) << "faded out";
-    }
     if (gMapScrollEnabled != was) changes.push_back(f);
     was = gMapScrollEnabled;
   }
   EXPECT_EQ(changes, (std::vector<int64_t>{kMapHaltFrame, kMapGoesOnFrame}));
-  EXPECT_EQ(music, (std::vector<std::string>{"area track stops at 31", "third track plays at 31"}));
+  std::vector<harness::MusicRecord> want;
+  for (int64_t f = 2; f < 31; ++f) {
+    const double volume = std::max(0.0, 1.0 - 0.05 * static_cast<double>(f - 1));
+    char text[40];
+    std::snprintf(text, sizeof text, "slot 0 volume %.2f", volume);
+    want.push_back({f, text});
+  }
+  want.push_back({31, "slot 0 stop"});
+  want.push_back({31, "slot 2 play"});
+  std::vector<std::string> got, wanted;
+  for (const harness::MusicRecord& r : music.Records()) got.push_back(std::to_string(r.frame) + " " + r.event);
+  for (const harness::MusicRecord& r : want) wanted.push_back(std::to_string(r.frame) + " " + r.event);
+  EXPECT_EQ(got, wanted) << "the music, by the satellite's frames";
   EXPECT_EQ(satellite.Live(), nullptr) << "gone after its beam's fade";
   EXPECT_EQ(OfKind(E::kStrikeTimeline).size(), 1u);
   EXPECT_EQ(OfKind(E::kMirror).size() + OfKind(E::kStarDome).size() + OfKind(E::kEarth).size(), 0u)
       << "the backdrop goes with it";
-  zet::ReleaseMusicSlots();
+}
+
+// The event round the satellite, by its frames: the camera guide starts
+// its camera script and the alert on the first; the charge sounds on 122
+// and the beam fires on 241; the guide hands the view back to the play
+// framing 4 on 301 (and lets the ship go); the satellite turns it to 6 as
+// it drifts off on 341 and starts the strike timeline, whose strikes each
+// bring their framing (9, 11, 12, 14, then 2 for the homing one) 180 frames
+// apart and fire a frame later.
+TEST(GEnemyA04E01, TheEventsCameraFramingsAndSoundsFallOnTheSatellitesFrames) {
+  GameHarness game({.area = 4, .shipCannotBeHit = true});
+  area4_test::SceneEvents scene(game);
+  scene.Listen({kSeAlert, kSeCannon1, kSeCannon2});
+  scene.NameBy([](const CEnemyGlobal* o) -> std::string {
+    const auto* e = dynamic_cast<const E*>(o);
+    return e != nullptr && e->kind == E::kCameraGuide ? "the camera guide" : "";
+  });
+  MakeSatellite();
+  uint8_t heldAt300 = 0;
+  for (int f = 1; f <= 1300; ++f) {
+    if (f == 300) SetPlayerSequenceHold(1);
+    scene.StepWith([&] { game.Step(); });
+    if (f == 300) heldAt300 = GetPlayerSequenceHold();
+  }
+  EXPECT_EQ(heldAt300, 1);
+  EXPECT_EQ(GetPlayerSequenceHold(), 0) << "the guide lets the ship go as it ends";
+  area4_test::Marks want = {{1, "camera script 403 on the camera guide"}, {1, "sound 6"}};
+  for (const area4_test::Marks::value_type& m : scene.Framed()) {
+    if (m.second.rfind("music", 0) == 0) want.push_back(m);  // the music has a test of its own
+  }
+  const area4_test::Marks rest = {{122, "sound 7"},    {241, "sound 8"}, {301, "framing 4"},   {341, "framing 6"},
+                                  {521, "framing 9"},  {522, "sound 8"}, {701, "framing 11"},  {702, "sound 8"},
+                                  {881, "framing 12"}, {882, "sound 8"}, {1061, "framing 14"}, {1062, "sound 8"},
+                                  {1241, "framing 2"}, {1242, "sound 8"}};
+  want.insert(want.end(), rest.begin(), rest.end());
+  EXPECT_EQ(scene.Framed(), want) << "by the satellite's frames";
 }
 
 // The map goes on at frame 301 only when the satellite halted it and no
@@ -181,7 +213,7 @@ TEST(GEnemyA04E01, TheStrikeTimelineSendsFiveStrikesOnItsFrames) {
   };
   ASSERT_EQ(seen.size(), std::size(expected));
   for (size_t i = 0; i < seen.size(); ++i) {
-    SCOPED_TRACE(i);
+    SCOPED_TRACE("strike " + std::to_string(i + 1) + " of 5");
     EXPECT_EQ(seen[i].frame, expected[i].frame);
     EXPECT_EQ(seen[i].kind, expected[i].kind);
     EXPECT_EQ(seen[i].framing, expected[i].framing);
@@ -191,6 +223,41 @@ TEST(GEnemyA04E01, TheStrikeTimelineSendsFiveStrikesOnItsFrames) {
     EXPECT_EQ(seen[i].vz, expected[i].vz);
   }
   EXPECT_LE(strikes, 2u) << "a sweeping strike is gone before the next but one";
+}
+
+// A strike beams straight down at full brightness (its only harmful
+// beam) for its frames, a sweeping one 241 and the homing one 721, then
+// fades by 0.03 a frame: 33 dimmer heads, and it is gone in the frame its
+// brightness runs out.
+TEST(GEnemyA04E01, EachStrikeBeamsAtFullBrightnessForItsFramesThenFades) {
+  struct Case {
+    const char* what;
+    int32_t kind;
+    size_t fullFrames;
+  };
+  constexpr size_t kFadingHeads = 33;
+  for (const Case& c :
+       {Case{"a sweeping strike", E::kSweepingStrike, 241}, Case{"the homing strike", E::kHomingStrike, 721}}) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.area = 4, .shipCannotBeHit = true});
+    const ObjectRef<E> strike(new E(c.kind, -8.0f, 0.0f, 8.0f, 0.0f, 0.0f, 0.0f, nullptr));
+    std::vector<float> brightness;  // of each frame's head
+    for (int32_t f = 0; f < 1200 && strike.Live() != nullptr; ++f) {
+      const harness::Snapshot<CEneyBeam> before;
+      game.Step();
+      const std::vector<CEneyBeam*> heads = before.New(harness::OfKind{kBeamHeadHeavy});
+      ASSERT_LE(heads.size(), 1u) << "one head a frame";
+      if (!heads.empty()) brightness.push_back(heads[0]->brightness);
+    }
+    EXPECT_EQ(strike.Live(), nullptr) << "gone once faded";
+    const size_t full = static_cast<size_t>(
+        std::find_if(brightness.begin(), brightness.end(), [](float b) { return b != 1.0f; }) - brightness.begin());
+    EXPECT_EQ(full, c.fullFrames) << "the frames its beam is at full brightness";
+    ASSERT_EQ(brightness.size() - full, kFadingHeads) << "the fading heads after them";
+    for (size_t i = full; i < brightness.size(); ++i) {
+      EXPECT_NEAR(brightness[i], 1.0f - 0.03f * static_cast<float>(i - full + 1), 1e-4f) << "fading head " << i - full;
+    }
+  }
 }
 
 // The homing strike speeds up by 0.001 a frame, turning at most 0.0075,
