@@ -10,7 +10,10 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "engine/render/SceneLighting.h"
 #include "game/areas/area4/boss/GSBoss04.h"
 #include "game/areas/area4/stage/BG004BgObjMst.h"
 #include "game/areas/area4/stage/BG004BgObject.h"
@@ -19,8 +22,11 @@
 #include "game/frontend/ContinueScreen.h"
 #include "game/objects/SoundEffects.h"
 #include "game/save/SaveData.h"
+#include "game/scenery/BackGroundBbObject.h"
+#include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area4/SceneEvents.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area4_stage_test {
@@ -97,7 +103,7 @@ TEST(Area4ScrollMaster, WrapsByARowOverTheSeaTwoRowsElsewhereAndNeverIntoTheTunn
   };
   Stage s;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.subPhase * 100000 + static_cast<int>(-c.z));
+    SCOPED_TRACE("the master in its sub-phase " + std::to_string(c.subPhase) + " at z " + std::to_string(c.z));
     s.stage->ScrollZ() = -1.0f;
     s.SetMaster(c.subPhase, c.z);
     s.game.Step();
@@ -213,6 +219,83 @@ TEST(Area4ScrollMaster, TheBeatenBossEndsTheScriptAndTheMasterGoesWithItsTiles) 
   }
 }
 
+// The area's first frame sets its haze (from 70 to 120) at once, brings
+// the sky's billboard with the area's light and starts the opening camera
+// script on the ship, with the area's caption; the rise comes next.
+TEST(Area4Stage, ItsFirstFrameLaysTheHazeAndStartsTheOpeningCameraOnTheShip) {
+  GameHarness game({.area = 4, .playScene = &MakeArea4Stage, .draw = harness::DrawMode::kDrop});
+  area4_test::SceneEvents scene(game);
+  scene.Name(gPlayer, "the ship");
+  scene.NameBy([](const CEnemyGlobal* o) -> std::string {
+    return dynamic_cast<const BackGroundBbObject001*>(o) != nullptr ? "the sky's billboard" : "";
+  });
+  gFog->SetRange(0.0f, 0.0f);
+  scene.StepWith([&] { game.Step(); }, 1);
+  EXPECT_EQ(scene.Marked(),
+            (area4_test::Marks{{1, "light 99 on the sky's billboard"}, {1, "camera script 401 on the ship"}}))
+      << "the area's first frame";
+  EXPECT_EQ(gFog->start, 70.0f) << "the haze";
+  EXPECT_EQ(gFog->end, 120.0f) << "the haze";
+  EXPECT_EQ(CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kAreaTitle), 1u) << "the area's caption";
+  EXPECT_EQ(gStagePhase, 1);
+}
+
+// The script's timed steps, each from its first frame: how many frames it
+// lasts until the script moves on (to the next sub-state or phase), and
+// what it does to the scene on the way to that, by its frames. Phase 1
+// waits 241 frames before the rise; phase 2 waits 800 before the dip; its
+// tilt over the sea bases lasts 520 and hands the view to the play framing
+// 1; its sink toward the city brings the clearer haze on its first frame;
+// the city lasts 1360; phase 5 lasts 300 and hands the view to the framing
+// 3; phase 6 lasts 1800; the mid-boss comes 120 frames into phase 7 (its
+// alert); phase 9 lasts 2400; phase 10 starts the shaft's camera script on
+// the stage 330 frames in and waits.
+TEST(Area4Stage, EachTimedStepLastsItsFramesAndChangesTheViewOnItsOwn) {
+  struct Case {
+    const char* what;
+    int32_t phase, sub;
+    int32_t lasts;  // 0: it waits for longer than it is watched
+    int32_t watch;
+    area4_test::Marks scene;
+  };
+  const Case cases[] = {
+      {"phase 1's wait", 1, 0, 241, 300, {}},
+      {"phase 2's wait over the sea", 2, 0, 800, 900, {}},
+      {"phase 2's tilt over the sea bases", 2, 3, 520, 600, {{520, "framing 1"}}},
+      {"phase 2's sink", 2, 4, 0, 10, {{1, "fog 6"}}},
+      {"phase 3, the city", 3, 0, 1360, 1400, {}},
+      {"phase 5", 5, 0, 300, 400, {{300, "framing 3"}}},
+      {"phase 6", 6, 0, 1800, 1900, {}},
+      {"phase 7, the mid-boss's coming", CBGArea004::kMidBossPhase, 0, 0, 200, {{120, "sound 6"}}},
+      {"phase 9", 9, 0, 2400, 2500, {}},
+      {"phase 10, the braking's wait", CBGArea004::kBrakingPhase, 0, 0, 400, {{330, "camera script 405 on the stage"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s;
+    // The opening camera's sequence over (its bars clear the field while it
+    // runs), the view in the play framing.
+    gCameraScriptRunning = 0;
+    area4_test::SceneEvents scene(s.game);
+    scene.Listen({kSeAlert});
+    scene.Name(s.stage, "the stage");
+    scene.Name(gPlayer, "the ship");
+    gStagePhase = c.phase;
+    s.stage->SubState() = c.sub;
+    s.stage->Counter() = 0;
+    s.stage->Height() = -20.0f;
+    gCameraMode = kCameraPlay;
+    gCameraSubMode = 0;
+    int32_t lasted = 0;
+    for (int32_t f = 1; f <= c.watch && lasted == 0; ++f) {
+      scene.StepWith([&] { s.game.Step(); }, f);
+      if (gStagePhase != c.phase || s.stage->SubState() != c.sub) lasted = f;
+    }
+    EXPECT_EQ(lasted, c.lasts) << "the frames it lasts (0: it waits on)";
+    EXPECT_EQ(scene.Marked(), c.scene) << "by its frames";
+  }
+}
+
 TEST(Area4Stage, TheMidBossReportMovesPhase7To9ThreeFramesLater) {
   Stage s;
   gStagePhase = CBGArea004::kMidBossPhase;
@@ -231,6 +314,7 @@ TEST(Area4Stage, TheMidBossReportMovesPhase7To9ThreeFramesLater) {
 
 TEST(Area4Stage, TheClearGoesOnToArea5AndCountsArea4OnlyInAFullGame) {
   struct Case {
+    const char* what;
     int32_t startArea;
     int32_t highestBefore;
     int32_t sceneRequested;
@@ -238,12 +322,12 @@ TEST(Area4Stage, TheClearGoesOnToArea5AndCountsArea4OnlyInAFullGame) {
     bool gameOver;
   };
   const Case cases[] = {
-      {0, 0, kSceneArea1 + 4, 3, false},  // a full game
-      {0, 4, kSceneArea1 + 4, 4, false},  // never lowered
-      {4, 0, -1, 0, true},                // one area from the area select
+      {"a full game", 0, 0, kSceneArea1 + 4, 3, false},
+      {"a full game that had reached further: the highest area is never lowered", 0, 4, kSceneArea1 + 4, 4, false},
+      {"a game of area 4 alone, from the area select", 4, 0, -1, 0, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.startArea * 10 + c.highestBefore);
+    SCOPED_TRACE(c.what);
     Stage s;
     gGameState->startArea = c.startArea;
     gSaveHeader.highestArea = c.highestBefore;
@@ -274,7 +358,8 @@ TEST(Area4Scenery, ASkyPieceIsOpaqueNearTheOriginAndFadesInWithoutEverDividingBy
       {5.0f, 50, 254},  // fifty steps of 0.02 fall just short of 1
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.distance * 1000 + static_cast<float>(c.frames));
+    SCOPED_TRACE("a piece " + std::to_string(c.distance) + " from the origin, " + std::to_string(c.frames) +
+                 " frames faded in");
     Stage s;
     // The scroll cancels the pieces' own drift: the piece stays put.
     s.stage->ScrollZ() = 0.4f;

@@ -105,7 +105,7 @@ TEST(EnemyFactoryArea04, MakesEachIdsEnemyAtItsColumn) {
     }
   };
   for (const uint8_t flag : {0, 1, 2}) {
-    SCOPED_TRACE(flag);
+    SCOPED_TRACE("the extra wave's flag at " + std::to_string(flag));
     gExtraWave = flag;
     for (const IdCase& c : kMainIds) check(c, true);
     for (const IdCase& c : kExtraIds) check(c, flag == 1);
