@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
 #include "game/areas/area4/Area4Models.h"
 #include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/effects/EnemyExplode.h"
@@ -57,7 +60,7 @@ TEST(GEnemyA04M01, ConstructionTable) {
   };
   GameHarness game({.area = 4});
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE("kind " + std::to_string(c.kind));
     const auto* e = new M(c.kind, 3);
     EXPECT_EQ(e->model, c.model < 0 ? nullptr : zet::GetDrawSink().ModelSlot(c.model));
     EXPECT_FLOAT_EQ(e->modelBlock.scale, c.scale);
@@ -79,9 +82,11 @@ TEST(GEnemyA04M01, ConstructionTable) {
 
 // Placed in the middle column it counts as the right side: it comes in
 // upside down, rolls level and slides to x = 4; it opens its hatch 10
-// frames into its attack and fires its homing lasers (a pair, at 0.25,
-// turning at most 0.01 a frame) once, at 160 (on hard at 120 and 140 as
-// well), then climbs away at 240.
+// frames into its attack, which launches ten pairs of swooping missiles
+// three frames apart (at 0.25, the left one turned 0.25 left of up the
+// field, the right one as far right), and fires its homing lasers (a pair,
+// at 0.25, turning at most 0.01 a frame) once, at 160 (on hard at 120 and
+// 140 as well), then climbs away at 240.
 TEST(GEnemyA04M01, TheMissileCarrierFiresItsLasersOnceOrThreeTimesOnHard) {
   constexpr int32_t kHatchOpens = 10, kLeaves = 240;
   struct Case {
@@ -102,15 +107,31 @@ TEST(GEnemyA04M01, TheMissileCarrierFiresItsLasersOnceOrThreeTimesOnHard) {
     EXPECT_LT(carrier->GetX(), 4.0f);
     EXPECT_EQ(carrier->modelBlock.roll, 0.0f);
     // The attack's frames, by the counter each frame acts on.
-    std::vector<int32_t> volleys;
-    std::set<std::pair<float, float>> lasers;  // (speed, turn limit)
+    std::vector<int32_t> volleys, missilesAt;
+    std::set<std::pair<float, float>> lasers;              // (speed, turn limit)
+    std::set<std::vector<std::pair<float, float>>> pairs;  // a pair's missiles as (heading, speed), left first
     int32_t hatchOpened = -1, left = -1;
     while (carrier->workInt[M::kState] == 2 && left < 1000) {
       const harness::Snapshot<CEHomingLaser001> before;
+      const harness::Snapshot<CEneyMissile> launched;
       const int sounds = game.SoundCount(kSeEnemyLaser2);
       const int32_t f = left = carrier->workInt[M::kCounter];
       game.Step();
       if (hatchOpened < 0 && carrier->workInt[M::kSignal] == 1) hatchOpened = f;
+      if (const std::vector<CEneyMissile*> pair = launched.New(); !pair.empty()) {
+        missilesAt.push_back(f);
+        // A swooping missile sets its own heading on its first move; it
+        // flies that frame along the one it was launched with.
+        std::vector<std::pair<float, float>> figures;
+        for (const CEneyMissile* m : pair) {
+          EXPECT_EQ(m->kind, kMissileSwoop);
+          const float speed = std::sqrt(m->velocityX * m->velocityX + m->velocityZ * m->velocityZ);
+          figures.push_back(
+              {area4_test::Rounded(zet::GetDirectionAngle({0.0f, 0.0f, 0.0f}, {m->velocityX, 0.0f, m->velocityZ})),
+               area4_test::Rounded(speed)});
+        }
+        pairs.insert(figures);
+      }
       if (game.SoundCount(kSeEnemyLaser2) == sounds) continue;
       volleys.push_back(f);
       const std::vector<CEHomingLaser001*> pair = before.New();
@@ -120,6 +141,11 @@ TEST(GEnemyA04M01, TheMissileCarrierFiresItsLasersOnceOrThreeTimesOnHard) {
       }
     }
     EXPECT_EQ(hatchOpened, kHatchOpens) << "the hatch is told to open";
+    EXPECT_EQ(missilesAt.size(), 10u) << "the hatch's pairs of missiles";
+    EXPECT_EQ(harness::FrameGaps(std::vector<int64_t>(missilesAt.begin(), missilesAt.end())), std::set<int64_t>{3})
+        << "the hatch's missiles: frames between pairs";
+    EXPECT_EQ(pairs, (std::set<std::vector<std::pair<float, float>>>{{{1.75f, 0.25f}, {0.25f, 0.25f}}}))
+        << "the hatch's missiles: a pair's (heading, speed) as launched, left first";
     EXPECT_EQ(volleys, c.volleys) << "the homing lasers: the frames of the attack they are fired on";
     EXPECT_EQ(lasers, (std::set<std::pair<float, float>>{{0.25f, 0.01f}})) << "the lasers: (speed, turn limit)";
     EXPECT_EQ(left, kLeaves) << "the frame it turns to leave on";
@@ -197,7 +223,7 @@ size_t Blasts(int32_t kind) {
 // items.
 TEST(GEnemyA04M01, ABatteryCarriersWreckBlowsUpOnItsSecondFrameWithItsBatteries) {
   for (const int32_t kind : {M::kBatteryCarrierLock, M::kBatteryCarrier}) {
-    SCOPED_TRACE(kind);
+    SCOPED_TRACE("the battery carrier of kind " + std::to_string(kind));
     GameHarness game({.area = 4, .shipCannotBeHit = true});
     auto* carrier = new M(kind, kMiddleColumn);
     game.Step(30);

@@ -4,10 +4,12 @@
 // the construction table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
 #include "game/areas/area4/Area4Models.h"
 #include "game/areas/area4/enemies/GEnemyA04M01.h"
@@ -20,6 +22,7 @@
 #include "game/combat/NormalLaser.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
+#include "game/player/Player.h"
 #include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
 #include "tests/harness/BossFixtures.h"
@@ -66,7 +69,7 @@ TEST(GEnemyA04P01, ConstructionTable) {
   GameHarness game({.area = 4});
   auto* owner = new CallerStandIn;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.variant);
+    SCOPED_TRACE("variant " + std::to_string(c.variant));
     auto* p = new P(c.variant, owner, 1.0f, 2.0f, 3.0f, 0.5f, 1);
     EXPECT_EQ(p->model, c.model < 0 ? nullptr : zet::GetDrawSink().ModelSlot(c.model));
     EXPECT_FLOAT_EQ(p->modelBlock.scale, c.scale);
@@ -228,20 +231,20 @@ TEST(GEnemyA04P01, WhatTheDifficultyChanges) {
       auto* carrier = new CallerStandIn;
       carrier->modelBlock.z = 4.0f;
       new P(P::kLaserBattery, carrier, 0.0f, 0.0f, 0.0f, 0.0f, 0);
-      // A volley's lasers as (heading from its fastest laser's, speed).
+      // A volley's lasers as (heading from the battery's, speed): it fires
+      // along the heading it has turned to, which is within 0.01 of the
+      // ship's bearing when it stops turning.
+      const P* battery = FirstOfVariant(P::kLaserBattery);
+      const plat::Vector3 ship = GetPlayerShip()->GetPosition();
       std::set<std::vector<Shot>> volleys;
       for (int f = 0; f < 300; ++f) {
         const harness::Snapshot<CENormalLaser001> before;
         game.Step();
         const std::vector<CENormalLaser001*> lasers = before.New();
         if (lasers.empty()) continue;
-        float aim = lasers.front()->workFloat[kLaserHeading], fastest = 0.0f;
-        for (const CENormalLaser001* l : lasers) {
-          if (l->workFloat[kLaserSpeed] > fastest) {
-            fastest = l->workFloat[kLaserSpeed];
-            aim = l->workFloat[kLaserHeading];
-          }
-        }
+        const float aim = battery->workFloat[P::kHeading];
+        EXPECT_LT(std::fabs(area4_test::TurnFrom(aim, zet::GetDirectionAngle(battery->GetPosition(), ship))), 0.011f)
+            << "the battery fires along the ship's bearing";
         std::multiset<Shot> volley;
         for (const CENormalLaser001* l : lasers) {
           volley.insert(
@@ -251,7 +254,7 @@ TEST(GEnemyA04P01, WhatTheDifficultyChanges) {
       }
       ASSERT_FALSE(volleys.empty());
       EXPECT_EQ(volleys, std::set<std::vector<Shot>>{c.laserVolley})
-          << "a volley's lasers: (heading from the aim, speed as fired)";
+          << "a volley's lasers: (heading from the battery's, speed as fired)";
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
 #include "game/areas/area4/Area4Models.h"
 #include "game/areas/area4/Area4Steps.h"
@@ -71,7 +72,7 @@ TEST(GEnemyA04S01, ConstructionTable) {
   };
   GameHarness game({.area = 4});
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE("kind " + std::to_string(c.kind));
     auto* e = new K(c.kind, 10);
     EXPECT_EQ(e->model, c.model < 0 ? nullptr : zet::GetDrawSink().ModelSlot(c.model));
     EXPECT_EQ(e->life, c.life);
@@ -118,7 +119,7 @@ TEST(Area4Steps, SteeringTurnsTheShorterWayAtMostTheLimitAndFlightKeepsTheHeadin
   GameHarness game({.area = 4});
   game.Step();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.heading * 100 + c.toShip);
+    SCOPED_TRACE("heading " + std::to_string(c.heading) + ", the ship at " + std::to_string(c.toShip));
     K* e = EnemyAimingAt(c.toShip);
     float heading = c.heading;
     EXPECT_NEAR(area4::SteerTowardShip(*e, heading, c.limit), c.turn, 1e-4f);
@@ -167,7 +168,7 @@ TEST(GEnemyA04S01, RisersTurnBackWhereTheirSpeedRunsOut) {
       {6, 3.01f, 3.1f, true},  // with room to spare
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE("kind " + std::to_string(c.kind));
     GameHarness game({.area = 4, .shipCannotBeHit = true});
     // By reference: the unit is freed once it has left the field.
     const ObjectRef<K> unit(new K(c.kind, 15));
@@ -231,28 +232,65 @@ TEST(GEnemyA04S01, ATurretFiresOnItsDifficultysMaskOnlyWhileItsTankIsInTheUpperF
   }
 }
 
-// What the difficulty changes of the fliers and the walker, over each
-// one's whole flight, volley by volley (by the counter the enemy fired on,
-// with the speeds as fired): a steering flier's aimed bullet at counter 100
-// at 0.2 (with two beside it from normal on) and on hard one more at 108 at
-// 0.3; a laser flier's pairs of lasers at 0.25 at counter mod 128, 96 or
-// 64 = 31 until its counter passes 240; the walker's three fans of five as
-// it leaves, at counters 6, 12 and 18 of its leaving (none on easy; at 0.3,
-// 0.35 and 0.4, on hard each with a second five at 0.35, 0.4 and 0.45).
+// What the difficulty changes of the fliers, the walker and the ground
+// units, over each one's flight, volley by volley (by the counter the enemy
+// fired on), each bullet as (its heading, or its turn from the ship's
+// bearing seen from the enemy as the frame began for an aimed volley, and
+// its speed as fired): a steering flier's aimed bullet at counter 100 at
+// 0.2 (with two 0.3 either side from normal on) and on hard one more at 108
+// at 0.3; a laser flier's pairs of lasers straight down the field at 0.25
+// at counter mod 128, 96 or 64 = 31 until its counter passes 240; the
+// walker's twin streams straight down at 0.5 every fourth frame of its
+// first 59 rising, on every difficulty, and its three fans of five (from
+// 0.75 to 1.25 an eighth apart) as it leaves, at counters 6, 12 and 18 of
+// its leaving (none on easy; at 0.3, 0.35 and 0.4, on hard each with a
+// second five at 0.35, 0.4 and 0.45); a unit rising from below, three at
+// the ship at 30 and a fan of nine at 70; a unit from the side, its pairs
+// and threes between 60 and 88, on every difficulty.
 TEST(GEnemyA04S01, WhatTheDifficultyChanges) {
-  using Volleys = std::map<int32_t, std::vector<float>>;  // by counter: the speeds as fired
-  // So many bullets at each speed, slowest first.
-  const auto at = [](std::initializer_list<std::pair<float, size_t>> speeds) {
-    std::vector<float> v;
-    for (const auto& [speed, n] : speeds) v.insert(v.end(), n, area4_test::Rounded(speed));
-    std::sort(v.begin(), v.end());
-    return v;
+  using area4_test::Shot;
+  using area4_test::Shots;
+  using Volleys = std::map<int32_t, std::vector<Shot>>;  // by counter
+  constexpr int32_t kLasers = -1;
+  const std::vector<Shot> lasers = Shots({{1.0f, 0.25f}, {1.0f, 0.25f}});
+  const std::vector<Shot> stream = Shots({{1.0f, 0.5f}, {1.0f, 0.5f}});
+  const auto fan = [](float speed, float second) {
+    std::vector<Shot> shots;
+    for (int32_t i = 0; i < 5; ++i) {
+      shots.push_back({0.75f + 0.125f * static_cast<float>(i), speed});
+      if (second > 0.0f) shots.push_back({0.75f + 0.125f * static_cast<float>(i), second});
+    }
+    return area4_test::Sorted(shots);
   };
-  const std::vector<float> lasers = at({{0.25f, 2}});
+  const Volleys streams = [&] {
+    Volleys v;
+    for (int32_t c = 4; c < 60; c += 4) v[c] = stream;
+    return v;
+  }();
+  const Volleys rising = {{30, Shots({{0.0f, 0.12f}, {0.0f, 0.14f}, {0.0f, 0.16f}})},
+                          {70, Shots({{0.0f, 0.15f},
+                                      {0.2f, 0.2f},
+                                      {0.25f, 0.21f},
+                                      {0.3f, 0.22f},
+                                      {0.35f, 0.23f},
+                                      {-0.2f, 0.2f},
+                                      {-0.25f, 0.21f},
+                                      {-0.3f, 0.22f},
+                                      {-0.35f, 0.23f}})}};
+  const std::vector<Shot> threes = Shots({{0.0f, 0.12f}, {0.0f, 0.14f}, {0.0f, 0.16f}});
+  const Volleys side = {{60, Shots({{-0.35f, 0.3f}, {0.35f, 0.3f}})},
+                        {64, Shots({{-0.3f, 0.28f}, {0.3f, 0.28f}})},
+                        {72, Shots({{-0.2f, 0.24f}, {0.2f, 0.24f}})},
+                        {76, threes},
+                        {78, threes},
+                        {80, threes},
+                        {88, Shots({{-0.25f, 0.26f}, {0.25f, 0.26f}})}};
   struct Row {
     const char* what;
     int32_t kind;
     int64_t frames;
+    int32_t bullet;        // the kind it fires, or kLasers
+    bool aimed;            // its headings are turns from the ship's bearing
     int32_t countedAfter;  // 1: the routine moves its counter on after firing
     Volleys fired[3];      // easy, normal, hard
   };
@@ -261,46 +299,64 @@ TEST(GEnemyA04S01, WhatTheDifficultyChanges) {
        K::kFlierFromTop,
        200,
        0,
-       {{{100, at({{0.2f, 1}})}}, {{100, at({{0.2f, 3}})}}, {{100, at({{0.2f, 3}})}, {108, at({{0.3f, 1}})}}}},
+       true,
+       0,
+       {{{100, Shots({{0.0f, 0.2f}})}},
+        {{100, Shots({{0.0f, 0.2f}, {0.3f, 0.2f}, {-0.3f, 0.2f}})}},
+        {{100, Shots({{0.0f, 0.2f}, {0.3f, 0.2f}, {-0.3f, 0.2f}})}, {108, Shots({{0.0f, 0.3f}})}}}},
       {"the laser flier",
        K::kLaserFlier,
        400,
+       kLasers,
+       false,
        0,
        {{{31, lasers}, {159, lasers}},
         {{31, lasers}, {127, lasers}, {223, lasers}},
         {{31, lasers}, {95, lasers}, {159, lasers}, {223, lasers}}}},
+      {"the walker's streams", K::kWalker, 400, 7, false, 0, {streams, streams, streams}},
       {"the walker's fans",
        K::kWalker,
        400,
+       5,
+       false,
        1,
        {{},
-        {{6, at({{0.3f, 5}})}, {12, at({{0.35f, 5}})}, {18, at({{0.4f, 5}})}},
-        {{6, at({{0.3f, 5}, {0.35f, 5}})}, {12, at({{0.35f, 5}, {0.4f, 5}})}, {18, at({{0.4f, 5}, {0.45f, 5}})}}}},
+        {{6, fan(0.3f, 0.0f)}, {12, fan(0.35f, 0.0f)}, {18, fan(0.4f, 0.0f)}},
+        {{6, fan(0.3f, 0.35f)}, {12, fan(0.35f, 0.4f)}, {18, fan(0.4f, 0.45f)}}}},
+      {"a unit rising from below", K::kRiserDrifting, 300, -2, true, 0, {rising, rising, rising}},
+      {"a unit from the side", K::kSideFromLeft, 320, -2, true, 0, {side, side, side}},
   };
   for (const Row& r : rows) {
     for (int32_t difficulty : {0, 1, 2}) {
       SCOPED_TRACE(std::string(r.what) + ", " + harness::DifficultyName(difficulty));
       GameHarness game({.difficulty = difficulty, .area = 4, .shipCannotBeHit = true});
-      harness::ShipInPlay(0.0f, -6.0f, 100000);
+      const plat::Vector3 ship = harness::ShipInPlay(0.0f, -6.0f, 100000)->GetPosition();
       const ObjectRef<K> enemy(new K(r.kind, 15));
       Volleys fired;
       for (int64_t f = 0; f < r.frames; ++f) {
         const harness::Snapshot<CENormalAttack> bullets;
         const harness::Snapshot<CENormalLaser001> beams;
+        const float bearing = enemy ? zet::GetDirectionAngle(enemy->GetPosition(), ship) : 0.0f;
         game.Step();
-        std::vector<float> speeds;
-        if (r.kind == K::kLaserFlier) {
-          for (const CENormalLaser001* l : beams.New())
-            speeds.push_back(area4_test::Rounded(l->workFloat[kLaserSpeed]));
+        std::vector<Shot> shots;
+        if (r.bullet == kLasers) {
+          for (const CENormalLaser001* l : beams.New()) {
+            shots.push_back({l->workFloat[kLaserHeading], l->workFloat[kLaserSpeed]});
+          }
+          shots = area4_test::Sorted(shots);
         } else {
-          speeds = area4_test::SpeedsOf(bullets.New(harness::OfKind{r.kind == K::kWalker ? 5 : 0}));
+          // -2: the ground units' two kinds of bullet.
+          const std::vector<CENormalAttack*> made = bullets.New([&](const CENormalAttack& b) {
+            return r.bullet == -2 ? b.kind == 0 || b.kind == 3 : b.kind == r.bullet;
+          });
+          shots = r.aimed ? area4_test::TurnsOf(made, bearing) : area4_test::ShotsOf(made);
         }
-        if (speeds.empty()) continue;
+        if (shots.empty()) continue;
         ASSERT_TRUE(enemy) << "fired from nowhere at frame " << f;
-        std::sort(speeds.begin(), speeds.end());
-        fired[enemy->workInt[K::kCounter] - r.countedAfter] = speeds;
+        fired[enemy->workInt[K::kCounter] - r.countedAfter] = shots;
       }
-      EXPECT_EQ(fired, r.fired[difficulty]) << "volleys by the counter they were fired on: the speeds as fired";
+      EXPECT_EQ(fired, r.fired[difficulty])
+          << "volleys by the counter they were fired on: (heading, or turn from the ship's bearing; speed as fired)";
     }
   }
 }
