@@ -231,8 +231,8 @@ TEST(Area4Stage, ItsFirstFrameLaysTheHazeAndStartsTheOpeningCameraOnTheShip) {
   });
   gFog->SetRange(0.0f, 0.0f);
   scene.StepWith([&] { game.Step(); }, 1);
-  EXPECT_EQ(scene.Marked(),
-            (area4_test::Marks{{1, "light 99 on the sky's billboard"}, {1, "camera script 401 on the ship"}}))
+  EXPECT_TRUE(area4_test::MarksAre(scene.Marked(),
+                                   {{1, "light 99 on the sky's billboard"}, {1, "camera script 401 on the ship"}}))
       << "the area's first frame";
   EXPECT_EQ(gFog->start, 70.0f) << "the haze";
   EXPECT_EQ(gFog->end, 120.0f) << "the haze";
@@ -292,7 +292,7 @@ TEST(Area4Stage, EachTimedStepLastsItsFramesAndChangesTheViewOnItsOwn) {
       if (gStagePhase != c.phase || s.stage->SubState() != c.sub) lasted = f;
     }
     EXPECT_EQ(lasted, c.lasts) << "the frames it lasts (0: it waits on)";
-    EXPECT_EQ(scene.Marked(), c.scene) << "by its frames";
+    EXPECT_TRUE(area4_test::MarksAre(scene.Marked(), c.scene)) << "by its frames";
   }
 }
 

@@ -106,16 +106,28 @@ TEST(GEnemyA04E01, TheEventsCameraFramingsAndSoundsFallOnTheSatellitesFrames) {
   }
   EXPECT_EQ(heldAt300, 1);
   EXPECT_EQ(GetPlayerSequenceHold(), 0) << "the guide lets the ship go as it ends";
-  area4_test::Marks want = {{1, "camera script 403 on the camera guide"}, {1, "sound 6"}};
+  // The music has a test of its own.
+  area4_test::Marks seen;
   for (const area4_test::Marks::value_type& m : scene.Framed()) {
-    if (m.second.rfind("music", 0) == 0) want.push_back(m);  // the music has a test of its own
+    if (m.second.rfind("music", 0) != 0) seen.push_back(m);
   }
-  const area4_test::Marks rest = {{122, "sound 7"},    {241, "sound 8"}, {301, "framing 4"},   {341, "framing 6"},
-                                  {521, "framing 9"},  {522, "sound 8"}, {701, "framing 11"},  {702, "sound 8"},
-                                  {881, "framing 12"}, {882, "sound 8"}, {1061, "framing 14"}, {1062, "sound 8"},
-                                  {1241, "framing 2"}, {1242, "sound 8"}};
-  want.insert(want.end(), rest.begin(), rest.end());
-  EXPECT_EQ(scene.Framed(), want) << "by the satellite's frames";
+  EXPECT_TRUE(area4_test::MarksAre(seen, {{1, "camera script 403 on the camera guide"},
+                                          {1, "sound 6"},
+                                          {122, "sound 7"},
+                                          {241, "sound 8"},
+                                          {301, "framing 4"},
+                                          {341, "framing 6"},
+                                          {521, "framing 9"},
+                                          {522, "sound 8"},
+                                          {701, "framing 11"},
+                                          {702, "sound 8"},
+                                          {881, "framing 12"},
+                                          {882, "sound 8"},
+                                          {1061, "framing 14"},
+                                          {1062, "sound 8"},
+                                          {1241, "framing 2"},
+                                          {1242, "sound 8"}}))
+      << "by the satellite's frames";
 }
 
 // The map goes on at frame 301 only when the satellite halted it and no

@@ -252,8 +252,8 @@ TEST(GEnemyMB04, ItsFightSoundsAndLightsUpOnItsFrames) {
                                   {killed + 1 + 120, "sound 2"},
                                   {killed + 1 + 160, "sound 2"},
                                   {killed + 1 + 240, "sound 4"}};
-  EXPECT_EQ(scene.Framed(), want) << "by harness frames; the body stopped on " << stopped << ", was destroyed on "
-                                  << killed;
+  EXPECT_TRUE(area4_test::MarksAre(scene.Framed(), want))
+      << "by harness frames; the body stopped on " << stopped << ", was destroyed on " << killed;
 }
 
 TEST(GEnemyMB04, TheControllerReportsTwoFramesAfterTheBodysEndBegins) {

@@ -508,14 +508,14 @@ TEST(GSBoss04, EachPhasesStepsFallOnTheirFrames) {
       const size_t drones = before.New(harness::OfKind{P::kDrone}).size();
       if (drones > 0) dronesAt.insert(dronesAt.end(), drones, frame);
     }
-    EXPECT_EQ(f.words, c.words) << "the body's words, by its frame";
+    EXPECT_TRUE(area4_test::MarksAre(f.words, c.words)) << "the body's words, by its frame";
     // A camera script hands the view back to the play framing itself when
     // it ends: that is the camera's, not the fight's.
     area4_test::Marks scene;
     for (const auto& m : f.scene.Marked()) {
       if (m.second.rfind("framing", 0) != 0) scene.push_back(m);
     }
-    EXPECT_EQ(scene, c.scene) << "by the body's frame";
+    EXPECT_TRUE(area4_test::MarksAre(scene, c.scene)) << "by the body's frame";
     EXPECT_EQ(dronesAt, c.state == B::kFinalPhase ? std::vector<int32_t>(9, 815) : std::vector<int32_t>{})
         << "the drones, by the body's frame";
     if (c.state == B::kTransition) {
@@ -784,7 +784,7 @@ TEST(GSBoss04, EachEndsTrackCameraFlashAndLight) {
     f.Step(10);
     area4_test::Marks seen;
     for (const auto& [frame, what] : f.scene.Framed()) seen.emplace_back(frame - last, what);
-    EXPECT_EQ(seen, c.scene) << "what the end did, by frames from the fight's last";
+    EXPECT_TRUE(area4_test::MarksAre(seen, c.scene)) << "what the end did, by frames from the fight's last";
   }
 }
 

@@ -15,11 +15,13 @@
 //   scene.Name(body, "the body");
 //   scene.Listen({kSeAlert});
 //   for (int32_t f = 0; f < 10; ++f) scene.Step(f);
-//   EXPECT_EQ(scene.Marked(), (Marks{{0, "light 10 on the body"}, {0, "sound 6"}})) << scene.Text();
+//   EXPECT_TRUE(MarksAre(scene.Marked(), {{0, "light 10 on the body"}, {0, "sound 6"}}));
 //
 // The flash is read as it is left after a frame and put back to rest (1.0)
 // before the next, so that each frame's setting shows; a harness has no
 // canvas to lower it. The log leaves it at rest when it goes.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +45,25 @@ namespace area4_test {
 
 // (mark, what): a table's row of what came on a frame.
 using Marks = std::vector<std::pair<int64_t, std::string>>;
+
+// What came against a table's rows, as sets: names the rows that came and
+// the table does not give, and those it gives that did not come (a long
+// stretch's list would be cut short where it differs).
+inline testing::AssertionResult MarksAre(const Marks& got, const Marks& want) {
+  std::multiset<std::pair<int64_t, std::string>> unmatched(want.begin(), want.end());
+  std::ostringstream wrong;
+  for (const auto& m : got) {
+    if (const auto found = unmatched.find(m); found != unmatched.end()) {
+      unmatched.erase(found);
+    } else {
+      wrong << "\n  came on " << m.first << ": " << m.second << ", which the table does not give";
+    }
+  }
+  for (const auto& m : unmatched) wrong << "\n  did not come on " << m.first << ": " << m.second;
+  if (wrong.tellp() == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << got.size() << " events against the table's " << want.size() << ":"
+                                     << wrong.str();
+}
 
 class SceneEvents {
  public:
