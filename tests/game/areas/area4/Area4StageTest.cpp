@@ -243,9 +243,9 @@ TEST(Area4Stage, ItsFirstFrameLaysTheHazeAndStartsTheOpeningCameraOnTheShip) {
 // The script's timed steps, each from its first frame: how many frames it
 // lasts until the script moves on (to the next sub-state or phase), and
 // what it does to the scene on the way to that, by its frames. Phase 1
-// waits 241 frames before the rise; phase 2 waits 800 before the dip; its
-// tilt over the sea bases lasts 520 and hands the view to the play framing
-// 1; its sink toward the city brings the clearer haze on its first frame;
+// waits 241 frames before the rise; phase 2 waits 800 before the dip; the
+// dip's end hands the view to the play framing 5; its tilt over the sea
+// bases lasts 520 and hands it to the framing 1; its sink toward the city brings the clearer haze on its first frame;
 // the city lasts 1360; phase 5 lasts 300 and hands the view to the framing
 // 3; phase 6 lasts 1800; the mid-boss comes 120 frames into phase 7 (its
 // alert); phase 9 lasts 2400; phase 10 starts the shaft's camera script on
@@ -261,6 +261,7 @@ TEST(Area4Stage, EachTimedStepLastsItsFramesAndChangesTheViewOnItsOwn) {
   const Case cases[] = {
       {"phase 1's wait", 1, 0, 241, 300, {}},
       {"phase 2's wait over the sea", 2, 0, 800, 900, {}},
+      {"phase 2's dip, on the frame it is down at -20", 2, 2, 1, 10, {{1, "framing 5"}}},
       {"phase 2's tilt over the sea bases", 2, 3, 520, 600, {{520, "framing 1"}}},
       {"phase 2's sink", 2, 4, 0, 10, {{1, "fog 6"}}},
       {"phase 3, the city", 3, 0, 1360, 1400, {}},

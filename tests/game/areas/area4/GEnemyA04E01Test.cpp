@@ -317,7 +317,8 @@ TEST(GEnemyA04E01, TheBackdropFadesBetweenItsDistanceBounds) {
                        Case{124.3f, 1}, Case{124.5f, 0}, Case{1000.0f, 0}}) {
     EXPECT_EQ(E::BackdropAlpha(c.distance), c.alpha) << c.distance;
   }
-  // Seen from the field, far below, they are unseen and blend over the sky.
+  // Seen from the field, far below, they are unseen and blend over the sky;
+  // the mirror spins 0.05 a frame.
   GameHarness game({.area = 4, .shipCannotBeHit = true});
   MakeSatellite();
   game.Step(3);
@@ -327,6 +328,11 @@ TEST(GEnemyA04E01, TheBackdropFadesBetweenItsDistanceBounds) {
     EXPECT_EQ(backdrop[0]->workInt[E::kAlpha], 0);
     EXPECT_EQ(backdrop[0]->modelBlock.blendMode, kind == E::kStarDome ? zet::kBlendAlpha : zet::kBlendScreen);
   }
+  const std::vector<E*> mirror = OfKind(E::kMirror);
+  ASSERT_EQ(mirror.size(), 1u);
+  const float pitch = mirror[0]->modelBlock.pitch;
+  game.Step(10);
+  EXPECT_NEAR(mirror[0]->modelBlock.pitch - pitch, 10 * 0.05f, 1e-4f) << "the mirror's spin over 10 frames";
 }
 
 }  // namespace
