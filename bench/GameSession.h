@@ -153,27 +153,40 @@ inline const char* DumpFolder() {
   return folder != nullptr ? folder : "";
 }
 
-// Writes the frame last presented as DumpFolder()/NAME.ppm, when dumping.
-inline void DumpFrame(zet::CzetCanvas& canvas, const std::string& name) {
-  if (*DumpFolder() == '\0' || !canvas.backBufferSurface) return;
+// The frame last presented as rows of RGB bytes, the top row first; false
+// when it cannot be read.
+inline bool ReadFrame(zet::CzetCanvas& canvas, std::vector<unsigned char>& rgb, uint32_t& width, uint32_t& height) {
   std::vector<uint32_t> pixels;
-  uint32_t width = 0, height = 0;
-  if (!plat::ReadSurfacePixels(canvas.backBufferSurface, pixels, width, height)) return;
+  if (!canvas.backBufferSurface || !plat::ReadSurfacePixels(canvas.backBufferSurface, pixels, width, height)) {
+    return false;
+  }
+  rgb.resize(pixels.size() * 3);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    rgb[i * 3] = static_cast<unsigned char>(pixels[i] >> 16);
+    rgb[i * 3 + 1] = static_cast<unsigned char>(pixels[i] >> 8);
+    rgb[i * 3 + 2] = static_cast<unsigned char>(pixels[i]);
+  }
+  return true;
+}
+
+// Writes RGB rows as DumpFolder()/NAME.ppm, when dumping.
+inline void DumpPixels(const std::vector<unsigned char>& rgb, uint32_t width, uint32_t height,
+                       const std::string& name) {
+  if (*DumpFolder() == '\0') return;
   const std::string path = std::string(DumpFolder()) + "/" + name + ".ppm";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return;
   std::fprintf(f, "P6\n%u %u\n255\n", width, height);
-  std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
-  for (uint32_t y = 0; y < height; ++y) {
-    for (uint32_t x = 0; x < width; ++x) {
-      const uint32_t p = pixels[static_cast<size_t>(y) * width + x];
-      row[x * 3] = static_cast<unsigned char>(p >> 16);
-      row[x * 3 + 1] = static_cast<unsigned char>(p >> 8);
-      row[x * 3 + 2] = static_cast<unsigned char>(p);
-    }
-    std::fwrite(row.data(), 1, row.size(), f);
-  }
+  std::fwrite(rgb.data(), 1, std::min<size_t>(rgb.size(), static_cast<size_t>(width) * height * 3), f);
   std::fclose(f);
+}
+
+// Writes the frame last presented as DumpFolder()/NAME.ppm, when dumping.
+inline void DumpFrame(zet::CzetCanvas& canvas, const std::string& name) {
+  if (*DumpFolder() == '\0') return;
+  std::vector<unsigned char> rgb;
+  uint32_t width = 0, height = 0;
+  if (ReadFrame(canvas, rgb, width, height)) DumpPixels(rgb, width, height, name);
 }
 
 // The sizes the frames of a row were drawn at, in percent of the window.

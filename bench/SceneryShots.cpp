@@ -14,22 +14,74 @@
 // end, as a player who clears it meets it. The run stops once the area has
 // gone. The window is 800 x 600 unless KORVANTH_BENCH_SIZE says another
 // size. Not a benchmark: nothing is timed.
+//
+// Each frame written is scanned (bench/FrameScan.h) and its line printed:
+//
+//   scan area4_030s flat 31.2% rgb(180,191,203) edge 512px 64% (120,201)-(631,188) 1deg FLAGGED
+//
+// the largest flat region's share of the play view and its colour, the
+// longest straight hard edge bounding it (length, share of the view's
+// width, its ends, its direction) and FLAGGED or ok; `grep FLAGGED` lists
+// the frames to look at. `scenery_shots --scan FILE.ppm...` prints the same
+// lines for frames written before, without a display.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "bench/FrameScan.h"
 #include "bench/GameSession.h"
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
 #include "game/objects/ShipFace.h"
 
+namespace {
+
+// A binary PPM as the tool writes it (P6, 255 levels); false on anything else.
+bool ReadPpm(const char* path, std::vector<unsigned char>& rgb, int& width, int& height) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) return false;
+  int levels = 0;
+  const bool header = std::fscanf(f, "P6 %d %d %d", &width, &height, &levels) == 3 && std::fgetc(f) != EOF;
+  bool ok = header && levels == 255 && width > 0 && height > 0 && width <= 16384 && height <= 16384;
+  if (ok) {
+    rgb.resize(static_cast<size_t>(width) * height * 3);
+    ok = std::fread(rgb.data(), 1, rgb.size(), f) == rgb.size();
+  }
+  std::fclose(f);
+  return ok;
+}
+
+int ScanFiles(int count, char** paths) {
+  int failed = 0;
+  for (int i = 0; i < count; ++i) {
+    std::vector<unsigned char> rgb;
+    int width = 0, height = 0;
+    if (!ReadPpm(paths[i], rgb, width, height)) {
+      std::fprintf(stderr, "%s: not a binary PPM of 255 levels, or cut short\n", paths[i]);
+      ++failed;
+      continue;
+    }
+    std::string name = paths[i];
+    name = name.substr(name.find_last_of('/') + 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ppm") == 0) name.resize(name.size() - 4);
+    std::printf("%s\n", bench::ScanLine(name, bench::ScanFrame(rgb.data(), width, height)).c_str());
+  }
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--scan") == 0) return ScanFiles(argc - 2, argv + 2);
   const int number = argc > 1 ? std::atoi(argv[1]) : 3;
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 180;
   const int every = argc > 3 ? std::atoi(argv[3]) : 5;
   const AreaDescriptor* area = FindArea(number);
   if (area == nullptr || seconds <= 0 || every <= 0 || *bench::DumpFolder() == '\0') {
-    std::fprintf(stderr, "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY]\n", argv[0]);
+    std::fprintf(stderr, "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY]\n       %s --scan FILE.ppm...\n",
+                 argv[0], argv[0]);
     return 2;
   }
   const bench::Size size = bench::FrameSize(800, 600);
@@ -51,8 +103,15 @@ int main(int argc, char** argv) {
     if (frame % (every * kFramesASecond) != 0) continue;
     char name[32];
     std::snprintf(name, sizeof name, "area%d_%03ds", number, frame / kFramesASecond);
-    bench::DumpFrame(game.canvas(), name);
-    std::printf("%s\n", name);
+    std::vector<unsigned char> rgb;
+    uint32_t width = 0, height = 0;
+    if (!bench::ReadFrame(game.canvas(), rgb, width, height)) {
+      std::printf("%s: the frame could not be read\n", name);
+      continue;
+    }
+    bench::DumpPixels(rgb, width, height, name);
+    const bench::FrameScan scan = bench::ScanFrame(rgb.data(), static_cast<int>(width), static_cast<int>(height));
+    std::printf("%s\n", bench::ScanLine(name, scan).c_str());
     std::fflush(stdout);
   }
   return 0;

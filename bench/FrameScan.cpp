@@ -1,0 +1,325 @@
+#include "bench/FrameScan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+namespace bench {
+namespace {
+
+// The heads-up display on the 800 x 600 layout, scaled to the frame: the
+// score, multiplier and spare ships along the top, the gauge bar and hits
+// along the bottom, the bosses' life gauges stacked in the top-left corner.
+constexpr double kHudTop = 44.0 / 600.0;
+constexpr double kHudBottom = 44.0 / 600.0;
+constexpr double kGaugesRight = 300.0 / 800.0;
+constexpr double kGaugesBottom = 100.0 / 600.0;
+// Letterbox bars come in over the view in camera sequences, at most this
+// share of the height from either end.
+constexpr double kBarsAtMost = 0.15;
+constexpr int kBarDark = 48;
+
+// Directions of the line search: quarter degrees over a half turn.
+constexpr int kAngles = 720;
+// Strongest line candidates whose runs are measured.
+constexpr int kCandidates = 24;
+
+struct Pixels {
+  const uint8_t* rgb;
+  int width;
+  const uint8_t* At(int x, int y) const { return rgb + (static_cast<size_t>(y) * width + x) * 3; }
+};
+
+int Step(const uint8_t* a, const uint8_t* b) {
+  return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+bool BarRow(const Pixels& frame, int y, int x0, int x1, int tolerance) {
+  const uint8_t* first = frame.At(x0, y);
+  if (std::max({first[0], first[1], first[2]}) > kBarDark) return false;
+  for (int x = x0 + 1; x < x1; ++x) {
+    if (Step(frame.At(x, y), first) > tolerance) return false;
+  }
+  return true;
+}
+
+// Whether the hard step at (x, y), going out of a region of colour `flat`
+// along (dx, dy), is a thin line drawn over the region (a caption's rule, a
+// shot's trail) that the same colour takes up again just past, rather than
+// where the region ends.
+bool ThinLine(const Pixels& frame, int x, int y, int dx, int dy, const uint8_t* flat, const FrameScanLimits& limits,
+              int right, int bottom) {
+  for (int j = 1; j <= 6; ++j) {
+    const int qx = x + j * dx, qy = y + j * dy;
+    if (qx < 0 || qy < 0 || qx >= right || qy >= bottom) return false;
+    if (Step(frame.At(qx, qy), flat) <= limits.flatTolerance) return true;
+  }
+  return false;
+}
+
+// A border pixel of the flat region where the colour steps hard: where it
+// lies and which of the four ways out (bit 0 +x, 1 -x, 2 +y, 3 -y) step.
+struct EdgePoint {
+  int x, y;
+  unsigned ways;
+};
+constexpr int kWayX[4] = {1, -1, 0, 0};
+constexpr int kWayY[4] = {0, 0, 1, -1};
+
+// Which side of a line of normal (nx, ny) the hard steps of `ways` go out
+// to: bit 0 along the normal, bit 1 against it. A step along the line
+// (|dot| small) is on neither.
+unsigned Sides(unsigned ways, double nx, double ny) {
+  unsigned sides = 0;
+  for (int w = 0; w < 4; ++w) {
+    if ((ways & (1u << w)) == 0) continue;
+    const double dot = kWayX[w] * nx + kWayY[w] * ny;
+    if (dot > 0.25) sides |= 1u;
+    if (dot < -0.25) sides |= 2u;
+  }
+  return sides;
+}
+
+struct Run {
+  int length = 0;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int angle = 0;
+};
+
+}  // namespace
+
+FrameScan ScanFrame(const uint8_t* rgb, int width, int height, const FrameScanLimits& limits) {
+  FrameScan scan;
+  const Pixels frame{rgb, width};
+  int top = static_cast<int>(std::lround(height * kHudTop));
+  int bottom = height - static_cast<int>(std::lround(height * kHudBottom));
+  const int left = 0, right = width;
+  // A bar's inner rows are uniform dark across the width; rows nearer the
+  // edge may carry its caption.
+  const int barsAtMost = static_cast<int>(height * kBarsAtMost);
+  for (int y = barsAtMost - 1; y >= 0; --y) {
+    if (BarRow(frame, y, left, right, limits.flatTolerance)) {
+      top = std::max(top, y + 1);
+      break;
+    }
+  }
+  for (int y = height - barsAtMost; y < height; ++y) {
+    if (BarRow(frame, y, left, right, limits.flatTolerance)) {
+      bottom = std::min(bottom, y);
+      break;
+    }
+  }
+  const int w = right - left, h = bottom - top;
+  scan.viewX = left;
+  scan.viewY = top;
+  scan.viewWidth = w;
+  scan.viewHeight = h;
+  if (w < 8 || h < 8) return scan;
+  // The gauges' corner is left out of the view as if it were no colour.
+  const int gaugesRight = static_cast<int>(width * kGaugesRight);
+  const int gaugesBottom = static_cast<int>(height * kGaugesBottom);
+  auto inGauges = [&](int x, int y) { return x < gaugesRight && y < gaugesBottom; };
+
+  // Regions of one colour, each grown from its first pixel in reading order.
+  const size_t count = static_cast<size_t>(w) * h;
+  std::vector<int32_t> region(count, -1);
+  std::vector<int32_t> stack;
+  int32_t largest = -1;
+  size_t largestSize = 0;
+  const uint8_t* largestSeed = nullptr;
+  int32_t next = 0;
+  size_t viewPixels = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (inGauges(left + x, top + y)) continue;
+      ++viewPixels;
+      const size_t at = static_cast<size_t>(y) * w + x;
+      if (region[at] >= 0) continue;
+      const int32_t id = next++;
+      const uint8_t* seed = frame.At(left + x, top + y);
+      size_t size = 0;
+      region[at] = id;
+      stack.assign(1, static_cast<int32_t>(at));
+      while (!stack.empty()) {
+        const int32_t p = stack.back();
+        stack.pop_back();
+        ++size;
+        const int px = p % w, py = p / w;
+        for (int way = 0; way < 4; ++way) {
+          const int qx = px + kWayX[way], qy = py + kWayY[way];
+          if (qx < 0 || qy < 0 || qx >= w || qy >= h || inGauges(left + qx, top + qy)) continue;
+          const size_t q = static_cast<size_t>(qy) * w + qx;
+          if (region[q] >= 0 || Step(frame.At(left + qx, top + qy), seed) > limits.flatTolerance) continue;
+          region[q] = id;
+          stack.push_back(static_cast<int32_t>(q));
+        }
+      }
+      if (size > largestSize) {
+        largestSize = size;
+        largest = id;
+        largestSeed = seed;
+      }
+    }
+  }
+  if (largest < 0 || viewPixels == 0) return scan;
+  scan.flatShare = static_cast<double>(largestSize) / static_cast<double>(viewPixels);
+  std::copy(largestSeed, largestSeed + 3, scan.flatColour);
+
+  // Its border where the colour steps hard within a few pixels going out.
+  std::vector<EdgePoint> points;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (region[static_cast<size_t>(y) * w + x] != largest) continue;
+      const uint8_t* here = frame.At(left + x, top + y);
+      unsigned ways = 0;
+      for (int way = 0; way < 4; ++way) {
+        const int qx = x + kWayX[way], qy = y + kWayY[way];
+        if (qx < 0 || qy < 0 || qx >= w || qy >= h || region[static_cast<size_t>(qy) * w + qx] == largest) continue;
+        for (int k = 1; k <= limits.hardWithin; ++k) {
+          const int rx = x + k * kWayX[way], ry = y + k * kWayY[way];
+          if (rx < 0 || ry < 0 || rx >= w || ry >= h || inGauges(left + rx, top + ry)) break;
+          if (Step(frame.At(left + rx, top + ry), here) >= limits.hardStep) {
+            if (!ThinLine(frame, left + rx, top + ry, kWayX[way], kWayY[way], here, limits, left + w, top + h)) {
+              ways |= 1u << way;
+            }
+            break;
+          }
+        }
+      }
+      if (ways != 0) points.push_back({x, y, ways});
+    }
+  }
+  if (points.empty()) return scan;
+
+  // Straight lines through them: a vote in (direction, distance from the
+  // view's corner, side the step goes out to), the line's pixels falling in
+  // two neighbouring distance bins.
+  static const auto kTrig = [] {
+    std::vector<double> t(2 * kAngles);
+    for (int a = 0; a < kAngles; ++a) {
+      const double theta = a * std::numbers::pi / kAngles;
+      t[2 * a] = std::cos(theta);
+      t[2 * a + 1] = std::sin(theta);
+    }
+    return t;
+  }();
+  const int offset = w + h + 1;
+  const int bins = 2 * offset + 2;
+  std::vector<uint16_t> votes(static_cast<size_t>(2) * kAngles * bins, 0);
+  auto voteAt = [&](unsigned side, int a, int bin) -> uint16_t& {
+    return votes[(static_cast<size_t>(side) * kAngles + a) * bins + bin];
+  };
+  // A frame with a border of very many pixels votes with a sample of them.
+  static const auto kSides = [] {
+    std::vector<unsigned char> t(static_cast<size_t>(kAngles) * 16);
+    for (int a = 0; a < kAngles; ++a) {
+      for (unsigned ways = 0; ways < 16; ++ways) t[a * 16 + ways] = Sides(ways, -kTrig[2 * a + 1], kTrig[2 * a]);
+    }
+    return t;
+  }();
+  const size_t stride = std::max<size_t>(1, points.size() / 60000);
+  for (size_t i = 0; i < points.size(); i += stride) {
+    const EdgePoint& p = points[i];
+    for (int a = 0; a < kAngles; ++a) {
+      const unsigned sides = kSides[a * 16 + p.ways];
+      if (sides == 0) continue;
+      const double nx = -kTrig[2 * a + 1], ny = kTrig[2 * a];
+      const int bin = static_cast<int>(p.x * nx + p.y * ny + offset + 0.5);
+      for (unsigned side = 0; side < 2; ++side) {
+        uint16_t& v = voteAt(side, a, bin);
+        if ((sides & (1u << side)) != 0 && v < UINT16_MAX) ++v;
+      }
+    }
+  }
+  struct Candidate {
+    int votes;
+    unsigned side;
+    int angle, bin;
+  };
+  std::vector<Candidate> best;
+  auto consider = [&](const Candidate& c) {
+    // Keep the strongest, one for each line: a neighbour in direction and
+    // distance is the same line voted a little askew.
+    for (Candidate& b : best) {
+      const int da = std::min(std::abs(b.angle - c.angle), kAngles - std::abs(b.angle - c.angle));
+      if (b.side == c.side && da <= 8 && std::abs(b.bin - c.bin) <= 24) {
+        if (c.votes > b.votes) b = c;
+        return;
+      }
+    }
+    if (static_cast<int>(best.size()) < kCandidates) {
+      best.push_back(c);
+      return;
+    }
+    auto weakest = std::min_element(best.begin(), best.end(), [](auto& a, auto& b) { return a.votes < b.votes; });
+    if (c.votes > weakest->votes) *weakest = c;
+  };
+  const int floorVotes = std::max(8, static_cast<int>(w * 0.02));
+  for (unsigned side = 0; side < 2; ++side) {
+    for (int a = 0; a < kAngles; ++a) {
+      for (int bin = 0; bin + 1 < bins; ++bin) {
+        const int v = voteAt(side, a, bin) + voteAt(side, a, bin + 1);
+        if (v >= floorVotes) consider({v, side, a, bin});
+      }
+    }
+  }
+
+  // The longest unbroken run of each: its points sorted along the line, a
+  // gap of more than a few pixels ending a run, and a run counted only when
+  // its points are as many as a line of pixels that long has.
+  Run longest;
+  std::vector<const EdgePoint*> along;
+  for (const Candidate& c : best) {
+    const double ux = kTrig[2 * c.angle], uy = kTrig[2 * c.angle + 1];
+    const double nx = -uy, ny = ux;
+    const double centre = c.bin + 0.5 - offset;
+    along.clear();
+    for (const EdgePoint& p : points) {
+      if (std::abs(p.x * nx + p.y * ny - centre) > 1.25) continue;
+      if ((Sides(p.ways, nx, ny) & (1u << c.side)) == 0) continue;
+      along.push_back(&p);
+    }
+    auto t = [&](const EdgePoint* p) { return p->x * ux + p->y * uy; };
+    std::sort(along.begin(), along.end(), [&](auto* a, auto* b) { return t(a) < t(b); });
+    const double perPixel = std::max(std::abs(ux), std::abs(uy));
+    size_t start = 0;
+    for (size_t i = 1; i <= along.size(); ++i) {
+      if (i < along.size() && t(along[i]) - t(along[i - 1]) <= limits.edgeGap) continue;
+      const double length = along.empty() ? 0.0 : t(along[i - 1]) - t(along[start]) + 1.0;
+      const double found = static_cast<double>(i - start);
+      if (length > longest.length && found >= 0.5 * length * perPixel) {
+        longest.length = static_cast<int>(std::lround(length));
+        longest.x0 = along[start]->x;
+        longest.y0 = along[start]->y;
+        longest.x1 = along[i - 1]->x;
+        longest.y1 = along[i - 1]->y;
+        // Degrees up the screen from across it (the frame's rows go down).
+        longest.angle = (kAngles - c.angle) % kAngles / 4;
+      }
+      start = i;
+    }
+  }
+  scan.edgeLength = longest.length;
+  scan.edgeShare = static_cast<double>(longest.length) / w;
+  scan.edgeX0 = left + longest.x0;
+  scan.edgeY0 = top + longest.y0;
+  scan.edgeX1 = left + longest.x1;
+  scan.edgeY1 = top + longest.y1;
+  scan.edgeDegrees = longest.angle;
+  scan.flagged = scan.flatShare >= limits.flaggedFlatShare && scan.edgeShare >= limits.flaggedEdgeShare;
+  return scan;
+}
+
+std::string ScanLine(const std::string& name, const FrameScan& scan) {
+  char text[256];
+  std::snprintf(text, sizeof text, "scan %s flat %.1f%% rgb(%d,%d,%d) edge %dpx %.0f%% (%d,%d)-(%d,%d) %ddeg %s",
+                name.c_str(), scan.flatShare * 100.0, scan.flatColour[0], scan.flatColour[1], scan.flatColour[2],
+                scan.edgeLength, scan.edgeShare * 100.0, scan.edgeX0, scan.edgeY0, scan.edgeX1, scan.edgeY1,
+                scan.edgeDegrees, scan.flagged ? "FLAGGED" : "ok");
+  return text;
+}
+
+}  // namespace bench

@@ -1,0 +1,51 @@
+#pragma once
+// A look over one frame for what reads on screen as a fault of the scenery
+// rather than as scenery: a large part of the play view in one flat colour
+// that ends in a straight hard edge (a plane cut off by a line across the
+// screen, a window of flat sky, a glow with a ruler-straight rim). The
+// scenery tool prints one line of it for every frame it writes, so that a
+// sweep of an area can be grepped for the frames worth a look.
+//
+// The largest region of one colour (every pixel within a few levels of the
+// one it grew from) is measured as a share of the play view; then the
+// straight runs along its border where the colour steps hard (by many levels
+// within a few pixels) are found, in any direction, and the longest is
+// measured as a share of the view's width. A frame is flagged when both are
+// large. A soft horizon, a haze that fogged scenery fades into, a busy
+// textured frame or a small flat sprite are not.
+#include <cstdint>
+#include <string>
+
+namespace bench {
+
+struct FrameScanLimits {
+  int flatTolerance = 6;           // levels a channel may stray from the pixel a region grew from
+  int hardStep = 50;               // levels in one channel that make a step hard ...
+  int hardWithin = 5;              // ... when they come within this many pixels
+  int edgeGap = 4;                 // pixels a straight edge may break for (a shot crossing it)
+  double flaggedFlatShare = 0.15;  // of the play view
+  double flaggedEdgeShare = 0.25;  // of the play view's width
+};
+
+struct FrameScan {
+  // The play view looked at, in frame pixels: the frame less the rows of the
+  // score and the status bar, the corner of the bosses' life gauges and any
+  // letterbox bars.
+  int viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;
+  double flatShare = 0.0;  // the largest region of one colour, as a share of the view
+  uint8_t flatColour[3] = {0, 0, 0};
+  int edgeLength = 0;      // the longest straight hard edge bounding it, in pixels
+  double edgeShare = 0.0;  // the same as a share of the view's width
+  int edgeX0 = 0, edgeY0 = 0, edgeX1 = 0, edgeY1 = 0;  // its ends, in frame pixels
+  int edgeDegrees = 0;     // its direction: 0 across the screen, 90 up it
+  bool flagged = false;
+};
+
+// `rgb`: `width` x `height` pixels of three bytes each, the top row first.
+FrameScan ScanFrame(const uint8_t* rgb, int width, int height, const FrameScanLimits& limits = {});
+
+// One line for a sweep's output, for instance
+// "scan area2_223s flat 46.1% rgb(212,230,255) edge 800px 100% (0,312)-(799,312) 0deg FLAGGED".
+std::string ScanLine(const std::string& name, const FrameScan& scan);
+
+}  // namespace bench

@@ -1,0 +1,143 @@
+#include "bench/FrameScan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+
+struct Colour {
+  int r, g, b;
+};
+constexpr Colour kHaze{180, 191, 203};
+constexpr Colour kGlow{212, 230, 255};
+
+// Ground with detail in every pixel: no two neighbours alike enough to grow
+// a flat region, and no step between them as hard as an edge.
+Colour Busy(int x, int y) {
+  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  const int n = static_cast<int>(h % 40u);
+  return {60 + n, 70 + (n * 7) % 40, 50 + (n * 13) % 40};
+}
+
+Colour Mix(Colour a, Colour b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  auto m = [t](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * t)); };
+  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+}
+
+std::vector<uint8_t> Paint(const std::function<Colour(int, int)>& at) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Colour c = at(x, y);
+      uint8_t* p = &rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
+      p[0] = static_cast<uint8_t>(c.r);
+      p[1] = static_cast<uint8_t>(c.g);
+      p[2] = static_cast<uint8_t>(c.b);
+    }
+  }
+  return rgb;
+}
+
+bench::FrameScan Scan(const std::vector<uint8_t>& rgb) { return bench::ScanFrame(rgb.data(), kWidth, kHeight); }
+
+struct Flagged {
+  const char* what;
+  std::function<Colour(int, int)> paint;
+  int degrees;  // the edge's direction, up the screen from across it
+};
+
+// A flat glow under a line across the whole screen, haze over the ground
+// beyond a slanted cut, a square window of flat sky: flagged, with the edge
+// found where it lies and in its direction.
+TEST(FrameScan, FlagsAFlatPlaneCutByAStraightHardEdge) {
+  const Flagged cases[] = {
+      {"glow under a line across the screen", [](int x, int y) { return y >= 320 ? kGlow : Busy(x, y); }, 0},
+      {"haze beyond a slanted cut", [](int x, int y) { return y < 250 + 0.3 * x ? kHaze : Busy(x, y); }, 163},
+      {"window of flat sky",
+       [](int x, int y) { return x >= 220 && x < 580 && y >= 150 && y < 450 ? Colour{168, 191, 217} : Busy(x, y); },
+       -1},
+  };
+  for (const Flagged& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bench::FrameScan scan = Scan(Paint(c.paint));
+    EXPECT_TRUE(scan.flagged) << bench::ScanLine(c.what, scan);
+    EXPECT_GE(scan.flatShare, 0.2);
+    if (c.degrees >= 0) {
+      EXPECT_GE(scan.edgeShare, 0.9);
+      EXPECT_LE(std::abs(scan.edgeDegrees - c.degrees), 2);
+    } else {
+      EXPECT_NEAR(scan.edgeLength, 360, 8);
+      EXPECT_TRUE(scan.edgeDegrees == 0 || scan.edgeDegrees == 90) << scan.edgeDegrees;
+    }
+  }
+  // The line across the screen is reported where it is, in frame pixels.
+  const bench::FrameScan line = Scan(Paint(cases[0].paint));
+  EXPECT_NEAR(line.edgeY0, 320, 1);
+  EXPECT_NEAR(line.edgeY1, 320, 1);
+}
+
+// What a player reads as scenery: fog thinning into haze, detail over the
+// whole view, a sky meeting the sea in a blend, a small flat sprite, the
+// thin rules of a caption drawn over empty space, and a hard straight line
+// that does not bound the flat part.
+TEST(FrameScan, PassesSoftEdgesBusyFramesAndSmallFlatShapes) {
+  const struct {
+    const char* what;
+    std::function<Colour(int, int)> paint;
+  } cases[] = {
+      {"ground fading into haze", [](int x, int y) { return Mix(kHaze, Busy(x, y), (y - 250) / 90.0); }},
+      {"busy frame", Busy},
+      {"flat sky over a soft horizon",
+       [](int, int y) { return Mix(Colour{150, 180, 220}, Colour{30, 60, 110}, (y - 280) / 40.0); }},
+      {"small flat sprite",
+       [](int x, int y) { return x >= 400 && x < 480 && y >= 300 && y < 360 ? Colour{255, 255, 255} : Busy(x, y); }},
+      {"rules of a caption over empty space",
+       [](int x, int y) {
+         const int from = std::abs(y - 433) < std::abs(y - 483) ? y - 433 : y - 483;
+         return x >= 100 && x < 700 && std::abs(from) <= 2 ? Colour{153 - 40 * std::abs(from), 217, 255} : Colour{0, 0, 0};
+       }},
+      {"hard line between two grounds under soft haze",
+       [](int x, int y) {
+         const Colour ground = y < 450 ? Busy(x, y) : Colour{Busy(x, y).r + 120, 40, 40};
+         return Mix(kHaze, ground, (y - 200) / 90.0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bench::FrameScan scan = Scan(Paint(c.paint));
+    EXPECT_FALSE(scan.flagged) << bench::ScanLine(c.what, scan);
+  }
+}
+
+// The heads-up display's hard straight bars lie over a sky that fills the
+// whole view: the score row along the top, the status bar along the
+// bottom, a boss's life gauge in the top-left corner and the letterbox
+// bars of a camera sequence. None of them is the scenery's edge.
+TEST(FrameScan, LeavesTheHeadsUpDisplayOut) {
+  const std::vector<uint8_t> rgb = Paint([](int x, int y) {
+    if (y < 40 || y >= 562) return Colour{20, 30, 60};                        // score row, status bar
+    if (x >= 60 && x < 420 && y >= 554 && y < 590) return Colour{150, 150, 150};  // the bar's caption
+    if (y < 80 || y >= 530) return Colour{0, 0, 0};                           // letterbox bars
+    if (x >= 36 && x < 240 && y >= 86 && y < 96) return Colour{255, 255, 255};  // life gauge
+    return kHaze;
+  });
+  const bench::FrameScan scan = Scan(rgb);
+  EXPECT_FALSE(scan.flagged) << bench::ScanLine("sky under the display", scan);
+  EXPECT_GT(scan.flatShare, 0.9);
+  EXPECT_EQ(scan.viewY, 80);
+  EXPECT_EQ(scan.viewY + scan.viewHeight, 530);
+}
+
+}  // namespace
