@@ -12,15 +12,17 @@ namespace {
 
 // The heads-up display on the 800 x 600 layout, scaled to the frame: the
 // score, multiplier and spare ships along the top, the gauge bar and hits
-// along the bottom, the bosses' life gauges stacked in the top-left corner.
+// along the bottom, the bosses' life gauges (two rows from the top-left
+// corner, up to 690 pixels long) under the score.
 constexpr double kHudTop = 44.0 / 600.0;
 constexpr double kHudBottom = 44.0 / 600.0;
-constexpr double kGaugesRight = 300.0 / 800.0;
-constexpr double kGaugesBottom = 100.0 / 600.0;
+constexpr double kGaugesRight = 740.0 / 800.0;
+constexpr double kGaugesBottom = 70.0 / 600.0;
 // Letterbox bars come in over the view in camera sequences, at most this
 // share of the height from either end.
 constexpr double kBarsAtMost = 0.15;
-constexpr int kBarDark = 48;
+// A bar is black, or grey under a white flash or an afterimage.
+constexpr int kBarGreyAtMost = 128;
 
 // Directions of the line search: quarter degrees over a half turn.
 constexpr int kAngles = 720;
@@ -39,7 +41,8 @@ int Step(const uint8_t* a, const uint8_t* b) {
 
 bool BarRow(const Pixels& frame, int y, int x0, int x1, int tolerance) {
   const uint8_t* first = frame.At(x0, y);
-  if (std::max({first[0], first[1], first[2]}) > kBarDark) return false;
+  const int most = std::max({first[0], first[1], first[2]}), least = std::min({first[0], first[1], first[2]});
+  if (most > kBarGreyAtMost || most - least > tolerance) return false;
   for (int x = x0 + 1; x < x1; ++x) {
     if (Step(frame.At(x, y), first) > tolerance) return false;
   }

@@ -122,22 +122,39 @@ TEST(FrameScan, PassesSoftEdgesBusyFramesAndSmallFlatShapes) {
 }
 
 // The heads-up display's hard straight bars lie over a sky that fills the
-// whole view: the score row along the top, the status bar along the
-// bottom, a boss's life gauge in the top-left corner and the letterbox
-// bars of a camera sequence. None of them is the scenery's edge.
+// whole view: in play the score row along the top, the status bar along
+// the bottom and a boss's life gauge under the score; in a camera sequence
+// the letterbox bars, one with its caption. None of them is the scenery's
+// edge.
 TEST(FrameScan, LeavesTheHeadsUpDisplayOut) {
-  const std::vector<uint8_t> rgb = Paint([](int x, int y) {
-    if (y < 40 || y >= 562) return Colour{20, 30, 60};                        // score row, status bar
-    if (x >= 60 && x < 420 && y >= 554 && y < 590) return Colour{150, 150, 150};  // the bar's caption
-    if (y < 80 || y >= 530) return Colour{0, 0, 0};                           // letterbox bars
-    if (x >= 36 && x < 240 && y >= 86 && y < 96) return Colour{255, 255, 255};  // life gauge
-    return kHaze;
-  });
-  const bench::FrameScan scan = Scan(rgb);
-  EXPECT_FALSE(scan.flagged) << bench::ScanLine("sky under the display", scan);
-  EXPECT_GT(scan.flatShare, 0.9);
-  EXPECT_EQ(scan.viewY, 80);
-  EXPECT_EQ(scan.viewY + scan.viewHeight, 530);
+  const struct {
+    const char* what;
+    std::function<Colour(int, int)> paint;
+    int viewTop, viewBottom;
+  } cases[] = {
+      {"play",
+       [](int x, int y) {
+         if (y < 40 || y >= 562) return Colour{20, 30, 60};                          // score row, status bar
+         if (x >= 38 && x < 722 && y >= 36 && y < 66) return Colour{255, 255, 255};  // two life gauges
+         return kHaze;
+       },
+       44, 556},
+      {"camera sequence",
+       [](int x, int y) {
+         if (x >= 60 && x < 420 && y >= 554 && y < 590) return Colour{150, 150, 150};  // the bar's caption
+         if (y < 80 || y >= 530) return Colour{0, 0, 0};
+         return kHaze;
+       },
+       80, 530},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bench::FrameScan scan = Scan(Paint(c.paint));
+    EXPECT_FALSE(scan.flagged) << bench::ScanLine(c.what, scan);
+    EXPECT_GT(scan.flatShare, 0.9);
+    EXPECT_EQ(scan.viewY, c.viewTop);
+    EXPECT_EQ(scan.viewY + scan.viewHeight, c.viewBottom);
+  }
 }
 
 }  // namespace
