@@ -59,7 +59,7 @@ int ScanFiles(int count, char** paths) {
     std::vector<unsigned char> rgb;
     int width = 0, height = 0;
     if (!ReadPpm(paths[i], rgb, width, height)) {
-      std::fprintf(stderr, "%s: not a binary PPM of 255 levels, or cut short\n", paths[i]);
+      std::fprintf(stderr, "%s: not read: missing, not a binary PPM of 255 levels, or cut short\n", paths[i]);
       ++failed;
       continue;
     }
