@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,8 +95,25 @@ Bytes PatternFile(size_t size, const char* version) {
 
 class SaveDataTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(folder_.appData() + "/ORBAL VENTE/KORVANTH Second"); }
-  void TearDown() override { plat::SetWriteFunctionForTest(nullptr); }
+  void SetUp() override {
+    header_ = gSaveHeader;
+    announced_ = gAnnouncedHeader;
+    announceGap_ = gAnnounceGap;
+    ranking_.assign(std::begin(gRankingTable), std::end(gRankingTable));
+    std::filesystem::create_directories(folder_.appData() + "/ORBAL VENTE/KORVANTH Second");
+  }
+  // The save module as the test found it: a load of nothing clears what a
+  // file that could not be read leaves set (this run would never write the
+  // save), then the data in memory comes back.
+  void TearDown() override {
+    plat::SetWriteFunctionForTest(nullptr);
+    std::filesystem::remove_all(folder_.appData() + "/ORBAL VENTE/KORVANTH Second");
+    InitSaveData();
+    gSaveHeader = header_;
+    gAnnouncedHeader = announced_;
+    gAnnounceGap = announceGap_;
+    std::copy(ranking_.begin(), ranking_.end(), std::begin(gRankingTable));
+  }
 
   std::string SavePath() const { return folder_.appData() + "/ORBAL VENTE/KORVANTH Second/KorvanthSecond.sav"; }
   std::string Log() const { return ReadText(folder_.program() + "zetlog.txt"); }
@@ -112,6 +131,9 @@ class SaveDataTest : public ::testing::Test {
   }
 
   testing_support::ScopedProgramFolder folder_;
+  SaveHeader header_{}, announced_{};
+  int32_t announceGap_ = 0;
+  std::vector<RankingEntry> ranking_;
 };
 
 TEST_F(SaveDataTest, FirstStartKeepsDefaultsAndWritesThemAtExit) {
