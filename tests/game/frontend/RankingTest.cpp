@@ -247,22 +247,27 @@ TEST_F(View, FromTheTitleThePlayerPagesThroughCategoriesAndAreas) {
   EXPECT_EQ(TheView()->category, 1);
   EXPECT_EQ(TheView()->startArea, 0);
   struct Step {
+    const char* what;
     std::vector<int32_t> pads;  // one frame each
     int32_t category, area;
   };
   const Step steps[] = {
-      {{kPadRight}, 2, 0},
-      {{kPadRight, kPadRight, kPadRight}, 3, 0},                  // held: acts once
-      {{kPadLeft, 0, kPadLeft, 0, kPadLeft, 0, kPadLeft}, 5, 0},  // ORIGINAL / EASY wraps to APPENDIX / HARD
-      {{kPadUp}, 5, 5},                                           // Area ALL wraps to Area 5
-      {{kPadDown | kPadRight}, 5, 5},                             // two directions: nothing
-      {{kPadDown}, 5, 0},                                         // Area 5 wraps to Area ALL
+      {"right: the next category", {kPadRight}, 2, 0},
+      {"right held three frames acts once (further on, the held direction acted again)",
+       {kPadRight, kPadRight, kPadRight},
+       3,
+       0},
+      {"ORIGINAL / EASY wraps left to APPENDIX / HARD", {kPadLeft, 0, kPadLeft, 0, kPadLeft, 0, kPadLeft}, 5, 0},
+      {"up from Area ALL wraps to Area 5", {kPadUp}, 5, 5},
+      {"two directions at once do nothing", {kPadDown | kPadRight}, 5, 5},
+      {"down from Area 5 wraps to Area ALL", {kPadDown}, 5, 0},
   };
   for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
     for (int32_t pad : step.pads) Frame(pad);
     Frame();
-    EXPECT_EQ(TheView()->category, step.category);
-    EXPECT_EQ(TheView()->startArea, step.area);
+    EXPECT_EQ(TheView()->category, step.category) << "the category the view landed on";
+    EXPECT_EQ(TheView()->startArea, step.area) << "the area the view landed on";
   }
   // A page turned is typed out again; the view never closes by itself.
   Idle(700);

@@ -304,7 +304,8 @@ TEST_F(ReplayMenu, AnOccupiedSlotAsksBeforeItIsReplaced) {
   ASSERT_NE(box, nullptr);
   Frame();
   EXPECT_EQ(All<COverwrite2DGraphics>().size(), 5u) << "box, question, yes, no and the cursor";
-  EXPECT_EQ(box->cursor, COverwriteCtrl::kNo) << "no is chosen first";
+  const int32_t cursorAtStart = box->cursor;
+  EXPECT_EQ(cursorAtStart, COverwriteCtrl::kNo) << "no is chosen first";
   for (COverwrite2DGraphics* g : All<COverwrite2DGraphics>()) {
     EXPECT_EQ(g->workInt[COverwrite2DGraphics::kAlpha], 16) << g->kind;
     if (g->kind == COverwrite2DGraphics::kYes) {
@@ -327,7 +328,9 @@ TEST_F(ReplayMenu, AnOccupiedSlotAsksBeforeItIsReplaced) {
   for (int frame = 0; frame < 20 && menu->State() != M::kChoosing; ++frame) Frame();
   EXPECT_EQ(menu->State(), M::kChoosing);
   EXPECT_EQ(menu->slot, 0);
-  EXPECT_EQ(ReadBytes(replays_.Path(0)), old);
+  EXPECT_TRUE(ReadBytes(replays_.Path(0)) == old)
+      << "the old replay was replaced by a decide on the box's first choice: its cursor started on "
+      << (cursorAtStart == COverwriteCtrl::kNo ? "no" : "yes");
 
   // Yes replaces it.
   Tap(kZ);
