@@ -89,6 +89,28 @@ TEST_F(KeyConfigPage, RowsValuesAndButtons) {
   }
 }
 
+// A held button assigns on its first frame, then again only once the pad's
+// repeat counter is above 30 (held 32 frames), every frame from there. Held
+// on FIGHTER with a lower button added from its second frame: the row keeps
+// the first button until the counter passes 30.
+TEST_F(KeyConfigPage, AHeldButtonAssignsAgainOnlyPastThirtyFrames) {
+  T* title = Open();
+  Keys({kPadDown});
+  ASSERT_EQ(title->cursor, kRowFighter);
+  std::vector<int> assigned;  // the hold's frames (its repeat counter) that assigned
+  int firstLower = -1;        // the first frame FIGHTER held the lower button
+  for (int frame = 0; frame < 34; ++frame) {
+    const std::vector<int> sounds = Frame(frame == 0 ? B(6) : B(6) | B(2));
+    if (!sounds.empty()) assigned.push_back(frame);
+    if (firstLower < 0 && GetSetting(kKeyFighter) == 2) firstLower = frame;
+  }
+  EXPECT_EQ(firstLower, 31) << "the held pair gave FIGHTER its lower button on this frame of the hold (the repeat "
+                               "counter's value): assigned while the counter was not above 30";
+  EXPECT_EQ(assigned, (std::vector<int>{0, 31, 32, 33}))
+      << "the frames of the hold (the repeat counter's values) that assigned with a sound: the first, then above 30";
+  EXPECT_EQ(title->State(), T::kKeyConfigPage);
+}
+
 TEST_F(KeyConfigPage, EveryChangeSoundsAndTheValuesShowAtOnce) {
   T* title = Open();
   Idle(40);
