@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "game/combat/NormalAttack.h"
+#include "game/system/GameGlobals.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
@@ -76,6 +78,15 @@ inline std::vector<float> TurnsFrom(const std::vector<CENormalAttack*>& volley, 
   }
   return Sorted(turns);
 }
+// The bearing from a piece to the ship in half-turns (0 is +z, 1 is -z),
+// the line its aimed volleys are fired along; toward (0, 0, 0) without a
+// ship, as the pieces take it.
+inline float AimAtShip(const CEnemyGlobal& from) {
+  plat::Vector3 ship{0.0f, 0.0f, 0.0f};
+  if (gPlayer != nullptr) ship = gPlayer->GetPosition();
+  return zet::GetDirectionAngle(from.GetPosition(), ship);
+}
+
 // The same from the volley's own middle line, the mean of its headings (a
 // fan fired both ways from its aim is centred on it).
 inline std::vector<float> TurnsOf(const std::vector<CENormalAttack*>& volley) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game/player/Player.h"
 #include "game/system/EnemySystem.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -40,9 +42,13 @@ using harness::ModelSlot;
 using harness::GameHarness;
 using K = GSBoss02;
 
-// A fight against an idle ship that nothing can hit.
+// A fight against an idle ship that nothing can hit; with `watched`, its
+// music, cameras, lights, captions and flash in a log from the first frame.
 struct Fight {
-  explicit Fight(int32_t difficulty = 1) : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop}) {
+  enum Watch : bool { kUnwatched = false, kWatched = true };
+  explicit Fight(int32_t difficulty = 1, Watch watched = kUnwatched)
+      : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop}) {
+    if (watched) cues = std::make_unique<cues::Log>(game);
     harness::ShipInPlay(0.0f, -6.0f, 0);
     stage = new StageStandIn;
     controller = MakeGSBoss02(stage);
@@ -60,7 +66,11 @@ struct Fight {
       // The ship cannot be hit: invincible from frame to frame, but not so
       // long that it would clear the field of bullets.
       if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
-      game.Step();
+      if (cues) {
+        cues->Step(game);
+      } else {
+        game.Step();
+      }
       for (int32_t n = before; n < stage->SubState(); ++n) signals.push_back(game.Frame());
     }
   }
@@ -88,6 +98,7 @@ struct Fight {
   }
 
   GameHarness game;
+  std::unique_ptr<cues::Log> cues;
   StageStandIn* stage = nullptr;
   GSBoss02* controller = nullptr;
   ObjectRef<GSBoss02> body;
@@ -295,6 +306,90 @@ TEST(GSBoss02, BothShieldsInOneFrameArmWhenTheLaterDodgeEnds) {
   EXPECT_EQ(harness::CountObjects<GSBoss02>(K::kSidePartLeft), 0u) << "the side parts go with the arming";
 }
 
+// The fight's cues, by the moments of the body's course (each target
+// destroyed as soon as it can be hit): the controller's first frame stops
+// the area's track (slot 0) and plays the boss's (slot 1); the body's first
+// frame brings the entrance camera (203), the boss caption (9) and the dark
+// light (51), and 120 frames on it lights its engines (the burner). The
+// arming's first frame starts camera 204, the camera sequence and the
+// ship's hold; the first claw's tip (made at
+// the arming's frame 20) starts 205 in its first frame, the second's (made
+// at 60) 206 at its frame 90; the first attack begins at the arming's frame
+// 300 and lets both go at its own frame 54. Camera 207 comes at the
+// roll-over's frame 211 with both on; camera 208 with the destruction; the
+// controller stops the boss track in the next frame; after the 180 frames
+// of burning the blast flashes the screen to 3.0 and dips the light (52).
+TEST(GSBoss02, MusicCamerasLightsAndFlashByTheBodysCourse) {
+  Fight f(1, Fight::kWatched);
+  ASSERT_TRUE(f.body);
+  const cues::Log& cues = *f.cues;
+  struct Moment {
+    const char* what;
+    int64_t frame = -1;
+  };
+  Moment shieldStage{"the shield stage"}, arming{"the arming"}, firstAttack{"the first attack"},
+      rollOver{"the roll-over"}, destruction{"the destruction"};
+  const auto reach = [&](Moment& m, int32_t kind, int32_t phase) {
+    testing::AssertionResult r = f.StepUntil([&] { return f.InPhase(kind, phase); });
+    m.frame = f.game.Frame();
+    return r << " (" << m.what << ")";
+  };
+  ASSERT_TRUE(reach(shieldStage, K::kBody, K::kShieldStage));
+  f.Step();
+  for (int32_t kind : {K::kShieldLeft, K::kShieldRight}) f.Part(kind)->life = 0;
+  ASSERT_TRUE(reach(arming, K::kBody, K::kArming));
+  ASSERT_TRUE(reach(firstAttack, K::kBody, K::kFirstAttack));
+  f.Step(100);
+  f.body->life = 0;
+  ASSERT_TRUE(reach(rollOver, K::kBody, K::kRollOver));
+  ASSERT_TRUE(f.StepUntil([&] { return f.InPhase(K::kSecondForm, K::kSecondAttack); }));
+  f.Step(100);
+  f.body->life = 0;
+  ASSERT_TRUE(reach(destruction, K::kDestruction, K::kBurning));
+  ASSERT_TRUE(f.StepUntil([] { return harness::CountObjects<GSBoss02>() == 0; }, 800));
+
+  const std::vector<int64_t> burner = area2_test::SoundFrames(f.game, kSeBurner);
+  struct Cue {
+    std::string cue;
+    const Moment& from;
+    int64_t after;  // frames after the moment
+  };
+  const Moment start{"the controller's first frame", 1};
+  const Cue table[] = {
+      {"slot 0 stop", start, 0},
+      {"slot 1 play", start, 0},
+      {"camera 203", start, 0},
+      {"caption 9", start, 0},
+      {"light 51", start, 0},
+      {"camera 204", arming, 0},
+      {"camera 205", arming, 21},
+      {"camera 206", arming, 61 + 90},
+      {"camera 207", rollOver, 212},
+      {"camera 208", destruction, 0},
+      {"slot 1 stop", destruction, 1},
+      {"flash 3.0", destruction, 181},
+      {"light 52", destruction, 181},
+  };
+  for (const Cue& c : table) {
+    EXPECT_TRUE(cues.CameOn(c.cue, c.from.frame + c.after))
+        << c.after << " frames after " << c.from.what << " (frame " << c.from.frame << ")\n  " << cues.Text();
+  }
+  EXPECT_EQ(burner, (std::vector<int64_t>{cues.FrameOf("camera 203") + 120}))
+      << "the burner once, when the engines light at the entrance's frame 120";
+  // The camera sequence and the ship's hold, each set with cameras 204, 207
+  // and 208; the first attack lets the ship go at its frame 54 (the cameras
+  // let go of the sequence as their scripts end).
+  for (const char* cue : {"sequence 1", "hold 1"}) {
+    EXPECT_EQ(cues.FramesOf(cue), (std::vector<int64_t>{arming.frame, rollOver.frame + 212, destruction.frame}))
+        << cue << ": the arming's first frame, the roll-over's frame 211, the destruction's first\n  " << cues.Text();
+  }
+  EXPECT_EQ(cues.FrameOf("hold 0") - firstAttack.frame, 55) << "the first attack's frame 54 lets the ship go\n  "
+                                                            << cues.Text();
+  EXPECT_EQ(cues.FramesOf("slot 1 stop").size(), 1u) << cues.Text();
+  EXPECT_EQ(cues.FramesOf("flash 3.0").size(), 1u) << cues.Text();
+  EXPECT_EQ(arming.frame + 301, firstAttack.frame) << "the arming's frames 0 to 300";
+}
+
 // One shield alone knocks the body aside but does not end the stage.
 TEST(GSBoss02, OneShieldWreckOnlyDodges) {
   Fight f;
@@ -489,24 +584,26 @@ TEST(GSBoss02, FirstAttackFansByDifficulty) {
     std::map<int64_t, int32_t> bodyFrame;  // the body's frame by the game's
     while (f.body->workInt[K::kFrame] <= 1000) {
       const int32_t frame = f.body->workInt[K::kFrame];
+      // The body takes its aim at the ship before it moves in the frame.
+      const float aim = area2_test::AimAtShip(*f.body.Get());
       const harness::Snapshot<CENormalAttack> before;
       f.Step();
       bodyFrame[f.game.Frame()] = frame;
       if (const auto aimed = before.New(harness::OfKind{11}); !aimed.empty()) {
         aimedFrames.push_back(frame);
-        aimedTurnsSeen.push_back(area2_test::TurnsOf(aimed));
+        aimedTurnsSeen.push_back(area2_test::TurnsFrom(aimed, aim));
         const std::vector<float> speeds = area2_test::SpeedsOf(aimed);
         aimedSpeeds.push_back(speeds.front());
         EXPECT_EQ(speeds.front(), speeds.back()) << "one speed a fan, at frame " << frame;
       }
       if (const auto wide = before.New(harness::OfKind{1}); !wide.empty()) {
         wideFramesSeen.push_back(frame);
-        wideTurnsSeen.push_back(area2_test::TurnsOf(wide));
+        wideTurnsSeen.push_back(area2_test::TurnsFrom(wide, aim));
         wideSpeeds.push_back(area2_test::SpeedsOf(wide));
       }
       if (const auto between = before.New(harness::OfKind{2}); !between.empty()) {
         betweenFramesSeen.push_back(frame);
-        betweenTurnsSeen.push_back(area2_test::TurnsOf(between));
+        betweenTurnsSeen.push_back(area2_test::TurnsFrom(between, aim));
         betweenSpeeds.push_back(area2_test::SpeedsOf(between));
       }
     }
@@ -514,7 +611,7 @@ TEST(GSBoss02, FirstAttackFansByDifficulty) {
     EXPECT_TRUE(harness::FiguresNear(aimedSpeeds, r.aimedSpeeds)) << "the aimed fans' speeds, fan by fan";
     EXPECT_TRUE(harness::VolleysNear(aimedFrames, aimedTurnsSeen,
                                      std::vector<std::vector<float>>(r.aimedFrames.size(), aimedTurns)))
-        << "the aimed fans' headings from the aim";
+        << "the aimed fans' headings, as turns from the body's aim at the ship";
 
     EXPECT_EQ(wideFramesSeen, wideFrames) << "the wide fans: the body's frames";
     EXPECT_TRUE(harness::VolleysNear(wideFramesSeen, wideTurnsSeen,
