@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/EngineMath.h"
-#include "engine/sound/Music.h"
 #include "game/areas/area1/boss/GSBoss01.h"
 #include "game/areas/common/enemies/GEnemyM001.h"
 #include "game/camera/Camera.h"
@@ -31,6 +31,7 @@
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -53,20 +54,6 @@ class StageStandIn final : public harness::StillStage {
   StageStandIn() { SubState() = kBossCueSubState; }
 };
 
-// A music slot that notes its plays and stops with the frame.
-class NotingTrack : public zet::CzetMusic {
- public:
-  NotingTrack(const GameHarness& game, std::vector<std::string>& notes, std::string name)
-      : game_(game), notes_(notes), name_(std::move(name)) {}
-  void Play() override { notes_.push_back(name_ + " plays at " + std::to_string(game_.Frame())); }
-  void Stop() override { notes_.push_back(name_ + " stops at " + std::to_string(game_.Frame())); }
-
- private:
-  const GameHarness& game_;
-  std::vector<std::string>& notes_;
-  std::string name_;
-};
-
 B* Body() {
   for (B* b : FindObjects<B>())
     if (b->kind == B::kBody || b->kind == B::kBodyFirstPhase || b->kind == B::kBodySecondPhase ||
@@ -78,23 +65,25 @@ B* Body() {
 
 // A boss fight with a ship that nothing can hurt, the boss made by the
 // stage stand-in as the stage makes it, each change of the stage's
-// sub-state noted with its frame.
+// sub-state noted with its frame, and the frame the body first stood in
+// each of its states; the music, cameras, lights and flash in a log.
 class BossFight {
  public:
-  explicit BossFight(int difficulty = kNormal) : game_({.difficulty = difficulty}) {
-    zet::ReleaseMusicSlots();
-    zet::gMusic[0] = new NotingTrack(game_, music_, "area track");
-    zet::gMusic[1] = new NotingTrack(game_, music_, "boss track");
+  explicit BossFight(int difficulty = kNormal) : game_({.difficulty = difficulty}), cues_(game_) {
     harness::ShipInPlay(0.0f, -6.0f);
     stage_ = new StageStandIn;
     controller_ = new B(B::kController, stage_);
   }
-  ~BossFight() { zet::ReleaseMusicSlots(); }
 
   GameHarness& Game() { return game_; }
   StageStandIn& Stage() { return *stage_; }
   const std::vector<int64_t>& Signals() const { return signals_; }
-  const std::vector<std::string>& Music() const { return music_; }
+  const cues::Log& Cues() const { return cues_; }
+  // The frame after which the body first stood in the state, -1 before.
+  int64_t Entered(int32_t state) const {
+    const auto at = entered_.find(state);
+    return at == entered_.end() ? -1 : at->second;
+  }
 
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
@@ -102,8 +91,9 @@ class BossFight {
       // Unhurt, without a new ship's long invincibility, which clears the
       // field every frame.
       if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
-      game_.Step();
+      cues_.Step(game_);
       for (int32_t s = before; s < stage_->SubState(); ++s) signals_.push_back(game_.Frame());
+      if (const B* body = Body()) entered_.emplace(body->workInt[B::kState], game_.Frame());
     }
   }
   // Steps until the condition holds, at most `budget` frames.
@@ -117,10 +107,11 @@ class BossFight {
 
  private:
   GameHarness game_;
+  cues::Log cues_;
   StageStandIn* stage_;
   B* controller_;
   std::vector<int64_t> signals_;
-  std::vector<std::string> music_;
+  std::map<int32_t, int64_t> entered_;
 };
 
 // ---- Construction ----
@@ -202,10 +193,12 @@ TEST(GSBoss01, ArrivesWithTheAlertTheCaptionAndTheBossTrack) {
   EXPECT_EQ(CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kBossWarning), 1u);
   fight.Step(58);
   EXPECT_EQ(Body(), nullptr);
-  EXPECT_TRUE(fight.Music().empty());
+  EXPECT_TRUE(fight.Cues().Music().Records().empty()) << fight.Cues().Text();
   fight.Step();
   ASSERT_NE(Body(), nullptr);
-  EXPECT_EQ(fight.Music(), (std::vector<std::string>{"area track stops at 60", "boss track plays at 60"}));
+  EXPECT_EQ(fight.Cues().Music().On(60), (std::vector<std::string>{"slot 0 stop", "slot 1 play"}))
+      << "the area's track stops and the boss's plays with the body, on the controller's 60th frame\n  "
+      << fight.Cues().Text();
   // Every part and the arms' own parts, in their order.
   std::vector<int32_t> kinds;
   for (const B* piece : FindObjects<B>()) kinds.push_back(piece->kind);
@@ -258,7 +251,7 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
   ASSERT_TRUE(fight.StepUntil([&] { return fight.Signals().size() == 3; }, 10));
   EXPECT_EQ(body->kind, B::kBodyEnd);
   const int64_t beaten = fight.Signals()[2];
-  EXPECT_EQ(fight.Music().back(), "boss track stops at " + std::to_string(beaten));
+  EXPECT_EQ(fight.Cues().Music().FrameOf("slot 1 stop"), beaten) << fight.Cues().Text();
   EXPECT_EQ(GetPlayerSequenceHold(), 1);
 
   ASSERT_TRUE(fight.StepUntil([&] { return fight.Signals().size() == 4; }, 400));
@@ -279,9 +272,86 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
   EXPECT_EQ(CountObjects<B>(), 0u);
   EXPECT_EQ(fight.Signals().size(), 4u);
   EXPECT_EQ(fight.Stage().SubState(), 35);
-  EXPECT_EQ(std::count_if(fight.Music().begin(), fight.Music().end(),
-                          [](const std::string& n) { return n.rfind("boss track stops", 0) == 0; }),
-            1);
+  EXPECT_EQ(fight.Cues().FramesOf("slot 1 stop").size(), 1u) << fight.Cues().Text();
+
+  // How long each state of the body lasts, from the frame it began: the
+  // first frame alone, the fly-by until its counter passes 300, the far
+  // hover until it passes 720, the closing in to counter 201, the wait
+  // past 60, the one frame of the first phase's report; the second phase's
+  // intro to counter 180; the blasts to counter 224, the last blast's 60.
+  struct Lasts {
+    int32_t state;
+    int32_t next;
+    int64_t frames;
+  };
+  const Lasts lengths[] = {
+      {B::kFlyBy, B::kFarHover, 301},          {B::kFarHover, B::kClosingIn, 721},
+      {B::kClosingIn, B::kReleased, 201}, {B::kReleased, B::kFirstReport, 61},
+      {B::kFirstReport, B::kFirstPhase, 1}, {B::kSecondIntro, B::kSecondPhase, 181},
+      {B::kBlowingUp, B::kLastBlast, 224},     {B::kLastBlast, B::kGone, 60},
+  };
+  for (const Lasts& l : lengths) {
+    EXPECT_EQ(fight.Entered(l.next) - fight.Entered(l.state), l.frames)
+        << "the body's state " << l.state << " (begun on frame " << fight.Entered(l.state) << ") to its state "
+        << l.next;
+  }
+  EXPECT_EQ(fight.Entered(B::kFlyBy), 60) << "the body's first frame is the controller's 60th";
+
+  // What the player sees and hears on the way, by the state it comes in and
+  // the frames after that state began: the caption with the alert; the body
+  // with the boss track for the area's, its fly-by camera (105) holding the
+  // ship, let go at the fly-by's counter 260; camera 106 at counter 120 of
+  // the closing in, let go at counter 20 of the wait; camera 107 at counter
+  // 40 of the second phase's intro, holding the ship until its counter 120;
+  // camera 103 with the ship held when the body is beaten, the boss track
+  // stopped by the controller the frame after; the giant blast's flash (3.0)
+  // and the dip of the light as the blasts end; everything let go when the
+  // body goes, 60 frames on.
+  struct Cue {
+    std::string cue;
+    int32_t state;  // -1: the controller's first frame (1)
+    int64_t after;
+  };
+  const Cue table[] = {
+      {"caption 9", -1, 0},
+      {"slot 0 stop", B::kFlyBy, 0},
+      {"slot 1 play", B::kFlyBy, 0},
+      {"camera 105", B::kFlyBy, 0},
+      {"hold 1", B::kFlyBy, 0},
+      {"sequence 1", B::kFlyBy, 0},
+      {"camera 106", B::kClosingIn, 121},
+      {"camera 107", B::kSecondIntro, 41},
+      {"hold 1", B::kSecondIntro, 41},
+      {"sequence 1", B::kSecondIntro, 41},
+      {"camera 103", B::kBlowingUp, 0},
+      {"hold 1", B::kBlowingUp, 0},
+      {"sequence 1", B::kBlowingUp, 0},
+      {"slot 1 stop", B::kBlowingUp, 1},
+      {"flash 3.0", B::kLastBlast, 0},
+      {"light 52", B::kLastBlast, 0},
+  };
+  const cues::Log& cues = fight.Cues();
+  for (const Cue& c : table) {
+    const int64_t from = c.state < 0 ? 1 : fight.Entered(c.state);
+    EXPECT_TRUE(cues.CameOn(c.cue, from + c.after))
+        << c.after << " frames after the body's state " << c.state << " began (frame " << from << ")\n  "
+        << cues.Text();
+  }
+  std::vector<int64_t> alerts;
+  for (const harness::SoundRecord& sound : fight.Game().Sounds())
+    if (sound.slot == kSeAlert) alerts.push_back(sound.frame);
+  EXPECT_EQ(alerts, std::vector<int64_t>{1}) << "the alert with the caption";
+  // The cameras let go (SetCameraMode(0, 0), the sequence and the hold
+  // cleared) at the fly-by's counter 260, the wait's 20 and the intro's 120;
+  // the view alone as the body goes (the destruction's camera has let go of
+  // the rest as its script ended).
+  const int64_t flyBy = fight.Entered(B::kFlyBy), wait = fight.Entered(B::kReleased),
+                intro = fight.Entered(B::kSecondIntro), gone = fight.Entered(B::kGone);
+  for (const int64_t frame : {flyBy + 261, wait + 20, intro + 121}) {
+    for (const char* cue : {"view 0.0", "sequence 0", "hold 0"}) EXPECT_TRUE(cues.CameOn(cue, frame)) << cues.Text();
+  }
+  EXPECT_EQ(cues.FramesOf("view 0.0"), (std::vector<int64_t>{flyBy + 261, wait + 20, intro + 121, gone + 1}))
+      << cues.Text();
 }
 
 // Nobody fires: the arms go by themselves at the first phase's third cycle
@@ -308,7 +378,8 @@ TEST(GSBoss01, TimeOutPathSignalsTheStageFourTimes) {
   fight.Step();
   ASSERT_EQ(fight.Signals().size(), 3u);
   EXPECT_FLOAT_EQ(body->GetZ(), depth - 0.1f) << "it backs off before it climbs away";
-  EXPECT_EQ(fight.Music().back(), "boss track stops at " + std::to_string(fight.Signals()[2]));
+  EXPECT_EQ(fight.Cues().FramesOf("slot 1 stop"), (std::vector<int64_t>{fight.Signals()[2]}))
+      << "the boss track stops with the third signal\n  " << fight.Cues().Text();
 
   ASSERT_TRUE(fight.StepUntil([&] { return fight.Signals().size() == 4; }, 200));
   EXPECT_EQ(fight.Signals()[3] - fight.Signals()[2], 121) << "the retreat's 120 frames";
@@ -316,6 +387,8 @@ TEST(GSBoss01, TimeOutPathSignalsTheStageFourTimes) {
   EXPECT_EQ(Body(), nullptr);
   EXPECT_EQ(gGameState->score, score);
   for (const CEnemyExplode* e : FindObjects<CEnemyExplode>()) EXPECT_NE(e->Kind(), kExplosionGiant);
+  for (const char* cue : {"camera 103", "flash 3.0", "light 52"})
+    EXPECT_EQ(fight.Cues().FrameOf(cue), -1) << cue << ": the retreat has no destruction's cues\n  " << fight.Cues().Text();
   fight.Step(300);
   EXPECT_EQ(CountObjects<B>(), 0u);
   EXPECT_EQ(fight.Signals().size(), 4u);
@@ -502,6 +575,106 @@ TEST(GSBoss01, FirstPhaseFireByDifficulty) {
     const volleys::Written pair = {{kLaserSpeedDip, 1.0f, 0.3f}, {kLaserSpeedDip, 1.0f, 0.3f}};
     EXPECT_TRUE(volleys::ShotsAre(lasers, std::vector(laserFrames.size(), pair))) << "one laser an arm a shot";
     EXPECT_TRUE(lasers.SoundedWithEach(fight.Game(), kSeEnemyLaser1)) << "the laser sound with each shot";
+  }
+}
+
+// The arm muzzles' volleys during the far hover, by the body's counter as
+// they read it after its advance (40, 140 and 240): each muzzle fires 21
+// bullets (kind 1, speed 0.15) in three sheaves at its own bearing to the
+// ship -0.25, 0 and +0.25, each sheaf seven headings from its middle, 0,
+// 0.01, 0.02, 0.03, -0.01, -0.02 and -0.03, in that order. (The body is
+// brought down the field to z 5 for the hover, which keeps its depth to its
+// counter 600: at z 80 every bullet, made beyond the firing lines, goes on
+// its first move.)
+TEST(GSBoss01, FarHoverMuzzlesFireThreeSheavesAtTheShip) {
+  BossFight fight;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFarHover));
+  B* body = Body();
+  body->modelBlock.z = 5.0f;
+  const B* muzzles[2] = {FindObject<B>(B::kMuzzleLeft), FindObject<B>(B::kMuzzleRight)};
+  ASSERT_NE(muzzles[0], nullptr);
+  ASSERT_NE(muzzles[1], nullptr);
+  volleys::Log<> logs[2];
+  while (body->workInt[B::kState] == B::kFarHover) {
+    plat::Vector3 at[2];
+    for (int m = 0; m < 2; ++m) {
+      at[m] = muzzles[m]->GetPosition();
+      logs[m].AlongLine(zet::GetDirectionAngle(at[m], gPlayer->GetPosition()));
+    }
+    const harness::Snapshot<CENormalAttack> before;
+    fight.Step();
+    std::vector<CENormalAttack*> made[2];
+    for (CENormalAttack* b : before.New(harness::OfKind{1})) {
+      const auto far = [&](int m) { return zet::GetDistance(b->GetPosition(), at[m]); };
+      made[far(0) <= far(1) ? 0 : 1].push_back(b);
+    }
+    for (int m = 0; m < 2; ++m) logs[m].Note(fight.Game(), body->workInt[B::kCounter], made[m]);
+  }
+  volleys::Written volley;
+  for (float o : {-0.25f, 0.0f, 0.25f})
+    for (float e : {0.0f, 0.01f, 0.02f, 0.03f, -0.01f, -0.02f, -0.03f}) volley.push_back({1, o + e, 0.15f});
+  for (int m = 0; m < 2; ++m) {
+    SCOPED_TRACE(m == 0 ? "the left muzzle" : "the right muzzle");
+    EXPECT_EQ(logs[m].Frames(), (std::vector<int64_t>{40, 140, 240})) << "its volleys: the body's counter";
+    EXPECT_TRUE(volleys::ShotsAre(logs[m], std::vector(3, volley)))
+        << "its sheaves, as turns from the muzzle's bearing to the ship";
+  }
+}
+
+// Each arm's fire in the first phase besides its lasers, by the body's
+// counter b as the arms read it: the spiral, on the multiples of 8 of
+// 401 to 599, four bullets (kind 1) at g, g + 0.02 s, g + 0.04 s and
+// g + 0.06 s with speeds 0.08, 0.084, 0.088 and 0.092, the angle g from 0
+// at 360 turning 0.03 s every frame of the window after its volley (s = +1
+// for the left arm, -1 for the right, so they turn opposite ways); under the
+// beam, on the multiples of 16 from 768 until the roll ends the cycle, six
+// bullets at 0.8 down to 0.3 (the left arm) or 1.2 up to 1.7 (the right) in
+// tenths, speeds 0.15 to 0.19 and 0.19.
+TEST(GSBoss01, FirstPhaseArmsSpiralAndFanUnderTheBeam) {
+  BossFight fight;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+  B* body = Body();
+  const B* arms[2] = {FindObject<B>(B::kArmLeft), FindObject<B>(B::kArmRight)};
+  ASSERT_NE(arms[0], nullptr);
+  ASSERT_NE(arms[1], nullptr);
+  volleys::Log<> logs[2];
+  while (body->workInt[B::kCounter] < 2000 && fight.Game().Frame() < 4000) {
+    const plat::Vector3 at[2] = {arms[0]->GetPosition(), arms[1]->GetPosition()};
+    const harness::Snapshot<CENormalAttack> before;
+    fight.Step();
+    std::vector<CENormalAttack*> made[2];
+    for (CENormalAttack* b : before.New(harness::OfKind{1})) {
+      const auto far = [&](int m) { return std::fabs(b->GetX() - at[m].x); };
+      made[far(0) <= far(1) ? 0 : 1].push_back(b);
+    }
+    for (int m = 0; m < 2; ++m) logs[m].Note(fight.Game(), body->workInt[B::kCounter], made[m]);
+  }
+  for (int m = 0; m < 2; ++m) {
+    const float s = m == 0 ? 1.0f : -1.0f;
+    SCOPED_TRACE(m == 0 ? "the left arm" : "the right arm");
+    const volleys::Log<> spiral = logs[m].Only([](const volleys::Shot& shot) { return shot.speed < 0.1f; });
+    const volleys::Log<> fan = logs[m].Only([](const volleys::Shot& shot) { return shot.speed >= 0.1f; });
+    std::vector<int64_t> spiralFrames, fanFrames;
+    std::vector<volleys::Written> spirals, fans;
+    for (int64_t b = 408; b < 600; b += 8) {
+      spiralFrames.push_back(b);
+      const float g = 0.03f * s * static_cast<float>(b - 401);
+      spirals.push_back({{1, g, 0.08f}, {1, g + 0.02f * s, 0.084f}, {1, g + 0.04f * s, 0.088f},
+                         {1, g + 0.06f * s, 0.092f}});
+    }
+    const std::vector<float> speeds = {0.15f, 0.16f, 0.17f, 0.18f, 0.19f, 0.19f};
+    for (const volleys::Volley& v : fan.Volleys()) {
+      fanFrames.push_back(v.frame);
+      fans.push_back({});
+      for (int i = 0; i < 6; ++i)
+        fans.back().push_back({1, 1.0f - s * (0.2f + 0.1f * static_cast<float>(i)), speeds[static_cast<size_t>(i)]});
+    }
+    EXPECT_EQ(spiral.Frames(), spiralFrames) << "the spiral's volleys: the counter";
+    EXPECT_TRUE(volleys::ShotsAre(spiral, spirals, 2e-4f)) << "the spiral's bullets";
+    ASSERT_GE(fanFrames.size(), 8u) << "the fans under the beam, until the roll ends the cycle";
+    for (size_t i = 0; i < fanFrames.size(); ++i)
+      EXPECT_EQ(fanFrames[i], 768 + 16 * static_cast<int64_t>(i)) << "the fans under the beam: the counter";
+    EXPECT_TRUE(volleys::ShotsAre(fan, fans)) << "the fans under the beam";
   }
 }
 
