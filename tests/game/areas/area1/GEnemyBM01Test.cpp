@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "game/screen/EnemyLifeGauge.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -64,10 +67,13 @@ void KeepShipUnhurt() {
   if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
 }
 
-// The mid-boss as the map's id 27 makes it, with a ship nothing can hurt.
+// The mid-boss as the map's id 27 makes it, with a ship nothing can hurt;
+// its cameras and the ship's hold in a log, and the frame (counted from
+// the controller's making) after which the body first stood in each of its
+// states, by variant and state.
 class MidBoss {
  public:
-  explicit MidBoss(int difficulty = kNormal, int32_t gameMode = 0) : game_({.difficulty = difficulty}) {
+  explicit MidBoss(int difficulty = kNormal, int32_t gameMode = 0) : game_({.difficulty = difficulty}), cues_(game_) {
     gGameMode = gameMode;
     harness::ShipInPlay(0.0f, -6.0f);
     Step(kSettle);
@@ -75,12 +81,23 @@ class MidBoss {
   }
   ~MidBoss() { gGameMode = 0; }
   GameHarness& Game() { return game_; }
+  const cues::Log& Cues() const { return cues_; }
   // Frames since the controller was made.
   int64_t Frame() const { return game_.Frame() - kSettle; }
+  // The game's frame of a frame counted from the controller's making.
+  static int64_t GameFrame(int64_t fromMaking) { return fromMaking + kSettle; }
+  int64_t Entered(int32_t variant, int32_t state) const {
+    const auto at = entered_.find({variant, state});
+    return at == entered_.end() ? -1 : at->second;
+  }
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
       KeepShipUnhurt();
-      game_.Step();
+      cues_.Step(game_);
+      for (const BM* o : FindObjects<BM>()) {
+        if (o->variant == BM::kBody || o->variant == BM::kBodyFighting)
+          entered_.emplace(std::pair{o->variant, o->workInt[BM::kState]}, Frame());
+      }
     }
   }
   void StepTo(int64_t frame) { Step(frame - Frame()); }
@@ -88,6 +105,8 @@ class MidBoss {
  private:
   static constexpr int64_t kSettle = 3;
   GameHarness game_;
+  cues::Log cues_;
+  std::map<std::pair<int32_t, int32_t>, int64_t> entered_;
 };
 
 TEST(GEnemyBM01, EachRoleIsMadeWithItsFigures) {
@@ -175,6 +194,44 @@ TEST(GEnemyBM01, EntersUntouchableUnderItsCamera) {
   EXPECT_EQ(body->hitFlags.playerHarm, kHarmAttack);
   EXPECT_EQ(body->life, 6000);
   EXPECT_EQ(body->points, 25000);
+
+  // Its states' lengths, the frames counted from the controller's making,
+  // whose first frame makes the body: 61 of rising (its counter runs two a
+  // frame to past 120); the spin and settling to counter 70, which counted
+  // 0 on the rise's last frame, 70 more; one of becoming vulnerable, so
+  // that it fights from the body's 133rd frame.
+  struct Lasts {
+    const char* what;
+    std::pair<int32_t, int32_t> state, next;  // (variant, state)
+    int64_t frames;
+  };
+  const Lasts lengths[] = {
+      {"the rise", {BM::kBody, BM::kRising}, {BM::kBody, BM::kSpinning}, 61},
+      {"the spin", {BM::kBody, BM::kSpinning}, {BM::kBodyFighting, 0}, 70},
+      {"becoming vulnerable", {BM::kBodyFighting, 0}, {BM::kBodyFighting, BM::kFighting}, 1},
+  };
+  for (const Lasts& l : lengths) {
+    EXPECT_EQ(mid.Entered(l.next.first, l.next.second) - mid.Entered(l.state.first, l.state.second), l.frames)
+        << l.what << ": frames from variant " << l.state.first << " state " << l.state.second << " (begun on frame "
+        << mid.Entered(l.state.first, l.state.second) << ")";
+  }
+  EXPECT_EQ(mid.Entered(BM::kBody, BM::kRising), 1) << "the body's first frame is the controller's first";
+  EXPECT_EQ(mid.Entered(BM::kBodyFighting, BM::kFighting), 133) << "it fights from the body's 133rd frame";
+
+  // Its camera (script 102) holds the ship from the body's first frame;
+  // the release at the spin's counter 70 gives the view back to the play
+  // camera's preset 2.
+  const cues::Log& cues = mid.Cues();
+  const int64_t release = mid.Entered(BM::kBodyFighting, 0);
+  const struct {
+    const char* cue;
+    int64_t frame;
+  } table[] = {{"camera 102", 1}, {"hold 1", 1}, {"sequence 1", 1},
+               {"view 0.2", release}, {"hold 0", release}, {"sequence 0", release}};
+  for (const auto& c : table) {
+    EXPECT_TRUE(cues.CameOn(c.cue, MidBoss::GameFrame(c.frame)))
+        << "frame " << c.frame << " from the controller's making\n  " << cues.Text();
+  }
 }
 
 // In the tutorial the entrance keeps the view and the ship as they are: no
