@@ -20,6 +20,7 @@
 #include "game/areas/area2/enemies/GEnemyA02P01.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
@@ -28,6 +29,7 @@
 #include "game/system/EnemySystem.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -328,7 +330,8 @@ TEST(GSBoss02, MusicCamerasLightsAndFlashByTheBodysCourse) {
     int64_t frame = -1;
   };
   Moment shieldStage{"the shield stage"}, arming{"the arming"}, firstAttack{"the first attack"},
-      rollOver{"the roll-over"}, destruction{"the destruction"};
+      rollOver{"the roll-over"}, submerged{"the wait under the field"}, resurfacing{"the resurfacing"},
+      destruction{"the destruction"}, blast{"the blast"}, bodyGone{"the body's removal"};
   const auto reach = [&](Moment& m, int32_t kind, int32_t phase) {
     testing::AssertionResult r = f.StepUntil([&] { return f.InPhase(kind, phase); });
     m.frame = f.game.Frame();
@@ -342,11 +345,28 @@ TEST(GSBoss02, MusicCamerasLightsAndFlashByTheBodysCourse) {
   f.Step(100);
   f.body->life = 0;
   ASSERT_TRUE(reach(rollOver, K::kBody, K::kRollOver));
+  ASSERT_TRUE(reach(submerged, K::kBody, K::kSubmerged));
+  ASSERT_TRUE(reach(resurfacing, K::kBody, K::kResurfacing));
   ASSERT_TRUE(f.StepUntil([&] { return f.InPhase(K::kSecondForm, K::kSecondAttack); }));
   f.Step(100);
   f.body->life = 0;
   ASSERT_TRUE(reach(destruction, K::kDestruction, K::kBurning));
+  ASSERT_TRUE(reach(blast, K::kDestruction, K::kBlast));
+  ASSERT_TRUE(f.StepUntil([&] { return !f.body; }, 400));
+  bodyGone.frame = f.game.Frame();
   ASSERT_TRUE(f.StepUntil([] { return harness::CountObjects<GSBoss02>() == 0; }, 800));
+
+  // The timed stretches: the arming's frames 0 to 300, 180 frames under the
+  // field, the burning's 180 and the blast's 180 before the body goes.
+  const struct {
+    const Moment &from, &to;
+    int64_t frames;
+  } stretches[] = {{arming, firstAttack, 301}, {submerged, resurfacing, 180}, {destruction, blast, 180},
+                   {blast, bodyGone, 181}};
+  for (const auto& s : stretches) {
+    EXPECT_EQ(s.to.frame - s.from.frame, s.frames)
+        << "from " << s.from.what << " (frame " << s.from.frame << ") to " << s.to.what;
+  }
 
   const std::vector<int64_t> burner = area2_test::SoundFrames(f.game, kSeBurner);
   struct Cue {
@@ -367,8 +387,8 @@ TEST(GSBoss02, MusicCamerasLightsAndFlashByTheBodysCourse) {
       {"camera 207", rollOver, 212},
       {"camera 208", destruction, 0},
       {"slot 1 stop", destruction, 1},
-      {"flash 3.0", destruction, 181},
-      {"light 52", destruction, 181},
+      {"flash 3.0", blast, 1},
+      {"light 52", blast, 1},
   };
   for (const Cue& c : table) {
     EXPECT_TRUE(cues.CameOn(c.cue, c.from.frame + c.after))
@@ -387,7 +407,6 @@ TEST(GSBoss02, MusicCamerasLightsAndFlashByTheBodysCourse) {
                                                             << cues.Text();
   EXPECT_EQ(cues.FramesOf("slot 1 stop").size(), 1u) << cues.Text();
   EXPECT_EQ(cues.FramesOf("flash 3.0").size(), 1u) << cues.Text();
-  EXPECT_EQ(arming.frame + 301, firstAttack.frame) << "the arming's frames 0 to 300";
 }
 
 // One shield alone knocks the body aside but does not end the stage.
@@ -475,45 +494,100 @@ TEST(GSBoss02, ShieldStageTimetable) {
     std::vector<int32_t> frameOf;
     const int64_t start = f.game.Frame();
     // Each shield's volleys: a straight laser (speed 0.23) and triples of
-    // three bullets (kind 1) at its aim + 0.08, 0.04 and 0 (the left) or
-    // 0, -0.04 and -0.08 (the right), speeds 0.1, 0.12 and 0.14 from the
-    // outer heading in, and 0.01 and 0.02 faster.
+    // three bullets (kind 1) from 1.5 before it at its aim there + 0.08,
+    // 0.04 and 0 (the left) or 0, -0.04 and -0.08 (the right), speeds 0.1,
+    // 0.12 and 0.14 from the outer heading in, and 0.01 and 0.02 faster;
+    // the triples sweep 0.2 further out (the left up, the right down) each
+    // volley of the cycle. The hatches' homing lasers (mode 0, speed 0.2),
+    // the left's at 0.5 on frames 288 and 320, the right's at 1.5 on 304 and
+    // 336. The batteries' missiles (kind 1, speed 0.25) on frames 84 to 119
+    // that are multiples of 7, each at its shield's world heading - 1, +0.5
+    // from the right battery, -0.5 from the left.
     std::vector<int32_t> tripleFrames;
-    std::vector<std::vector<float>> tripleTurns, tripleSpeeds;
+    std::vector<std::vector<float>> tripleSpeeds;
+    volleys::Log<> triples[2];
     std::vector<float> laserSpeeds;
+    volleys::Log<CEHomingLaser001> hatchLasers;
+    volleys::Log<CEneyMissile> missiles[2];
     for (int i = 0; i < K::kShieldCycle; ++i) {
       const harness::Snapshot<CENormalLaser001> lasers;
       const harness::Snapshot<CENormalAttack> bullets;
+      const harness::Snapshot<CEneyMissile> launched;
+      // A battery fires along its shield's world heading, the shield's,
+      // its side part's and the body's yaws.
+      float headings[2];
+      for (int side = 0; side < 2; ++side) {
+        const GSBoss02* shield = f.Part(side == 0 ? K::kShieldLeft : K::kShieldRight);
+        headings[side] = (shield->GetYaw() + GetParent(shield)->GetYaw() + f.body->GetYaw()) / kPi;
+      }
+      const harness::Snapshot<CEHomingLaser001> homing;
       f.Step();
       frameOf.push_back(f.body->workInt[K::kFrame]);
+      hatchLasers.Note(f.game, frameOf.back(), homing.New());
+      for (int side = 0; side < 2; ++side) {
+        std::vector<CEneyMissile*> mine;
+        for (CEneyMissile* m : launched.New()) {
+          const bool left = m->GetX() > f.body->GetX();  // the body faces down the field
+          if (left == (side == 0)) mine.push_back(m);
+        }
+        missiles[side].AlongLine(headings[side] - 1.0f);
+        missiles[side].Note(f.game, frameOf.back(), mine);
+      }
       for (const CENormalLaser001* l : lasers.New()) laserSpeeds.push_back(l->workFloat[kLaserSpeed]);
       const auto made = bullets.New(harness::OfKind{1});
       if (made.empty()) continue;
       tripleFrames.push_back(frameOf.back());
-      for (const bool left : {true, false}) {
+      for (int side = 0; side < 2; ++side) {
         // A shield's bullets: those nearer it than the other shield.
-        const GSBoss02* mine = f.Part(left ? K::kShieldLeft : K::kShieldRight);
-        const GSBoss02* other = f.Part(left ? K::kShieldRight : K::kShieldLeft);
+        const GSBoss02* mine = f.Part(side == 0 ? K::kShieldLeft : K::kShieldRight);
+        const GSBoss02* other = f.Part(side == 0 ? K::kShieldRight : K::kShieldLeft);
         std::vector<CENormalAttack*> shield;
         for (CENormalAttack* b : made)
           if (std::fabs(b->GetX() - mine->GetX()) < std::fabs(b->GetX() - other->GetX())) shield.push_back(b);
-        tripleTurns.push_back(area2_test::TurnsOf(shield));
+        ASSERT_FALSE(shield.empty());
+        // Where the triple left: one move back from where its bullets are.
+        const CENormalAttack& b = *shield.front();
+        const plat::Vector3 from{b.GetX() - b.velocityX, 0.0f, b.GetZ() - b.velocityZ};
+        triples[side].Note(f.game, frameOf.back(), shield);
+        triples[side].LastAlongLine(zet::GetDirectionAngle(from, gPlayer->GetPosition()));
         tripleSpeeds.push_back(area2_test::SpeedsOf(shield));
       }
     }
     ASSERT_FALSE(tripleFrames.empty());
     EXPECT_TRUE(harness::FiguresNear(laserSpeeds, std::vector<float>(laserSpeeds.size(), 0.23f)))
         << "the shields' lasers' speeds";
-    const std::vector<float> turns = area2_test::Repeated({0.04f, 0.0f, -0.04f}, 3);
     const std::vector<float> speeds =
         area2_test::Sorted({0.1f, 0.12f, 0.14f, 0.11f, 0.13f, 0.15f, 0.12f, 0.14f, 0.16f});
-    EXPECT_TRUE(harness::FiguresNear(tripleTurns.front(), turns))
-        << "the left shield's triples: headings from their middle, at frame " << tripleFrames.front();
-    EXPECT_TRUE(harness::FiguresNear(tripleTurns[1], turns))
-        << "the right shield's triples: headings from their middle, at frame " << tripleFrames.front();
+    for (int side = 0; side < 2; ++side) {
+      std::vector<volleys::Written> swept;
+      const std::vector<float> turns =
+          side == 0 ? std::vector<float>{0.08f, 0.04f, 0.0f} : std::vector<float>{0.0f, -0.04f, -0.08f};
+      const std::vector<float> outer = {0.1f, 0.12f, 0.14f};  // by turn, for the first of three
+      for (size_t n = 0; n < triples[side].Volleys().size(); ++n) {
+        const float w = (side == 0 ? 0.2f : -0.2f) * static_cast<float>(n);
+        swept.push_back({});
+        for (float e : {0.0f, 0.01f, 0.02f})
+          for (size_t t = 0; t < 3; ++t) swept.back().push_back({1, turns[t] + w, (side == 0 ? outer[t] : outer[2 - t]) + e});
+      }
+      EXPECT_TRUE(volleys::ShotsAre(triples[side], swept, 2e-4f))
+          << (side == 0 ? "the left" : "the right")
+          << " shield's triples: turns from the aim at the ship from where they left, swept 0.2 a volley";
+    }
     for (size_t v = 0; v < tripleSpeeds.size(); ++v) {
       EXPECT_TRUE(harness::FiguresNear(tripleSpeeds[v], speeds))
           << (v % 2 == 0 ? "the left" : "the right") << " shield's triples' speeds at frame " << tripleFrames[v / 2];
+    }
+    EXPECT_EQ(hatchLasers.Frames(), (std::vector<int64_t>{288, 304, 320, 336})) << "the hatches' homing lasers";
+    const volleys::Written left = {{0, 0.5f, 0.2f}}, right = {{0, 1.5f, 0.2f}};
+    EXPECT_TRUE(volleys::ShotsAre(hatchLasers, {left, right, left, right}, 0.0101f))
+        << "the hatches' homing lasers: the left's at 0.5, the right's at 1.5 (turning 0.01 at most on their first "
+           "move)";
+    for (int side = 0; side < 2; ++side) {
+      SCOPED_TRACE(side == 0 ? "the left battery" : "the right battery");
+      EXPECT_EQ(missiles[side].Frames(), (std::vector<int64_t>{84, 91, 98, 105, 112, 119})) << "its missiles";
+      const volleys::Written missile = {{1, side == 0 ? -0.5f : 0.5f, 0.25f}};
+      EXPECT_TRUE(volleys::ShotsAre(missiles[side], std::vector(6, missile), 2e-3f))
+          << "its missiles: turns from its shield's world heading - 1";
     }
     const auto framesOf = [&](int32_t slot) {
       std::vector<int32_t> frames;
@@ -524,15 +598,35 @@ TEST(GSBoss02, ShieldStageTimetable) {
     };
     EXPECT_EQ(framesOf(kSeMissile), (std::vector<int32_t>{84, 91, 98, 105, 112, 119}));
     EXPECT_EQ(framesOf(kSeEnemyLaser2), (std::vector<int32_t>{288, 304, 320, 336}));
-    std::vector<int32_t> lasers, triples;
+    std::vector<int32_t> laserFrames, tripleSounds;
     for (int32_t v = 561; v < 740; ++v) {
-      if ((v & c.laserMask) == 0) lasers.push_back(v);
-      if (v % c.tripleEvery == 0) triples.push_back(v);
+      if ((v & c.laserMask) == 0) laserFrames.push_back(v);
+      if (v % c.tripleEvery == 0) tripleSounds.push_back(v);
     }
-    EXPECT_EQ(framesOf(kSeEnemyLaser1), lasers);
-    EXPECT_EQ(framesOf(kSeEnemyBulletSmall), triples);
+    EXPECT_EQ(framesOf(kSeEnemyLaser1), laserFrames);
+    EXPECT_EQ(framesOf(kSeEnemyBulletSmall), tripleSounds);
   }
 }
+
+// The first attack's homing lasers (mode 2, reflected by the zol arms) from
+// its two ports, left then right, at frames 500, 530, 560, 590, 620, 650 and
+// 680, their headings and speed by volley and by whether both escort ships
+// are wrecked.
+std::vector<volleys::Written> FirstAttackLasers(std::vector<volleys::Written> volleys) {
+  std::vector<volleys::Written> cycle;
+  for (size_t i = 0; i < 7; ++i) cycle.push_back(volleys[i % 3]);
+  return cycle;
+}
+const std::vector<volleys::Written> kLasersShipsIntact = FirstAttackLasers({
+    {{kHomingReflect, 1.35f, 0.175f}, {kHomingReflect, 0.65f, 0.175f}},
+    {{kHomingReflect, 1.2f, 0.175f}, {kHomingReflect, 0.8f, 0.175f}},
+    {{kHomingReflect, 1.4f, 0.25f}, {kHomingReflect, 0.6f, 0.25f}},
+});
+const std::vector<volleys::Written> kLasersShipsWrecked = FirstAttackLasers({
+    {{kHomingReflect, 1.15f, 0.2f}, {kHomingReflect, 0.85f, 0.2f}},
+    {{kHomingReflect, 1.0f, 0.2f}, {kHomingReflect, 1.0f, 0.2f}},
+    {{kHomingReflect, 1.2f, 0.3f}, {kHomingReflect, 0.8f, 0.3f}},
+});
 
 // The first attack's fans by difficulty, over its first cycle, each
 // volley by the body's frame: the aimed fans of five shootable bullets
@@ -582,12 +676,13 @@ TEST(GSBoss02, FirstAttackFansByDifficulty) {
     std::vector<float> aimedSpeeds;
     std::vector<std::vector<float>> aimedTurnsSeen, wideTurnsSeen, wideSpeeds, betweenTurnsSeen, betweenSpeeds;
     std::map<int64_t, int32_t> bodyFrame;  // the body's frame by the game's
+    volleys::Log<CEHomingLaser001> lasers;
     while (f.body->workInt[K::kFrame] <= 1000) {
       const int32_t frame = f.body->workInt[K::kFrame];
       // The body takes its aim at the ship before it moves in the frame.
       const float aim = area2_test::AimAtShip(*f.body.Get());
       const harness::Snapshot<CENormalAttack> before;
-      f.Step();
+      lasers.StepWith([&] { f.Step(); }, f.game, frame);
       bodyFrame[f.game.Frame()] = frame;
       if (const auto aimed = before.New(harness::OfKind{11}); !aimed.empty()) {
         aimedFrames.push_back(frame);
@@ -607,6 +702,11 @@ TEST(GSBoss02, FirstAttackFansByDifficulty) {
         betweenSpeeds.push_back(area2_test::SpeedsOf(between));
       }
     }
+    EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{500, 530, 560, 590, 620, 650, 680}))
+        << "the homing lasers' volleys: the body's frames";
+    EXPECT_TRUE(volleys::ShotsAre(lasers, kLasersShipsIntact, 0.0101f))
+        << "the homing lasers with the escort ships intact, left then right (turning 0.01 at most on their first "
+           "move)";
     EXPECT_EQ(aimedFrames, r.aimedFrames) << "the aimed fans: the body's frames";
     EXPECT_TRUE(harness::FiguresNear(aimedSpeeds, r.aimedSpeeds)) << "the aimed fans' speeds, fan by fan";
     EXPECT_TRUE(harness::VolleysNear(aimedFrames, aimedTurnsSeen,
@@ -705,11 +805,18 @@ TEST(GSBoss02, SecondFormBitsAndRingsByDifficulty) {
     std::vector<int32_t> rings;
     std::vector<std::vector<float>> turns, speeds;
     std::map<int64_t, int32_t> bodyFrame;
+    volleys::Log<CEHomingLaser001> lasers;
     while (f.body->workInt[K::kFrame] < 1000) {
       const int32_t frame = f.body->workInt[K::kFrame];
+      // Its heading as it fires: its yaw, kept within a turn, in half-turns.
+      float yaw = f.body->GetYaw();
+      if (yaw >= 2.0f * kPi) yaw -= 2.0f * kPi;
+      if (yaw < 0.0f) yaw += 2.0f * kPi;
+      const float d = yaw / kPi;
       const harness::Snapshot<GEnemyA02P01> madeBits;
       const harness::Snapshot<CENormalAttack> madeBullets;
-      f.Step();
+      lasers.AlongLine(d);
+      lasers.StepWith([&] { f.Step(); }, f.game, frame);
       bodyFrame[f.game.Frame()] = frame;
       for (const GEnemyA02P01* bit : madeBits.New()) {
         bits.push_back({frame, bit->kind, bit->workInt[GEnemyA02P01::kSide]});
@@ -717,14 +824,18 @@ TEST(GSBoss02, SecondFormBitsAndRingsByDifficulty) {
       }
       if (const auto ring = madeBullets.New(harness::OfKind{2}); !ring.empty()) {
         rings.push_back(frame);
-        turns.push_back(area2_test::TurnsOf(ring));
+        turns.push_back(area2_test::TurnsFrom(ring, d));
         speeds.push_back(area2_test::SpeedsOf(ring));
       }
     }
     EXPECT_EQ(bits, r.bits) << "the bits: the body's frame, kind and side of each";
     EXPECT_EQ(rings, ringFrames) << "the rings: the body's frames";
     EXPECT_TRUE(harness::VolleysNear(rings, turns, std::vector<std::vector<float>>(ringFrames.size(), ringTurns)))
-        << "the rings' headings from the body's";
+        << "the rings' headings, as turns from the body's heading";
+    EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{120, 640})) << "the homing lasers: the body's frames";
+    const volleys::Written pair = {{kHomingReflect, 0.35f, 0.15f}, {kHomingReflect, -0.35f, 0.15f}};
+    EXPECT_TRUE(volleys::ShotsAre(lasers, {pair, pair}, 0.0101f))
+        << "the homing lasers: from the left muzzle its heading + 0.35, from the right - 0.35";
     EXPECT_TRUE(harness::VolleysNear(rings, speeds, std::vector<std::vector<float>>(ringFrames.size(), ringSpeeds)))
         << "the rings' speeds";
     std::vector<int32_t> ringSounds;
@@ -806,9 +917,10 @@ TEST(GSBoss02, EscortShipsVolleysIntactAndWrecked) {
   frames.clear();
   std::vector<std::vector<float>> turns;
   speeds.clear();
+  volleys::Log<CEHomingLaser001> lasers;
   while (f.body->workInt[K::kFrame] < 700) {
     const harness::Snapshot<CENormalAttack> before;
-    f.Step();
+    lasers.StepWith([&] { f.Step(); }, f.game, f.body->workInt[K::kFrame]);
     const auto made = before.New(harness::OfKind{1});
     if (made.empty()) continue;
     frames.push_back(f.body->workInt[K::kFrame]);
@@ -822,6 +934,10 @@ TEST(GSBoss02, EscortShipsVolleysIntactAndWrecked) {
   }
   EXPECT_EQ(frames, (std::vector<int32_t>{480, 512, 544, 576, 608, 640, 672}))
       << "the wrecked ships' fans: the body's frames";
+  EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{500, 530, 560, 590, 620, 650, 680}))
+      << "the body's homing lasers: its frames";
+  EXPECT_TRUE(volleys::ShotsAre(lasers, kLasersShipsWrecked, 0.0101f))
+      << "the body's homing lasers with both escort ships wrecked: tighter and faster";
   ASSERT_EQ(turns.size(), 2 * frames.size());
   const std::vector<float> leftTurns = area2_test::Sorted({0.0f, -0.0625f, -0.125f, -0.1875f, -0.25f, -0.3125f});
   const std::vector<float> rightTurns = area2_test::Sorted({0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f});
