@@ -19,16 +19,20 @@
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/effects/EnemyExplode.h"
+#include "game/effects/EnemySplinter.h"
 #include "game/frontend/ContinueScreen.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
+#include "game/scenery/BackGroundBbObject.h"
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -58,11 +62,15 @@ size_t CountSystem2d(int32_t kind) {
 
 TEST(Area1Stage, LaunchEndsTheWaitOnceAndPutsTheShipIntoPlayOnce) {
   GameHarness game(Area1());
+  cues::Log cues(game);
   int waitEnds = 0, beginPlays = 0;
-  int64_t playFrame = 0;
+  int64_t playFrame = 0, armFrame = -1, spunFrame = -1;
   bool carriedAtFrame300 = false;
   for (int frame = 1; frame <= 900; ++frame) {
-    game.Step();
+    cues.Step(game);
+    const CEnemyFleetObjec* launchArm = FindObject<CEnemyFleetObjec>(kFleetLaunchArm);
+    if (armFrame < 0 && launchArm != nullptr) armFrame = frame;
+    if (spunFrame < 0 && launchArm != nullptr && launchArm->workInt[kFleetState] == 3) spunFrame = frame;
     const CEnemyPlayer* ship = GetPlayerShip();
     ASSERT_NE(ship, nullptr);
     if (gStagePhase == 1 && Stage()->SubState() == 1) ++waitEnds;
@@ -96,6 +104,27 @@ TEST(Area1Stage, LaunchEndsTheWaitOnceAndPutsTheShipIntoPlayOnce) {
   EXPECT_EQ(CountObjects<CEnemyFleetObjec>(kFleetGroupLeader), 0u) << "the launch group has drifted away";
   EXPECT_EQ(game.SoundCount(kSeBurner), 1);
   EXPECT_EQ(game.SoundCount(kSeArea1HatchMove), 2);
+
+  // The launch arm's camera (script 101) from its first frame; the frame
+  // it shoots the ship out, the area's caption (4) and the burner; the
+  // frame play begins, the sequence and the ship's hold let go.
+  ASSERT_GT(armFrame, 0);
+  ASSERT_GT(spunFrame, 0);
+  const struct {
+    const char* cue;
+    int64_t frame;
+    const char* when;
+  } table[] = {
+      {"camera 101", armFrame, "the launch arm's first frame"},
+      {"caption 4", spunFrame, "the frame the ship is shot out"},
+      {"sequence 0", playFrame, "the frame play begins"},
+      {"hold 0", playFrame, "the frame play begins"},
+  };
+  for (const auto& c : table) EXPECT_TRUE(cues.CameOn(c.cue, c.frame)) << c.when << "\n  " << cues.Text();
+  std::vector<int64_t> burner;
+  for (const harness::SoundRecord& sound : game.Sounds())
+    if (sound.slot == kSeBurner) burner.push_back(sound.frame);
+  EXPECT_EQ(burner, std::vector<int64_t>{spunFrame}) << "the burner as the ship is shot out";
 }
 
 TEST(Area1Stage, SimpleEffectsThinTheDustAndDropTheSingleStreaksAlone) {
@@ -265,7 +294,9 @@ TEST(Area1Stage, AnEnemyCarrierGoesDownOnlyByItsOwnLifeAndTakesItsCraftWithIt) {
   ASSERT_EQ(bigBlasts(), 0u);
   carrier->life = 0;
   const size_t items = CountObjects<CEnemyItem>();
-  game.Step();
+  cues::Log cues(game);
+  cues.Step(game);
+  const int64_t wrecked = game.Frame();
   EXPECT_EQ(carrier->kind, kFleetCarrierWreck);
   EXPECT_EQ(carrier->workInt[kFleetDestroyed], 1);
   EXPECT_EQ(CountObjects<CEnemyItem>() - items, 8u) << "its burst of items";
@@ -273,13 +304,22 @@ TEST(Area1Stage, AnEnemyCarrierGoesDownOnlyByItsOwnLifeAndTakesItsCraftWithIt) {
   EXPECT_EQ(CountObjects<GEnemyP001>(kCraftDocked), 0u);
   EXPECT_EQ(CountObjects<GEnemyS002>(), 0u);
   EXPECT_EQ(bigBlasts(), 1u) << "only the craft whose turret still stood blows up";
-  // The wreck sinks in blasts for 180 frames, then the giant one, then goes.
+  // The wreck sinks in blasts for 180 frames, then the giant one, which
+  // flashes the screen to 2.0 and dips the light, then 20 frames of blasts,
+  // and it goes.
   ObjectRef<> wreck(carrier);
-  game.Step(170);
+  for (int i = 0; i < 170; ++i) cues.Step(game);
   EXPECT_LT(carrier->workFloat[kFleetLocal + 1], -8.0f);
-  game.Step(40);
+  for (int i = 0; i < 40; ++i) cues.Step(game);
   EXPECT_EQ(wreck.Get(), nullptr);
   EXPECT_EQ(game.SoundCount(kSeExplode5), 1) << "twice in one frame";
+  // The wreck's counter runs from its first frame (the frame after the
+  // carrier's life ran out), 180 on its 181st.
+  const int64_t giant = wrecked + 181;
+  EXPECT_TRUE(cues.CameOn("flash 2.0", giant)) << "the giant blast's flash, at the sinking's counter 180\n  "
+                                               << cues.Text();
+  EXPECT_TRUE(cues.CameOn("light 52", giant)) << cues.Text();
+  EXPECT_EQ(cues.FramesOf("flash 2.0").size(), 1u) << cues.Text();
   EXPECT_EQ(gGameState->score, 0) << "only the player's weapons score";
 }
 
@@ -299,6 +339,71 @@ TEST(Area1Stage, AnEnemyCarrierLeftAloneLeavesAfter600Frames) {
   EXPECT_EQ(carrier.Get(), nullptr);
   EXPECT_EQ(CountObjects<CEnemyDamageObject>(), 0u);
   EXPECT_EQ(gGameState->score, 0);
+}
+
+// The allied ships blown up in view: each is hit once, the first when its
+// depth falls below 34, the second below 26, the third when its counter
+// passes 330; from the hit it burns 120 frames (two sparks every fourth),
+// then blows up (its holder of flames, 16 sparks and a long puff, 96
+// splinters and 32 streaks, the ship's model gone, sound 29), and goes 240
+// frames after the hit.
+TEST(Area1Stage, TheDoomedAlliesBurn120FramesBlowUpAndGo240AfterTheirHit) {
+  struct Case {
+    int32_t kind;
+    float z;
+    int64_t hit;  // the frame of the hit, counted from the ship's first; -1: none within 300
+  };
+  const Case cases[] = {
+      {kFleetDoomedAlly, 33.5f, 1},      {kFleetDoomedAlly, 34.5f, -1}, {kFleetDoomedAllyLower, 25.5f, 1},
+      {kFleetDoomedAllyLower, 26.5f, -1}, {kFleetDoomedAllyTimed, 100.0f, 332},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " made at z " + std::to_string(c.z));
+    // The stage stands still while it waits for the launch: no scroll.
+    GameHarness game({.area = 0, .playScene = &MakeArea1Stage, .shipCannotBeHit = true});
+    game.Step();
+    // The stage's own: this one alone blows up here.
+    for (CEnemyFleetObjec* own : FindObjects<CEnemyFleetObjec>(kFleetDoomedAllyTimed)) KillObject(own);
+    ObjectRef<CEnemyFleetObjec> ship(new CEnemyFleetObjec(Stage(), c.kind, 0.0f, -20.0f, c.z));
+    const int64_t first = game.Frame() + 1;
+    int64_t hit = -1;
+    size_t burnSparks = 0;  // made in the frame of the hit and the 119 after
+    while (hit < 0 && game.Frame() - first < 400) {
+      const harness::Snapshot<BackGroundBbObject001> before;
+      game.Step();
+      if (ship->workInt[kFleetDestroyed] != 0) {
+        hit = game.Frame() - first + 1;
+        burnSparks = before.New(harness::OfKind{kBgPuffSmall}).size();
+      }
+    }
+    if (c.hit < 0) {
+      EXPECT_EQ(hit, -1) << "never hit";
+      continue;
+    }
+    ASSERT_EQ(hit, c.hit) << "the frame of its hit, counted from its first";
+    const int64_t hitFrame = first + hit - 1;
+    burnSparks += harness::MadeWhile<BackGroundBbObject001>(game, 119, harness::OfKind{kBgPuffSmall});
+    EXPECT_EQ(burnSparks, 60u) << "two sparks on every fourth of its 120 frames of burning";
+    EXPECT_EQ(harness::ModelSlot(ship.Get()), kModelA1AllyShip);
+    const harness::Snapshot<BackGroundBbObject001> sparks;
+    const harness::Snapshot<CEnemySplinterBB> splinters;
+    const harness::Snapshot<CEnemyEffectCommon> streaks;
+    game.Step();
+    ASSERT_EQ(game.Frame(), hitFrame + 120);
+    EXPECT_EQ(sparks.New(harness::OfKind{kBgPuffSmall}).size(), 16u) << "the blast's sparks";
+    EXPECT_EQ(sparks.New(harness::OfKind{kBgPuffLong}).size(), 1u) << "the blast's long puff";
+    EXPECT_EQ(splinters.New().size(), 96u) << "the blast's splinters";
+    EXPECT_EQ(streaks.New(harness::OfKind{kEffectSpark}).size(), 32u) << "the blast's streaks";
+    EXPECT_EQ(harness::ModelSlot(ship.Get()), kModelPlaceholder) << "the ship is gone from view";
+    std::vector<int64_t> blasts;
+    for (const harness::SoundRecord& sound : game.Sounds())
+      if (sound.slot == kSeExplode6) blasts.push_back(sound.frame);
+    EXPECT_EQ(blasts, std::vector<int64_t>{hitFrame + 120}) << "sound 29 with the blast";
+    game.Step(119);
+    EXPECT_NE(ship.Get(), nullptr);
+    game.Step();
+    EXPECT_EQ(ship.Get(), nullptr) << "gone 240 frames after its hit";
+  }
 }
 
 TEST(Area1Stage, SceneryKindsAreMadeByTheirRows) {
