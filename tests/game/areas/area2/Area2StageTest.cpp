@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/math/EngineMath.h"
+#include "game/areas/area2/Area2Script.h"
+#include "game/areas/area2/boss/GSBoss02.h"
 #include "game/areas/area2/fortress/GEnemyBM02_02.h"
 #include "game/areas/area2/fortress/ZolBattery.h"
 #include "game/areas/area2/stage/BG002BgObject.h"
@@ -34,6 +36,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -130,6 +133,85 @@ TEST(Area2Stage, TheClearGoesOnToArea3AndCountsArea2OnlyInAFullGame) {
     EXPECT_EQ(gSaveHeader.highestArea, c.highestAfter);
     EXPECT_EQ(CountObjects<CGameOverCtrl>() > 0, c.gameOver);
   }
+}
+
+// The fortress's cues on the real stage, its waits on the player stood in
+// for: the fortress's arrival (phase 2) brings the stage's camera 209 and
+// the area caption (4); the holder's state 2, when the stage reaches its
+// sub-state 2, its camera 201, let go at the state's frame 60 with the
+// sequence and the ship's hold. The core top destroyed: in its next frame
+// the area's track stops (slot 0), camera 202, the sequence and the hold;
+// 181 frames later the stage moves on to the sinking, and the holder's
+// 300th frame of sinking flashes the screen to 3.0, dips the light (52)
+// and moves the stage on to phase 3, whose frame 59 starts the cross fade
+// and whose frame 60 the boss, with the boss's track.
+TEST(Area2Stage, TheFortressCuesFromItsArrivalToTheBoss) {
+  GameHarness game({.area = 2, .playScene = &MakeArea2Stage, .draw = harness::DrawMode::kDrop});
+  cues::Log cues(game);
+  const auto step = [&] {
+    if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
+    cues.Step(game);
+  };
+  const auto until = [&](auto done, int64_t budget) { return harness::StepUntilWith(step, done, budget); };
+  step();
+  CBGArea002* stage = FindObject<CBGArea002>();
+  ASSERT_NE(stage, nullptr);
+  ASSERT_TRUE(until([] { return gStagePhase == 2; }, 4000));
+  const int64_t arrival = game.Frame();
+  const CBG002_BgObject* holder = FindObject<CBG002_BgObject>(CBG002_BgObject::kHolder);
+  ASSERT_NE(holder, nullptr);
+  ASSERT_TRUE(until([&] { return holder->workInt[area2::kHolderStateSlot] == 2; }, 1000));
+  const int64_t holderState2 = game.Frame();
+
+  // The player's part: the waits of sub-states 6 and 10 end as the fortress
+  // would end them (the bottom ring no sooner than the view has turned to
+  // pose B, or the holder would miss the next sub-state).
+  ASSERT_TRUE(until(
+      [&] { return stage->SubState() == CBGArea002::kBottomRing && gStageViewBlend.weight == 1.0f; }, 8000));
+  stage->Signal(StageSignal::kSetPieceDone);
+  ASSERT_TRUE(until([&] { return stage->SubState() == CBGArea002::kCoreTopOpens; }, 6000));
+  B* core = FindObject<B>(B::kCoreTop);
+  ASSERT_NE(core, nullptr);
+  ASSERT_TRUE(until([&] { return core->hitFlags.shotHit == kHitTakesDamage; }, 600));
+  core->life = 0;
+  core->workInt[B::kCeiling] = 0;
+  step();
+  ASSERT_EQ(core->kind, B::kCoreDestroyed);
+  const int64_t coreDown = game.Frame();
+  ASSERT_TRUE(until([&] { return stage->SubState() == CBGArea002::kFortressSinks; }, 400));
+  const int64_t sinks = game.Frame();
+  ASSERT_TRUE(until([] { return gStagePhase == 3; }, 400))
+      << "the holder's state " << holder->workInt[area2::kHolderStateSlot] << "\n  " << cues.Text();
+  const int64_t phase3 = game.Frame();
+  ASSERT_TRUE(until([] { return CountObjects<GSBoss02>() > 0; }, 100));
+  const int64_t boss = game.Frame();
+  step();
+
+  const struct {
+    const char* cue;
+    int64_t frame;
+    const char* when;
+  } table[] = {
+      {"camera 209", arrival, "the fortress's arrival"},
+      {"caption 4", arrival, "the fortress's arrival"},
+      {"camera 201", holderState2, "the holder's state 2"},
+      {"view 0.0", holderState2 + 61, "the holder's state 2, frame 60"},
+      {"sequence 0", holderState2 + 61, "the holder's state 2, frame 60"},
+      {"hold 0", holderState2 + 61, "the holder's state 2, frame 60"},
+      {"slot 0 stop", coreDown + 1, "the destroyed core's first frame"},
+      {"camera 202", coreDown + 1, "the destroyed core's first frame"},
+      {"sequence 1", coreDown + 1, "the destroyed core's first frame"},
+      {"hold 1", coreDown + 1, "the destroyed core's first frame"},
+      {"flash 3.0", phase3 - 1, "the sinking's 300th frame"},
+      {"light 52", phase3 - 1, "the sinking's 300th frame"},
+      {"cross fade 1.0", phase3 + 59, "phase 3, frame 59"},
+      {"slot 1 play", boss, "the boss's first frame"},
+  };
+  for (const auto& c : table) EXPECT_TRUE(cues.CameOn(c.cue, c.frame)) << c.when << "\n  " << cues.Text();
+  EXPECT_EQ(sinks - coreDown, 183) << "the destroyed core's first frame, then 181 frames of blasts, then the signal";
+  EXPECT_EQ(phase3 - sinks, 302) << "the holder (which goes before the core) sinks from the next frame, moves the "
+                                     "stage on at its sinking's frame 300, and the stage takes phase 3 in its next";
+  EXPECT_EQ(boss - phase3, 60) << "the boss at phase 3's frame 60";
 }
 
 // The fortress's signals end the stage's waits; only the core's end (at

@@ -1,22 +1,23 @@
 #pragma once
 // What a boss's or a set piece's start and end show besides its shots, with
 // the harness frame each came on: the music slots' plays and stops (a
-// harness::MusicLog), each scripted camera made ("camera 105", by its
-// script), each light ("light 52", by its kind), each change of the screen
-// flash ("flash 3.0"), each caption ("caption 9", by its kind; not the
-// pieces a caption makes of itself), each change
-// of the camera's mode and preset or script ("view 0.0" after
-// SetCameraMode(0, 0), "view 1.105" while script 105 runs), and each change
-// of the camera-sequence flag and the ship's hold flag ("sequence 1",
-// "hold 0").
+// harness::MusicLog); each scripted camera made ("camera 105", by its
+// script); each light ("light 52", by its kind; not the short flashes that
+// explosions light); each change of the screen flash ("flash 3.0") and of
+// the cross fade ("cross fade 1.0"); each caption ("caption 9", by its
+// kind; not the pieces a caption makes of itself); each change of the
+// camera's mode and preset or script ("view 0.0" after SetCameraMode(0, 0),
+// "view 1.105" while script 105 runs); and each change of the
+// camera-sequence flag and of the ship's hold flag ("sequence 1", "hold 0").
 //
 //   cues::Log cues(game);
 //   cues.StepWith([&] { fight.Step(); });  // one frame, however the fixture runs it
-//   EXPECT_EQ(cues.FrameOf("flash 3.0") - beaten, 224) << cues.Text();
+//   EXPECT_TRUE(cues.CameOn("flash 3.0", beaten + 224)) << cues.Text();
 //   EXPECT_EQ(cues.On(frame), (std::vector<std::string>{"slot 0 stop", "slot 1 play", "camera 105"}));
 //
-// A harness has no screen, so nothing fades the flash: the log starts it at
-// rest (1.0) and puts back the level it found when it goes.
+// A harness has no screen, so nothing fades the flash or the cross fade:
+// the log starts them at rest (1.0 and 0.0) and puts back the levels it
+// found when it goes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,10 +42,15 @@ class Log {
  public:
   explicit Log(const harness::GameHarness& game) : game_(game), music_(game) {
     flashFound_ = ScreenEffects().zoomBlur;
+    fadeFound_ = ScreenEffects().crossFade;
     ScreenEffects().zoomBlur = 1.0f;
+    ScreenEffects().crossFade = 0.0f;
     Remember();
   }
-  ~Log() { ScreenEffects().zoomBlur = flashFound_; }
+  ~Log() {
+    ScreenEffects().zoomBlur = flashFound_;
+    ScreenEffects().crossFade = fadeFound_;
+  }
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;
 
@@ -60,11 +66,8 @@ class Log {
       if (l->kind != kLightFlash) Note("light " + std::to_string(l->kind));
     for (const CSystem2dDrawObject* c : captions.New())
       if (!IsCaptionPiece(c->kind)) Note("caption " + std::to_string(c->kind));
-    if (ScreenEffects().zoomBlur != flash_) {
-      char text[32];
-      std::snprintf(text, sizeof text, "flash %.1f", static_cast<double>(ScreenEffects().zoomBlur));
-      Note(text);
-    }
+    if (ScreenEffects().zoomBlur != flash_) Note(Figure("flash", ScreenEffects().zoomBlur));
+    if (ScreenEffects().crossFade != fade_) Note(Figure("cross fade", ScreenEffects().crossFade));
     if (gCameraMode != viewMode_ || gCameraSubMode != viewPreset_)
       Note("view " + std::to_string(gCameraMode) + "." + std::to_string(gCameraSubMode));
     if (zet::gCameraScriptRunning != sequence_) Note("sequence " + std::to_string(+zet::gCameraScriptRunning));
@@ -127,9 +130,15 @@ class Log {
     return (kind > CSystem2dDrawObject::kAreaTitle && kind <= CSystem2dDrawObject::kAreaTitleBase) ||
            (kind > CSystem2dDrawObject::kBossWarning && kind <= CSystem2dDrawObject::kBossNameShadow);
   }
+  static std::string Figure(const char* what, float level) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %.1f", what, static_cast<double>(level));
+    return text;
+  }
   void Note(const std::string& cue) { cues_.push_back({game_.Frame(), cue}); }
   void Remember() {
     flash_ = ScreenEffects().zoomBlur;
+    fade_ = ScreenEffects().crossFade;
     viewMode_ = gCameraMode;
     viewPreset_ = gCameraSubMode;
     sequence_ = zet::gCameraScriptRunning;
@@ -139,7 +148,7 @@ class Log {
   const harness::GameHarness& game_;
   harness::MusicLog music_;
   std::vector<harness::MusicRecord> cues_;
-  float flashFound_ = 1.0f, flash_ = 1.0f;
+  float flashFound_ = 1.0f, flash_ = 1.0f, fadeFound_ = 0.0f, fade_ = 0.0f;
   int32_t viewMode_ = 0, viewPreset_ = 0;
   uint8_t sequence_ = 0, hold_ = 0;
 };
