@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
 #include "game/areas/area2/enemies/EnemyFactoryArea02.h"
 #include "game/areas/area2/enemies/GEnemyA02S01.h"
@@ -21,6 +25,7 @@
 #include "game/screen/EnemyLifeGauge.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -243,11 +248,21 @@ TEST_F(MidBoss, ExtraWaveFromTheFirstFinishedWreckToFrame1680) {
 
 // Once the gunships fight, their batteries fire together while they are
 // near the play plane: one bullet each (kind 1, speed 0.15) on the frames
-// 3, 6 ... 30 of every 128 of their counter, with sound 39.
+// 3, 6 ... 30 of every 128 of their counter, with sound 39; each at its
+// gunship's direction to the ship turned by +0.12, +0.09, -0.09 and -0.12
+// from the outer left battery to the outer right, the turns the other way
+// while the battery is at z 0 or below.
 TEST_F(MidBoss, TheBatteriesFireTenShotsInEvery128Frames) {
   game_.Step(190);
   std::vector<int64_t> volleys;
-  for (int frame = 0; frame < 400; ++frame) {
+  const std::map<int32_t, float> turnOf = {{B::kBatteryOuterLeft, 0.12f},
+                                           {B::kBatteryInnerLeft, 0.09f},
+                                           {B::kBatteryInnerRight, -0.09f},
+                                           {B::kBatteryOuterRight, -0.12f}};
+  std::set<std::pair<int32_t, float>> sidesSeen;  // (variant, s)
+  // A whole circle of the orbit, so that every battery fires on both sides of
+  // the depth 0.
+  for (int frame = 0; frame < 1000; ++frame) {
     const harness::Snapshot<CENormalAttack> before;
     game_.Step();
     const auto made = before.New(harness::OfKind{1});
@@ -255,7 +270,28 @@ TEST_F(MidBoss, TheBatteriesFireTenShotsInEvery128Frames) {
     volleys.push_back(game_.Frame());
     EXPECT_TRUE(harness::FiguresNear(area2_test::SpeedsOf(made), std::vector<float>(made.size(), 0.15f)))
         << "frame " << game_.Frame();
+    for (const CENormalAttack* bullet : made) {
+      // The battery it left: the nearest; its gunship's direction to the
+      // ship, taken this frame before the battery fired.
+      const B* battery = nullptr;
+      for (const auto& [variant, turn] : turnOf) {
+        for (const B* b : Pieces(variant)) {
+          if (battery == nullptr || zet::GetDistance(b->GetPosition(), bullet->GetPosition()) <
+                                        zet::GetDistance(battery->GetPosition(), bullet->GetPosition()))
+            battery = b;
+        }
+      }
+      ASSERT_NE(battery, nullptr);
+      const auto* body = static_cast<const B*>(GetParent(battery));
+      const float s = battery->GetZ() > 0.0f ? 1.0f : -1.0f;
+      const float turn = volleys::TurnFrom(area2_test::HeadingOf(*bullet), body->workFloat[B::kAim]);
+      EXPECT_NEAR(turn, s * turnOf.at(battery->variant), 1e-4f)
+          << "the battery of variant " << battery->variant << " at z " << battery->GetZ() << ", frame "
+          << game_.Frame() << ": its bullet's turn from its gunship's direction to the ship";
+      sidesSeen.insert({battery->variant, s});
+    }
   }
+  EXPECT_EQ(sidesSeen.size(), 8u) << "each battery fired on both sides of the depth 0";
   // From the first volley of a whole cycle (the first after a pause).
   size_t start = 1;
   while (start < volleys.size() && volleys[start] - volleys[start - 1] == 3) ++start;
@@ -293,10 +329,15 @@ TEST_F(MidBoss, TheLastGunshipFiresItsSpread) {
       frames.push_back(game_.Frame());
       EXPECT_EQ(spreadBullets() - before, 7u);
       EXPECT_TRUE(counter == 70 || counter == 77 || counter == 84 || counter == 91) << counter;
-      std::vector<float> speeds;
-      for (const CENormalAttack* b : harness::FindObjects<CENormalAttack>(2))
-        if (b->workInt[0] == 1) speeds.push_back(b->initialSpeed);
+      std::vector<float> speeds, turns;
+      for (const CENormalAttack* b : harness::FindObjects<CENormalAttack>(2)) {
+        if (b->workInt[0] != 1) continue;
+        speeds.push_back(b->initialSpeed);
+        turns.push_back(volleys::TurnFrom(area2_test::HeadingOf(*b), right->workFloat[B::kAim]));
+      }
       ASSERT_EQ(speeds.size(), 7u);
+      EXPECT_TRUE(harness::FiguresNear(turns, {0.0f, 0.2f, 0.4f, 0.6f, -0.2f, -0.4f, -0.6f}, 1e-4f))
+          << "the spread at counter " << counter << ": turns from the gunship's direction to the ship, in order";
       if (firstSpeeds.empty()) {
         firstSpeeds = speeds;
       } else {
