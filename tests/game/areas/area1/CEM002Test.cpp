@@ -3,10 +3,12 @@
 // starts below the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "game/areas/area1/enemies/CEM002.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/NormalAttack.h"
@@ -91,6 +93,48 @@ TEST(CEM002, MountsOpenAndGunsAimThenFire) {
   EXPECT_LT(aim, 1.0f);
   EXPECT_GT(aim, 0.5f);
   EXPECT_NEAR(guns[0]->modelBlock.yaw, 3.14159f * (1.0f + aim), 1e-5f);
+}
+
+// How a gun turns, frame by frame from the carrier's slowing: from the
+// frame its mount starts to open until the end of its firing time (35 + 30
+// frames on normal) each frame by a quarter of what is left to its bearing
+// from where it stands to the ship, the shorter way and at most 0.02; then
+// it keeps its heading.
+TEST(CEM002, AGunTurnsAQuarterOfTheWayAtMost0_02AFrameThenHolds) {
+  GameHarness game;
+  harness::ShipInPlay(6.0f, -6.0f, 100000);
+  auto* carrier = new CEM002(2, 15);
+  while (carrier->workInt[CEM002::kState] != CEM002::kSlow && game.Frame() < 400) game.Step();
+  ASSERT_EQ(carrier->workInt[CEM002::kState], CEM002::kSlow);
+  const auto guns = harness::FindObjects<CEM002_C001_C001>();
+  ASSERT_EQ(guns.size(), 2u);
+  // The slowing frame was the guns' first of turning.
+  for (const CEM002_C001_C001* gun : guns) EXPECT_EQ(gun->workInt[CEM002_C001_C001::kAimingFlag], 1);
+  int capped = 0;
+  for (int frame = 1; frame <= 35 + 30 + 10; ++frame) {
+    float before[2];
+    for (int g = 0; g < 2; ++g) before[g] = guns[static_cast<size_t>(g)]->workFloat[CEM002_C001_C001::kAim];
+    game.Step();
+    for (int g = 0; g < 2; ++g) {
+      const CEM002_C001_C001& gun = *guns[static_cast<size_t>(g)];
+      const float after = gun.workFloat[CEM002_C001_C001::kAim];
+      float want = before[g];
+      if (frame < 35 + 30) {
+        // Its bearing from where it stands this frame, brought within a
+        // half-turn of its heading.
+        float a = zet::GetDirectionAngle(gun.GetPosition(), gPlayer->GetPosition());
+        if (a < before[g] - 1.0f) a += 2.0f;
+        if (a > before[g] + 1.0f) a -= 2.0f;
+        const float step = std::clamp((a - before[g]) * 0.25f, -0.02f, 0.02f);
+        capped += std::fabs(step) == 0.02f ? 1 : 0;
+        want = before[g] + step;
+      }
+      EXPECT_NEAR(after, want, 2e-5f) << "gun " << g << ", frame " << frame << " from the slowing ("
+                                      << (frame < 35 + 30 ? "turning" : "holding") << ")";
+    }
+  }
+  EXPECT_GT(capped, 0) << "the turn reached its cap of 0.02 a frame";
+  EXPECT_EQ(guns[0]->workInt[1], CEM002_C001_C001::kIdle);
 }
 
 // One burst per gun on each difficulty, the muzzles' counters set to a
