@@ -414,6 +414,44 @@ TEST(Area2Fortress, AHatchRowFiresEachOfItsEightMissilesOnce10FramesApart) {
   }
 }
 
+// The fortress turns as it hangs: its middle section 0.003 a frame one way,
+// its top section 0.003 the other, its bottom section 0.001 the middle's
+// way; the top and middle turret hubs 0.01 a frame, the bottom one 0.002
+// and 0.001 more for each of its roll batteries destroyed.
+TEST(Area2Fortress, TheSectionsAndHubsTurnTheirWaysAtTheirRates) {
+  Fortress f;
+  auto* holder = new CBG002_BgObject(f.stage, CBG002_BgObject::kHolder, 0.0f, 128.0f, 30.0f);
+  f.Step(2);
+  const struct {
+    const char* what;
+    const CEnemyGlobal* piece;
+    float turn;
+  } sections[] = {{"the middle section", holder->middle.Get(), 0.003f},
+                  {"the top section", holder->top.Get(), -0.003f},
+                  {"the bottom section", holder->bottom.Get(), 0.001f}};
+  B* hubs[3] = {};
+  for (B* hub : FindObjects<B>(B::kHub)) hubs[hub->workInt[B::kHubMode]] = hub;
+  for (const B* hub : hubs) ASSERT_NE(hub, nullptr);
+  hubs[B::kBottomHub]->workInt[B::kDestroyed] = 4;
+  const float hubTurns[3] = {0.01f, 0.01f, 0.002f + 0.001f * 4.0f};
+  for (int frame = 0; frame < 5; ++frame) {
+    float before[3], hubsBefore[3];
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_NE(sections[i].piece, nullptr) << sections[i].what;
+      before[i] = sections[i].piece->GetYaw();
+      hubsBefore[i] = hubs[i]->GetYaw();
+    }
+    f.Step();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(sections[i].piece->GetYaw() - before[i], sections[i].turn, 1e-6f)
+          << sections[i].what << ": its turn a frame (radians), frame " << frame;
+      EXPECT_NEAR(hubs[i]->GetYaw() - hubsBefore[i], hubTurns[i], 1e-6f)
+          << "the turret hub of mode " << i << " (0 top, 1 middle, 2 bottom with 4 batteries down): its turn a "
+          << "frame, frame " << frame;
+    }
+  }
+}
+
 // Something that is no part of the fortress; it stays where it is made.
 class Stranger final : public CEnemyRender3D {
  public:

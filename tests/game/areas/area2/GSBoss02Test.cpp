@@ -478,6 +478,77 @@ TEST(GSBoss02, IntactEscortsAtTheRollOverAreWrecked) {
       << "gone with their holders";
 }
 
+// The pieces that leave as the fight turns, by the way they go: at the
+// roll-over the ship holders let go and ride away, the left one (kind 20)
+// to +x at 1.0 a frame and rolling 0.003 a frame, the right one (21) to -x
+// and rolling the other way, each speed falling to 7/8 every frame, and
+// blow up the left 20 frames before the right (at their frames 120 and
+// 140); at the destruction the zol arms draw in, each 0.02 a frame down
+// and inward (the left to -x, the right to +x) rolling 0.002 a frame its
+// own way, and hide on their 60th and 90th frames of it.
+TEST(GSBoss02, TheReleasedHoldersRideAwayAndTheZolArmsDrawInTheirWays) {
+  Fight f;
+  ASSERT_TRUE(f.ToFirstAttack());
+  f.Step();
+  f.body->life = 0;
+  ASSERT_TRUE(f.StepUntil([&] { return f.Part(K::kReleasedHolderLeft) != nullptr; }, 10));
+  const int64_t released = f.game.Frame();
+  ObjectRef<GSBoss02> holders[2] = {ObjectRef<GSBoss02>(f.Part(K::kReleasedHolderLeft)),
+                                    ObjectRef<GSBoss02>(f.Part(K::kReleasedHolderRight))};
+  ASSERT_TRUE(holders[1]);
+  std::vector<float> speeds[2], rolls[2];
+  int64_t gone[2] = {-1, -1};
+  while ((holders[0] || holders[1]) && f.game.Frame() - released < 200) {
+    f.Step();
+    for (int h = 0; h < 2; ++h) {
+      if (!holders[h]) {
+        if (gone[h] < 0) gone[h] = f.game.Frame();
+        continue;
+      }
+      if (speeds[h].size() < 4) {
+        speeds[h].push_back(holders[h]->velocityX);
+        rolls[h].push_back(holders[h]->rollVelocity);
+      }
+    }
+  }
+  for (int h = 0; h < 2; ++h) {
+    const float way = h == 0 ? 1.0f : -1.0f;
+    EXPECT_TRUE(harness::FiguresNear(speeds[h], {way, way * 0.875f, way * 0.765625f, way * 0.66992188f}, 1e-6f))
+        << (h == 0 ? "the left" : "the right") << " released holder's x speed, its first four frames";
+    EXPECT_TRUE(harness::FiguresNear(rolls[h], std::vector<float>(4, way * 0.003f), 1e-7f))
+        << (h == 0 ? "the left" : "the right") << " released holder's roll speed";
+  }
+  EXPECT_EQ(gone[1] - gone[0], 20) << "the right released holder blows up 20 frames after the left";
+
+  Fight g;
+  ASSERT_TRUE(g.ToSecondForm());
+  g.Step();
+  g.body->life = 0;
+  ASSERT_TRUE(g.StepUntil([&] { return g.InPhase(K::kDestruction, K::kBurning); }, 10));
+  GSBoss02* arms[2] = {g.Part(K::kZolArmLeft), g.Part(K::kZolArmRight)};
+  for (const GSBoss02* arm : arms) ASSERT_NE(arm, nullptr);
+  int64_t hid[2] = {-1, -1};
+  for (int frame = 1; frame <= 95; ++frame) {
+    float x[2], y[2], roll[2];
+    for (int a = 0; a < 2; ++a) {
+      x[a] = arms[a]->workFloat[K::kOffsetX];
+      y[a] = arms[a]->workFloat[K::kOffsetY];
+      roll[a] = arms[a]->modelBlock.roll;
+    }
+    g.Step();
+    for (int a = 0; a < 2; ++a) {
+      const float way = a == 0 ? 1.0f : -1.0f;
+      const char* which = a == 0 ? "the left zol arm" : "the right zol arm";
+      EXPECT_NEAR(arms[a]->workFloat[K::kOffsetX] - x[a], -way * 0.02f, 1e-6f) << which << ", frame " << frame;
+      EXPECT_NEAR(arms[a]->workFloat[K::kOffsetY] - y[a], -0.02f, 1e-6f) << which << ", frame " << frame;
+      EXPECT_NEAR(arms[a]->modelBlock.roll - roll[a], way * 0.002f, 1e-6f) << which << ", frame " << frame;
+      if (hid[a] < 0 && arms[a]->workInt[K::kHidden] == 1) hid[a] = frame;
+    }
+  }
+  EXPECT_EQ(hid[0], 60) << "the left zol arm hides on its 60th frame of drawing in";
+  EXPECT_EQ(hid[1], 90) << "the right zol arm hides on its 90th";
+}
+
 // The shield stage's timetable, cycle by cycle, by the sounds its parts
 // make: the batteries' missiles, the hatches' homing lasers, and the
 // shields' lasers and triples whose rate the difficulty sets.
