@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,6 +126,65 @@ TEST(Area1Stage, LaunchEndsTheWaitOnceAndPutsTheShipIntoPlayOnce) {
   for (const harness::SoundRecord& sound : game.Sounds())
     if (sound.slot == kSeBurner) burner.push_back(sound.frame);
   EXPECT_EQ(burner, std::vector<int64_t>{spunFrame}) << "the burner as the ship is shot out";
+}
+
+// How the carrier's launch gear moves, each piece in the state it moves in:
+// the hatch rolls open at 0.01 a frame (to -x); the arm's first joint
+// draws in 0.0025 a frame, later slides 0.005 a frame to -x; the second
+// joint pitches up at 0.01 a frame, the third down at 0.01 while it
+// reaches out 0.01 a frame; the launch arm carries the ship down and
+// forward at 0.0025 a frame each way for 120 frames.
+TEST(Area1Stage, TheLaunchGearMovesItsWaysAtItsRates) {
+  GameHarness game(Area1());
+  struct Motion {
+    const char* what;
+    int32_t kind, state;
+    float (*figure)(const CEnemyFleetObjec&);  // read after each frame
+    bool change;  // the figure's change a frame, else the figure itself
+    float want;
+  };
+  const Motion motions[] = {
+      {"the hatch's roll speed", kFleetHatch, 2, [](const CEnemyFleetObjec& o) { return o.rollVelocity; }, false,
+       -0.01f},
+      {"the first joint drawing in", kFleetArmJoint1, 1,
+       [](const CEnemyFleetObjec& o) { return o.workFloat[kFleetLocal + 2]; }, true, -0.0025f},
+      {"the first joint sliding", kFleetArmJoint1, 3, [](const CEnemyFleetObjec& o) { return o.workFloat[kFleetLocal]; },
+       true, -0.005f},
+      {"the second joint's pitch speed", kFleetArmJoint2, 2, [](const CEnemyFleetObjec& o) { return o.pitchVelocity; },
+       false, 0.01f},
+      {"the third joint's pitch speed", kFleetArmJoint3, 2, [](const CEnemyFleetObjec& o) { return o.pitchVelocity; },
+       false, -0.01f},
+      {"the third joint reaching out", kFleetArmJoint3, 2,
+       [](const CEnemyFleetObjec& o) { return o.workFloat[kFleetLocal + 2]; }, true, 0.01f},
+      {"the launch arm's fall", kFleetLaunchArm, 2, [](const CEnemyFleetObjec& o) { return o.velocityY; }, false,
+       -0.0025f},
+      {"the launch arm's way forward", kFleetLaunchArm, 2, [](const CEnemyFleetObjec& o) { return o.velocityZ; }, false,
+       0.0025f},
+  };
+  std::map<const Motion*, int> frames;  // the frames each was read in its state
+  std::map<const CEnemyFleetObjec*, float> last;
+  for (int frame = 1; frame <= 800; ++frame) {
+    std::map<const Motion*, float> before;
+    for (const Motion& m : motions)
+      if (const CEnemyFleetObjec* o = FindObject<CEnemyFleetObjec>(m.kind)) before[&m] = m.figure(*o);
+    std::map<int32_t, int32_t> stateBefore;
+    for (const Motion& m : motions)
+      if (const CEnemyFleetObjec* o = FindObject<CEnemyFleetObjec>(m.kind)) stateBefore[m.kind] = o->workInt[kFleetState];
+    game.Step();
+    for (const Motion& m : motions) {
+      const CEnemyFleetObjec* o = FindObject<CEnemyFleetObjec>(m.kind);
+      // A frame wholly in the state: in it before and after.
+      if (o == nullptr || stateBefore.count(m.kind) == 0 || stateBefore[m.kind] != m.state ||
+          o->workInt[kFleetState] != m.state)
+        continue;
+      ++frames[&m];
+      const float got = m.change ? m.figure(*o) - before[&m] : m.figure(*o);
+      EXPECT_NEAR(got, m.want, 1e-6f) << m.what << " (its state " << m.state << "), game frame " << frame;
+    }
+  }
+  for (const Motion& m : motions) EXPECT_GT(frames[&m], 0) << m.what << ": never seen in its state " << m.state;
+  EXPECT_EQ(frames[&motions[6]], 120) << "the launch arm's 120 frames of carrying, before the frame it shoots the "
+                                       "ship out in";
 }
 
 TEST(Area1Stage, SimpleEffectsThinTheDustAndDropTheSingleStreaksAlone) {
