@@ -354,6 +354,53 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
       << cues.Text();
 }
 
+// The blasts as the beaten body goes, by its counter before each frame's
+// advance, from the frame after it was beaten: fireballs (kind 2) with
+// sound 1 on every fourth counter; a big blast (kind 13) with sound 3 at
+// counters 128, 160 and 192, each with a jolt that throws it at 1.5 to +x,
+// then to -x, then stops it sideways (its sideways speed then falls to a
+// 1.6th a frame); the giant blast (kind 16) as the counter reaches 224.
+TEST(GSBoss01, TheBeatenBodyBlastsAndJoltsOnItsCounter) {
+  BossFight fight;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
+  for (B* arm : FindObjects<B>())
+    if (arm->kind == B::kArmLeft || arm->kind == B::kArmRight) arm->life = 0;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kSecondPhase, 400));
+  B* body = Body();
+  body->life = 0;
+  ASSERT_TRUE(fight.StepUntilBodyState(B::kBlowingUp, 5));
+  const int64_t first = fight.Game().Frame() + 1;  // counter 0
+  std::vector<int64_t> big, giant;                   // counters
+  std::vector<float> jolts;                          // the sideways speed after each big blast's frame
+  for (int32_t c = 0; c < 224; ++c) {
+    const harness::Snapshot<CEnemyExplode> before;
+    fight.Step();
+    for (const CEnemyExplode* e : before.New()) {
+      if (e->Kind() == kExplosionBig) big.push_back(c);
+      if (e->Kind() == kExplosionGiant) giant.push_back(c);
+    }
+    if (!big.empty() && big.back() == c) jolts.push_back(body->velocityX);
+    if (c > 128 && c < 223 && !jolts.empty() && big.back() < c && jolts.back() != 0.0f) {
+      EXPECT_NEAR(body->velocityX, jolts.back() / std::pow(1.6f, static_cast<float>(c - big.back())), 1e-5f)
+          << "the jolt's sideways speed falling a 1.6th a frame, counter " << c;
+    }
+  }
+  const auto counters = [&](int32_t slot) {
+    std::vector<int64_t> at;
+    for (const harness::SoundRecord& sound : fight.Game().Sounds())
+      if (sound.slot == slot && sound.frame >= first && sound.frame < first + 223) at.push_back(sound.frame - first);
+    return at;
+  };
+  std::vector<int64_t> every4;
+  for (int64_t c = 0; c < 223; c += 4) every4.push_back(c);
+  EXPECT_EQ(counters(kSeExplode2), every4) << "the fireballs' sound on every fourth counter";
+  EXPECT_EQ(big, (std::vector<int64_t>{128, 160, 192})) << "the big blasts' counters";
+  EXPECT_EQ(counters(kSeExplode4), big) << "sound 3 with each big blast";
+  EXPECT_TRUE(harness::FiguresNear(jolts, {1.5f / 1.6f, -1.5f / 1.6f, 0.0f}, 1e-6f))
+      << "the jolts' sideways speed after their frame: to +x, to -x, none";
+  EXPECT_EQ(giant, std::vector<int64_t>{223}) << "the giant blast, as the counter reaches 224";
+}
+
 // Nobody fires: the arms go by themselves at the first phase's third cycle
 // (both in one frame, so arm 8's recoil of -60 stands), and after five
 // second-phase cycles the body retreats. The stage still gets all four
