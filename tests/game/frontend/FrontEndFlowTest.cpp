@@ -98,6 +98,11 @@ class Flow : public ::testing::Test {
     std::memset(&gSaveHeader, 0, sizeof gSaveHeader);
     savedAnnounced_ = gAnnouncedHeader;
     gAnnouncedHeader = gSaveHeader;
+    // Watching a replay moves the replay page's remembered slot, closing a
+    // ranking the view's remembered table: put back when the test ends.
+    savedReplayPosition_ = gReplayMenuPosition;
+    savedRankingCategory_ = gRankingViewCategory;
+    savedRankingArea_ = gRankingViewArea;
     gAnnounceGap = 0;
     gDebugMenuCreated = 0;
     gSceneRequest = 0;
@@ -122,6 +127,9 @@ class Flow : public ::testing::Test {
     gSaveHeader = savedHeader_;
     gAnnouncedHeader = savedAnnounced_;
     gAnnounceGap = 0;
+    gReplayMenuPosition = savedReplayPosition_;
+    gRankingViewCategory = savedRankingCategory_;
+    gRankingViewArea = savedRankingArea_;
     gSceneRequest = -1;
     gCurrentScene = 0;
     gDebugMenuCreated = 0;
@@ -271,6 +279,7 @@ class Flow : public ::testing::Test {
   std::unique_ptr<CzetUserApplication> game_;
   SaveHeader savedHeader_;
   SaveHeader savedAnnounced_;
+  int32_t savedReplayPosition_ = 0, savedRankingCategory_ = 1, savedRankingArea_ = 0;
   int frames_ = 0;
 };
 
