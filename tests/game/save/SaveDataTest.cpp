@@ -479,7 +479,21 @@ TEST_F(SaveDataTest, AFolderThatIsAFileFailsCleanly) {
   EXPECT_NE(Log().find("Write SaveData\tFailed;"), std::string::npos) << Log();
 }
 
+// The header the rules run on is the running game's: put back as it was
+// when the test ends, however it ends.
+class HeaderKept {
+ public:
+  HeaderKept() : saved_(gSaveHeader) {}
+  ~HeaderKept() { gSaveHeader = saved_; }
+  HeaderKept(const HeaderKept&) = delete;
+  HeaderKept& operator=(const HeaderKept&) = delete;
+
+ private:
+  SaveHeader saved_;
+};
+
 TEST(ValidateSaveData, RulesInOrder) {
+  const HeaderKept header;
   using Edit = std::function<void(SaveHeader&)>;
   auto slots = [](SaveHeader& h, std::initializer_list<int> list) {
     for (int i : list) h.playCount[i] = h.clearCount[i] = h.oneCreditClear[i] = 0;
@@ -547,7 +561,7 @@ TEST(ValidateSaveData, RulesInOrder) {
 // without the return shot, counters 0-5, whichever one it was; games with
 // the return shot alone (6-11) do not keep them.
 TEST(ValidateSaveData, InPlayUnlocksStayOnAnyGamePlayedWithoutTheReturnShot) {
-  const SaveHeader saved = gSaveHeader;
+  const HeaderKept header;
   for (int played = 0; played < kSaveSlotCount; ++played) {
     SCOPED_TRACE("games played only in counter " + std::to_string(played));
     gSaveHeader = ConsistentHeader();
@@ -558,7 +572,6 @@ TEST(ValidateSaveData, InPlayUnlocksStayOnAnyGamePlayedWithoutTheReturnShot) {
     for (int flag = kUnlockFullGameStarted; flag <= kUnlockFortress; ++flag)
       EXPECT_EQ(static_cast<int>(gSaveHeader.unlock[flag]), kept) << "unlock flag at offset " << 196 + flag;
   }
-  gSaveHeader = saved;
 }
 
 }  // namespace
