@@ -1,7 +1,8 @@
-// Area 1's stage through the headless harness: the launch of the ship, the
-// setting that thins the effects, the scene change, the area's end, the
-// fleet without a ship, the enemy carriers, and the construction tables of
-// the scenery and the fleet.
+// Area 1's stage through the headless harness: the launch of the ship and
+// how its gear moves, the setting that thins the effects, the scene change,
+// the area's end, the fleet without a ship, the enemy carriers, the allied
+// ships blown up in view, and the construction tables of the scenery and
+// the fleet.
 #include <gtest/gtest.h>
 
 #include <algorithm>

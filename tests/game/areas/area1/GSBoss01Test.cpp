@@ -1,9 +1,10 @@
 // Area 1's boss in the headless harness, against a stand-in stage whose
-// sub-state it raises: how each piece is made, the four signals and the
-// boss track on the way to its destruction and to its retreat, one ending
-// when both come in one frame, the arms forced down at the first phase's
-// third cycle, the recoils, the armour blocks' wrecks, and the first
-// phase's fire by difficulty.
+// sub-state it raises: how each piece is made, the four signals, the music,
+// cameras, flash and light and the length of each state on the way to its
+// destruction and to its retreat, one ending when both come in one frame,
+// the arms forced down at the first phase's third cycle, the recoils, the
+// armour blocks' wrecks, the muzzles' sheaves, the arms' spirals and fans,
+// the first phase's fire by difficulty, and the beaten body's blasts.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // Area 2's stage and fortress through the headless harness: the set-up's
-// dust, the clear of a full game and of a game of one area, the view the
-// core's end lays back, the core top's regeneration, destruction, giant
+// dust, the clear of a full game and of a game of one area, the fortress's
+// cues from its arrival to the boss, the view the core's end lays back, how
+// its sections and hubs turn, the core top's regeneration, destruction, giant
 // beam and self-destruction, the hatch rows' missiles, and the serpent's
 // chain and its crumbling. The whole stage's timeline (the map's stops, the
 // fortress holder) is checked by the whole-area runs (AreaRunTest.cpp,

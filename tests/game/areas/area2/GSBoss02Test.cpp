@@ -1,7 +1,10 @@
 // Area 2's boss: its figures, the two ways its fight ends (let time run out
 // at every stage, or destroy each target) with exactly one signal to the
-// stage, the shields' wrecks knocking the body aside, the escort ships'
-// wrecks, the shield stage's timetable, and the bits of the second form.
+// stage, the music, cameras, flash and light of its course, the shields'
+// wrecks knocking the body aside, the escort ships' wrecks, the pieces that
+// ride off and draw in, the shield stage's timetable, every volley against
+// the aim or the heading it is fired along, and the bits of the second
+// form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
