@@ -141,7 +141,7 @@ TEST(Area1Stage, TheLaunchGearMovesItsWaysAtItsRates) {
     const char* what;
     int32_t kind, state;
     float (*figure)(const CEnemyFleetObjec&);  // read after each frame
-    bool change;  // the figure's change a frame, else the figure itself
+    bool change;                               // the figure's change a frame, else the figure itself
     float want;
   };
   const Motion motions[] = {
@@ -149,8 +149,8 @@ TEST(Area1Stage, TheLaunchGearMovesItsWaysAtItsRates) {
        -0.01f},
       {"the first joint drawing in", kFleetArmJoint1, 1,
        [](const CEnemyFleetObjec& o) { return o.workFloat[kFleetLocal + 2]; }, true, -0.0025f},
-      {"the first joint sliding", kFleetArmJoint1, 3, [](const CEnemyFleetObjec& o) { return o.workFloat[kFleetLocal]; },
-       true, -0.005f},
+      {"the first joint sliding", kFleetArmJoint1, 3,
+       [](const CEnemyFleetObjec& o) { return o.workFloat[kFleetLocal]; }, true, -0.005f},
       {"the second joint's pitch speed", kFleetArmJoint2, 2, [](const CEnemyFleetObjec& o) { return o.pitchVelocity; },
        false, 0.01f},
       {"the third joint's pitch speed", kFleetArmJoint3, 2, [](const CEnemyFleetObjec& o) { return o.pitchVelocity; },
@@ -170,7 +170,8 @@ TEST(Area1Stage, TheLaunchGearMovesItsWaysAtItsRates) {
       if (const CEnemyFleetObjec* o = FindObject<CEnemyFleetObjec>(m.kind)) before[&m] = m.figure(*o);
     std::map<int32_t, int32_t> stateBefore;
     for (const Motion& m : motions)
-      if (const CEnemyFleetObjec* o = FindObject<CEnemyFleetObjec>(m.kind)) stateBefore[m.kind] = o->workInt[kFleetState];
+      if (const CEnemyFleetObjec* o = FindObject<CEnemyFleetObjec>(m.kind))
+        stateBefore[m.kind] = o->workInt[kFleetState];
     game.Step();
     for (const Motion& m : motions) {
       const CEnemyFleetObjec* o = FindObject<CEnemyFleetObjec>(m.kind);
@@ -185,7 +186,7 @@ TEST(Area1Stage, TheLaunchGearMovesItsWaysAtItsRates) {
   }
   for (const Motion& m : motions) EXPECT_GT(frames[&m], 0) << m.what << ": never seen in its state " << m.state;
   EXPECT_EQ(frames[&motions[6]], 120) << "the launch arm's 120 frames of carrying, before the frame it shoots the "
-                                       "ship out in";
+                                         "ship out in";
 }
 
 TEST(Area1Stage, SimpleEffectsThinTheDustAndDropTheSingleStreaksAlone) {
@@ -377,8 +378,8 @@ TEST(Area1Stage, AnEnemyCarrierGoesDownOnlyByItsOwnLifeAndTakesItsCraftWithIt) {
   // The wreck's counter runs from its first frame (the frame after the
   // carrier's life ran out), 180 on its 181st.
   const int64_t giant = wrecked + 181;
-  EXPECT_TRUE(cues.CameOn("flash 2.0", giant)) << "the giant blast's flash, at the sinking's counter 180\n  "
-                                               << cues.Text();
+  EXPECT_TRUE(cues.CameOn("flash 2.0", giant))
+      << "the giant blast's flash, at the sinking's counter 180\n  " << cues.Text();
   EXPECT_TRUE(cues.CameOn("light 52", giant)) << cues.Text();
   EXPECT_EQ(cues.FramesOf("flash 2.0").size(), 1u) << cues.Text();
   EXPECT_EQ(gGameState->score, 0) << "only the player's weapons score";
@@ -415,7 +416,7 @@ TEST(Area1Stage, TheDoomedAlliesBurn120FramesBlowUpAndGo240AfterTheirHit) {
     int64_t hit;  // the frame of the hit, counted from the ship's first; -1: none within 300
   };
   const Case cases[] = {
-      {kFleetDoomedAlly, 33.5f, 1},      {kFleetDoomedAlly, 34.5f, -1}, {kFleetDoomedAllyLower, 25.5f, 1},
+      {kFleetDoomedAlly, 33.5f, 1},       {kFleetDoomedAlly, 34.5f, -1},        {kFleetDoomedAllyLower, 25.5f, 1},
       {kFleetDoomedAllyLower, 26.5f, -1}, {kFleetDoomedAllyTimed, 100.0f, 332},
   };
   for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/EngineMath.h"
@@ -226,7 +226,7 @@ TEST(GEnemyBM01, EntersUntouchableUnderItsCamera) {
   const struct {
     const char* cue;
     int64_t frame;
-  } table[] = {{"camera 102", 1}, {"hold 1", 1}, {"sequence 1", 1},
+  } table[] = {{"camera 102", 1},     {"hold 1", 1},       {"sequence 1", 1},
                {"view 0.2", release}, {"hold 0", release}, {"sequence 0", release}};
   for (const auto& c : table) {
     EXPECT_TRUE(cues.CameOn(c.cue, MidBoss::GameFrame(c.frame)))

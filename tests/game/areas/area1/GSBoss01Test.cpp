@@ -286,10 +286,10 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
     int64_t frames;
   };
   const Lasts lengths[] = {
-      {B::kFlyBy, B::kFarHover, 301},          {B::kFarHover, B::kClosingIn, 721},
-      {B::kClosingIn, B::kReleased, 201}, {B::kReleased, B::kFirstReport, 61},
+      {B::kFlyBy, B::kFarHover, 301},       {B::kFarHover, B::kClosingIn, 721},
+      {B::kClosingIn, B::kReleased, 201},   {B::kReleased, B::kFirstReport, 61},
       {B::kFirstReport, B::kFirstPhase, 1}, {B::kSecondIntro, B::kSecondPhase, 181},
-      {B::kBlowingUp, B::kLastBlast, 224},     {B::kLastBlast, B::kGone, 60},
+      {B::kBlowingUp, B::kLastBlast, 224},  {B::kLastBlast, B::kGone, 60},
   };
   for (const Lasts& l : lengths) {
     EXPECT_EQ(fight.Entered(l.next) - fight.Entered(l.state), l.frames)
@@ -334,9 +334,8 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
   const cues::Log& cues = fight.Cues();
   for (const Cue& c : table) {
     const int64_t from = c.state < 0 ? 1 : fight.Entered(c.state);
-    EXPECT_TRUE(cues.CameOn(c.cue, from + c.after))
-        << c.after << " frames after the body's state " << c.state << " began (frame " << from << ")\n  "
-        << cues.Text();
+    EXPECT_TRUE(cues.CameOn(c.cue, from + c.after)) << c.after << " frames after the body's state " << c.state
+                                                    << " began (frame " << from << ")\n  " << cues.Text();
   }
   std::vector<int64_t> alerts;
   for (const harness::SoundRecord& sound : fight.Game().Sounds())
@@ -371,8 +370,8 @@ TEST(GSBoss01, TheBeatenBodyBlastsAndJoltsOnItsCounter) {
   body->life = 0;
   ASSERT_TRUE(fight.StepUntilBodyState(B::kBlowingUp, 5));
   const int64_t first = fight.Game().Frame() + 1;  // counter 0
-  std::vector<int64_t> big, giant;                   // counters
-  std::vector<float> jolts;                          // the sideways speed after each big blast's frame
+  std::vector<int64_t> big, giant;                 // counters
+  std::vector<float> jolts;                        // the sideways speed after each big blast's frame
   for (int32_t c = 0; c < 224; ++c) {
     const harness::Snapshot<CEnemyExplode> before;
     fight.Step();
@@ -436,7 +435,8 @@ TEST(GSBoss01, TimeOutPathSignalsTheStageFourTimes) {
   EXPECT_EQ(gGameState->score, score);
   for (const CEnemyExplode* e : FindObjects<CEnemyExplode>()) EXPECT_NE(e->Kind(), kExplosionGiant);
   for (const char* cue : {"camera 103", "flash 3.0", "light 52"})
-    EXPECT_EQ(fight.Cues().FrameOf(cue), -1) << cue << ": the retreat has no destruction's cues\n  " << fight.Cues().Text();
+    EXPECT_EQ(fight.Cues().FrameOf(cue), -1)
+        << cue << ": the retreat has no destruction's cues\n  " << fight.Cues().Text();
   fight.Step(300);
   EXPECT_EQ(CountObjects<B>(), 0u);
   EXPECT_EQ(fight.Signals().size(), 4u);
@@ -707,8 +707,8 @@ TEST(GSBoss01, FirstPhaseArmsSpiralAndFanUnderTheBeam) {
     for (int64_t b = 408; b < 600; b += 8) {
       spiralFrames.push_back(b);
       const float g = 0.03f * s * static_cast<float>(b - 401);
-      spirals.push_back({{1, g, 0.08f}, {1, g + 0.02f * s, 0.084f}, {1, g + 0.04f * s, 0.088f},
-                         {1, g + 0.06f * s, 0.092f}});
+      spirals.push_back(
+          {{1, g, 0.08f}, {1, g + 0.02f * s, 0.084f}, {1, g + 0.04f * s, 0.088f}, {1, g + 0.06f * s, 0.092f}});
     }
     const std::vector<float> speeds = {0.15f, 0.16f, 0.17f, 0.18f, 0.19f, 0.19f};
     for (const volleys::Volley& v : fan.Volleys()) {

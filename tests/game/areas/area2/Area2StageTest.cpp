@@ -167,8 +167,8 @@ TEST(Area2Stage, TheFortressCuesFromItsArrivalToTheBoss) {
   // The player's part: the waits of sub-states 6 and 10 end as the fortress
   // would end them (the bottom ring no sooner than the view has turned to
   // pose B, or the holder would miss the next sub-state).
-  ASSERT_TRUE(until(
-      [&] { return stage->SubState() == CBGArea002::kBottomRing && gStageViewBlend.weight == 1.0f; }, 8000));
+  ASSERT_TRUE(
+      until([&] { return stage->SubState() == CBGArea002::kBottomRing && gStageViewBlend.weight == 1.0f; }, 8000));
   stage->Signal(StageSignal::kSetPieceDone);
   ASSERT_TRUE(until([&] { return stage->SubState() == CBGArea002::kCoreTopOpens; }, 6000));
   B* core = FindObject<B>(B::kCoreTop);
@@ -211,7 +211,7 @@ TEST(Area2Stage, TheFortressCuesFromItsArrivalToTheBoss) {
   for (const auto& c : table) EXPECT_TRUE(cues.CameOn(c.cue, c.frame)) << c.when << "\n  " << cues.Text();
   EXPECT_EQ(sinks - coreDown, 183) << "the destroyed core's first frame, then 181 frames of blasts, then the signal";
   EXPECT_EQ(phase3 - sinks, 302) << "the holder (which goes before the core) sinks from the next frame, moves the "
-                                     "stage on at its sinking's frame 300, and the stage takes phase 3 in its next";
+                                    "stage on at its sinking's frame 300, and the stage takes phase 3 in its next";
   EXPECT_EQ(boss - phase3, 60) << "the boss at phase 3's frame 60";
 }
 

@@ -286,8 +286,8 @@ TEST_F(MidBoss, TheBatteriesFireTenShotsInEvery128Frames) {
       const float s = battery->GetZ() > 0.0f ? 1.0f : -1.0f;
       const float turn = volleys::TurnFrom(area2_test::HeadingOf(*bullet), body->workFloat[B::kAim]);
       EXPECT_NEAR(turn, s * turnOf.at(battery->variant), 1e-4f)
-          << "the battery of variant " << battery->variant << " at z " << battery->GetZ() << ", frame "
-          << game_.Frame() << ": its bullet's turn from its gunship's direction to the ship";
+          << "the battery of variant " << battery->variant << " at z " << battery->GetZ() << ", frame " << game_.Frame()
+          << ": its bullet's turn from its gunship's direction to the ship";
       sidesSeen.insert({battery->variant, s});
     }
   }

@@ -364,8 +364,8 @@ TEST(GSBoss02, MusicCamerasLightsAndFlashByTheBodysCourse) {
   const struct {
     const Moment &from, &to;
     int64_t frames;
-  } stretches[] = {{arming, firstAttack, 301}, {submerged, resurfacing, 180}, {destruction, blast, 180},
-                   {blast, bodyGone, 181}};
+  } stretches[] = {
+      {arming, firstAttack, 301}, {submerged, resurfacing, 180}, {destruction, blast, 180}, {blast, bodyGone, 181}};
   for (const auto& s : stretches) {
     EXPECT_EQ(s.to.frame - s.from.frame, s.frames)
         << "from " << s.from.what << " (frame " << s.from.frame << ") to " << s.to.what;
@@ -379,18 +379,10 @@ TEST(GSBoss02, MusicCamerasLightsAndFlashByTheBodysCourse) {
   };
   const Moment start{"the controller's first frame", 1};
   const Cue table[] = {
-      {"slot 0 stop", start, 0},
-      {"slot 1 play", start, 0},
-      {"camera 203", start, 0},
-      {"caption 9", start, 0},
-      {"light 51", start, 0},
-      {"camera 204", arming, 0},
-      {"camera 205", arming, 21},
-      {"camera 206", arming, 61 + 90},
-      {"camera 207", rollOver, 212},
-      {"camera 208", destruction, 0},
-      {"slot 1 stop", destruction, 1},
-      {"flash 3.0", blast, 1},
+      {"slot 0 stop", start, 0},      {"slot 1 play", start, 0},       {"camera 203", start, 0},
+      {"caption 9", start, 0},        {"light 51", start, 0},          {"camera 204", arming, 0},
+      {"camera 205", arming, 21},     {"camera 206", arming, 61 + 90}, {"camera 207", rollOver, 212},
+      {"camera 208", destruction, 0}, {"slot 1 stop", destruction, 1}, {"flash 3.0", blast, 1},
       {"light 52", blast, 1},
   };
   for (const Cue& c : table) {
@@ -406,8 +398,8 @@ TEST(GSBoss02, MusicCamerasLightsAndFlashByTheBodysCourse) {
     EXPECT_EQ(cues.FramesOf(cue), (std::vector<int64_t>{arming.frame, rollOver.frame + 212, destruction.frame}))
         << cue << ": the arming's first frame, the roll-over's frame 211, the destruction's first\n  " << cues.Text();
   }
-  EXPECT_EQ(cues.FrameOf("hold 0") - firstAttack.frame, 55) << "the first attack's frame 54 lets the ship go\n  "
-                                                            << cues.Text();
+  EXPECT_EQ(cues.FrameOf("hold 0") - firstAttack.frame, 55)
+      << "the first attack's frame 54 lets the ship go\n  " << cues.Text();
   EXPECT_EQ(cues.FramesOf("slot 1 stop").size(), 1u) << cues.Text();
   EXPECT_EQ(cues.FramesOf("flash 3.0").size(), 1u) << cues.Text();
 }
@@ -641,7 +633,8 @@ TEST(GSBoss02, ShieldStageTimetable) {
         const float w = (side == 0 ? 0.2f : -0.2f) * static_cast<float>(n);
         swept.push_back({});
         for (float e : {0.0f, 0.01f, 0.02f})
-          for (size_t t = 0; t < 3; ++t) swept.back().push_back({1, turns[t] + w, (side == 0 ? outer[t] : outer[2 - t]) + e});
+          for (size_t t = 0; t < 3; ++t)
+            swept.back().push_back({1, turns[t] + w, (side == 0 ? outer[t] : outer[2 - t]) + e});
       }
       EXPECT_TRUE(volleys::ShotsAre(triples[side], swept, 2e-4f))
           << (side == 0 ? "the left" : "the right")
