@@ -51,6 +51,82 @@ TEST(ModelArea4Art, TheSeaLiesAtTheSceneryHeightBelowTheCameraAndTheCliffReaches
   EXPECT_LT(kCliffLaid + kScale * cliff.lowY, kSeaLaid + kScale * sea.highY) << "the cliff's face ends above the sea";
 }
 
+plat::MeshData SeaMesh() {
+  plat::MeshData mesh;
+  std::string why;
+  const std::vector<uint8_t> bytes = assetgen::ModelBytes("area03\\bg\\a03bg_water.x");
+  EXPECT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << why;
+  return mesh;
+}
+
+// Area 4 lays the sea twice, 360 apart at scale 20, and, as the scenery
+// sinks toward the city, the city's first row at 720 beyond the first,
+// its tiles 120 across: the city begins 660 beyond it, its ground at the
+// sea's own height. Ending 380 short of that, the two seas stopped 20 to
+// 100 ahead of the camera in a hard edge with flat haze beyond. They run
+// on as one sea to where the city begins, no gap between them and none
+// under the city's ground, and where they overlap their cells and waves
+// lie on each other, so that whichever is drawn there shows the same.
+TEST(ModelArea4Art, TheTwoSeasRunOnAsOneToWhereTheCityBegins) {
+  constexpr float kScale = 20.0f, kApart = 360.0f, kCityBegins = 720.0f - 60.0f;
+  const plat::MeshData mesh = SeaMesh();
+  const auto& v = mesh.Vertices();
+  ASSERT_FALSE(v.empty());
+  float nearZ = 1e9f, farZ = -1e9f;
+  for (const auto& p : v) {
+    nearZ = std::min(nearZ, p.z);
+    farZ = std::max(farZ, p.z);
+  }
+  EXPECT_FLOAT_EQ(kApart + kScale * farZ, kCityBegins) << "the second sea ends where the city begins";
+  EXPECT_LE(kApart + kScale * nearZ, kScale * farZ) << "a gap between the two";
+  const float shift = kApart / kScale;
+  int overlapping = 0;
+  for (const auto& p : v) {
+    if (p.z + shift > farZ + 1e-4f) continue;
+    ++overlapping;
+    const bool matched = std::any_of(v.begin(), v.end(), [&](const plat::MeshVertex& q) {
+      const float du = q.u - p.u, dv = q.v - p.v;
+      return std::fabs(q.x - p.x) < 1e-4f && std::fabs(q.z - (p.z + shift)) < 1e-4f &&
+             std::fabs(du - std::round(du)) < 1e-4f && std::fabs(dv - std::round(dv)) < 1e-4f;
+    });
+    EXPECT_TRUE(matched) << "the second sea's point at (" << p.x << ", " << p.z + shift
+                         << ") is no point of the first's, or its waves lie otherwise";
+    if (!matched) break;
+  }
+  EXPECT_GT(overlapping, 0);
+}
+
+// The haze over the sea (70 to 120) is worked out at each corner of a
+// face and blended across it: faces as large as the haze is deep, or
+// larger, fog wrongly between their corners, and the sea's end must lie
+// past the haze's end wherever the cameras look. Area 3's and area 4's
+// were seen to look, before the haze has hidden the sea, out to 196 to a
+// side of the sea's origin and 138 behind it.
+TEST(ModelArea4Art, TheSeaIsFinerThanTheHazeIsDeepAndReachesPastWhereItEnds) {
+  constexpr float kScale = 20.0f, kHazeDepth = 120.0f - 70.0f;
+  constexpr float kSideways = 196.0f, kBehind = 138.0f;
+  const plat::MeshData mesh = SeaMesh();
+  const auto& v = mesh.Vertices();
+  const auto& idx = mesh.Indices();
+  ASSERT_FALSE(idx.empty());
+  float longest = 0.0f;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3)
+    for (int k = 0; k < 3; ++k) {
+      const plat::MeshVertex& a = v[idx[i + k]];
+      const plat::MeshVertex& b = v[idx[i + (k + 1) % 3]];
+      longest = std::max(longest, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z));
+    }
+  EXPECT_LT(longest * kScale, kHazeDepth);
+  float left = 0.0f, right = 0.0f, nearZ = 0.0f;
+  for (const auto& p : v) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    nearZ = std::min(nearZ, p.z);
+  }
+  EXPECT_GT(kScale * std::min(-left, right), kSideways);
+  EXPECT_GT(-kScale * nearZ, kBehind);
+}
+
 // The day sky (scale 36 in area 4, 48 in area 3) is drawn opaque: what lies
 // beyond it is hidden. Area 4's city lies 120 below the field and fades into
 // the haze by 240 from the camera; a dome of radius 144 cut it off as a

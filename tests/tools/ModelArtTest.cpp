@@ -181,7 +181,8 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       // Tiles at scale 15 laid 120 apart.
       {"area04\\bg\\a04bg_city01.x", ModelFamily::AreaFour, 3.9f, 4.5f},
       {"area02\\zol\\zolBase001.x", ModelFamily::HullSegment, 2.5f, 3.5f},
-      {"area03\\bg\\a03bg_water.x", ModelFamily::Plate, 5.0f, 12.0f},
+      // The sea at scale 20, out past the haze either side and ahead.
+      {"area03\\bg\\a03bg_water.x", ModelFamily::Plate, 12.0f, 16.0f},
       // Area 3's swerving fighter (box 0.7 at scale 1) and station gunship
       // (boxes out to 2.5 at scale 2).
       {"area03\\a03se08cstm.x", ModelFamily::AreaThree, 0.85f, 1.0f},

@@ -914,20 +914,46 @@ void Ring(Shaper& s, const std::string& stem, float size) {
   s.Annulus({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, size * 0.82f, size, 32, true);
 }
 
+// The sea, drawn at scale 20. Area 4 lays two of it 360 apart (18 here)
+// and flies over the second, where the camera looks out to 8 ahead and,
+// with the stage tilted, to 9 either side before the haze (70 to 120) has
+// hidden it; area 3 lays one and looks out to 7 behind it and 10 to a
+// side. The haze is worked out at each corner and blended across each
+// face: a sea of one quad 18 across, its corners past the haze's end, and
+// two of them ending 1 to 5 ahead of area 4's camera, drew the water dark
+// blue up to a hard straight edge with one flat haze colour beyond it. A
+// grid of cells 1 across (20, less than the haze is deep) follows the
+// fog; the sea reaches 12 to either side and from 9 behind its origin (as
+// before) to 15 ahead, so that area 4's two run on unbroken to 33, where
+// its first row of city is laid (at 660): the sea meets the city's edge
+// instead of lying under its ground at the same height. The two overlap
+// from 9 to 15 (seen only in the area's opening) cell on cell, so that
+// either draws the same there. Its waves repeat every 2: area 3's sea
+// wraps 40 back at scale 20, area 4's two lie 18 apart.
+void SeaPlate(Shaper& s, float y) {
+  constexpr float kBehind = 9.0f, kAhead = 15.0f, kHalfWidth = 12.0f;
+  constexpr float kHalfLength = (kBehind + kAhead) / 2.0f;
+  static_assert(kHalfLength == kHalfWidth, "square cells of 1");
+  constexpr auto kCells = static_cast<uint32_t>(2.0f * kHalfWidth);
+  s.Quad({0, y, kAhead - kHalfLength}, {kHalfWidth, 0, 0}, {0, 0, kHalfLength}, {0, 1, 0}, false, kHalfWidth,
+         kHalfLength, kCells);
+}
+
 void Plate(Shaper& s, const std::string& stem, float size) {
   if (Has(stem, "whirlpool")) {
     // Lies in the xy plane; its object pitches it flat.
     s.Annulus({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0.0f, size, 32, true);
     return;
   }
+  // The sea lies below its origin (ModelArea3Art.h).
+  if (Has(stem, "a03bg_water")) {
+    SeaPlate(s, -kSeaBelowOrigin);
+    return;
+  }
   const bool twoSided = Has(stem, "cloud") || Has(stem, "tubesky") || Has(stem, "bg002");
-  // Area 3's sea wraps 40 units back at scale 20: its waves repeat every
-  // 2 units, so the wrap does not show.
-  const float repeat = Has(stem, "a03bg_water") ? size : size >= 4.0f ? size / 2.0f : 1.0f;
-  // Marks lie a little above the ground they are laid on; the sea below
-  // its origin (ModelArea3Art.h).
-  float y = Has(stem, "burnmark") || Has(stem, "shadow") ? 0.02f : 0.0f;
-  if (Has(stem, "a03bg_water")) y = -kSeaBelowOrigin;
+  const float repeat = size >= 4.0f ? size / 2.0f : 1.0f;
+  // Marks lie a little above the ground they are laid on.
+  const float y = Has(stem, "burnmark") || Has(stem, "shadow") ? 0.02f : 0.0f;
   // The earth's plates are laid 272 units across (scale 34) and seen
   // through a haze fog 80 units deep, worked out at each corner and blended
   // across each face, which is right but where the fog starts or ends
