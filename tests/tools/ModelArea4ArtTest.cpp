@@ -127,6 +127,62 @@ TEST(ModelArea4Art, TheSeaIsFinerThanTheHazeIsDeepAndReachesPastWhereItEnds) {
   EXPECT_GT(-kScale * nearZ, kBehind);
 }
 
+// The nearest face a ray from `from` along `along` meets, as the distance
+// along it; a negative figure when it meets none.
+float NearestHit(const plat::MeshData& mesh, const plat::XVector3& from, const plat::XVector3& along) {
+  const auto& v = mesh.Vertices();
+  const auto& idx = mesh.Indices();
+  const auto sub = [](const plat::MeshVertex& a, const plat::MeshVertex& b) {
+    return plat::XVector3{a.x - b.x, a.y - b.y, a.z - b.z};
+  };
+  const auto cross = [](const plat::XVector3& a, const plat::XVector3& b) {
+    return plat::XVector3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  };
+  const auto dot = [](const plat::XVector3& a, const plat::XVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  float nearest = -1.0f;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const plat::MeshVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+    const plat::XVector3 e1 = sub(b, a), e2 = sub(c, a);
+    const plat::XVector3 p = cross(along, e2);
+    const float det = dot(e1, p);
+    if (std::fabs(det) < 1e-9f) continue;
+    const plat::XVector3 t0{from.x - a.x, from.y - a.y, from.z - a.z};
+    const float u = dot(t0, p) / det;
+    const plat::XVector3 q = cross(t0, e1);
+    const float w = dot(along, q) / det;
+    const float t = dot(e2, q) / det;
+    if (u < 0.0f || w < 0.0f || u + w > 1.0f || t <= 0.0f) continue;
+    if (nearest < 0.0f || t < nearest) nearest = t;
+  }
+  return nearest;
+}
+
+// The boss's shaft under its cover (scale 15), its opening 60 across. While
+// the scroll came to its stop over it, walled only and open at the bottom,
+// it showed the day sky through the opening as one flat square with hard
+// edges. Every line of sight into the opening, straight down or from where
+// the camera watches the stop (40 above the cover, 15 short of its middle),
+// ends on the shaft's walls or floor, and the floor lies below where the
+// cover's beams leave the shaft (60 below it).
+TEST(ModelArea4Art, TheShaftUnderItsCoverIsWalledAndFloored) {
+  constexpr float kScale = 15.0f, kBeamsLeave = 60.0f;
+  const plat::XVector3 watcher{0.0f, 40.0f / kScale, -15.0f / kScale};
+  plat::MeshData mesh;
+  std::string why;
+  const std::vector<uint8_t> bytes = assetgen::ModelBytes("area04\\bg\\a04bg_AreaB04Hole.x");
+  ASSERT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << why;
+  for (float x = -1.8f; x <= 1.81f; x += 0.45f) {
+    for (float z = -1.8f; z <= 1.81f; z += 0.45f) {
+      SCOPED_TRACE(testing::Message() << "into the opening at (" << x * kScale << ", " << z * kScale << ")");
+      const float down = NearestHit(mesh, {x, 0.5f, z}, {0.0f, -1.0f, 0.0f});
+      ASSERT_GT(down, 0.0f) << "straight down, nothing";
+      EXPECT_GT((down - 0.5f) * kScale, kBeamsLeave) << "the floor above the beams' start";
+      const plat::XVector3 along{x - watcher.x, -watcher.y, z - watcher.z};
+      EXPECT_GT(NearestHit(mesh, watcher, along), 0.0f) << "from the watching camera, nothing";
+    }
+  }
+}
+
 // The day sky (scale 36 in area 4, 48 in area 3) is drawn opaque: what lies
 // beyond it is hidden. Area 4's city lies 120 below the field and fades into
 // the haze by 240 from the camera; a dome of radius 144 cut it off as a

@@ -204,12 +204,19 @@ void InnerDeck(XWriter& w, Shaper& s) {
 
 // The cover of the boss's shaft: a wide deck (it stands alone at the end of
 // the scroll, three tiles each way) round a square opening, its rim lit.
+// The shaft below is walled, ringed with dim lights and floored, dark from
+// the first frame it shows: walled only, its bottom open, it showed the
+// day sky's floor through the opening as one flat square of sky while the
+// scroll came to a stop over it. Its floor lies under where the cover's
+// beams leave the shaft (60 below it) and where the boss waits (50 below).
 void ShaftCover(XWriter& w, Shaper& s) {
   const uint32_t deck = Tint(w, 0.55f, 0.57f, 0.62f);
   const uint32_t rim = Tint(w, 0.95f, 0.75f, 0.15f);
   const uint32_t shaft = Tint(w, 0.18f, 0.19f, 0.22f);
+  const uint32_t bottom = Tint(w, 0.08f, 0.08f, 0.1f);
   const uint32_t light = GlowMaterial(w, 1.0f, 0.3f, 0.2f);
-  constexpr float kReach = 12.0f, kHole = 2.0f, kDepth = 4.0f;
+  const uint32_t band = GlowMaterial(w, 0.2f, 0.55f, 0.65f);
+  constexpr float kReach = 12.0f, kHole = 2.0f, kDepth = 4.5f;
   s.SetMaterial(deck);
   for (float d : {-1.0f, 1.0f}) {
     s.Box({d * (kReach + kHole) / 2.0f, -0.05f, 0}, {(kReach - kHole) / 2.0f, 0.05f, kReach});
@@ -220,12 +227,21 @@ void ShaftCover(XWriter& w, Shaper& s) {
     s.Box({d * (kHole + 0.1f), 0.05f, 0}, {0.1f, 0.05f, kHole + 0.2f});
     s.Box({0, 0.05f, d * (kHole + 0.1f)}, {kHole, 0.05f, 0.1f});
   }
-  // The shaft's walls going down into the dark.
+  // The walls going down into the dark and the floor they stand on.
   s.SetMaterial(shaft);
   for (float d : {-1.0f, 1.0f}) {
     s.Box({d * (kHole + 0.05f), -kDepth / 2.0f, 0}, {0.05f, kDepth / 2.0f, kHole});
     s.Box({0, -kDepth / 2.0f, d * (kHole + 0.05f)}, {kHole, kDepth / 2.0f, 0.05f});
   }
+  s.SetMaterial(bottom);
+  s.Box({0, -kDepth - 0.05f, 0}, {kHole + 0.1f, 0.05f, kHole + 0.1f});
+  // Dim bands of light round the walls, closer together as they go down.
+  s.SetMaterial(band);
+  for (float depth : {1.4f, 2.6f, 3.5f, 4.2f})
+    for (float d : {-1.0f, 1.0f}) {
+      s.Box({d * (kHole - 0.01f), -depth, 0}, {0.01f, 0.03f, kHole});
+      s.Box({0, -depth, d * (kHole - 0.01f)}, {kHole, 0.03f, 0.01f});
+    }
   s.SetMaterial(light);
   for (float d : {-1.0f, 1.0f})
     for (float t : {-1.5f, 0.0f, 1.5f}) {
