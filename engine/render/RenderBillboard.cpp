@@ -1,5 +1,8 @@
 #include "engine/render/RenderBillboard.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Globals.h"
 #include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
@@ -95,6 +98,49 @@ void CopyPlacement(const BillboardDrawBlock& b, BillboardRequest& r) {
   r.roll = b.roll;
 }
 
+uint32_t ScaledColour(uint32_t argb, float w) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const auto channel = static_cast<float>((argb >> shift) & 0xFFu);
+    out |= static_cast<uint32_t>(channel * w + 0.5f) << shift;
+  }
+  return out;
+}
+
+// A gradient quad is a piece of a shock-wave ring and lies in the ring's
+// plane. Where the eye sees that plane near its edge the ring's band is
+// squeezed across into a few pixels: a ring standing upright under a camera
+// above it drew its lower half as one hard bright line across the screen.
+// Each corner fades as the plane turns edge-on to the eye there (a ring
+// facing the camera keeps all of its light).
+constexpr float kEdgeOn = 0.15f, kFaceOn = 0.65f;
+
+void FadeEdgeOn(BillboardRequest& r) {
+  Vector3 at[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 local{r.vertices[i].x, r.vertices[i].y, r.vertices[i].z};
+    Vec3TransformCoord(&at[i], &local, &r.world);
+  }
+  // Corners 2 and 3 meet at the centre while the ring is a disc.
+  const Vector3 across{at[1].x - at[0].x, at[1].y - at[0].y, at[1].z - at[0].z};
+  const Vector3 inward{at[3].x - at[0].x, at[3].y - at[0].y, at[3].z - at[0].z};
+  Vector3 normal;
+  Vec3Cross(&normal, &across, &inward);
+  if (Vec3Length(&normal) <= 0.0f) return;
+  Vec3Normalize(&normal, &normal);
+  const Vector3 eye = Eye();
+  for (int i = 0; i < 4; ++i) {
+    Vector3 toEye{eye.x - at[i].x, eye.y - at[i].y, eye.z - at[i].z};
+    if (Vec3Length(&toEye) <= 0.0f) continue;
+    Vec3Normalize(&toEye, &toEye);
+    const float facing = std::fabs(Vec3Dot(&normal, &toEye));
+    const float t = std::clamp((facing - kEdgeOn) / (kFaceOn - kEdgeOn), 0.0f, 1.0f);
+    const float w = t * t * (3.0f - 2.0f * t);
+    r.vertices[i].diffuse = ScaledColour(r.vertices[i].diffuse, w);
+    r.vertices[i].specular = ScaledColour(r.vertices[i].specular, w);
+  }
+}
+
 int BuildCornerQuad(BillboardDrawBlock& b, BillboardRequest& r, bool gradient) {
   StartRequest(b, r);
   r.header.specular =
@@ -111,6 +157,7 @@ int BuildCornerQuad(BillboardDrawBlock& b, BillboardRequest& r, bool gradient) {
     r.givenMatrix = 0;
   }
   if (PrepareBillboardQuad(r) == 0) return 0;
+  if (gradient) FadeEdgeOn(r);
   b.world = r.own;
   return 1;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/app/Application.h"
@@ -288,6 +289,49 @@ TEST_F(DrawRequests, BillboardsWithoutTextureOrCellAreRefused) {
     b.patternCell = 0;
     EXPECT_EQ(zet::BuildBillboardRequest(static_cast<zet::BillboardForm>(form), b, r), 1) << form;
   }
+}
+
+// A shock-wave ring's pieces (gradient quads) lie in the ring's plane. Seen
+// near its edge, a ring's band is squeezed into a few pixels and drew one
+// hard bright line: each corner keeps its light while the plane faces the
+// eye and loses it as the plane turns edge-on there. Other quads keep
+// theirs whichever way they turn.
+TEST_F(DrawRequests, RingPiecesFadeWhereTheirPlaneIsSeenEdgeOn) {
+  zet::BillboardDrawBlock b;
+  b.texture = &texture_;
+  const float corners[4][3] = {{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}};
+  std::memcpy(b.corners, corners, sizeof corners);
+  zet::CameraView& camera = *manager_->cache.camera;
+  const zet::CameraView kept = camera;
+  struct Case {
+    const char* what;
+    Vector3 eye;
+    bool gradient;
+    float least, most;  // of each corner's red, 0 to 255
+  };
+  const Case cases[] = {
+      {"facing it", {0, 0, -30}, true, 255, 255},
+      {"facing it from behind", {0, 0, 30}, true, 255, 255},
+      {"edge-on", {30, 0, 0}, true, 0, 0},
+      {"turned 63 degrees toward edge-on", {30, 0, -15}, true, 1, 254},
+      {"edge-on, a plain quad", {30, 0, 0}, false, 255, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    camera.Look(c.eye, {0, 0, 0}, {0, 1, 0});
+    MatrixIdentity(&b.world);
+    zet::BillboardRequest r;
+    ASSERT_EQ(zet::BuildBillboardRequest(c.gradient ? zet::BillboardForm::kGradientQuad : zet::BillboardForm::kRotated,
+                                         b, r),
+              1);
+    for (const zet::BillboardVertex& v : r.vertices) {
+      const auto red = static_cast<float>((v.diffuse >> 16) & 0xFFu);
+      EXPECT_GE(red, c.least);
+      EXPECT_LE(red, c.most);
+      EXPECT_EQ(v.diffuse >> 24, v.diffuse & 0xFFu) << "alpha and colour fade together";
+    }
+  }
+  camera = kept;
 }
 
 TEST_F(DrawRequests, InvisibleBillboardIsBuiltButNotQueued) {
