@@ -321,9 +321,8 @@ TEST_F(DrawRequests, RingPiecesFadeWhereTheirPlaneIsSeenEdgeOn) {
     camera.Look(c.eye, {0, 0, 0}, {0, 1, 0});
     MatrixIdentity(&b.world);
     zet::BillboardRequest r;
-    ASSERT_EQ(zet::BuildBillboardRequest(c.gradient ? zet::BillboardForm::kGradientQuad : zet::BillboardForm::kRotated,
-                                         b, r),
-              1);
+    const zet::BillboardForm form = c.gradient ? zet::BillboardForm::kGradientQuad : zet::BillboardForm::kRotated;
+    ASSERT_EQ(zet::BuildBillboardRequest(form, b, r), 1);
     for (const zet::BillboardVertex& v : r.vertices) {
       const auto red = static_cast<float>((v.diffuse >> 16) & 0xFFu);
       EXPECT_GE(red, c.least);
