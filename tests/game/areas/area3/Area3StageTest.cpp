@@ -1,13 +1,17 @@
 // Area 3's stage and scenery through the headless harness: the eased
 // blends and the pendulum of its script, the view it builds (the full
-// roll's shorter arc included), the sky and cloud layers, the tumble, the
-// platform holder's hand-overs, the signals that move the phase on (a map
-// mid-boss that comes early included), the wait for the stage's mid-boss, the clear and the scene guard. The whole stage's timeline is played by the
-// whole-area runs (tests/game/areas/AreaRunTest.cpp, with Area3Watch.cpp).
+// roll's shorter arc included), how the turn and the scenery's set pieces
+// move, the sky and cloud layers, the tumble, the platform holder's
+// hand-overs, the signals that move the phase on (a map mid-boss that comes
+// early included, the rolls playing out all the same), the wait for the
+// stage's mid-boss, the clear and the scene guard. The whole stage's
+// timeline is played by the whole-area runs (tests/game/areas/AreaRunTest.cpp,
+// with Area3Watch.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "game/areas/area3/stage/BG003BgObject.h"
@@ -118,6 +122,94 @@ TEST(Area3Stage, TheViewTurnsTheShorterWayRoundAndTheControllerTakesItsYaw) {
     const StageViewBlend& v = c.view;
     EXPECT_NEAR(s.stage->GetYaw(), 3.141592 * ((1 - v.weight) * v.yawA + v.weight * v.yawB), 1e-6);
   }
+}
+
+// How the scenery's set pieces move, frame by frame, each from its start:
+// which way and how fast. The change each frame makes to what it moves is
+// read against the rule's.
+TEST(Area3Stage, TheSceneryMovesItsWayAtItsRates) {
+  struct Case {
+    const char* what;
+    // Sets the piece going on the stage; gives what it moves.
+    std::function<std::function<float()>(Stage&)> start;
+    int frames;
+    std::function<float(int)> change;  // on its frame k, 1 the first
+  };
+  constexpr double kPiD = 3.141592;
+  const Case cases[] = {
+      {"the turn: the yaw keys lose a thousandth of a half-turn a frame",
+       [](Stage& s) {
+         gStagePhase = S::kPhaseTurn;
+         s.stage->SubState() = 1;
+         gStageViewBlend = {-0.15f, 0, 0, -0.15f, 0, 0, 0.0f};
+         return std::function<float()>([] { return gStageViewBlend.yawA; });
+       },
+       50, [](int) { return -0.001f; }},
+      {"the pendulum, from rest at its first key: still for 180 frames, then toward the second, 0.0002 faster a frame",
+       [](Stage& s) {
+         gStagePhase = S::kPhasePendulum;
+         s.stage->Counter() = 0;
+         gStageViewBlend = {-0.15f, 0, 0, 0.15f, 0, 0, 0.0f};
+         return std::function<float()>([] { return gStageViewBlend.weight; });
+       },
+       200, [](int k) { return k <= 180 ? 0.0f : 0.0002f * static_cast<float>(k - 180); }},
+      {"the sea drifts across by 0.02 x the sine of its angle, which turns 0.005 a frame",
+       [](Stage& s) {
+         const B* sea = new B(s.stage, B::kSea, 0.0f, 40.0f, 0.0f);
+         return std::function<float()>([sea] { return sea->Home().x; });
+       },
+       20, [](int k) { return static_cast<float>(0.02 * std::sin(0.005 * (k - 1) * kPiD)); }},
+      {"the sea comes down the field at 0.8, less 0.02 x the cosine of its angle",
+       [](Stage& s) {
+         const B* sea = new B(s.stage, B::kSea, 0.0f, 40.0f, 0.0f);
+         return std::function<float()>([sea] { return sea->Home().z; });
+       },
+       20, [](int k) { return static_cast<float>(-0.8 + 0.02 * std::cos(0.005 * (k - 1) * kPiD)); }},
+      {"the ground slides down the field 0.02 a frame",
+       [](Stage& s) {
+         const B* ground = new B(s.stage, B::kGround, 0.0f, 15.0f, 0.0f);
+         return std::function<float()>([ground] { return ground->Home().z; });
+       },
+       20, [](int) { return -0.02f; }},
+      {"the distant formation drifts up the field 0.01 a frame",
+       [](Stage& s) {
+         const B* formation = new B(s.stage, B::kDistantFormation, 0.0f, 60.0f, 10.0f);
+         return std::function<float()>([formation] { return formation->Home().z; });
+       },
+       20, [](int) { return 0.01f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s;
+    gStagePhase = S::kPhaseBossWaits;  // nothing else moves the view
+    const std::function<float()> read = c.start(s);
+    std::vector<float> changes, table;
+    float last = read();
+    for (int k = 1; k <= c.frames; ++k) {
+      s.game.Step();
+      changes.push_back(read() - last);
+      last = read();
+      table.push_back(c.change(k));
+    }
+    EXPECT_TRUE(harness::FiguresNear(changes, table, 1e-5f)) << "its change on each frame";
+  }
+}
+
+// The ground turns to its yaw of 0.35 half-turns after its first frame;
+// the distant formation goes on its 301st.
+TEST(Area3Stage, TheGroundTurnsAndTheFormationPassesOnce) {
+  Stage s;
+  gStagePhase = S::kPhaseBossWaits;
+  const B* ground = new B(s.stage, B::kGround, 0.0f, 15.0f, 0.0f);
+  const ObjectRef<B> formation(new B(s.stage, B::kDistantFormation, 0.0f, 60.0f, 10.0f));
+  s.game.Step(2);
+  EXPECT_FLOAT_EQ(ground->modelBlock.yaw, 1.0995572f) << "the ground's yaw, radians";
+  int32_t frames = 2;
+  while (formation.Get() != nullptr && frames < 400) {
+    s.game.Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 301) << "the formation's frames";
 }
 
 TEST(Area3Stage, TheSkyLayersComeAt60AndTheCloudSeaAt572) {
@@ -285,7 +377,9 @@ TEST(Area3Stage, EachSignalMovesOnOnlyThePhaseThatWaitsForIt) {
 // brings its mid-boss before the rolls are over must leave the scenery as
 // one that comes in phase 3 does: its words (wings beaten, its end) are
 // held, not lost, at most one of each, and the stage still plays phases 3
-// and 4, the platform holder laid as the rolls end.
+// and 4, the platform holder laid as the rolls end. Whatever it says, the
+// rolls play out: their rolls start on frames 301, 801 and 1401 of phase
+// 2, and phase 3 begins on its frame 2101, the counter past 2100.
 TEST(Area3Stage, AMapMidBossThatComesEarlyLeavesTheSceneryAsOneInPhase3Does) {
   struct Word {
     int32_t phase;  // said in this phase,
@@ -307,18 +401,28 @@ TEST(Area3Stage, AMapMidBossThatComesEarlyLeavesTheSceneryAsOneInPhase3Does) {
   };
   constexpr int32_t kGroundFadesFrom = 300;  // frames of phase 5 at full alpha
   constexpr int32_t kGroundGoneAt = kGroundFadesFrom + 255;
+  // The frames of phase 2 its rolls start on, and its last.
+  const std::vector<int32_t> kRollsStart{301, 801, 1401};
+  constexpr int32_t kRollsLastFrame = 2101;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Stage s;
     std::vector<int32_t> phases{gStagePhase};
     int32_t inPhase = 1;
+    int32_t rollsLast = -1;
+    std::vector<int32_t> rollsStart;
     const auto ground = [] { return FindObject<B>(B::kGround); };
     for (int frame = 0; frame < 12000 && gStagePhase < S::kPhaseSea; ++frame) {
       for (const Word& w : c.words)
         if (w.phase == gStagePhase && w.frame == inPhase) s.stage->Signal(w.word);
+      const int32_t subState = s.stage->SubState();
       s.game.Step();
       ++inPhase;
+      // A roll starts as the sub-state moves on to 1, 3 or 5.
+      if (gStagePhase == 2 && s.stage->SubState() != subState && s.stage->SubState() % 2 == 1)
+        rollsStart.push_back(inPhase - 1);
       if (gStagePhase != phases.back()) {
+        if (phases.back() == 2) rollsLast = inPhase - 1;
         phases.push_back(gStagePhase);
         inPhase = 1;
         if (gStagePhase == S::kPhaseMapMidBoss) {
@@ -329,6 +433,8 @@ TEST(Area3Stage, AMapMidBossThatComesEarlyLeavesTheSceneryAsOneInPhase3Does) {
     }
     ASSERT_EQ(gStagePhase, S::kPhaseSea);
     EXPECT_EQ(phases, (std::vector<int32_t>{1, 2, 3, 4, 5})) << "every phase plays";
+    EXPECT_EQ(rollsStart, kRollsStart) << "the frames of phase 2 its three rolls start on";
+    EXPECT_EQ(rollsLast, kRollsLastFrame) << "the rolls play out: phase 2's last frame, the counter past 2100";
     EXPECT_EQ(CountObjects<B>(B::kGroundCloud), 0u) << "the cloud sea has gone";
     ASSERT_NE(ground(), nullptr);
     EXPECT_EQ(ground()->workInt[B::kAlpha], 255) << "the ground shows whole";
@@ -358,13 +464,15 @@ TEST(Area3Stage, TheClearGoesOnToArea4OnceAndCountsArea3OnlyInAFullGame) {
     int32_t sceneRequested;
     int32_t highestAfter;
     size_t gameOvers;
+    size_t whiteFlashes;  // the white full-screen overlay as the area ends
   };
   const Case cases[] = {
-      {0, 0, kSceneArea1 + 3, 2, 0},  // a full game
-      {0, 1, kSceneArea1 + 3, 2, 0},
-      {0, 4, kSceneArea1 + 3, 4, 0},  // never lowered
-      {3, 0, -1, 0, 1},               // one area from the area select
+      {0, 0, kSceneArea1 + 3, 2, 0, 1},  // a full game
+      {0, 1, kSceneArea1 + 3, 2, 0, 1},
+      {0, 4, kSceneArea1 + 3, 4, 0, 1},  // never lowered
+      {3, 0, -1, 0, 1, 0},               // one area from the area select
   };
+  const auto whiteFlashes = [] { return CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kFlash); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.startArea * 10 + c.highestBefore);
     Stage s(c.startArea);
@@ -376,10 +484,12 @@ TEST(Area3Stage, TheClearGoesOnToArea4OnceAndCountsArea3OnlyInAFullGame) {
     ASSERT_EQ(gStagePhase, S::kPhaseClear) << "a report already given ends the wait at once";
     s.game.Step(300);
     EXPECT_EQ(gSceneRequest, -1) << "300 frames on, not before";
+    EXPECT_EQ(whiteFlashes(), 0u) << "300 frames on, not before";
     s.game.Step();
     EXPECT_EQ(gSceneRequest, c.sceneRequested);
     EXPECT_EQ(gSaveHeader.highestArea, c.highestAfter);
     EXPECT_EQ(CountObjects<CGameOverCtrl>(), c.gameOvers);
+    EXPECT_EQ(whiteFlashes(), c.whiteFlashes) << "the white flash as the area ends";
     gSceneRequest = -1;
     s.game.Step(60);
     EXPECT_EQ(gSceneRequest, -1) << "once";
