@@ -1,8 +1,9 @@
 // Area 3's map enemies and the enemies they launch, through the headless
 // harness: their construction tables, the wave controllers' extra wave,
 // the fighters' shots and what else the difficulty changes (frames and
-// speeds), the heavy gunship's volleys, the battleship's sinking, the
-// circlers' ring, the batteries' fans and the fans' float loops.
+// speeds), the heavy gunship's volleys, the battleship's entry, hold and
+// sinking with its last flash, the circlers' ring, the batteries' fans and
+// the fans' float loops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,9 +21,10 @@
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
-#include "game/objects/PlayHooks.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area3/Area3Cues.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_enemies_test {
@@ -399,7 +401,7 @@ TEST(Area3Enemies, ASmallFightersShotsComeByDifficulty) {
   };
   for (const Maker& m : makers) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(m.what) + ", difficulty " + std::to_string(c.difficulty));
+      SCOPED_TRACE(std::string(m.what) + ", " + harness::DifficultyName(c.difficulty));
       GameHarness game({.difficulty = c.difficulty, .shipCannotBeHit = true});
       CEnemyRender3D* fighter = m.make();
       const ObjectRef<CEnemyRender3D> alive(fighter);
@@ -466,7 +468,7 @@ TEST(Area3Enemies, WhatTheDifficultyChanges) {
   // clang-format on
   for (const Row& r : rows) {
     for (int32_t difficulty : {0, 1, 2}) {
-      SCOPED_TRACE(std::string(r.what) + ", difficulty " + std::to_string(difficulty));
+      SCOPED_TRACE(std::string(r.what) + ", " + harness::DifficultyName(difficulty));
       GameHarness game({.difficulty = difficulty, .shipCannotBeHit = true});
       harness::ShipInPlay(0.0f, -6.0f, 100000);
       const CEnemyGlobal* enemy = r.make();
@@ -512,26 +514,56 @@ TEST(Area3Enemies, TheHeavyGunshipsVolleysRiseInSpeed) {
   }
 }
 
-// Counts the whole-field clears the play hooks are asked for.
-class ClearCounter {
- public:
-  ClearCounter() : previous_(GetPlayHooks().clearWholeField) {
-    count_ = 0;
-    GetPlayHooks().clearWholeField = [](plat::Vector3) { ++count_; };
+// The battleship unharmed: a frame to set out, its entry and its hold 241
+// frames each, between them the crossing until its braking turns its x
+// velocity about (it rests there on x, beyond the middle from where it came
+// in), then it leaves up the field, 0.005 a frame faster.
+TEST(Area3Enemies, TheBattleshipsEntryAndHoldLast241FramesEach) {
+  for (int32_t kind : {K::kBattleshipFromLeft, K::kBattleshipFromRight}) {
+    const float from = kind == K::kBattleshipFromLeft ? -1.0f : 1.0f;  // the side it comes in from
+    SCOPED_TRACE(kind == K::kBattleshipFromLeft ? "from the left" : "from the right");
+    GameHarness game({.shipCannotBeHit = true});
+    auto* ship = new K(kind, 0);
+    const ObjectRef<K> ref(ship);
+    struct Run {
+      int32_t state, frames;
+    };
+    std::vector<Run> runs;  // each state the ship's routine ran in, and for how many frames
+    float holdX = 0.0f, holdVelocityX = 1.0f;
+    std::vector<float> leaving;  // its z velocity on the departure's first frames
+    for (int frame = 0; frame < 1500 && ref.Get() != nullptr && leaving.size() < 4; ++frame) {
+      const int32_t state = ship->workInt[K::kState];
+      game.Step();
+      if (runs.empty() || runs.back().state != state) {
+        runs.push_back({state, 0});
+        if (state == 3) {
+          holdX = ship->GetX();
+          holdVelocityX = ship->velocityX;
+        }
+      }
+      ++runs.back().frames;
+      if (state == 4) leaving.push_back(ship->velocityZ);
+    }
+    ASSERT_GE(runs.size(), 5u);
+    std::vector<int32_t> states;
+    for (const Run& r : runs) states.push_back(r.state);
+    EXPECT_EQ(states, (std::vector<int32_t>{0, 1, 2, 3, 4})) << "set out, entry, crossing, hold, departure";
+    EXPECT_EQ(runs[0].frames, 1) << "the set-out's frames";
+    EXPECT_EQ(runs[1].frames, 241) << "the entry's frames";
+    EXPECT_EQ(runs[3].frames, 241) << "the hold's frames";
+    EXPECT_EQ(holdVelocityX, 0.0f) << "the crossing ends with its x velocity stopped";
+    EXPECT_GT(-from * holdX, 0.0f) << "at rest beyond the middle from where it came in, x " << holdX;
+    ASSERT_EQ(leaving.size(), 4u);
+    for (size_t i = 1; i < leaving.size(); ++i)
+      EXPECT_NEAR(leaving[i] - leaving[i - 1], 0.005f, 1e-6f) << "its departure's frame " << i + 1;
   }
-  ~ClearCounter() { GetPlayHooks().clearWholeField = previous_; }
-  static int count_;
-
- private:
-  void (*previous_)(plat::Vector3);
-};
-int ClearCounter::count_ = 0;
+}
 
 TEST(Area3Enemies, TheBattleshipSinksOverItsFramesClearingBulletsAndLetsTheExtraWaveIn) {
   for (int32_t kind : {K::kBattleshipFromLeft, K::kBattleshipFromRight}) {
     SCOPED_TRACE(kind);
     GameHarness game({.shipCannotBeHit = true});
-    ClearCounter clears;
+    area3_cues::CueLog cues(game);
     auto* ship = new K(kind, 0);
     const ObjectRef<K> ref(ship);
     game.Step(300);
@@ -539,20 +571,23 @@ TEST(Area3Enemies, TheBattleshipSinksOverItsFramesClearingBulletsAndLetsTheExtra
     EXPECT_EQ(CountObjects<L>(), 2u) << "its batteries";
     ship->life = 0;
     game.Step();
+    cues.Note();
     ASSERT_EQ(ship->kind, K::kBattleshipSinking);
     EXPECT_EQ(CountObjects<CEnemyItem>(), 8u) << "a burst of eight items";
     EXPECT_EQ(ship->velocityX, 0.0f);
     int frames = 0;
     while (ref.Get() != nullptr && frames < 400) {
       ++frames;
-      const int before = ClearCounter::count_;
       game.Step();
-      EXPECT_EQ(ClearCounter::count_, before + 1) << frames;
+      cues.Note();
+      EXPECT_EQ(cues.On(game.Frame()).count("bullets cleared"), 1u) << "its sinking's frame " << frames;
       EXPECT_EQ(gExtraWave, ref.Get() == nullptr ? 1 : 0) << frames;
     }
     // Its first frame, the 181 of its sinking and its last blast.
     EXPECT_EQ(frames, 1 + 181 + 1) << "the frames of its sinking";
     EXPECT_EQ(CountObjects<L>(), 0u) << "its batteries went when it began to sink";
+    EXPECT_EQ(cues.Count("flash 2.00"), 1u) << cues.Text();
+    EXPECT_EQ(cues.FrameOf("flash 2.00"), game.Frame()) << "the white flash of its last blast, on its last frame";
   }
 }
 
@@ -570,7 +605,7 @@ TEST(Area3Enemies, ABatteryFiresThreeRingsOfItsFanByDifficulty) {
   constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
   for (const Case& c : {Case{0, 48, 9, {-0.012f, 0.012f}}, Case{1, 32, 9, {-0.012f, 0.012f}},
                         Case{2, 24, 15, {-0.024f, -0.012f, 0.012f, 0.024f}}}) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     GameHarness game({.difficulty = c.difficulty, .shipCannotBeHit = true});
     // Over the field, where its bullets are not lost on their first frame.
     (new K(K::kBattleshipFromLeft, 0))->modelBlock.x = 0.0f;
