@@ -1,8 +1,9 @@
 // Area 3's boss, its ground unit: its figures, the rows it mounts from its
 // float loops, its place on the platform and the turning stage, the
 // turrets' turning law, the last stand's time-out with the defeat it
-// starts, the guns' rule of fire, and the craft its hatches launch, through
-// the removal of anything above them in mid-flight.
+// starts, what its entrance, defeat and end cue (cameras, music, light),
+// the guns' rule of fire, and the craft its hatches launch (their bullets
+// and missile), through the removal of anything above them in mid-flight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/area3/stage/BGArea003.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
 #include "game/combat/EnemyWeapons.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/ShotPutEnemy.h"
@@ -28,7 +30,10 @@
 #include "game/objects/ObjectLink.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area3/Area3Cues.h"
+#include "tests/game/areas/area3/Area3Headings.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_boss_test {
@@ -67,10 +72,20 @@ struct Fight {
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
       game.Step();
+      cues.Note();
       signals = static_cast<int32_t>(std::count(stage->signals.begin(), stage->signals.end(), StageSignal::kBossDown));
+      if (bodyStates.empty() || bodyStates.back().second != BodyState())
+        bodyStates.push_back({game.Frame(), BodyState()});
     }
   }
   int32_t BodyState() const { return body ? body->workInt[K::kState] : -1; }
+  // The last frame the body's state became `state` (-1: it went), -1 never.
+  int64_t FrameBodyBecame(int32_t state) const {
+    int64_t last = -1;
+    for (const auto& [frame, s] : bodyStates)
+      if (s == state) last = frame;
+    return last;
+  }
 
   // The entrance played out, the stage turning (body state 3).
   testing::AssertionResult ToRiding() {
@@ -86,10 +101,12 @@ struct Fight {
   }
 
   GameHarness game;
+  area3_cues::CueLog cues{game};
   StageStandIn* stage = nullptr;
   K* controller = nullptr;
   ObjectRef<K> body;
-  int32_t signals = 0;  // how often the stage heard that the fight is over
+  int32_t signals = 0;                                  // how often the stage heard that the fight is over
+  std::vector<std::pair<int64_t, int32_t>> bodyStates;  // each frame the body's state changed on, and to what
 };
 
 // Each kind as its maker builds it.
@@ -245,7 +262,21 @@ TEST(GSBoss03, TheTurretsTurnTheShorterWayAtMostAHundredthAFrame) {
 // defeat camera, the surviving batteries and guns wrecked (each gun with an
 // item burst). The body then drives off, the flying unit takes off, and
 // once it is shot down the controller tells the stage the fight is over.
+// On the way, what the ground unit cues:
+//   - its entrance's first frame (the stage's pendulum): its camera (script
+//     303), the ship held, the field cleared of bullets, the camera
+//     sequence, the area's track (slot 0) stopped and the boss's (slot 1)
+//     started, the map stopped and the boss caption; its 180th: the play
+//     camera (preset 0) back, the ship and the sequence let go;
+//   - the stage's turn: the riding camera (preset 3);
+//   - the defeat's first frame: the play camera's preset 0 under the defeat
+//     camera (script 304), the ship held, the field cleared, the sequence;
+//   - the last explosion's first frame: the light's dip; the body gone on
+//     its 300th;
+//   - the flying unit shot down: the boss's track stopped, once, on the
+//     frame after (the controller's next).
 TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
+  using area3_cues::Cues;
   Fight f;
   const K* base = FindObject<K>(K::kLargeBatteryBase);
   ASSERT_TRUE(f.ToRiding());
@@ -292,11 +323,37 @@ TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
   ASSERT_NE(flying, nullptr);
   ASSERT_TRUE(f.StepUntil([&] { return flying->workInt[GSBoss03_2::kState] == GSBoss03_2::kAttack; }, 700));
   flying->life = 0;
+  const int64_t shotDown = f.game.Frame() + 1;
   ASSERT_TRUE(f.StepUntil([&] { return f.signals > 0; }, 2000));
-  f.Step(300 + 10);  // the controller goes 300 frames after it tells the stage
+  const int64_t told = f.game.Frame();
+  const ObjectRef<K> controller(f.controller);
+  ASSERT_TRUE(f.StepUntil([&] { return controller.Live() == nullptr; }, 400));
+  EXPECT_EQ(f.game.Frame() - told, 300) << "the controller goes 300 frames after it tells the stage";
+  f.Step(10);
   EXPECT_EQ(f.signals, 1);
   EXPECT_EQ(gCameraScriptRunning, 0);
   EXPECT_EQ(CountObjects<K>(), 0u) << "the controller went, with all that was left on it";
+
+  const std::string cues = "\n" + f.cues.Text();
+  const int64_t entrance = f.cues.FrameOf("camera script 303");
+  ASSERT_GE(entrance, 0) << cues;
+  EXPECT_EQ(f.cues.On(entrance), (Cues{"bullets cleared", "camera script 303", "camera sequence on", "map stops",
+                                       "music slot 0 stop", "music slot 1 play", "screen object 9", "ship held"}))
+      << "the entrance's first frame" << cues;
+  EXPECT_EQ(f.cues.On(entrance + 179), (Cues{"camera preset 0", "camera sequence off", "ship let go"}))
+      << "the entrance's 180th frame" << cues;
+  EXPECT_EQ(f.FrameBodyBecame(K::kAwaitTurn), entrance + 179) << "the entrance's 180 frames";
+  EXPECT_EQ(f.cues.FrameOf("camera preset 3"), f.FrameBodyBecame(K::kRiding)) << "the riding camera" << cues;
+  const int64_t defeat = f.FrameBodyBecame(K::kDefeat) + 1;
+  EXPECT_EQ(f.cues.On(defeat),
+            (Cues{"bullets cleared", "camera preset 0", "camera script 304", "camera sequence on", "ship held"}))
+      << "the defeat's first frame" << cues;
+  const int64_t lastExplosion = f.FrameBodyBecame(K::kFinalExplosion) + 1;
+  EXPECT_EQ(f.cues.FrameOf("light 52"), lastExplosion) << "the last explosion's first frame" << cues;
+  EXPECT_EQ(f.FrameBodyBecame(-1), lastExplosion + 299) << "the body goes on the last explosion's 300th frame";
+  EXPECT_EQ(f.cues.Count("music slot 1 stop"), 1u) << cues;
+  EXPECT_EQ(f.cues.FrameOf("music slot 1 stop"), shotDown + 1) << "the boss's track stops" << cues;
+  EXPECT_EQ(f.cues.Count("music slot 0 play"), 0u) << "nothing here starts the area's track again" << cues;
 }
 
 // A gun fires a pair of lasers on the 80th frame of its cycle, but on easy
@@ -309,7 +366,7 @@ TEST(GSBoss03, AGunFiresFromTheFieldsUpperPartUnlessOnHard) {
   };
   constexpr int32_t kGunEvery = 80;
   for (const Case c : {Case{1, 12.0f, true}, Case{1, 2.0f, false}, Case{0, 2.0f, false}, Case{2, 2.0f, true}}) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + ", body at z " + std::to_string(c.bodyZ));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty) + ", body at z " + std::to_string(c.bodyZ));
     Fight f(c.difficulty);
     ASSERT_TRUE(f.ToRiding());
     std::map<int32_t, int32_t> guns;  // by the frame of the ride: the guns that fired
@@ -352,8 +409,9 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
       {2, {0.15f, 0.155f}, 12, 60, 16, 10 * 16, 2 * 8},
   };
   using Shot = std::pair<int32_t, float>;  // a craft's counter, the bullet's speed
+  constexpr int kBulletHeading = 0;        // a bullet's work float: its heading as fired
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     Fight f(c.difficulty);
     // The parts fire from the body held low in the field, where every
     // bullet they make flies.
@@ -372,27 +430,50 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
     craft->workInt[GEnemyA03P01::kState] = 4;
     craft->workInt[GEnemyA03P01::kFrame] = 0;
     std::vector<Shot> shots;
+    // Each shot's heading off the craft's own as it fired (the craft turns
+    // after the ship before it fires, so they fly where it points).
+    std::vector<float> shotsOff;
+    std::vector<int32_t> missilesAt;  // the craft's counter
+    std::vector<std::vector<float>> missiles;
     for (int i = 0; i < 45 && flying.Live() != nullptr; ++i) {
       const harness::Snapshot<CENormalAttack> before;
+      const harness::Snapshot<CEneyMissile> missilesBefore;
       stepLow();
-      for (const CENormalAttack* b : before.New(harness::OfKind{0}))
+      const float heading = craft->workFloat[GEnemyA03P01::kHeading];
+      for (const CENormalAttack* b : before.New(harness::OfKind{0})) {
         shots.push_back({craft->workInt[GEnemyA03P01::kFrame], b->initialSpeed});
+        shotsOff.push_back(b->workFloat[kBulletHeading] - heading);
+      }
+      for (const CEneyMissile* m : missilesBefore.New()) {
+        missilesAt.push_back(craft->workInt[GEnemyA03P01::kFrame]);
+        missiles.push_back({static_cast<float>(m->kind), m->workFloat[kMissileHeading] - heading,
+                            m->workFloat[kMissileTopSpeed], m->turnLimit});
+      }
     }
     std::vector<Shot> expectedShots;
     for (int32_t counter : {8, 16, 24, 32})
       for (float speed : c.craftShots) expectedShots.push_back({counter, speed});
     EXPECT_EQ(shots, expectedShots) << "the braking craft's bullets: its counter, their speed";
+    EXPECT_TRUE(harness::FiguresNear(shotsOff, std::vector<float>(shotsOff.size(), 0.0f)))
+        << "the braking craft's bullets: their headings off the craft's";
+    // On every difficulty one homing missile at its counter 40, along its
+    // heading at 0.2, turning at most 0.01 a frame.
+    EXPECT_EQ(missilesAt, std::vector<int32_t>{40}) << "the braking craft's missile: its counter";
+    EXPECT_TRUE(harness::VolleysNear(missilesAt, missiles, {{kMissileHoming, 0.0f, 0.2f, 0.01f}}))
+        << "the braking craft's missile: its kind, heading off the craft's, speed and turn";
 
     ASSERT_TRUE(f.ToRiding());
     f.Step(2);
     const std::vector<K*> batteries = FindObjects<K>(K::kSmallBattery);
     ASSERT_EQ(batteries.size(), 10u);
+    std::map<const K*, float> sprayFrom;  // each battery's aim as its spray starts
     for (K* b : batteries) {
       b->workInt[K::kSubStep] = 12;  // the spray
       b->workInt[K::kFrame] = 0;
+      sprayFrom[b] = b->workFloat[K::kAim];
     }
     std::vector<int32_t> sprayedAt;  // frames of the spray
-    std::vector<std::vector<float>> sprayedSpeeds;
+    std::vector<std::vector<float>> sprayedSpeeds, sprayedOff;
     size_t sprayed = 0;
     for (int32_t frame = 1; frame <= 200; ++frame) {
       const harness::Snapshot<CENormalAttack> before;
@@ -402,7 +483,18 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
       if (made.empty()) continue;
       sprayedAt.push_back(frame);
       sprayedSpeeds.emplace_back();
-      for (const CENormalAttack* b : made) sprayedSpeeds.back().push_back(b->initialSpeed);
+      sprayedOff.emplace_back();
+      for (const CENormalAttack* b : made) {
+        sprayedSpeeds.back().push_back(b->initialSpeed);
+        // The battery it came from, the nearest; its spray turns 0.03 a
+        // frame from its aim, from its first frame on.
+        const K* from = batteries.front();
+        const auto apart = [b](const K* k) { return std::hypot(k->GetX() - b->GetX(), k->GetZ() - b->GetZ()); };
+        for (const K* k : batteries)
+          if (apart(k) < apart(from)) from = k;
+        const float table = sprayFrom[from] + 0.03f * static_cast<float>(frame - 1);
+        sprayedOff.back().push_back(area3_headings::Turn(b->workFloat[kBulletHeading], table));
+      }
     }
     std::vector<int32_t> every;
     for (int32_t at = c.sprayEvery; at <= 200; at += c.sprayEvery) every.push_back(at);
@@ -411,6 +503,9 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
     EXPECT_TRUE(
         harness::VolleysNear(sprayedAt, sprayedSpeeds, std::vector(sprayedAt.size(), std::vector<float>(10, 0.1f))))
         << "the small batteries' spray: one bullet each at 0.1";
+    EXPECT_TRUE(
+        harness::VolleysNear(sprayedAt, sprayedOff, std::vector(sprayedAt.size(), std::vector<float>(10, 0.0f)), 1e-4f))
+        << "the small batteries' spray: each bullet's heading off its battery's aim turned on 0.03 a frame";
 
     // The last stand: the hatches and the turret see it on their next frame,
     // their counts at 0. The turret tracks in its first beam cycle only: at

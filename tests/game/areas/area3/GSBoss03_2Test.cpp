@@ -1,11 +1,14 @@
 // Area 3's boss, its flying unit: its figures and hit boxes, the rings it
 // fires while riding the ground unit, the take-off, the attack script's
-// cycles, the batteries' rebuild, and the two ends of the fight, which
-// each move the ground unit's controller on by exactly two, including a
-// frame in which the unit is shot down as its third cycle ends.
+// cycles (the salvos', the batteries' and the aimed fans' headings, the
+// dive's camera), the batteries' rebuild, and the two ends of the fight,
+// which each move the ground unit's controller on by exactly two, including
+// a frame in which the unit is shot down as its third cycle ends, and what
+// each cues (cameras, music, the flash and the light).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/Render3DObject.h"
 #include "game/areas/area3/boss/GSBoss03.h"
 #include "game/areas/area3/boss/GSBoss03_2.h"
@@ -27,8 +31,12 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ShipFace.h"
+#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area3/Area3Cues.h"
+#include "tests/game/areas/area3/Area3Headings.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_flying_test {
@@ -83,6 +91,7 @@ struct Flight {
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
       game.Step();
+      cues.Note();
       signals = static_cast<int32_t>(std::count(stage->signals.begin(), stage->signals.end(), StageSignal::kBossDown));
       if (const K* c = controller.Live()) {
         if (controllerStates.empty() || controllerStates.back() != c->workInt[K::kState])
@@ -104,6 +113,7 @@ struct Flight {
   }
 
   GameHarness game;
+  area3_cues::CueLog cues{game};
   StageStandIn* stage = nullptr;
   ObjectRef<K> controller;
   ObjectRef<K> ground;
@@ -225,7 +235,7 @@ TEST(GSBoss03_2, RidingItFiresRingsWhileTheStageIsTurnedAboutHalfWay) {
       {0, 1.0f, 0, 0, 0},   {1, 0.5f, 0, 0, 0},     {1, -0.9f, 0, 17, 16}, {1, 1.25f, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + ", yaw " + std::to_string(c.yaw) + ", frame " +
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty) + ", yaw " + std::to_string(c.yaw) + ", frame " +
                  std::to_string(c.frame));
     Flight f(c.difficulty);
     // The stage turned, the ground unit riding it low in the field.
@@ -251,7 +261,7 @@ TEST(GSBoss03_2, RidingItFiresRingsWhileTheStageIsTurnedAboutHalfWay) {
     int32_t frames;  // between rings; 0 none
   };
   for (const Every e : {Every{0, 0}, Every{1, 128}, Every{2, 64}}) {
-    SCOPED_TRACE("difficulty " + std::to_string(e.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(e.difficulty));
     Flight f(e.difficulty);
     f.stage->modelBlock.yaw = kPi;
     f.ground->workFloat[K::kOffsetZ] = -12.0f;
@@ -277,8 +287,12 @@ TEST(GSBoss03_2, TakesOffAsTheGroundUnitDrivesOffAndCanBeHitAtFrame600) {
   Flight f;
   gStagePhase = S::kPhaseBossWaits;
   f.ground->workInt[K::kState] = K::kDrivingOff;
+  // As the ground unit's defeat leaves them: its camera running, the ship
+  // held.
   SetPlayerSequenceHold(1);
   gCameraScriptRunning = 1;
+  gCameraMode = kCameraScript;
+  f.cues.Note();
   int32_t frame = 0, hittableAt = -1, wingsAt = -1, detachedAt = -1, signalledAt = -1;
   while (frame < 700 && hittableAt < 0) {
     f.Step();
@@ -300,13 +314,25 @@ TEST(GSBoss03_2, TakesOffAsTheGroundUnitDrivesOffAndCanBeHitAtFrame600) {
   EXPECT_EQ(f.main->workInt[F::kState], F::kAttack);
   EXPECT_EQ(GetPlayerSequenceHold(), 0);
   EXPECT_EQ(gCameraScriptRunning, 0);
+  EXPECT_EQ(f.cues.On(f.game.Frame()), (area3_cues::Cues{"camera preset 0", "camera sequence off", "ship let go"}))
+      << "the take-off's frame 600 gives the play camera and the ship back\n"
+      << f.cues.Text();
   EXPECT_EQ(f.controllerStates, (std::vector<int32_t>{K::kFighting}));
 }
 
 // The script's cycles: the first sees f from 0 to 2000, the next from 1 to
 // 2000; each fires its four missile salvos, its 13 missiles of the sweep
-// and the batteries' 16 homing lasers exactly once.
+// and the batteries' 16 homing lasers exactly once, and starts its dive's
+// camera (preset 5, script 302) on frame 360. A salvo (120, 270, 980, 1130)
+// is four homing missiles at 0.2, turning at most 0.02 a frame: two from
+// the right at 0.15 and 0.35, two from the left at -0.15 and -0.35. Each
+// battery fires a straight laser down the field (1.0) at 0.23 on 30, 180,
+// 890 and 1090, and its homing lasers down the field on its own frames:
+// battery 0 on 1300 and 1600 (at 0.21) and 1800 and 1880 (at 0.23), 1 on
+// 1330, 1570, 1840 and 1920, 2 on 1390, 1510, 1860 and 1940, 3 on 1360,
+// 1540, 1820 and 1900 (each f as the battery reads it).
 TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
+  using area3_headings::HeadingsAre;
   Flight f;
   ASSERT_TRUE(f.ToAttack());
   std::set<const CEneyMissile*> missiles;
@@ -316,18 +342,67 @@ TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
   struct Cycle {
     int32_t frames = 0;
     int32_t salvo = 0, mortars = 0, homing = 0;
+    std::vector<int32_t> cameraAt;  // f
+  };
+  // Each battery's lasers: its index, the laser's f, its heading and speed
+  // (a homing laser's mode beside).
+  using Laser = std::vector<float>;
+  std::map<int32_t, std::vector<Laser>> batteryLasers;
+  std::vector<int32_t> salvosAt;
+  std::vector<std::vector<float>> salvos;
+  const auto batteryBy = [](float x) {
+    const F* nearest = nullptr;
+    for (const F* b : FindObjects<F>(F::kBattery))
+      if (nearest == nullptr || std::fabs(b->GetX() - x) < std::fabs(nearest->GetX() - x)) nearest = b;
+    return nearest != nullptr ? nearest->workInt[F::kIndex] : -1;
   };
   std::vector<Cycle> cycles(3);
   while (f.main->workInt[F::kCycles] < 2) {
     // The frame that ends a cycle (f = 2000) is that cycle's.
-    Cycle& c = cycles[static_cast<size_t>(f.main->workInt[F::kCycles])];
+    const size_t cycle = static_cast<size_t>(f.main->workInt[F::kCycles]);
+    Cycle& c = cycles[cycle];
+    const int32_t at = f.main->workInt[F::kFrame];
+    const harness::Snapshot<CENormalLaser001> straight;
     f.Step();
     ++c.frames;
+    if (f.cues.On(f.game.Frame()).count("camera script 302") > 0) {
+      c.cameraAt.push_back(at);
+      EXPECT_EQ(f.cues.On(f.game.Frame()).count("camera preset 5"), 1u) << "with its camera, f " << at;
+    }
+    std::vector<float> salvo;
     for (const CEneyMissile* m : Made(missiles)) {
       if (m->kind == kMortar) ++c.mortars;
-      if (m->kind == kMissileHoming) ++c.salvo;
+      if (m->kind != kMissileHoming) continue;
+      ++c.salvo;
+      if (cycle == 0) {
+        EXPECT_FLOAT_EQ(m->workFloat[kMissileTopSpeed], 0.2f) << "a salvo's missile, f " << at;
+        EXPECT_FLOAT_EQ(m->turnLimit, 0.02f) << "a salvo's missile, f " << at;
+        salvo.push_back(m->workFloat[kMissileHeading]);
+      }
     }
-    c.homing += static_cast<int32_t>(Made(homing).size());
+    if (!salvo.empty()) {
+      salvosAt.push_back(at);
+      salvos.push_back(salvo);
+    }
+    const std::vector<CEHomingLaser001*> lasers = Made(homing);
+    c.homing += static_cast<int32_t>(lasers.size());
+    if (cycle != 0) continue;
+    // The batteries move after the main body: the f they read is the one
+    // it has counted on to.
+    const float batteryAt = static_cast<float>(at + 1);
+    for (const CEHomingLaser001* l : lasers) {
+      // A homing laser may already have turned toward the ship in its first
+      // move, by its turn (0.025) at most.
+      const float heading = l->workFloat[kLaserHeading];
+      batteryLasers[batteryBy(l->GetX())].push_back({batteryAt, std::fabs(heading - 1.0f) <= 0.02501f ? 1.0f : heading,
+                                                     l->workFloat[kLaserGivenSpeed], static_cast<float>(l->mode)});
+    }
+    for (const CENormalLaser001* l : straight.New()) {
+      // The main body's own lasers come on frames of their own.
+      if (batteryAt != 30 && batteryAt != 180 && batteryAt != 890 && batteryAt != 1090) continue;
+      batteryLasers[batteryBy(l->GetX())].push_back(
+          {batteryAt, l->workFloat[kLaserHeading], l->workFloat[kLaserSpeed], -1.0f});
+    }
   }
   EXPECT_EQ(cycles[0].frames, kCycleFrames + 1) << "the first cycle's frames (f 0 to 2000)";
   EXPECT_EQ(cycles[1].frames, kCycleFrames) << "the second cycle's frames (f 1 to 2000)";
@@ -336,6 +411,37 @@ TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
     EXPECT_EQ(cycles[i].salvo, 16);
     EXPECT_EQ(cycles[i].mortars, 13);
     EXPECT_EQ(cycles[i].homing, 16);
+    EXPECT_EQ(cycles[i].cameraAt, std::vector<int32_t>{360}) << "the dive's camera\n" << f.cues.Text();
+  }
+  EXPECT_EQ(salvosAt, (std::vector<int32_t>{120, 270, 980, 1130})) << "the salvos' frames";
+  for (size_t i = 0; i < salvos.size(); ++i)
+    EXPECT_TRUE(HeadingsAre(salvos[i], {0.15f, 0.35f, -0.15f, -0.35f})) << "the salvo at f " << salvosAt[i];
+  // The battery table: straight lasers (mode -1 here), then the homing ones
+  // in modes 0 and 6.
+  const auto lasersOf = [](std::vector<int32_t> homing) {
+    std::vector<Laser> table;
+    for (float at : {30.0f, 180.0f, 890.0f, 1090.0f}) table.push_back({at, 1.0f, 0.23f, -1.0f});
+    for (size_t i = 0; i < homing.size(); ++i) {
+      const bool first = i < 2;
+      table.push_back({static_cast<float>(homing[i]), 1.0f, first ? 0.21f : 0.23f, first ? 0.0f : 6.0f});
+    }
+    return table;
+  };
+  const std::map<int32_t, std::vector<Laser>> batteryTable{
+      {0, lasersOf({1300, 1600, 1800, 1880})},
+      {1, lasersOf({1330, 1570, 1840, 1920})},
+      {2, lasersOf({1390, 1510, 1860, 1940})},
+      {3, lasersOf({1360, 1540, 1820, 1900})},
+  };
+  for (const auto& [index, table] : batteryTable) {
+    std::vector<Laser> made = batteryLasers[index];
+    std::sort(made.begin(), made.end());
+    std::vector<int32_t> frames, tableFrames;
+    for (const Laser& l : made) frames.push_back(static_cast<int32_t>(l[0]));
+    for (const Laser& l : table) tableFrames.push_back(static_cast<int32_t>(l[0]));
+    EXPECT_EQ(frames, tableFrames) << "battery " << index << "'s lasers' f in its first cycle";
+    EXPECT_TRUE(harness::VolleysNear(frames, made, table, 1e-5f))
+        << "battery " << index << "'s lasers (f, heading, speed, mode: -1 straight) in its first cycle";
   }
 }
 
@@ -390,16 +496,21 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
     return v;
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     Flight f(c.difficulty);
     ASSERT_TRUE(f.ToAttack());
     ASSERT_EQ(f.main->workInt[F::kFrame], 0);
+    // Off to the side, so that an aimed volley shows its aim.
+    const CEnemyPlayer* ship = harness::ShipInPlay(3.0f, -6.0f, 100000);
     std::map<int32_t, size_t> bullets;
     size_t lasers = 0, upCharge = 0;
     // By volley: its frame and what it fired.
     std::vector<int32_t> fan1At, fan2At, fan3At, downAt, upAt;
     std::vector<std::vector<float>> fan1Speeds, fan1Spread, fan2Speeds, fan2From, fan3Speeds, down, downSpeeds, up,
         upSpeeds;
+    // Each aimed fan's headings, and the heading to the ship as it fired.
+    std::vector<std::vector<float>> fan1Headings, fan2Headings, fan3Headings;
+    std::vector<float> fan1Aim, fan3Aim;
     int32_t& frame = f.main->workInt[F::kFrame];
     while (frame < 1670) {
       // Past the script's middle, where the difficulty changes nothing.
@@ -412,6 +523,7 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
       // beyond which bullets are dropped).
       f.main->modelBlock.x = 0.0f;
       f.main->modelBlock.z = 2.0f;
+      const float aim = zet::GetDirectionAngle(f.main->GetPosition(), ship->GetPosition());
       if (frame >= 440 && frame < 730) {
         const harness::Snapshot<CEnemyEffectCommon> glows;
         f.Step();
@@ -429,17 +541,28 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
         speeds.back() = sorted(speeds.back());
         return made;
       };
-      if (const auto made = volley(1, fan1At, fan1Speeds); !made.empty()) {
+      const auto headings = [](const std::vector<CENormalAttack*>& made) {
         std::vector<float> h;
         for (const CENormalAttack* b : made) h.push_back(b->workFloat[kBulletHeading]);
+        return h;
+      };
+      if (const auto made = volley(1, fan1At, fan1Speeds); !made.empty()) {
+        // Its width, taken about the aim.
+        std::vector<float> h;
+        for (float heading : headings(made)) h.push_back(area3_headings::Turn(heading, aim));
         fan1Spread.push_back({*std::max_element(h.begin(), h.end()) - *std::min_element(h.begin(), h.end())});
+        fan1Headings.push_back(headings(made));
+        fan1Aim.push_back(aim);
       }
       if (const auto made = volley(6, fan2At, fan2Speeds); !made.empty()) {
-        std::vector<float> h;
-        for (const CENormalAttack* b : made) h.push_back(b->workFloat[kBulletHeading]);
+        const std::vector<float> h = headings(made);
         fan2From.push_back({*std::min_element(h.begin(), h.end())});
+        fan2Headings.push_back(h);
       }
-      volley(11, fan3At, fan3Speeds);
+      if (const auto made = volley(11, fan3At, fan3Speeds); !made.empty()) {
+        fan3Headings.push_back(headings(made));
+        fan3Aim.push_back(aim);
+      }
       const std::vector<CENormalLaser001*> madeLasers = lasersBefore.New();
       lasers += madeLasers.size();
       // The volleys' lasers (the batteries fire theirs on other frames).
@@ -465,6 +588,7 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
     // The table's volleys.
     std::vector<int32_t> fan1Table, fan2Table, fan3Table;
     std::vector<std::vector<float>> fan1TableSpeeds, fan1TableSpread, fan2TableSpeeds, fan2TableFrom, fan3TableSpeeds;
+    std::vector<float> fan1Spreads;  // each volley's spread, in order
     for (const Window& w : fan1Windows) {
       float speed = 0.1f, spread = 0.0f;
       for (int32_t at = w.from + 1; at < w.to; ++at) {
@@ -472,9 +596,32 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
         fan1Table.push_back(at);
         fan1TableSpeeds.push_back(std::vector<float>(6, speed));
         fan1TableSpread.push_back({2.0f * (0.02f + spread)});
+        fan1Spreads.push_back(spread);
         speed += 0.022f;
         spread += 0.03f;
       }
+    }
+    // Each aimed volley's headings about the heading to the ship as it
+    // fired: fan 1 at it and 0.02 more than its spread either side, fan 3
+    // at it and 0.125 either side, from each gun.
+    for (size_t i = 0; i < fan1Headings.size() && i < fan1Spreads.size(); ++i) {
+      const float a = fan1Aim[i], out = 0.02f + fan1Spreads[i];
+      EXPECT_TRUE(area3_headings::HeadingsAre(fan1Headings[i], {a, a - out, a + out, a, a - out, a + out}))
+          << "fan 1's headings at f " << fan1At[i] << ", the ship at " << a;
+    }
+    for (size_t i = 0; i < fan3Headings.size(); ++i) {
+      const float a = fan3Aim[i];
+      EXPECT_TRUE(area3_headings::HeadingsAre(fan3Headings[i], {a, a - 0.125f, a + 0.125f, a, a - 0.125f, a + 0.125f}))
+          << "fan 3's headings at f " << fan3At[i] << ", the ship at " << a;
+    }
+    // Fan 2: sixteen directions an eighth of a half-turn apart from its
+    // spread, each gun's pair there and 0.02 on.
+    for (size_t i = 0; i < fan2Headings.size(); ++i) {
+      const float spread = 0.02f * static_cast<float>(i);
+      std::vector<float> table;
+      for (int gun = 0; gun < (c.centreGun ? 3 : 2); ++gun)
+        for (float a = 0.0f; a < 2.0f; a += 0.125f) table.insert(table.end(), {spread + a, spread + a + 0.02f});
+      EXPECT_TRUE(area3_headings::HeadingsAre(fan2Headings[i], table)) << "fan 2's headings at f " << fan2At[i];
     }
     std::vector<float> fan2Volley;
     for (float s : {0.45f, 0.4f, 0.35f, 0.3f}) fan2Volley.insert(fan2Volley.end(), 16, s);
@@ -520,7 +667,7 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
 TEST(GSBoss03_2, ADestroyedBatteryIsRebuiltAfterItsTimeWithAFreshItemBurst) {
   constexpr int32_t kRebuildFrames[3] = {450, 300, 150};  // easy, normal, hard
   for (int32_t difficulty : {0, 1, 2}) {
-    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    SCOPED_TRACE(harness::DifficultyName(difficulty));
     Flight f(difficulty);
     ASSERT_TRUE(f.ToAttack());
     f.Step(2);
@@ -553,12 +700,17 @@ TEST(GSBoss03_2, ADestroyedBatteryIsRebuiltAfterItsTimeWithAFreshItemBurst) {
 }
 
 // Both ends move the controller on by exactly two (1 -> 2 stops the boss
-// track, 3 -> 4 tells the stage), and the stage hears of the end once. A
-// crash holds the ship and the camera until the hull is gone at frame 480
-// and lets both go; a departure neither clears the field nor runs a
-// camera. Shot down in the frame its third cycle ends, the unit crashes: the
-// departure does not also run.
+// track, 3 -> 4 tells the stage), and the stage hears of the end once. Shot
+// down, the unit cues on that frame its crash camera (preset 5, script
+// 305), the ship held, the field cleared and the camera sequence; the
+// boss's track stops on the next; the crash's blast, 300 frames into it,
+// flashes white (3.0) and dips the light; at its frame 480 the hull is
+// gone and the ship let go (its camera has given the view back). A departure
+// neither clears the field nor runs a camera, nor flashes. Shot down in the
+// frame its third cycle ends, the unit crashes: the departure does not
+// also run.
 TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
+  using area3_cues::Cues;
   enum class End { kShotDown, kDeparture, kBoth };
   for (End end : {End::kShotDown, End::kDeparture, End::kBoth}) {
     SCOPED_TRACE(end == End::kShotDown ? "shot down" : end == End::kDeparture ? "departure" : "both in one frame");
@@ -571,6 +723,7 @@ TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
     }
     if (end != End::kDeparture) f.main->life = 0;
     f.Step();
+    const int64_t ended = f.game.Frame();
     ASSERT_EQ(f.main->kind, F::kEnd);
     const bool crash = end != End::kDeparture;
     EXPECT_EQ(f.main->workInt[F::kState], crash ? F::kShotDown : F::kDeparture);
@@ -590,6 +743,26 @@ TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
     EXPECT_EQ(f.controllerStates, (std::vector<int32_t>{K::kFighting, K::kFlyingUnitDown, K::kAwaitFinale,
                                                         K::kSignalStage, K::kLingering}));
     EXPECT_EQ(f.signals, 1);
+    const std::string cues = "\n" + f.cues.Text();
+    const Cues endCues =
+        crash ? Cues{"bullets cleared", "camera preset 5", "camera script 305", "camera sequence on", "ship held"}
+              : Cues{};
+    EXPECT_EQ(f.cues.On(ended), endCues) << "the frame it is shot down or times out" << cues;
+    EXPECT_EQ(f.cues.On(ended + 1), (Cues{"music slot 1 stop"})) << "the next: the boss's track stops" << cues;
+    EXPECT_EQ(f.cues.Count("music slot 1 stop"), 1u) << cues;
+    // (The ground unit's own last explosion dips the light too, before.)
+    const auto after = [&](const std::string& cue) {
+      std::vector<int64_t> frames;
+      for (int64_t at : f.cues.FramesOf(cue))
+        if (at >= ended) frames.push_back(at);
+      return frames;
+    };
+    const std::vector<int64_t> blast = crash ? std::vector<int64_t>{ended + 1 + 300} : std::vector<int64_t>{};
+    EXPECT_EQ(after("flash 3.00"), blast) << "the crash's blast, its frame 300" << cues;
+    EXPECT_EQ(after("light 52"), blast) << "the crash's blast, its frame 300" << cues;
+    if (crash) {
+      EXPECT_EQ(f.cues.FrameOf("ship let go"), ended + 1 + 480) << "the crash's frame 480 lets the ship go" << cues;
+    }
   }
 }
 
