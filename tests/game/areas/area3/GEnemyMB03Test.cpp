@@ -1,24 +1,35 @@
 // Area 3's map mid-boss: its pieces' figures, the running stage it tells
 // once at the end of its wings' phase and once at its body's end whichever
-// way they end, the parts lost by wing and arm wrecks, and the volleys that
-// change with the difficulty (counts, speeds, directions, frames).
+// way they end, how long its timed states last and what their ends cue
+// (its wreck's flash and light), the parts lost by wing and arm wrecks, and
+// each phase's volleys: their frames, where they fly (against the ship or
+// their table's offsets) and what the difficulty changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/DrawSink.h"
 #include "game/areas/area3/Area3Models.h"
 #include "game/areas/area3/enemies/EnemyFactoryArea03.h"
 #include "game/areas/area3/midboss/GEnemyMB03.h"
+#include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
+#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area3/Area3Cues.h"
+#include "tests/game/areas/area3/Area3Headings.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_midboss_test {
@@ -29,6 +40,8 @@ using harness::FindObject;
 using harness::FindObjects;
 using harness::GameHarness;
 using K = GEnemyMB03;
+
+constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
 
 // The body's last phase: three cycles of 500 frames.
 constexpr int32_t kBodyCycles = 3, kBodyCycleFrames = 500;
@@ -168,12 +181,17 @@ struct Fight {
     if (state == K::kBodyPhase) body->modelBlock.yaw = 3.141592f;
   }
   static K* Piece(int32_t kind) { return FindObject<K>(kind); }
+  void Step() {
+    game.Step();
+    cues.Note();
+  }
   // Steps until the test holds; false after the budget.
   testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget) {
-    return harness::StepUntil(game, test, budget);
+    return harness::StepUntilWith([this] { Step(); }, test, budget);
   }
 
   GameHarness game;
+  area3_cues::CueLog cues{game};
   // What the map makes hangs below nothing: the stage it tells is the
   // running one.
   harness::StillStage* stage = nullptr;
@@ -239,6 +257,205 @@ TEST(GEnemyMB03, TellsTheStageOnceAtEachEndWhicheverWayItComes) {
   }
 }
 
+// The body's states that last a set time, each from its first frame (the
+// counter at 0) to the frame it moves on, with what their last frame cues:
+// the alert of 60 frames (its sound on the last), the turn-over of 181,
+// the turn to face the ship of 60, the departure of 120 (then it is gone).
+// Destroyed, it becomes its wreck that frame: a frame that clears the
+// field of bullets, 180 frames sinking that end in a white flash (3.0) and
+// the light's dip, 180 more and a last frame that removes it.
+TEST(GEnemyMB03, EachStateLastsItsFramesAndItsEndCuesWhatItShould) {
+  using area3_cues::Cues;
+  struct Run {
+    int32_t kind, state;
+    int64_t frames;
+    Cues last;  // cued on its last frame
+  };
+  struct Case {
+    const char* what;
+    int32_t state;
+    bool destroyed;  // its life at 0 on the state's first frame
+    std::vector<Run> runs;
+    int32_t next;   // the state after the last run; -1 the body gone
+    int32_t sound;  // played on the last run's last frame; -1 none looked for
+  };
+  const int32_t body = K::kBody, wreck = K::kBodyWreck;
+  const Case cases[] = {
+      {"the alert", K::kAlert, false, {{body, K::kAlert, 60, {}}}, K::kRise, kSeAlert},
+      {"the turn-over", K::kTurnOver, false, {{body, K::kTurnOver, 181, {}}}, K::kArmsPhase, -1},
+      {"the turn to face the ship", K::kTurnToFace, false, {{body, K::kTurnToFace, 60, {}}}, K::kBodyPhase, -1},
+      {"the departure", K::kDeparture, false, {{body, K::kDeparture, 120, {}}}, -1, -1},
+      {"the wreck",
+       K::kBodyPhase,
+       true,
+       {{body, K::kBodyPhase, 1, {}},
+        {wreck, 0, 1, {"bullets cleared"}},
+        {wreck, 1, 180, {"flash 3.00", "light 52"}},
+        {wreck, K::kWreckVanished, 180, {}},
+        {wreck, K::kWreckDone, 1, {}}},
+       -1,
+       -1},
+  };
+  const auto text = [](const std::vector<Run>& runs) {
+    std::string t;
+    for (const Run& r : runs) {
+      t += "\n  kind " + std::to_string(r.kind) + " state " + std::to_string(r.state) + ": " +
+           std::to_string(r.frames) + " frames, its last cueing";
+      for (const std::string& c : r.last) t += " [" + c + "]";
+    }
+    return t;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fight f;
+    f.Enter(c.state);
+    if (c.destroyed) f.body->life = 0;
+    const ObjectRef<K> ref(f.body);
+    std::vector<Run> runs;
+    int32_t sound = -1;
+    while (ref.Live() != nullptr && f.game.Frame() < 2000) {
+      const int32_t kind = f.body->kind, state = f.body->workInt[K::kState];
+      f.Step();
+      if (runs.empty() || runs.back().kind != kind || runs.back().state != state) runs.push_back({kind, state, 0, {}});
+      ++runs.back().frames;
+      runs.back().last = f.cues.On(f.game.Frame());
+      if (runs.size() == c.runs.size() && c.sound >= 0) {
+        sound = -1;
+        for (const harness::SoundRecord& r : f.game.Sounds())
+          if (r.frame == f.game.Frame() && r.slot == c.sound) sound = r.slot;
+      }
+      // The last run ends where the body moves on or goes.
+      if (runs.size() == c.runs.size() &&
+          (ref.Live() == nullptr || f.body->workInt[K::kState] != state || f.body->kind != kind))
+        break;
+    }
+    EXPECT_EQ(text(runs), text(c.runs)) << "its runs, and the table's";
+    EXPECT_EQ(ref.Live() != nullptr ? f.body->workInt[K::kState] : -1, c.next) << "what follows";
+    if (c.sound >= 0) {
+      EXPECT_EQ(sound, c.sound) << "sound slot " << c.sound << " on its last frame";
+    }
+  }
+}
+
+// One cycle of the wings' phase, the ship off to the side, what is fired
+// and where it flies, each by the frame of its maker's count:
+//   - the body's missiles on 361 to 679, every 10th (31): swooping ones at
+//     0.25, turning at most 0.04 a frame (the heading it gives them, 0.1 x
+//     the sine of its sway phase, the swoop replaces on its first move);
+//   - its rotating rings on 501 to 759, every 15th (17): ten bullets from
+//     each gun, a fifth of a half-turn apart, the left gun's at 0.33 turned
+//     back by the ring spin, the right's at 0.30 turned on by it (the spin
+//     0.002 more a frame);
+//   - each wing's stream on its even frames 2 to 118 at 0.4: half a turn
+//     from the aim the body took at the cycle's start, 0.025 a shot toward
+//     it (the left wing the one way round, the right the other), at most a
+//     half-turn;
+//   - each wing's volleys on 150 to 185 and 225 to 255, every 5th: five
+//     bullets about the heading from its gun to the ship, 0.025 and 0.05
+//     either side times the burst's width, at 0.15, 0.14 and 0.13 times it;
+//     the width 1.0 at a burst's first volley, 0.2 more on each.
+TEST(GEnemyMB03, TheWingsPhaseFiresWhereItsTablesSay) {
+  using area3_headings::Turn;
+  Fight f;
+  const CEnemyPlayer* ship = harness::ShipInPlay(3.0f, -6.0f, 100000);
+  f.Enter(K::kWingsPhase, 0);
+  f.body->modelBlock.x = -1.0f;
+  const K* wings[2] = {Fight::Piece(K::kLeftWing), Fight::Piece(K::kRightWing)};
+  ASSERT_NE(wings[0], nullptr);
+  ASSERT_NE(wings[1], nullptr);
+  std::vector<int32_t> missilesAt, ringsAt, streamAt[2], volleysAt[2];
+  std::vector<std::vector<float>> missiles, missilesTable, ringTurns, ringTable, ringSpeeds, ringSpeedsTable;
+  std::vector<std::vector<float>> volleyTurns[2], volleyTable[2], volleySpeeds[2], volleySpeedsTable[2];
+  std::vector<float> streamOff[2];  // each stream shot's heading off its table's
+  int32_t streamShots[2] = {0, 0};
+  float aim = 0.0f;
+  for (int32_t frame = 0; frame < 800; ++frame) {
+    const int32_t c = f.body->workInt[K::kCounter];
+    const harness::Snapshot<CENormalAttack> bullets;
+    const harness::Snapshot<CEneyMissile> launched;
+    if (c == 0) aim = zet::GetDirectionAngle(f.body->GetPosition(), ship->GetPosition());
+    f.Step();
+    ASSERT_NEAR(Turn(f.body->workFloat[K::kAimHeading], aim), 0.0f, 1e-6f) << "the aim the body took at frame 0";
+    if (const std::vector<CEneyMissile*> made = launched.New(); !made.empty()) {
+      missilesAt.push_back(c);
+      missiles.emplace_back();
+      for (const CEneyMissile* m : made)
+        missiles.back().insert(missiles.back().end(),
+                               {static_cast<float>(m->kind), m->workFloat[kMissileTopSpeed], m->turnLimit});
+      missilesTable.push_back({static_cast<float>(kMissileSwoop), 0.25f, 0.04f});
+    }
+    if (const std::vector<CENormalAttack*> ring = bullets.New(harness::OfKind{6}); !ring.empty()) {
+      ringsAt.push_back(c);
+      const float spin = f.body->workFloat[K::kRingSpin];
+      std::vector<float> turns, speeds, table, speedsTable;
+      for (const CENormalAttack* b : ring) {
+        const bool left = b->GetX() < f.body->GetX();
+        // Its turn from its place in the ring: a fifth of a half-turn.
+        const float t = Turn(b->workFloat[kBulletHeading] - (left ? -spin : spin), 0.0f);
+        turns.push_back(Turn(t, 0.2f * std::round(t / 0.2f)));
+        speeds.push_back(b->initialSpeed);
+      }
+      for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 10; ++i) speedsTable.push_back(side == 0 ? 0.33f : 0.30f);
+      std::sort(speeds.begin(), speeds.end(), std::greater<>());
+      ringTurns.push_back(turns);
+      ringTable.push_back(std::vector<float>(20, 0.0f));
+      ringSpeeds.push_back(speeds);
+      ringSpeedsTable.push_back(speedsTable);
+    }
+    for (int w = 0; w < 2; ++w) {
+      const float s = w == 0 ? -1.0f : 1.0f;
+      const int32_t wc = wings[w]->workInt[K::kCounter];
+      const auto mine = [&](const CENormalAttack& b) { return s * (b.GetX() - f.body->GetX()) > 0.0f; };
+      for (const CENormalAttack* b : bullets.New(harness::OfKind{3})) {
+        if (!mine(*b)) continue;
+        if (streamAt[w].empty() || streamAt[w].back() != wc) streamAt[w].push_back(wc);
+        const float sweep = s * std::min(0.025f * static_cast<float>(streamShots[w]++), 1.0f);
+        streamOff[w].push_back(Turn(b->workFloat[kBulletHeading], aim + 1.0f + sweep));
+      }
+      std::vector<float> turns, speeds;
+      const plat::Vector3 gun{wings[w]->GetX(), wings[w]->GetY(), wings[w]->GetZ() - 0.4f};
+      const float d = zet::GetDirectionAngle(gun, ship->GetPosition());
+      for (const CENormalAttack* b : bullets.New()) {
+        if ((b->kind != 11 && b->kind != 1) || !mine(*b)) continue;
+        turns.push_back(Turn(b->workFloat[kBulletHeading], d));
+        speeds.push_back(b->initialSpeed);
+      }
+      if (turns.empty()) continue;
+      volleysAt[w].push_back(wc);
+      const float width = 1.0f + 0.2f * static_cast<float>((wc % 75) / 5);
+      volleyTurns[w].push_back(turns);
+      volleyTable[w].push_back({-0.05f * width, -0.025f * width, 0.0f, 0.025f * width, 0.05f * width});
+      volleySpeeds[w].push_back(speeds);
+      volleySpeedsTable[w].push_back({0.13f * width, 0.14f * width, 0.15f * width, 0.14f * width, 0.13f * width});
+    }
+  }
+  std::vector<int32_t> every10, every15, even, volleyFrames;
+  for (int32_t at = 370; at <= 670; at += 10) every10.push_back(at);
+  for (int32_t at = 510; at <= 750; at += 15) every15.push_back(at);
+  for (int32_t at = 2; at <= 118; at += 2) even.push_back(at);
+  for (int32_t at : {150, 155, 160, 165, 170, 175, 180, 185, 225, 230, 235, 240, 245, 250, 255})
+    volleyFrames.push_back(at);
+  EXPECT_EQ(missilesAt, every10) << "the missiles' frames";
+  EXPECT_TRUE(harness::VolleysNear(missilesAt, missiles, missilesTable, 1e-5f))
+      << "each missile's kind, heading, speed and turn";
+  EXPECT_EQ(ringsAt, every15) << "the rotating rings' frames";
+  EXPECT_TRUE(harness::VolleysNear(ringsAt, ringTurns, ringTable, 1e-5f))
+      << "each ring's headings off a fifth of a half-turn, once the ring spin is taken back (left) or off (right)";
+  EXPECT_TRUE(harness::VolleysNear(ringsAt, ringSpeeds, ringSpeedsTable)) << "each ring's speeds";
+  for (int w = 0; w < 2; ++w) {
+    SCOPED_TRACE(w == 0 ? "the left wing" : "the right wing");
+    EXPECT_EQ(streamAt[w], even) << "its stream's frames";
+    EXPECT_TRUE(harness::FiguresNear(streamOff[w], std::vector<float>(streamOff[w].size(), 0.0f), 1e-5f))
+        << "its stream's headings off the table's, shot by shot";
+    EXPECT_EQ(volleysAt[w], volleyFrames) << "its volleys' frames";
+    EXPECT_TRUE(harness::VolleysNear(volleysAt[w], volleyTurns[w], volleyTable[w], 1e-5f))
+        << "its volleys' headings off the heading from its gun to the ship";
+    EXPECT_TRUE(harness::VolleysNear(volleysAt[w], volleySpeeds[w], volleySpeedsTable[w], 1e-6f))
+        << "its volleys' speeds";
+  }
+}
+
 // A wing's wreck counts as lost on its first frame; an arm's only when it
 // goes, 30 frames into its bursts, with its claw; both arms lost end the
 // arms' phase.
@@ -284,14 +501,25 @@ TEST(GEnemyMB03, WingWrecksCountAtOnceArmWrecksWhenTheyGo) {
   ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kState] == K::kTurnToFace; }, 40));
 }
 
-// What the difficulty changes, from its three-entry tables: the fan's
-// speed layers (4, 5 or 6 at each heading, from 0.16 each 0.0625 faster:
-// 48, 60 or 72 bullets); the aimed ring's directions (0.4, 0.2 or 0.1 of a
-// half-turn apart: 5, 10 or 20 of them, each a pair from the two guns in
-// five layers from 0.12: 50, 100 or 200 bullets); the shields' rings (on
-// every 16th, 12th or 8th frame of their counter below 120: 7, 9 or 14 a
-// cycle, seven bullets at 0.33 from each shield).
+// What the difficulty changes, from its three-entry tables, and where each
+// volley flies: the arms' phase's first cycle (from the turn-over, so that
+// the arms and claws unfold) and the shields' first 500 frames.
+//   - the fans on frames 0 and 60: six headings 0.1 apart opening backward
+//     and outward from each side gun (the left's -0.25 to -0.75, the
+//     right's 0.25 to 0.75), in 4, 5 or 6 speed layers from 0.16, each
+//     0.0625 faster (48, 60 or 72 bullets);
+//   - the aimed rings on 420 and 440: directions 0.4, 0.2 or 0.1 apart
+//     from the heading to the ship (5, 10 or 20), each a pair from the two
+//     guns 0.001 either side of it, in five layers from 0.12 (50, 100 or
+//     200 bullets);
+//   - the claws' homing lasers on their frames 210, 240, 300 and 330, on
+//     every difficulty: three from each claw at 0.8, 1.0 and 1.2, at 0.15;
+//   - the shields' rings on every 16th, 12th or 8th frame of their counter
+//     below 120 (7, 9 or 14 a cycle): seven bullets from each shield at
+//     0.33, 0.3 of a half-turn apart, turned back by its spin, which grows
+//     0.002 a frame on the left shield and falls 0.002 on the right.
 TEST(GEnemyMB03, VolleysByDifficulty) {
+  using area3_headings::HeadingsAre;
   struct Case {
     int32_t difficulty;
     size_t fan;
@@ -302,12 +530,16 @@ TEST(GEnemyMB03, VolleysByDifficulty) {
     int32_t shieldEvery;  // frames of the shields' counter
   };
   const Case cases[] = {{0, 48, 4, 50, 0.4f, 7, 16}, {1, 60, 5, 100, 0.2f, 9, 12}, {2, 72, 6, 200, 0.1f, 14, 8}};
-  constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
   const auto speeds = [](const std::vector<CENormalAttack*>& bullets) {
     std::vector<float> s;
     for (const CENormalAttack* b : bullets) s.push_back(b->initialSpeed);
     std::sort(s.begin(), s.end());
     return s;
+  };
+  const auto headings = [](const auto& shots) {
+    std::vector<float> h;
+    for (const auto* b : shots) h.push_back(b->workFloat[0]);
+    return h;
   };
   // `layers` speeds from `from`, each 0.0625 faster, each `times` over.
   const auto layered = [](float from, int32_t layers, size_t times) {
@@ -316,58 +548,156 @@ TEST(GEnemyMB03, VolleysByDifficulty) {
     return s;
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     Fight f(c.difficulty);
-    f.Enter(K::kArmsPhase, 0);
-    const harness::Snapshot<CENormalAttack> beforeFan;
-    f.game.Step();
-    const std::vector<CENormalAttack*> fan = beforeFan.New(harness::OfKind{5});
-    EXPECT_EQ(fan.size(), c.fan) << "the fan's bullets";
-    EXPECT_TRUE(harness::FiguresNear(speeds(fan), layered(0.16f, c.fanLayers, 2 * 6)))
-        << "the fan's speeds: six headings a gun, two guns";
-
-    f.Enter(K::kArmsPhase, 420);
-    const harness::Snapshot<CENormalAttack> beforeRing;
-    f.game.Step();
-    const std::vector<CENormalAttack*> ring = beforeRing.New(harness::OfKind{6});
-    EXPECT_EQ(ring.size(), c.aimedRing) << "the aimed ring's bullets";
-    EXPECT_TRUE(harness::FiguresNear(speeds(ring), layered(0.12f, 5, c.aimedRing / 5))) << "the aimed ring's speeds";
-    // Its directions from the first, each the middle of the two guns' pair
-    // (a + d + 0.001 and a + d - 0.001), in its slowest layer.
-    std::vector<float> headings;
-    const float slowest = speeds(ring).empty() ? 0.0f : speeds(ring).front();
-    for (const CENormalAttack* b : ring)
-      if (b->initialSpeed == slowest) headings.push_back(b->workFloat[kBulletHeading]);
-    std::sort(headings.begin(), headings.end());
-    std::vector<float> directions, expected;
-    for (size_t i = 0; i + 1 < headings.size(); i += 2)
-      directions.push_back((headings[i] + headings[i + 1]) / 2.0f - (headings[0] + headings[1]) / 2.0f);
-    for (float a = 0.0f; a < 2.0f; a += c.ringStep) expected.push_back(a);
-    EXPECT_TRUE(harness::FiguresNear(directions, expected, 1e-5f)) << "the aimed ring's directions from the first";
+    const CEnemyPlayer* ship = harness::ShipInPlay(2.0f, -6.0f, 100000);
+    f.Enter(K::kTurnOver);
+    ASSERT_TRUE(f.StepUntil([&] { return f.body->workInt[K::kState] == K::kArmsPhase; }, 300));
+    const K* claw = Fight::Piece(K::kLeftClaw);
+    ASSERT_NE(claw, nullptr);
+    std::vector<int32_t> fansAt, ringsAt, clawsAt;
+    std::vector<float> fanTable;
+    for (float a = 0.0f; a <= 0.5f; a += 0.1f) {
+      for (int32_t i = 0; i < c.fanLayers; ++i) fanTable.insert(fanTable.end(), {-0.25f - a, 0.25f + a});
+    }
+    for (int frame = 0; frame < 512; ++frame) {
+      const int32_t counter = f.body->workInt[K::kCounter];
+      const float d = zet::GetDirectionAngle(f.body->GetPosition(), ship->GetPosition());
+      const harness::Snapshot<CENormalAttack> bullets;
+      const harness::Snapshot<CEHomingLaser001> lasers;
+      f.Step();
+      if (const std::vector<CENormalAttack*> fan = bullets.New(harness::OfKind{5}); !fan.empty()) {
+        fansAt.push_back(counter);
+        EXPECT_EQ(fan.size(), c.fan) << "the fan's bullets at frame " << counter;
+        EXPECT_TRUE(harness::FiguresNear(speeds(fan), layered(0.16f, c.fanLayers, 2 * 6)))
+            << "the fan's speeds at frame " << counter << ": six headings a gun, two guns";
+        EXPECT_TRUE(HeadingsAre(headings(fan), fanTable)) << "the fan's headings at frame " << counter;
+      }
+      if (const std::vector<CENormalAttack*> ring = bullets.New(harness::OfKind{6}); !ring.empty()) {
+        ringsAt.push_back(counter);
+        EXPECT_EQ(ring.size(), c.aimedRing) << "the aimed ring's bullets at frame " << counter;
+        EXPECT_TRUE(harness::FiguresNear(speeds(ring), layered(0.12f, 5, c.aimedRing / 5)))
+            << "the aimed ring's speeds at frame " << counter;
+        std::vector<float> table;
+        for (float a = 0.0f; a < 2.0f; a += c.ringStep) {
+          for (int layer = 0; layer < 5; ++layer) table.insert(table.end(), {a + d + 0.001f, a + d - 0.001f});
+        }
+        EXPECT_TRUE(HeadingsAre(headings(ring), table))
+            << "the aimed ring's headings at frame " << counter << " about the heading to the ship, " << d;
+      }
+      if (const std::vector<CEHomingLaser001*> made = lasers.New(); !made.empty()) {
+        clawsAt.push_back(claw->workInt[K::kCounter]);
+        std::vector<float> laserSpeeds;
+        for (const CEHomingLaser001* l : made) laserSpeeds.push_back(l->workFloat[kLaserSpeed]);
+        EXPECT_TRUE(HeadingsAre(headings(made), {0.8f, 0.8f, 1.0f, 1.0f, 1.2f, 1.2f}))
+            << "the claws' lasers' headings at their frame " << clawsAt.back();
+        EXPECT_TRUE(harness::FiguresNear(laserSpeeds, std::vector<float>(6, 0.15f)))
+            << "the claws' lasers' speeds at their frame " << clawsAt.back();
+      }
+    }
+    EXPECT_EQ(fansAt, (std::vector<int32_t>{0, 60})) << "the fans' frames";
+    EXPECT_EQ(ringsAt, (std::vector<int32_t>{420, 440})) << "the aimed rings' frames";
+    EXPECT_EQ(clawsAt, (std::vector<int32_t>{210, 240, 300, 330})) << "the claws' lasers' frames (their counter)";
 
     // The shields fire from the body's turn, one cycle of 500 frames of
     // their own counter.
     f.Enter(K::kTurnToFace);
-    const K* shield = Fight::Piece(K::kLeftShield);
-    ASSERT_NE(shield, nullptr);
-    std::vector<int32_t> ringsAt;  // the shields' counter at each ring
+    const K* shields[2] = {Fight::Piece(K::kLeftShield), Fight::Piece(K::kRightShield)};
+    ASSERT_NE(shields[0], nullptr);
+    ASSERT_NE(shields[1], nullptr);
+    std::vector<int32_t> ringsOf;  // the shields' counter at each ring
     std::vector<std::vector<float>> ringSpeeds;
     for (int frame = 0; frame < 501; ++frame) {
-      const int32_t counter = shield->workInt[K::kCounter];
+      const int32_t counter = shields[0]->workInt[K::kCounter];
       const harness::Snapshot<CENormalAttack> before;
-      f.game.Step();
+      f.Step();
       const std::vector<CENormalAttack*> made = before.New(harness::OfKind{5});
       if (made.empty()) continue;
-      ringsAt.push_back(counter);
+      ringsOf.push_back(counter);
       ringSpeeds.push_back(speeds(made));
+      // The spin its state has turned on by, the frame it fires included.
+      const float spin = 0.002f * static_cast<float>(counter + 1);
+      for (int side = 0; side < 2; ++side) {
+        std::vector<float> own, table;
+        // Its own: the bullets nearer it than the other shield.
+        const auto apart = [](const CENormalAttack* b, const K* k) {
+          return std::hypot(b->GetX() - k->GetX(), b->GetZ() - k->GetZ());
+        };
+        for (const CENormalAttack* b : made)
+          if (apart(b, shields[side]) < apart(b, shields[1 - side])) own.push_back(b->workFloat[kBulletHeading]);
+        for (float a = 0.0f; a < 2.0f; a += 0.3f) table.push_back(side == 0 ? a - spin : a + spin);
+        EXPECT_TRUE(HeadingsAre(own, table, 1e-4f))
+            << (side == 0 ? "the left" : "the right") << " shield's ring at its frame " << counter;
+      }
     }
     std::vector<int32_t> every;
     for (int32_t at = c.shieldEvery; at < 120; at += c.shieldEvery) every.push_back(at);
-    EXPECT_EQ(ringsAt.size(), c.shieldRings) << "the shields' rings in a cycle";
-    EXPECT_EQ(ringsAt, every) << "the shields' counter at each ring";
+    EXPECT_EQ(ringsOf.size(), c.shieldRings) << "the shields' rings in a cycle";
+    EXPECT_EQ(ringsOf, every) << "the shields' counter at each ring";
     EXPECT_TRUE(
-        harness::VolleysNear(ringsAt, ringSpeeds, std::vector(ringsAt.size(), std::vector<float>(2 * 7, 0.33f))))
+        harness::VolleysNear(ringsOf, ringSpeeds, std::vector(ringsOf.size(), std::vector<float>(2 * 7, 0.33f))))
         << "the shields' rings: seven bullets each at 0.33";
+  }
+}
+
+// The body's phase, its first cycle: it spins about on frame 0 the way
+// round that faces it back from its side of the field (+ from the right)
+// and faces the ship again at 120; it charges from 100 and fires its twin
+// beams from 160 to 399, a head at each muzzle every frame, straight at
+// the ship's side of the field (1.0), half wide from 160, widening 0.03 a
+// frame after 220 and narrowing 0.03 a frame after 340; on 240 its six
+// homing lasers from the side pods: from the right pod at 0.5, 0.65 and
+// 0.8, from the left at 1.2, 1.35 and 1.5, at 0.35, 0.3 and 0.25 out from
+// the middle, turning 0.025 a frame, the left pod's slowest 0.022.
+TEST(GEnemyMB03, TheBodysPhaseSpinsChargesAndFiresItsBeamsAndLasers) {
+  for (const float x : {3.0f, -3.0f}) {
+    SCOPED_TRACE(x > 0.0f ? "on the right" : "on the left");
+    Fight f;
+    f.Enter(K::kBodyPhase);
+    f.body->modelBlock.x = x;
+    std::vector<float> spins;  // its yaw velocity after frames 0 and 120
+    std::vector<int32_t> beamsAt, lasersAt;
+    std::vector<std::vector<float>> beams, beamsTable;  // each frame's heads: heading, width
+    std::vector<float> lasers;
+    for (int32_t frame = 0; frame < 500; ++frame) {
+      const harness::Snapshot<CEneyBeam> heads;
+      const harness::Snapshot<CEHomingLaser001> before;
+      f.Step();
+      if (frame == 0 || frame == 120) spins.push_back(f.body->yawVelocity);
+      // The beams' heads (the rest of each beam is the beam's own).
+      if (const std::vector<CEneyBeam*> made = heads.New([](const CEneyBeam& b) { return b.kind == kBeamHead; });
+          !made.empty()) {
+        beamsAt.push_back(frame);
+        beams.emplace_back();
+        for (const CEneyBeam* b : made) beams.back().insert(beams.back().end(), {b->yaw, b->brightness});
+        // The width its heads are made with: 0.5 from 160, 0.03 more a
+        // frame after 220 (at most 1), 0.06 less after a head after 340.
+        float width = 0.5f, head = 0.5f;
+        for (int32_t at = 160; at <= frame; ++at) {
+          if (at > 220) width = std::min(width + 0.03f, 1.0f);
+          head = width;
+          if (at > 340) width = std::max(width - 0.06f, 0.0f);
+        }
+        beamsTable.push_back({1.0f, head, 1.0f, head});
+      }
+      if (const std::vector<CEHomingLaser001*> made = before.New(); !made.empty()) {
+        lasersAt.push_back(frame);
+        for (const CEHomingLaser001* l : made)
+          lasers.insert(lasers.end(), {l->GetX() > f.body->GetX() ? 1.0f : -1.0f, l->workFloat[kLaserHeading],
+                                       l->workFloat[kLaserGivenSpeed], l->turnLimit});
+      }
+    }
+    EXPECT_EQ(spins, (std::vector<float>{x > 0.0f ? 0.052359867f : -0.052359867f, 0.0f}))
+        << "its spin after frame 0, a turn in 120 frames, and after 120";
+    std::vector<int32_t> beamFrames;
+    for (int32_t at = 160; at <= 399; ++at) beamFrames.push_back(at);
+    EXPECT_EQ(beamsAt, beamFrames) << "the beams' frames";
+    EXPECT_TRUE(harness::VolleysNear(beamsAt, beams, beamsTable, 1e-4f)) << "each frame's two heads: heading and width";
+    EXPECT_EQ(lasersAt, std::vector<int32_t>{240}) << "the homing lasers' frame";
+    EXPECT_TRUE(harness::FiguresNear(
+        lasers, {1.0f,  0.5f, 0.35f, 0.025f, 1.0f,  0.65f, 0.3f, 0.025f, 1.0f,  0.8f, 0.25f, 0.025f,
+                 -1.0f, 1.2f, 0.25f, 0.022f, -1.0f, 1.35f, 0.3f, 0.025f, -1.0f, 1.5f, 0.35f, 0.025f}))
+        << "each homing laser's pod (1 right), heading, speed and turn, in the order fired";
   }
 }
 

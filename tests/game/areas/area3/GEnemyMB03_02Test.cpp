@@ -1,25 +1,31 @@
 // Area 3's stage mid-boss: its pieces' figures, the report to the stage
 // 243 frames after the body's end on both ends (after the alert and the set
-// piece), the crash winning over the escape, the spray's frames and speeds
-// and the homing fans by difficulty.
+// piece) and what each end cues, the crash winning over the escape, a
+// cycle's volleys (frames, headings and speeds, by difficulty) and the set
+// piece's missiles, flight and debris.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/render/DrawSink.h"
 #include "game/areas/area3/Area3Models.h"
+#include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/area3/midboss2/GEnemyMB03_02.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area3/Area3Cues.h"
 #include "tests/harness/BossFixtures.h"
+#include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area3_midboss2_test {
@@ -33,6 +39,8 @@ using harness::FindObject;
 using harness::FindObjects;
 using harness::GameHarness;
 using K = GEnemyMB03_02;
+
+constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
 
 // Its fight: up to four cycles of 1024 frames; its crash and its climb
 // away each end on their 120th frame.
@@ -57,11 +65,16 @@ struct Fight {
     body->modelBlock.y = 0.0f;
     body->modelBlock.z = 5.0f;
   }
+  void Step() {
+    game.Step();
+    cues.Note();
+  }
   testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget) {
-    return harness::StepUntil(game, test, budget);
+    return harness::StepUntilWith([this] { Step(); }, test, budget);
   }
 
   GameHarness game;
+  area3_cues::CueLog cues{game};
   StageStandIn* stage = nullptr;
   K* controller = nullptr;
   K* body = nullptr;
@@ -125,20 +138,33 @@ TEST(GEnemyMB03_02, ConstructionTable) {
 // It lands, opens its wings on the 60th frame on the plane and is exposed
 // on the 61st; whichever way the body ends, the stage hears of it 243
 // frames after the body is gone, once, after the alert and the set piece.
+// Destroyed, the first frame of its crash holds the ship, clears the field
+// of bullets and starts the camera sequence, and the giant blast that ends
+// it dips the light; climbing away it cues none of these. Either way the
+// set piece starts its camera (preset 18, script 306) with the alert.
 TEST(GEnemyMB03_02, ReportsTheEnd243FramesAfterTheBodyWhicheverWayItEnds) {
+  using area3_cues::Cues;
   struct Case {
     const char* name;
     std::function<void(K&)> end;
     int64_t bodyFrames;  // from the end's trigger to the body's last frame
+    Cues endStarts;      // on the end's first frame
+    Cues bodyGoes;       // on the body's last frame
   };
   const Case cases[] = {
-      {"destroyed", [](K& b) { b.life = 0; }, 1 + 1 + kCrashFrames},
+      {"destroyed",
+       [](K& b) { b.life = 0; },
+       1 + 1 + kCrashFrames,
+       {"bullets cleared", "camera sequence on", "ship held"},
+       {"light 52"}},
       {"four cycles over",
        [](K& b) {
          b.workInt[K::kCycles] = kCyclesBeforeEscape - 1;
          b.workInt[K::kCounter] = kCycleFrames - 1;
        },
-       1 + 1 + kClimbFrames},
+       1 + 1 + kClimbFrames,
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,10 +181,20 @@ TEST(GEnemyMB03_02, ReportsTheEnd243FramesAfterTheBodyWhicheverWayItEnds) {
     EXPECT_EQ(f.game.Frame() - from, c.bodyFrames) << "the frames from the end's trigger to the body's last";
     EXPECT_EQ(CountObjects<K>(K::kLeftWing), 0u) << "the wings go with it";
     const int64_t gone = f.game.Frame();
+    EXPECT_EQ(f.cues.On(from + 2), c.endStarts) << "the end's first frame\n" << f.cues.Text();
+    EXPECT_EQ(f.cues.On(gone), c.bodyGoes) << "the body's last frame\n" << f.cues.Text();
     ASSERT_TRUE(f.StepUntil([&] { return f.stage->SubState() != 0; }, 400));
     EXPECT_EQ(f.game.Frame() - gone, 243);
     EXPECT_EQ(f.game.SoundCount(kSeAlert), 1);
     EXPECT_EQ(CountObjects<K>(K::kSetPiece), 1u);
+    int64_t alert = -1;
+    for (const harness::SoundRecord& r : f.game.Sounds())
+      if (r.slot == kSeAlert) alert = r.frame;
+    EXPECT_EQ(f.cues.FrameOf("camera preset 18"), alert) << "the set piece's camera comes with the alert\n"
+                                                         << f.cues.Text();
+    EXPECT_EQ(f.cues.FrameOf("camera script 306"), alert) << "the set piece's camera comes with the alert\n"
+                                                          << f.cues.Text();
+    EXPECT_EQ(f.cues.Count("camera script 306"), 1u);
     f.game.Step(10);
     EXPECT_EQ(f.stage->SubState(), 1);
     EXPECT_EQ(CountObjects<K>(K::kController), 0u);
@@ -178,13 +214,20 @@ TEST(GEnemyMB03_02, TheCrashWinsOverTheEscape) {
   EXPECT_EQ(CountObjects<CEnemyItem>(), 8u) << "the burst's ring of items";
 }
 
-// The spray's frames of the cycle by difficulty (from 400, 396 or 392 to
-// 624, every 16, 12 or 8), seven pairs at 0.1 to 0.118 each, its angle
-// raised to 0.5 before the first and turned back by 1.0 once past 1.5; the
-// homing fans on frames 720, 768, 816 and 864: 2, 4 or 7 lasers a side at
-// 0.3, from 0.05 either side of straight up the field 0.2, 0.1 or 0.05
-// apart.
-TEST(GEnemyMB03_02, SprayAndFansByDifficulty) {
+// A cycle's volleys by difficulty, its frames 0 to 999 (271 to 329 never
+// come):
+//   - the wing tips' homing lasers on frames 30, 60, 90, 150, 180 and 210:
+//     three a tip at 0.2, one straight up the field, one 0.1 to the right
+//     and one 0.1 to the left (1.9), on every difficulty;
+//   - the spray on frames 400, 396 or 392 to 624, every 16, 12 or 8: seven
+//     pairs, the left side's at the spray's angle and 0.01 on a pair to the
+//     right of it, the right side's mirrored (2 less those), at 0.1 to
+//     0.118; its angle raised to 0.5 before the first and turned back by
+//     1.0 once past 1.5, 0.12 on a spray;
+//   - the homing fans on frames 720, 768, 816 and 864: 2, 4 or 7 lasers a
+//     side at 0.3, from 0.05 either side of straight up the field 0.2, 0.1
+//     or 0.05 apart.
+TEST(GEnemyMB03_02, CycleVolleysByDifficulty) {
   struct Case {
     int32_t difficulty, sprayFrom, sprayEvery;
     size_t fanLasers;
@@ -194,45 +237,81 @@ TEST(GEnemyMB03_02, SprayAndFansByDifficulty) {
   // A spray's speeds: each of its seven pairs 0.003 faster than the last.
   std::vector<float> spraySpeeds;
   for (int i = 0; i < 7; ++i) spraySpeeds.insert(spraySpeeds.end(), 2, 0.1f + 0.01f * (0.3f * static_cast<float>(i)));
+  const std::vector<int32_t> kTipVolleys{30, 60, 90, 150, 180, 210};
+  // A tip volley's headings, both tips, in [0, 2).
+  const std::vector<float> kTipHeadings{0.0f, 0.0f, 0.1f, 0.1f, 1.9f, 1.9f};
+  const auto sorted = [](std::vector<float> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     Fight f(c.difficulty);
-    f.FightFrom(300);
-    std::vector<int32_t> sprays, fans;
+    f.FightFrom(0);
+    std::vector<int32_t> sprays, fans, tips, skipped;
     std::vector<float> angles;
-    std::vector<std::vector<float>> sprayed, fanHeadings, fanSpeeds;
-    for (int32_t frame = 300; frame < 1000; ++frame) {
+    std::vector<std::vector<float>> sprayed, sprayHeadings, sprayTable, fanHeadings, fanSpeeds, tipHeadings, tipSpeeds;
+    while (f.body->workInt[K::kCounter] < 1000) {
       const int32_t counter = f.body->workInt[K::kCounter];
+      if (counter > K::kSkipFrom && counter < K::kSkipTo) skipped.push_back(counter);
       const float angle = f.body->workFloat[K::kSprayAngle];
       const harness::Snapshot<CENormalAttack> bullets;
       const harness::Snapshot<CEHomingLaser001> lasers;
-      f.game.Step();
+      f.Step();
       if (const std::vector<CENormalAttack*> made = bullets.New(); !made.empty()) {
         EXPECT_EQ(bullets.New(harness::OfKind{3}).size(), 7u) << "the right side's at frame " << counter;
         sprays.push_back(counter);
         angles.push_back(angle);
-        std::vector<float> speeds;
-        for (const CENormalAttack* b : made) speeds.push_back(b->initialSpeed);
-        std::sort(speeds.begin(), speeds.end());
-        sprayed.push_back(speeds);
-      }
-      if (const std::vector<CEHomingLaser001*> made = lasers.New(); !made.empty()) {
-        fans.push_back(counter);
-        EXPECT_EQ(made.size(), 2 * c.fanLasers) << "the fan at frame " << counter;
-        std::vector<float> headings, speeds;
-        for (const CEHomingLaser001* l : made) {
-          headings.push_back(l->workFloat[kLaserHeading]);
-          speeds.push_back(l->workFloat[kLaserSpeed]);
+        std::vector<float> speeds, headings;
+        for (const CENormalAttack* b : made) {
+          speeds.push_back(b->initialSpeed);
+          headings.push_back(b->workFloat[kBulletHeading]);
         }
-        std::sort(headings.begin(), headings.end());
-        fanHeadings.push_back(headings);
-        fanSpeeds.push_back(speeds);
+        sprayed.push_back(sorted(speeds));
+        sprayHeadings.push_back(headings);
+        // The angle it fires at, as raised or turned back first.
+        const float g = angle > 1.5f ? angle - 1.0f : angle < 0.5f ? 0.5f : angle;
+        std::vector<float> table;
+        for (int i = 0; i < 7; ++i) {
+          const float d = 0.01f * static_cast<float>(i);
+          table.push_back(g + d);
+          table.push_back(2.0f - g - d);
+        }
+        sprayTable.push_back(table);
+      }
+      std::vector<float> fanH, fanS, tipH, tipS;
+      for (const CEHomingLaser001* l : lasers.New()) {
+        const bool fan = l->mode == kHomingTurnDown;
+        (fan ? fanH : tipH).push_back(l->workFloat[kLaserHeading]);
+        (fan ? fanS : tipS).push_back(l->workFloat[kLaserSpeed]);
+        if (!fan) {
+          EXPECT_EQ(l->mode, kHomingSnap) << "a tip laser at frame " << counter;
+        }
+      }
+      if (!fanH.empty()) {
+        fans.push_back(counter);
+        EXPECT_EQ(fanH.size(), 2 * c.fanLasers) << "the fan at frame " << counter;
+        fanHeadings.push_back(sorted(fanH));
+        fanSpeeds.push_back(fanS);
+      }
+      if (!tipH.empty()) {
+        tips.push_back(counter);
+        tipHeadings.push_back(sorted(tipH));
+        tipSpeeds.push_back(tipS);
       }
     }
+    EXPECT_EQ(skipped, std::vector<int32_t>{}) << "frames of the cycle that never come";
+    EXPECT_EQ(tips, kTipVolleys) << "the wing tips' volleys' frames";
+    EXPECT_TRUE(harness::VolleysNear(tips, tipHeadings, std::vector(tips.size(), kTipHeadings), 1e-6f))
+        << "the wing tips' volleys' headings";
+    EXPECT_TRUE(harness::VolleysNear(tips, tipSpeeds, std::vector(tips.size(), std::vector<float>(6, 0.2f))))
+        << "the wing tips' volleys' speeds";
     std::vector<int32_t> expected;
     for (int32_t at = c.sprayFrom; at <= 624; at += c.sprayEvery) expected.push_back(at);
     EXPECT_EQ(sprays, expected) << "the spray's frames";
     EXPECT_TRUE(harness::VolleysNear(sprays, sprayed, std::vector(sprays.size(), spraySpeeds))) << "the spray's speeds";
+    EXPECT_TRUE(harness::VolleysNear(sprays, sprayHeadings, sprayTable, 1e-5f))
+        << "the spray's headings, left and right by pairs, from its angle";
     EXPECT_EQ(fans, (std::vector<int32_t>{720, 768, 816, 864}));
     // A fan's headings, kept in [0, 2): up the field's right side from 0.05,
     // its left side from -0.05 (1.95).
@@ -252,6 +331,62 @@ TEST(GEnemyMB03_02, SprayAndFansByDifficulty) {
       EXPECT_NEAR(angles[i], previous + 0.12f, 1e-5f) << i;
     }
   }
+}
+
+// The set piece, made as the body's end is over: on its first frame twelve
+// missiles far off up the field (kind 8 at 3.0) and its camera; it flies
+// off to the left for 94 frames, then streams debris over the field, a pair
+// on every even frame of its count below 32 (15 pairs), each flying across
+// at 0.75 + 0.5 sin of its phase b (0.2 on the first, 1.7278757 more on each
+// pair, the pair's second 0.3 on) and down the field at 0.75; it goes on
+// the frame its count passes 600.
+TEST(GEnemyMB03_02, TheSetPieceLaunchesMissilesThenStreamsDebris) {
+  Fight f;
+  auto* piece = new K(nullptr, K::kSetPiece);
+  const ObjectRef<K> ref(piece);
+  struct Run {
+    int32_t state, frames;
+  };
+  std::vector<Run> runs;
+  std::vector<int32_t> debrisAt;  // its count
+  std::vector<std::vector<float>> debris, debrisTable;
+  std::vector<float> missiles;  // kind and speed of each
+  float b = 0.2f;
+  for (int frame = 0; frame < 1000 && ref.Live() != nullptr; ++frame) {
+    const int32_t state = piece->workInt[K::kState];
+    const harness::Snapshot<GEnemyA03P01> before;
+    const harness::Snapshot<CEneyMissile> missilesBefore;
+    f.Step();
+    if (runs.empty() || runs.back().state != state) runs.push_back({state, 0});
+    ++runs.back().frames;
+    for (const CEneyMissile* m : missilesBefore.New())
+      missiles.insert(missiles.end(), {static_cast<float>(m->kind), m->workFloat[kMissileTopSpeed]});
+    const std::vector<GEnemyA03P01*> made = before.New(harness::OfKind{GEnemyA03P01::kDebris});
+    if (made.empty()) continue;
+    debrisAt.push_back(ref.Live() != nullptr ? piece->workInt[K::kCounter] : -1);
+    debris.emplace_back();
+    for (const GEnemyA03P01* d : made) debris.back().insert(debris.back().end(), {d->velocityX, d->velocityZ});
+    debrisTable.push_back({0.75f + 0.5f * std::sin(b), -0.75f, 0.75f + 0.5f * std::sin(b + 0.3f), -0.75f});
+    b += 1.7278757f;
+  }
+  std::vector<int32_t> states, frames;
+  for (const Run& r : runs) {
+    states.push_back(r.state);
+    frames.push_back(r.frames);
+  }
+  EXPECT_EQ(states, (std::vector<int32_t>{0, 1, 2})) << "the launch, the flight off and the debris";
+  EXPECT_EQ(frames, (std::vector<int32_t>{1, 94, 601})) << "their frames; then it goes";
+  EXPECT_EQ(ref.Live(), nullptr);
+  std::vector<float> twelve;
+  for (int i = 0; i < 12; ++i) twelve.insert(twelve.end(), {static_cast<float>(kMissileScripted), 3.0f});
+  EXPECT_TRUE(harness::FiguresNear(missiles, twelve)) << "its missiles: kind and speed of each";
+  std::vector<int32_t> even;
+  for (int32_t at = 2; at < 32; at += 2) even.push_back(at);
+  EXPECT_EQ(debrisAt, even) << "its count on the frames of its debris";
+  EXPECT_TRUE(harness::VolleysNear(debrisAt, debris, debrisTable, 1e-5f))
+      << "each pair's velocity across and down the field";
+  EXPECT_EQ(f.cues.FrameOf("camera script 306"), f.cues.FrameOf("camera preset 18")) << f.cues.Text();
+  EXPECT_EQ(f.cues.Count("camera script 306"), 1u) << f.cues.Text();
 }
 
 }  // namespace
