@@ -137,12 +137,20 @@ TEST(Area3Stage, TheSceneryMovesItsWayAtItsRates) {
   };
   constexpr double kPiD = 3.141592;
   const Case cases[] = {
-      {"the turn: the yaw keys lose a thousandth of a half-turn a frame",
+      {"the turn: the first yaw key loses a thousandth of a half-turn a frame",
        [](Stage& s) {
          gStagePhase = S::kPhaseTurn;
          s.stage->SubState() = 1;
          gStageViewBlend = {-0.15f, 0, 0, -0.15f, 0, 0, 0.0f};
          return std::function<float()>([] { return gStageViewBlend.yawA; });
+       },
+       50, [](int) { return -0.001f; }},
+      {"the turn: the second yaw key with it",
+       [](Stage& s) {
+         gStagePhase = S::kPhaseTurn;
+         s.stage->SubState() = 1;
+         gStageViewBlend = {-0.15f, 0, 0, -0.15f, 0, 0, 0.0f};
+         return std::function<float()>([] { return gStageViewBlend.yawB; });
        },
        50, [](int) { return -0.001f; }},
       {"the pendulum, from rest at its first key: still for 180 frames, then toward the second, 0.0002 faster a frame",
