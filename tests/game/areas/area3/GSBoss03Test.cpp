@@ -351,9 +351,76 @@ TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
   const int64_t lastExplosion = f.FrameBodyBecame(K::kFinalExplosion) + 1;
   EXPECT_EQ(f.cues.FrameOf("light 52"), lastExplosion) << "the last explosion's first frame" << cues;
   EXPECT_EQ(f.FrameBodyBecame(-1), lastExplosion + 299) << "the body goes on the last explosion's 300th frame";
-  EXPECT_EQ(f.cues.Count("music slot 1 stop"), 1u) << cues;
+  EXPECT_EQ(f.cues.Count("music slot 1 stop"), 1u) << "the boss's track stopped once" << cues;
   EXPECT_EQ(f.cues.FrameOf("music slot 1 stop"), shotDown + 1) << "the boss's track stops" << cues;
   EXPECT_EQ(f.cues.Count("music slot 0 play"), 0u) << "nothing here starts the area's track again" << cues;
+}
+
+// From the entrance's end (the body's state 2, the hatches' frame 0),
+// while the stage still swings: the outer hatches' lids open on frame 100
+// and their inner hatches' on 200; each outer hatch launches its craft on
+// 300 and every 200 frames after (the left kind 4, the right kind 5); the
+// six missile hatches open on 100, each fires a missile from the ground
+// (kind 3) on 150, 165, 180, 195, 210 and 225 and closes on 250, and opens
+// again 480 frames on, its next salvo's cycle.
+TEST(GSBoss03, TheHatchesOpenLaunchAndFireOnTheirFrames) {
+  Fight f;
+  gStagePhase = S::kPhasePendulum;
+  ASSERT_TRUE(f.StepUntil([&] { return f.BodyState() == K::kAwaitTurn; }));
+  const int64_t from = f.game.Frame();
+  std::map<std::string, std::vector<int64_t>> seen;  // by what: the hatches' frames it came on
+  std::map<const K*, int32_t> lids;
+  for (const K* h : FindObjects<K>()) lids[h] = h->workInt[K::kLid];
+  const auto hatch = [](int32_t kind) {
+    return kind == K::kOuterHatchLeft || kind == K::kOuterHatchRight   ? "outer hatch"
+           : kind == K::kInnerHatchLeft || kind == K::kInnerHatchRight ? "inner hatch"
+                                                                       : "missile hatch";
+  };
+  for (int i = 0; i < 600; ++i) {
+    const harness::Snapshot<GEnemyA03P01> crafts;
+    const harness::Snapshot<CEneyMissile> missiles;
+    f.Step();
+    const int64_t at = f.game.Frame() - from;
+    for (int32_t kind : {K::kOuterHatchLeft, K::kOuterHatchRight, K::kInnerHatchLeft, K::kInnerHatchRight,
+                         K::kMissileHatchLeft, K::kMissileHatchRight}) {
+      for (const K* h : FindObjects<K>(kind)) {
+        const int32_t lid = h->workInt[K::kLid];
+        if (lid != lids[h] && (lid == 1 || lid == 3))
+          seen[std::string(hatch(kind)) + (lid == 1 ? " opens" : " closes")].push_back(at);
+        lids[h] = lid;
+      }
+    }
+    for (const GEnemyA03P01* c : crafts.New()) seen["craft kind " + std::to_string(c->kind)].push_back(at);
+    for (const CEneyMissile* m : missiles.New()) seen["missile kind " + std::to_string(m->kind)].push_back(at);
+  }
+  const auto times = [](std::vector<int64_t> frames, size_t n) {
+    std::vector<int64_t> all;
+    for (int64_t at : frames) all.insert(all.end(), n, at);
+    return all;
+  };
+  const std::map<std::string, std::vector<int64_t>> table{
+      {"outer hatch opens", times({100}, 2)},
+      {"inner hatch opens", times({200}, 2)},
+      {"missile hatch opens", times({100, 580}, 6)},
+      {"missile hatch closes", times({250}, 6)},
+      {"craft kind 4", {300, 500}},
+      {"craft kind 5", {300, 500}},
+      {"missile kind 3", times({150, 165, 180, 195, 210, 225}, 6)},
+  };
+  // Each frame once, with how many came on it: "150 (6), 165 (6)".
+  const auto text = [](const std::vector<int64_t>& frames) {
+    std::map<int64_t, int> on;
+    for (int64_t at : frames) ++on[at];
+    std::string t;
+    for (const auto& [at, n] : on) t += (t.empty() ? "" : ", ") + std::to_string(at) + " (" + std::to_string(n) + ")";
+    return t;
+  };
+  std::set<std::string> what;
+  for (const auto& [key, frames] : seen) what.insert(key);
+  for (const auto& [key, frames] : table) what.insert(key);
+  for (const std::string& key : what)
+    EXPECT_EQ(text(seen[key]), text(table.count(key) > 0 ? table.at(key) : std::vector<int64_t>{}))
+        << key << ": the hatches' frames it came on (how many)";
 }
 
 // A gun fires a pair of lasers on the 80th frame of its cycle, but on easy
