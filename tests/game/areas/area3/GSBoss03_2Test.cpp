@@ -445,6 +445,56 @@ TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
   }
 }
 
+// The attack script moves the unit on its marks (its velocity after each
+// mark's frame, the ship on the right): toward the ship's side at 100
+// (0.03 across, 0.005 up the field), down the field at 200, across stopped
+// at 300; the dive at 320 (0.06 down, lunging down the field 0.0055 faster
+// a frame to 379), rising at 380 (the lunge undone by 439), still at 440;
+// the sweep at 480 (0.06 across, toward the other side of the middle),
+// stopped at 800, a lunge up the field (801 to 859) and back (861 to 919),
+// still at 920; back to the middle from 960 (-x / 320 across, 0.005 down
+// the field), up the field at 1120, still at 1280.
+TEST(GSBoss03_2, TheScriptMovesItOnItsMarks) {
+  Flight f;
+  ASSERT_TRUE(f.ToAttack());
+  harness::ShipInPlay(3.0f, -6.0f, 100000);
+  constexpr float kLunge = 0.0055f * 59;
+  std::vector<int32_t> marks;
+  std::vector<std::vector<float>> got, table;
+  float sweepFrom = 0.0f, middleFrom = 0.0f;  // its x as the sweep and the way back start
+  int32_t& frame = f.main->workInt[F::kFrame];
+  while (frame <= 1280) {
+    const int32_t at = frame;
+    if (at == 480) sweepFrom = f.main->GetX();
+    if (at == 960) middleFrom = f.main->GetX();
+    f.Step();
+    const std::map<int32_t, std::vector<float>> rows{
+        {100, {0.03f, 0.0f, 0.005f}},
+        {200, {0.03f, 0.0f, -0.005f}},
+        {300, {0.0f, 0.0f, -0.005f}},
+        {320, {0.0f, -0.06f, 0.0f}},
+        {379, {0.0f, -0.06f, -kLunge}},
+        {380, {0.0f, 0.06f, -kLunge}},
+        {439, {0.0f, 0.06f, 0.0f}},
+        {440, {0.0f, 0.0f, 0.0f}},
+        {480, {sweepFrom < 0.0f ? 0.06f : -0.06f, 0.0f, 0.0f}},
+        {800, {0.0f, 0.0f, 0.0f}},
+        {859, {0.0f, 0.0f, kLunge}},
+        {919, {0.0f, 0.0f, 0.0f}},
+        {920, {0.0f, 0.0f, 0.0f}},
+        {960, {-middleFrom / 320.0f, 0.0f, -0.005f}},
+        {1120, {-middleFrom / 320.0f, 0.0f, 0.005f}},
+        {1280, {0.0f, 0.0f, 0.0f}},
+    };
+    const auto row = rows.find(at);
+    if (row == rows.end()) continue;
+    marks.push_back(at);
+    got.push_back({f.main->velocityX, f.main->velocityY, f.main->velocityZ});
+    table.push_back(row->second);
+  }
+  EXPECT_TRUE(harness::VolleysNear(marks, got, table, 1e-5f)) << "its velocity (across, up, along) after each mark";
+}
+
 // What the difficulty changes of the attack script, in its first cycle (f
 // 0 to 1100, then 1470 to 1669):
 //   - fan 1 every 6, 3 or 1 frames of its four windows of 19 (70 to 90, 220
@@ -749,7 +799,7 @@ TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
               : Cues{};
     EXPECT_EQ(f.cues.On(ended), endCues) << "the frame it is shot down or times out" << cues;
     EXPECT_EQ(f.cues.On(ended + 1), (Cues{"music slot 1 stop"})) << "the next: the boss's track stops" << cues;
-    EXPECT_EQ(f.cues.Count("music slot 1 stop"), 1u) << cues;
+    EXPECT_EQ(f.cues.Count("music slot 1 stop"), 1u) << "the boss's track stopped once" << cues;
     // (The ground unit's own last explosion dips the light too, before.)
     const auto after = [&](const std::string& cue) {
       std::vector<int64_t> frames;
