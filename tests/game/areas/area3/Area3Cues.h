@@ -136,11 +136,13 @@ class CueLog {
     for (const Cue& c : All()) n += c.what == what ? 1 : 0;
     return n;
   }
-  // Every cue with its frame, for a failure's message.
-  std::string Text() const {
+  // Every cue with its frame (or those that start with `only`), for a
+  // failure's message.
+  std::string Text(const std::string& only = "") const {
     std::ostringstream out;
     out << "cues:";
-    for (const Cue& c : All()) out << "\n  " << c.frame << " " << c.what;
+    for (const Cue& c : All())
+      if (c.what.compare(0, only.size(), only) == 0) out << "\n  " << c.frame << " " << c.what;
     return out.str();
   }
   const harness::MusicLog& Music() const { return music_; }

@@ -586,7 +586,7 @@ TEST(Area3Enemies, TheBattleshipSinksOverItsFramesClearingBulletsAndLetsTheExtra
     // Its first frame, the 181 of its sinking and its last blast.
     EXPECT_EQ(frames, 1 + 181 + 1) << "the frames of its sinking";
     EXPECT_EQ(CountObjects<L>(), 0u) << "its batteries went when it began to sink";
-    EXPECT_EQ(cues.Count("flash 2.00"), 1u) << cues.Text();
+    EXPECT_EQ(cues.Count("flash 2.00"), 1u) << "the white flash of its last blast\n" << cues.Text("flash");
     EXPECT_EQ(cues.FrameOf("flash 2.00"), game.Frame()) << "the white flash of its last blast, on its last frame";
   }
 }
