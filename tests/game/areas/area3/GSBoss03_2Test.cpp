@@ -53,6 +53,8 @@ using F = GSBoss03_2;
 using K = GSBoss03;
 using S = CBGArea003;
 
+constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
+
 // The take-off's 600 frames; the attack script's cycle of 2000.
 constexpr int32_t kTakeOffFrames = 600, kCycleFrames = 2000;
 
@@ -221,8 +223,8 @@ TEST(GSBoss03_2, EveryPieceIsBuiltFromItsRow) {
 
 // While the ground unit rides the turn the main body fires two rings from
 // float loops (N + 1 bullets at 0.15 and N at 0.12, N 16 on normal, 32 on
-// hard), never on easy, only while the stage points about half way round
-// and on every 128th (64th on hard) frame.
+// hard), turned on by the stage's yaw, never on easy, only while the stage
+// points about half way round and on every 128th (64th on hard) frame.
 TEST(GSBoss03_2, RidingItFiresRingsWhileTheStageIsTurnedAboutHalfWay) {
   struct Case {
     int32_t difficulty;
@@ -247,12 +249,25 @@ TEST(GSBoss03_2, RidingItFiresRingsWhileTheStageIsTurnedAboutHalfWay) {
     Made(seen);
     f.Step();
     std::map<float, size_t> bySpeed;
+    std::map<float, std::vector<float>> headings;  // by speed
     for (const CENormalAttack* b : Made(seen)) {
-      if (b->kind == 2) ++bySpeed[b->initialSpeed];
+      if (b->kind != 2) continue;
+      ++bySpeed[b->initialSpeed];
+      headings[b->initialSpeed].push_back(b->workFloat[kBulletHeading]);
     }
     std::map<float, size_t> expected;
     if (c.outer > 0) expected = {{0.12f, c.inner}, {0.15f, c.outer}};
     EXPECT_EQ(bySpeed, expected) << "the rings' bullets by speed: the slower ring at 0.12, the faster at 0.15";
+    if (c.outer == 0) continue;
+    // Both rings turned on by the stage's yaw (in [0, 2)), the faster on
+    // every even N-th of a half-turn from 0 to 2, the slower on the odd.
+    const float turned = c.yaw < 0.0f ? c.yaw + 2.0f : c.yaw;
+    const auto n = static_cast<float>(c.inner);
+    std::vector<float> faster, slower;
+    for (float a = 0.0f; a <= 2.0f; a += 2.0f / n) faster.push_back(a + turned);
+    for (float a = 1.0f / n; a <= 2.0f; a += 2.0f / n) slower.push_back(a + turned);
+    EXPECT_TRUE(area3_headings::HeadingsAre(headings[0.15f], faster)) << "the faster ring's headings";
+    EXPECT_TRUE(area3_headings::HeadingsAre(headings[0.12f], slower)) << "the slower ring's headings";
   }
   // Over two of the longer intervals from frame 0, on the stage turned half
   // way round: the frames they fire on.
@@ -534,7 +549,6 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
        4 * 19 * 6, 4 * 16 * 6, 11 * 6, 16 + 4 * 4 + 4 * 6, kChargeFrames * 6},
   };
   // clang-format on
-  constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
   struct Window {
     int32_t from, to;  // bounds out
   };
@@ -756,9 +770,9 @@ TEST(GSBoss03_2, ADestroyedBatteryIsRebuiltAfterItsTimeWithAFreshItemBurst) {
 // boss's track stops on the next; the crash's blast, 300 frames into it,
 // flashes white (3.0) and dips the light; at its frame 480 the hull is
 // gone and the ship let go (its camera has given the view back). A departure
-// neither clears the field nor runs a camera, nor flashes. Shot down in the
-// frame its third cycle ends, the unit crashes: the departure does not
-// also run.
+// neither clears the field nor runs a camera, nor flashes. The crash's side
+// bodies burst on its frames 180 and 210. Shot down in the frame its third
+// cycle ends, the unit crashes: the departure does not also run.
 TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
   using area3_cues::Cues;
   enum class End { kShotDown, kDeparture, kBoth };
@@ -780,10 +794,22 @@ TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
     EXPECT_EQ(GetPlayerSequenceHold(), crash ? 1 : 0);
     EXPECT_EQ(gCameraScriptRunning, crash ? 1 : 0);
     int32_t frames = 0;
+    // The frames the side bodies went on, left and right.
+    int64_t sidesGone[2] = {-1, -1};
+    const ObjectRef<F> sides[2] = {ObjectRef<F>(FindObject<F>(F::kSideBodyLeft)),
+                                   ObjectRef<F>(FindObject<F>(F::kSideBodyRight))};
     while (f.main && frames < 1000) {
       f.Step();
       ++frames;
+      for (int side = 0; side < 2; ++side)
+        if (sidesGone[side] < 0 && sides[side].Live() == nullptr) sidesGone[side] = f.game.Frame();
     }
+    // The crash's side bodies burst on its frames 180 (left) and 210
+    // (right); climbing away, they go with the hull.
+    const std::vector<int64_t> burst = crash ? std::vector<int64_t>{ended + 1 + 180, ended + 1 + 210}
+                                             : std::vector<int64_t>{ended + 2 + 120, ended + 2 + 120};
+    EXPECT_EQ(std::vector<int64_t>(sidesGone, sidesGone + 2), burst)
+        << "the frames the side bodies went, left and right";
     // The crash ends on its 480th frame, the climb away on its 120th.
     EXPECT_EQ(frames, crash ? 1 + 480 : 2 + 120) << "the frames of its end";
     EXPECT_EQ(GetPlayerSequenceHold(), 0);
