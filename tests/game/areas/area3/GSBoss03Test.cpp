@@ -21,6 +21,7 @@
 #include "game/areas/area3/boss/GSBoss03_2.h"
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/area3/stage/BGArea003.h"
+#include "game/combat/EnemyBeam.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/EnemyWeapons.h"
@@ -459,7 +460,8 @@ TEST(GSBoss03, AGunFiresFromTheFieldsUpperPartUnlessOnHard) {
 // or 16 frames while the frame mod 200 is below 40 or above 120, each pod
 // 0.1 down the field and 0.3 x sin of its hatch's sweep across: the sweep
 // grows by 0.31 (hatch 0) or 0.24 (hatch 1) a frame of those windows: here
-// its first 200).
+// its first 200), and through it all the large battery's beam, on its
+// cycle's frames 90 to 179, the same on every difficulty.
 TEST(GSBoss03, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
@@ -591,11 +593,19 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
     std::vector<int32_t> podsAt, podsExpectedAt;  // the hatches' frame
     std::vector<std::vector<float>> podVelocities, podsExpected;
     float sweep0 = 0.0f, sweep1 = 0.0f;  // the two hatches' sweeps, radians
+    std::vector<int32_t> beamAt;         // the turret's frames a beam head came on
+    std::vector<float> beamWidths;
     for (int i = 0; i < 200; ++i) {
       const int32_t frame = hatch->workInt[K::kFrame];
+      const int32_t turretFrame = turret->workInt[K::kFrame];
       const harness::Snapshot<CEnemyWeapons> before;
+      const harness::Snapshot<CEneyBeam> heads;
       tracked += turret->workInt[K::kTracking] != 0 ? 1 : 0;
       stepLow();
+      for (const CEneyBeam* b : heads.New([](const CEneyBeam& b) { return b.kind == kBeamHeadRotated; })) {
+        beamAt.push_back(turretFrame);
+        beamWidths.push_back(b->brightness);
+      }
       const std::vector<CEnemyWeapons*> made = before.New();
       pods += made.size();
       if (!made.empty()) {
@@ -623,6 +633,20 @@ TEST(GSBoss03, WhatTheDifficultyChanges) {
     EXPECT_TRUE(harness::VolleysNear(podsAt, podVelocities, podsExpected, 1e-6f))
         << "the pods' velocities across and down the field, hatch 0's then hatch 1's";
     EXPECT_EQ(tracked, c.trackedFrames) << "the large battery's tracking frames";
+    // Its beam: a head on each of its cycle's frames 90 to 179, at full
+    // width from the first, fading once its count passes 40, gone to
+    // nothing by its last.
+    // The frames as runs of consecutive ones, "90 to 179".
+    std::string beamRuns;
+    for (size_t i = 0; i < beamAt.size(); ++i) {
+      if (i == 0 || beamAt[i] != beamAt[i - 1] + 1) beamRuns += (i == 0 ? "" : ", ") + std::to_string(beamAt[i]);
+      if (i + 1 == beamAt.size() || beamAt[i + 1] != beamAt[i] + 1) beamRuns += " to " + std::to_string(beamAt[i]);
+    }
+    EXPECT_EQ(beamRuns, "90 to 179") << "the large battery's beam: its cycle's frames with a head";
+    ASSERT_FALSE(beamWidths.empty());
+    EXPECT_EQ(beamWidths.front(), 1.0f) << "the beam's first head's width";
+    EXPECT_EQ(beamWidths.back(), 0.0f) << "the beam's last head's width";
+    EXPECT_TRUE(std::is_sorted(beamWidths.rbegin(), beamWidths.rend())) << "the beam only narrows";
   }
 }
 
