@@ -482,39 +482,41 @@ TEST(GSBoss02, IntactEscortsAtTheRollOverAreWrecked) {
 // and inward (the left to -x, the right to +x) rolling 0.002 a frame its
 // own way, and hide on their 60th and 90th frames of it.
 TEST(GSBoss02, TheReleasedHoldersRideAwayAndTheZolArmsDrawInTheirWays) {
-  Fight f;
-  ASSERT_TRUE(f.ToFirstAttack());
-  f.Step();
-  f.body->life = 0;
-  ASSERT_TRUE(f.StepUntil([&] { return f.Part(K::kReleasedHolderLeft) != nullptr; }, 10));
-  const int64_t released = f.game.Frame();
-  ObjectRef<GSBoss02> holders[2] = {ObjectRef<GSBoss02>(f.Part(K::kReleasedHolderLeft)),
-                                    ObjectRef<GSBoss02>(f.Part(K::kReleasedHolderRight))};
-  ASSERT_TRUE(holders[1]);
-  std::vector<float> speeds[2], rolls[2];
-  int64_t gone[2] = {-1, -1};
-  while ((holders[0] || holders[1]) && f.game.Frame() - released < 200) {
+  // One harness at a time: the first fight goes before the second is made.
+  {
+    Fight f;
+    ASSERT_TRUE(f.ToFirstAttack());
     f.Step();
-    for (int h = 0; h < 2; ++h) {
-      if (!holders[h]) {
-        if (gone[h] < 0) gone[h] = f.game.Frame();
-        continue;
-      }
-      if (speeds[h].size() < 4) {
-        speeds[h].push_back(holders[h]->velocityX);
-        rolls[h].push_back(holders[h]->rollVelocity);
+    f.body->life = 0;
+    ASSERT_TRUE(f.StepUntil([&] { return f.Part(K::kReleasedHolderLeft) != nullptr; }, 10));
+    const int64_t released = f.game.Frame();
+    ObjectRef<GSBoss02> holders[2] = {ObjectRef<GSBoss02>(f.Part(K::kReleasedHolderLeft)),
+                                      ObjectRef<GSBoss02>(f.Part(K::kReleasedHolderRight))};
+    ASSERT_TRUE(holders[1]);
+    std::vector<float> speeds[2], rolls[2];
+    int64_t gone[2] = {-1, -1};
+    while ((holders[0] || holders[1]) && f.game.Frame() - released < 200) {
+      f.Step();
+      for (int h = 0; h < 2; ++h) {
+        if (!holders[h]) {
+          if (gone[h] < 0) gone[h] = f.game.Frame();
+          continue;
+        }
+        if (speeds[h].size() < 4) {
+          speeds[h].push_back(holders[h]->velocityX);
+          rolls[h].push_back(holders[h]->rollVelocity);
+        }
       }
     }
+    for (int h = 0; h < 2; ++h) {
+      const float way = h == 0 ? 1.0f : -1.0f;
+      EXPECT_TRUE(harness::FiguresNear(speeds[h], {way, way * 0.875f, way * 0.765625f, way * 0.66992188f}, 1e-6f))
+          << (h == 0 ? "the left" : "the right") << " released holder's x speed, its first four frames";
+      EXPECT_TRUE(harness::FiguresNear(rolls[h], std::vector<float>(4, way * 0.003f), 1e-7f))
+          << (h == 0 ? "the left" : "the right") << " released holder's roll speed";
+    }
+    EXPECT_EQ(gone[1] - gone[0], 20) << "the right released holder blows up 20 frames after the left";
   }
-  for (int h = 0; h < 2; ++h) {
-    const float way = h == 0 ? 1.0f : -1.0f;
-    EXPECT_TRUE(harness::FiguresNear(speeds[h], {way, way * 0.875f, way * 0.765625f, way * 0.66992188f}, 1e-6f))
-        << (h == 0 ? "the left" : "the right") << " released holder's x speed, its first four frames";
-    EXPECT_TRUE(harness::FiguresNear(rolls[h], std::vector<float>(4, way * 0.003f), 1e-7f))
-        << (h == 0 ? "the left" : "the right") << " released holder's roll speed";
-  }
-  EXPECT_EQ(gone[1] - gone[0], 20) << "the right released holder blows up 20 frames after the left";
-
   Fight g;
   ASSERT_TRUE(g.ToSecondForm());
   g.Step();
