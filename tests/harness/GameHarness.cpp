@@ -175,12 +175,20 @@ struct GameHarness::Saved {
   SaveHeader announced;
 };
 
+namespace {
+const GameHarness* gLiveHarness = nullptr;
+}  // namespace
+
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)), saved_(std::make_unique<Saved>()) {
-  // Before any seam is taken: a throw leaves nothing to put back.
+  // Before any seam is taken: a throw leaves nothing to put back. A second
+  // harness would take the seams the first holds and leave the first's
+  // game system to nobody.
+  if (gLiveHarness != nullptr) throw std::logic_error("one harness at a time: another one still stands");
   for (const int32_t scene : options_.gameScenes) {
     if (scene < 0 || scene >= kSceneIdLimit || IsAreaScene(scene))
       throw std::invalid_argument("gameScenes: " + std::to_string(scene) + " is not a scene besides the areas");
   }
+  gLiveHarness = this;
   Saved& s = *saved_;
   std::memcpy(s.systemSettings, gSystemSettings, sizeof gSystemSettings);
   std::memcpy(s.keyMapping, gKeyMapping, sizeof gKeyMapping);
@@ -239,6 +247,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
 }
 
 GameHarness::~GameHarness() {
+  gLiveHarness = nullptr;
   // The system deletes every object and the sound slots with it.
   application_.reset();
   ResetGameState();

@@ -106,6 +106,19 @@ TEST(GameHarness, EmptyWorldWithoutAGame) {
   EXPECT_TRUE(FindObjects().empty()) << "no scene starter, no opening";
 }
 
+// A second harness made while one stands would take over its seams and
+// leave its game system to nobody: it is refused, and once the first has
+// gone another may stand.
+TEST(GameHarness, OneStandsAtATime) {
+  {
+    GameHarness first({.startGame = false});
+    EXPECT_THROW(GameHarness({.startGame = false}), std::logic_error);
+    EXPECT_EQ(gCurrentScene, kSceneShared) << "the refused one took nothing from the first";
+  }
+  GameHarness next({.startGame = false});
+  EXPECT_NE(gEnemySystemInstance, nullptr);
+}
+
 TEST(GameHarness, PadScriptReachesEveryFrameAndRecordsDrawsAndSounds) {
   GameHarness game({.startGame = false});
   std::vector<int32_t> pads;
