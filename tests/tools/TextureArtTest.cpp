@@ -443,6 +443,39 @@ TEST_F(TextureArt, ScreenedLaserCellsFadeTheirColourAndEndSoft) {
   EXPECT_EQ(bright, 0) << "the bolt's glow";
 }
 
+// The engine glows (particle cells 0 and 1) are screened every frame by a
+// glow anchor's one-frame glow, and cell 1 by the ship's arm dots: the
+// screen takes their colour without its alpha, so it must fade to black
+// with the alpha, smoothly, for a glow the camera comes close to (the ship
+// on the carrier's launch arm) to end soft. White out to the alpha's last
+// texel, it drew a flat grey disc whose rim stepped with the texels.
+TEST_F(TextureArt, ScreenedEngineGlowsFadeTheirColourSmoothlyToTheRim) {
+  constexpr int kMostStep = 48;  // levels between neighbouring texels
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load("texture\\common\\common_particle01.png", image));
+  const TextureAsset& sheet = Texture("texture\\common\\common_particle01.png");
+  const auto level = [&image](int x, int y) {
+    const uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
+    return std::max({static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)});
+  };
+  for (int i : {0, 1}) {
+    const TextureCell c = CellOf(sheet, 64, 64, i);
+    int brighterThanRoot = 0, steps = 0, peak = 0;
+    for (int y = c.y; y < c.y + c.height; ++y)
+      for (int x = c.x; x < c.x + c.width; ++x) {
+        const int a = static_cast<int>(image.pixels[static_cast<size_t>(y) * image.width + x] >> 24);
+        const int here = level(x, y);
+        peak = std::max(peak, here);
+        brighterThanRoot += here * here > 255 * a + 2 * here + 1;
+        if (x + 1 < c.x + c.width) steps += std::abs(here - level(x + 1, y)) > kMostStep;
+        if (y + 1 < c.y + c.height) steps += std::abs(here - level(x, y + 1)) > kMostStep;
+      }
+    EXPECT_EQ(brighterThanRoot, 0) << "cell " << i << ": texels brighter than the root of their alpha";
+    EXPECT_EQ(steps, 0) << "cell " << i << ": neighbouring texels more than " << kMostStep << " levels apart";
+    EXPECT_GT(peak, 200) << "cell " << i << ": the glow's middle is still white";
+  }
+}
+
 // The flash where a beam burns the ground is a mesh skin drawn screened:
 // black all round its square, which the screen leaves as it was, and hot
 // in the middle. A grey ground drew a hard-edged pale square over the field.

@@ -383,8 +383,12 @@ void PaintParticles(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // other discs are also added weighed by their alpha, or blended, where
   // colour times alpha would thin them twice.
   // Cell 11 is the glow behind a bolt laser's head, screened too, and added
-  // as a hit flash: its colour fades with the root of its alpha.
-  constexpr int kScreenedPuff = 25, kScreenedGlow = 11;
+  // as a hit flash: its colour fades with the root of its alpha. So do cells
+  // 0 and 1, the engine glows that a glow anchor screens every frame (and
+  // the ship's arm dots): white out to their alpha's last texel, a glow the
+  // camera came close to, as in the launch, drew a flat grey disc with a
+  // stair-stepped rim.
+  constexpr int kScreenedPuff = 25, kScreenedGlow = 11, kScreenedEngineGlows = 2;
   for (int i = 0; i < 64; ++i) {
     const TextureCell cell = CellOf(t, 64, 64, i);
     const float cx = CentreX(cell), cy = CentreY(cell);
@@ -392,7 +396,7 @@ void PaintParticles(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       const Rgba colour = i % 8 < 2 ? Rgba{1, 1, 1, 1} : Hsv(F(i % 8) / 8.0f, 0.55f, 1.0f);
       c.Glow(cx, cy, 10 + F(i / 8) * 6 + F(i % 3) * 2, colour, 1.6f);
       if (i == kScreenedPuff) ColourTimesAlpha(c, cell);
-      if (i == kScreenedGlow) ColourTimesRootAlpha(c, cell);
+      if (i == kScreenedGlow || i < kScreenedEngineGlows) ColourTimesRootAlpha(c, cell);
       continue;
     }
     const int group = (i - 32) / 4, frame = (i - 32) % 4;
