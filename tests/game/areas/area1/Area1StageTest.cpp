@@ -69,7 +69,7 @@ TEST(Area1Stage, LaunchEndsTheWaitOnceAndPutsTheShipIntoPlayOnce) {
   int64_t playFrame = 0, armFrame = -1, spunFrame = -1;
   bool carriedAtFrame300 = false;
   for (int frame = 1; frame <= 900; ++frame) {
-    cues.Step(game);
+    cues.Step();
     const CEnemyFleetObjec* launchArm = FindObject<CEnemyFleetObjec>(kFleetLaunchArm);
     if (armFrame < 0 && launchArm != nullptr) armFrame = frame;
     if (spunFrame < 0 && launchArm != nullptr && launchArm->workInt[kFleetState] == 3) spunFrame = frame;
@@ -119,8 +119,8 @@ TEST(Area1Stage, LaunchEndsTheWaitOnceAndPutsTheShipIntoPlayOnce) {
   } table[] = {
       {"camera 101", armFrame, "the launch arm's first frame"},
       {"caption 4", spunFrame, "the frame the ship is shot out"},
-      {"sequence 0", playFrame, "the frame play begins"},
-      {"hold 0", playFrame, "the frame play begins"},
+      {"camera sequence off", playFrame, "the frame play begins"},
+      {"ship let go", playFrame, "the frame play begins"},
   };
   for (const auto& c : table) EXPECT_TRUE(cues.CameOn(c.cue, c.frame)) << c.when << "\n  " << cues.Text();
   std::vector<int64_t> burner;
@@ -357,7 +357,7 @@ TEST(Area1Stage, AnEnemyCarrierGoesDownOnlyByItsOwnLifeAndTakesItsCraftWithIt) {
   carrier->life = 0;
   const size_t items = CountObjects<CEnemyItem>();
   cues::Log cues(game);
-  cues.Step(game);
+  cues.Step();
   const int64_t wrecked = game.Frame();
   EXPECT_EQ(carrier->kind, kFleetCarrierWreck);
   EXPECT_EQ(carrier->workInt[kFleetDestroyed], 1);
@@ -370,9 +370,9 @@ TEST(Area1Stage, AnEnemyCarrierGoesDownOnlyByItsOwnLifeAndTakesItsCraftWithIt) {
   // flashes the screen to 2.0 and dips the light, then 20 frames of blasts,
   // and it goes.
   ObjectRef<> wreck(carrier);
-  for (int i = 0; i < 170; ++i) cues.Step(game);
+  for (int i = 0; i < 170; ++i) cues.Step();
   EXPECT_LT(carrier->workFloat[kFleetLocal + 1], -8.0f);
-  for (int i = 0; i < 40; ++i) cues.Step(game);
+  for (int i = 0; i < 40; ++i) cues.Step();
   EXPECT_EQ(wreck.Get(), nullptr);
   EXPECT_EQ(game.SoundCount(kSeExplode5), 1) << "twice in one frame";
   // The wreck's counter runs from its first frame (the frame after the

@@ -93,7 +93,7 @@ class MidBoss {
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
       KeepShipUnhurt();
-      cues_.Step(game_);
+      cues_.Step();
       for (const BM* o : FindObjects<BM>()) {
         if (o->variant == BM::kBody || o->variant == BM::kBodyFighting)
           entered_.emplace(std::pair{o->variant, o->workInt[BM::kState]}, Frame());
@@ -226,8 +226,9 @@ TEST(GEnemyBM01, EntersUntouchableUnderItsCamera) {
   const struct {
     const char* cue;
     int64_t frame;
-  } table[] = {{"camera 102", 1},     {"hold 1", 1},       {"sequence 1", 1},
-               {"view 0.2", release}, {"hold 0", release}, {"sequence 0", release}};
+  } table[] = {{"camera 102", 1},         {"ship held", 1},
+               {"camera sequence on", 1}, {"camera mode 0 preset 2", release},
+               {"ship let go", release},  {"camera sequence off", release}};
   for (const auto& c : table) {
     EXPECT_TRUE(cues.CameOn(c.cue, MidBoss::GameFrame(c.frame)))
         << "frame " << c.frame << " from the controller's making\n  " << cues.Text();

@@ -92,7 +92,7 @@ class BossFight {
       // Unhurt, without a new ship's long invincibility, which clears the
       // field every frame.
       if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
-      cues_.Step(game_);
+      cues_.Step();
       for (int32_t s = before; s < stage_->SubState(); ++s) signals_.push_back(game_.Frame());
       if (const B* body = Body()) entered_.emplace(body->workInt[B::kState], game_.Frame());
     }
@@ -318,15 +318,15 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
       {"slot 0 stop", B::kFlyBy, 0},
       {"slot 1 play", B::kFlyBy, 0},
       {"camera 105", B::kFlyBy, 0},
-      {"hold 1", B::kFlyBy, 0},
-      {"sequence 1", B::kFlyBy, 0},
+      {"ship held", B::kFlyBy, 0},
+      {"camera sequence on", B::kFlyBy, 0},
       {"camera 106", B::kClosingIn, 121},
       {"camera 107", B::kSecondIntro, 41},
-      {"hold 1", B::kSecondIntro, 41},
-      {"sequence 1", B::kSecondIntro, 41},
+      {"ship held", B::kSecondIntro, 41},
+      {"camera sequence on", B::kSecondIntro, 41},
       {"camera 103", B::kBlowingUp, 0},
-      {"hold 1", B::kBlowingUp, 0},
-      {"sequence 1", B::kBlowingUp, 0},
+      {"ship held", B::kBlowingUp, 0},
+      {"camera sequence on", B::kBlowingUp, 0},
       {"slot 1 stop", B::kBlowingUp, 1},
       {"flash 3.0", B::kLastBlast, 0},
       {"light 52", B::kLastBlast, 0},
@@ -348,9 +348,11 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
   const int64_t flyBy = fight.Entered(B::kFlyBy), wait = fight.Entered(B::kReleased),
                 intro = fight.Entered(B::kSecondIntro), gone = fight.Entered(B::kGone);
   for (const int64_t frame : {flyBy + 261, wait + 20, intro + 121}) {
-    for (const char* cue : {"view 0.0", "sequence 0", "hold 0"}) EXPECT_TRUE(cues.CameOn(cue, frame)) << cues.Text();
+    for (const char* cue : {"camera mode 0 preset 0", "camera sequence off", "ship let go"})
+      EXPECT_TRUE(cues.CameOn(cue, frame)) << cues.Text();
   }
-  EXPECT_EQ(cues.FramesOf("view 0.0"), (std::vector<int64_t>{flyBy + 261, wait + 20, intro + 121, gone + 1}))
+  EXPECT_EQ(cues.FramesOf("camera mode 0 preset 0"),
+            (std::vector<int64_t>{flyBy + 261, wait + 20, intro + 121, gone + 1}))
       << cues.Text();
 }
 

@@ -151,7 +151,7 @@ TEST(Area2Stage, TheFortressCuesFromItsArrivalToTheBoss) {
   cues::Log cues(game);
   const auto step = [&] {
     if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
-    cues.Step(game);
+    cues.Step();
   };
   const auto until = [&](auto done, int64_t budget) { return harness::StepUntilWith(step, done, budget); };
   step();
@@ -196,13 +196,13 @@ TEST(Area2Stage, TheFortressCuesFromItsArrivalToTheBoss) {
       {"camera 209", arrival, "the fortress's arrival"},
       {"caption 4", arrival, "the fortress's arrival"},
       {"camera 201", holderState2, "the holder's state 2"},
-      {"view 0.0", holderState2 + 61, "the holder's state 2, frame 60"},
-      {"sequence 0", holderState2 + 61, "the holder's state 2, frame 60"},
-      {"hold 0", holderState2 + 61, "the holder's state 2, frame 60"},
+      {"camera mode 0 preset 0", holderState2 + 61, "the holder's state 2, frame 60"},
+      {"camera sequence off", holderState2 + 61, "the holder's state 2, frame 60"},
+      {"ship let go", holderState2 + 61, "the holder's state 2, frame 60"},
       {"slot 0 stop", coreDown + 1, "the destroyed core's first frame"},
       {"camera 202", coreDown + 1, "the destroyed core's first frame"},
-      {"sequence 1", coreDown + 1, "the destroyed core's first frame"},
-      {"hold 1", coreDown + 1, "the destroyed core's first frame"},
+      {"camera sequence on", coreDown + 1, "the destroyed core's first frame"},
+      {"ship held", coreDown + 1, "the destroyed core's first frame"},
       {"flash 3.0", phase3 - 1, "the sinking's 300th frame"},
       {"light 52", phase3 - 1, "the sinking's 300th frame"},
       {"cross fade 1.0", phase3 + 59, "phase 3, frame 59"},

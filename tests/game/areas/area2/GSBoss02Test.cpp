@@ -72,7 +72,7 @@ struct Fight {
       // long that it would clear the field of bullets.
       if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
       if (cues) {
-        cues->Step(game);
+        cues->Step();
       } else {
         game.Step();
       }
@@ -394,11 +394,11 @@ TEST(GSBoss02, MusicCamerasLightsAndFlashByTheBodysCourse) {
   // The camera sequence and the ship's hold, each set with cameras 204, 207
   // and 208; the first attack lets the ship go at its frame 54 (the cameras
   // let go of the sequence as their scripts end).
-  for (const char* cue : {"sequence 1", "hold 1"}) {
+  for (const char* cue : {"camera sequence on", "ship held"}) {
     EXPECT_EQ(cues.FramesOf(cue), (std::vector<int64_t>{arming.frame, rollOver.frame + 212, destruction.frame}))
         << cue << ": the arming's first frame, the roll-over's frame 211, the destruction's first\n  " << cues.Text();
   }
-  EXPECT_EQ(cues.FrameOf("hold 0") - firstAttack.frame, 55)
+  EXPECT_EQ(cues.FrameOf("ship let go") - firstAttack.frame, 55)
       << "the first attack's frame 54 lets the ship go\n  " << cues.Text();
   EXPECT_EQ(cues.FramesOf("slot 1 stop").size(), 1u) << cues.Text();
   EXPECT_EQ(cues.FramesOf("flash 3.0").size(), 1u) << cues.Text();
