@@ -22,7 +22,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/system/GameGlobals.h"
-#include "tests/game/areas/area3/Area3Cues.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -563,31 +563,29 @@ TEST(Area3Enemies, TheBattleshipSinksOverItsFramesClearingBulletsAndLetsTheExtra
   for (int32_t kind : {K::kBattleshipFromLeft, K::kBattleshipFromRight}) {
     SCOPED_TRACE(kind);
     GameHarness game({.shipCannotBeHit = true});
-    area3_cues::CueLog cues(game);
+    cues::Log cues(game);
     auto* ship = new K(kind, 0);
     const ObjectRef<K> ref(ship);
     game.Step(300);
     ASSERT_EQ(ship->kind, kind);
     EXPECT_EQ(CountObjects<L>(), 2u) << "its batteries";
     ship->life = 0;
-    game.Step();
-    cues.Note();
+    cues.Step();
     ASSERT_EQ(ship->kind, K::kBattleshipSinking);
     EXPECT_EQ(CountObjects<CEnemyItem>(), 8u) << "a burst of eight items";
     EXPECT_EQ(ship->velocityX, 0.0f);
     int frames = 0;
     while (ref.Get() != nullptr && frames < 400) {
       ++frames;
-      game.Step();
-      cues.Note();
+      cues.Step();
       EXPECT_EQ(cues.On(game.Frame()).count("bullets cleared"), 1u) << "its sinking's frame " << frames;
       EXPECT_EQ(gExtraWave, ref.Get() == nullptr ? 1 : 0) << frames;
     }
     // Its first frame, the 181 of its sinking and its last blast.
     EXPECT_EQ(frames, 1 + 181 + 1) << "the frames of its sinking";
     EXPECT_EQ(CountObjects<L>(), 0u) << "its batteries went when it began to sink";
-    EXPECT_EQ(cues.Count("flash 2.00"), 1u) << "the white flash of its last blast\n" << cues.Text("flash");
-    EXPECT_EQ(cues.FrameOf("flash 2.00"), game.Frame()) << "the white flash of its last blast, on its last frame";
+    EXPECT_EQ(cues.FramesOf("flash 2.0").size(), 1u) << "the white flash of its last blast\n" << cues.Text({"flash"});
+    EXPECT_EQ(cues.FrameOf("flash 2.0"), game.Frame()) << "the white flash of its last blast, on its last frame";
   }
 }
 

@@ -26,8 +26,8 @@
 #include "game/objects/ObjectLink.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
-#include "tests/game/areas/area3/Area3Cues.h"
 #include "tests/game/areas/area3/Area3Headings.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -181,17 +181,14 @@ struct Fight {
     if (state == K::kBodyPhase) body->modelBlock.yaw = 3.141592f;
   }
   static K* Piece(int32_t kind) { return FindObject<K>(kind); }
-  void Step() {
-    game.Step();
-    cues.Note();
-  }
+  void Step() { cues.Step(); }
   // Steps until the test holds; false after the budget.
   testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget) {
     return harness::StepUntilWith([this] { Step(); }, test, budget);
   }
 
   GameHarness game;
-  area3_cues::CueLog cues{game};
+  cues::Log cues{game};
   // What the map makes hangs below nothing: the stage it tells is the
   // running one.
   harness::StillStage* stage = nullptr;
@@ -265,7 +262,7 @@ TEST(GEnemyMB03, TellsTheStageOnceAtEachEndWhicheverWayItComes) {
 // field of bullets, 180 frames sinking that end in a white flash (3.0) and
 // the light's dip, 180 more and a last frame that removes it.
 TEST(GEnemyMB03, EachStateLastsItsFramesAndItsEndCuesWhatItShould) {
-  using area3_cues::Cues;
+  using Cues = cues::Set;
   struct Run {
     int32_t kind, state;
     int64_t frames;
@@ -290,7 +287,7 @@ TEST(GEnemyMB03, EachStateLastsItsFramesAndItsEndCuesWhatItShould) {
        true,
        {{body, K::kBodyPhase, 1, {}},
         {wreck, 0, 1, {"bullets cleared"}},
-        {wreck, 1, 180, {"flash 3.00", "light 52"}},
+        {wreck, 1, 180, {"flash 3.0", "light 52"}},
         {wreck, K::kWreckVanished, 180, {}},
         {wreck, K::kWreckDone, 1, {}}},
        -1,

@@ -23,7 +23,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/system/GameGlobals.h"
-#include "tests/game/areas/area3/Area3Cues.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -65,16 +65,13 @@ struct Fight {
     body->modelBlock.y = 0.0f;
     body->modelBlock.z = 5.0f;
   }
-  void Step() {
-    game.Step();
-    cues.Note();
-  }
+  void Step() { cues.Step(); }
   testing::AssertionResult StepUntil(const std::function<bool()>& test, int64_t budget) {
     return harness::StepUntilWith([this] { Step(); }, test, budget);
   }
 
   GameHarness game;
-  area3_cues::CueLog cues{game};
+  cues::Log cues{game};
   StageStandIn* stage = nullptr;
   K* controller = nullptr;
   K* body = nullptr;
@@ -143,7 +140,7 @@ TEST(GEnemyMB03_02, ConstructionTable) {
 // it dips the light; climbing away it cues none of these. Either way the
 // set piece starts its camera (preset 18, script 306) with the alert.
 TEST(GEnemyMB03_02, ReportsTheEnd243FramesAfterTheBodyWhicheverWayItEnds) {
-  using area3_cues::Cues;
+  using Cues = cues::Set;
   struct Case {
     const char* name;
     std::function<void(K&)> end;
@@ -190,11 +187,10 @@ TEST(GEnemyMB03_02, ReportsTheEnd243FramesAfterTheBodyWhicheverWayItEnds) {
     int64_t alert = -1;
     for (const harness::SoundRecord& r : f.game.Sounds())
       if (r.slot == kSeAlert) alert = r.frame;
-    EXPECT_EQ(f.cues.FrameOf("camera preset 18"), alert) << "the set piece's camera comes with the alert\n"
-                                                         << f.cues.Text();
-    EXPECT_EQ(f.cues.FrameOf("camera script 306"), alert) << "the set piece's camera comes with the alert\n"
-                                                          << f.cues.Text();
-    EXPECT_EQ(f.cues.Count("camera script 306"), 1u);
+    EXPECT_EQ(f.cues.FrameOf("camera mode 1 preset 18"), alert) << "the set piece's camera comes with the alert\n"
+                                                                << f.cues.Text();
+    EXPECT_EQ(f.cues.FrameOf("camera 306"), alert) << "the set piece's camera comes with the alert\n" << f.cues.Text();
+    EXPECT_EQ(f.cues.FramesOf("camera 306").size(), 1u);
     f.game.Step(10);
     EXPECT_EQ(f.stage->SubState(), 1);
     EXPECT_EQ(CountObjects<K>(K::kController), 0u);
@@ -385,8 +381,8 @@ TEST(GEnemyMB03_02, TheSetPieceLaunchesMissilesThenStreamsDebris) {
   EXPECT_EQ(debrisAt, even) << "its count on the frames of its debris";
   EXPECT_TRUE(harness::VolleysNear(debrisAt, debris, debrisTable, 1e-5f))
       << "each pair's velocity across and down the field";
-  EXPECT_EQ(f.cues.FrameOf("camera script 306"), f.cues.FrameOf("camera preset 18")) << f.cues.Text();
-  EXPECT_EQ(f.cues.Count("camera script 306"), 1u) << f.cues.Text();
+  EXPECT_EQ(f.cues.FrameOf("camera 306"), f.cues.FrameOf("camera mode 1 preset 18")) << f.cues.Text();
+  EXPECT_EQ(f.cues.FramesOf("camera 306").size(), 1u) << f.cues.Text();
 }
 
 }  // namespace

@@ -31,8 +31,8 @@
 #include "game/objects/ObjectLink.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
-#include "tests/game/areas/area3/Area3Cues.h"
 #include "tests/game/areas/area3/Area3Headings.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -72,8 +72,7 @@ struct Fight {
   }
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
-      game.Step();
-      cues.Note();
+      cues.Step();
       signals = static_cast<int32_t>(std::count(stage->signals.begin(), stage->signals.end(), StageSignal::kBossDown));
       if (bodyStates.empty() || bodyStates.back().second != BodyState())
         bodyStates.push_back({game.Frame(), BodyState()});
@@ -102,7 +101,7 @@ struct Fight {
   }
 
   GameHarness game;
-  area3_cues::CueLog cues{game};
+  cues::Log cues{game};
   StageStandIn* stage = nullptr;
   K* controller = nullptr;
   ObjectRef<K> body;
@@ -277,7 +276,7 @@ TEST(GSBoss03, TheTurretsTurnTheShorterWayAtMostAHundredthAFrame) {
 //   - the flying unit shot down: the boss's track stopped, once, on the
 //     frame after (the controller's next).
 TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
-  using area3_cues::Cues;
+  using Cues = cues::Set;
   Fight f;
   const K* base = FindObject<K>(K::kLargeBatteryBase);
   ASSERT_TRUE(f.ToRiding());
@@ -336,25 +335,25 @@ TEST(GSBoss03, TheLastStandEndsTheGroundUnitAfterTenBeamCycles) {
   EXPECT_EQ(CountObjects<K>(), 0u) << "the controller went, with all that was left on it";
 
   const std::string cues = "\n" + f.cues.Text();
-  const int64_t entrance = f.cues.FrameOf("camera script 303");
+  const int64_t entrance = f.cues.FrameOf("camera 303");
   ASSERT_GE(entrance, 0) << cues;
-  EXPECT_EQ(f.cues.On(entrance), (Cues{"bullets cleared", "camera script 303", "camera sequence on", "map stops",
-                                       "music slot 0 stop", "music slot 1 play", "screen object 9", "ship held"}))
+  EXPECT_EQ(f.cues.On(entrance), (Cues{"bullets cleared", "camera 303", "camera mode 1 preset 0", "camera sequence on",
+                                       "map stops", "slot 0 stop", "slot 1 play", "caption 9", "ship held"}))
       << "the entrance's first frame" << cues;
-  EXPECT_EQ(f.cues.On(entrance + 179), (Cues{"camera preset 0", "camera sequence off", "ship let go"}))
+  EXPECT_EQ(f.cues.On(entrance + 179), (Cues{"camera mode 0 preset 0", "camera sequence off", "ship let go"}))
       << "the entrance's 180th frame" << cues;
   EXPECT_EQ(f.FrameBodyBecame(K::kAwaitTurn), entrance + 179) << "the entrance's 180 frames";
-  EXPECT_EQ(f.cues.FrameOf("camera preset 3"), f.FrameBodyBecame(K::kRiding)) << "the riding camera" << cues;
+  EXPECT_EQ(f.cues.FrameOf("camera mode 0 preset 3"), f.FrameBodyBecame(K::kRiding)) << "the riding camera" << cues;
   const int64_t defeat = f.FrameBodyBecame(K::kDefeat) + 1;
   EXPECT_EQ(f.cues.On(defeat),
-            (Cues{"bullets cleared", "camera preset 0", "camera script 304", "camera sequence on", "ship held"}))
+            (Cues{"bullets cleared", "camera mode 1 preset 0", "camera 304", "camera sequence on", "ship held"}))
       << "the defeat's first frame" << cues;
   const int64_t lastExplosion = f.FrameBodyBecame(K::kFinalExplosion) + 1;
   EXPECT_EQ(f.cues.FrameOf("light 52"), lastExplosion) << "the last explosion's first frame" << cues;
   EXPECT_EQ(f.FrameBodyBecame(-1), lastExplosion + 299) << "the body goes on the last explosion's 300th frame";
-  EXPECT_EQ(f.cues.Count("music slot 1 stop"), 1u) << "the boss's track stopped once" << cues;
-  EXPECT_EQ(f.cues.FrameOf("music slot 1 stop"), shotDown + 1) << "the boss's track stops" << cues;
-  EXPECT_EQ(f.cues.Count("music slot 0 play"), 0u) << "nothing here starts the area's track again" << cues;
+  EXPECT_EQ(f.cues.FramesOf("slot 1 stop").size(), 1u) << "the boss's track stopped once" << cues;
+  EXPECT_EQ(f.cues.FrameOf("slot 1 stop"), shotDown + 1) << "the boss's track stops" << cues;
+  EXPECT_EQ(f.cues.FramesOf("slot 0 play").size(), 0u) << "nothing here starts the area's track again" << cues;
 }
 
 // From the entrance's end (the body's state 2, the hatches' frame 0),

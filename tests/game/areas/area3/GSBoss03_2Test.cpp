@@ -33,8 +33,8 @@
 #include "game/objects/ShipFace.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
-#include "tests/game/areas/area3/Area3Cues.h"
 #include "tests/game/areas/area3/Area3Headings.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -92,8 +92,7 @@ struct Flight {
 
   void Step(int64_t frames = 1) {
     for (int64_t i = 0; i < frames; ++i) {
-      game.Step();
-      cues.Note();
+      cues.Step();
       signals = static_cast<int32_t>(std::count(stage->signals.begin(), stage->signals.end(), StageSignal::kBossDown));
       if (const K* c = controller.Live()) {
         if (controllerStates.empty() || controllerStates.back() != c->workInt[K::kState])
@@ -115,7 +114,7 @@ struct Flight {
   }
 
   GameHarness game;
-  area3_cues::CueLog cues{game};
+  cues::Log cues{game};
   StageStandIn* stage = nullptr;
   ObjectRef<K> controller;
   ObjectRef<K> ground;
@@ -307,7 +306,6 @@ TEST(GSBoss03_2, TakesOffAsTheGroundUnitDrivesOffAndCanBeHitAtFrame600) {
   SetPlayerSequenceHold(1);
   gCameraScriptRunning = 1;
   gCameraMode = kCameraScript;
-  f.cues.Note();
   int32_t frame = 0, hittableAt = -1, wingsAt = -1, detachedAt = -1, signalledAt = -1;
   while (frame < 700 && hittableAt < 0) {
     f.Step();
@@ -329,7 +327,7 @@ TEST(GSBoss03_2, TakesOffAsTheGroundUnitDrivesOffAndCanBeHitAtFrame600) {
   EXPECT_EQ(f.main->workInt[F::kState], F::kAttack);
   EXPECT_EQ(GetPlayerSequenceHold(), 0);
   EXPECT_EQ(gCameraScriptRunning, 0);
-  EXPECT_EQ(f.cues.On(f.game.Frame()), (area3_cues::Cues{"camera preset 0", "camera sequence off", "ship let go"}))
+  EXPECT_EQ(f.cues.On(f.game.Frame()), (cues::Set{"camera mode 0 preset 0", "camera sequence off", "ship let go"}))
       << "the take-off's frame 600 gives the play camera and the ship back\n"
       << f.cues.Text();
   EXPECT_EQ(f.controllerStates, (std::vector<int32_t>{K::kFighting}));
@@ -380,9 +378,9 @@ TEST(GSBoss03_2, EachCycleOfTheScriptFiresItsVolleysOnce) {
     const harness::Snapshot<CENormalLaser001> straight;
     f.Step();
     ++c.frames;
-    if (f.cues.On(f.game.Frame()).count("camera script 302") > 0) {
+    if (f.cues.On(f.game.Frame()).count("camera 302") > 0) {
       c.cameraAt.push_back(at);
-      EXPECT_EQ(f.cues.On(f.game.Frame()).count("camera preset 5"), 1u) << "with its camera, f " << at;
+      EXPECT_EQ(f.cues.On(f.game.Frame()).count("camera mode 1 preset 5"), 1u) << "with its camera, f " << at;
     }
     std::vector<float> salvo;
     for (const CEneyMissile* m : Made(missiles)) {
@@ -774,7 +772,7 @@ TEST(GSBoss03_2, ADestroyedBatteryIsRebuiltAfterItsTimeWithAFreshItemBurst) {
 // bodies burst on its frames 180 and 210. Shot down in the frame its third
 // cycle ends, the unit crashes: the departure does not also run.
 TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
-  using area3_cues::Cues;
+  using Cues = cues::Set;
   enum class End { kShotDown, kDeparture, kBoth };
   for (End end : {End::kShotDown, End::kDeparture, End::kBoth}) {
     SCOPED_TRACE(end == End::kShotDown ? "shot down" : end == End::kDeparture ? "departure" : "both in one frame");
@@ -821,11 +819,11 @@ TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
     EXPECT_EQ(f.signals, 1);
     const std::string cues = "\n" + f.cues.Text();
     const Cues endCues =
-        crash ? Cues{"bullets cleared", "camera preset 5", "camera script 305", "camera sequence on", "ship held"}
+        crash ? Cues{"bullets cleared", "camera mode 1 preset 5", "camera 305", "camera sequence on", "ship held"}
               : Cues{};
     EXPECT_EQ(f.cues.On(ended), endCues) << "the frame it is shot down or times out" << cues;
-    EXPECT_EQ(f.cues.On(ended + 1), (Cues{"music slot 1 stop"})) << "the next: the boss's track stops" << cues;
-    EXPECT_EQ(f.cues.Count("music slot 1 stop"), 1u) << "the boss's track stopped once" << cues;
+    EXPECT_EQ(f.cues.On(ended + 1), (Cues{"slot 1 stop"})) << "the next: the boss's track stops" << cues;
+    EXPECT_EQ(f.cues.FramesOf("slot 1 stop").size(), 1u) << "the boss's track stopped once" << cues;
     // (The ground unit's own last explosion dips the light too, before.)
     const auto after = [&](const std::string& cue) {
       std::vector<int64_t> frames;
@@ -834,7 +832,7 @@ TEST(GSBoss03_2, BothEndsMoveTheControllerOnByTwoAndShotDownWinsTheLastFrame) {
       return frames;
     };
     const std::vector<int64_t> blast = crash ? std::vector<int64_t>{ended + 1 + 300} : std::vector<int64_t>{};
-    EXPECT_EQ(after("flash 3.00"), blast) << "the crash's blast, its frame 300" << cues;
+    EXPECT_EQ(after("flash 3.0"), blast) << "the crash's blast, its frame 300" << cues;
     EXPECT_EQ(after("light 52"), blast) << "the crash's blast, its frame 300" << cues;
     if (crash) {
       EXPECT_EQ(f.cues.FrameOf("ship let go"), ended + 1 + 480) << "the crash's frame 480 lets the ship go" << cues;
