@@ -26,7 +26,7 @@
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
-#include "tests/game/areas/area4/SceneEvents.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area4_stage_test {
@@ -224,15 +224,19 @@ TEST(Area4ScrollMaster, TheBeatenBossEndsTheScriptAndTheMasterGoesWithItsTiles) 
 // script on the ship, with the area's caption; the rise comes next.
 TEST(Area4Stage, ItsFirstFrameLaysTheHazeAndStartsTheOpeningCameraOnTheShip) {
   GameHarness game({.area = 4, .playScene = &MakeArea4Stage, .draw = harness::DrawMode::kDrop});
-  area4_test::SceneEvents scene(game);
+  cues::Log scene(game);
   scene.Name(gPlayer, "the ship");
   scene.NameBy([](const CEnemyGlobal* o) -> std::string {
     return dynamic_cast<const BackGroundBbObject001*>(o) != nullptr ? "the sky's billboard" : "";
   });
   gFog->SetRange(0.0f, 0.0f);
   scene.StepWith([&] { game.Step(); }, 1);
-  EXPECT_TRUE(area4_test::MarksAre(scene.Marked(),
-                                   {{1, "light 99 on the sky's billboard"}, {1, "camera script 401 on the ship"}}))
+  EXPECT_TRUE(cues::RowsAre(scene.Marked(), {{1, "light 99 on the sky's billboard"},
+                                             {1, "camera 401 on the ship"},
+                                             {1, "camera mode 1 preset 0"},
+                                             {1, "camera sequence on"},
+                                             {1, "ship held"},
+                                             {1, "caption 4"}}))
       << "the area's first frame";
   EXPECT_EQ(gFog->start, 70.0f) << "the haze";
   EXPECT_EQ(gFog->end, 120.0f) << "the haze";
@@ -256,28 +260,37 @@ TEST(Area4Stage, EachTimedStepLastsItsFramesAndChangesTheViewOnItsOwn) {
     int32_t phase, sub;
     int32_t lasts;  // 0: it waits for longer than it is watched
     int32_t watch;
-    area4_test::Marks scene;
+    cues::Rows scene;
   };
   const Case cases[] = {
       {"phase 1's wait", 1, 0, 241, 300, {}},
       {"phase 2's wait over the sea", 2, 0, 800, 900, {}},
-      {"phase 2's dip, on the frame it is down at -20", 2, 2, 1, 10, {{1, "framing 5"}}},
-      {"phase 2's tilt over the sea bases", 2, 3, 520, 600, {{520, "framing 1"}}},
+      {"phase 2's dip, on the frame it is down at -20", 2, 2, 1, 10, {{1, "camera mode 0 preset 5"}}},
+      {"phase 2's tilt over the sea bases", 2, 3, 520, 600, {{520, "camera mode 0 preset 1"}}},
       {"phase 2's sink", 2, 4, 0, 10, {{1, "fog 6"}}},
       {"phase 3, the city", 3, 0, 1360, 1400, {}},
-      {"phase 5", 5, 0, 300, 400, {{300, "framing 3"}}},
+      {"phase 5", 5, 0, 300, 400, {{300, "camera mode 0 preset 3"}}},
       {"phase 6", 6, 0, 1800, 1900, {}},
-      {"phase 7, the mid-boss's coming", CBGArea004::kMidBossPhase, 0, 0, 200, {{120, "sound 6"}}},
+      {"phase 7, the mid-boss's coming", CBGArea004::kMidBossPhase, 0, 0, 200, {{120, "sound 6"}, {120, "map stops"}}},
       {"phase 9", 9, 0, 2400, 2500, {}},
-      {"phase 10, the braking's wait", CBGArea004::kBrakingPhase, 0, 0, 400, {{330, "camera script 405 on the stage"}}},
+      {"phase 10, the braking's wait",
+       CBGArea004::kBrakingPhase,
+       0,
+       0,
+       400,
+       {{330, "camera 405 on the stage"},
+        {330, "camera mode 1 preset 0"},
+        {330, "camera sequence on"},
+        {330, "ship held"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Stage s;
     // The opening camera's sequence over (its bars clear the field while it
-    // runs), the view in the play framing.
+    // runs) and the ship let go, the view in the play framing.
     gCameraScriptRunning = 0;
-    area4_test::SceneEvents scene(s.game);
+    SetPlayerSequenceHold(0);
+    cues::Log scene(s.game);
     scene.Listen({kSeAlert});
     scene.Name(s.stage, "the stage");
     scene.Name(gPlayer, "the ship");
@@ -293,7 +306,7 @@ TEST(Area4Stage, EachTimedStepLastsItsFramesAndChangesTheViewOnItsOwn) {
       if (gStagePhase != c.phase || s.stage->SubState() != c.sub) lasted = f;
     }
     EXPECT_EQ(lasted, c.lasts) << "the frames it lasts (0: it waits on)";
-    EXPECT_TRUE(area4_test::MarksAre(scene.Marked(), c.scene)) << "by its frames";
+    EXPECT_TRUE(cues::RowsAre(scene.Marked(), c.scene)) << "by its frames";
   }
 }
 

@@ -21,7 +21,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
-#include "tests/game/areas/area4/SceneEvents.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/MusicLog.h"
@@ -83,15 +83,16 @@ TEST(GEnemyA04E01, HaltsTheMapOnItsFrames31To300AndChangesTheMusicOnce) {
 }
 
 // The event round the satellite, by its frames: the camera guide starts
-// its camera script and the alert on the first; the charge sounds on 122
-// and the beam fires on 241; the guide hands the view back to the play
-// framing 4 on 301 (and lets the ship go); the satellite turns it to 6 as
+// its camera script (its sequence, the ship held) and the alert on the
+// first; the map halts on 31; the charge sounds on 122 and the beam fires
+// on 241; the guide hands the view back to the play framing 4 on 301 (and
+// lets the ship go) as the map runs again; the satellite turns it to 6 as
 // it drifts off on 341 and starts the strike timeline, whose strikes each
 // bring their framing (9, 11, 12, 14, then 2 for the homing one) 180 frames
 // apart and fire a frame later.
 TEST(GEnemyA04E01, TheEventsCameraFramingsAndSoundsFallOnTheSatellitesFrames) {
   GameHarness game({.area = 4, .shipCannotBeHit = true});
-  area4_test::SceneEvents scene(game);
+  cues::Log scene(game);
   scene.Listen({kSeAlert, kSeCannon1, kSeCannon2});
   scene.NameBy([](const CEnemyGlobal* o) -> std::string {
     const auto* e = dynamic_cast<const E*>(o);
@@ -107,26 +108,33 @@ TEST(GEnemyA04E01, TheEventsCameraFramingsAndSoundsFallOnTheSatellitesFrames) {
   EXPECT_EQ(heldAt300, 1);
   EXPECT_EQ(GetPlayerSequenceHold(), 0) << "the guide lets the ship go as it ends";
   // The music has a test of its own.
-  area4_test::Marks seen;
-  for (const area4_test::Marks::value_type& m : scene.Framed()) {
-    if (m.second.rfind("music", 0) != 0) seen.push_back(m);
+  cues::Rows seen;
+  for (const cues::Rows::value_type& m : scene.Framed()) {
+    if (m.second.rfind("slot ", 0) != 0) seen.push_back(m);
   }
-  EXPECT_TRUE(area4_test::MarksAre(seen, {{1, "camera script 403 on the camera guide"},
-                                          {1, "sound 6"},
-                                          {122, "sound 7"},
-                                          {241, "sound 8"},
-                                          {301, "framing 4"},
-                                          {341, "framing 6"},
-                                          {521, "framing 9"},
-                                          {522, "sound 8"},
-                                          {701, "framing 11"},
-                                          {702, "sound 8"},
-                                          {881, "framing 12"},
-                                          {882, "sound 8"},
-                                          {1061, "framing 14"},
-                                          {1062, "sound 8"},
-                                          {1241, "framing 2"},
-                                          {1242, "sound 8"}}))
+  EXPECT_TRUE(cues::RowsAre(seen, {{1, "camera 403 on the camera guide"},
+                                   {1, "camera mode 1 preset 0"},
+                                   {1, "camera sequence on"},
+                                   {1, "ship held"},
+                                   {1, "sound 6"},
+                                   {31, "map stops"},
+                                   {122, "sound 7"},
+                                   {241, "sound 8"},
+                                   {301, "camera mode 0 preset 4"},
+                                   {301, "camera sequence off"},
+                                   {301, "ship let go"},
+                                   {301, "map runs"},
+                                   {341, "camera mode 0 preset 6"},
+                                   {521, "camera mode 0 preset 9"},
+                                   {522, "sound 8"},
+                                   {701, "camera mode 0 preset 11"},
+                                   {702, "sound 8"},
+                                   {881, "camera mode 0 preset 12"},
+                                   {882, "sound 8"},
+                                   {1061, "camera mode 0 preset 14"},
+                                   {1062, "sound 8"},
+                                   {1241, "camera mode 0 preset 2"},
+                                   {1242, "sound 8"}}))
       << "by the satellite's frames";
 }
 

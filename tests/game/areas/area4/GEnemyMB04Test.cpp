@@ -25,7 +25,7 @@
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area4/FiredShots.h"
-#include "tests/game/areas/area4/SceneEvents.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -213,7 +213,7 @@ TEST(GEnemyMB04, FiveCyclesEndTheFightWithoutAKillAndTheBodyFliesOff) {
 // No music changes, no flash, no camera script.
 TEST(GEnemyMB04, ItsFightSoundsAndLightsUpOnItsFrames) {
   GameHarness game({.area = 4, .shipCannotBeHit = true});
-  area4_test::SceneEvents scene(game);
+  cues::Log scene(game);
   scene.Listen({kSeAlert, kSeCannon2, kSeMachine2, kSeExplode3, kSeExplode5});
   scene.NameBy([](const CEnemyGlobal* o) -> std::string {
     const auto* m = dynamic_cast<const K*>(o);
@@ -243,16 +243,16 @@ TEST(GEnemyMB04, ItsFightSoundsAndLightsUpOnItsFrames) {
   EXPECT_EQ(wreck->kind, K::kWreck);
   while (wreck && game.Frame() < killed + 300) step();
   EXPECT_FALSE(wreck) << "the wreck blew up";
-  const area4_test::Marks want = {{1, "sound 6"},
-                                  {stopped + 70, "light 9 on the body"},
-                                  {stopped + 70, "sound 14"},
-                                  {stopped + 160, "sound 8"},
-                                  {killed + 1, "bullets cleared"},
-                                  {killed + 1, "sound 2"},
-                                  {killed + 1 + 120, "sound 2"},
-                                  {killed + 1 + 160, "sound 2"},
-                                  {killed + 1 + 240, "sound 4"}};
-  EXPECT_TRUE(area4_test::MarksAre(scene.Framed(), want))
+  const cues::Rows want = {{1, "sound 6"},
+                           {stopped + 70, "light 9 on the body"},
+                           {stopped + 70, "sound 14"},
+                           {stopped + 160, "sound 8"},
+                           {killed + 1, "bullets cleared"},
+                           {killed + 1, "sound 2"},
+                           {killed + 1 + 120, "sound 2"},
+                           {killed + 1 + 160, "sound 2"},
+                           {killed + 1 + 240, "sound 4"}};
+  EXPECT_TRUE(cues::RowsAre(scene.Framed(), want))
       << "by harness frames; the body stopped on " << stopped << ", was destroyed on " << killed;
 }
 

@@ -34,7 +34,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area4/FiredShots.h"
-#include "tests/game/areas/area4/SceneEvents.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -154,10 +154,10 @@ struct Fight {
   }
 
   harness::GameHarness game;
-  area4_test::SceneEvents scene;
+  cues::Log scene;
   // The body's words as they changed, by its frame counter as it read it
   // (a word a part sets shows on the frame the part set it).
-  area4_test::Marks words;
+  cues::Rows words;
   CBGArea004* stage = nullptr;
   ObjectRef<M> master;
   ObjectRef<B> controller;
@@ -363,16 +363,18 @@ TEST(GSBoss04, ItsStartSwitchesToTheBossTrackAndBringsItsFogLightCameraAndCaptio
   Fight f;
   f.scene.Listen({kSeAlert});
   EXPECT_EQ(f.scene.At(Fight::kBeforeTheBody),
-            (std::vector<std::string>{"music slot 0 stop", "music slot 2 stop", "music slot 1 play", "fog 8",
-                                      "light 10 on the body", "camera script 406 on the body"}))
+            (cues::Set{"slot 0 stop", "slot 2 stop", "slot 1 play", "fog 8", "light 10 on the body",
+                       "camera 406 on the body", "caption 9"}))
       << "the fight's first frame; all it did: " << f.scene.Text();
+  EXPECT_EQ(f.scene.Music().On(f.game.Frame()), (std::vector<std::string>{"slot 0 stop", "slot 2 stop", "slot 1 play"}))
+      << "the tracks stop before the boss track plays";
   EXPECT_EQ(f.game.SoundCount(kSeAlert), 1) << "the alert";
   EXPECT_EQ(gRibbonPulseFlag, 0) << "the glows light up and hold";
   EXPECT_EQ(harness::CountObjects<CSystem2dDrawObject>(CSystem2dDrawObject::kBossWarning), 1u) << "the boss caption";
   f.scene.Clear();
   ASSERT_TRUE(f.ToState(B::kFinalPhase));
   for (const auto& [mark, what] : f.scene.Marked()) {
-    EXPECT_NE(what.rfind("music", 0), 0u)
+    EXPECT_NE(what.rfind("slot ", 0), 0u)
         << "the music, body frame " << mark << " of state " << f.body->State() << ": " << what;
   }
 }
@@ -397,7 +399,7 @@ TEST(GSBoss04, TheEntranceLasts225FramesAndUnfoldsTheArmsOnItsFiftieth) {
   EXPECT_EQ(f.body->armPhase, B::kArmsAttack);
   // Its last frame hands the view back to the play framing 0 and lets the
   // ship go.
-  EXPECT_EQ(f.scene.FrameOf("framing 0"), f.game.Frame()) << f.scene.Text();
+  EXPECT_EQ(f.scene.FrameOf("camera mode 0 preset 0"), f.game.Frame()) << f.scene.Text();
   EXPECT_EQ(gCameraScriptRunning, 0);
   EXPECT_EQ(GetPlayerSequenceHold(), 0) << "the ship is let go";
 }
@@ -431,13 +433,13 @@ TEST(GSBoss04, EachPhasesStepsFallOnTheirFrames) {
   constexpr int64_t kArmsCycleFrom = 62;
   constexpr int64_t kDronesFire = 815 + 30;
   const auto sounds = [](int32_t slot, std::initializer_list<int64_t> marks) {
-    area4_test::Marks m;
+    cues::Rows m;
     for (int64_t mark : marks) m.emplace_back(mark, "sound " + std::to_string(slot));
     return m;
   };
-  const auto joined = [](std::initializer_list<area4_test::Marks> parts) {
-    area4_test::Marks all;
-    for (const area4_test::Marks& p : parts) all.insert(all.end(), p.begin(), p.end());
+  const auto joined = [](std::initializer_list<cues::Rows> parts) {
+    cues::Rows all;
+    for (const cues::Rows& p : parts) all.insert(all.end(), p.begin(), p.end());
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return all;
   };
@@ -447,7 +449,7 @@ TEST(GSBoss04, EachPhasesStepsFallOnTheirFrames) {
     return marks;
   };
   const auto fromMarks = [&](int32_t slot, const std::vector<int64_t>& marks) {
-    area4_test::Marks m;
+    cues::Rows m;
     for (int64_t mark : marks) m.emplace_back(mark, "sound " + std::to_string(slot));
     return m;
   };
@@ -455,8 +457,8 @@ TEST(GSBoss04, EachPhasesStepsFallOnTheirFrames) {
     const char* what;
     int32_t state;
     int32_t frames;
-    area4_test::Marks words;
-    area4_test::Marks scene;
+    cues::Rows words;
+    cues::Rows scene;
   };
   const Case cases[] = {
       {"the arm phase",
@@ -477,7 +479,7 @@ TEST(GSBoss04, EachPhasesStepsFallOnTheirFrames) {
        B::kTransition,
        220,
        {{1, "armPhase 10"}, {90, "armPhase 11"}, {150, "rearPhase 12"}},
-       {{30, "camera script 408 on the body"}}},
+       {{30, "camera 408 on the body"}}},
       {"the final phase",
        B::kFinalPhase,
        kFinalCycleFrames,
@@ -508,14 +510,16 @@ TEST(GSBoss04, EachPhasesStepsFallOnTheirFrames) {
       const size_t drones = before.New(harness::OfKind{P::kDrone}).size();
       if (drones > 0) dronesAt.insert(dronesAt.end(), drones, frame);
     }
-    EXPECT_TRUE(area4_test::MarksAre(f.words, c.words)) << "the body's words, by its frame";
-    // A camera script hands the view back to the play framing itself when
-    // it ends: that is the camera's, not the fight's.
-    area4_test::Marks scene;
-    for (const auto& m : f.scene.Marked()) {
-      if (m.second.rfind("framing", 0) != 0) scene.push_back(m);
+    EXPECT_TRUE(cues::RowsAre(f.words, c.words)) << "the body's words, by its frame";
+    // A camera script takes the view, the sequence and the ship and hands
+    // them back itself when it ends: that is the camera's, not the fight's.
+    cues::Rows scene;
+    for (const auto& [mark, what] : f.scene.Marked()) {
+      const bool cameras =
+          what.rfind("camera mode", 0) == 0 || what.rfind("camera sequence", 0) == 0 || what.rfind("ship ", 0) == 0;
+      if (!cameras) scene.emplace_back(mark, what);
     }
-    EXPECT_TRUE(area4_test::MarksAre(scene, c.scene)) << "by the body's frame";
+    EXPECT_TRUE(cues::RowsAre(scene, c.scene)) << "by the body's frame";
     EXPECT_EQ(dronesAt, c.state == B::kFinalPhase ? std::vector<int32_t>(9, 815) : std::vector<int32_t>{})
         << "the drones, by the body's frame";
     if (c.state == B::kTransition) {
@@ -715,7 +719,7 @@ TEST(GSBoss04, BothEndsMoveTheControllerAndTheMasterOnOnceAndOpenTheHatch) {
     f.Step();
     EXPECT_EQ(f.controller->State(), B::kEnding);
     const int64_t endBegan = f.game.Frame();
-    EXPECT_EQ(f.scene.FrameOf("music slot 1 stop"), endBegan)
+    EXPECT_EQ(f.scene.FrameOf("slot 1 stop"), endBegan)
         << "the boss track stops as the end begins to play: " << f.scene.Text();
     ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kGone); }));
     const int64_t ended = f.game.Frame();
@@ -746,21 +750,24 @@ TEST(GSBoss04, EachEndsTrackCameraFlashAndLight) {
   struct Case {
     const char* what;
     bool beaten;
-    area4_test::Marks scene;
+    cues::Rows scene;
     uint8_t hold;
   };
   constexpr int64_t kBurnt = 2 + kBurnFrames;
   const Case cases[] = {
       {"beaten",
        true,
-       {{1, "camera script 409 on the body"},
+       {{1, "camera 409 on the body"},
+        {1, "camera mode 1 preset 0"},
+        {1, "camera sequence on"},
+        {1, "ship held"},
         {1, "bullets cleared"},
-        {2, "music slot 1 stop"},
+        {2, "slot 1 stop"},
         {kBurnt, "light 52 on the body"},
-        {kBurnt, "flash 3.00"},
+        {kBurnt, "flash 3.0"},
         {kBurnt, "sound 4"}},
        1},
-      {"flown off", false, {{2, "music slot 1 stop"}}, 0},
+      {"flown off", false, {{2, "slot 1 stop"}}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -782,9 +789,9 @@ TEST(GSBoss04, EachEndsTrackCameraFlashAndLight) {
     EXPECT_EQ(GetPlayerSequenceHold(), c.hold) << "the ship held for the end";
     ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kGone); }));
     f.Step(10);
-    area4_test::Marks seen;
+    cues::Rows seen;
     for (const auto& [frame, what] : f.scene.Framed()) seen.emplace_back(frame - last, what);
-    EXPECT_TRUE(area4_test::MarksAre(seen, c.scene)) << "what the end did, by frames from the fight's last";
+    EXPECT_TRUE(cues::RowsAre(seen, c.scene)) << "what the end did, by frames from the fight's last";
   }
 }
 
