@@ -26,7 +26,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/GameState.h"
-#include "tests/game/areas/area5/SetPieceLog.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area5_stage_test {
@@ -69,7 +69,8 @@ TEST(Area5Stage, TheOpeningRisesTurnsAndScrollsToTheMidBoss) {
   const CEnemyLight* light = FindObject<CEnemyLight>(kLightStagePhases);
   ASSERT_NE(light, nullptr) << "the stage's light";
   EXPECT_EQ(GetParent(light), FindObject<P>()) << "the stage's light hangs on the stage";
-  area5_test::SetPieceLog log(area.game);
+  cues::Log log(area.game);
+  log.Name(gPlayer, "the ship");
   // The stage's own figures (not the program's constants), stepped in
   // single precision as the stage steps them.
   int64_t rise = 0, turn = 0;
@@ -109,16 +110,16 @@ TEST(Area5Stage, TheOpeningRisesTurnsAndScrollsToTheMidBoss) {
     if (CountObjects<GEnemyMB05>(GEnemyMB05::kController) > midBosses.size()) midBosses.push_back(frame);
   }
   EXPECT_EQ(log.FramesOf("caption " + std::to_string(CSystem2dDrawObject::kAreaTitle)), std::vector<int64_t>{1});
-  const area5_test::SetPieceLog::Event* camera = log.First("camera script 501");
-  ASSERT_NE(camera, nullptr) << "no camera script 501, the opening's: " << log.Text();
-  EXPECT_EQ(camera->frame, 1) << "the opening's camera script";
-  EXPECT_EQ(camera->who, gPlayer) << "the opening's camera script follows the ship";
+  EXPECT_TRUE(cues::RowsAre(log.Framed({"camera 501"}), {{1, "camera 501 on the ship"}}))
+      << "the opening's camera script follows the ship"
+      << "\n"
+      << log.Text({"camera"});
   EXPECT_EQ(phaseFrom[P::kTurn], turning) << "the rise of 50 at 0.04 a frame";
   EXPECT_EQ(phaseFrom[P::kTunnel], tunnel) << "the turn past a full circle";
   EXPECT_EQ(yawSteps, std::vector<std::string>{})
       << "the stage's turn a frame, off its 0.001 from frame 2 to " << tunnel;
   EXPECT_LT(yawAtTunnel, 0.01f) << "the turn stops just past the full circle";
-  EXPECT_EQ(log.FrameOf("camera mode 0 framing 5"), tunnel) << log.Text();
+  EXPECT_EQ(log.FrameOf("camera mode 0 preset 5"), tunnel) << log.Text();
   EXPECT_EQ(gRibbonPulseFlag, 1) << "the glow pulse from the tunnel on";
   EXPECT_EQ(gDebrisFallFlag, 1);
   EXPECT_EQ(seenWraps, wraps) << "the tunnel's wraps";

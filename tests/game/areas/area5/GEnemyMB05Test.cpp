@@ -29,8 +29,8 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "game/system/GameState.h"
-#include "tests/game/areas/area5/SetPieceLog.h"
 #include "tests/game/areas/area5/ShotFigures.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
@@ -144,8 +144,9 @@ K* RobotInPhaseOne(GameHarness& game) {
 // it faces the ship it plays sound 14 and throws four sparks off its sides.
 TEST(GEnemyMB05, TheRobotFliesInClimbsAndTurnsToFaceTheShip) {
   GameHarness game({.area = 5, .shipCannotBeHit = true});
-  area5_test::SetPieceLog log(game);
+  cues::Log log(game);
   auto* root = new K(K::kRoot, nullptr);
+  log.Name(root, "the root");
   // The robot's own course (not the program's constants), stepped in
   // single precision as the root moves:
   // each frame's velocity from where it is, the test before the move.
@@ -184,14 +185,14 @@ TEST(GEnemyMB05, TheRobotFliesInClimbsAndTurnsToFaceTheShip) {
   EXPECT_EQ(turnSounds, std::vector<int64_t>{faced}) << "sound 14 as it comes to face the ship";
   EXPECT_EQ(sparks, std::vector<int64_t>(4, faced)) << "the sparks as it comes to face the ship";
   EXPECT_EQ(root->Turn(), 1.0f);
-  const area5_test::SetPieceLog::Event* camera = log.First("camera script 502");
-  ASSERT_NE(camera, nullptr) << "no camera script 502, the entrance's: " << log.Text();
-  EXPECT_EQ(camera->frame, 1) << "the entrance's camera script";
-  EXPECT_EQ(camera->who, root) << "the entrance's camera script follows the root";
-  EXPECT_EQ(log.FramesOf("camera mode 1 framing 2"), std::vector<int64_t>{1})
+  EXPECT_TRUE(cues::RowsAre(log.Framed({"camera 502"}), {{1, "camera 502 on the root"}}))
+      << "the entrance's camera script follows the root"
+      << "\n"
+      << log.Text({"camera"});
+  EXPECT_EQ(log.FramesOf("camera mode 1 preset 2"), std::vector<int64_t>{1})
       << "the second framing asked for as the script starts: " << log.Text();
-  EXPECT_EQ(log.FrameOf("camera mode 0 framing 0"), climbed) << log.Text();
-  EXPECT_EQ(log.MusicText(), "no music call") << "the robot leaves the music alone";
+  EXPECT_EQ(log.FrameOf("camera mode 0 preset 0"), climbed) << log.Text();
+  EXPECT_EQ(log.Music().Text(), "no music call") << "the robot leaves the music alone";
 }
 
 TEST(GEnemyMB05, TheTurnDrivesTheDecorativePoses) {
@@ -344,7 +345,8 @@ TEST(GEnemyMB05, TheArmsGiveUpAfterFourFirstPhaseCyclesTheBodyAfterFiveSecondPha
 // of the music), and goes at stage phase 6 with the whole robot.
 TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
   GameHarness game({.area = 5, .shipCannotBeHit = true});
-  area5_test::SetPieceLog log(game);
+  cues::Log log(game);
+  log.WatchExplosions();
   gStagePhase = CBGArea005::kTunnel;
   // The stage it tells, as the scroll master it hangs on hangs below one.
   auto* stage = new harness::StillStage;
@@ -352,6 +354,7 @@ TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
   log.Step(3);
   K* root = FindObject<K>(K::kRoot);
   ASSERT_NE(root, nullptr);
+  log.Name(root, "the root");
   // Facing the ship, as it would be by the time it is destroyed.
   root->workFloat[K::kTurn] = 1.0f;
   root->workInt[K::kTurnState] = K::kFacing;
@@ -378,10 +381,10 @@ TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
   EXPECT_EQ(root->modelBlock.scale, 0.0f);
 
   const int64_t broken = 4, setUp = broken + 2, blast = setUp + kFinalBlastAt;
-  const area5_test::SetPieceLog::Event* camera = log.First("camera script 503");
-  ASSERT_NE(camera, nullptr) << "no camera script 503, the end's: " << log.Text();
-  EXPECT_EQ(camera->frame, setUp) << "the end's camera script, as the root's destruction begins";
-  EXPECT_EQ(camera->who, root) << "the end's camera script follows the root";
+  EXPECT_TRUE(cues::RowsAre(log.Framed({"camera 503"}), {{setUp, "camera 503 on the root"}}))
+      << "the end's camera script follows the root, as its destruction begins"
+      << "\n"
+      << log.Text({"camera"});
   int64_t turningBack = 0;
   for (float turn = 1.0f; !(turn <= 0.0f); turn -= 0.05f) ++turningBack;
   std::vector<int64_t> turnedAway;
@@ -392,31 +395,26 @@ TEST(GEnemyMB05, ItsEndTellsTheStageOnceFadesTheMusicAndGoesAtPhaseSix) {
       << "sound 14 once it has turned away (from frame 60 of its sinking, a twentieth a frame)";
   EXPECT_EQ(log.FramesOf("explosion " + std::to_string(kExplosionGiant)), std::vector<int64_t>{blast})
       << "the final blast";
-  EXPECT_EQ(log.FramesOf("flash 3.00"), std::vector<int64_t>{blast}) << log.Text();
+  EXPECT_EQ(log.FramesOf("flash 3.0"), std::vector<int64_t>{blast}) << log.Text();
   bool panned = false;
   for (const harness::SoundRecord& sound : game.Sounds())
     panned = panned || (sound.frame == blast && sound.slot == kSeExplode2 && sound.pan == ComputeSoundPan(blastAt));
   EXPECT_TRUE(panned) << "sound 1 with the final blast, panned by where the robot was";
 
   // The fade, a hundredth a frame, on the area's track alone.
-  const std::vector<area5_test::SetPieceLog::Event> music = [&] {
-    std::vector<area5_test::SetPieceLog::Event> calls;
-    for (const area5_test::SetPieceLog::Event& e : log.Events())
-      if (e.what.rfind("slot ", 0) == 0) calls.push_back(e);
-    return calls;
-  }();
-  ASSERT_GE(music.size(), 101u) << log.MusicText();
+  const std::vector<harness::MusicRecord>& music = log.Music().Records();
+  ASSERT_GE(music.size(), 101u) << log.Music().Text();
   // The controller hears of the blast on its next move and fades from the one after.
   const auto volume = [&](size_t i) {
     const int64_t due = blast + 2 + static_cast<int64_t>(i);
-    return music[i].frame == due ? music[i].what : music[i].what + " on frame " + std::to_string(music[i].frame);
+    return music[i].frame == due ? music[i].event : music[i].event + " on frame " + std::to_string(music[i].frame);
   };
   EXPECT_EQ(volume(0), "slot 0 volume 0.99") << "the fade's first frame";
   EXPECT_EQ(volume(49), "slot 0 volume 0.50");
   EXPECT_EQ(volume(98), "slot 0 volume 0.01");
   EXPECT_EQ(volume(99), "slot 0 volume 0.00") << "silent after 100 frames";
-  for (const area5_test::SetPieceLog::Event& e : music) EXPECT_EQ(e.what.rfind("slot 0 volume ", 0), 0u) << e.what;
-  EXPECT_EQ(music.back().what, "slot 0 volume 0.00") << "and stays so";
+  for (const harness::MusicRecord& r : music) EXPECT_EQ(r.event.rfind("slot 0 volume ", 0), 0u) << r.event;
+  EXPECT_EQ(music.back().event, "slot 0 volume 0.00") << "and stays so";
 
   EXPECT_NE(FindObject<K>(K::kController), nullptr);
   gStagePhase = CBGArea005::kBossFog;

@@ -34,8 +34,8 @@
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
 #include "game/system/GameGlobals.h"
-#include "tests/game/areas/area5/SetPieceLog.h"
 #include "tests/game/areas/area5/ShotFigures.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
@@ -72,7 +72,15 @@ struct Fight {
       : game({.difficulty = difficulty, .draw = harness::DrawMode::kDrop, .shipCannotBeHit = true}) {
     harness::ShipInPlay(0.0f, -6.0f, 0);
     if (withStage) stage = new StageStandIn;
-    if (logged) log.emplace(game);
+    if (logged) {
+      log.emplace(game);
+      log->WatchExplosions();
+      log->NameBy([](const CEnemyGlobal* o) -> std::string {
+        const auto* piece = dynamic_cast<const K*>(o);
+        if (piece == nullptr) return "";
+        return piece->kind == K::kGroup ? "the group" : piece->kind == K::kHead ? "the head" : "";
+      });
+    }
     controller = static_cast<GSBoss05*>(MakeGSBoss05(stage));
     Step(2);
   }
@@ -102,7 +110,7 @@ struct Fight {
   }
 
   GameHarness game;
-  std::optional<SetPieceLog> log;
+  std::optional<cues::Log> log;
   StageStandIn* stage = nullptr;
   ObjectRef<GSBoss05> controller;
 };
@@ -206,8 +214,8 @@ TEST(GSBoss05, EveryKindIsBuiltFromItsRow) {
 // legs and the lower pipe; then the head and its shields become targets.
 TEST(GSBoss05, TheStartPlaysTheBossTrackAndTheRisePushesTheShipDown) {
   Fight fight(1, false, true);
-  const SetPieceLog& log = *fight.log;
-  EXPECT_EQ(log.MusicOn(1), (std::vector<std::string>{"slot 0 stop", "slot 1 play"})) << log.MusicText();
+  const cues::Log& log = *fight.log;
+  EXPECT_EQ(log.Music().On(1), (std::vector<std::string>{"slot 0 stop", "slot 1 play"})) << log.Music().Text();
   // The group is made on the controller's first frame and sets up on it.
   constexpr int64_t kGroupFrom = 1;
   ASSERT_TRUE(fight.StepUntil([&] { return fight.GroupState() == K::kFirstPhase; }, 800));
@@ -217,18 +225,22 @@ TEST(GSBoss05, TheStartPlaysTheBossTrackAndTheRisePushesTheShipDown) {
   int64_t climbing = 0;
   for (float y = -30.0f; !(y > 0.0f); y += 0.05f) ++climbing;
   EXPECT_EQ(riseOver, kGroupFrom + 1 + climbing) << "the frame the rise ended on";
-  EXPECT_EQ(log.FrameOf("camera mode 0 framing 0"), riseOver) << log.Text();
-  EXPECT_EQ(log.MusicText(), "1 slot 0 stop; 1 slot 1 play") << "the music through the rise";
+  EXPECT_EQ(log.FrameOf("camera mode 0 preset 0"), riseOver) << log.Text();
+  EXPECT_EQ(log.Music().Text(), "1 slot 0 stop; 1 slot 1 play") << "the music through the rise";
 
-  const SetPieceLog::Event* light = log.First("light " + std::to_string(kLightToViolet));
-  ASSERT_NE(light, nullptr) << "no violet light (kind 6) on the group: " << log.Text();
-  EXPECT_EQ(light->frame, kGroupFrom) << "the violet light, on the group's first frame";
-  EXPECT_EQ(light->who, fight.Piece(K::kGroup)) << "the violet light hangs on the group";
-  const SetPieceLog::Event* camera = log.First("camera script 504");
-  ASSERT_NE(camera, nullptr) << "no camera script 504, the boss's: " << log.Text();
-  EXPECT_EQ(camera->who, fight.Piece(K::kHead)) << "the boss's camera script follows the head";
+  const std::string violet = "light " + std::to_string(kLightToViolet);
+  EXPECT_TRUE(cues::RowsAre(log.Framed({violet}), {{kGroupFrom, violet + " on the group"}}))
+      << "the violet light (kind 6) hangs on the group, from the group's first frame"
+      << "\n"
+      << log.Text({"light"});
+  const int64_t headFrom = log.FrameOf("camera 504 on the head");
+  EXPECT_TRUE(cues::RowsAre(log.Framed({"camera 504"}), {{headFrom, "camera 504 on the head"}}))
+      << "the boss's camera script follows the head"
+      << "\n"
+      << log.Text({"camera"});
+  ASSERT_GE(headFrom, 0) << log.Text();
   EXPECT_EQ(log.FramesOf("caption " + std::to_string(CSystem2dDrawObject::kBossWarning)),
-            std::vector<int64_t>{camera->frame + 120})
+            std::vector<int64_t>{headFrom + 120})
       << "the boss caption, 120 frames after the head's first";
 
   const CEnemyRender3D* ship = dynamic_cast<CEnemyRender3D*>(gPlayer);
@@ -804,7 +816,7 @@ TEST(GSBoss05, TheFirstPhaseEndsOnTheHeadsLifeOrItsSixthCycle) {
 // 60 frames, the second phase begins and the core is the target.
 TEST(GSBoss05, BetweenThePhasesTheMachineFoldsAndLifts) {
   Fight fight(1, false, true);
-  const SetPieceLog& log = *fight.log;
+  const cues::Log& log = *fight.log;
   ASSERT_TRUE(fight.ToFirstPhase());
   fight.Step(10);
   const K* body = fight.Piece(K::kMainBody);
@@ -858,7 +870,7 @@ TEST(GSBoss05, BetweenThePhasesTheMachineFoldsAndLifts) {
 
   EXPECT_EQ(log.FramesOf("explosion " + std::to_string(kExplosionBigRings)), std::vector<int64_t>{spent})
       << "the head's blast, as it is spent";
-  EXPECT_EQ(log.FrameOf("camera mode 0 framing 3"), spent + 1) << log.Text();
+  EXPECT_EQ(log.FrameOf("camera mode 0 preset 3"), spent + 1) << log.Text();
   std::vector<int64_t> nine;
   for (int64_t k = 0; k < 9; ++k) nine.push_back(spent + 2 + 4 * k);
   EXPECT_EQ(bursts, nine) << "the main body's bursts round its legs (frames)";
@@ -868,10 +880,11 @@ TEST(GSBoss05, BetweenThePhasesTheMachineFoldsAndLifts) {
       (std::map<int64_t, std::string>{{spent + 30, "lower pipe model " + std::to_string(kModelA5BossPipeFolded)}}));
   EXPECT_EQ(legSounds, std::vector<int64_t>{spent + 120 + fold}) << "sound 14 as the legs have folded";
   EXPECT_GT(leg->modelBlock.pitch, 1.570796f);
-  const SetPieceLog::Event* ember = log.First("light " + std::to_string(kLightToEmber));
-  ASSERT_NE(ember, nullptr) << "no ember light (kind 7): " << log.Text();
-  EXPECT_EQ(ember->frame, spent + 121) << "the ember light, on the group's 121st frame after the head";
-  EXPECT_EQ(ember->who, group);
+  const std::string ember = "light " + std::to_string(kLightToEmber);
+  EXPECT_TRUE(cues::RowsAre(log.Framed({ember}), {{spent + 121, ember + " on the group"}}))
+      << "the ember light (kind 7) on the group, on its 121st frame after the head"
+      << "\n"
+      << log.Text({"light"});
   EXPECT_EQ(groupStates, (std::map<int64_t, std::string>{
                              {spent + 121, "group state 4"},
                              {spent + 121 + lift, "group state 5"},
@@ -880,7 +893,7 @@ TEST(GSBoss05, BetweenThePhasesTheMachineFoldsAndLifts) {
       << "the group's states after the head (the lift " << lift << " frames, the hold 60)";
   EXPECT_EQ(group->modelBlock.y, 4.0f) << "lifted";
   EXPECT_EQ(coreOpen, std::vector<int64_t>{spent + 121 + lift + 60}) << "the core opens with the second phase";
-  EXPECT_EQ(log.MusicText(), "1 slot 0 stop; 1 slot 1 play") << "no music between the phases";
+  EXPECT_EQ(log.Music().Text(), "1 slot 0 stop; 1 slot 1 play") << "no music between the phases";
 }
 
 // A head shield spent in the first phase breaks at once: it lets shots
@@ -1004,7 +1017,7 @@ TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAStage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "game mode " << int{c.gameMode} << (c.withStage ? ", a stage" : ", none"));
     Fight fight(1, c.withStage, true);
-    const SetPieceLog& log = *fight.log;
+    const cues::Log& log = *fight.log;
     gSaveHeader.unlock[kUnlockArea5Boss] = 0;
     gGameMode = c.gameMode;
     ASSERT_TRUE(fight.ToSecondPhase());
@@ -1031,15 +1044,17 @@ TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAStage) {
       EXPECT_EQ(fight.stage->signals, std::vector<StageSignal>{StageSignal::kBossDown});
     }
 
-    const K* group = fight.Piece(K::kGroup);
-    const SetPieceLog::Event* camera = log.First("camera script 505");
-    ASSERT_NE(camera, nullptr) << "no camera script 505, the end's: " << log.Text();
-    EXPECT_EQ(camera->frame, beaten) << "the end's camera script";
-    EXPECT_EQ(camera->who, group) << "the end's camera script follows the group";
-    EXPECT_EQ(log.MusicOn(beaten + 1), std::vector<std::string>{"slot 1 stop"}) << log.MusicText();
+    EXPECT_TRUE(cues::RowsAre(log.Framed({"camera 505"}), {{beaten, "camera 505 on the group"}}))
+        << "the end's camera script follows the group"
+        << "\n"
+        << log.Text({"camera"});
+    EXPECT_EQ(log.Music().On(beaten + 1), std::vector<std::string>{"slot 1 stop"}) << log.Music().Text();
     const int64_t finale = beaten + kExplosions;
-    EXPECT_EQ(log.MusicText(finale), "1 slot 0 stop; 1 slot 1 play; " + std::to_string(beaten + 1) + " slot 1 stop")
-        << "the music from the start to the finale";
+    cues::Rows music;
+    for (const harness::MusicRecord& r : log.Music().Records())
+      if (r.frame <= finale) music.emplace_back(r.frame, r.event);
+    EXPECT_EQ(music, (cues::Rows{{1, "slot 0 stop"}, {1, "slot 1 play"}, {beaten + 1, "slot 1 stop"}}))
+        << "the music from the start to the finale: " << log.Music().Text();
     // The group's count runs from 0 on the frame after the second phase.
     std::vector<int64_t> blasts, big;
     for (int64_t f = 11; f < kExplosions; ++f) {
@@ -1057,11 +1072,12 @@ TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAStage) {
     EXPECT_EQ(after(kExplosionBig), big) << "the group's larger explosions";
     EXPECT_EQ(log.FramesOf("explosion " + std::to_string(kExplosionGiant)), std::vector<int64_t>{finale})
         << "the finale's giant blast";
-    EXPECT_EQ(log.FramesOf("flash 3.00"), std::vector<int64_t>{finale}) << log.Text();
-    EXPECT_EQ(log.FramesOf("light " + std::to_string(kLightDip)), std::vector<int64_t>{finale}) << log.Text();
-    if (const SetPieceLog::Event* dip = log.First("light " + std::to_string(kLightDip))) {
-      EXPECT_EQ(dip->who, group) << "the light's dip hangs on the group";
-    }
+    EXPECT_EQ(log.FramesOf("flash 3.0"), std::vector<int64_t>{finale}) << log.Text();
+    const std::string dip = "light " + std::to_string(kLightDip);
+    EXPECT_TRUE(cues::RowsAre(log.Framed({dip}), {{finale, dip + " on the group"}}))
+        << "the light's dip hangs on the group"
+        << "\n"
+        << log.Text({"light"});
 
     fight.Step(handOverAt + kControllerLingers - 1 - (kExplosions + 10));
     ASSERT_TRUE(fight.controller.Live()) << "the controller went before its " << kControllerLingers
