@@ -126,12 +126,14 @@ void FadeEdgeOn(BillboardRequest& r) {
   const Vector3 inward{at[3].x - at[0].x, at[3].y - at[0].y, at[3].z - at[0].z};
   Vector3 normal;
   Vec3Cross(&normal, &across, &inward);
-  if (Vec3Length(&normal) <= 0.0f) return;
+  // A quad with no plane, or one under a world matrix that sends it nowhere
+  // (no placement yet), keeps its colours.
+  if (!(Vec3Length(&normal) > 0.0f) || !std::isfinite(Vec3Length(&normal))) return;
   Vec3Normalize(&normal, &normal);
   const Vector3 eye = Eye();
   for (int i = 0; i < 4; ++i) {
     Vector3 toEye{eye.x - at[i].x, eye.y - at[i].y, eye.z - at[i].z};
-    if (Vec3Length(&toEye) <= 0.0f) continue;
+    if (!(Vec3Length(&toEye) > 0.0f) || !std::isfinite(Vec3Length(&toEye))) continue;
     Vec3Normalize(&toEye, &toEye);
     const float facing = std::fabs(Vec3Dot(&normal, &toEye));
     const float t = std::clamp((facing - kEdgeOn) / (kFaceOn - kEdgeOn), 0.0f, 1.0f);

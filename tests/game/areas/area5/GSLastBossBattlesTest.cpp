@@ -61,7 +61,7 @@ struct Battle {
   }
   ~Battle() {
     kept->ClearTheRest();
-    KillObject(body);
+    if (body != nullptr) KillObject(body);
     game.Step();
   }
   int32_t Frame() const { return body->workInt[B::kFrame]; }
@@ -522,7 +522,8 @@ TEST(GSLastBossBattles, TheBodyDriftsSwingsDipsBanksAndFallsAsEachStateSays) {
     ASSERT_EQ(b.body->workInt[B::kState], B::kFinale);
     size_t made = 0, astray = 0;
     std::vector<int32_t> odd;  // frames with explosions on an odd count
-    for (int32_t f = 1; f <= 600 && !b.body->IsDead(); ++f) {
+    bool gone = false;         // the body killed itself (Clear then deletes it)
+    for (int32_t f = 1; f <= 600 && !gone; ++f) {
       const harness::Snapshot<CEnemyExplode> before;
       b.Step();
       for (const CEnemyExplode* e : before.New()) {
@@ -533,13 +534,15 @@ TEST(GSLastBossBattles, TheBodyDriftsSwingsDipsBanksAndFallsAsEachStateSays) {
             at.z > -10.1f || std::fabs(e->velocityZ - 1.1f) > 0.0625f)
           ++astray;
       }
+      gone = b.body->IsDead();
       b.Clear();
     }
+    if (gone) b.body = nullptr;
     EXPECT_EQ(made, 600u) << "the finale's explosions, two every other frame for 600 frames";
     EXPECT_EQ(odd, std::vector<int32_t>{}) << "the finale's frames with explosions on an odd count";
     EXPECT_EQ(astray, 0u) << "the finale's explosions of another kind, outside their field (x -10 to 9.9, y -5 to "
                              "4.9, z -20 to -10.1) or not drifting up it at about 1 more than the body";
-    EXPECT_TRUE(b.body->IsDead()) << "the body, 600 frames into the finale";
+    EXPECT_TRUE(gone) << "the body, 600 frames into the finale";
   }
 }
 
