@@ -515,6 +515,60 @@ TEST(ModelArt, TheCliffIsFinerThanTheHazeThatFogsIt) {
   EXPECT_LT(LongestEdge(mesh) * kScale, kFogDepth);
 }
 
+// The fortress's top section holds its core top on its axis, 1.2 up, and
+// the core fires its giant beam along the axis, out of the section's top:
+// the beam is as wide as the field and lies flat in a plane through the
+// axis. A flat lid across the top cut it in one straight line across the
+// whole screen. The section's top opens in a mouth instead, with no face
+// lying flat across it above the core, and the mouth at the core's height
+// is narrower than the core's waist however the core has turned, so the
+// core hides where the beam starts.
+TEST(ModelArt, TheFortressSectionsOpenInAMouthRoundTheCore) {
+  constexpr float kCoreHeight = 1.2f;
+  plat::MeshData hull, core;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\area02\\zol\\zolBase001.x"), hull, why)) << why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\area02\\zol\\zolCoreTop.x"), core, why)) << why;
+  const auto radius = [](const plat::MeshVertex& p) { return std::hypot(p.x, p.z); };
+  // The core's waist: the corners of its widest ring, and the nearest the
+  // axis any side between two of them comes.
+  std::vector<std::pair<float, float>> waist;  // angle, radius
+  for (const plat::MeshVertex& p : core.Vertices())
+    if (std::fabs(p.y) < 1.0e-4f && radius(p) > 1.0e-3f) waist.push_back({std::atan2(p.z, p.x), radius(p)});
+  ASSERT_GE(waist.size(), 3u);
+  std::sort(waist.begin(), waist.end());
+  float coreWaist = waist.front().second;
+  for (size_t i = 0; i < waist.size(); ++i) {
+    const auto [a0, r0] = waist[i];
+    const auto [a1, r1] = waist[(i + 1) % waist.size()];
+    const float ax = r0 * std::cos(a0), az = r0 * std::sin(a0), bx = r1 * std::cos(a1), bz = r1 * std::sin(a1);
+    const float length = std::hypot(bx - ax, bz - az);
+    if (length > 1.0e-4f) coreWaist = std::min(coreWaist, std::fabs(ax * bz - az * bx) / length);
+  }
+
+  // A lid: a face lying flat above the core that reaches the axis (the
+  // bands' lips lie flat too, round the outside of the drum).
+  const auto& v = hull.Vertices();
+  const auto& idx = hull.Indices();
+  int lids = 0;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const plat::MeshVertex& a = v[idx[i]];
+    const plat::MeshVertex& b = v[idx[i + 1]];
+    const plat::MeshVertex& c = v[idx[i + 2]];
+    if (std::fabs(b.y - a.y) > 1.0e-4f || std::fabs(c.y - a.y) > 1.0e-4f || a.y <= kCoreHeight) continue;
+    // The axis lies on the same side of all three edges.
+    const auto side = [](const plat::MeshVertex& p, const plat::MeshVertex& q) { return p.x * q.z - p.z * q.x; };
+    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+    lids += (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+  }
+  EXPECT_EQ(lids, 0) << "faces lying flat across the section above its core";
+  float mouth = 0.0f;
+  for (const plat::MeshVertex& p : v)
+    if (std::fabs(p.y - kCoreHeight) < 1.0e-4f) mouth = std::max(mouth, radius(p));
+  EXPECT_GT(mouth, 0.0f) << "nothing at the core's height";
+  EXPECT_LT(mouth, coreWaist);
+}
+
 // The same bytes every run, and rewriting an unchanged tree leaves it alone.
 TEST(ModelArt, GenerationIsDeterministic) {
   for (const MeshAsset& asset : GameAssetManifest().meshes) {

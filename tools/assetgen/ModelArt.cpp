@@ -1034,10 +1034,46 @@ void Terrain(Shaper& s, const std::string& stem, float size, uint32_t seed) {
   s.Frustum({0, 0.3f, -size}, {0, 0.3f, size}, 0.3f, 0.3f, 8, false);
 }
 
+// Where the fortress's top section holds its core top: on its axis, 1.2 up
+// (the section's own units), the core's waist 1.1 across at its widest and
+// 0.8 where its four corners have turned away from the view.
+constexpr float kCoreHeight = 1.2f;
+constexpr float kCoreWaist = 0.79f;
+
 void HullSegment(Shaper& s, float size) {
-  // An octagonal drum with a band at each rim.
-  s.Frustum({0, -size * 0.9f, 0}, {0, size * 0.9f, 0}, size * 0.93f, size * 0.93f, 8, true);
-  for (float y : {-0.8f, 0.8f}) s.Frustum({0, (y - 0.08f) * size, 0}, {0, (y + 0.08f) * size, 0}, size, size, 8, true);
+  // An octagonal drum with a band at each rim, open at its top in a mouth
+  // that flares from a throat round the core top to the drum's rim. The
+  // core fires its giant beam out of the mouth along the drum's axis, the
+  // beam as wide as the field and lying in a plane through the axis; a flat
+  // lid cut that plane in one straight line across the whole screen, and
+  // the flared mouth cuts it in two curves that meet at the core. The
+  // throat is narrower than the core's waist, so the core hides where the
+  // beam starts. The middle and bottom sections are drawn with it too; their
+  // mouths face the section above them.
+  const float radius = size * 0.93f, half = size * 0.9f;
+  s.Frustum({0, -half, 0}, {0, half, 0}, radius, radius, 8, false);
+  // The bottom lid, facing down (the rings' corners as the drum's).
+  s.Annulus({0, -half, 0}, {0, 0, -1}, {1, 0, 0}, 0.0f, radius, 8, false);
+  constexpr int kBellRings = 8;
+  const float throat = kCoreWaist - 0.04f, floor = kCoreHeight - 0.6f;
+  float lowerY = kCoreHeight, lowerR = throat;
+  for (int i = 1; i <= kBellRings; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(kBellRings);
+    const float y = kCoreHeight + (half - kCoreHeight) * t, r = throat + (radius - throat) * t * t;
+    s.Frustum({0, lowerY, 0}, {0, y, 0}, lowerR, r, 8, false, true);
+    lowerY = y;
+    lowerR = r;
+  }
+  s.Frustum({0, floor, 0}, {0, kCoreHeight, 0}, throat, throat, 8, false, true);
+  s.Annulus({0, floor, 0}, {1, 0, 0}, {0, 0, -1}, 0.0f, throat, 8, false);
+  // The bands: open sleeves with a lip at each end, so that none closes
+  // over the mouth.
+  for (float y : {-0.8f, 0.8f}) {
+    const float low = (y - 0.08f) * size, high = (y + 0.08f) * size;
+    s.Frustum({0, low, 0}, {0, high, 0}, size, size, 8, false);
+    s.Annulus({0, high, 0}, {1, 0, 0}, {0, 0, -1}, radius, size, 8, false);
+    s.Annulus({0, low, 0}, {0, 0, -1}, {1, 0, 0}, radius, size, 8, false);
+  }
 }
 
 std::vector<uint8_t> Build(const std::string& key) {
