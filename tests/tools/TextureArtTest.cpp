@@ -293,14 +293,17 @@ TEST_F(TextureArt, TheCagePanelsRepeatAsTheyScrollAndStepNowhere) {
 // A beam segment (the enemies' on the odd cells, the rifle's on the even
 // ones) lays its cell's width across the beam and its height along it. Each
 // cell must read as a beam at any brightness the beam asks: every row the
-// same, so segments join without a seam; a near-white core on the middle
-// two columns, falling off outward, symmetric; black over the outer texels
-// that bilinear filtering and the first mipmaps blend with the cell beside
-// it; and close to what lies above and below it in the image, which
-// filtering meets at every segment's ends.
+// same, so segments join without a seam; a bright core on the middle two
+// columns, falling off outward, symmetric; black over the outer texels that
+// bilinear filtering and the first mipmaps blend with the cell beside it;
+// and close to what lies above and below it in the image, which filtering
+// meets at every segment's ends. The rifle's core is near white. An enemy's
+// is blue, with little red: two heads' beams are screened over each other,
+// and white cores added up to white over all they covered, the ship too,
+// lost under the fortress core's beam, which is wider than the field.
 TEST_F(TextureArt, BeamCellsAreABrightCentredCoreThatFilteringKeepsApart) {
   constexpr int kBlackSides = 4;  // what the 4 x 4 mipmap level averages into the side texel
-  constexpr int kNearWhite = 240, kLeastMean = 64, kMostFromCellsAround = 24;
+  constexpr int kNearWhite = 240, kLeastMean = 64, kMostFromCellsAround = 24, kMostEnemyRed = 64;
   const TextureAsset& t = Texture("texture\\player\\player_br_beam01.bmp");
   plat::ArgbImage image;
   ASSERT_TRUE(Load(t.file, image));
@@ -328,7 +331,12 @@ TEST_F(TextureArt, BeamCellsAreABrightCentredCoreThatFilteringKeepsApart) {
       }
       sum += level(at(x, c.y));
     }
-    for (int shift : {16, 8, 0}) EXPECT_GE(channel(at(mid, c.y), shift), kNearWhite);
+    if (i % 2 == 0) {
+      for (int shift : {16, 8, 0}) EXPECT_GE(channel(at(mid, c.y), shift), kNearWhite);
+    } else {
+      EXPECT_GE(channel(at(mid, c.y), 0), kNearWhite);
+      for (int x = c.x; x < c.x + c.width; ++x) EXPECT_LE(channel(at(x, c.y), 16), kMostEnemyRed);
+    }
     EXPECT_GE(sum / c.width, kLeastMean);
     // The rows the filter reads past the cell's ends, wrapping as the
     // game's textures do.

@@ -244,13 +244,20 @@ void PaintBeamStrips(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   // A beam segment runs its cell's width across the beam and its height
   // along it; enemy beams show the odd cells, the rifle the even ones, two
   // cells on per segment, scrolling. Every row alike, so segments join
-  // without a seam: a white core on a blue glow that is black well inside
-  // the cell's sides, where the cells beside it meet it. The glow swells
-  // and ebbs once over the scroll's 32 cells, a slow shimmer down the beam
-  // that differs little between a cell and the ones above and below it.
-  // The whole grid is painted, past the cells the game cuts: the filter
-  // reads the slots under the last cells, and wraps the first cells' tops
-  // round to the image's bottom row.
+  // without a seam: a glow that is black well inside the cell's sides,
+  // where the cells beside it meet it. The glow swells and ebbs once over
+  // the scroll's 32 cells, a slow shimmer down the beam that differs little
+  // between a cell and the ones above and below it. The whole grid is
+  // painted, past the cells the game cuts: the filter reads the slots under
+  // the last cells, and wraps the first cells' tops round to the image's
+  // bottom row.
+  //
+  // The rifle's glow is blue round a white core. An enemy's is blue to its
+  // middle, with little red in it: its beams are screened over the field,
+  // two of them over each other (a head lives two updates), and a white
+  // middle added up to white over everything under it, the ship as well,
+  // which is lost in it while the fortress core's beam, wider than the
+  // field, is held over it.
   constexpr int kScrollCells = 32;
   TextureCut grid = t.cuts.front();
   grid.count = (t.width / grid.stepX) * (t.height / grid.stepY);
@@ -258,9 +265,22 @@ void PaintBeamStrips(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   for (size_t i = 0; i < cells.size(); ++i) {
     const TextureCell& cell = cells[i];
     const float wave = 0.5f + 0.5f * std::cos(F(static_cast<int>(i)) * 2 * kPi / kScrollCells);
-    const float across = F(cell.width);
-    Strip(c, cell.x, cell.y, cell.width, cell.height, Rgba{0.35f, 0.65f, 1.0f, 1}, across * (0.42f + 0.03f * wave),
-          1.5f + 0.3f * wave, true);
+    const float across = F(cell.width), glowHalf = across * (0.42f + 0.03f * wave);
+    if (i % 2 == 1) {
+      const float mid = across * 0.5f;
+      for (int a = 0; a < cell.width; ++a) {
+        const float d = std::fabs(F(a) + 0.5f - mid) / glowHalf;
+        if (d >= 1.0f) continue;
+        // One hue in sixteen steps, so that the few colours it adds leave
+        // the rest of the 256 the image is stored in to the rifle's glow
+        // (filtering smooths the steps over a magnified beam).
+        constexpr float kSteps = 16.0f;
+        const float k = std::round(std::fmin(1.0f, (1.0f - d) * (1.0f - d) * (1.6f + 0.3f * wave)) * kSteps) / kSteps;
+        for (int y = 0; y < cell.height; ++y) c.Add(cell.x + a, cell.y + y, Rgba{0.14f, 0.55f, 1.0f, 1}, k);
+      }
+      continue;
+    }
+    Strip(c, cell.x, cell.y, cell.width, cell.height, Rgba{0.35f, 0.65f, 1.0f, 1}, glowHalf, 1.5f + 0.3f * wave, true);
     Strip(c, cell.x, cell.y, cell.width, cell.height, Rgba{1, 1, 1, 1}, across * 0.16f, 1.0f, true);
   }
 }
