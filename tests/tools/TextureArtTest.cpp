@@ -622,6 +622,32 @@ TEST_F(TextureArt, CloudLayersAreClearRoundTheEdgeOfTheirSquare) {
   }
 }
 
+// Area 3's farmland far below is one plate 480 units across, blended and
+// drawn without fog, so only its texture can fade its edge into the haze: it
+// ended in a hard straight rim against the sky. The texture is clear round
+// its edge, over the texels filtering and the first mipmaps read there, its
+// fields cover its middle, and its alpha thins a little from texel to texel
+// (one that stepped from full to none drew the same hard rim further in).
+TEST_F(TextureArt, TheFarmlandThinsOutBeforeTheEdgeOfItsSquare) {
+  constexpr int kClearTexels = 4, kMostStep = 48;
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load("texture\\area03\\bg\\a03bg_ground02.png", image));
+  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+  const auto alpha = [&](int x, int y) { return static_cast<int>(image.pixels[static_cast<size_t>(y) * w + x] >> 24); };
+  int shownAtEdge = 0, thinInMiddle = 0, steepest = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int fromEdge = std::min({x, y, w - 1 - x, h - 1 - y});
+      if (fromEdge < kClearTexels) shownAtEdge += alpha(x, y) != 0;
+      if (fromEdge >= w / 4 && fromEdge >= h / 4) thinInMiddle += alpha(x, y) != 255;
+      if (x + 1 < w) steepest = std::max(steepest, std::abs(alpha(x, y) - alpha(x + 1, y)));
+      if (y + 1 < h) steepest = std::max(steepest, std::abs(alpha(x, y) - alpha(x, y + 1)));
+    }
+  EXPECT_EQ(shownAtEdge, 0);
+  EXPECT_EQ(thinInMiddle, 0);
+  EXPECT_LE(steepest, kMostStep);
+}
+
 // Area 3's first seconds (and area 2's last stretch) look down past the
 // earth's plates, which the haze fog swallows whole, at the stratosphere
 // dome: the plates reach out past the dome and meet it round its horizon.

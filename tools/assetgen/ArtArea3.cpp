@@ -117,6 +117,12 @@ void PaintCloudSea(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     }
 }
 
+// The farmland far below area 3's middle stretch: one plate 480 units across,
+// blended and drawn without fog, so nothing fades its edge into the haze:
+// its rim stood against the sky as a hard straight line, and its near edge
+// crossed the screen. The fields thin out from about two thirds of the way
+// to the square's edge to nothing a few texels short of it, along a rim that
+// wanders in and out, its corners rounded off, as the cloud sea's drifts do.
 void PaintLandscape(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const uint32_t seed = HashText(t.file);
   const Rgba fields[4] = {
@@ -134,6 +140,10 @@ void PaintLandscape(const TextureAsset& t, Canvas& c, const ArtFonts&) {
                          (Fbm(0.0f, F(y) / F(t.height) * 4, seed + 2, 3, 0, 4) - 0.5f) * 0.1f;
       const float across = std::fabs(F(x) / F(t.width) - 0.5f - bend);
       if (across < 0.02f) col = Rgba{0.18f, 0.35f, 0.55f, 1};
+      const float u = (F(x) + 0.5f) / F(t.width) * 2.0f - 1.0f, v = (F(y) + 0.5f) / F(t.height) * 2.0f - 1.0f;
+      const float wander = (Fbm(F(x) / F(t.width) * 3, F(y) / F(t.height) * 3, seed + 3, 3, 3, 3) - 0.5f) * 0.3f;
+      const float out = std::pow(std::pow(std::fabs(u), 4.0f) + std::pow(std::fabs(v), 4.0f), 0.25f) + wander;
+      col.a = 1.0f - SmoothStep(0.62f, 0.82f, out);
       c.Set(x, y, ToArgb(col));
     }
 }
