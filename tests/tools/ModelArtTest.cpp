@@ -187,8 +187,9 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       // (boxes out to 2.5 at scale 2).
       {"area03\\a03se08cstm.x", ModelFamily::AreaThree, 0.85f, 1.0f},
       {"area03\\a03me03.x", ModelFamily::AreaThree, 1.0f, 1.25f},
-      // Area 3's plateau at scale 20, 240 long and wrapping every 40.
-      {"area03\\bg\\a03bg_cliff.x", ModelFamily::AreaThree, 5.9f, 6.1f},
+      // Area 3's plateau at scale 20, 240 long and wrapping every 40, with
+      // rock fallen before its near end.
+      {"area03\\bg\\a03bg_cliff.x", ModelFamily::AreaThree, 5.9f, 6.6f},
   };
 
   for (const Case& c : cases) {
@@ -513,6 +514,34 @@ TEST(ModelArt, TheCliffIsFinerThanTheHazeThatFogsIt) {
   std::string why;
   ASSERT_TRUE(Load(ModelBytes("mesh\\area03\\bg\\a03bg_cliff.x"), mesh, why)) << why;
   EXPECT_LT(LongestEdge(mesh) * kScale, kFogDepth);
+}
+
+// The cliff's near end comes at the play camera head on and up to it as the
+// camera passes into the deck, standing side on to the light all the while:
+// lit by the ambient light alone it drew a near-black plane over half the
+// screen. Every face of the deck's two ends lights itself about as a face
+// of the rock half turned to the light is lit.
+TEST(ModelArt, TheCliffsEndsLightThemselves) {
+  plat::MeshData mesh;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\area03\\bg\\a03bg_cliff.x"), mesh, why)) << why;
+  const Extent e = ExtentOf(mesh);
+  const float ends = std::min(-e.min.z, e.max.z) - 0.01f;
+  const auto& v = mesh.Vertices();
+  const auto& idx = mesh.Indices();
+  int endFaces = 0, darkEndFaces = 0;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const float z = v[idx[i]].z;
+    const bool onEnd =
+        std::fabs(z) >= ends && std::fabs(v[idx[i + 1]].z - z) < 1.0e-4f && std::fabs(v[idx[i + 2]].z - z) < 1.0e-4f;
+    if (!onEnd) continue;
+    ++endFaces;
+    const plat::MeshMaterial& m = mesh.Materials()[mesh.FaceAttributes()[i / 3]];
+    darkEndFaces +=
+        std::min({m.emissive.r / m.diffuse.r, m.emissive.g / m.diffuse.g, m.emissive.b / m.diffuse.b}) < 0.5f;
+  }
+  EXPECT_GT(endFaces, 0);
+  EXPECT_EQ(darkEndFaces, 0) << "of " << endFaces << " faces on the deck's ends";
 }
 
 // The fortress's top section holds its core top on its axis, 1.2 up, and

@@ -66,6 +66,8 @@ constexpr float kTop = 0.04f;
 // blending one flat colour across a face 240 long.
 constexpr uint32_t kDeckCells = kPeriods;
 constexpr uint32_t kEndCells = 3;
+// How far the rock fallen before its near end lies out from it.
+constexpr float kRubbleDepth = 0.4f;
 
 void Cliff(XWriter& w, Shaper& s) {
   const uint32_t rock = SkinMaterial(w, 0.85f, 0.8f, 0.72f, 0.05f, 4.0f);
@@ -87,9 +89,30 @@ void Cliff(XWriter& w, Shaper& s) {
   for (float side : {-1.0f, 1.0f}) {
     const float x = side > 0.0f ? kSeaEdge : kLandEdge;
     s.Quad({x, midY, 0}, {0, 0, halfZ}, {0, halfY, 0}, {side, 0, 0}, false, alongTiles, downTiles, kDeckCells);
+  }
+  // The deck's ends. The near one (-z) comes at the play camera head on,
+  // out of the haze and up to it within a second as the camera passes into
+  // the deck, and all the while it stands side on to the light: lit by the
+  // ambient light alone it drew a near-black plane over half the screen.
+  // Both are lit from within about as a face of the rock half turned to the
+  // light is lit, and before the near one lies fallen rock, lit as it is,
+  // along its edges with the deck's top and its land face, the two that
+  // cross the screen as the camera comes (the far end stays in the haze).
+  XWriterMaterial endLook;
+  endLook.diffuse = {0.85f, 0.8f, 0.72f, 1.0f};
+  endLook.specular = {0.05f, 0.05f, 0.05f};
+  endLook.power = 4.0f;
+  endLook.emissive = {0.6f, 0.56f, 0.5f};
+  const uint32_t end = w.AddMaterial(endLook);
+  s.SetMaterial(end);
+  for (float side : {-1.0f, 1.0f})
     s.Quad({midX, midY, side * halfZ}, {halfX, 0, 0}, {0, halfY, 0}, {0, 0, side}, false, acrossTiles, downTiles,
            kEndCells);
-  }
+  uint32_t lumpSeed = 83;
+  for (float x : {-3.1f, -1.5f, 0.1f})
+    s.Ellipsoid({x, kTop, -halfZ}, {0.75f, 0.35f, kRubbleDepth}, 5, 2, false, 0.3f, lumpSeed++);
+  for (float y : {-0.4f, -1.2f, -2.0f})
+    s.Ellipsoid({kLandEdge, y, -halfZ}, {0.35f, 0.45f, kRubbleDepth}, 5, 2, false, 0.3f, lumpSeed++);
   for (int i = 0; i < kPeriods; ++i) {
     const float z = (static_cast<float>(i) - static_cast<float>(kPeriods - 1) / 2.0f) * kPeriod;
     // Its face on the sea side: boulders fallen along the foot and a
