@@ -1052,8 +1052,7 @@ void HullSegment(Shaper& s, float size) {
   // mouths face the section above them.
   const float radius = size * 0.93f, half = size * 0.9f;
   s.Frustum({0, -half, 0}, {0, half, 0}, radius, radius, 8, false);
-  // The bottom lid, facing down (the rings' corners as the drum's).
-  s.Annulus({0, -half, 0}, {0, 0, -1}, {1, 0, 0}, 0.0f, radius, 8, false);
+  s.FrustumCap({0, -half, 0}, {0, half, 0}, radius, 8, false);
   constexpr int kBellRings = 8;
   const float throat = kCoreWaist - 0.04f, floor = kCoreHeight - 0.6f;
   float lowerY = kCoreHeight, lowerR = throat;

@@ -98,16 +98,26 @@ void Shaper::Wing(float y, float rootX, float z0r, float z1r, float tipX, float 
   Hull(corners);
 }
 
-void Shaper::Frustum(const XVector3& a, const XVector3& b, float ra, float rb, uint32_t segments, bool caps,
-                     bool inward, float uRepeat, float vRepeat) {
-  segments = std::max(segments, 3u);
-  // Two unit vectors across the axis.
+namespace {
+
+// Two unit vectors across the axis from a to b, the frame a frustum's rings
+// are laid in.
+void AcrossAxis(const XVector3& a, const XVector3& b, XVector3& side, XVector3& up) {
   const XVector3 axis = b - a;
   const float len = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
   const XVector3 n = axis * (1.0f / len);
-  XVector3 side = std::fabs(n.y) < 0.9f ? Cross(n, {0, 1, 0}) : Cross(n, {1, 0, 0});
+  side = std::fabs(n.y) < 0.9f ? Cross(n, {0, 1, 0}) : Cross(n, {1, 0, 0});
   side = side * (1.0f / std::sqrt(side.x * side.x + side.y * side.y + side.z * side.z));
-  const XVector3 up = Cross(side, n);
+  up = Cross(side, n);
+}
+
+}  // namespace
+
+void Shaper::Frustum(const XVector3& a, const XVector3& b, float ra, float rb, uint32_t segments, bool caps,
+                     bool inward, float uRepeat, float vRepeat) {
+  segments = std::max(segments, 3u);
+  XVector3 side, up;
+  AcrossAxis(a, b, side, up);
   auto ring = [&](const XVector3& c, float r, uint32_t j) {
     const float t = Angle(j, segments);
     return c + side * (r * std::cos(t)) + up * (r * std::sin(t));
@@ -136,19 +146,26 @@ void Shaper::Frustum(const XVector3& a, const XVector3& b, float ra, float rb, u
     }
   }
   if (!caps) return;
-  for (int end = 0; end < 2; ++end) {
-    const float r = end == 0 ? ra : rb;
-    if (r <= 0.0f) continue;
-    std::vector<uint32_t> ids;
-    for (uint32_t j = 0; j < segments; ++j) {
-      const float t = Angle(j, segments);
-      ids.push_back(writer_.AddVertexAt(Place(ring(end == 0 ? a : b, r, j)),
-                                        {0.5f + 0.5f * std::cos(t), 0.5f - 0.5f * std::sin(t)}));
-    }
-    XVector3 facing = end == 0 ? pa - pb : pb - pa;
-    if (inward) facing = facing * -1.0f;
-    Face(std::move(ids), facing);
+  FrustumCap(a, b, ra, segments, false, inward);
+  FrustumCap(a, b, rb, segments, true, inward);
+}
+
+void Shaper::FrustumCap(const XVector3& a, const XVector3& b, float r, uint32_t segments, bool atB, bool inward) {
+  if (r <= 0.0f) return;
+  segments = std::max(segments, 3u);
+  XVector3 side, up;
+  AcrossAxis(a, b, side, up);
+  const XVector3& c = atB ? b : a;
+  std::vector<uint32_t> ids;
+  for (uint32_t j = 0; j < segments; ++j) {
+    const float t = Angle(j, segments);
+    ids.push_back(writer_.AddVertexAt(Place(c + side * (r * std::cos(t)) + up * (r * std::sin(t))),
+                                      {0.5f + 0.5f * std::cos(t), 0.5f - 0.5f * std::sin(t)}));
   }
+  const XVector3 pa = Place(a), pb = Place(b);
+  XVector3 facing = atB ? pb - pa : pa - pb;
+  if (inward) facing = facing * -1.0f;
+  Face(std::move(ids), facing);
 }
 
 void Shaper::Ellipsoid(const XVector3& c, const XVector3& r, uint32_t slices, uint32_t stacks, bool inward, float bumps,

@@ -72,6 +72,8 @@ class Shaper {
   // (skipped where a radius is 0). Inward turns the sides to face the axis.
   void Frustum(const XVector3& a, const XVector3& b, float ra, float rb, uint32_t segments, bool caps,
                bool inward = false, float uRepeat = 1.0f, float vRepeat = 1.0f);
+  // One of those caps alone (at b, or at a), radius r, laid as Frustum lays it.
+  void FrustumCap(const XVector3& a, const XVector3& b, float r, uint32_t segments, bool atB, bool inward = false);
   // Ellipsoid with radii r; inward for skies seen from inside. Bumps above 0
   // push vertices in and out by up to that fraction (rocks), the same for
   // every vertex at the same place so seams stay closed.
