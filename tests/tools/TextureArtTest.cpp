@@ -703,6 +703,38 @@ TEST_F(TextureArt, TheEarthsFlatMapRunsOnWhereItRepeats) {
   EXPECT_LE(columns(w - 1, 0), roughestColumns) << "the seam where it starts over across the plate";
 }
 
+// Rock is stretched over whole cliffs (area 3's deck is 128 texels over
+// tens of units), so a crack one texel dark or not, magnified, drew a
+// stair-stepped line. Beside the texels a crack darkens fully lie texels it
+// darkens in part, the crack shading off into the rock across its sides.
+TEST_F(TextureArt, RockCracksShadeOffAcrossTheirSides) {
+  for (const char* file : {"texture\\area03\\bg\\a03bg_cliff.bmp", "texture\\area01\\bg\\a01_bgrRock.bmp"}) {
+    SCOPED_TRACE(file);
+    plat::ArgbImage image;
+    ASSERT_TRUE(Load(file, image));
+    const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    const auto light = [&](int x, int y) {
+      const uint32_t p = image.pixels[static_cast<size_t>((y + h) % h) * w + (x + w) % w];
+      return static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+    };
+    // Each texel against the rock round it (the fifth lightest of the 7 x 7
+    // texels about it, wrapping as the texture repeats).
+    int dark = 0, partly = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::vector<int> round;
+        for (int dy = -3; dy <= 3; ++dy)
+          for (int dx = -3; dx <= 3; ++dx) round.push_back(light(x + dx, y + dy));
+        std::nth_element(round.begin(), round.end() - 5, round.end());
+        const float ratio = static_cast<float>(light(x, y)) / static_cast<float>(std::max(1, *(round.end() - 5)));
+        dark += ratio < 0.55f;
+        partly += ratio >= 0.55f && ratio < 0.85f;
+      }
+    EXPECT_GT(dark, w * h / 50) << "texels a crack darkens fully";
+    EXPECT_GT(partly, dark / 3) << "texels a crack darkens in part, against " << dark << " it darkens fully";
+  }
+}
+
 // The caption sheets' cells are 1024 pixels wide and drawn centred on the
 // 800-pixel screen: every caption keeps to the part the screen shows.
 TEST_F(TextureArt, CaptionsKeepToThePartOfTheirCellsTheScreenShows) {

@@ -15,11 +15,6 @@ namespace {
 
 float F(int v) { return static_cast<float>(v); }
 
-float SmoothStep(float edge0, float edge1, float x) {
-  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
-
 // What the areas' haze fog fades things to (its colour 181, 191, 202): the
 // sky at the horizon is painted in it and below the horizon stays close to
 // it, so that whatever the fog has swallowed ends in sky of about its own

@@ -162,6 +162,25 @@ void PaintWater(const TextureAsset& t, Canvas& c, const ArtFonts&) {
     }
 }
 
+// How far a texel of rock stands from a crack, as 0 on the crack's line
+// rising to 1 a couple of texels off it. The cracks run where a coarser
+// noise crosses its middle; the texel's distance from that line is the
+// noise's offset over its slope, so every crack is about as wide wherever
+// it runs and darkens smoothly across it. Rock is stretched over whole
+// cliffs: cracks one texel dark or not, magnified, drew stair-stepped lines.
+// The noise wraps with the texture, so the cracks run on across its tiles.
+float CrackShade(const TextureAsset& t, uint32_t seed, int x, int y) {
+  constexpr int kCells = 6;  // the crack noise's cells across the texture
+  const auto offset = [&](int px, int py) {
+    return Fbm(F(px) / F(t.width) * kCells, F(py) / F(t.height) * kCells, seed, 3, kCells, kCells) - 0.5f;
+  };
+  const float dx = (offset(x + 1, y) - offset(x - 1, y)) * 0.5f;
+  const float dy = (offset(x, y + 1) - offset(x, y - 1)) * 0.5f;
+  const float slope = std::sqrt(dx * dx + dy * dy);
+  const float texels = std::fabs(offset(x, y)) / std::fmax(slope, 1e-4f);
+  return SmoothStep(0.4f, 1.6f, texels);
+}
+
 void PaintGround(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const uint32_t seed = Seed(t);
   const std::string name = Lower(t.file);
@@ -171,9 +190,7 @@ void PaintGround(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       const float n = Fbm(F(x) / F(t.width) * 4, F(y) / F(t.height) * 4, seed, 5, 4, 4);
       Rgba col = rock ? Mix(Rgba{0.25f, 0.22f, 0.2f, 1}, Rgba{0.6f, 0.55f, 0.48f, 1}, n)
                       : Mix(Rgba{0.2f, 0.35f, 0.15f, 1}, Rgba{0.55f, 0.5f, 0.3f, 1}, n);
-      // Cracks where the noise crosses its middle.
-      if (rock && std::fabs(Fbm(F(x) * 0.05f, F(y) * 0.05f, seed + 5, 3, 0, 0) - 0.5f) < 0.015f)
-        col = Scale(col, 0.45f);
+      if (rock) col = Mix(Scale(col, 0.45f), col, CrackShade(t, seed + 5, x, y));
       c.Set(x, y, ToArgb(col));
     }
 }

@@ -16,6 +16,8 @@ float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
 }  // namespace
 
+float SmoothStep(float edge0, float edge1, float x) { return Smooth(Clamp01((x - edge0) / (edge1 - edge0))); }
+
 Rgba FromArgb(uint32_t argb) {
   return {static_cast<float>((argb >> 16) & 0xFF) / 255.0f, static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
           static_cast<float>(argb & 0xFF) / 255.0f, static_cast<float>(argb >> 24) / 255.0f};

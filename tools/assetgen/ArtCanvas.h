@@ -24,6 +24,8 @@ Rgba Mix(const Rgba& a, const Rgba& b, float t);
 Rgba Scale(const Rgba& c, float k);  // colour only; alpha kept
 // A hue 0..1 around the colour wheel at the given saturation and value.
 Rgba Hsv(float h, float s, float v, float a = 1.0f);
+// 0 below edge0, 1 above edge1, a smooth (cubic) rise between them.
+float SmoothStep(float edge0, float edge1, float x);
 
 // Smooth value noise in 0..1 with the given seed; period (in lattice cells)
 // wraps the pattern so tiles and sphere seams meet.
