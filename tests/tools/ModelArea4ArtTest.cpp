@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/formats/MeshData.h"
+#include "tests/tools/MeshMeasures.h"
 #include "tools/assetgen/ModelArt.h"
 
 namespace {
@@ -107,16 +108,8 @@ TEST(ModelArea4Art, TheSeaIsFinerThanTheHazeIsDeepAndReachesPastWhereItEnds) {
   constexpr float kSideways = 196.0f, kBehind = 138.0f;
   const plat::MeshData mesh = SeaMesh();
   const auto& v = mesh.Vertices();
-  const auto& idx = mesh.Indices();
-  ASSERT_FALSE(idx.empty());
-  float longest = 0.0f;
-  for (size_t i = 0; i + 2 < idx.size(); i += 3)
-    for (int k = 0; k < 3; ++k) {
-      const plat::MeshVertex& a = v[idx[i + k]];
-      const plat::MeshVertex& b = v[idx[i + (k + 1) % 3]];
-      longest = std::max(longest, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z));
-    }
-  EXPECT_LT(longest * kScale, kHazeDepth);
+  ASSERT_FALSE(mesh.Indices().empty());
+  EXPECT_LT(model_test::LongestEdge(mesh) * kScale, kHazeDepth);
   float left = 0.0f, right = 0.0f, nearZ = 0.0f;
   for (const auto& p : v) {
     left = std::min(left, p.x);

@@ -10,6 +10,7 @@
 #include "platform/formats/MeshData.h"
 #include "platform/os/Paths.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/MeshMeasures.h"
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/ModelArt.h"
 
@@ -18,6 +19,8 @@ using testing_support::ReadBytes;
 using testing_support::TempDir;
 
 namespace {
+
+using model_test::LongestEdge;
 
 struct Extent {
   plat::XVector3 min{0, 0, 0}, max{0, 0, 0};
@@ -52,20 +55,6 @@ float Area(const plat::MeshData& mesh) {
     total += std::sqrt(cx * cx + cy * cy + cz * cz);
   }
   return total;
-}
-
-// The longest edge of any triangle.
-float LongestEdge(const plat::MeshData& mesh) {
-  const auto& v = mesh.Vertices();
-  const auto& idx = mesh.Indices();
-  float longest = 0.0f;
-  for (size_t i = 0; i + 2 < idx.size(); i += 3)
-    for (int k = 0; k < 3; ++k) {
-      const plat::MeshVertex& a = v[idx[i + k]];
-      const plat::MeshVertex& b = v[idx[i + (k + 1) % 3]];
-      longest = std::max(longest, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z));
-    }
-  return longest;
 }
 
 }  // namespace

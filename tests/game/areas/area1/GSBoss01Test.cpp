@@ -105,6 +105,14 @@ class BossFight {
   testing::AssertionResult StepUntilBodyState(int32_t state, int64_t budget = 5000) {
     return StepUntil([state] { return Body() != nullptr && Body()->workInt[B::kState] == state; }, budget);
   }
+  // Into the second phase the way a player gets there: both arms shot off
+  // in the first.
+  testing::AssertionResult StepIntoTheSecondPhase() {
+    if (testing::AssertionResult first = StepUntilBodyState(B::kFirstPhase); !first) return first;
+    for (B* arm : FindObjects<B>())
+      if (arm->kind == B::kArmLeft || arm->kind == B::kArmRight) arm->life = 0;
+    return StepUntilBodyState(B::kSecondPhase, 400);
+  }
 
  private:
   GameHarness game_;
@@ -364,10 +372,7 @@ TEST(GSBoss01, KillPathSignalsTheStageFourTimes) {
 // 1.6th a frame); the giant blast (kind 16) as the counter reaches 224.
 TEST(GSBoss01, TheBeatenBodyBlastsAndJoltsOnItsCounter) {
   BossFight fight;
-  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
-  for (B* arm : FindObjects<B>())
-    if (arm->kind == B::kArmLeft || arm->kind == B::kArmRight) arm->life = 0;
-  ASSERT_TRUE(fight.StepUntilBodyState(B::kSecondPhase, 400));
+  ASSERT_TRUE(fight.StepIntoTheSecondPhase());
   B* body = Body();
   body->life = 0;
   ASSERT_TRUE(fight.StepUntilBodyState(B::kBlowingUp, 5));
@@ -449,10 +454,7 @@ TEST(GSBoss01, TimeOutPathSignalsTheStageFourTimes) {
 // destruction), and the stage still gets exactly four signals.
 TEST(GSBoss01, BothEndingsInOneFrameMakeOneEnding) {
   BossFight fight;
-  ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
-  for (B* arm : FindObjects<B>())
-    if (arm->kind == B::kArmLeft || arm->kind == B::kArmRight) arm->life = 0;
-  ASSERT_TRUE(fight.StepUntilBodyState(B::kSecondPhase, 400));
+  ASSERT_TRUE(fight.StepIntoTheSecondPhase());
   B* body = Body();
   // The next frame runs counter 900 of the fifth cycle.
   body->workInt[B::kCycles] = 4;
@@ -750,10 +752,7 @@ TEST(GSBoss01, SecondPhaseVolleysAndSprayAlikeOnEveryDifficulty) {
   for (int32_t difficulty : {kEasy, kNormal, kHard}) {
     SCOPED_TRACE(harness::DifficultyName(difficulty));
     BossFight fight(difficulty);
-    ASSERT_TRUE(fight.StepUntilBodyState(B::kFirstPhase));
-    for (B* arm : FindObjects<B>())
-      if (arm->kind == B::kArmLeft || arm->kind == B::kArmRight) arm->life = 0;
-    ASSERT_TRUE(fight.StepUntilBodyState(B::kSecondPhase, 400));
+    ASSERT_TRUE(fight.StepIntoTheSecondPhase());
     B* body = Body();
     // The intro's last frame has moved the counter on to 1.
     ASSERT_EQ(body->workInt[B::kCounter], 1);
