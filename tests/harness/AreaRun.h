@@ -11,10 +11,11 @@
 // Each area has two whole-area runs: a firing, drifting ship that plays the
 // area through (bullets, kills, items, explosions, the boss destroyed), and
 // an idle one that outlasts every set piece and the boss's time-outs. The
-// sanitizer build (KORVANTH_SANITIZED) plays only the firing run of each
-// area: it brings the most objects to life and death, where memory goes
-// wrong; the time-outs the idle run adds are each tested on their own, and
-// the normal build plays both.
+// sanitizer build (KORVANTH_SANITIZED) plays only area 1's firing run: a
+// whole area of objects brought to life and death, where memory goes wrong,
+// in 20 seconds of a two-core machine, where the later areas' firing runs
+// took 45 to 150 each (the sanitizer sees their objects in their own tests);
+// the normal build plays every run of every area.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -129,7 +129,12 @@ TEST_P(AreaWholeRun, AnIdleShipOutlastsEverySetPieceOnTheMeasuredTimeline) {
 }
 #endif
 
+#ifdef KORVANTH_SANITIZED
+// The sanitizer build plays area 1's firing run alone (tests/harness/AreaRun.h).
+INSTANTIATE_TEST_SUITE_P(Areas, AreaWholeRun, testing::Values(RecordedAreas().front()), AreaKey);
+#else
 INSTANTIATE_TEST_SUITE_P(Areas, AreaWholeRun, testing::ValuesIn(RecordedAreas()), AreaKey);
+#endif
 
 }  // namespace
 }  // namespace area_test
