@@ -115,6 +115,15 @@ uint32_t ScaledColour(uint32_t argb, float w) {
 // facing the camera keeps all of its light).
 constexpr float kEdgeOn = 0.15f, kFaceOn = 0.65f;
 
+// Scales v to length 1; false, v kept, when it has no finite length (a
+// quad with no plane, or one under a world matrix that sends it nowhere).
+bool Normalised(Vector3& v) {
+  const float length = Vec3Length(&v);
+  if (!(length > 0.0f) || !std::isfinite(length)) return false;
+  Vec3Normalize(&v, &v);
+  return true;
+}
+
 void FadeEdgeOn(BillboardRequest& r) {
   Vector3 at[4];
   for (int i = 0; i < 4; ++i) {
@@ -126,15 +135,11 @@ void FadeEdgeOn(BillboardRequest& r) {
   const Vector3 inward{at[3].x - at[0].x, at[3].y - at[0].y, at[3].z - at[0].z};
   Vector3 normal;
   Vec3Cross(&normal, &across, &inward);
-  // A quad with no plane, or one under a world matrix that sends it nowhere
-  // (no placement yet), keeps its colours.
-  if (!(Vec3Length(&normal) > 0.0f) || !std::isfinite(Vec3Length(&normal))) return;
-  Vec3Normalize(&normal, &normal);
+  if (!Normalised(normal)) return;  // keeps its colours
   const Vector3 eye = Eye();
   for (int i = 0; i < 4; ++i) {
     Vector3 toEye{eye.x - at[i].x, eye.y - at[i].y, eye.z - at[i].z};
-    if (!(Vec3Length(&toEye) > 0.0f) || !std::isfinite(Vec3Length(&toEye))) continue;
-    Vec3Normalize(&toEye, &toEye);
+    if (!Normalised(toEye)) continue;
     const float facing = std::fabs(Vec3Dot(&normal, &toEye));
     const float t = std::clamp((facing - kEdgeOn) / (kFaceOn - kEdgeOn), 0.0f, 1.0f);
     const float w = t * t * (3.0f - 2.0f * t);
