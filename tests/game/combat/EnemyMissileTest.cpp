@@ -2,6 +2,7 @@
 // kinds fly, burst and land, and the puffs of the smoke chain.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 #include "game/combat/EnemyMissile.h"
@@ -107,6 +108,96 @@ TEST_F(Missiles, HeadingWrapsIntoZeroToTwo) {
     UpdateObjects();
     EXPECT_NEAR(m->workFloat[kMissileHeading], c.wrapped, 1e-6f) << c.heading;
     EXPECT_NEAR(m->modelBlock.yaw, c.wrapped * kPi + 0.0f, 1e-5f);
+    DestroyAllObjects();
+  }
+}
+
+// One kind launched at a heading, after some frames: the heading it faces
+// (its yaw that heading in half-turns) and its pitch.
+struct Facing {
+  const char* name;
+  int32_t kind;
+  float launchHeading;
+  plat::Vector3 at, ship;
+  int frames;
+  float heading, pitch;
+};
+
+testing::AssertionResult FacesAsTheRowGives(const char*, const char*, const Facing& row, const CEneyMissile& m) {
+  const float heading = m.workFloat[kMissileHeading];
+  std::ostringstream wrong;
+  if (std::fabs(heading - row.heading) > 1e-4f) wrong << "; heading " << heading << ", not " << row.heading;
+  if (std::fabs(m.modelBlock.yaw - row.heading * 3.141592f) > 1e-4f)
+    wrong << "; yaw " << m.modelBlock.yaw << ", not " << row.heading * 3.141592f;
+  if (std::fabs(m.modelBlock.pitch - row.pitch) > 1e-5f)
+    wrong << "; pitch " << m.modelBlock.pitch << ", not " << row.pitch;
+  if (wrong.tellp() == 0) return testing::AssertionSuccess();
+  std::ostringstream message;
+  message << "missile kind " << row.kind << " (" << row.name << ") launched at " << row.launchHeading << ", after "
+          << row.frames << " frames faces" << wrong.str().substr(1);
+  return testing::AssertionFailure() << message.str();
+}
+
+TEST_F(Missiles, EachKindFacesItsHeading) {
+  constexpr float kNoseUp = 4.712388f, kNoseDown = 1.570796f;
+  constexpr plat::Vector3 kHigh{0.0f, 0.0f, 10.0f}, kBelow{0.0f, 0.0f, -6.0f};
+  const Facing rows[] = {
+      {"homing, leaving the launcher", kMissileHoming, 0.6f, kHigh, kBelow, 10, 0.6f, 0.0f},
+      {"snap, before its turn", kMissileSnap, 0.7f, kHigh, kBelow, 30, 0.7f, 0.0f},
+      {"straight, never turning", kMissileStraight, 0.4f, kHigh, {6.0f, 0.0f, -6.0f}, 80, 0.4f, 0.0f},
+      {"from the ground, rising", kMissileFromGround, 0.6f, {0.0f, -3.0f, 10.0f}, kBelow, 2, 0.0f, kNoseUp},
+      // Out of the ground in its second frame: level, down the field.
+      {"from the ground, levelled", kMissileFromGround, 0.6f, {0.0f, -0.2f, 10.0f}, kBelow, 2, 1.0f, 0.0f},
+      {"heavy", kMissileHeavy, 1.0f, kHigh, {6.0f, 0.0f, -6.0f}, 30, 1.0f, 0.0f},
+      {"swoop, set up", kMissileSwoop, 0.7f, kHigh, kBelow, 1, 0.0f, 0.0f},
+      {"mortar, climbing", kMortar, 1.0f, kHigh, kBelow, 2, 0.0f, kNoseUp},
+      {"mortar, falling", kMortar, 1.0f, kHigh, kBelow, 80, 0.0f, kNoseDown},
+      {"dive, the ship below", kMissileDive, 1.0f, kHigh, {0.0f, 0.0f, -6.0f}, 1, 1.0f, 0.0f},
+      {"dive, the ship far right", kMissileDive, 1.0f, kHigh, {20.0f, 0.0f, 10.0f}, 1, 0.8f, 0.0f},
+      {"dive, the ship far left", kMissileDive, 1.0f, kHigh, {-20.0f, 0.0f, 10.0f}, 1, 1.2f, 0.0f},
+      {"scripted, flying", kMissileScripted, 1.0f, {0.0f, 20.0f, 0.0f}, kBelow, 1, 1.75f, 0.392699f},
+      {"scripted, exploding far away", kMissileScripted, 0.3f, {0.0f, 20.0f, 0.0f}, kBelow, 100, 1.75f, 0.392699f},
+      {"quick, before its turns", kMissileQuick, 0.3f, kHigh, kBelow, 35, 0.3f, 0.0f},
+  };
+  for (const Facing& row : rows) {
+    Ship(row.ship);
+    CEneyMissile* m = Make(row.kind, row.at, row.launchHeading);
+    Run(row.frames);
+    EXPECT_PRED_FORMAT2(FacesAsTheRowGives, row, *m);
+    DestroyAllObjects();
+  }
+}
+
+// The steering kinds turn toward the ship only in their frames (by their
+// count before it steps): the homing missile from 20 to 99, the snap from 30
+// to 34, the quick one in three bursts of five; the straight one never. The
+// ship stands far off, so each of those frames turns it.
+TEST_F(Missiles, SteeringKindsTurnOnlyInTheirFrames) {
+  struct Case {
+    const char* name;
+    int32_t kind;
+    std::vector<int32_t> turning;
+  };
+  std::vector<int32_t> homing;
+  for (int32_t c = 20; c <= 99; ++c) homing.push_back(c);
+  const Case cases[] = {
+      {"homing", kMissileHoming, homing},
+      {"snap", kMissileSnap, {30, 31, 32, 33, 34}},
+      {"straight", kMissileStraight, {}},
+      {"quick", kMissileQuick, {35, 36, 37, 38, 39, 45, 46, 47, 48, 49, 55, 56, 57, 58, 59}},
+  };
+  for (const Case& c : cases) {
+    Ship({1000.0f, 0.0f, 1000.0f});
+    // At most 0.01 a frame: the homing one is still turning at its 99th.
+    CEneyMissile* m = Make(c.kind, {0.0f, 0.0f, 12.0f}, 1.2f, 0.3f, 0.01f);
+    std::vector<int32_t> turned;
+    for (int frame = 0; frame < 120; ++frame) {
+      const int32_t count = m->workInt[kMissileFrame];
+      const float heading = m->workFloat[kMissileHeading];
+      UpdateObjects();
+      if (m->workFloat[kMissileHeading] != heading) turned.push_back(count);
+    }
+    EXPECT_EQ(turned, c.turning) << "missile kind " << c.kind << " (" << c.name << ") turned in other frames";
     DestroyAllObjects();
   }
 }
