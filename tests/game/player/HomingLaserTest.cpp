@@ -2,7 +2,9 @@
 // first segment's hits, the lock on a target and the end of the flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,54 @@ TEST(HomingLaser, LaunchFromTheFighterMakesAHeadSeventeenSegmentsAndTheFlash) {
                                  segments[i]->billboardBlock.z - segments[i + 1]->billboardBlock.z);
     EXPECT_NEAR(gap, 1.0f, 1e-4f) << "a frame of flight at full speed, segment " << i;
   }
+}
+
+// The fighter's launchers fire in turn, 0 to 3 and round again: each laser
+// leaves 0.9 from the ship at its launcher's angle (half-turns, with the
+// ship's yaw, 0 in the fighter) and starts on its launcher's heading.
+struct Launcher {
+  float angle, heading;
+};
+constexpr Launcher kFighterLaunchers[] = {{1.15f, 1.3f}, {0.85f, 0.7f}, {1.05f, 1.1f}, {0.95f, 0.9f}};
+
+testing::AssertionResult LeavesFromItsLauncher(const char*, const char*, const char*, const char*, size_t laser,
+                                               size_t launcher, plat::Vector3 ship,
+                                               const CEnemyMyHomingLaser001* head) {
+  const Launcher& l = kFighterLaunchers[launcher];
+  const float a = l.angle * kPi;
+  const plat::Vector3 want{ship.x + 0.9f * std::sin(a), ship.y, ship.z + 0.9f * std::cos(a)};
+  const zet::BillboardDrawBlock& b = head->billboardBlock;
+  std::ostringstream wrong;
+  if (std::fabs(head->Heading() - l.heading) > 1e-5f) wrong << "; heading " << head->Heading() << ", not " << l.heading;
+  if (std::hypot(b.x - want.x, b.z - want.z) > 1e-4f || b.y != want.y)
+    wrong << "; leaves from (" << b.x << ", " << b.y << ", " << b.z << "), not (" << want.x << ", " << want.y << ", "
+          << want.z << ") at angle " << l.angle;
+  if (wrong.tellp() == 0) return testing::AssertionSuccess();
+  std::ostringstream message;
+  message << "homing laser " << laser << ", from launcher " << launcher << ":" << wrong.str().substr(1);
+  return testing::AssertionFailure() << message.str();
+}
+
+TEST(HomingLaser, TheFourLaunchersFireInTurnEachOnItsAngleAndHeading) {
+  GameHarness game;
+  CEnemyPlayer* ship = harness::ShipInPlay(2.0f, -4.0f);
+  const plat::Vector3 at = ship->GetPosition();
+  // Below the cost the first press launches nothing, yet launcher 0 has had
+  // its turn: the first laser comes from launcher 1.
+  ship->gauge = 400;  // a launch costs 500
+  // The ship alone, so that each laser is seen where it was made.
+  gPadBits = player_test::Special();
+  std::vector<CEnemyMyHomingLaser001*> heads;
+  for (int frame = 0; frame < 100 && heads.size() < 6; ++frame) {
+    if (frame == 5) ship->gauge = 20000;
+    ship->Move();
+    for (CEnemyMyHomingLaser001* h : FindObjects<CEnemyMyHomingLaser001>())
+      if (std::find(heads.begin(), heads.end(), h) == heads.end()) heads.push_back(h);
+  }
+  gPadBits = 0;
+  ASSERT_EQ(heads.size(), 6u);
+  for (size_t laser = 0; laser < heads.size(); ++laser)
+    EXPECT_PRED_FORMAT4(LeavesFromItsLauncher, laser + 1, (laser + 1) % 4, at, heads[laser]);
 }
 
 TEST(HomingLaser, FirstSegmentHitsEachEnemyOncePerFrameAndFourHitsEndTheHoming) {

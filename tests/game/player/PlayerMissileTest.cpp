@@ -2,6 +2,7 @@
 // them burst, and the burst's growth and once-a-frame hits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -56,6 +57,47 @@ TEST(PlayerMissile, LaunchFromTheAppendixArmerWithItsSmokeChain) {
   for (const CEneyMissileSmoke01* p : puffs) invisible += p->pattern == nullptr ? 1 : 0;
   EXPECT_EQ(invisible, 1);
   EXPECT_EQ(puffs[0]->head.Get(), FindObjects<CEnemyMyMissile>()[0]);
+}
+
+// The APPENDIX armer's two launchers fire in turn, 0, 1, 0, ...: each
+// missile leaves 0.9 from the ship at its launcher's angle turned by the
+// ship's yaw, on its launcher's heading plus the yaw (half-turns).
+TEST(PlayerMissile, TheTwoLaunchersFireInTurnTurnedWithTheShip) {
+  struct Launcher {
+    float angle, heading;
+  };
+  constexpr Launcher kLaunchers[] = {{1.15f, 1.3f}, {0.85f, 0.7f}};
+  for (const float yaw : {0.0f, 0.25f}) {
+    GameHarness game({.type = 1});
+    CEnemyPlayer* ship = harness::ShipInPlay(-1.0f, -3.0f);
+    ship->form = kFormArmer;
+    ship->transformBlend = 1.0f;
+    ship->aimAngle = yaw;
+    ship->modelBlock.yaw = yaw * kPi;
+    const plat::Vector3 at = ship->GetPosition();
+    // Below the cost the first press launches nothing, yet launcher 0 has
+    // had its turn: the first missile comes from launcher 1.
+    ship->gauge = 400;  // a launch costs 500
+    gPadBits = player_test::Special();
+    std::vector<CEnemyMyMissile*> missiles;
+    for (int frame = 0; frame < 80 && missiles.size() < 3; ++frame) {
+      if (frame == 5) ship->gauge = 20000;
+      ship->Move();
+      for (CEnemyMyMissile* m : FindObjects<CEnemyMyMissile>())
+        if (std::find(missiles.begin(), missiles.end(), m) == missiles.end()) missiles.push_back(m);
+    }
+    gPadBits = 0;
+    ASSERT_EQ(missiles.size(), 3u);
+    for (size_t launch = 0; launch < missiles.size(); ++launch) {
+      const Launcher& l = kLaunchers[(launch + 1) % 2];
+      SCOPED_TRACE(testing::Message() << "missile " << launch + 1 << ", from launcher " << (launch + 1) % 2
+                                      << ", the ship's yaw " << yaw << " half-turns");
+      const float a = (l.angle + yaw) * kPi;
+      EXPECT_NEAR(missiles[launch]->Heading(), l.heading + yaw, 1e-5f) << "its heading";
+      EXPECT_NEAR(missiles[launch]->GetX(), at.x + 0.9f * std::sin(a), 1e-4f) << "where it leaves, x";
+      EXPECT_NEAR(missiles[launch]->GetZ(), at.z + 0.9f * std::cos(a), 1e-4f) << "where it leaves, z";
+    }
+  }
 }
 
 TEST(PlayerMissile, FlightWithoutATargetAcceleratesOnItsHeading) {
