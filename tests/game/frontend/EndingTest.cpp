@@ -169,14 +169,26 @@ TEST_F(Ending, OnlyAnEarlierOriginalClearLetsPauseSkipAfterSixtyFrames) {
     int rollFrame;  // frames of the roll run when the button is pressed
     bool skips;
   };
+  // A clear counted in one slot (difficulty + 3 x type + 6 x return shot):
+  // only ORIGINAL without the return shot, of any difficulty, counts.
   const Case cases[] = {
       {"the first clear ever", -1, kW, 100, false},
-      {"after a NORMAL clear", 1, kW, 100, true},
-      {"after an EASY clear", 0, kW, 61, true},
+      {"after an ORIGINAL EASY clear (slot 0)", 0, kW, 100, true},
+      {"after an ORIGINAL NORMAL clear (slot 1)", 1, kW, 100, true},
+      {"after an ORIGINAL HARD clear (slot 2)", 2, kW, 100, true},
+      {"after an APPENDIX EASY clear only (slot 3)", 3, kW, 100, false},
+      {"after an APPENDIX NORMAL clear only (slot 4)", 4, kW, 100, false},
+      {"after an APPENDIX HARD clear only (slot 5)", 5, kW, 100, false},
+      {"after a return-shot ORIGINAL EASY clear only (slot 6)", 6, kW, 100, false},
+      {"after a return-shot ORIGINAL NORMAL clear only (slot 7)", 7, kW, 100, false},
+      {"after a return-shot ORIGINAL HARD clear only (slot 8)", 8, kW, 100, false},
+      {"after a return-shot APPENDIX EASY clear only (slot 9)", 9, kW, 100, false},
+      {"after a return-shot APPENDIX NORMAL clear only (slot 10)", 10, kW, 100, false},
+      {"after a return-shot APPENDIX HARD clear only (slot 11)", 11, kW, 100, false},
+      {"after an EASY clear, on the 62nd frame", 0, kW, 61, true},
       {"not in the first 61 frames", 0, kW, 60, false},
-      {"after an APPENDIX clear only", 3, kW, 100, false},
-      {"after a return-shot clear only", 6, kW, 100, false},
-      {"with FIGHTER", 2, kZ, 100, false},
+      {"with FIGHTER after an ORIGINAL HARD clear", 2, kZ, 100, false},
+      {"with ARMER after an ORIGINAL NORMAL clear", 1, kX, 100, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -186,7 +198,11 @@ TEST_F(Ending, OnlyAnEarlierOriginalClearLetsPauseSkipAfterSixtyFrames) {
     Frame();
     while (ending->Frame() < c.rollFrame) Frame();
     Frame(c.pad);
-    EXPECT_EQ(ending->State(), c.skips ? CEndingCtrl::kClosingHold : CEndingCtrl::kCreditRoll);
+    const int32_t expected = c.skips ? CEndingCtrl::kClosingHold : CEndingCtrl::kCreditRoll;
+    if (ending->State() != expected) {
+      ADD_FAILURE() << "the ending " << (c.skips ? "rolled on " : "was skipped ") << c.what << " (state "
+                    << ending->State() << ", not " << expected << ")";
+    }
     DestroyAllObjects();
   }
 }

@@ -151,6 +151,25 @@ TEST_F(Opening, ScenesSetTheirFogLightsLampsAndExplosions) {
   EXPECT_EQ(explosions().size(), 12u) << "every 8 frames";
 }
 
+TEST_F(Opening, FighterOrPauseSkipsArmerDoesNot) {
+  struct Case {
+    const char* what;
+    int32_t pad;
+    bool skips;
+  };
+  for (const Case& c : {Case{"FIGHTER", kZ, true}, Case{"PAUSE", PadButton(7), true}, Case{"ARMER", kX, false}}) {
+    DestroyAllObjects();
+    auto* opening = new COpeningCtrl;
+    Idle(4);
+    Frame(c.pad);
+    const int32_t expected = c.skips ? COpeningCtrl::kToTitle : COpeningCtrl::kTimeline;
+    if (opening->State() != expected) {
+      ADD_FAILURE() << c.what << (c.skips ? " did not skip the opening" : " skipped the opening") << " (state "
+                    << opening->State() << ", not " << expected << ")";
+    }
+  }
+}
+
 TEST_F(Opening, ADecideButtonSkipsToTheWhiteFade) {
   auto* opening = new COpeningCtrl;
   Idle(4);

@@ -115,6 +115,21 @@ TEST_F(Ranking, EachSlotAndStartAreaHasItsOwnTableInTheSaveFileOrder) {
   EXPECT_EQ(InsertRankingEntry(5000, -1, 0, 1), kNotRanked);
 }
 
+// The area column of the ranking view and of the name entry: ALL for a game
+// that reached the ending (6) or holds no area (0), else the area's number.
+TEST(RankingAreaColumn, AllForTheEndingOrNoAreaElseTheNumber) {
+  struct Case {
+    int32_t area;
+    const char *view, *nameEntry;
+  };
+  const Case cases[] = {{0, " ALL", "ALL "}, {1, "  1 ", "  1 "}, {2, "  2 ", "  2 "}, {3, "  3 ", "  3 "},
+                        {4, "  4 ", "  4 "}, {5, "  5 ", "  5 "}, {6, " ALL", "ALL "}};
+  for (const Case& c : cases) {
+    EXPECT_STREQ(RankingAreaText(c.area), c.view) << "the ranking view's column for area " << c.area;
+    EXPECT_STREQ(NameEntryAreaText(c.area), c.nameEntry) << "the name entry's column for area " << c.area;
+  }
+}
+
 TEST_F(Ranking, TheDateIsTodaysAsYearMonthDay) {
   EXPECT_TRUE(std::regex_match(RankingDateToday(), std::regex(R"(\d{4}/\d{2}/\d{2})"))) << RankingDateToday();
 }

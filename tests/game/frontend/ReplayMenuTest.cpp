@@ -193,6 +193,18 @@ TEST_F(ReplayMenu, APageListsItsTenFilesOneGlyphACharacter) {
   EXPECT_STREQ(menu->Row(22), "No00                - No Data - ");
 }
 
+// The area column: ALL for a game that reached the ending (6) or holds no
+// area (0), else the area's number.
+TEST_F(ReplayMenu, TheAreaColumnReadsAllForTheEndingOrNoArea) {
+  const char* const areas[] = {" ALL", "  1 ", "  2 ", "  3 ", "  4 ", "  5 ", " ALL"};
+  for (int32_t area = 0; area <= 6; ++area) replays_.Put(area, File(Header(100, "P", area, 0, 0, 0)));
+  M* menu = Open(M::kLoadMode);
+  // "No%2d %16s%12s %4s  %10s": the area from column 34.
+  for (int32_t area = 0; area <= 6; ++area)
+    EXPECT_EQ(std::string(menu->Row(4 + 2 * area)).substr(34, 4), areas[area])
+        << "the line of a replay that reached area " << area << ": " << menu->Row(4 + 2 * area);
+}
+
 TEST_F(ReplayMenu, SlotsAndPagesWrapAndOnlyAReadableReplayCanBeChosen) {
   replays_.Put(2, HostileFile());
   replays_.Put(93, File(Header(500, "ACE", 2, 1, 0, 0)));

@@ -78,6 +78,7 @@ TEST_F(StartGameTest, NewGames) {
       {"area 1 leaves the displays to the launch", 1, 1, 0, 0, 1, 1, 0, 0, -1},
       {"area 2", 1, 2, 0, 0, 2, 1, 0, 1, -1},
       {"area 3, appendix", 2, 3, 1, 1, 3, 5, 0, 1, -1},
+      {"area 4, normal, appendix", 1, 4, 1, 0, 4, 4, 0, 1, -1},
       {"area 5", 0, 5, 0, 0, 5, 0, 0, 1, -1},
   };
   for (const Case& c : cases) {

@@ -127,6 +127,77 @@ TEST_F(TitleGraphics, KeyConfigurationRowsShowTheMapping) {
   EXPECT_EQ(blade->spriteBlock.patternCell, 43);
 }
 
+// Each label lights while the cursor is on its row; the buttons' heading
+// (row 1, never selected) also while it is on any of rows 1 to 6.
+TEST_F(TitleGraphics, KeyConfigurationLabelsLightWithTheCursor) {
+  std::vector<G*> labels;
+  for (int32_t row = 0; row < 8; ++row) labels.push_back(Sprite(G::kKeyLabel, row, 0, 51));
+  for (int32_t cursor = 0; cursor < 8; ++cursor) {
+    Show(51, cursor);
+    Frame();
+    for (int32_t row = 0; row < 8; ++row) {
+      const bool lit = row == cursor || (row == 1 && cursor >= 1 && cursor <= 6);
+      EXPECT_EQ(labels[static_cast<size_t>(row)]->spriteBlock.diffuse, lit ? 0xFFFFFFFFu : 0xFF808080u)
+          << "the label of row " << row << " with the cursor on row " << cursor << " should be "
+          << (lit ? "lit" : "dark");
+    }
+  }
+}
+
+// The value of each row: the cells from 41 for the two switches (BLADE_MOTION_STOP
+// shown the other way round), from 21 for the buttons, two cells a value.
+TEST_F(TitleGraphics, KeyConfigurationValuesShowEachRowsSetting) {
+  SetSetting(1, kKeyBladeMotionStop);
+  SetSetting(3, kKeyFighter);
+  SetSetting(4, kKeyArmer);
+  SetSetting(5, kKeySpecialAttack);
+  SetSetting(1, kKeySpecialSync);
+  SetSetting(8, kKeyPause);
+  struct Case {
+    const char* what;
+    int32_t row, cell;
+  };
+  const Case cases[] = {
+      {"BLADE_MOTION_STOP 1: motion off", 0, 41},
+      {"FIGHTER on button 3", 2, 21 + 2 * 3},
+      {"ARMER on button 4", 3, 21 + 2 * 4},
+      {"SP_ATK on button 5", 4, 21 + 2 * 5},
+      {"SP_SYNC 1", 5, 41 + 2 * 1},
+      {"PAUSE on button 8", 6, 21 + 2 * 8},
+  };
+  Show(51, 7);
+  std::vector<G*> values;
+  for (const Case& c : cases) values.push_back(Sprite(G::kKeyValue, c.row, 0, 51));
+  Frame();
+  for (size_t i = 0; i < values.size(); ++i)
+    EXPECT_EQ(values[i]->spriteBlock.patternCell, cases[i].cell) << "row " << cases[i].row << ", " << cases[i].what;
+}
+
+// The explanation line shows the cursor's cell, ten cells on while the
+// controller is on the key configuration (states 50 to 59); the pages publish
+// their own cells through the cursor.
+TEST_F(TitleGraphics, TheExplanationCellByTheControllersState) {
+  struct Case {
+    const char* what;
+    int32_t state, cursor, cell;
+  };
+  const Case cases[] = {
+      {"main menu", 11, 6, 6},          {"key configuration, first state", 50, 3, 13},
+      {"key configuration", 51, 4, 14}, {"key configuration, last state", 59, 2, 12},
+      {"difficulty page", 13, 22, 22},  {"area select", 21, 21, 21},
+      {"tutorial page", 61, 27, 27},
+  };
+  for (const Case& c : cases) {
+    DestroyAllObjects();
+    controller_ = new Probe("title");
+    Show(c.state, c.cursor);
+    G* line = Sprite(G::kExplanation, 0, 0, c.state);
+    Idle(2);
+    EXPECT_EQ(line->spriteBlock.patternCell, c.cell)
+        << c.what << ": controller state " << c.state << ", cursor " << c.cursor;
+  }
+}
+
 TEST_F(TitleGraphics, TheVeilAndTheWhiteSheetFollowTheControllerState) {
   G* veil = Sprite(G::kVeil);
   Sprite(G::kWhiteSheet);

@@ -101,12 +101,16 @@ TEST(AppendixItems, EachRowHasItsUnlock) {
       {"201 the type", kUnlockNormalClear, false, {9}},
       {"202 the return shot", kUnlockHardClear, false, {10}},
       {"ORIGINAL EASY", 0, true, {12}},
+      {"ORIGINAL NORMAL", 1, true, {12}},
       {"ORIGINAL HARD", 2, true, {12}},
       {"APPENDIX EASY", 3, true, {12, 13}},
+      {"APPENDIX NORMAL", 4, true, {12, 13}},
+      {"APPENDIX HARD", 5, true, {12, 13}},
       {"ORIGINAL EASY, return shot", 6, true, {12}},
       {"ORIGINAL NORMAL, return shot", 7, true, {12, 14}},
       {"ORIGINAL HARD, return shot", 8, true, {12, 14}},
       {"APPENDIX EASY, return shot", 9, true, {12, 13}},
+      {"APPENDIX NORMAL, return shot", 10, true, {12, 13, 14}},
       {"APPENDIX HARD, return shot", 11, true, {12, 13, 14}},
   };
   for (const Case& c : cases) {
@@ -114,7 +118,8 @@ TEST(AppendixItems, EachRowHasItsUnlock) {
     gSaveHeader = SaveHeader{};
     (c.oneCredit ? gSaveHeader.oneCreditClear : gSaveHeader.unlock)[c.byteOrSlot] = 1;
     for (int item = 0; item < Ap::kItemCount; ++item)
-      EXPECT_EQ(AppendixItemUnlocked(item), item < 5 || c.items.count(item) != 0) << item;
+      EXPECT_EQ(AppendixItemUnlocked(item), item < 5 || c.items.count(item) != 0)
+          << "item " << item << " with only " << c.what << " set";
   }
   gSaveHeader = saved;
 }

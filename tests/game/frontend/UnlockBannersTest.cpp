@@ -76,6 +76,39 @@ TEST_F(UnlockBanners, AFlagSetDuringTheGapWaitsForItsEnd) {
   EXPECT_EQ(Announced(10, 1400), (std::map<int, int32_t>{{1400, kBannerFortress}}));
 }
 
+// Each one-credit clear flag alone (slot = difficulty + 3 x type + 6 x
+// return shot) and the banner it brings, if any.
+TEST_F(UnlockBanners, EachOneCreditClearAloneBringsItsGroupsBanner) {
+  struct Case {
+    const char* what;
+    int slot;
+    int32_t banner;
+  };
+  const Case cases[] = {
+      {"ORIGINAL EASY", 0, kBannerOneCredit},
+      {"ORIGINAL NORMAL", 1, kBannerOneCredit},
+      {"ORIGINAL HARD", 2, kBannerOneCredit},
+      {"APPENDIX EASY", 3, kBannerOneCreditAppendix},
+      {"APPENDIX NORMAL", 4, kBannerOneCreditAppendix},
+      {"APPENDIX HARD", 5, kBannerOneCreditAppendix},
+      {"ORIGINAL EASY, return shot", 6, kBannerNone},
+      {"ORIGINAL NORMAL, return shot", 7, kBannerOneCreditReturnShot},
+      {"ORIGINAL HARD, return shot", 8, kBannerOneCreditReturnShot},
+      {"APPENDIX EASY, return shot", 9, kBannerNone},
+      {"APPENDIX NORMAL, return shot", 10, kBannerOneCreditReturnShot},
+      {"APPENDIX HARD, return shot", 11, kBannerOneCreditReturnShot},
+  };
+  for (const Case& c : cases) {
+    std::memset(&gSaveHeader, 0, sizeof gSaveHeader);
+    gAnnouncedHeader = gSaveHeader;
+    gAnnounceGap = 0;
+    gSaveHeader.oneCreditClear[c.slot] = 1;
+    const std::map<int, int32_t> expected =
+        c.banner == kBannerNone ? std::map<int, int32_t>{} : std::map<int, int32_t>{{0, c.banner}};
+    EXPECT_EQ(Announced(700), expected) << "a one-credit clear of " << c.what << " (slot " << c.slot << ") alone";
+  }
+}
+
 TEST_F(UnlockBanners, AGroupIsAnnouncedOnceForItsFirstFlag) {
   struct Case {
     int first, later;  // one-credit slots of one group
