@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "engine/render/DrawSink.h"
 #include "game/areas/area1/enemies/GEnemyS001.h"
 #include "game/areas/common/enemies/GEnemyP001.h"
+#include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
 #include "game/effects/EnemyEffectCommonParent.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ObjectRef.h"
@@ -20,6 +23,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
@@ -177,6 +181,123 @@ TEST(GEnemyS001, VolleysByDifficulty) {
       EXPECT_TRUE(volleys::ShotsAre(log, r.volleys[difficulty])) << "its bullets, from the line they are fired along";
       EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the bullet sound, once with each volley";
     }
+  }
+}
+
+// Every variant's path on its own, made at column 20 (x 5; the side
+// entrants at 13) with the ship at (2, -6), frames counted from its first:
+// the frames its state moves on and it turns back, where it stands and
+// how it is turned at the moments its routine names, which way it drifts
+// and rolls meanwhile, and the frame it is gone. Then its end: what the
+// kill is worth, the gauge item (none for the two that only sit), the
+// explosion of the blast and its sound, in the frame its life runs out.
+TEST(GEnemyS001, PathsAndEnds) {
+  using marks::At;
+  using marks::kPitch, marks::kRoll, marks::kX, marks::kY, marks::kYaw, marks::kZ;
+  using marks::Way;
+  struct Row {
+    const char* what;
+    int32_t variant, column;
+    marks::Path path;
+    int32_t points;
+    bool item;
+  };
+  // The diver's heading, set on its first frame: from where it is made,
+  // (5, 15), at the point (0, -4).
+  constexpr float kHalfTurn = 3.141592f;  // radians, as the routines take pi
+  const float diveYaw = kHalfTurn + std::atan2(5.0f, 19.0f);
+  // clang-format off
+  const Row rows[] = {
+      // Sinks from y 20 by a 16th a frame: below 3 on its 30th frame, when
+      // it starts its dive. Flying backwards at -0.15 at first, it turns
+      // down the field as its speed, up 0.01 a frame, passes 0; its steer of
+      // -0.002 a frame while x > 0.5 rolls it at +0.02 and turns its
+      // heading past straight down (to +x) on frame 72.
+      {"diver", 1, 20, {.states = {{0, 1}, {30, 2}}, .turnsX = {47, 72}, .turnsZ = {47},
+                        .at = {{0, kYaw, diveYaw, 1e-4f}, {0, kY, 18.75f}, {30, kY, 2.705f, 0.01f}},
+                        .ways = {{0, 29, kY, -1}, {0, 45, kZ, 1}, {48, 200, kZ, -1}, {73, 200, kX, 1},
+                                 {31, 200, kRoll, 1}},
+                        .gone = 280}, 100, true},
+      // Down the field at 0.08, swinging left for about 20 frames, right
+      // for 40, left for 20 and so on, rolling into each swing within 45
+      // degrees.
+      {"weaver", 2, 20, {.states = {{0, 1}}, .turnsX = {42, 82},
+                         .at = {{0, kRoll, 0.785398f - 0.04f, 1e-5f}, {100, kZ, 15.0f - 0.08f * 101.0f}},
+                         .ways = {{0, 40, kX, -1}, {43, 80, kX, 1}, {0, 30, kRoll, -1}, {44, 60, kRoll, 1},
+                                  {0, 400, kZ, -1}},
+                         .gone = 482}, 200, true},
+      // From y -6 below the bottom edge up to its line, 8 - |x| / 10 = 7.5:
+      // 2 short of it on frame 78 it rises onto the plane for 120 frames,
+      // drawn towards the ship's side (the ship at x 2 is on its left) and
+      // rolling into it, its climb braking until it turns back down on
+      // frame 140; then it veers away from the ship (now on its right) and
+      // climbs out of the top.
+      {"riser", 3, 20, {.states = {{0, 1}, {78, 2}, {198, 3}}, .turnsX = {}, .turnsZ = {140, 218},
+                        .at = {{0, kY, -6.0f}, {77, kZ, 5.5f, 0.05f}, {198, kY, 0.0f, 1e-4f}},
+                        .ways = {{79, 197, kX, -1}, {79, 197, kY, 1}, {79, 300, kRoll, 1}, {199, 300, kX, -1}},
+                        .gone = 415}, 100, true},
+      // The same from y -4 to its line 6 - |x| / 10 = 5.5.
+      {"lower riser", 4, 20, {.states = {{0, 1}, {75, 2}, {195, 3}}, .turnsX = {}, .turnsZ = {137, 215},
+                              .at = {{0, kY, -4.0f}, {74, kZ, 3.5f, 0.05f}, {195, kY, 0.0f, 1e-4f}},
+                              .ways = {{76, 194, kX, -1}, {76, 155, kY, 1}},
+                              .gone = 420}, 100, true},
+      // From the left edge at z 2.5 (column 13) at 0.225 a frame each way,
+      // braking up the field until it drifts back down from frame 66; at
+      // its counter's 144 it turns back inwards and climbs away.
+      {"left side entrant", 5, 13, {.states = {{0, 1}, {144, 2}}, .turnsX = {144}, .turnsZ = {66, 148},
+                                    .at = {{0, kX, -9.775f}, {0, kZ, 2.725f}, {0, kRoll, -0.4f}},
+                                    .ways = {{0, 143, kX, 1}, {0, 143, kRoll, -1}, {149, 299, kZ, 1}},
+                                    .gone = 300}, 500, true},
+      {"right side entrant", 6, 13, {.states = {{0, 1}, {144, 2}}, .turnsX = {144}, .turnsZ = {66, 148},
+                                     .at = {{0, kX, 9.775f}, {0, kZ, 2.725f}, {0, kRoll, 0.4f}},
+                                     .ways = {{0, 143, kX, -1}, {0, 143, kRoll, 1}, {149, 299, kZ, 1}},
+                                     .gone = 300}, 500, true},
+      // Straight down at 0.25; it turns onto the ship only from its
+      // counter's 41 to 99 (at most 0.01 a frame), banking into the turn,
+      // and holds that heading after.
+      {"interceptor", 7, 20, {.states = {{0, 1}}, .turnsX = {}, .turnsZ = {},
+                              .at = {{39, kYaw, kHalfTurn, 1e-5f}, {39, kX, 5.0f, 1e-5f}, {51, kRoll, -0.5f, 1e-4f}},
+                              .ways = {{39, 52, kYaw, 1}, {99, 250, kYaw, 0}, {40, 250, kX, -1}, {0, 250, kZ, -1}},
+                              .gone = 294}, 200, true},
+      // Closes on the ship; within 5 of it (frame 109) it brakes into
+      // reverse, backing off from frame 131, and pulls up into a half loop.
+      {"diving interceptor", 9, 20, {.states = {{0, 1}, {109, 2}}, .turnsX = {131}, .turnsZ = {131},
+                                     .at = {{180, kPitch, -kHalfTurn, 1e-5f}},
+                                     .ways = {{0, 108, kZ, -1}, {132, 300, kZ, 1}, {109, 175, kPitch, -1}},
+                                     .gone = 320}, 200, true},
+      // Down to its line, z 2, 4 or 6, a 16th of the way a frame, holding
+      // its x and turning to face the ship; at its counter's 135 it leaves
+      // up the field.
+      {"red gunship", 11, 20, {.states = {{0, 1}, {134, 2}}, .turnsX = {}, .turnsZ = {135},
+                               .at = {{0, kZ, 15.0f - 13.0f / 16.0f, 1e-5f}, {134, kZ, 2.0f, 0.01f}},
+                               .ways = {{0, 300, kX, 0}, {0, 60, kYaw, 1}},
+                               .gone = 364}, 200, true},
+      {"gunship at z 4", 12, 20, {.states = {{0, 1}, {134, 2}}, .turnsZ = {135},
+                                  .at = {{134, kZ, 4.0f, 0.01f}}, .ways = {{0, 300, kX, 0}}, .gone = 354}, 200, true},
+      {"gunship at z 6", 13, 20, {.states = {{0, 1}, {134, 2}}, .turnsZ = {135},
+                                  .at = {{134, kZ, 6.0f, 0.01f}}, .ways = {{0, 300, kX, 0}}, .gone = 343}, 200, true},
+      // The two that only sit, above the top edge.
+      {"sitter", 8, 20, {.at = {{0, kZ, 15.0f}, {50, kZ, 15.0f}}}, 200, false},
+      {"other sitter", 10, 20, {.at = {{50, kZ, 15.0f}}}, 200, false},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + " (variant " + std::to_string(r.variant) + ")");
+    {
+      GameHarness game({.shipCannotBeHit = true});
+      harness::ShipInPlay(2.0f, -6.0f, 100000);
+      const int64_t frames = r.path.gone == marks::kNotRead ? 60 : r.path.gone + 10;
+      EXPECT_TRUE(marks::Holds(lives::Follow(game, new GEnemyS001(r.variant, r.column), {.frames = frames}), r.path));
+    }
+    GameHarness game({.shipCannotBeHit = true});
+    harness::ShipInPlay(2.0f, -6.0f, 100000);
+    const lives::Life end = lives::Follow(game, new GEnemyS001(r.variant, r.column), {.frames = 40, .killAt = 30});
+    const marks::Death death = {.points = r.points,
+                                .items = r.item ? std::vector<int32_t>{kItemGauge} : std::vector<int32_t>{},
+                                .firstExplosion = kExplosionBlast,
+                                .wreck = 0,
+                                .sounds = {{kSeExplode2, {0}}}};
+    EXPECT_TRUE(marks::Holds(end, death));
   }
 }
 
