@@ -32,6 +32,7 @@
 #include "game/scenery/EnemyLight.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
@@ -432,6 +433,155 @@ TEST(GEnemyM001, CarrierLeavesAfterHanging) {
   EXPECT_EQ(carrier->workInt[M::kPhase], 4);
   game.Step(400);
   EXPECT_FALSE(alive.Live()) << "gone off the top";
+}
+
+// ---- Paths and ends ----
+
+// Every kind that flies on its own, made at column 20 (x 5) with the ship
+// at (2, -6), frames counted from its first: the frames its phase moves on
+// and it turns back, where it settles, which way it drifts, rolls and
+// pitches meanwhile, the sounds of its path, the frame it is gone; then
+// what the kill at `killAt` is worth, its items, its first explosion, its
+// sounds and its wreck (the carrier's craft blow up with it, and its wreck
+// sinks in blasts for 60 frames, blows up and goes 20 frames later).
+TEST(GEnemyM001, PathsAndEnds) {
+  using marks::kPitch, marks::kRoll, marks::kX, marks::kY, marks::kZ;
+  constexpr float kHalfTurn = 3.141592f;
+  const std::vector<int32_t> ring(8, kItemGauge);
+  const marks::Death blownUp = {
+      .points = 3500, .items = ring, .firstExplosion = kExplosionBig, .wreck = 0, .sounds = {{kSeExplode3, {0}}}};
+  const auto worth = [&](int32_t points) {
+    marks::Death d = blownUp;
+    d.points = points;
+    return d;
+  };
+  // The wreck's small blasts' sound, every fourth of its frames before its
+  // 30th (its first frame is the one after the kill), and the giant
+  // blast's fireballs'.
+  std::vector<int64_t> sinking;
+  for (int64_t f = 4; f < 30; f += 4) sinking.push_back(1 + f);
+  sinking.push_back(61);
+  struct Row {
+    int32_t kind;
+    marks::Path path;
+    int64_t killAt;  // -1: never killed
+    marks::Death end;
+  };
+  // clang-format off
+  const Row rows[] = {
+      // From under the plane at the bottom edge up the field at 0.2; past z
+      // 2 it half-loops onto the plane over 90 frames, upside down, turning
+      // back down the field at the loop's middle; below z 2 it brakes at
+      // 0.009 a frame up to z 2, hangs there charging its lasers for 120
+      // frames and leaves through the bottom, rolling to its side (+x).
+      {M::kGunshipLoop, {.states = {{0, 1}, {86, 2}, {176, 3}, {181, 4}, {228, 5}, {349, 6}},
+                         .turnsX = {}, .turnsZ = {133, 204, 350},
+                         .at = {{0, kY, -10.0f}, {176, kY, 0.0f, 1e-5f}, {176, kPitch, 3.14159f, 1e-5f},
+                                {228, kZ, 2.0f, 0.2f}},
+                         .ways = {{87, 175, kY, 1}, {229, 348, kZ, 0}, {351, 500, kZ, -1}, {350, 500, kRoll, 1}},
+                         .gone = 549, .sounds = {{kSeEnemyLaser1, {258}}}}, 100, blownUp},
+      // Drops from y 10 at the bottom edge: past z -6 it falls onto the plane
+      // at 0.1 a frame closing on z 3, fires, backs off at frame 80 of its
+      // stop and climbs out of the top, rolling to its side.
+      {M::kGunshipDrop, {.states = {{0, 1}, {46, 2}, {146, 3}}, .turnsZ = {226, 244},
+                         .at = {{0, kY, 10.0f}, {146, kY, 0.0f}, {146, kZ, 3.0f, 0.05f}},
+                         .ways = {{46, 145, kY, -1}, {147, 225, kZ, 0}, {227, 243, kZ, -1}, {245, 400, kZ, 1},
+                                  {227, 400, kRoll, 1}},
+                         .gone = 440}, 100, blownUp},
+      // Steers at the ship down the field, slowing a 28th a frame; its left
+      // arm clanks shut at frame 66 and open at 186; from frame 180 it turns
+      // over (pitching to -pi) and leaves up the field, drifting and rolling
+      // outwards.
+      {M::kArmedPlatform, {.states = {{0, 1}, {180, 2}}, .turnsX = {182}, .turnsZ = {184},
+                           .at = {{330, kPitch, -kHalfTurn, 1e-5f}},
+                           .ways = {{1, 179, kX, -1}, {1, 179, kZ, -1}, {183, 300, kX, 1}, {185, 300, kZ, 1},
+                                    {181, 300, kRoll, 1}, {181, 300, kPitch, -1}},
+                           .gone = 407, .sounds = {{kSeHatch, {66, 186}}, {kSeEnemyLaser1, {80, 110}}}},
+       100, worth(6000)},
+      // Both pods come straight down at 0.1; shot, they burst.
+      {M::kDronePodLoaded, {.at = {{0, kZ, 15.0f}, {1, kZ, 14.9f}},
+                            .ways = {{1, 300, kZ, -1}, {0, 300, kX, 0}}, .gone = 410}, 50, worth(3000)},
+      {M::kDronePod, {.ways = {{1, 300, kZ, -1}, {0, 300, kX, 0}}, .gone = 410}, 50, worth(3000)},
+      // Up from z -30 under the plane to z 10, a 32nd of the way a frame but
+      // at least 0.05; up to y -1.55 at 0.1; hangs drifting back 0.002 a
+      // frame for 240 frames and leaves up the field.
+      {M::kCarrier, {.states = {{0, 1}, {135, 2}, {214, 3}, {455, 4}}, .turnsZ = {214, 456},
+                     .at = {{134, kZ, 10.0f, 0.05f}, {214, kY, -1.55f, 0.1f}},
+                     .ways = {{0, 134, kZ, 1}, {135, 213, kY, 1}, {215, 454, kZ, -1}, {457, 590, kZ, 1},
+                              {0, 590, kX, 0}},
+                     .gone = 596}, 230,
+       {.points = 20000, .items = ring, .firstExplosion = kExplosionBig, .wreck = 82,
+        .sounds = {{kSeExplode2, sinking}, {kSeExplode5, {61}}},
+        .explosions = {{kExplosionGiant, {61}}, {kExplosionBig, {0, 0, 0, 65, 69, 73, 77}}}}},
+      // From behind the ship at z -40, y -5, straight up the field at 1 a
+      // frame, sounding as it passes z -5.
+      {M::kFlyByPlatform, {.states = {{0, 1}, {37, 2}}, .at = {{0, kZ, -40.0f}, {0, kY, -5.0f}, {1, kZ, -39.0f}},
+                           .ways = {{0, 170, kZ, 1}}, .gone = 175, .sounds = {{kSePassOver, {37}}}},
+       20, worth(6000)},
+      // Down the whole field at 0.075 from z 25.
+      {M::kRock, {.at = {{0, kZ, 25.0f - 0.075f}}, .ways = {{0, 630, kZ, -1}, {0, 630, kX, 0}}, .gone = 639}, -1, {}},
+      // Dives upside down at 0.25 to z -6 unrolling; past z -5 it creeps up
+      // the field firing, and from frame 160 climbs away, rolling to -.
+      {M::kGunshipDive, {.states = {{0, 1}, {91, 2}, {251, 3}}, .turnsZ = {152},
+                         .at = {{0, kRoll, kHalfTurn, 1e-5f}, {91, kZ, -5.0f, 0.3f}},
+                         .ways = {{1, 90, kRoll, -1}, {0, 90, kZ, -1}, {153, 400, kZ, 1}, {252, 400, kRoll, -1}},
+                         .gone = 456, .sounds = {{kSeEnemyLaser1, {101, 131, 161, 191}}}}, 100, blownUp},
+      // In facing down to z 5; it sweeps from its side across to as far on
+      // the other, rolling into the sweep and out of it, holding z 4; then
+      // it flips (pitch to -pi) and climbs out.
+      {M::kGunshipSweep, {.states = {{0, 1}, {58, 2}, {185, 3}}, .turnsZ = {188},
+                          .at = {{57, kZ, 5.0f, 0.2f}, {184, kX, -4.92f, 0.05f}, {185, kRoll, 0.0f},
+                                 {300, kPitch, -kHalfTurn, 1e-5f}},
+                          .ways = {{59, 183, kX, -1}, {59, 120, kRoll, -1}, {122, 183, kRoll, 1},
+                                   {186, 240, kPitch, -1}},
+                          .gone = 370}, 100, worth(2500)},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
+    SCOPED_TRACE("kind " + std::to_string(r.kind));
+    {
+      GameHarness game({.shipCannotBeHit = true});
+      harness::ShipInPlay(2.0f, -6.0f, 1000000);
+      const lives::Life life = lives::Follow(game, new GEnemyM001(r.kind, 20, nullptr), {.frames = r.path.gone + 10});
+      EXPECT_TRUE(marks::Holds(life, r.path));
+    }
+    if (r.killAt < 0) continue;
+    GameHarness game({.shipCannotBeHit = true});
+    harness::ShipInPlay(2.0f, -6.0f, 1000000);
+    const lives::Life life =
+        lives::Follow(game, new GEnemyM001(r.kind, 20, nullptr), {.frames = r.killAt + 100, .killAt = r.killAt});
+    EXPECT_TRUE(marks::Holds(life, r.end));
+  }
+}
+
+// The armoured platform's two lives, shot down at frame 95 low on the
+// field: the first kill is worth its 6000 and makes no blast, only its
+// splinters' sound; it rolls back (to -x from x 5, rolling the other way)
+// to z 6 out of reach, levels off on frame 120 and hangs there, clanking
+// its arms shut, its machine sound at its counter's 12 and its lasers at
+// 40, 70 and 100. The second kill is worth 3000 and blows it up with a ring
+// of items.
+TEST(GEnemyM001, ArmouredPlatformRollsBackAndHangsForItsSecondLife) {
+  using marks::kRoll, marks::kX, marks::kZ;
+  GameHarness game({.shipCannotBeHit = true});
+  harness::ShipInPlay(2.0f, -6.0f, 1000000);
+  auto* platform = new GEnemyM001(M::kArmouredPlatform, 20, nullptr);
+  const lives::Life first = lives::Follow(game, platform, {.frames = 250, .killAt = 95});
+  EXPECT_TRUE(marks::Holds(
+      first, {.points = 6000, .items = {}, .firstExplosion = -1, .wreck = -1, .sounds = {{kSeExplode3, {0}}}}));
+  EXPECT_TRUE(
+      marks::Holds(first, {.states = {{0, 1}, {95, 2}, {120, 3}},
+                           .turnsZ = {96},
+                           .at = {{120, kRoll, 0.0f}, {120, kZ, 6.0f, 0.01f}},
+                           .ways = {{96, 119, kX, -1}, {97, 119, kRoll, -1}, {121, 249, kX, 0}, {121, 249, kZ, 0}},
+                           .gone = -1,
+                           .sounds = {{kSeHatch, {126}}, {kSeMachine1, {133}}, {kSeEnemyLaser1, {161, 191, 221}}}}));
+  const lives::Life second = lives::Follow(game, platform, {.frames = 20, .killAt = 5});
+  EXPECT_TRUE(marks::Holds(second, {.points = 3000,
+                                    .items = std::vector<int32_t>(8, kItemGauge),
+                                    .firstExplosion = kExplosionBig,
+                                    .wreck = 0,
+                                    .sounds = {{kSeExplode3, {0}}}}));
 }
 
 // ---- Fire by difficulty: the frames, the bullets, the sounds ----

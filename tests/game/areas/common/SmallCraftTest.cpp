@@ -13,13 +13,16 @@
 #include "engine/render/Render3DObject.h"
 #include "game/areas/common/enemies/GEnemyP001.h"
 #include "game/areas/common/enemies/GEnemyS002.h"
+#include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
 #include "game/combat/ShotPutEnemy.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
+#include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
@@ -142,6 +145,90 @@ TEST(SmallCraft, StraightFlyersDriftTowardsOrAwayFromTheShip) {
     EXPECT_EQ(flyer->velocityX, vx) << "set on its first frame only";
     KillObject(flyer);
   }
+}
+
+// Each kind's path on its own, the ship at (2, -6), frames counted from its
+// first, and its end. The tumbling craft come straight down at 0.1 from x 5
+// (column 20), kind 7 drifting a 64th of the way to the ship's x, kind 8 as
+// far away from it, and blow up into rock; the platform creeps down at
+// 0.05 under the plane, its turret worth 1500 and a gauge item; the docked
+// turret 5000 and a ring of items; the ring drone keeps the drift it is
+// given, spinning, and drops a gauge item; the allied fly-by streaks up
+// from z -20, drifting out to its side (+x) and rolling, turns back down
+// past z 0, bursts its engine below z -4 and boosts away up the field,
+// rolling and drifting back the other way.
+TEST(SmallCraft, PathsAndEnds) {
+  using marks::kRoll, marks::kX, marks::kY, marks::kYaw, marks::kZ;
+  const marks::Death rockBurst = {
+      .points = 200, .items = {}, .firstExplosion = kExplosionRockBurst, .wreck = 0, .sounds = {{kSeExplode2, {0}}}};
+  const marks::Death blast = {.points = 1500,
+                              .items = {kItemGauge},
+                              .firstExplosion = kExplosionBlast,
+                              .wreck = 0,
+                              .sounds = {{kSeExplode2, {0}}}};
+  marks::Death drone = blast;
+  drone.points = 0;
+  const marks::Death ring = {.points = 5000,
+                             .items = std::vector<int32_t>(8, kItemGauge),
+                             .firstExplosion = kExplosionBig,
+                             .wreck = 0,
+                             .sounds = {{kSeExplode3, {0}}}};
+  struct Row {
+    const char* what;
+    CEnemyGlobal* (*make)();
+    marks::Path path;
+    CEnemyGlobal* (*target)();  // what the kill is made on: the made one, or its turret
+    marks::Death end;
+  };
+  const auto made = []() -> CEnemyGlobal* { return nullptr; };
+  // clang-format off
+  const Row rows[] = {
+      {"straight", [] { return static_cast<CEnemyGlobal*>(new GEnemyS002(kSmallStraight, 20, nullptr)); },
+       {.at = {{0, kZ, 14.9f}, {0, kX, 5.0f}}, .ways = {{0, 400, kZ, -1}, {0, 400, kX, 0}}, .gone = 409}, made, rockBurst},
+      {"to the ship", [] { return static_cast<CEnemyGlobal*>(new GEnemyS002(kSmallStraightToShip, 20, nullptr)); },
+       {.at = {{0, kX, 5.0f - 3.0f / 64.0f}}, .ways = {{0, 400, kZ, -1}, {0, 400, kX, -1}}, .gone = 409}, made, rockBurst},
+      {"away from the ship", [] { return static_cast<CEnemyGlobal*>(new GEnemyS002(kSmallStraightAway, 20, nullptr)); },
+       {.at = {{0, kX, 5.0f + 3.0f / 64.0f}}, .ways = {{0, 400, kZ, -1}, {0, 400, kX, 1}}, .gone = 409}, made, rockBurst},
+      {"platform", [] { return static_cast<CEnemyGlobal*>(new GEnemyS002(kSmallPlatform, 20, nullptr)); },
+       {.at = {{0, kY, -1.5f}, {0, kZ, 14.95f}}, .ways = {{0, 690, kZ, -1}, {0, 690, kX, 0}}, .gone = 699},
+       [] { return static_cast<CEnemyGlobal*>(FindObject<GEnemyS002>(kSmallPlatformTurret)); }, blast},
+      // The first of the five a loaded pod at (3, 0, 5) lets loose.
+      {"ring drone", [] {
+         const float s = std::sin(-0.4f), c = std::cos(-0.4f);
+         return static_cast<CEnemyGlobal*>(
+             new GEnemyP001(kCraftRingDrone, nullptr, 3.0f + 1.25f * s, 0.0f, 5.0f + 1.25f * c, 0.2f * s, 0.0f, 0.075f * c));
+       },
+       {.at = {{0, kY, 0.0f}}, .ways = {{0, 230, kX, -1}, {0, 230, kZ, 1}, {0, 100, kYaw, 1}}, .gone = 233,
+        .sounds = {{kSeEnemyBulletSmall, {63, 127, 191}}}}, made, drone},
+      {"fly-by", [] { return static_cast<CEnemyGlobal*>(new GEnemyP001(kCraftFlyBy, nullptr, 3.0f, 0.0f, -20.0f, 0, 0, 0)); },
+       {.states = {{0, 1}, {81, 2}, {113, 3}}, .turnsX = {207}, .turnsZ = {92, 114},
+        .ways = {{0, 206, kX, 1}, {208, 260, kX, -1}, {0, 100, kRoll, 1}, {130, 260, kRoll, -1}},
+        .gone = 263, .sounds = {{kSeBurner, {113}}}}, nullptr, {}},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    {
+      GameHarness game({.shipCannotBeHit = true});
+      harness::ShipInPlay(2.0f, -6.0f);
+      const int64_t frames = r.path.gone > 0 ? r.path.gone + 10 : 250;
+      EXPECT_TRUE(marks::Holds(lives::Follow(game, r.make(), {.frames = frames}), r.path));
+    }
+    if (r.target == nullptr) continue;
+    GameHarness game({.shipCannotBeHit = true});
+    harness::ShipInPlay(2.0f, -6.0f);
+    CEnemyGlobal* one = r.make();
+    CEnemyGlobal* target = r.target();
+    EXPECT_TRUE(
+        marks::Holds(lives::Follow(game, target != nullptr ? target : one, {.frames = 40, .killAt = 30}), r.end));
+  }
+  // The docked turret, on a hull at the play plane.
+  GameHarness game({.shipCannotBeHit = true});
+  harness::ShipInPlay(2.0f, -6.0f);
+  new GEnemyP001(kCraftDocked, new Hull(0.0f), 0.0f, 0.1f, 0.0f, 0.0f, 0.0f, 0.0f);
+  game.Step();
+  EXPECT_TRUE(marks::Holds(
+      lives::Follow(game, FindObject<GEnemyS002>(kSmallDockedTurret), {.frames = 40, .killAt = 30}), ring));
 }
 
 // Locked on, the platform's turret gives its guns the fire word for one
