@@ -11,9 +11,12 @@
 #include "engine/math/EngineMath.h"
 #include "game/areas/area1/enemies/CEM002.h"
 #include "game/combat/EnemyDamageObject.h"
+#include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
+#include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
@@ -209,6 +212,55 @@ TEST(CEM002, SideCarrierBelowTheFieldIsRemovedAfter121Frames) {
       game.Step();
       EXPECT_EQ(harness::CountObjects<CEM002>(), 0u);
     }
+  }
+}
+
+// Each carrier's path from column 12, the ship at (2, -6), frames counted
+// from its first. A side carrier comes in at z 3 from its edge below the
+// plane, unwinding its five half-turns of roll and rising while it crosses
+// towards 4 beyond the middle; within 2 of it it brakes to a stop within
+// 0.25 of it (frame 151) and drifts down the field at 0.0625 until it
+// passes z -3 and speeds away. The top carrier comes down at 0.0625,
+// slows to 0.03 below z 6 and leaves at 0.1 below z 4. Shot down, each is
+// worth 5000 and blows up with a ring of items.
+TEST(CEM002, PathsAndEnds) {
+  using marks::kRoll, marks::kX, marks::kY, marks::kZ;
+  struct Row {
+    int32_t variant;
+    marks::Path path;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {0, {.states = {{0, 1}, {109, 2}, {151, 3}, {184, 4}}, .turnsX = {},
+           .at = {{0, kX, -20.0f}, {0, kY, -15.0f}, {0, kZ, 3.0f}, {0, kRoll, -15.708f}, {151, kX, 4.0f, 0.25f},
+                  {151, kRoll, 0.0f}, {183, kZ, -3.0f, 0.0625f}},
+           .ways = {{0, 150, kX, 1}, {0, 108, kY, 1}, {1, 100, kRoll, 1}, {152, 370, kX, 0}, {1, 370, kZ, -1}},
+           .gone = 376}},
+      {1, {.states = {{0, 1}, {109, 2}, {151, 3}, {184, 4}}, .turnsX = {},
+           .at = {{0, kX, 20.0f}, {0, kY, -15.0f}, {0, kRoll, 15.708f}, {151, kX, -4.0f, 0.25f}, {151, kRoll, 0.0f}},
+           .ways = {{0, 150, kX, -1}, {0, 108, kY, 1}, {1, 100, kRoll, -1}, {152, 370, kX, 0}, {1, 370, kZ, -1}},
+           .gone = 376}},
+      {2, {.states = {{0, 1}, {145, 2}, {210, 3}},
+           .at = {{0, kX, -3.0f}, {0, kZ, 15.0f - 0.0625f}, {144, kZ, 6.0f, 0.07f}, {209, kZ, 4.0f, 0.04f},
+                  {300, kZ, 3.957f - 9.0f, 0.01f}},
+           .ways = {{0, 500, kZ, -1}, {0, 500, kX, 0}, {0, 500, kY, 0}}, .gone = 510}},
+  };
+  // clang-format on
+  const marks::Death blownUp = {.points = 5000,
+                                .items = std::vector<int32_t>(8, kItemGauge),
+                                .firstExplosion = kExplosionBig,
+                                .wreck = 0,
+                                .sounds = {{kSeExplode3, {0}}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE("variant " + std::to_string(r.variant));
+    {
+      GameHarness game({.shipCannotBeHit = true});
+      harness::ShipInPlay(2.0f, -6.0f);
+      EXPECT_TRUE(marks::Holds(lives::Follow(game, new CEM002(r.variant, 12), {.frames = r.path.gone + 10}), r.path));
+    }
+    GameHarness game({.shipCannotBeHit = true});
+    harness::ShipInPlay(2.0f, -6.0f);
+    EXPECT_TRUE(marks::Holds(lives::Follow(game, new CEM002(r.variant, 12), {.frames = 200, .killAt = 150}), blownUp));
   }
 }
 

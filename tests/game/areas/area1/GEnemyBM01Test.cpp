@@ -30,6 +30,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -319,6 +320,84 @@ TEST(GEnemyBM01, RetreatAfterTwoCyclesOpensNothing) {
   EXPECT_EQ(gExtraWave, 0);
   EXPECT_EQ(gGameState->score, score);
   EXPECT_EQ(CountObjects<CEnemyItem>(), 0u);
+}
+
+// The body's path, the ship at x 2, frames counted from the body's second
+// (the controller's making is frame -2): it rises from (-6, -10, -15)
+// towards its post (0, 0, 7) a 32nd of the way a frame while its roll
+// unwinds, spins on frame 60 and stops dead on its counter's 30 short of
+// the post, released into the fight on frame 130; it bobs about z 7.01
+// (turning every 42 frames); from its counter's 160 it steers to 4 right of
+// the ship and 4 left of it by turns, 40 frames each, and holds still from
+// 480 to the next cycle's 160; after two cycles it retreats up, away to +x
+// and down the field, rolling, for 181 frames. The machine sounds as it
+// stops, as its pods clank shut and open, and as each cycle ends.
+TEST(GEnemyBM01, PathOfTheEncounter) {
+  using marks::kRoll, marks::kX, marks::kY, marks::kZ;
+  GameHarness game({.shipCannotBeHit = true});
+  harness::ShipInPlay(2.0f, -6.0f);
+  new BM(BM::kController, nullptr);
+  game.Step();
+  BM* body = Find(BM::kBody);
+  ASSERT_NE(body, nullptr);
+  // The fight's first frame, its counter 0; the first cycle runs to 530,
+  // where the counter starts again from 1.
+  constexpr int64_t kFirst = 132;
+  const auto c = [](int64_t counter) { return kFirst + counter; };
+  const auto c2 = [](int64_t counter) { return kFirst + 530 + counter; };
+  std::vector<marks::Way> steering;
+  std::vector<int64_t> turns;
+  for (int64_t from = 160; from < 480; from += 40) {
+    steering.push_back({c(from) + 1, c(from) + 39, kX, from % 80 == 0 ? 1 : -1});
+    if (from > 160) turns.push_back(c(from));
+  }
+  steering.push_back({c(481), c2(159), kX, 0});
+  marks::Path path = {
+      .states = {{0, BM::kRising}, {60, BM::kSpinning}, {130, 0}, {131, BM::kFighting}, {c2(530), BM::kRetreating}},
+      .turnsX = turns,
+      .turnsZ = {174, 216, 258},
+      .at = {{0, kX, -6.0f + 6.0f / 32.0f},
+             {0, kY, -10.0f + 10.0f / 32.0f},
+             {0, kZ, -15.0f + 22.0f / 32.0f},
+             {90, kX, 0.0f, 0.1f},
+             {90, kY, 0.0f},
+             {90, kZ, 7.0f, 0.25f},
+             {90, kRoll, 0.0f}},
+      .ways = {{0, 58, kX, 1},
+               {0, 58, kZ, 1},
+               {90, 131, kX, 0},
+               {90, 131, kZ, 0},
+               {c2(531), 1360, kX, 1},
+               {c2(531), 1360, kY, 1},
+               {c2(531), 1360, kZ, -1},
+               {c2(530), 1360, kRoll, -1}},
+      .gone = c2(530) + 181,
+      .sounds = {{kSeMachine1, {90, c(510), c(530), c2(510), c2(530)}}}};
+  path.ways.insert(path.ways.end(), steering.begin(), steering.end());
+  EXPECT_TRUE(marks::Holds(lives::Follow(game, body, {.frames = 1400}), path));
+}
+
+// Destroyed in its fight: the kill is worth 25000 and drops its ring of
+// items at once; blasts every fourth frame with their sound, eight
+// fireballs fanning out with the big blast's sound at 60 (the left pod
+// hides) and at 80 (the right one), and at 100 its last blasts, the giant
+// blast's sound and its own ring of items as it goes.
+TEST(GEnemyBM01, EndOfTheBody) {
+  GameHarness game({.shipCannotBeHit = true});
+  harness::ShipInPlay(2.0f, -6.0f);
+  new BM(BM::kController, nullptr);
+  game.Step();
+  std::vector<int64_t> every4;
+  for (int64_t f = 4; f <= 100; f += 4) every4.push_back(f);
+  EXPECT_TRUE(marks::Holds(
+      lives::Follow(game, Find(BM::kBody), {.frames = 450, .killAt = 300}),
+      {.points = 25000,
+       .items = std::vector<int32_t>(16, kItemGauge),
+       .firstExplosion = kExplosionMedium,
+       .wreck = 100,
+       .sounds = {{kSeExplode2, every4}, {kSeExplode4, {60, 80}}, {kSeExplode5, {100}}, {kSeExplode3, {100}}},
+       .explosions = {{kExplosionBlast, {60, 60, 60, 60, 60, 60, 60, 60, 80, 80, 80, 80, 80, 80, 80, 80}},
+                      {kExplosionBig, {100, 100}}}}));
 }
 
 // The first cycle of its second stage by difficulty, by its counter: ten
