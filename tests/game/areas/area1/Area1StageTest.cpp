@@ -9,10 +9,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Render3DObject.h"
 #include "game/areas/area1/Area1Models.h"
+#include "game/areas/area1/boss/GSBoss01.h"
 #include "game/areas/area1/stage/BG001BgObject.h"
 #include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/area1/stage/FleetObject.h"
@@ -35,6 +37,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/LifeMarks.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -465,6 +468,194 @@ TEST(Area1Stage, TheDoomedAlliesBurn120FramesBlowUpAndGo240AfterTheirHit) {
     EXPECT_NE(ship.Get(), nullptr);
     game.Step();
     EXPECT_EQ(ship.Get(), nullptr) << "gone 240 frames after its hit";
+  }
+}
+
+// The script from its first frame to the boss, the ship idle and unhurt:
+// each step (phase and sub-state) with the frames it lasts and the two
+// poses and the weight the view has as it begins (yaw, pitch and roll in
+// half-turns), and every set piece with the step and counter it is made
+// at and where it stands in the stage's frame. The launch's wait lasts as
+// long as the launch; the blends' lengths are their eased steps' (the
+// weight's rate up or down by s a frame to the switch point, then
+// braking); the view's pitch decays a 32nd a frame from 0.02 to 0.00025 in
+// 139 frames. Phase 4 is skipped from its tube column to its last frame.
+// A piece is read after its first frame, which has drifted it by the
+// stage's scroll, at most 1.5 (twice the scroll's 0.75), and wrapped a rock
+// back into the 320 units of its field about the middle.
+TEST(Area1Stage, TheScriptTurnsTheViewAndPlacesItsSetPieces) {
+  struct Pose {
+    float yaw, pitch, roll;
+  };
+  struct Step {
+    int32_t phase, subState;
+    int64_t frames;  // -1: not read
+    Pose a, b;
+    float weight;
+  };
+  constexpr Pose kLevel = {0.0f, 0.0f, 0.0f};
+  constexpr Pose kTurned = {-0.3f, 0.0f, -0.3f}, kBanked = {0.2f, 0.0f, 0.4f}, kTilted = {0.0f, 0.02f, 0.0f};
+  constexpr Pose kRight = {0.4f, 0.0f, 0.0f}, kLeft = {-0.4f, 0.0f, 0.0f}, kRolled = {0.0f, 0.0f, -0.24f};
+  // clang-format off
+  const Step steps[] = {
+      {1, 0, -1, kLevel, kLevel, 0.0f},     {1, 1, 1, kLevel, kLevel, 0.0f},     {1, 2, 1, kLevel, kLevel, 0.0f},
+      {2, 0, 530, kLevel, kTurned, 0.0f},   {2, 1, 255, kLevel, kTurned, 0.0f},  {2, 2, 255, kBanked, kTurned, 1.0f},
+      {2, 4, 391, kBanked, kTilted, 0.0f},  {2, 5, 100, kBanked, kTilted, 1.0f}, {2, 6, 1, kBanked, kTilted, 1.0f},
+      {3, 10, 120, kBanked, kTilted, 1.0f}, {3, 11, 139, kTilted, kLevel, 0.0f}, {3, 12, 300, kLevel, kLevel, 0.0f},
+      {3, 13, 374, kLevel, kRight, 0.0f},   {3, 14, 240, kLevel, kRight, 1.0f},  {3, 15, 374, kLeft, kRight, 1.0f},
+      {3, 16, 240, kLeft, kRight, 0.0f},    {3, 17, 397, kLeft, kLevel, 0.0f},   {3, 18, 114, kRolled, kLevel, 1.0f},
+      {3, 19, 160, kRolled, kRolled, 0.0f}, {3, 20, 182, kRolled, kLevel, 0.0f}, {3, 21, 1, kRolled, kLevel, 1.0f},
+      {4, 30, 2800, kRolled, kLevel, 1.0f}, {5, 31, -1, kLevel, kLevel, 0.0f},
+  };
+  // clang-format on
+  struct Made {
+    const char* what;
+    int32_t phase, subState, counter;  // the stage's as it is made; phase 0: the set-up's frame
+    plat::Vector3 at;
+  };
+  const Made pieces[] = {
+      {"the first planet", 0, 0, 0, {-160.0f, -160.0f, 0.0f}},
+      {"the ally blown up on its timer", 0, 0, 0, {-10.0f, 40.0f, -120.0f}},
+      {"the first ally blown up", 2, 0, 470, {80.0f, -100.0f, 120.0f}},
+      {"the second ally blown up", 2, 4, 100, {24.0f, -80.0f, 120.0f}},
+      {"the lower ally blown up", 2, 4, 120, {-20.0f, -120.0f, 120.0f}},
+      {"the left enemy carrier", 3, 13, 10, {-20.0f, -1.2f, 20.0f}},
+      {"the right enemy carrier", 3, 15, 160, {40.0f, -1.2f, 20.0f}},
+      {"the second planet", 4, 30, 0, {160.0f, -160.0f, 0.0f}},
+      {"the tube column", 4, 30, 600, {0.0f, 0.0f, 960.0f}},
+  };
+  constexpr float kFirstDrift = 1.5f;
+  // The rock field, twelve at x 240: (y, z).
+  const std::set<std::pair<float, float>> rockField = {
+      {-280.0f, 300.0f}, {-290.0f, 220.0f}, {-280.0f, 140.0f}, {-290.0f, 60.0f},  {-360.0f, 300.0f}, {-370.0f, 220.0f},
+      {-360.0f, 140.0f}, {-370.0f, 60.0f},  {-600.0f, 300.0f}, {-610.0f, 220.0f}, {-600.0f, 140.0f}, {-610.0f, 60.0f}};
+
+  GameHarness game(
+      {.area = 0, .playScene = &MakeArea1Stage, .camera = harness::CameraMode::kPlay, .shipCannotBeHit = true});
+  struct Seen {
+    int32_t phase, subState, counter;
+    plat::Vector3 at;
+  };
+  std::map<std::string, std::vector<Seen>> made;
+  std::vector<std::pair<int64_t, std::pair<int32_t, int32_t>>> entered;
+  std::vector<StageViewBlend> views;
+  const std::map<int32_t, const char*> fleetNames = {{kFleetDoomedAllyTimed, "the ally blown up on its timer"},
+                                                     {kFleetEnemyCarrierLeft, "the left enemy carrier"},
+                                                     {kFleetEnemyCarrierRight, "the right enemy carrier"}};
+  size_t bosses = 0;
+  while (game.Frame() < 9000 && bosses == 0) {
+    const harness::Snapshot<CBG001_BgObject> scenery;
+    const harness::Snapshot<CEnemyFleetObjec> fleet;
+    game.Step();
+    const CBGArea001* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    const Seen now{gStagePhase, stage->SubState(), stage->Counter(), {}};
+    const Seen setUp{0, 0, 0, {}};
+    const bool first = game.Frame() == 1;
+    if (entered.empty() || entered.back().second != std::pair{gStagePhase, stage->SubState()}) {
+      entered.push_back({game.Frame(), {gStagePhase, stage->SubState()}});
+      views.push_back(gStageViewBlend);
+    }
+    for (const CBG001_BgObject* o : scenery.New()) {
+      const char* what = o->kind == kSceneryFirstPlanet    ? "the first planet"
+                         : o->kind == kScenerySecondPlanet ? "the second planet"
+                         : o->kind == kSceneryTubeColumn   ? "the tube column"
+                         : o->kind == kSceneryRock         ? "a rock"
+                                                           : nullptr;
+      if (what == nullptr) continue;
+      Seen s = first ? setUp : now;
+      s.at = Local(*o, kSceneryLocal);
+      made[what].push_back(s);
+    }
+    for (const CEnemyFleetObjec* o : fleet.New()) {
+      Seen s = first ? setUp : now;
+      s.at = Local(*o, kFleetLocal);
+      if (o->kind == kFleetDoomedAlly || o->kind == kFleetDoomedAllyLower) {
+        static const char* const kAllies[] = {"the first ally blown up", "the second ally blown up",
+                                              "the lower ally blown up"};
+        const size_t n = made["the first ally blown up"].size() + made["the second ally blown up"].size() +
+                         made["the lower ally blown up"].size();
+        if (n < 3) made[kAllies[n]].push_back(s);
+        continue;
+      }
+      if (const auto name = fleetNames.find(o->kind); name != fleetNames.end()) made[name->second].push_back(s);
+    }
+    // Nothing happens in phase 4 after its tube column but the count to 2800.
+    if (gStagePhase == 4 && Stage()->Counter() == 601) Stage()->Counter() = 2799;
+    bosses = CountObjects<GSBoss01>(GSBoss01::kController);
+  }
+  ASSERT_EQ(bosses, 1u) << "the boss's controller, made as phase 4's counter reaches 2800";
+  for (const Made& m : pieces) {
+    SCOPED_TRACE(m.what);
+    ASSERT_EQ(made[m.what].size(), 1u) << "made once";
+    const Seen& s = made[m.what].front();
+    EXPECT_EQ(std::tuple(s.phase, s.subState, s.counter), std::tuple(m.phase, m.subState, m.counter))
+        << "made in phase " << s.phase << " sub-state " << s.subState << " at its counter " << s.counter;
+    EXPECT_NEAR(s.at.x, m.at.x, kFirstDrift);
+    EXPECT_NEAR(s.at.y, m.at.y, kFirstDrift);
+    EXPECT_NEAR(s.at.z, m.at.z, kFirstDrift);
+  }
+  const auto field = [](float z) { return z >= 160.0f ? z - 320.0f : z; };
+  std::vector<std::pair<float, float>> rocks, wanted;
+  for (const Seen& s : made["a rock"]) {
+    EXPECT_EQ(std::tuple(s.phase, s.subState, s.counter), std::tuple(3, 18, 0)) << "the rocks come as 17's blend ends";
+    EXPECT_NEAR(s.at.x, 240.0f, kFirstDrift);
+    rocks.push_back({s.at.y, field(s.at.z)});
+  }
+  for (const auto& [y, z] : rockField) wanted.push_back({y, field(z)});
+  ASSERT_EQ(rocks.size(), wanted.size()) << "the rocks made";
+  std::sort(rocks.begin(), rocks.end());
+  std::sort(wanted.begin(), wanted.end());
+  for (size_t i = 0; i < rocks.size(); ++i) {
+    EXPECT_NEAR(rocks[i].first, wanted[i].first, kFirstDrift) << "a rock's y, rock " << i;
+    EXPECT_NEAR(rocks[i].second, wanted[i].second, kFirstDrift) << "a rock's z, rock " << i;
+  }
+
+  // Phase 4 is cut short: its length is read as 2800 once the jump is
+  // taken out.
+  ASSERT_EQ(entered.size(), std::size(steps)) << "steps taken";
+  for (size_t i = 0; i < entered.size(); ++i) {
+    const Step& want = steps[i];
+    SCOPED_TRACE("phase " + std::to_string(want.phase) + " sub-state " + std::to_string(want.subState));
+    EXPECT_EQ(entered[i].second, std::pair(want.phase, want.subState)) << "the step taken";
+    if (want.frames >= 0 && i + 1 < entered.size()) {
+      const int64_t skipped = want.phase == 4 ? 2799 - 601 : 0;
+      EXPECT_EQ(entered[i + 1].first - entered[i].first + skipped, want.frames) << "its frames";
+    }
+    const StageViewBlend& v = views[i];
+    EXPECT_TRUE(harness::FiguresNear(
+        {v.yawA, v.pitchA, v.rollA, v.yawB, v.pitchB, v.rollB, v.weight},
+        {want.a.yaw, want.a.pitch, want.a.roll, want.b.yaw, want.b.pitch, want.b.roll, want.weight}))
+        << "pose A, pose B and the weight as it begins";
+  }
+}
+
+// The enemy carriers glide to their places in the world's x and z, a
+// 80th of the way a frame for 420 frames (the left one to (-1.5, 4), the
+// right one to (-4.5, 6)), then back out down the field for 180 frames,
+// each to its own side, and go.
+TEST(Area1Stage, TheEnemyCarriersGlideToTheirPlacesAndBackOutToTheirSides) {
+  using marks::kX, marks::kZ;
+  struct Case {
+    int32_t kind;
+    plat::Vector3 from;
+    float x, z;
+    int side;
+  };
+  for (const Case& c : {Case{kFleetEnemyCarrierLeft, {-20.0f, -1.2f, 20.0f}, -1.5f, 4.0f, -1},
+                        Case{kFleetEnemyCarrierRight, {40.0f, -1.2f, 20.0f}, -4.5f, 6.0f, 1}}) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind));
+    GameHarness game({.area = 0, .playScene = &MakeArea1Stage, .shipCannotBeHit = true});
+    game.Step();
+    auto* carrier = new CEnemyFleetObjec(Stage(), c.kind, c.from.x, c.from.y, c.from.z);
+    const lives::Life life = lives::Follow(game, carrier, {.frames = 700});
+    // Its first frame sets it up.
+    EXPECT_TRUE(marks::Holds(
+        life,
+        {.states = {{0, 1}, {420, 2}},
+         .at = {{420, kX, c.x, 0.25f}, {420, kZ, c.z, 0.25f}},
+         .ways = {{1, 419, kX, c.x > c.from.x ? 1 : -1}, {1, 419, kZ, -1}, {421, 599, kX, c.side}, {421, 599, kZ, -1}},
+         .gone = 600}));
   }
 }
 
