@@ -201,6 +201,7 @@ TEST(GEnemyS001, PathsAndEnds) {
     marks::Path path;
     int32_t points;
     bool item;
+    float shipSweep = 0.0f;  // how far the ship moves to -x a frame from frame 40, to be turned after
   };
   // The diver's heading, set on its first frame: from where it is made,
   // (5, 15), at the point (0, -4).
@@ -242,23 +243,26 @@ TEST(GEnemyS001, PathsAndEnds) {
                               .ways = {{76, 194, kX, -1}, {76, 155, kY, 1}},
                               .gone = 420}, 100, true},
       // From the left edge at z 2.5 (column 13) at 0.225 a frame each way,
-      // braking up the field until it drifts back down from frame 66; at
-      // its counter's 144 it turns back inwards and climbs away.
+      // rolling in and braking up the field until it drifts back down from
+      // frame 66; at its counter's 144 it turns back inwards and climbs
+      // away, rolling back the other way.
       {"left side entrant", 5, 13, {.states = {{0, 1}, {144, 2}}, .turnsX = {144}, .turnsZ = {66, 148},
                                     .at = {{0, kX, -9.775f}, {0, kZ, 2.725f}, {0, kRoll, -0.4f}},
-                                    .ways = {{0, 143, kX, 1}, {0, 143, kRoll, -1}, {149, 299, kZ, 1}},
+                                    .ways = {{0, 143, kX, 1}, {0, 143, kRoll, -1}, {149, 299, kZ, 1},
+                                             {146, 299, kRoll, 1}},
                                     .gone = 300}, 500, true},
       {"right side entrant", 6, 13, {.states = {{0, 1}, {144, 2}}, .turnsX = {144}, .turnsZ = {66, 148},
                                      .at = {{0, kX, 9.775f}, {0, kZ, 2.725f}, {0, kRoll, 0.4f}},
-                                     .ways = {{0, 143, kX, -1}, {0, 143, kRoll, 1}, {149, 299, kZ, 1}},
+                                     .ways = {{0, 143, kX, -1}, {0, 143, kRoll, 1}, {149, 299, kZ, 1},
+                                              {146, 299, kRoll, -1}},
                                      .gone = 300}, 500, true},
       // Straight down at 0.25; it turns onto the ship only from its
       // counter's 41 to 99 (at most 0.01 a frame), banking into the turn,
-      // and holds that heading after.
+      // and holds that heading after, though the ship moves on.
       {"interceptor", 7, 20, {.states = {{0, 1}}, .turnsX = {}, .turnsZ = {},
-                              .at = {{39, kYaw, kHalfTurn, 1e-5f}, {39, kX, 5.0f, 1e-5f}, {51, kRoll, -0.5f, 1e-4f}},
-                              .ways = {{39, 52, kYaw, 1}, {99, 250, kYaw, 0}, {40, 250, kX, -1}, {0, 250, kZ, -1}},
-                              .gone = 294}, 200, true},
+                              .at = {{39, kYaw, kHalfTurn, 1e-5f}, {39, kX, 5.0f, 1e-5f}, {51, kRoll, -0.6f, 1e-4f}},
+                              .ways = {{39, 98, kYaw, 1}, {99, 250, kYaw, 0}, {40, 250, kX, -1}, {0, 250, kZ, -1}},
+                              .gone = 320}, 200, true, 0.1f},
       // Closes on the ship; within 5 of it (frame 109) it brakes into
       // reverse, backing off from frame 131, and pulls up into a half loop.
       {"diving interceptor", 9, 20, {.states = {{0, 1}, {109, 2}}, .turnsX = {131}, .turnsZ = {131},
@@ -285,9 +289,13 @@ TEST(GEnemyS001, PathsAndEnds) {
     SCOPED_TRACE(std::string(r.what) + " (variant " + std::to_string(r.variant) + ")");
     {
       GameHarness game({.shipCannotBeHit = true});
-      harness::ShipInPlay(2.0f, -6.0f, 100000);
+      CEnemyPlayer* ship = harness::ShipInPlay(2.0f, -6.0f, 100000);
       const int64_t frames = r.path.gone == marks::kNotRead ? 60 : r.path.gone + 10;
-      EXPECT_TRUE(marks::Holds(lives::Follow(game, new GEnemyS001(r.variant, r.column), {.frames = frames}), r.path));
+      const auto sweep = [&](int64_t f) {
+        if (f > 40) ship->modelBlock.x -= r.shipSweep;
+      };
+      EXPECT_TRUE(marks::Holds(
+          lives::Follow(game, new GEnemyS001(r.variant, r.column), {.frames = frames, .before = sweep}), r.path));
     }
     GameHarness game({.shipCannotBeHit = true});
     harness::ShipInPlay(2.0f, -6.0f, 100000);
