@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -585,48 +587,81 @@ TEST(Area1Stage, TheScriptTurnsTheViewAndPlacesItsSetPieces) {
     bosses = CountObjects<GSBoss01>(GSBoss01::kController);
   }
   ASSERT_EQ(bosses, 1u) << "the boss's controller, made as phase 4's counter reaches 2800";
+  const auto near = [](const plat::Vector3& a, const plat::Vector3& b) {
+    return std::fabs(a.x - b.x) <= kFirstDrift && std::fabs(a.y - b.y) <= kFirstDrift &&
+           std::fabs(a.z - b.z) <= kFirstDrift;
+  };
+  const auto text = [](const plat::Vector3& v) {
+    std::ostringstream out;
+    out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+    return out.str();
+  };
   for (const Made& m : pieces) {
-    SCOPED_TRACE(m.what);
-    ASSERT_EQ(made[m.what].size(), 1u) << "made once";
-    const Seen& s = made[m.what].front();
-    EXPECT_EQ(std::tuple(s.phase, s.subState, s.counter), std::tuple(m.phase, m.subState, m.counter))
-        << "made in phase " << s.phase << " sub-state " << s.subState << " at its counter " << s.counter;
-    EXPECT_NEAR(s.at.x, m.at.x, kFirstDrift);
-    EXPECT_NEAR(s.at.y, m.at.y, kFirstDrift);
-    EXPECT_NEAR(s.at.z, m.at.z, kFirstDrift);
+    const std::vector<Seen>& seen = made[m.what];
+    if (seen.size() != 1) {
+      ADD_FAILURE() << m.what << " made " << seen.size() << " times, the script makes it once";
+      continue;
+    }
+    const Seen& s = seen.front();
+    EXPECT_TRUE(std::tuple(s.phase, s.subState, s.counter) == std::tuple(m.phase, m.subState, m.counter))
+        << m.what << " made in phase " << s.phase << " sub-state " << s.subState << " at its counter " << s.counter
+        << ", the script says phase " << m.phase << " sub-state " << m.subState << " at " << m.counter;
+    EXPECT_TRUE(near(s.at, m.at)) << m.what << " stands at " << text(s.at)
+                                  << " after its first frame, the script places it at " << text(m.at);
   }
-  const auto field = [](float z) { return z >= 160.0f ? z - 320.0f : z; };
-  std::vector<std::pair<float, float>> rocks, wanted;
+  // The rocks by the wrap of their field: a rock past z 160 is 320 back.
+  const auto field = [](plat::Vector3 v) {
+    if (v.z >= 160.0f) v.z -= 320.0f;
+    return v;
+  };
+  std::vector<plat::Vector3> rocks;
   for (const Seen& s : made["a rock"]) {
-    EXPECT_EQ(std::tuple(s.phase, s.subState, s.counter), std::tuple(3, 18, 0)) << "the rocks come as 17's blend ends";
-    EXPECT_NEAR(s.at.x, 240.0f, kFirstDrift);
-    rocks.push_back({s.at.y, field(s.at.z)});
+    EXPECT_TRUE(std::tuple(s.phase, s.subState, s.counter) == std::tuple(3, 18, 0))
+        << "a rock made in phase " << s.phase << " sub-state " << s.subState << " at its counter " << s.counter
+        << ", the script makes them as 17's blend ends";
+    rocks.push_back(field(s.at));
   }
-  for (const auto& [y, z] : rockField) wanted.push_back({y, field(z)});
-  ASSERT_EQ(rocks.size(), wanted.size()) << "the rocks made";
-  std::sort(rocks.begin(), rocks.end());
-  std::sort(wanted.begin(), wanted.end());
-  for (size_t i = 0; i < rocks.size(); ++i) {
-    EXPECT_NEAR(rocks[i].first, wanted[i].first, kFirstDrift) << "a rock's y, rock " << i;
-    EXPECT_NEAR(rocks[i].second, wanted[i].second, kFirstDrift) << "a rock's z, rock " << i;
+  EXPECT_EQ(rocks.size(), rockField.size()) << "rocks made";
+  for (const auto& [y, z] : rockField) {
+    const plat::Vector3 want = field({240.0f, y, z});
+    const auto at = std::find_if(rocks.begin(), rocks.end(), [&](const plat::Vector3& r) { return near(r, want); });
+    if (at != rocks.end()) {
+      rocks.erase(at);
+      continue;
+    }
+    std::ostringstream left;
+    for (const plat::Vector3& r : rocks) left << " " << text(r);
+    ADD_FAILURE() << "no rock at (240, " << y << ", " << z << ") (" << text(want)
+                  << " once its field wraps it); the rocks not placed:" << left.str();
   }
 
   // Phase 4 is cut short: its length is read as 2800 once the jump is
   // taken out.
   ASSERT_EQ(entered.size(), std::size(steps)) << "steps taken";
+  const auto pose = [](float yaw, float pitch, float roll) {
+    std::ostringstream out;
+    out << "(" << yaw << ", " << pitch << ", " << roll << ")";
+    return out.str();
+  };
   for (size_t i = 0; i < entered.size(); ++i) {
     const Step& want = steps[i];
-    SCOPED_TRACE("phase " + std::to_string(want.phase) + " sub-state " + std::to_string(want.subState));
-    EXPECT_EQ(entered[i].second, std::pair(want.phase, want.subState)) << "the step taken";
+    const std::string step = "phase " + std::to_string(want.phase) + " sub-state " + std::to_string(want.subState);
+    EXPECT_EQ(entered[i].second, std::pair(want.phase, want.subState)) << "the step taken, the script's " << step;
     if (want.frames >= 0 && i + 1 < entered.size()) {
       const int64_t skipped = want.phase == 4 ? 2799 - 601 : 0;
-      EXPECT_EQ(entered[i + 1].first - entered[i].first + skipped, want.frames) << "its frames";
+      const int64_t lasted = entered[i + 1].first - entered[i].first + skipped;
+      EXPECT_EQ(lasted, want.frames) << step << " lasted " << lasted << " frames, the script says " << want.frames;
     }
     const StageViewBlend& v = views[i];
-    EXPECT_TRUE(harness::FiguresNear(
-        {v.yawA, v.pitchA, v.rollA, v.yawB, v.pitchB, v.rollB, v.weight},
-        {want.a.yaw, want.a.pitch, want.a.roll, want.b.yaw, want.b.pitch, want.b.roll, want.weight}))
-        << "pose A, pose B and the weight as it begins";
+    const auto close = [](float a, float b) { return std::fabs(a - b) <= 1e-6f; };
+    EXPECT_TRUE(close(v.yawA, want.a.yaw) && close(v.pitchA, want.a.pitch) && close(v.rollA, want.a.roll))
+        << step << " began with pose A " << pose(v.yawA, v.pitchA, v.rollA) << ", the script says "
+        << pose(want.a.yaw, want.a.pitch, want.a.roll);
+    EXPECT_TRUE(close(v.yawB, want.b.yaw) && close(v.pitchB, want.b.pitch) && close(v.rollB, want.b.roll))
+        << step << " began with pose B " << pose(v.yawB, v.pitchB, v.rollB) << ", the script says "
+        << pose(want.b.yaw, want.b.pitch, want.b.roll);
+    EXPECT_TRUE(close(v.weight, want.weight))
+        << step << " began with the weight " << v.weight << ", the script says " << want.weight;
   }
 }
 
@@ -657,6 +692,62 @@ TEST(Area1Stage, TheEnemyCarriersGlideToTheirPlacesAndBackOutToTheirSides) {
          .ways = {{1, 419, kX, c.x > c.from.x ? 1 : -1}, {1, 419, kZ, -1}, {421, 599, kX, c.side}, {421, 599, kZ, -1}},
          .gone = 600}));
   }
+}
+
+// How the rock field and the tube column move as the boss comes, the
+// stage held in phase 4 drifting at -0.75 a frame along z: a rock moves
+// twice the drift and slides in to x 0 at 0.4 a frame, and past z -160
+// comes back at the far end of its 320 units; the column rolls 0.001 a
+// frame, moves twice the drift too and repeats every 92 units below z -46;
+// the second planet waits 120 frames and fades in a 255th a frame. Once
+// the boss is beaten (sub-state 35) the column goes at once and the rocks
+// fade out a 255th a frame.
+TEST(Area1Stage, TheRockFieldAndTheTubeColumnDriftSlideAndTurnByTheirRules) {
+  using marks::kRoll, marks::kX, marks::kZ;
+  GameHarness game(Area1());
+  game.Step();
+  CBGArea001* stage = Stage();
+  gStagePhase = 4;
+  stage->SubState() = 30;
+  stage->Counter() = 0;
+  stage->ScrollX() = stage->ScrollY() = 0.0f;
+  stage->ScrollZ() = -0.75f;
+  auto* rock = new CBG001_BgObject(stage, kSceneryRock, 240.0f, -280.0f, 300.0f);
+  auto* column = new CBG001_BgObject(stage, kSceneryTubeColumn, 0.0f, 0.0f, 0.0f);
+  auto* planet = new CBG001_BgObject(stage, kScenerySecondPlanet, 160.0f, -160.0f, 0.0f);
+  std::vector<int32_t> fade;  // the planet's, each frame
+  const auto local = [](const CBG001_BgObject* o) {
+    return lives::Sample{0, Local(*o, kSceneryLocal), o->modelBlock.pitch, o->modelBlock.yaw, o->modelBlock.roll, 0, 0,
+                         0};
+  };
+  lives::Life rockLife, columnLife;
+  for (int64_t f = 0; f < 140; ++f) {
+    game.Step();
+    lives::Sample r = local(rock), c = local(column);
+    r.frame = c.frame = f;
+    rockLife.path.push_back(r);
+    columnLife.path.push_back(c);
+    fade.push_back(planet->workInt[kSceneryFade]);
+  }
+  // Its first frame takes the rock from z 300 to 298.5, past 160: 320 back.
+  EXPECT_TRUE(marks::Holds(rockLife, {.at = {{0, kX, 239.6f},
+                                             {99, kX, 200.0f, 1e-3f},
+                                             {0, kZ, 300.0f - 1.5f - 320.0f},
+                                             {92, kZ, -21.5f - 1.5f * 92.0f},
+                                             {93, kZ, -161.0f + 320.0f}},
+                                      .ways = {{0, 139, kX, -1}, {0, 92, kZ, -1}, {93, 139, kZ, -1}}}));
+  EXPECT_TRUE(
+      marks::Holds(columnLife, {.at = {{99, kRoll, 0.1f, 1e-4f}, {29, kZ, -45.0f}, {30, kZ, -46.5f + 92.0f}},
+                                .ways = {{0, 139, kRoll, 1}, {0, 29, kZ, -1}, {30, 91, kZ, -1}, {0, 139, kX, 0}}}));
+  EXPECT_EQ(fade[120], 0) << "the second planet waits 120 frames";
+  EXPECT_EQ(fade[130], 10) << "and fades in a 255th a frame";
+  stage->SubState() = 35;
+  const int32_t rockFade = rock->workInt[kSceneryFade];
+  ObjectRef<> rockThere(rock), columnThere(column);
+  game.Step();
+  EXPECT_EQ(columnThere.Get(), nullptr) << "the column goes as the sub-state reaches 35";
+  ASSERT_NE(rockThere.Get(), nullptr);
+  EXPECT_EQ(rock->workInt[kSceneryFade], rockFade - 1) << "the rocks fade out a 255th a frame";
 }
 
 TEST(Area1Stage, SceneryKindsAreMadeByTheirRows) {
