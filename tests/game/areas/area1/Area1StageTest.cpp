@@ -494,20 +494,32 @@ TEST(Area1Stage, TheScriptTurnsTheViewAndPlacesItsSetPieces) {
     int64_t frames;  // -1: not read
     Pose a, b;
     float weight;
+    plat::Vector3 drift;  // the scenery's drift a frame (the scroll) as it begins
   };
   constexpr Pose kLevel = {0.0f, 0.0f, 0.0f};
   constexpr Pose kTurned = {-0.3f, 0.0f, -0.3f}, kBanked = {0.2f, 0.0f, 0.4f}, kTilted = {0.0f, 0.02f, 0.0f};
   constexpr Pose kRight = {0.4f, 0.0f, 0.0f}, kLeft = {-0.4f, 0.0f, 0.0f}, kRolled = {0.0f, 0.0f, -0.24f};
+  // The drifts: 1 a frame down z from the launch's end, held below 0.5
+  // in phase 2 while its x grows 0.0004 a frame from the counter's 400 to
+  // 530 (131 frames), falls as much for the first blend's 255 and grows
+  // 0.00025 for the second's; 0.75 again at phase 3's 12, easing to 0.1 by
+  // 0.0025 a frame, x easing to -0.0125 against its decay; down 0.005 and
+  // y falling 0.001 a frame for 18's 114 frames, y rising 0.003 for 19's
+  // 160 and 20's 182 frames while x falls 0.005 a frame against its decay.
   // clang-format off
   const Step steps[] = {
-      {1, 0, -1, kLevel, kLevel, 0.0f},     {1, 1, 1, kLevel, kLevel, 0.0f},     {1, 2, 1, kLevel, kLevel, 0.0f},
-      {2, 0, 530, kLevel, kTurned, 0.0f},   {2, 1, 255, kLevel, kTurned, 0.0f},  {2, 2, 255, kBanked, kTurned, 1.0f},
-      {2, 4, 391, kBanked, kTilted, 0.0f},  {2, 5, 100, kBanked, kTilted, 1.0f}, {2, 6, 1, kBanked, kTilted, 1.0f},
-      {3, 10, 120, kBanked, kTilted, 1.0f}, {3, 11, 139, kTilted, kLevel, 0.0f}, {3, 12, 300, kLevel, kLevel, 0.0f},
-      {3, 13, 374, kLevel, kRight, 0.0f},   {3, 14, 240, kLevel, kRight, 1.0f},  {3, 15, 374, kLeft, kRight, 1.0f},
-      {3, 16, 240, kLeft, kRight, 0.0f},    {3, 17, 397, kLeft, kLevel, 0.0f},   {3, 18, 114, kRolled, kLevel, 1.0f},
-      {3, 19, 160, kRolled, kRolled, 0.0f}, {3, 20, 182, kRolled, kLevel, 0.0f}, {3, 21, 1, kRolled, kLevel, 1.0f},
-      {4, 30, 2800, kRolled, kLevel, 1.0f}, {5, 31, -1, kLevel, kLevel, 0.0f},
+      {1, 0, -1, kLevel, kLevel, 0.0f, {0, 0, 0}},             {1, 1, 1, kLevel, kLevel, 0.0f, {0, 0, 0}},
+      {1, 2, 1, kLevel, kLevel, 0.0f, {0, 0, -1.0f}},          {2, 0, 530, kLevel, kTurned, 0.0f, {0, 0, -1.0f}},
+      {2, 1, 255, kLevel, kTurned, 0.0f, {0.0524f, 0, -1.0f}}, {2, 2, 255, kBanked, kTurned, 1.0f, {-0.0496f, 0, -0.475f}},
+      {2, 4, 391, kBanked, kTilted, 0.0f, {0.01415f, 0, -0.5f}}, {2, 5, 100, kBanked, kTilted, 1.0f, {0, 0, -0.5f}},
+      {2, 6, 1, kBanked, kTilted, 1.0f, {0, 0, -0.5f}},        {3, 10, 120, kBanked, kTilted, 1.0f, {0, 0, -0.5f}},
+      {3, 11, 139, kTilted, kLevel, 0.0f, {0, 0, -0.5f}},      {3, 12, 300, kLevel, kLevel, 0.0f, {0, 0, -0.75f}},
+      {3, 13, 374, kLevel, kRight, 0.0f, {-0.0127f, 0, -0.1f}}, {3, 14, 240, kLevel, kRight, 1.0f, {-0.0127f, 0, -0.1f}},
+      {3, 15, 374, kLeft, kRight, 1.0f, {0, 0, -0.1f}},         {3, 16, 240, kLeft, kRight, 0.0f, {0, 0, -0.1f}},
+      {3, 17, 397, kLeft, kLevel, 0.0f, {0, 0, -0.1f}},         {3, 18, 114, kRolled, kLevel, 1.0f, {0, 0, -0.1f}},
+      {3, 19, 160, kRolled, kRolled, 0.0f, {0, -0.114f, -0.67f}}, {3, 20, 182, kRolled, kLevel, 0.0f, {-0.159f, 0.366f, -0.75f}},
+      {3, 21, 1, kRolled, kLevel, 1.0f, {0, 0.912f, -0.75f}},   {4, 30, 2800, kRolled, kLevel, 1.0f, {0, 0.912f, -0.75f}},
+      {5, 31, -1, kLevel, kLevel, 0.0f, {0, 0, -0.75f}},
   };
   // clang-format on
   struct Made {
@@ -541,6 +553,7 @@ TEST(Area1Stage, TheScriptTurnsTheViewAndPlacesItsSetPieces) {
   std::map<std::string, std::vector<Seen>> made;
   std::vector<std::pair<int64_t, std::pair<int32_t, int32_t>>> entered;
   std::vector<StageViewBlend> views;
+  std::vector<plat::Vector3> drifts;
   const std::map<int32_t, const char*> fleetNames = {{kFleetDoomedAllyTimed, "the ally blown up on its timer"},
                                                      {kFleetEnemyCarrierLeft, "the left enemy carrier"},
                                                      {kFleetEnemyCarrierRight, "the right enemy carrier"}};
@@ -557,6 +570,7 @@ TEST(Area1Stage, TheScriptTurnsTheViewAndPlacesItsSetPieces) {
     if (entered.empty() || entered.back().second != std::pair{gStagePhase, stage->SubState()}) {
       entered.push_back({game.Frame(), {gStagePhase, stage->SubState()}});
       views.push_back(gStageViewBlend);
+      drifts.push_back(stage->Scroll());
     }
     for (const CBG001_BgObject* o : scenery.New()) {
       const char* what = o->kind == kSceneryFirstPlanet    ? "the first planet"
@@ -662,6 +676,10 @@ TEST(Area1Stage, TheScriptTurnsTheViewAndPlacesItsSetPieces) {
         << pose(want.b.yaw, want.b.pitch, want.b.roll);
     EXPECT_TRUE(close(v.weight, want.weight))
         << step << " began with the weight " << v.weight << ", the script says " << want.weight;
+    const plat::Vector3 d = drifts[i];
+    EXPECT_TRUE(std::fabs(d.x - want.drift.x) <= 1e-4f && std::fabs(d.y - want.drift.y) <= 1e-4f &&
+                std::fabs(d.z - want.drift.z) <= 1e-4f)
+        << step << " began with the scenery drifting " << text(d) << " a frame, the script says " << text(want.drift);
   }
 }
 
