@@ -390,7 +390,7 @@ TEST(GEnemyBM01, EndOfTheBody) {
   std::vector<int64_t> every4;
   for (int64_t f = 4; f <= 100; f += 4) every4.push_back(f);
   EXPECT_TRUE(marks::Holds(
-      lives::Follow(game, Find(BM::kBody), {.frames = 450, .killAt = 300}),
+      lives::Follow(game, Find(BM::kBody), {.frames = 250, .killAt = 140}),
       {.points = 25000,
        .items = std::vector<int32_t>(16, kItemGauge),
        .firstExplosion = kExplosionMedium,
