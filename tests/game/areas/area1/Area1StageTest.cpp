@@ -558,9 +558,16 @@ TEST(Area1Stage, TheScriptTurnsTheViewAndPlacesItsSetPieces) {
                                                      {kFleetEnemyCarrierLeft, "the left enemy carrier"},
                                                      {kFleetEnemyCarrierRight, "the right enemy carrier"}};
   size_t bosses = 0;
+  // The pieces of the kinds read, each seen once (a reference lets go of a
+  // deleted one, so another at its address is new).
+  std::vector<ObjectRef<>> seen;
+  const auto fresh = [&seen](CEnemyGlobal* o) {
+    for (const ObjectRef<>& r : seen)
+      if (r.Get() == o) return false;
+    seen.emplace_back(o);
+    return true;
+  };
   while (game.Frame() < 9000 && bosses == 0) {
-    const harness::Snapshot<CBG001_BgObject> scenery;
-    const harness::Snapshot<CEnemyFleetObjec> fleet;
     game.Step();
     const CBGArea001* stage = Stage();
     ASSERT_NE(stage, nullptr);
@@ -572,21 +579,24 @@ TEST(Area1Stage, TheScriptTurnsTheViewAndPlacesItsSetPieces) {
       views.push_back(gStageViewBlend);
       drifts.push_back(stage->Scroll());
     }
-    for (const CBG001_BgObject* o : scenery.New()) {
+    for (CBG001_BgObject* o : FindObjects<CBG001_BgObject>()) {
       const char* what = o->kind == kSceneryFirstPlanet    ? "the first planet"
                          : o->kind == kScenerySecondPlanet ? "the second planet"
                          : o->kind == kSceneryTubeColumn   ? "the tube column"
                          : o->kind == kSceneryRock         ? "a rock"
                                                            : nullptr;
-      if (what == nullptr) continue;
+      if (what == nullptr || !fresh(o)) continue;
       Seen s = first ? setUp : now;
       s.at = Local(*o, kSceneryLocal);
       made[what].push_back(s);
     }
-    for (const CEnemyFleetObjec* o : fleet.New()) {
+    for (CEnemyFleetObjec* o : FindObjects<CEnemyFleetObjec>()) {
+      const bool ally = o->kind == kFleetDoomedAlly || o->kind == kFleetDoomedAllyLower;
+      const auto name = fleetNames.find(o->kind);
+      if ((!ally && name == fleetNames.end()) || !fresh(o)) continue;
       Seen s = first ? setUp : now;
       s.at = Local(*o, kFleetLocal);
-      if (o->kind == kFleetDoomedAlly || o->kind == kFleetDoomedAllyLower) {
+      if (ally) {
         static const char* const kAllies[] = {"the first ally blown up", "the second ally blown up",
                                               "the lower ally blown up"};
         const size_t n = made["the first ally blown up"].size() + made["the second ally blown up"].size() +
@@ -594,7 +604,7 @@ TEST(Area1Stage, TheScriptTurnsTheViewAndPlacesItsSetPieces) {
         if (n < 3) made[kAllies[n]].push_back(s);
         continue;
       }
-      if (const auto name = fleetNames.find(o->kind); name != fleetNames.end()) made[name->second].push_back(s);
+      made[name->second].push_back(s);
     }
     // Nothing happens in phase 4 after its tube column but the count to 2800.
     if (gStagePhase == 4 && Stage()->Counter() == 601) Stage()->Counter() = 2799;
