@@ -25,8 +25,9 @@ void LaunchFlyBy(float x, float y, float z) { new GEnemyP001(kCraftFlyBy, nullpt
 }  // namespace
 
 // Falls from high above onto the field, heading for the bottom middle,
-// then steers back towards the centre line and fires a spread; on hard a
-// second spread goes up the field behind it.
+// then bends its heading a little each frame by the side of the field it
+// is on (which carries it out past straight down), banking with the bend,
+// and fires a spread; on hard a second spread goes up the field behind it.
 void GEnemyS001::MoveDiver() {
   if (State() == 0) {
     glowLevel = kGlowCruise;
