@@ -148,12 +148,21 @@ class Life {
     out << "; settled from " << SettledFrom();
     out << "\n  life out " << lifeOut << ", gone " << gone << ", points at the kill " << pointsAtKill
         << ", score gained " << scoreGained;
+    // A long life makes thousands of explosions: the first few tell enough.
+    constexpr size_t kListed = 60;
+    const auto more = [&out](size_t n) {
+      if (n > kListed) out << " ... and " << n - kListed << " more";
+    };
     out << "\n  sounds:";
-    for (const harness::SoundRecord& s : sounds) out << " " << s.slot << "@" << s.frame;
+    for (size_t i = 0; i < sounds.size() && i < kListed; ++i) out << " " << sounds[i].slot << "@" << sounds[i].frame;
+    more(sounds.size());
     out << "\n  items:";
-    for (const Made& m : items) out << " " << m.kind << "@" << m.frame;
+    for (size_t i = 0; i < items.size() && i < kListed; ++i) out << " " << items[i].kind << "@" << items[i].frame;
+    more(items.size());
     out << "\n  explosions:";
-    for (const Made& m : explosions) out << " " << m.kind << "@" << m.frame;
+    for (size_t i = 0; i < explosions.size() && i < kListed; ++i)
+      out << " " << explosions[i].kind << "@" << explosions[i].frame;
+    more(explosions.size());
     return out.str();
   }
 
