@@ -38,6 +38,7 @@
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/EnemyLife.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -137,25 +138,47 @@ TEST(Area2Stage, TheClearGoesOnToArea3AndCountsArea2OnlyInAFullGame) {
 }
 
 // The fortress's cues on the real stage, its waits on the player stood in
-// for: the fortress's arrival (phase 2) brings the stage's camera 209 and
-// the area caption (4); the holder's state 2, when the stage reaches its
-// sub-state 2, its camera 201, let go at the state's frame 60 with the
-// sequence and the ship's hold. The core top destroyed: in its next frame
-// the area's track stops (slot 0), camera 202, the sequence and the hold;
-// 181 frames later the stage moves on to the sinking, and the holder's
-// 300th frame of sinking flashes the screen to 3.0, dips the light (52)
-// and moves the stage on to phase 3, whose frame 59 starts the cross fade
-// and whose frame 60 the boss, with the boss's track.
+// for: the fortress's arrival (phase 2) brings the stage's camera 209 on
+// the ship and the area caption (4); the
+// holder's state 2, when the stage reaches its sub-state 2, its camera 201
+// on the holder, let go at the state's frame 60 with the sequence and the
+// ship's hold. The core top destroyed: in its next frame the area's track
+// stops (slot 0), camera 202 on the core with its eye 2 right, 2 down and
+// 16 before it, the sequence and the hold; 181 frames later the stage
+// moves on to the sinking, and the holder's 300th frame of sinking flashes
+// the screen to 3.0, dips the light (52) on the holder and moves the stage
+// on to phase 3, whose frame 59 starts the cross fade and whose frame 60
+// the boss, with the boss's track. Meanwhile the stage turns its view:
+// each step's pose as it begins (half-turns; A and B, and the weight
+// between them) and how long the timed steps last.
 TEST(Area2Stage, TheFortressCuesFromItsArrivalToTheBoss) {
   GameHarness game({.area = 2, .playScene = &MakeArea2Stage, .draw = harness::DrawMode::kDrop});
   cues::Log cues(game);
+  cues.NameBy([](const CEnemyGlobal* o) -> std::string {
+    if (o == gPlayer) return "the ship";
+    if (area2::IsFortressHolder(o)) return "the holder";
+    if (const auto* part = dynamic_cast<const B*>(o); part != nullptr && part->kind == B::kCoreDestroyed)
+      return "the core top";
+    return "";
+  });
+  // The stage's steps: each as it begins, with its view.
+  struct Entered {
+    int32_t phase, subState;
+    int64_t frame;
+    StageViewBlend view;
+  };
+  std::vector<Entered> entered;
+  CBGArea002* stage = nullptr;
   const auto step = [&] {
     if (CEnemyPlayer* ship = GetPlayerShip()) ship->invincibility = std::max(ship->invincibility, 2);
     cues.Step();
+    if (stage == nullptr) return;
+    if (entered.empty() || entered.back().phase != gStagePhase || entered.back().subState != stage->SubState())
+      entered.push_back({gStagePhase, stage->SubState(), game.Frame(), gStageViewBlend});
   };
   const auto until = [&](auto done, int64_t budget) { return harness::StepUntilWith(step, done, budget); };
   step();
-  CBGArea002* stage = FindObject<CBGArea002>();
+  stage = FindObject<CBGArea002>();
   ASSERT_NE(stage, nullptr);
   ASSERT_TRUE(until([] { return gStagePhase == 2; }, 4000));
   const int64_t arrival = game.Frame();
@@ -179,6 +202,15 @@ TEST(Area2Stage, TheFortressCuesFromItsArrivalToTheBoss) {
   step();
   ASSERT_EQ(core->kind, B::kCoreDestroyed);
   const int64_t coreDown = game.Frame();
+  const harness::Snapshot<CEnemyCamera> coreCameras;
+  step();
+  const plat::Vector3 coreAt = core->GetPosition();  // where it stands as it makes the camera
+  for (const CEnemyCamera* c : coreCameras.New()) {
+    if (c->script != 202) continue;
+    EXPECT_NEAR(c->Eye().x, coreAt.x + 2.0f, 1e-3f) << "camera 202's eye: 2 right of the core";
+    EXPECT_NEAR(c->Eye().y, coreAt.y - 2.0f, 1e-3f) << "camera 202's eye: 2 below the core";
+    EXPECT_NEAR(c->Eye().z, coreAt.z - 16.0f, 1e-3f) << "camera 202's eye: 16 before the core";
+  }
   ASSERT_TRUE(until([&] { return stage->SubState() == CBGArea002::kFortressSinks; }, 400));
   const int64_t sinks = game.Frame();
   ASSERT_TRUE(until([] { return gStagePhase == 3; }, 400))
@@ -193,18 +225,18 @@ TEST(Area2Stage, TheFortressCuesFromItsArrivalToTheBoss) {
     int64_t frame;
     const char* when;
   } table[] = {
-      {"camera 209", arrival, "the fortress's arrival"},
+      {"camera 209 on the ship", arrival, "the fortress's arrival"},
       {"caption 4", arrival, "the fortress's arrival"},
-      {"camera 201", holderState2, "the holder's state 2"},
+      {"camera 201 on the holder", holderState2, "the holder's state 2"},
       {"camera mode 0 preset 0", holderState2 + 61, "the holder's state 2, frame 60"},
       {"camera sequence off", holderState2 + 61, "the holder's state 2, frame 60"},
       {"ship let go", holderState2 + 61, "the holder's state 2, frame 60"},
       {"slot 0 stop", coreDown + 1, "the destroyed core's first frame"},
-      {"camera 202", coreDown + 1, "the destroyed core's first frame"},
+      {"camera 202 on the core top", coreDown + 1, "the destroyed core's first frame"},
       {"camera sequence on", coreDown + 1, "the destroyed core's first frame"},
       {"ship held", coreDown + 1, "the destroyed core's first frame"},
       {"flash 3.0", phase3 - 1, "the sinking's 300th frame"},
-      {"light 52", phase3 - 1, "the sinking's 300th frame"},
+      {"light 52 on the holder", phase3 - 1, "the sinking's 300th frame"},
       {"cross fade 1.0", phase3 + 59, "phase 3, frame 59"},
       {"slot 1 play", boss, "the boss's first frame"},
   };
@@ -213,6 +245,68 @@ TEST(Area2Stage, TheFortressCuesFromItsArrivalToTheBoss) {
   EXPECT_EQ(phase3 - sinks, 302) << "the holder (which goes before the core) sinks from the next frame, moves the "
                                     "stage on at its sinking's frame 300, and the stage takes phase 3 in its next";
   EXPECT_EQ(boss - phase3, 60) << "the boss at phase 3's frame 60";
+
+  // The view as each step begins (the frame that took it), and the frames
+  // the timed steps last; -1 where the step waits on a blend or on the
+  // fortress. The long roll turns poses A and B together: by 0.00001 a
+  // frame more each frame up to 0.001, 1701 frames.
+  constexpr float kRolled = 0.00001f * 5050.0f + 0.001f * 1601.0f;
+  const struct {
+    int32_t phase, subState;
+    int64_t lasts;
+    StageViewBlend view;
+    const char* what;
+  } steps[] = {
+      {1, 1, 1500, {.pitchB = 0.6f, .rollB = 0.3f, .weight = 0.0f}, "the drift, slipping past pose A"},
+      {1, 2, 677, {.pitchB = 0.6f, .rollB = 0.3f, .weight = -0.015f}, "the turn to pose B"},
+      {2, 0, 76, {.pitchB = 0.6f, .rollB = 0.3f, .weight = 1.0f}, "the fortress's arrival"},
+      {2, 1, -1, {.pitchB = 0.6f, .rollB = 0.3f, .weight = 1.0f}, "back to pose A"},
+      {2, 2, 385, {.pitchB = 0.6f, .rollB = 0.3f, .weight = 0.0f}, "before the long roll"},
+      {2, 3, 1701, {.pitchB = 0.6f, .rollB = 0.3f, .weight = 0.0f}, "the long roll"},
+      {2, 4, -1, {.rollA = kRolled, .yawB = 1.0f, .pitchB = 1.0f, .weight = 0.0f}, "the plunge"},
+      {2, 5, 481, {.rollA = kRolled, .yawB = 1.0f, .pitchB = 1.0f, .weight = 1.0f}, "the serpent's wait"},
+      {2, 6, -1, {.yawA = 1.0f, .pitchA = 1.0f, .yawB = 1.0f, .pitchB = 1.0f, .weight = 0.0f}, "the bottom ring"},
+      {2,
+       7,
+       -1,
+       {.yawA = 1.15f, .pitchA = 1.0f, .rollA = 1.5f, .yawB = 1.0f, .pitchB = 1.0f, .weight = 1.0f},
+       "the ring gone (the pose A it turns to made while the ring fought)"},
+      {2,
+       8,
+       1181,
+       {.yawA = 1.15f, .pitchA = 1.0f, .rollA = 1.5f, .yawB = 1.0f, .pitchB = 1.0f, .weight = 0.0f},
+       "the upper rings"},
+      {2,
+       9,
+       -1,
+       {.yawA = 1.15f, .pitchA = 1.0f, .rollA = 1.5f, .yawB = 1.0f, .pitchB = 1.5f, .rollB = 1.0f, .weight = 0.0f},
+       "the turn before the core"},
+      {2,
+       10,
+       -1,
+       {.yawA = 1.0f, .pitchA = 1.0f, .rollA = 1.5f, .yawB = 1.0f, .pitchB = 1.5f, .rollB = 1.0f, .weight = 1.0f},
+       "the core"},
+      {2, 11, 301, {.yawA = 1.0f, .pitchA = 1.5f, .rollA = 1.0f, .weight = 0.0f}, "the sinking"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::string(s.what) + " (phase " + std::to_string(s.phase) + ", sub-state " +
+                 std::to_string(s.subState) + ")");
+    size_t i = 0;
+    while (i < entered.size() && (entered[i].phase != s.phase || entered[i].subState != s.subState)) ++i;
+    ASSERT_LT(i, entered.size()) << "never taken";
+    const StageViewBlend& v = entered[i].view;
+    const StageViewBlend& w = s.view;
+    EXPECT_NEAR(v.yawA, w.yawA, 2e-3f) << "yaw A";
+    EXPECT_NEAR(v.pitchA, w.pitchA, 2e-3f) << "pitch A";
+    EXPECT_NEAR(v.rollA, w.rollA, 2e-3f) << "roll A";
+    EXPECT_NEAR(v.yawB, w.yawB, 2e-3f) << "yaw B";
+    EXPECT_NEAR(v.pitchB, w.pitchB, 2e-3f) << "pitch B";
+    EXPECT_NEAR(v.rollB, w.rollB, 2e-3f) << "roll B";
+    EXPECT_NEAR(v.weight, w.weight, 2e-3f) << "the weight";
+    if (s.lasts >= 0 && i + 1 < entered.size()) {
+      EXPECT_EQ(entered[i + 1].frame - entered[i].frame, s.lasts) << "the frames it lasts";
+    }
+  }
 }
 
 // The fortress's signals end the stage's waits; only the core's end (at
@@ -453,12 +547,576 @@ TEST(Area2Fortress, TheSectionsAndHubsTurnTheirWaysAtTheirRates) {
   }
 }
 
+// A fortress part's parts as its maker placed them: their kind, their own
+// place on it, their angle on their ring (radians) and their index, rounded
+// to the ten-thousandth a table writes, in a fixed order.
+struct Placed {
+  int32_t kind;
+  float x, y, z, angle;
+  int32_t index;
+  auto operator<=>(const Placed&) const = default;
+  friend void PrintTo(const Placed& p, std::ostream* os) {
+    *os << "(kind " << p.kind << " at " << p.x << ", " << p.y << ", " << p.z << ", angle " << p.angle << ", index "
+        << p.index << ")";
+  }
+};
+
+std::vector<Placed> Sorted(std::vector<Placed> placed) {
+  for (Placed& p : placed) {
+    p.x = area2_test::Rounded(p.x);
+    p.y = area2_test::Rounded(p.y);
+    p.z = area2_test::Rounded(p.z);
+    p.angle = area2_test::Rounded(p.angle);
+  }
+  std::sort(placed.begin(), placed.end());
+  return placed;
+}
+
+// The fortress parts (CEnemyZolBattery) that hang on `maker`.
+std::vector<Placed> PartsOn(const CEnemyGlobal* maker) {
+  std::vector<Placed> placed;
+  for (const B* b : FindObjects<B>()) {
+    if (GetParent(b) != maker) continue;
+    placed.push_back({b->kind, b->workFloat[B::kBase], b->workFloat[B::kBase + 1], b->workFloat[B::kBase + 2],
+                      b->workFloat[B::kRingAngle], b->workInt[B::kIndex]});
+  }
+  return Sorted(placed);
+}
+
+// n parts of a kind round a ring of radius r at height y, the first at the
+// angle `from` (half-turns), 2 / n apart; `sign` -1 places them opposite.
+std::vector<Placed> Ring(int32_t kind, int n, float r, float y, float from = 0.0f, float sign = 1.0f,
+                         bool indexed = false) {
+  std::vector<Placed> ring;
+  for (int i = 0; i < n; ++i) {
+    const double a = (static_cast<double>(from) + 2.0 * i / n) * 3.14159265358979;
+    ring.push_back({kind, sign * r * static_cast<float>(std::sin(a)), y, sign * r * static_cast<float>(std::cos(a)),
+                    static_cast<float>(a), indexed ? i : 0});
+  }
+  return ring;
+}
+
+std::vector<Placed> Joined(std::initializer_list<std::vector<Placed>> parts) {
+  std::vector<Placed> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return Sorted(all);
+}
+
+// Every fortress part as it is built: the figures of its row, its boxes,
+// how it hangs on its maker, and the parts it makes where they stand on it.
+// The square battery is the part the ship's weapons hurt from the start:
+// 2000 to take, worth 10000.
+TEST(Area2Fortress, EveryPartIsBuiltFromItsRow) {
+  using harness::Figures;
+  using harness::Hangs;
+  const auto cube = [](float h) { return plat::Vector3{h, h, h}; };
+  // The design gives these no box: no width, so never a hitter or a target.
+  constexpr plat::Vector3 kNoBox{0.0f, -1.0f, 0.0f};
+  constexpr int32_t kLives = kDestroyLivesOn;
+  std::vector<harness::BoxFigures> squareBoxes;
+  for (float s : {0.0f, 0.5f, 1.0f, 1.5f}) squareBoxes.push_back({{s - 0.75f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}});
+  std::vector<Placed> hatches, pods = {{B::kPodLauncher, 0.5f, 0, 0, 0, 0}, {B::kPodLauncher, -0.5f, 0, 0, 0, 0}};
+  for (int i = 0; i < 8; ++i) hatches.push_back({B::kHatch, 0.29f * static_cast<float>(i) - 1.0f, 0, 0, 0, i});
+  const std::vector<Placed> covers = Ring(B::kCoreCover, 8, 0.75f, 0.37f);
+  const struct Row {
+    int32_t kind;
+    const char* what;
+    Figures figures;
+    std::vector<Placed> parts;  // made with it
+  } rows[] = {
+      {B::kHatch,
+       "a missile hatch",
+       {.model = 100, .half = cube(0.5f), .hangs = Hangs::kParent},
+       {{B::kHatchLid, 0, 0, -0.1f, 0, 0}}},
+      {B::kHatchRow, "a hatch row", {.model = 100, .half = kNoBox, .hangs = Hangs::kParent}, hatches},
+      {B::kHub,
+       "a turret hub",
+       {.model = 108, .half = kNoBox, .hangs = Hangs::kParent},
+       {{B::kHubLid, 0, 0, 0, 0, 0}, {B::kHubBottom, 0, 0, 0, 0, 1}}},
+      {B::kHubLid, "a hub lid", {.model = 109, .half = kNoBox, .hangs = Hangs::kParent}, {}},
+      {B::kHubBottom, "a hub bottom cover", {.model = 110, .half = kNoBox, .hangs = Hangs::kParent}, {}},
+      {B::kRollBattery,
+       "a roll battery",
+       {.model = 111,
+        .life = 500,
+        .points = 4000,
+        .destruction = kLives,
+        .half = cube(0.8f),
+        .homing = 1,
+        .aim = 1,
+        .hangs = Hangs::kParent},
+       {}},
+      {B::kCoreTop,
+       "the core top",
+       {.model = 114,
+        .life = 8000,
+        .points = 20000,
+        .destruction = kLives,
+        .half = cube(2.0f),
+        .homing = 1,
+        .hangs = Hangs::kParent},
+       covers},
+      {B::kCoreBottom, "the core bottom", {.model = 115, .half = kNoBox, .hangs = Hangs::kParent}, covers},
+      {B::kCoreCover, "a core cover", {.model = 116, .half = kNoBox, .hangs = Hangs::kParent}, {}},
+      {B::kMiniBattery,
+       "a mini battery",
+       {.model = 117,
+        .life = 240,
+        .points = 3000,
+        .destruction = kLives,
+        .half = cube(0.8f),
+        .homing = 1,
+        .aim = 1,
+        .hangs = Hangs::kParent},
+       {}},
+      {B::kSquareBattery,
+       "a square battery",
+       {.model = 113,
+        .life = 2000,
+        .points = 10000,
+        .hit = kHitTakesDamage,
+        .harm = kHarmAttack,
+        .destruction = kLives,
+        .half = kNoBox,
+        .homing = 1,
+        .aim = 1,
+        .hangs = Hangs::kParent,
+        .boxes = squareBoxes},
+       pods},
+      {B::kPodLauncher, "a pod launcher", {.model = 100, .half = cube(1.0f), .hangs = Hangs::kParent}, {}},
+  };
+  Fortress f;
+  B* hatch = nullptr;
+  B* coreTop = nullptr;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + " (kind " + std::to_string(r.kind) + ")");
+    auto* part = new B(f.stage, r.kind, 0.5f, 0.25f, -0.75f);
+    if (r.kind == B::kHatch) hatch = part;
+    if (r.kind == B::kCoreTop) coreTop = part;
+    Figures want = r.figures;
+    if (want.half.y < 0.0f) want.half.y = part->halfExtentY;
+    EXPECT_TRUE(harness::BuiltAs(*part, f.stage, want));
+    EXPECT_TRUE(harness::IsAt({part->workFloat[B::kBase], part->workFloat[B::kBase + 1], part->workFloat[B::kBase + 2]},
+                              {0.5f, 0.25f, -0.75f}))
+        << "where it stands on its maker";
+    EXPECT_EQ(part->updateMode, 1) << "it moves only while its maker lives";
+    EXPECT_EQ(PartsOn(part), Sorted(r.parts)) << "the parts it makes, where they stand on it";
+  }
+  // The lid rides its hatch as its owner too; the core top puts out its
+  // ring of mini batteries on its first frame.
+  const B* lid = FindObject<B>(B::kHatchLid);
+  ASSERT_NE(lid, nullptr);
+  EXPECT_TRUE(harness::BuiltAs(*lid, hatch,
+                               {.model = 107, .half = {0.0f, lid->halfExtentY, 0.0f}, .hangs = Hangs::kParentAndOwner}))
+      << "the hatch lid";
+  f.Step();
+  EXPECT_EQ(PartsOn(coreTop), Joined({covers, Ring(B::kMiniBattery, 8, 1.0f, 0.0f, 0.0f, 1.0f, true)}))
+      << "the core top's covers and, from its first frame, its mini batteries";
+}
+
+// The pieces of the fortress's structure (CBG002_BgObject) that hang on
+// `maker`: their kind, place and turn on it (the wall's, radians).
+std::vector<Placed> PiecesOn(const CEnemyGlobal* maker) {
+  std::vector<Placed> placed;
+  for (const CBG002_BgObject* p : FindObjects<CBG002_BgObject>()) {
+    if (GetParent(p) != maker) continue;
+    placed.push_back({p->kind, p->workFloat[CBG002_BgObject::kBase], p->workFloat[CBG002_BgObject::kBase + 1],
+                      p->workFloat[CBG002_BgObject::kBase + 2], p->workFloat[CBG002_BgObject::kWallYaw], 0});
+  }
+  return Sorted(placed);
+}
+
+std::vector<harness::BoxFigures> Slabs(std::initializer_list<plat::Vector3> halves) {
+  std::vector<harness::BoxFigures> slabs;
+  for (const plat::Vector3& h : halves) slabs.push_back({{0.0f, 0.0f, 0.0f}, h});
+  return slabs;
+}
+
+// The fortress as its holder builds it: three sections stacked 5.9 apart,
+// each with its turret hub 2.7 below its middle, its four square batteries
+// 3.1 out on the diagonals and its column walls; the top section with its
+// ring of eight hatch rows 2.9 out (each across from its angle), the wall
+// carrier and the core top 1.2 up; the bottom with the core bottom 4.5
+// down. The parts on a ring face along their angle.
+TEST(Area2Fortress, TheHolderBuildsTheSectionsAndStandsEachPartInItsPlace) {
+  using K = CBG002_BgObject;
+  using harness::Figures;
+  using harness::Hangs;
+  Fortress f;
+  auto* holder = new K(f.stage, K::kHolder, 0.0f, 128.0f, 30.0f);
+  EXPECT_TRUE(harness::BuiltAs(*holder, f.stage,
+                               {.model = 100,
+                                .scale = 4.0f,
+                                .hit = kHitBlocks,
+                                .harm = kHarmBody,
+                                .half = {0.0f, 0.0f, 0.0f},
+                                .hangs = Hangs::kParent}))
+      << "the holder";
+  EXPECT_EQ(holder->updateMode, 2) << "the holder moves on its own";
+  const struct {
+    const char* what;
+    const K* section;
+    int32_t kind;
+    float y;
+    int32_t hubMode;
+    std::vector<float> columns;  // the column walls' heights
+  } sections[] = {
+      {"the top section",
+       static_cast<const K*>(holder->top.Get()),
+       K::kTopSection,
+       5.9f,
+       B::kTopHub,
+       {0.5f, -1.25f, -2.25f, -3.25f, -4.25f}},
+      {"the middle section",
+       static_cast<const K*>(holder->middle.Get()),
+       K::kMiddleSection,
+       0.0f,
+       B::kMiddleHub,
+       {0.5f, -1.25f, -2.25f, -3.25f}},
+      {"the bottom section",
+       static_cast<const K*>(holder->bottom.Get()),
+       K::kBottomSection,
+       -5.9f,
+       B::kBottomHub,
+       {0.75f, -1.25f, -2.25f, -3.25f, -4.25f}},
+  };
+  f.Step();  // the wall carrier's first frame puts out its walls
+  const std::vector<Placed> squares = Ring(B::kSquareBattery, 4, 3.1f, 0.0f, 0.25f);
+  const std::vector<Placed> hub = {{B::kHub, 0.0f, -2.7f, 0.0f, 0.0f, 0}};
+  const K* carrier = FindObject<K>(K::kWallCarrier);
+  ASSERT_NE(carrier, nullptr);
+  for (const auto& s : sections) {
+    SCOPED_TRACE(s.what);
+    ASSERT_NE(s.section, nullptr);
+    EXPECT_EQ(s.section->kind, s.kind);
+    EXPECT_TRUE(harness::BuiltAs(*s.section, holder,
+                                 {.model = 106,
+                                  .hit = kHitBlocks,
+                                  .harm = kHarmBody,
+                                  .half = {0.0f, 0.0f, 0.0f},
+                                  .hangs = Hangs::kParentAndOwner}));
+    EXPECT_TRUE(harness::IsAt(
+        {s.section->workFloat[K::kBase], s.section->workFloat[K::kBase + 1], s.section->workFloat[K::kBase + 2]},
+        {0.0f, s.y, 0.0f}))
+        << "where the section stands on the holder";
+    std::vector<Placed> parts = Joined({squares, hub});
+    if (s.kind == K::kTopSection)
+      parts = Joined({parts, Ring(B::kHatchRow, 8, 2.9f, 0.7f, 0.0f, -1.0f), {{B::kCoreTop, 0, 1.2f, 0, 0, 0}}});
+    if (s.kind == K::kBottomSection) parts = Joined({parts, {{B::kCoreBottom, 0, -4.5f, 0, 0, 0}}});
+    EXPECT_EQ(PartsOn(s.section), Sorted(parts)) << "the fortress parts on the section";
+    std::vector<Placed> pieces = {{K::kParkedShip, 0, 0, 0, 0, 0}};
+    for (float y : s.columns) pieces.push_back({K::kColumnWall, 0, y, 0, 0, 0});
+    if (s.kind == K::kTopSection) pieces.push_back({K::kWallCarrier, 0, 0, 0, 0, 0});
+    EXPECT_EQ(PiecesOn(s.section), Sorted(pieces)) << "the walls, the parked battleship and the carrier";
+    for (const B* part : FindObjects<B>()) {
+      if (GetParent(part) != s.section) continue;
+      if (part->kind == B::kHub) {
+        EXPECT_EQ(part->workInt[B::kHubMode], s.hubMode) << "the hub's mode";
+      } else {
+        EXPECT_FLOAT_EQ(part->GetYaw(), part->workFloat[B::kRingAngle])
+            << "kind " << part->kind << " faces along its angle on its ring";
+      }
+    }
+    for (const K* column : FindObjects<K>(K::kColumnWall)) {
+      if (GetParent(column) != s.section) continue;
+      EXPECT_TRUE(harness::BuiltAs(*column, s.section,
+                                   {.model = 100,
+                                    .hit = kHitBlocks,
+                                    .harm = kHarmBody,
+                                    .half = {0.0f, 0.0f, 0.0f},
+                                    .hangs = Hangs::kParentAndOwner,
+                                    .boxes = Slabs({{1.2f, 4, 3.5f}, {2.2f, 4, 3}, {3, 4, 2.2f}, {3.5f, 4, 1.2f}})}))
+          << "a column wall at " << column->workFloat[K::kBase + 1];
+    }
+  }
+  EXPECT_TRUE(harness::BuiltAs(
+      *carrier, holder->top.Get(),
+      {.model = 100,
+       .hit = kHitBlocks,
+       .harm = kHarmBody,
+       .half = {0.0f, 0.0f, 0.0f},
+       .hangs = Hangs::kParentAndOwner,
+       .boxes = Slabs({{1.2f, 4, 4.5f}, {2.2f, 4, 4}, {3.5f, 4, 3.5f}, {4, 4, 2.2f}, {4.5f, 4, 1.2f}})}))
+      << "the wall carrier, its slabs from its first frame";
+  EXPECT_EQ(PiecesOn(carrier), Sorted(Ring(K::kWallSegment, 8, 2.8f, 0.0f))) << "the carrier's eight walls";
+  std::vector<harness::BoxFigures> wallBoxes;
+  for (float s : {0.0f, 0.5f, 1.0f, 1.5f, 2.0f})
+    for (float y : {0.3f, -0.3f}) wallBoxes.push_back({{s - 1.0f, y, 0.0f}, {1.0f, 1.25f, 1.0f}});
+  for (const K* wall : FindObjects<K>(K::kWallSegment)) {
+    EXPECT_TRUE(harness::BuiltAs(*wall, carrier,
+                                 {.model = 100,
+                                  .hit = kHitBlocks,
+                                  .harm = kHarmBody,
+                                  .half = {0.0f, 0.0f, 0.0f},
+                                  .hangs = Hangs::kParentAndOwner,
+                                  .boxes = wallBoxes}))
+        << "a wall at angle " << wall->workFloat[K::kWallYaw];
+    EXPECT_FLOAT_EQ(wall->GetYaw(), wall->workFloat[K::kWallYaw]) << "a wall faces along its angle";
+  }
+}
+
+// The holder keys each of its steps on the stage's sub-state and stands
+// where the step takes it. It sinks into the view (2 a frame at most) and
+// settles at y -64; through the long roll (3) it rises, up to 0.05 a
+// frame, and comes on to z 16; it rises on, ever slower, through the
+// plunge (4) and stands in the serpent's wait (5); with the bottom ring
+// (6) the map runs again and it sinks and comes on to z 8 and stands from
+// the step's frame 750; as the ring ends (7) it sinks on and falls back to
+// z 10, and sinks on (8); before the core opens (9) it comes on to z 0, its
+// sinking eased off, and takes its step 10 there by itself; once the core
+// is down (11) it sinks ever faster amid its blasts, moves the stage on at
+// its frame 300 with the giant blast 20 above it and sixteen big ones round
+// it, and is gone at 428. Its wall carrier goes down the fortress in the
+// long roll (to the middle section at the stage's frame 1100, to the
+// bottom at 1550) and back up while the upper rings fight (the middle at
+// 340, the top at 764).
+TEST(Area2Fortress, TheHolderFollowsTheStageStepByStepAndStandsWhereEachStepTakesIt) {
+  using K = CBG002_BgObject;
+  Fortress f;
+  gStagePhase = 0;  // no missile rows
+  gMapScrollEnabled = 0;
+  auto* holder = new K(f.stage, K::kHolder, 0.0f, 128.0f, 30.0f);
+  const std::map<std::string, const CEnemyGlobal*> sectionsOf = {
+      {"top", holder->top.Get()}, {"middle", holder->middle.Get()}, {"bottom", holder->bottom.Get()}};
+  const struct {
+    int64_t frame;
+    int32_t subState, counter;
+  } schedule[] = {{300, 2, 0},  {370, 3, 0},    {900, 3, 1100}, {901, 3, 0},  {1000, 3, 1550}, {1001, 3, 0},
+                  {1370, 4, 0}, {1470, 5, 0},   {1490, 6, 0},   {2290, 7, 0}, {2490, 8, 0},    {2495, 8, 340},
+                  {2496, 8, 0}, {2500, 8, 764}, {2501, 8, 0},   {2510, 9, 0}, {3030, 10, 0},   {3040, 11, 0}};
+  const std::map<int64_t, const char*> carrierWatch = {
+      {899, "top"}, {901, "middle"}, {1001, "bottom"}, {2496, "middle"}, {2501, "top"}};
+  std::map<int64_t, const CEnemyGlobal*> carriedBy;  // the carrier's section before the frame
+  int64_t mapRuns = -1, signalled = -1;
+  float scaleAfterFinale = 0.0f;
+  const lives::Life life = lives::Follow(f.game, holder, {.frames = 3600, .before = [&](int64_t frame) {
+                                                            for (const auto& s : schedule) {
+                                                              if (s.frame != frame) continue;
+                                                              f.stage->SubState() = s.subState;
+                                                              f.stage->Counter() = s.counter;
+                                                            }
+                                                            if (carrierWatch.count(frame) > 0)
+                                                              carriedBy[frame] =
+                                                                  GetParent(FindObject<K>(K::kWallCarrier));
+                                                            if (mapRuns < 0 && gMapScrollEnabled == 1)
+                                                              mapRuns = frame - 1;
+                                                            if (signalled < 0 && !f.stage->signals.empty()) {
+                                                              signalled = frame - 1;
+                                                              scaleAfterFinale = holder->modelBlock.scale;
+                                                            }
+                                                          }});
+
+  // Its place is read where a frame begins: a step it takes shows on the
+  // next frame's.
+  int64_t atZero = -1;  // the frame of its step 9 that brought it to z 0 or below
+  for (const lives::Sample& s : life.path)
+    if (atZero < 0 && s.frame > 2510 && s.at.z <= 0.0f) atZero = s.frame - 1;
+  ASSERT_GT(atZero, 0) << "it never came to z 0";
+  const std::vector<std::pair<int64_t, int32_t>> states = {{0, 1},    {300, 2},     {370, 3},  {1370, 4},
+                                                           {1470, 5}, {1490, 6},    {2290, 7}, {2490, 8},
+                                                           {2510, 9}, {atZero, 10}, {3040, 11}};
+  EXPECT_EQ(life.States(), states) << "its steps (the frames it takes each) follow the stage's";
+  EXPECT_NEAR(atZero - 2510, 500, 1) << "from z 10 at 0.02 a frame";
+
+  // Its move in y in a frame.
+  const auto dy = [&](int64_t frame) { return life.Moved(frame, frame + 1).y; };
+  EXPECT_NEAR(life.At(299).at.y, -64.0f, 0.05f) << "settled in the view";
+  float lowest = 128.0f;
+  for (int64_t frame = 0; frame < 300; ++frame) lowest = std::min(lowest, life.At(frame).at.y);
+  EXPECT_GE(lowest, -64.0f) << "it eases down to y -64, never past it";
+  EXPECT_NEAR(dy(10), -2.0f, 1e-4f) << "it sinks 2 a frame at most";
+  const struct {
+    int64_t frame;
+    const char* when;
+    float z, dy;
+  } stands[] = {
+      {299, "settled in the view", 30.0f, -0.0012f},
+      {1369, "the long roll's end", 16.0f, 0.05f},
+      {1469, "the plunge's end (rising 0.00001 slower each frame)", 16.0f, 0.05f - 0.00001f * 99.0f},
+      {1489, "the serpent's wait", 16.0f, 0.0f},
+      {2239, "the bottom ring, before its frame 750", 8.0f, -0.05f},
+      {2240, "the bottom ring's frame 750", 8.0f, 0.0f},
+      {2489, "the ring gone", 10.0f, -0.05f},
+      {2509, "the upper rings", 10.0f, -0.05f},
+      {3029, "waiting for the core", 0.0f, 0.0f},
+  };
+  for (const auto& s : stands) {
+    EXPECT_NEAR(life.At(s.frame).at.z, s.z, 0.02f) << s.when << ": its z, frame " << s.frame;
+    EXPECT_NEAR(dy(s.frame), s.dy, 3e-4f) << s.when << ": its move in y a frame, frame " << s.frame;
+  }
+  EXPECT_EQ(life.At(1369).at.z, 16.0f) << "held at z 16";
+  EXPECT_EQ(life.At(2289).at.z, 8.0f) << "held at z 8";
+  EXPECT_EQ(life.At(2489).at.z, 10.0f) << "held at z 10";
+  EXPECT_LT(dy(3100), dy(3050)) << "it sinks ever faster";
+  EXPECT_LT(dy(3050), 0.0f);
+
+  EXPECT_EQ(mapRuns, 1490) << "the map runs again as the bottom ring's step begins";
+  EXPECT_EQ(signalled, 3340) << "the stage moved on at the sinking's frame 300";
+  EXPECT_EQ(scaleAfterFinale, 0.0001f) << "the holder shrinks away with the giant blast";
+  EXPECT_EQ(life.gone, 3040 + 428) << "gone at the sinking's frame 428";
+  for (const auto& [frame, section] : carrierWatch) {
+    EXPECT_EQ(carriedBy[frame], sectionsOf.at(section))
+        << "the wall carrier on the " << section << " section before frame " << frame;
+  }
+
+  // The sinking's blasts: a big one (13) on its frames 32, 64 ... 288, a
+  // pair of blasts (12) on the frames 4 and 5 of every 8; then the finale.
+  std::vector<int64_t> big, blasts, wantBig, wantBlasts;
+  for (const lives::Made& m : life.explosions) {
+    if (m.kind == kExplosionBig && m.frame < 3340) big.push_back(m.frame - 3040);
+    if (m.kind == kExplosionBlast) blasts.push_back(m.frame - 3040);
+  }
+  for (int64_t frame = 1; frame < 300; ++frame) {
+    if (frame % 32 == 0) wantBig.push_back(frame);
+    if (frame % 8 == 4 || frame % 8 == 5) wantBlasts.insert(wantBlasts.end(), {frame, frame});
+  }
+  EXPECT_EQ(big, wantBig) << "the sinking's big blasts, by its frame";
+  EXPECT_EQ(blasts, wantBlasts) << "the sinking's blasts, by its frame";
+  const plat::Vector3 at = life.At(3340).at;
+  int giant = 0, rings = 0;
+  for (const lives::Made& m : life.explosions) {
+    if (m.frame != 3340) continue;
+    if (m.kind == kExplosionGiant) {
+      ++giant;
+      EXPECT_TRUE(harness::IsAt(m.at, {at.x, at.y + 20.0f, at.z})) << "the giant blast, 20 above the holder";
+    }
+    if (m.kind == kExplosionBigRings) {
+      ++rings;
+      // Up to 30 out across and 60 up or down, and a frame's drift.
+      EXPECT_LE(std::fabs(m.at.x - at.x), 30.1f) << "a big blast round the holder";
+      EXPECT_LE(std::fabs(m.at.y - at.y), 60.1f) << "a big blast round the holder";
+      EXPECT_LE(std::fabs(m.at.z - at.z), 30.1f) << "a big blast round the holder";
+    }
+  }
+  EXPECT_EQ(giant, 1);
+  EXPECT_EQ(rings, 16);
+}
+
 // Something that is no part of the fortress; it stays where it is made.
 class Stranger final : public CEnemyRender3D {
  public:
   Stranger() : CEnemyRender3D(0) {}
   void Move() override {}
 };
+
+// The frames of a stretch that made an explosion of the kind, once each.
+std::vector<int64_t> FramesOf(const std::vector<lives::Made>& made, int32_t kind, int64_t from = 0,
+                              int64_t until = 1 << 30) {
+  std::vector<int64_t> frames;
+  for (const lives::Made& m : made)
+    if (m.kind == kind && m.frame >= from && m.frame < until && (frames.empty() || frames.back() != m.frame))
+      frames.push_back(m.frame);
+  return frames;
+}
+
+// Frames from `first` every `step` while below `until`.
+std::vector<int64_t> Every(int64_t first, int64_t step, int64_t until) {
+  std::vector<int64_t> frames;
+  for (int64_t f = first; f < until; f += step) frames.push_back(f);
+  return frames;
+}
+
+// A roll battery deployed on its ring takes 200 and is worth 2000 on the
+// top and middle rings, 500 and 12000 on the bottom ring. Destroyed, its
+// wreck bursts (a blast of kind 2 and sound 1) on every fourth of its
+// frames, and past its 30th blows up (kind 3, sound 2), counts on its hub
+// and goes, 33 frames after its life ran out.
+TEST(Area2Fortress, ARollBatteryDeploysWithItsRingsFiguresAndItsWreckGoesIn33Frames) {
+  const struct {
+    int32_t hubMode;
+    int32_t life, points;
+  } rings[] = {{B::kTopHub, 200, 2000}, {B::kMiddleHub, 200, 2000}, {B::kBottomHub, 500, 12000}};
+  for (const auto& r : rings) {
+    SCOPED_TRACE("the ring of the hub of mode " + std::to_string(r.hubMode) + " (0 top, 1 middle, 2 bottom)");
+    Fortress f;
+    auto* hub = new B(f.stage, B::kHub, 0.0f, 0.0f, 0.0f);
+    hub->workInt[B::kHubMode] = r.hubMode;
+    auto* battery = new B(hub, B::kRollBattery, 0.0f, 0.0f, 0.7f);
+    battery->workFloat[B::kRadius] = 0.7f;  // as its hub puts its ring out
+    ASSERT_TRUE(harness::StepUntilWith([&] { f.Step(); }, [&] { return battery->workInt[B::kState] == 2; }, 100));
+    EXPECT_EQ(battery->life, r.life) << "deployed";
+    EXPECT_EQ(battery->points, r.points) << "deployed";
+    if (r.hubMode != B::kMiddleHub) continue;
+    const lives::Life life = lives::Follow(f.game, battery, {.frames = 60, .killAt = 3});
+    EXPECT_EQ(life.WreckFrames(), 33) << life.Story();
+    EXPECT_EQ(life.pointsAtKill, 2000);
+    EXPECT_EQ(life.SoundFrames(kSeExplode2), Every(3 + 5, 4, 3 + 33)) << "sound 1 with each of the wreck's bursts";
+    EXPECT_EQ(FramesOf(life.explosions, kExplosionMedium), Every(3 + 5, 4, 3 + 33)) << "the wreck's bursts";
+    EXPECT_EQ(life.SoundFrames(kSeExplode3), std::vector<int64_t>{3 + 33}) << "sound 2 as it blows up";
+    EXPECT_EQ(FramesOf(life.explosions, kExplosionLarge), std::vector<int64_t>{3 + 33}) << "its last blast";
+    EXPECT_EQ(hub->workInt[B::kDestroyed], 1) << "it counts on its hub";
+    EXPECT_TRUE(life.items.empty());
+  }
+}
+
+// A square battery destroyed leaves a burst of eight gauge items where it
+// stood and takes its pod launchers with it; its wreck clears the field's
+// bullets, bursts (kind 2, sound 1) on every fourth frame for 30 frames,
+// then blows up (kind 13, with its sound 2), turns to the wrecked model and
+// smokes every eighth frame 0.5 above itself for as long as the fortress
+// stands.
+TEST(Area2Fortress, ASquareBatteryDropsEightItemsAndBurnsOnAsAWreck) {
+  Fortress f;
+  auto* section = new Stranger;
+  SetParent(section, new CBG002_BgObject(f.stage, CBG002_BgObject::kHolder, 0, 0, 0));
+  auto* battery = new B(section, B::kSquareBattery, 0.0f, 0.0f, 0.0f);
+  f.Step();
+  const auto pods = [&] {
+    return std::ranges::count_if(FindObjects<B>(B::kPodLauncher), [&](B* l) { return GetParent(l) == battery; });
+  };
+  ASSERT_EQ(pods(), 2);
+  int64_t podsGone = -1;
+  const lives::Life life = lives::Follow(f.game, battery, {.frames = 100, .killAt = 5, .before = [&](int64_t frame) {
+                                                             if (podsGone < 0 && pods() == 0) podsGone = frame - 1;
+                                                           }});
+  EXPECT_EQ(life.lifeOut, 5);
+  EXPECT_EQ(life.pointsAtKill, 10000);
+  EXPECT_EQ(life.gone, -1) << "the wreck burns on";
+  EXPECT_EQ(podsGone, 5) << "its pod launchers go as its life runs out";
+  EXPECT_EQ(life.ItemKinds(), std::vector<int32_t>(8, kItemGauge)) << life.Story();
+  for (const lives::Made& item : life.items) EXPECT_EQ(item.frame, 5) << "the burst, as its life runs out";
+  const std::vector<int64_t> bursts = Every(5 + 2, 4, 5 + 32);
+  EXPECT_EQ(FramesOf(life.explosions, kExplosionMedium, 0, 5 + 32), bursts) << "the wreck's bursts";
+  EXPECT_EQ(life.SoundFrames(kSeExplode2), bursts) << "sound 1 with each burst";
+  EXPECT_EQ(FramesOf(life.explosions, kExplosionBig), std::vector<int64_t>{5 + 32}) << "it blows up";
+  EXPECT_EQ(life.SoundFrames(kSeExplode3), std::vector<int64_t>{5 + 32}) << "sound 2 as it blows up";
+  EXPECT_EQ(harness::ModelSlot(battery), 134) << "the wrecked model";
+  // Its smoke, past the fireballs of its blast.
+  EXPECT_EQ(FramesOf(life.explosions, kExplosionSmoke, 50), Every(5 + 33 + 16, 8, 100)) << "its smoke";
+  for (const lives::Made& m : life.explosions) {
+    if (m.kind != kExplosionSmoke || m.frame < 50) continue;
+    EXPECT_TRUE(harness::IsAt(m.at, {0.0f, 0.5f, 0.0f})) << "its smoke 0.5 above it, frame " << m.frame;
+  }
+}
+
+// A mini battery destroyed blows up on its wreck's first frame (kind 13,
+// with its sound 2), leaves nothing and smokes every eighth frame 0.5 above
+// itself while the core stands; the core top destroyed bursts (kind 2,
+// sound 1) every eighth frame of its 180 after its big blast (kind 14, its
+// sound 2).
+TEST(Area2Fortress, TheMiniBatteriesAndTheCoreTopBurnOut) {
+  {
+    Fortress f;
+    new B(f.stage, B::kCoreTop, 0.0f, 0.0f, 0.0f);
+    f.Step();
+    B* mini = FindObject<B>(B::kMiniBattery);
+    ASSERT_NE(mini, nullptr);
+    const lives::Life life = lives::Follow(f.game, mini, {.frames = 60, .killAt = 2});
+    EXPECT_EQ(life.pointsAtKill, 3000);
+    EXPECT_EQ(life.gone, -1) << "the wreck stays on the core";
+    EXPECT_EQ(mini->kind, B::kMiniWreck);
+    EXPECT_EQ(FramesOf(life.explosions, kExplosionBig), std::vector<int64_t>{3}) << life.Story();
+    EXPECT_EQ(life.SoundFrames(kSeExplode3), std::vector<int64_t>{3});
+    EXPECT_TRUE(life.items.empty());
+    EXPECT_EQ(FramesOf(life.explosions, kExplosionSmoke, 20), Every(20, 8, 60)) << "its smoke, every eighth frame";
+  }
+  Fortress f;
+  B* core = OpenCoreTop(f, 8000);
+  const lives::Life life = lives::Follow(f.game, core, {.frames = 190, .killAt = 3});
+  EXPECT_EQ(life.pointsAtKill, 20000);
+  EXPECT_EQ(FramesOf(life.explosions, kExplosionBigRings), std::vector<int64_t>{4}) << "the big blast, a frame on";
+  EXPECT_EQ(life.SoundFrames(kSeExplode2), Every(4 + 8, 8, 4 + 181)) << "sound 1 with each burst";
+}
 
 // A square battery's pod launchers read the state of the holder two steps
 // above the battery. On hard, in the field and with the holder still
@@ -712,17 +1370,21 @@ struct Serpent {
   S* head = nullptr;
 };
 
-float Turned(float from, float to) {
+// The turn from one angle to another, brought into [-half, half) (1 for
+// half-turns, pi for radians).
+float Turned(float from, float to, float half = 1.0f) {
   float turn = to - from;
-  turn -= 2.0f * std::floor((turn + 1.0f) / 2.0f);
-  return std::fabs(turn);
+  turn -= 2.0f * half * std::floor((turn + half) / (2.0f * half));
+  return turn;
 }
 
 // The head while it hunts, by the frame of its 256-frame swing: the first
 // 128 it turns up to 0.0075 a frame and gains 0.0003, 0.0004 or 0.0005 of
 // speed a frame; the next 128 it turns up to 0.003, 0.003 or 0.005 and
-// loses as much. It fires one bullet (kind 2, speed 0.175) along its
-// heading every 32, 16 or 8 frames.
+// loses as much. Set 0.9 half-turns past the way to the ship, it turns back
+// towards it (its heading falling), rolling 0.05 a frame the other way. It
+// fires one bullet (kind 2, speed 0.175) along its heading every 32, 16 or
+// 8 frames.
 TEST(Area2Serpent, TheHeadsHuntByDifficulty) {
   struct Row {
     int32_t difficulty;
@@ -739,17 +1401,20 @@ TEST(Area2Serpent, TheHeadsHuntByDifficulty) {
     S* head = serpent.head;
     ASSERT_NE(head, nullptr);
     ASSERT_EQ(head->workInt[S::kState], 2) << "hunting";
+    std::vector<float> rolls;  // the head's roll a frame, radians
     const auto swing = [&](int32_t frame, std::vector<float>& turns, std::vector<float>& speedChanges,
                            std::vector<int64_t>& shots, int64_t frames) {
       head->workInt[S::kFrame] = frame;
       serpent.AwayFromTheShip();
       for (int64_t i = 0; i < frames; ++i) {
         const float heading = head->workFloat[S::kHeading], speed = head->workFloat[S::kSpeed];
+        const float roll = head->GetRoll();
         const harness::Snapshot<CENormalAttack> bullets;
         f.Step();
         if (i < 8) {
           turns.push_back(Turned(heading, head->workFloat[S::kHeading]));
           speedChanges.push_back(head->workFloat[S::kSpeed] - speed);
+          rolls.push_back(Turned(roll, head->GetRoll(), kPi));
         }
         const auto made = bullets.New(harness::OfKind{2});
         if (made.empty()) continue;
@@ -762,18 +1427,20 @@ TEST(Area2Serpent, TheHeadsHuntByDifficulty) {
     std::vector<float> turns, speedChanges;
     std::vector<int64_t> shots, noShots;
     swing(0, turns, speedChanges, shots, 64);
-    EXPECT_TRUE(harness::FiguresNear(turns, std::vector<float>(8, 0.0075f), 1e-5f))
-        << "the head's turn a frame, frames 0 to 7 of its swing";
+    EXPECT_TRUE(harness::FiguresNear(turns, std::vector<float>(8, -0.0075f), 1e-5f))
+        << "the head's turn a frame (half-turns) back towards the ship, frames 0 to 7 of its swing";
     EXPECT_TRUE(harness::FiguresNear(speedChanges, std::vector<float>(8, r.speedChange), 1e-6f))
         << "the head's speed change a frame, frames 0 to 7 of its swing";
     EXPECT_EQ(area2_test::FromFirst(shots), r.shots) << "the head's shots: frames from the first";
     turns.clear();
     speedChanges.clear();
     swing(128, turns, speedChanges, noShots, 8);
-    EXPECT_TRUE(harness::FiguresNear(turns, std::vector<float>(8, r.softTurn), 1e-5f))
-        << "the head's turn a frame, frames 128 to 135 of its swing";
+    EXPECT_TRUE(harness::FiguresNear(turns, std::vector<float>(8, -r.softTurn), 1e-5f))
+        << "the head's turn a frame (half-turns) back towards the ship, frames 128 to 135 of its swing";
     EXPECT_TRUE(harness::FiguresNear(speedChanges, std::vector<float>(8, -r.speedChange), 1e-6f))
         << "the head's speed change a frame, frames 128 to 135 of its swing";
+    EXPECT_TRUE(harness::FiguresNear(rolls, std::vector<float>(16, 0.05f), 1e-4f))
+        << "the head's roll a frame as it turns its heading down, both swings";
   }
 }
 
@@ -897,10 +1564,18 @@ TEST(Area2Serpent, TheChainHolds121SegmentsAnd19BodiesAndCrumblesFromTheTail) {
   EXPECT_EQ(byIndex.at(119)->hitFlags.shotHit, kHitBlocks) << "the tail head";
   EXPECT_EQ(FindObject<S>(S::kHead)->hitFlags.shotHit, kHitBlocks);
 
-  // A destroyed body stays in the chain, untouchable.
+  // A destroyed body stays in the chain, untouchable, wrecked: a blast
+  // (kind 12) 0.5 above it as it goes, and the wrecked body's model.
   auto* body = const_cast<S*>(byIndex.at(11));
   body->life = 0;
-  f.Step(200);
+  const harness::Snapshot<CEnemyExplode> wrecked;
+  f.Step();
+  const auto blasts = wrecked.New([](const CEnemyExplode& x) { return x.Kind() == kExplosionBlast; });
+  ASSERT_EQ(blasts.size(), 1u) << "the wrecked body's blast";
+  EXPECT_TRUE(harness::IsAt(blasts[0]->GetPosition(), {body->GetX(), body->GetY() + 0.5f, body->GetZ()}))
+      << "0.5 above the body";
+  EXPECT_EQ(harness::ModelSlot(body), 332) << "the wrecked body's model";
+  f.Step(199);
   EXPECT_FALSE(body->IsDead());
   EXPECT_EQ(body->workInt[S::kWrecked], 1);
   EXPECT_EQ(body->hitFlags.shotHit, kHitBlocks);
@@ -914,17 +1589,65 @@ TEST(Area2Serpent, TheChainHolds121SegmentsAnd19BodiesAndCrumblesFromTheTail) {
   core->workInt[B::kState] = 3;
   std::map<int32_t, int64_t> goneAt;
   int64_t headGone = -1;
+  size_t bodyBlasts = 0;  // the bodies' blasts as they go
+  std::vector<int32_t> lastItems, lastBlasts;
+  int lastSounds = 0;
   for (int64_t frame = 0; frame <= 90; ++frame) {
+    const harness::Snapshot<CEnemyItem> items;
+    const harness::Snapshot<CEnemyExplode> blasts;
+    const int sounds = f.game.SoundCount(kSeExplode5);
     f.Step();
     for (const auto& [index, ref] : pieces)
       if (goneAt.count(index) == 0 && ref.Live() == nullptr) goneAt[index] = frame;
-    if (headGone < 0 && head.Live() == nullptr) headGone = frame;
+    bodyBlasts += blasts.New([](const CEnemyExplode& x) { return x.Kind() == kExplosionBlast; }).size();
+    if (headGone < 0 && head.Live() == nullptr) {
+      headGone = frame;
+      for (const CEnemyItem* i : items.New()) lastItems.push_back(i->kind);
+      for (const CEnemyExplode* x : blasts.New()) lastBlasts.push_back(x->Kind());
+      lastSounds = f.game.SoundCount(kSeExplode5) - sounds;
+    }
   }
   ASSERT_EQ(goneAt.size(), 121u);
   EXPECT_EQ(goneAt.at(120), 16);
   EXPECT_EQ(goneAt.at(0), 76);
   EXPECT_EQ(headGone, 77);
   for (int32_t index = 1; index <= 120; ++index) EXPECT_GE(goneAt.at(index - 1), goneAt.at(index)) << index;
+  EXPECT_EQ(bodyBlasts, 20u) << "a blast (kind 12) as each body goes (5, 11 ... 119, the wreck and the tail head too)";
+  EXPECT_EQ(lastItems, std::vector<int32_t>(8, kItemGauge)) << "the head's burst of eight gauge items as it goes";
+  EXPECT_EQ(std::count(lastBlasts.begin(), lastBlasts.end(), kExplosionBigRings), 1) << "the head's big blast (14)";
+  EXPECT_EQ(lastSounds, 1) << "sound 4 as the head goes";
+}
+
+// The head rises from 2 above the core bottom, pitched up and heading down
+// the field: it climbs every frame (its easing below 0.025, at 0.05) and
+// comes on down the field as it climbs, and levels out on the play plane
+// (y 0, pitch 0), hunting from there at 0.075 a frame and its first gain.
+TEST(Area2Serpent, TheHeadRisesToThePlaneAndHuntsFromThere) {
+  Fortress f;
+  auto* core = new B(f.stage, B::kCoreBottom, 0.0f, -3.0f, 0.0f);
+  MakeSerpent(core);
+  f.Step();
+  S* head = FindObject<S>(S::kHead);
+  ASSERT_NE(head, nullptr);
+  // Its first frame: 2 above the core bottom, and up by its first climb.
+  EXPECT_TRUE(harness::IsAt(head->GetPosition(), {0.0f, -3.0f + 2.0f + 0.175f, 0.0f}))
+      << "made 2 above the core bottom";
+  EXPECT_FLOAT_EQ(head->GetPitch(), -kPi / 2.0f) << "pitched up";
+  const lives::Life life = lives::Follow(f.game, head, {.frames = 40});
+  const auto states = life.States();
+  ASSERT_EQ(states.size(), 2u) << life.Story();
+  const int64_t level = states[1].first;
+  EXPECT_EQ(states[1].second, 2);
+  EXPECT_EQ(level, 17) << "0.825 to climb, 0.05 a frame" << life.Story();
+  for (int64_t frame = 1; frame < level; ++frame) {
+    EXPECT_NEAR(life.Moved(frame - 1, frame).y, 0.05f, 1e-5f) << "it climbs, frame " << frame;
+    EXPECT_LT(life.Moved(frame - 1, frame).z, -0.1f) << "down the field as it climbs, frame " << frame;
+    EXPECT_NEAR(life.At(frame).at.x, 0.0f, 1e-5f) << "straight down the field, frame " << frame;
+  }
+  EXPECT_EQ(life.At(level).at.y, 0.0f) << "on the play plane";
+  EXPECT_EQ(life.At(level).pitch, 0.0f) << "levelled out";
+  const plat::Vector3 hunt = life.Moved(level, level + 1);
+  EXPECT_NEAR(std::hypot(hunt.x, hunt.z), 0.075f + 0.0004f, 1e-5f) << "its first step of the hunt";
 }
 
 }  // namespace
