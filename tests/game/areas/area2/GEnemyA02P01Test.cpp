@@ -21,6 +21,8 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -97,22 +99,24 @@ TEST(GEnemyA02P01, ConstructionTable) {
 }
 
 // A craft fires once every 64 frames from its 64th: two shots on easy,
-// three on normal and hard, aimed at the ship.
+// three on normal and hard, each (kind 3, speed 0.15) at the ship.
 TEST(GEnemyA02P01, CraftBurstsByDifficulty) {
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
     SCOPED_TRACE(harness::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
-    new P(P::kCraft, new StillParent(2.0f, 4.0f), 0.0f, 0.0f, 0.0f, 0);
+    const P* craft = new P(P::kCraft, new StillParent(2.0f, 4.0f), 0.0f, 0.0f, 0.0f, 0);
     std::vector<int64_t> shots;
     for (int frame = 0; frame < 140; ++frame) {
+      const float aim = area2_test::AimAtShip(*craft);
       game.Step();
       // A bullet made this frame has made its first move.
       for (const CENormalAttack* b : harness::FindObjects<CENormalAttack>()) {
         if (b->workInt[0] != 1) continue;
         shots.push_back(game.Frame());
         EXPECT_EQ(b->kind, 3);
-        EXPECT_LT(b->velocityZ, 0.0f) << "towards the ship below";
+        EXPECT_NEAR(area2_test::HeadingOf(*b), aim, 1e-4f) << "at the ship, frame " << game.Frame();
+        EXPECT_FLOAT_EQ(area2_test::SpeedOf(*b), 0.15f);
       }
     }
     const std::vector<std::vector<int64_t>> kExpected = {{64, 72, 128, 136}, {64, 68, 72, 128, 132, 136}};
@@ -168,8 +172,9 @@ TEST(GEnemyA02P01, ArmouredCarrierDropsThirtyLaunchers) {
 }
 
 // The claw fires its four missiles once, on the first frame it is at z 2 or
-// below; only on hard does it fire bullets to both sides: a pair (kind 1,
-// speed 0.175, headings 0.5 and 1.5) every 8 frames, with sound 40.
+// below (kind 1: at 0.25 and -0.25 at speed 0.15, at 0.2 and -0.2 at 0.2);
+// only on hard does it fire bullets to both sides: a pair (kind 1, speed
+// 0.175, headings 0.5 and 1.5) every 8 frames, with sound 40.
 TEST(GEnemyA02P01, SecondClawFiresItsSalvoOnce) {
   for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
     SCOPED_TRACE(harness::DifficultyName(difficulty));
@@ -184,7 +189,23 @@ TEST(GEnemyA02P01, SecondClawFiresItsSalvoOnce) {
       zAtMove.push_back(claw->GetZ());
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
-      if (salvo == 0 && harness::CountObjects<CEneyMissile>() > 0) salvo = game.Frame();
+      if (salvo == 0 && harness::CountObjects<CEneyMissile>() > 0) {
+        salvo = game.Frame();
+        std::vector<float> headings, speeds;
+        for (const CEneyMissile* m : harness::FindObjects<CEneyMissile>()) {
+          const volleys::Shot shot = volleys::ShotOf(*m);
+          EXPECT_EQ(shot.kind, 1);
+          // Its turn on its first move: 0.015 at most.
+          const float heading = shot.heading < 1.0f ? shot.heading : shot.heading - 2.0f;
+          headings.push_back(heading);
+          speeds.push_back(shot.speed);
+          EXPECT_FLOAT_EQ(shot.speed, std::fabs(heading) > 0.225f ? 0.15f : 0.2f)
+              << "the missile at " << heading << ": the outer pair the slower";
+        }
+        EXPECT_TRUE(harness::FiguresNear(area2_test::Sorted(headings), {-0.25f, -0.2f, 0.2f, 0.25f}, 0.0151f))
+            << "the salvo's headings";
+        EXPECT_TRUE(harness::FiguresNear(area2_test::Sorted(speeds), {0.15f, 0.15f, 0.2f, 0.2f})) << "its speeds";
+      }
       if (const auto pair = before.New(); !pair.empty()) {
         shots.push_back(game.Frame());
         EXPECT_TRUE(harness::FiguresNear(area2_test::HeadingsOf(pair), {0.5f, 1.5f})) << "straight left and right";
@@ -240,6 +261,75 @@ TEST(GEnemyA02P01, BitsEndWithTheBossWordOrAfter650Frames) {
   game.Step();
   EXPECT_EQ(harness::CountObjects<P>(), 0u);
   EXPECT_EQ(harness::CountObjects<CEnemyExplode>(), 0u);
+}
+
+// A turn from one angle (radians) to another, brought into [-pi, pi).
+float TurnOf(float from, float to) {
+  constexpr float kHalf = 3.14159265f;
+  float turn = to - from;
+  turn -= 2.0f * kHalf * std::floor((turn + kHalf) / (2.0f * kHalf));
+  return turn;
+}
+
+// How each piece moves and spins, on a parent that stays at the origin: a
+// craft spins (yaw -0.03, roll 0.1 a frame); a loop launcher rolls -0.05 a
+// frame, so its craft, 5 to its left, swings up first; a second claw
+// spins 0.05 a frame, faces down the field and falls from rest, 0.002 a
+// frame faster each frame.
+TEST(GEnemyA02P01, EachPieceSpinsAndFallsItsWay) {
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  auto* craft = new P(P::kCraft, new StillParent(0.0f, 20.0f), 0.0f, 0.0f, 0.0f, 0);
+  const lives::Life crafts = lives::Follow(game, craft, {.frames = 10});
+  EXPECT_NEAR(TurnOf(crafts.At(4).yaw, crafts.At(5).yaw), -0.03f, 1e-5f) << "a craft's yaw a frame";
+  EXPECT_NEAR(TurnOf(crafts.At(4).roll, crafts.At(5).roll), 0.1f, 1e-5f) << "a craft's roll a frame";
+
+  auto* launcher = new P(P::kLoopLauncher, new StillParent(0.0f, 20.0f), 0.0f, 0.0f, 0.0f, 0);
+  const lives::Life launched = lives::Follow(game, launcher, {.frames = 10});
+  EXPECT_NEAR(TurnOf(launched.At(4).roll, launched.At(5).roll), -0.05f, 1e-5f) << "a loop launcher's roll a frame";
+  const P* swung = nullptr;
+  for (const P* c : harness::FindObjects<P>(P::kCraft))
+    if (GetParent(c) == launcher) swung = c;
+  ASSERT_NE(swung, nullptr);
+  EXPECT_GT(swung->GetY(), 2.0f) << "its craft swings up first";
+
+  auto* claw = new P(P::kSecondClaw, nullptr, 0.0f, 0.0f, 12.0f, 0);
+  const lives::Life clawed = lives::Follow(game, claw, {.frames = 20});
+  EXPECT_FLOAT_EQ(clawed.At(5).yaw, 3.14159265f) << "the claw faces down the field";
+  EXPECT_NEAR(TurnOf(clawed.At(4).roll, clawed.At(5).roll), 0.05f, 1e-5f) << "the claw's spin a frame";
+  EXPECT_NEAR(clawed.Moved(0, 1).z, -0.002f, 1e-6f) << "it falls from rest";
+  EXPECT_NEAR(clawed.Moved(10, 11).z, -0.002f * 11.0f, 1e-5f) << "0.002 a frame faster each frame";
+}
+
+// A boss bit on its parent, by its counter: it drifts up its parent's frame
+// 0.01 a frame all its life; out to its side (side 0 to the left, side 1
+// to the right) 0.03 a frame over its frames 70 to 89 and 0.01 over 90 to
+// 196; holds 197 to 462; comes back in 0.01 a frame from 463, and goes at
+// 650. It faces its side (yaw a quarter-turn) and rolls 0.05 a frame its
+// side's way.
+TEST(GEnemyA02P01, ABitDriftsOutHoldsAndComesBack) {
+  for (const int32_t side : {0, 1}) {
+    SCOPED_TRACE(side == 0 ? "side 0" : "side 1");
+    const float s = side == 0 ? 1.0f : -1.0f;
+    GameHarness game;
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* bit = new P(P::kMissileBit, new StillParent(0.0f, 0.0f), 0.0f, 0.0f, 0.0f, side);
+    const lives::Life life = lives::Follow(game, bit, {.frames = 700});
+    EXPECT_EQ(life.gone, 650) << "gone at its frame 650";
+    const struct {
+      int32_t from, to;
+      float x;  // out to its side a frame
+    } stretches[] = {{1, 69, 0.0f}, {70, 89, -0.03f}, {90, 196, -0.01f}, {197, 462, 0.0f}, {463, 649, 0.01f}};
+    for (const auto& st : stretches) {
+      for (int32_t k : {st.from, st.to}) {
+        EXPECT_NEAR(life.Moved(k - 1, k).x, s * st.x, 1e-5f) << "its move across at its frame " << k;
+        EXPECT_NEAR(life.Moved(k - 1, k).z, 0.01f, 1e-5f) << "its move up at its frame " << k;
+      }
+    }
+    EXPECT_EQ(life.TurnsX(), std::vector<int64_t>{463}) << "it comes back in from its frame 463";
+    EXPECT_FLOAT_EQ(life.At(10).yaw, s * 3.14159265f / 2.0f) << "facing its side";
+    EXPECT_NEAR(TurnOf(life.At(10).roll, life.At(11).roll), s * 0.05f, 1e-5f) << "its roll a frame";
+  }
 }
 
 // Each debris piece places its pass from the generator: under the play

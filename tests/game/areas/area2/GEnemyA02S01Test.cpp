@@ -17,6 +17,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/game/areas/common/EnemyLife.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -254,8 +255,8 @@ TEST(GEnemyA02S01, RisingBatteryRisesOver51FramesAndSpraysByDifficulty) {
   }
 }
 
-// A curving gunship fires one aimed bullet (kind 0, speed 0.145) at its
-// frame 90, on hard also at 100 and 110, each with sound 39.
+// A curving gunship fires one bullet (kind 0, speed 0.145) at the ship at
+// its frame 90, on hard also at 100 and 110, each with sound 39.
 TEST(GEnemyA02S01, CurvingGunshipShotsByDifficulty) {
   struct Row {
     int32_t difficulty;
@@ -270,6 +271,7 @@ TEST(GEnemyA02S01, CurvingGunshipShotsByDifficulty) {
     std::vector<int32_t> frames;
     std::vector<int64_t> gameFrames;
     for (int frame = 0; frame < 150; ++frame) {
+      const float aim = area2_test::AimAtShip(*e);  // from where it fires
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
       const auto shot = before.New();
@@ -279,6 +281,7 @@ TEST(GEnemyA02S01, CurvingGunshipShotsByDifficulty) {
       ASSERT_EQ(shot.size(), 1u);
       EXPECT_EQ(shot[0]->kind, 0);
       EXPECT_FLOAT_EQ(shot[0]->initialSpeed, 0.145f);
+      EXPECT_NEAR(area2_test::HeadingOf(*shot[0]), aim, 1e-4f) << "at the ship, its frame " << frames.back();
     }
     EXPECT_EQ(frames, r.frames) << "the curving gunship's shots: its frames";
     EXPECT_EQ(area2_test::SoundFrames(game, kSeEnemyBulletSmall), gameFrames) << "sound 39 with each shot";
@@ -319,6 +322,197 @@ TEST(GEnemyA02S01, DivingBatteryVolleysByDifficulty) {
     EXPECT_EQ(harness::FrameGaps(frames), (std::set<int64_t>{8})) << "the frames between volleys";
     EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), 0) << "no sound";
   }
+}
+
+// A turn from one angle (radians) to another, brought into [-pi, pi).
+float TurnOf(float from, float to) {
+  constexpr float kHalf = 3.14159265f;
+  float turn = to - from;
+  turn -= 2.0f * kHalf * std::floor((turn + kHalf) / (2.0f * kHalf));
+  return turn;
+}
+
+// Each variant's way across the field, alone with a ship that stays at
+// (0, -6): the frames it first turns back along x and along z (its place
+// is read after each frame), the frames its state moves on, how far it
+// rolls and turns a frame, and where it stands at a frame. The curving
+// gunships turn 0.006 half-turns a frame from the heading their entry
+// gives them (the side entering low or from the left turning one way, the
+// other the other way), rolling 0.02 a frame with their turn; the ring
+// carriers ease in to z 7 or x -6 and 6, hold for 180 frames and back out
+// the way they came, spinning their ring 0.08 a frame; the armoured
+// carrier and the crossing gunships cross at 0.05 and 0.08 down to the
+// right (0.65 half-turns), the gunships rolling 0.05 a frame; the rolling
+// batteries spin 0.1 a frame, pitched up.
+TEST(GEnemyA02S01, EachVariantsWayAcrossTheField) {
+  constexpr float kNone = -99.0f;
+  constexpr float k065x = 0.891007f, k065z = -0.453990f;  // sin and cos of 0.65 pi
+  const struct Row {
+    int32_t variant, column;
+    const char* what;
+    std::vector<int64_t> turnsX, turnsZ;  // the first of them
+    std::vector<std::pair<int64_t, int32_t>> states;
+    float rollEachFrame, yawEachFrame;  // radians, over its frames 3 to 4
+    int64_t at;                         // where it stands at this frame
+    float x, z;                         // kNone: not read
+  } rows[] = {
+      {1,
+       15,
+       "a curving gunship from the middle (turning right, rolling +)",
+       {166},
+       {83},
+       {{0, 1}},
+       0.02f,
+       kNone,
+       -1,
+       kNone,
+       kNone},
+      {1,
+       20,
+       "a curving gunship from the right (turning left, rolling -)",
+       {157},
+       {74},
+       {{0, 1}},
+       -0.02f,
+       kNone,
+       -1,
+       kNone,
+       kNone},
+      {2, 13, "a curving gunship from the left, low", {75}, {159}, {{0, 1}}, 0.02f, kNone, -1, kNone, kNone},
+      {3, 12, "a curving gunship from the right, high", {92}, {9}, {{0, 1}}, 0.02f, kNone, -1, kNone, kNone},
+      {5, 15, "a ring carrier from the top", {}, {182}, {{0, 1}, {181, 2}}, 0.0f, 0.08f, 180, 0.0f, 7.0f},
+      {6, 10, "a ring carrier from the left", {182}, {}, {{0, 1}, {181, 2}}, 0.0f, 0.08f, 180, -6.0f, 5.0f},
+      {7, 10, "a ring carrier from the right", {182}, {}, {{0, 1}, {181, 2}}, 0.0f, 0.08f, 180, 6.0f, 5.0f},
+      // On its own way from its first frame: 101 moves by frame 100.
+      {8,
+       0,
+       "the armoured carrier",
+       {},
+       {},
+       {{0, 1}},
+       0.0f,
+       0.0f,
+       100,
+       -10.0f + 0.05f * 101.0f * k065x,
+       15.0f + 0.05f * 101.0f * k065z},
+      {10,
+       5,
+       "a crossing gunship",
+       {},
+       {},
+       {{0, 1}},
+       -0.05f,
+       0.0f,
+       100,
+       -15.0f + 0.08f * 101.0f * k065x,
+       10.0f + 0.08f * 101.0f * k065z},
+      {11,
+       5,
+       "a crossing gunship that fires",
+       {},
+       {},
+       {{0, 1}},
+       -0.05f,
+       0.0f,
+       100,
+       -15.0f + 0.08f * 101.0f * k065x,
+       10.0f + 0.08f * 101.0f * k065z},
+      {12, 15, "a rising battery", {}, {}, {}, 0.1f, 0.0f, -1, kNone, kNone},
+      {15, 15, "a diving battery", {}, {}, {}, 0.1f, 0.0f, 100, 0.0f, 15.0f - 0.05f * 101.0f},
+  };
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + " (variant " + std::to_string(r.variant) + ", column " +
+                 std::to_string(r.column) + ")");
+    for (CEnemyGlobal* e : harness::FindObjects<GEnemyA02S01>()) KillObject(e);
+    for (CEnemyGlobal* e : harness::FindObjects<GEnemyA02P01>()) KillObject(e);
+    game.Step();
+    auto* enemy = new GEnemyA02S01(r.variant, r.column);
+    const lives::Life life = lives::Follow(game, enemy, {.frames = 200});
+    // Its first turns (none at all where the row gives none).
+    const auto first = [](std::vector<int64_t> turns, size_t n) {
+      if (n > 0) turns.resize(std::min(turns.size(), n));
+      return turns;
+    };
+    EXPECT_EQ(first(life.TurnsX(), r.turnsX.size()), r.turnsX) << "its first turns along x\n" << life.Story();
+    EXPECT_EQ(first(life.TurnsZ(), r.turnsZ.size()), r.turnsZ) << "its first turns along z\n" << life.Story();
+    if (!r.states.empty()) {
+      EXPECT_EQ(life.States(), r.states) << "the frames its state moves on";
+    }
+    EXPECT_NEAR(TurnOf(life.At(3).roll, life.At(4).roll), r.rollEachFrame, 1e-4f) << "its roll a frame";
+    if (r.yawEachFrame != kNone) {
+      EXPECT_NEAR(TurnOf(life.At(3).yaw, life.At(4).yaw), r.yawEachFrame, 1e-4f) << "its turn a frame";
+    }
+    if (r.at >= 0) {
+      EXPECT_NEAR(life.At(r.at).at.x, r.x, 0.01f) << "where it stands at frame " << r.at;
+      EXPECT_NEAR(life.At(r.at).at.z, r.z, 0.01f) << "where it stands at frame " << r.at;
+    }
+  }
+}
+
+// The swerving gunship comes down at 0.15 a frame, banked a quarter of a
+// half-turn towards the middle and sliding towards it at 0.15; on the first
+// frame past z 9 it fires, and from the next it swerves back out, its
+// slide 0.005 a frame the other way (turning on the 31st) and its roll rate
+// 0.0025 a frame up to 0.1, away from the middle.
+TEST(GEnemyA02S01, TheSwervingGunshipSwervesBackOut) {
+  const struct {
+    int32_t column;
+    float side;  // +1 enters right of the middle
+  } rows[] = {{20, 1.0f}, {10, -1.0f}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.side > 0.0f ? "from the right" : "from the left");
+    GameHarness game;
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    const lives::Life life = lives::Follow(game, new GEnemyA02S01(0, r.column), {.frames = 120});
+    EXPECT_FLOAT_EQ(life.At(0).roll, -r.side * 3.14159265f / 4.0f) << "banked towards the middle";
+    EXPECT_NEAR(life.Moved(0, 1).x, -r.side * 0.15f, 1e-5f) << "sliding towards the middle";
+    EXPECT_NEAR(life.Moved(0, 1).z, -0.15f, 1e-5f) << "down the field";
+    const auto states = life.States();
+    ASSERT_EQ(states.size(), 2u) << life.Story();
+    const int64_t burst = states[1].first;
+    EXPECT_LT(life.At(burst - 1).at.z, 9.0f) << "it fires on the first frame past z 9";
+    EXPECT_GE(life.At(burst - 2).at.z, 9.0f) << "it fires on the first frame past z 9";
+    EXPECT_EQ(life.TurnsX(), std::vector<int64_t>{burst + 31}) << "its slide turns back out\n" << life.Story();
+    EXPECT_NEAR(life.Moved(burst + 40, burst + 41).x, r.side * (-0.15f + 0.005f * 41.0f), 1e-4f)
+        << "sliding out, 41 frames on";
+    float rolled = 0.0f;
+    for (int64_t f = burst; f < burst + 40; ++f) rolled += TurnOf(life.At(f).roll, life.At(f + 1).roll);
+    EXPECT_NEAR(rolled, r.side * 0.0025f * 820.0f, 0.01f) << "its roll over the 40 frames of the swerve";
+  }
+}
+
+// A rising battery comes down the field at 0.1 a frame until it is past its
+// stop line (z 5, or 6), rises over 51 frames and then creeps on at 0.05; a
+// diving one comes down at 0.05 until it is past z 0 and dives from there,
+// 0.002 a frame faster each frame.
+TEST(GEnemyA02S01, TheRollingBatteriesStopLinesAndDive) {
+  for (const auto& [variant, stop] : {std::pair{12, 5.0f}, std::pair{13, 6.0f}}) {
+    SCOPED_TRACE("variant " + std::to_string(variant));
+    GameHarness game;
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    const lives::Life life = lives::Follow(game, new GEnemyA02S01(variant, 15), {.frames = 200});
+    int64_t rises = -1;
+    for (const lives::Sample& s : life.path)
+      if (rises < 0 && s.at.y > -15.0f) rises = s.frame;
+    ASSERT_GT(rises, 1);
+    EXPECT_LT(life.At(rises - 1).at.z, stop) << "it rises once past its stop line";
+    EXPECT_GE(life.At(rises - 2).at.z, stop) << "it rises once past its stop line";
+    EXPECT_NEAR(life.Moved(rises - 2, rises - 1).z, -0.1f, 1e-5f) << "down the field at 0.1";
+    EXPECT_EQ(life.States().back(), (std::pair<int64_t, int32_t>{rises + 50, 2})) << "on the plane 51 frames on";
+    EXPECT_NEAR(life.Moved(rises + 60, rises + 61).z, -0.05f, 1e-5f) << "creeping on";
+    EXPECT_FLOAT_EQ(life.At(rises + 60).pitch, -3.14159265f / 2.0f) << "pitched up";
+  }
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f, 100000);
+  const lives::Life life = lives::Follow(game, new GEnemyA02S01(15, 15), {.frames = 330});
+  const auto states = life.States();
+  ASSERT_EQ(states.size(), 2u) << life.Story();
+  const int64_t dives = states[1].first;
+  EXPECT_LT(life.At(dives - 1).at.z, 0.0f) << "it dives once past z 0";
+  EXPECT_GE(life.At(dives - 2).at.z, 0.0f) << "it dives once past z 0";
+  EXPECT_NEAR(life.Moved(dives + 9, dives + 10).z, -0.05f - 0.002f * 10.0f, 1e-4f) << "ten frames into its dive";
 }
 
 // With no ship every one of them goes on its next frame, without an
