@@ -14,6 +14,8 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -92,12 +94,12 @@ TEST(GEnemyA02M01, ConstructionTable) {
 // A body alone over its whole life: the hatches' six missiles come in pairs
 // on frames 108, 128 and 148 (each pair opens 60, 80 or 100 frames after the
 // body is made, swings open over 16 frames and fires 30 frames later), on
-// every difficulty. On normal and hard the body fires three fans, 10 frames
-// apart (its attack's frames 40, 50 and 60), each of six pairs (kind 1,
-// speeds 0.1 to 0.225 in steps of 0.025) at its heading +-0.2, +-0.3 and
-// +-0.45, with sound 39; on hard the frame after the first a ring of 16
-// (kind 6, speed 0.185, headings 0 to 1.875 in eighths). On easy the body
-// fires nothing.
+// every difficulty, the same headings on each. On normal and hard the body
+// fires three fans, 10 frames apart (its attack's frames 40, 50 and 60),
+// each of six pairs (kind 1, speeds 0.1 to 0.225 in steps of 0.025) at its
+// heading +-0.2, +-0.3 and +-0.45, with sound 39; on hard the frame after
+// the first a ring of 16 (kind 6, speed 0.185, headings 0 to 1.875 in
+// eighths). On easy the body fires nothing.
 TEST(GEnemyA02M01, HatchMissilesOnEveryDifficultyFansAboveEasy) {
   struct Row {
     int32_t difficulty;
@@ -116,10 +118,14 @@ TEST(GEnemyA02M01, HatchMissilesOnEveryDifficultyFansAboveEasy) {
     new GEnemyA02M01(0, 15, nullptr);
     NewObjects<CEneyMissile> missiles;
     std::vector<int64_t> missileFrames, fanFrames, ringFrames;
+    std::vector<volleys::Shot> missileShots;
     for (int frame = 0; frame < 600; ++frame) {
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
-      for (size_t n = missiles.Take().size(); n > 0; --n) missileFrames.push_back(game.Frame());
+      for (const CEneyMissile* m : missiles.Take()) {
+        missileFrames.push_back(game.Frame());
+        missileShots.push_back(volleys::ShotOf(*m));
+      }
       if (const auto fan = before.New(harness::OfKind{1}); !fan.empty()) {
         fanFrames.push_back(game.Frame());
         const size_t n = std::min<size_t>(fanFrames.size(), 3) - 1;
@@ -136,12 +142,72 @@ TEST(GEnemyA02M01, HatchMissilesOnEveryDifficultyFansAboveEasy) {
       }
     }
     EXPECT_EQ(missileFrames, (std::vector<int64_t>{108, 108, 128, 128, 148, 148}));
+    // Each pair's missiles (kind 0, speed 0.16) outwards from the body's
+    // heading: the front pair 0.25 either side, each pair behind 0.1 more
+    // (turning 0.01 at most on their first move).
+    std::vector<float> headings, want;
+    for (const volleys::Shot& m : missileShots) {
+      headings.push_back(m.heading);
+      EXPECT_EQ(m.kind, 0);
+      EXPECT_FLOAT_EQ(m.speed, 0.16f);
+    }
+    for (float out : {0.25f, 0.35f, 0.45f}) want.insert(want.end(), {1.0f - out, 1.0f + out});
+    EXPECT_TRUE(harness::FiguresNear(area2_test::Sorted(headings), area2_test::Sorted(want), 0.0101f))
+        << "the hatches' missiles' headings";
     EXPECT_EQ(fanFrames.empty() ? fanFrames : area2_test::FromFirst(fanFrames), r.fans)
         << "the fans: frames from the first";
     EXPECT_EQ(ringFrames, r.ring ? std::vector<int64_t>{fanFrames.front() + 1} : std::vector<int64_t>{})
         << "the ring: the frame after the first fan, on hard only";
     EXPECT_EQ(game.SoundCount(kSeHatch), 3) << "a pair opens on one frame";
     EXPECT_EQ(area2_test::SoundFrames(game, kSeEnemyBulletSmall), fanFrames) << "sound 39 with each fan";
+  }
+}
+
+// A body's way, alone with a ship that stays at (0, -6): its rise (180
+// frames), its attack (120) and its leaving, by its state's frames. From
+// the top it eases down towards z 3, from a side across to x -6 or 6; it
+// always drifts down the field at least 0.02 a frame, through its attack
+// too; from its 31st frame it eases up towards y -1, and in its attack
+// rises onto the play plane at 0.05 a frame and stays there. Leaving, it
+// falls down the field 0.0035 a frame faster each frame and rolls away from
+// the middle (rightwards from x 0), and goes off the bottom of the field.
+TEST(GEnemyA02M01, EachBodysWayInItsRiseAttackAndLeaving) {
+  constexpr float kStays = -99.0f;
+  const struct {
+    int32_t variant, column;
+    const char* what;
+    float settleX;     // x at the end of its rise (kStays: where it came in)
+    float firstDrift;  // z, its first frame of the rise
+    float rollAway;    // its roll over its first 20 frames of leaving
+  } rows[] = {
+      {0, 15, "from the top at the middle", kStays, (3.0f - 15.0f) / 20.0f, 0.42f},
+      {0, 10, "from the top, left of the middle", kStays, (3.0f - 15.0f) / 20.0f, -0.42f},
+      {3, 10, "from the left", -6.0f, -0.02f, -0.42f},
+      {4, 10, "from the right", 6.0f, -0.02f, 0.42f},
+      {5, 10, "from the left across", 6.0f, -0.02f, 0.42f},
+      {6, 10, "from the right across", -6.0f, -0.02f, -0.42f},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + " (variant " + std::to_string(r.variant) + ")");
+    GameHarness game;
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* body = new GEnemyA02M01(r.variant, r.column, nullptr);
+    const float startX = body->GetX();
+    const lives::Life life = lives::Follow(game, body, {.frames = 700});
+    EXPECT_EQ(life.States(), (std::vector<std::pair<int64_t, int32_t>>{{0, 1}, {180, 2}, {300, 3}}))
+        << "rising from its first frame, attacking from its 180th, leaving from its 300th";
+    EXPECT_NEAR(life.At(179).at.x, r.settleX == kStays ? startX : r.settleX, 0.01f) << "where its rise took it";
+    EXPECT_NEAR(life.Moved(0, 1).z, r.firstDrift, 1e-5f) << "its first frame's move down the field";
+    EXPECT_NEAR(life.Moved(170, 171).z, -0.02f, 1e-5f) << "drifting down the field late in its rise";
+    EXPECT_NEAR(life.Moved(250, 251).z, -0.02f, 1e-5f) << "drifting down the field as it attacks";
+    EXPECT_EQ(life.At(30).at.y, -20.0f) << "under the plane until its 31st frame";
+    EXPECT_NEAR(life.At(179).at.y, -1.0f, 0.02f) << "eased up towards y -1";
+    EXPECT_EQ(life.At(250).at.y, 0.0f) << "on the play plane as it attacks";
+    EXPECT_NEAR(life.Moved(310, 311).z - life.Moved(309, 310).z, -0.0035f, 1e-5f) << "falling faster as it leaves";
+    EXPECT_NEAR(life.At(320).roll - life.At(300).roll, r.rollAway, 0.005f) << "its roll as it leaves";
+    EXPECT_EQ(life.lifeOut, -1);
+    EXPECT_GT(life.gone, 300) << "it goes";
+    EXPECT_LT(life.path.back().at.z, -14.0f) << "off the bottom of the field";
   }
 }
 
