@@ -25,6 +25,7 @@
 #include "game/screen/EnemyLifeGauge.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
+#include "tests/game/areas/common/EnemyLife.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -190,13 +191,106 @@ TEST_F(MidBoss, ArrivesStandsAndOrbits) {
 }
 
 // Without a destroyed gunship the flag never comes on; the controller goes
-// on its frame 1680 and everything with it.
+// on its frame 1680 and everything with it. It rolls in from z 15, easing
+// a twentieth of the way to z 1 a frame and unwinding its roll of 3 pi (a
+// quarter-turn a frame at most) until it is within 0.05 of z 1, on its
+// 111th frame; it stands there until its frame 1500, then climbs away up
+// the field (0.002 a frame faster each frame) as it sinks below the plane
+// (0.003).
 TEST_F(MidBoss, NoExtraWaveIfNoGunshipDies) {
-  EXPECT_EQ(StepUntilTheControllerGoes(2200, false), 1679) << "its last frame counts to 1680";
+  const lives::Life life = lives::Follow(game_, controller_, {.frames = 2200, .before = [&](int64_t frame) {
+                                                                if (frame > 0) {
+                                                                  EXPECT_EQ(gExtraWave, 0) << "frame " << frame;
+                                                                }
+                                                              }});
+  const auto states = life.States();
+  ASSERT_EQ(states.size(), 2u) << life.Story();
+  EXPECT_EQ(states[1], (std::pair<int64_t, int32_t>{111, 2})) << "it has rolled in";
+  for (int64_t f = 1; f < 111; ++f) {
+    EXPECT_LT(life.Moved(f - 1, f).z, 0.0f) << "it comes down the field, frame " << f;
+    EXPECT_LT(life.At(f).roll, life.At(f - 1).roll) << "it unwinds its roll, frame " << f;
+  }
+  EXPECT_NEAR(life.Moved(1, 2).z, (1.0f - life.At(1).at.z) / 20.0f, 1e-5f) << "a twentieth of the way to z 1";
+  EXPECT_NEAR(life.At(2).roll - life.At(1).roll, -0.25f, 1e-5f) << "a quarter-turn a frame at most";
+  EXPECT_EQ(life.At(111).roll, 0.0f);
+  int64_t leaves = -1;  // the frame its counter reads 1500
+  for (const lives::Sample& s : life.path)
+    if (leaves < 0 && s.counter == 1500) leaves = s.frame;
+  ASSERT_GT(leaves, 0);
+  EXPECT_EQ(life.Moved(leaves - 10, leaves - 1).z, 0.0f) << "standing until its frame 1500";
+  EXPECT_NEAR(life.Moved(leaves + 9, leaves + 10).z, 0.002f * 11.0f, 1e-4f) << "climbing away up the field";
+  EXPECT_NEAR(life.Moved(leaves + 9, leaves + 10).y, -0.003f * 11.0f, 1e-4f) << "sinking below the plane";
+  EXPECT_EQ(life.gone - leaves, 180) << "gone at its frame 1680";
   EXPECT_EQ(gExtraWave, 0);
   game_.Step(2);
   EXPECT_EQ(harness::CountObjects<B>(), 0u);
   EXPECT_EQ(harness::CountObjects<CEnemyDamageObject>(), 0u);
+}
+
+// Once they fight the gunships circle the controller the same way, the left
+// one up the field on the left, the right one down it on the right, each
+// banking into its turn: their roll eases to 0.095 (0.005 a frame against a
+// twentieth of it), down the left half of the ellipse and up the right.
+TEST_F(MidBoss, TheGunshipsCircleTheSameWayBankingIntoTheTurn) {
+  game_.Step(182);
+  B* left = Body(B::kLeftBody);
+  B* right = Body(B::kRightBody);
+  ASSERT_EQ(left->workInt[B::kState], 3) << "fighting";
+  const float cz = controller_->GetZ();
+  game_.Step(100);
+  // The orbit 0.2 half-turns on from where each stood.
+  EXPECT_NEAR(left->GetX(), 10.0f * std::sin(1.7f * 3.14159265f), 0.05f) << "the left gunship";
+  EXPECT_NEAR(left->GetZ(), cz + 9.0f * std::cos(1.7f * 3.14159265f), 0.05f) << "the left gunship, up the field";
+  EXPECT_NEAR(right->GetX(), 10.0f * std::sin(0.7f * 3.14159265f), 0.05f) << "the right gunship";
+  EXPECT_NEAR(right->GetZ(), cz + 9.0f * std::cos(0.7f * 3.14159265f), 0.05f) << "the right gunship, down the field";
+  EXPECT_NEAR(left->modelBlock.roll, -0.095f, 1e-3f) << "the left gunship's bank";
+  EXPECT_NEAR(right->modelBlock.roll, 0.095f, 1e-3f) << "the right gunship's bank";
+}
+
+// A destroyed gunship's wreck: the ring of eight items as its life runs
+// out; on the next frame its wings break off (a blast of kind 3 each, and
+// sound 2) and its batteries burn out (sound 1); it sinks 0.01 and falls
+// back 0.03 a frame, turning 0.001 a frame (the left one), bursting (sound
+// 1) every fourth frame; and 97 frames after its life ran out it blows up
+// in three big blasts (kind 13, each with its sound 2), 4 to either side
+// and 1 back of the middle one, with a sound 1, and goes.
+TEST_F(MidBoss, AGunshipsWreckSinksBurstsAndBlowsUp) {
+  game_.Step(200);
+  const lives::Life life = lives::Follow(game_, Body(B::kLeftBody), {.frames = 200, .killAt = 2});
+  EXPECT_EQ(life.pointsAtKill, 15000);
+  EXPECT_EQ(life.WreckFrames(), 97) << life.Story();
+  EXPECT_EQ(life.ItemKinds(), std::vector<int32_t>(8, kItemGauge)) << life.Story();
+  for (const lives::Made& item : life.items) EXPECT_EQ(item.frame, 2) << "the ring as its life runs out";
+  // A slot sounds once a frame however many ask for it.
+  const auto sounds = [&](int32_t slot, int64_t frame) {
+    return std::any_of(life.sounds.begin(), life.sounds.end(),
+                       [&](const harness::SoundRecord& s) { return s.slot == slot && s.frame == frame; });
+  };
+  EXPECT_TRUE(sounds(kSeExplode3, 3)) << "sound 2 as its wings break off";
+  EXPECT_TRUE(sounds(kSeExplode2, 3)) << "sound 1 as its batteries burn out";
+  std::vector<int64_t> bursts;
+  for (int64_t f = 4; f <= 99; ++f)
+    if (sounds(kSeExplode2, f)) bursts.push_back(f);
+  std::vector<int64_t> want;
+  for (int64_t f = 3 + 4; f <= 99; f += 4) want.push_back(f);
+  EXPECT_EQ(bursts, want) << "sound 1 with each of the wreck's bursts and its end";
+  EXPECT_TRUE(sounds(kSeExplode3, 99)) << "sound 2 with its big blasts";
+  std::vector<plat::Vector3> big;
+  size_t wings = 0;
+  for (const lives::Made& m : life.explosions) {
+    if (m.kind == kExplosionLarge && m.frame == 3) ++wings;
+    if (m.kind == kExplosionBig) big.push_back(m.at);
+  }
+  EXPECT_EQ(wings, 2u) << "a blast (kind 3) as each wing breaks off";
+  ASSERT_EQ(big.size(), 3u);
+  EXPECT_TRUE(harness::IsAt({big[1].x - big[0].x, big[1].y - big[0].y, big[1].z - big[0].z}, {-4.0f, 0.0f, -1.0f}))
+      << "the second big blast, 4 left of the first and 1 back";
+  EXPECT_TRUE(harness::IsAt({big[2].x - big[0].x, big[2].y - big[0].y, big[2].z - big[0].z}, {4.0f, 0.0f, -1.0f}))
+      << "the third, 4 right and 1 back";
+  const plat::Vector3 sinks = life.Moved(20, 21);
+  EXPECT_NEAR(sinks.y, -0.01f, 1e-5f) << "the wreck sinks";
+  EXPECT_NEAR(sinks.z, -0.03f, 1e-5f) << "and falls back";
+  EXPECT_NEAR(life.At(21).yaw - life.At(20).yaw, 0.001f, 1e-6f) << "turning";
 }
 
 // A destroyed gunship turns into its wreck at once: its wings break off and
