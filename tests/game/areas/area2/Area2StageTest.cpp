@@ -496,8 +496,12 @@ TEST(Area2Fortress, AHatchRowFiresEachOfItsEightMissilesOnce10FramesApart) {
     std::vector<int64_t> launches;
     for (int64_t frame = 1; frame <= 800; ++frame) {
       const int before = f.game.SoundCount(kSeMissile);
+      const harness::Snapshot<CEneyMissile> missiles;
       f.Step();
       for (int n = before; n < f.game.SoundCount(kSeMissile); ++n) launches.push_back(frame);
+      // Missiles that rise out of the fortress (kind 3), which take their
+      // own way from there.
+      for (const CEneyMissile* m : missiles.New()) EXPECT_EQ(m->kind, kMissileFromGround) << "frame " << frame;
     }
     if (phase != 2) {
       EXPECT_TRUE(launches.empty()) << "a row that reaches 240 outside the fortress fight never fires";
@@ -1228,9 +1232,9 @@ TEST(Area2Fortress, BottomRingEvenBatteriesFireOnlyOnHard) {
   }
 }
 
-// The core top's mini batteries, once the core can be hit: an aimed laser
-// (speed 0.15, sound 20) from each every 128 frames on normal, every 64 on
-// hard, never on easy; all eight on the same frames.
+// The core top's mini batteries, once the core can be hit: a laser at the
+// ship (speed 0.15, sound 20) from each every 128 frames on normal, every
+// 64 on hard, never on easy; all eight on the same frames.
 TEST(Area2Fortress, MiniBatteriesAimedLasersByDifficulty) {
   struct Row {
     int32_t difficulty;
@@ -1250,7 +1254,13 @@ TEST(Area2Fortress, MiniBatteriesAimedLasersByDifficulty) {
       if (made.empty()) continue;
       volleys.push_back(f.game.Frame());
       EXPECT_EQ(made.size(), 8u) << "one from each, frame " << f.game.Frame();
-      for (const CENormalLaser001* l : made) EXPECT_FLOAT_EQ(l->workFloat[kLaserSpeed], 0.15f);
+      for (const CENormalLaser001* l : made) {
+        EXPECT_FLOAT_EQ(l->workFloat[kLaserSpeed], 0.15f);
+        // Along the line to the ship, which its first move keeps it on.
+        EXPECT_NEAR(l->workFloat[kLaserHeading], zet::GetDirectionAngle(l->GetPosition(), gPlayer->GetPosition()),
+                    1e-3f)
+            << "at the ship, frame " << f.game.Frame();
+      }
     }
     EXPECT_EQ(volleys.empty() ? volleys : area2_test::FromFirst(volleys), r.frames)
         << "the mini batteries' lasers: frames from the first";
@@ -1341,6 +1351,11 @@ TEST(Area2Fortress, PodLaunchersLaunchEvery32FramesOnHardOnly) {
       if (made.empty()) continue;
       launches.push_back(f.game.Frame());
       EXPECT_EQ(made.size(), 2u) << "one from each launcher";
+      for (const CEnemyWeapons* pod : made) {
+        EXPECT_EQ(pod->kind, 0);
+        // Its own first move leaves its speed down the field.
+        EXPECT_FLOAT_EQ(pod->velocityZ, -0.1f) << "down the field at 0.1";
+      }
     }
     EXPECT_EQ(launches.empty() ? launches : area2_test::FromFirst(launches), r.frames)
         << "the pods: frames from the first";
