@@ -600,6 +600,19 @@ std::vector<Placed> Ring(int32_t kind, int n, float r, float y, float from = 0.0
   return ring;
 }
 
+// The parts placed against a table's, naming each that differs.
+testing::AssertionResult SameParts(const std::vector<Placed>& got, const std::vector<Placed>& want) {
+  std::vector<Placed> extra, missing;
+  std::set_difference(got.begin(), got.end(), want.begin(), want.end(), std::back_inserter(extra));
+  std::set_difference(want.begin(), want.end(), got.begin(), got.end(), std::back_inserter(missing));
+  if (extra.empty() && missing.empty()) return testing::AssertionSuccess();
+  testing::AssertionResult r = testing::AssertionFailure();
+  r << got.size() << " parts against the table's " << want.size() << ":";
+  for (const Placed& p : extra) r << "\n  " << testing::PrintToString(p) << ", which the table does not give";
+  for (const Placed& p : missing) r << "\n  no " << testing::PrintToString(p);
+  return r;
+}
+
 std::vector<Placed> Joined(std::initializer_list<std::vector<Placed>> parts) {
   std::vector<Placed> all;
   for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -704,7 +717,7 @@ TEST(Area2Fortress, EveryPartIsBuiltFromItsRow) {
                               {0.5f, 0.25f, -0.75f}))
         << "where it stands on its maker";
     EXPECT_EQ(part->updateMode, 1) << "it moves only while its maker lives";
-    EXPECT_EQ(PartsOn(part), Sorted(r.parts)) << "the parts it makes, where they stand on it";
+    EXPECT_TRUE(SameParts(PartsOn(part), Sorted(r.parts))) << "the parts it makes, where they stand on it";
   }
   // The lid rides its hatch as its owner too; the core top puts out its
   // ring of mini batteries on its first frame.
@@ -714,7 +727,7 @@ TEST(Area2Fortress, EveryPartIsBuiltFromItsRow) {
                                {.model = 107, .half = {0.0f, lid->halfExtentY, 0.0f}, .hangs = Hangs::kParentAndOwner}))
       << "the hatch lid";
   f.Step();
-  EXPECT_EQ(PartsOn(coreTop), Joined({covers, Ring(B::kMiniBattery, 8, 1.0f, 0.0f, 0.0f, 1.0f, true)}))
+  EXPECT_TRUE(SameParts(PartsOn(coreTop), Joined({covers, Ring(B::kMiniBattery, 8, 1.0f, 0.0f, 0.0f, 1.0f, true)})))
       << "the core top's covers and, from its first frame, its mini batteries";
 }
 
@@ -807,11 +820,11 @@ TEST(Area2Fortress, TheHolderBuildsTheSectionsAndStandsEachPartInItsPlace) {
     if (s.kind == K::kTopSection)
       parts = Joined({parts, Ring(B::kHatchRow, 8, 2.9f, 0.7f, 0.0f, -1.0f), {{B::kCoreTop, 0, 1.2f, 0, 0, 0}}});
     if (s.kind == K::kBottomSection) parts = Joined({parts, {{B::kCoreBottom, 0, -4.5f, 0, 0, 0}}});
-    EXPECT_EQ(PartsOn(s.section), Sorted(parts)) << "the fortress parts on the section";
+    EXPECT_TRUE(SameParts(PartsOn(s.section), Sorted(parts))) << "the fortress parts on the section";
     std::vector<Placed> pieces = {{K::kParkedShip, 0, 0, 0, 0, 0}};
     for (float y : s.columns) pieces.push_back({K::kColumnWall, 0, y, 0, 0, 0});
     if (s.kind == K::kTopSection) pieces.push_back({K::kWallCarrier, 0, 0, 0, 0, 0});
-    EXPECT_EQ(PiecesOn(s.section), Sorted(pieces)) << "the walls, the parked battleship and the carrier";
+    EXPECT_TRUE(SameParts(PiecesOn(s.section), Sorted(pieces))) << "the walls, the parked battleship and the carrier";
     for (const B* part : FindObjects<B>()) {
       if (GetParent(part) != s.section) continue;
       if (part->kind == B::kHub) {
@@ -842,7 +855,8 @@ TEST(Area2Fortress, TheHolderBuildsTheSectionsAndStandsEachPartInItsPlace) {
        .hangs = Hangs::kParentAndOwner,
        .boxes = Slabs({{1.2f, 4, 4.5f}, {2.2f, 4, 4}, {3.5f, 4, 3.5f}, {4, 4, 2.2f}, {4.5f, 4, 1.2f}})}))
       << "the wall carrier, its slabs from its first frame";
-  EXPECT_EQ(PiecesOn(carrier), Sorted(Ring(K::kWallSegment, 8, 2.8f, 0.0f))) << "the carrier's eight walls";
+  EXPECT_TRUE(SameParts(PiecesOn(carrier), Sorted(Ring(K::kWallSegment, 8, 2.8f, 0.0f))))
+      << "the carrier's eight walls";
   std::vector<harness::BoxFigures> wallBoxes;
   for (float s : {0.0f, 0.5f, 1.0f, 1.5f, 2.0f})
     for (float y : {0.3f, -0.3f}) wallBoxes.push_back({{s - 1.0f, y, 0.0f}, {1.0f, 1.25f, 1.0f}});
@@ -1042,7 +1056,7 @@ TEST(Area2Fortress, ARollBatteryDeploysWithItsRingsFiguresAndItsWreckGoesIn33Fra
     EXPECT_EQ(battery->points, r.points) << "deployed";
     if (r.hubMode != B::kMiddleHub) continue;
     const lives::Life life = lives::Follow(f.game, battery, {.frames = 60, .killAt = 3});
-    EXPECT_EQ(life.WreckFrames(), 33) << life.Story();
+    EXPECT_EQ(life.WreckFrames(), 33) << "its wreck's frames, from its life running out to its going\n" << life.Story();
     EXPECT_EQ(life.pointsAtKill, 2000);
     EXPECT_EQ(life.SoundFrames(kSeExplode2), Every(3 + 5, 4, 3 + 33)) << "sound 1 with each of the wreck's bursts";
     EXPECT_EQ(FramesOf(life.explosions, kExplosionMedium), Every(3 + 5, 4, 3 + 33)) << "the wreck's bursts";
@@ -1077,7 +1091,9 @@ TEST(Area2Fortress, ASquareBatteryDropsEightItemsAndBurnsOnAsAWreck) {
   EXPECT_EQ(life.pointsAtKill, 10000);
   EXPECT_EQ(life.gone, -1) << "the wreck burns on";
   EXPECT_EQ(podsGone, 5) << "its pod launchers go as its life runs out";
-  EXPECT_EQ(life.ItemKinds(), std::vector<int32_t>(8, kItemGauge)) << life.Story();
+  EXPECT_EQ(life.ItemKinds(), std::vector<int32_t>(8, kItemGauge))
+      << "the burst of eight gauge items as its life runs out\n"
+      << life.Story();
   for (const lives::Made& item : life.items) EXPECT_EQ(item.frame, 5) << "the burst, as its life runs out";
   const std::vector<int64_t> bursts = Every(5 + 2, 4, 5 + 32);
   EXPECT_EQ(FramesOf(life.explosions, kExplosionMedium, 0, 5 + 32), bursts) << "the wreck's bursts";
@@ -1109,7 +1125,9 @@ TEST(Area2Fortress, TheMiniBatteriesAndTheCoreTopBurnOut) {
     EXPECT_EQ(life.pointsAtKill, 3000);
     EXPECT_EQ(life.gone, -1) << "the wreck stays on the core";
     EXPECT_EQ(mini->kind, B::kMiniWreck);
-    EXPECT_EQ(FramesOf(life.explosions, kExplosionBig), std::vector<int64_t>{3}) << life.Story();
+    EXPECT_EQ(FramesOf(life.explosions, kExplosionBig), std::vector<int64_t>{3})
+        << "its blast on its wreck's first frame\n"
+        << life.Story();
     EXPECT_EQ(life.SoundFrames(kSeExplode3), std::vector<int64_t>{3});
     EXPECT_TRUE(life.items.empty());
     EXPECT_EQ(FramesOf(life.explosions, kExplosionSmoke, 20), Every(20, 8, 60)) << "its smoke, every eighth frame";
@@ -1650,10 +1668,10 @@ TEST(Area2Serpent, TheHeadRisesToThePlaneAndHuntsFromThere) {
   EXPECT_FLOAT_EQ(head->GetPitch(), -kPi / 2.0f) << "pitched up";
   const lives::Life life = lives::Follow(f.game, head, {.frames = 40});
   const auto states = life.States();
-  ASSERT_EQ(states.size(), 2u) << life.Story();
+  ASSERT_EQ(states.size(), 2u) << "rising, then hunting\n" << life.Story();
   const int64_t level = states[1].first;
   EXPECT_EQ(states[1].second, 2);
-  EXPECT_EQ(level, 17) << "0.825 to climb, 0.05 a frame" << life.Story();
+  EXPECT_EQ(level, 17) << "the frame it levels out: 0.825 to climb, 0.05 a frame\n" << life.Story();
   for (int64_t frame = 1; frame < level; ++frame) {
     EXPECT_NEAR(life.Moved(frame - 1, frame).y, 0.05f, 1e-5f) << "it climbs, frame " << frame;
     EXPECT_LT(life.Moved(frame - 1, frame).z, -0.1f) << "down the field as it climbs, frame " << frame;

@@ -470,7 +470,7 @@ TEST(GEnemyA02S01, TheSwervingGunshipSwervesBackOut) {
     EXPECT_NEAR(life.Moved(0, 1).x, -r.side * 0.15f, 1e-5f) << "sliding towards the middle";
     EXPECT_NEAR(life.Moved(0, 1).z, -0.15f, 1e-5f) << "down the field";
     const auto states = life.States();
-    ASSERT_EQ(states.size(), 2u) << life.Story();
+    ASSERT_EQ(states.size(), 2u) << "coming in, then firing and swerving out\n" << life.Story();
     const int64_t burst = states[1].first;
     EXPECT_LT(life.At(burst - 1).at.z, 9.0f) << "it fires on the first frame past z 9";
     EXPECT_GE(life.At(burst - 2).at.z, 9.0f) << "it fires on the first frame past z 9";
@@ -508,7 +508,7 @@ TEST(GEnemyA02S01, TheRollingBatteriesStopLinesAndDive) {
   harness::ShipInPlay(0.0f, -6.0f, 100000);
   const lives::Life life = lives::Follow(game, new GEnemyA02S01(15, 15), {.frames = 330});
   const auto states = life.States();
-  ASSERT_EQ(states.size(), 2u) << life.Story();
+  ASSERT_EQ(states.size(), 2u) << "coming down, then diving\n" << life.Story();
   const int64_t dives = states[1].first;
   EXPECT_LT(life.At(dives - 1).at.z, 0.0f) << "it dives once past z 0";
   EXPECT_GE(life.At(dives - 2).at.z, 0.0f) << "it dives once past z 0";

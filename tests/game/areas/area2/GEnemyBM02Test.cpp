@@ -204,7 +204,7 @@ TEST_F(MidBoss, NoExtraWaveIfNoGunshipDies) {
                                                                 }
                                                               }});
   const auto states = life.States();
-  ASSERT_EQ(states.size(), 2u) << life.Story();
+  ASSERT_EQ(states.size(), 2u) << "rolling in, then standing\n" << life.Story();
   EXPECT_EQ(states[1], (std::pair<int64_t, int32_t>{111, 2})) << "it has rolled in";
   for (int64_t f = 1; f < 111; ++f) {
     EXPECT_LT(life.Moved(f - 1, f).z, 0.0f) << "it comes down the field, frame " << f;
@@ -258,8 +258,10 @@ TEST_F(MidBoss, AGunshipsWreckSinksBurstsAndBlowsUp) {
   game_.Step(200);
   const lives::Life life = lives::Follow(game_, Body(B::kLeftBody), {.frames = 200, .killAt = 2});
   EXPECT_EQ(life.pointsAtKill, 15000);
-  EXPECT_EQ(life.WreckFrames(), 97) << life.Story();
-  EXPECT_EQ(life.ItemKinds(), std::vector<int32_t>(8, kItemGauge)) << life.Story();
+  EXPECT_EQ(life.WreckFrames(), 97) << "its wreck's frames, from its life running out to its going\n" << life.Story();
+  EXPECT_EQ(life.ItemKinds(), std::vector<int32_t>(8, kItemGauge))
+      << "the ring of eight gauge items as its life runs out\n"
+      << life.Story();
   for (const lives::Made& item : life.items) EXPECT_EQ(item.frame, 2) << "the ring as its life runs out";
   // A slot sounds once a frame however many ask for it.
   const auto sounds = [&](int32_t slot, int64_t frame) {
