@@ -277,6 +277,11 @@ TEST_F(MidBoss, AGunshipsWreckSinksBurstsAndBlowsUp) {
   for (int64_t f = 3 + 4; f <= 99; f += 4) want.push_back(f);
   EXPECT_EQ(bursts, want) << "sound 1 with each of the wreck's bursts and its end";
   EXPECT_TRUE(sounds(kSeExplode3, 99)) << "sound 2 with its big blasts";
+  for (const harness::SoundRecord& s : life.sounds) {
+    if (s.slot < kSeExplode1 || s.slot > kSeExplode5) continue;
+    EXPECT_TRUE(s.slot == kSeExplode2 || s.slot == kSeExplode3)
+        << "no explosion's sound but 1 and 2 from the wreck; sound " << s.slot << " on frame " << s.frame;
+  }
   std::vector<plat::Vector3> big;
   size_t wings = 0;
   for (const lives::Made& m : life.explosions) {
