@@ -169,19 +169,25 @@ TEST(GEnemyA02S01, CrossingGunshipsFirstTripleOnItsSecondFrame) {
     SCOPED_TRACE(harness::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
-    new GEnemyA02S01(11, 5);
-    std::vector<int64_t> triples;
+    const ObjectRef<GEnemyA02S01> e(new GEnemyA02S01(11, 5));
+    std::vector<int64_t> triples, seen;
     for (int frame = 0; frame < 600; ++frame) {
+      const float aim = e.Live() != nullptr ? area2_test::AimAtShip(*e.Live()) : 0.0f;
       game.Step();
-      if (game.Frame() != 66 || difficulty != 2) continue;
-      // Inside the lines by then: three aimed bullets, a little faster each.
+      // Those made inside the lines: three bullets at the ship, a little
+      // faster each.
       const std::vector<CENormalAttack*> triple = BulletsMadeThisFrame();
+      if (triple.empty()) continue;
+      seen.push_back(game.Frame());
       ASSERT_EQ(triple.size(), 3u);
       EXPECT_EQ(triple[0]->initialSpeed, 0.2f);
       EXPECT_EQ(triple[1]->initialSpeed, 0.21f);
       EXPECT_EQ(triple[2]->initialSpeed, 0.22f);
-      EXPECT_EQ(triple[0]->velocityX, triple[2]->velocityX * 0.2f / 0.22f);
+      for (const CENormalAttack* b : triple)
+        EXPECT_NEAR(area2_test::HeadingOf(*b), aim, 1e-4f) << "at the ship, frame " << game.Frame();
     }
+    // On easy its second triple comes when it is gone from the field.
+    EXPECT_EQ(seen.empty(), difficulty == 0) << "triples made inside the lines to read";
     for (const harness::SoundRecord& s : game.Sounds())
       if (s.slot == kSeEnemyBulletSmall) triples.push_back(s.frame);
     std::vector<int64_t> expected;
