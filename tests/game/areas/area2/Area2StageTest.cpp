@@ -907,22 +907,23 @@ TEST(Area2Fortress, TheHolderFollowsTheStageStepByStepAndStandsWhereEachStepTake
   std::map<int64_t, const CEnemyGlobal*> carriedBy;  // the carrier's section before the frame
   int64_t mapRuns = -1, signalled = -1;
   float scaleAfterFinale = 0.0f;
-  const lives::Life life = lives::Follow(f.game, holder, {.frames = 3600, .before = [&](int64_t frame) {
-                                                            for (const auto& s : schedule) {
-                                                              if (s.frame != frame) continue;
-                                                              f.stage->SubState() = s.subState;
-                                                              f.stage->Counter() = s.counter;
-                                                            }
-                                                            if (carrierWatch.count(frame) > 0)
-                                                              carriedBy[frame] =
-                                                                  GetParent(FindObject<K>(K::kWallCarrier));
-                                                            if (mapRuns < 0 && gMapScrollEnabled == 1)
-                                                              mapRuns = frame - 1;
-                                                            if (signalled < 0 && !f.stage->signals.empty()) {
-                                                              signalled = frame - 1;
-                                                              scaleAfterFinale = holder->modelBlock.scale;
-                                                            }
-                                                          }});
+  const auto watch = [&](int64_t frame) {
+    for (const auto& s : schedule) {
+      if (s.frame != frame) continue;
+      f.stage->SubState() = s.subState;
+      f.stage->Counter() = s.counter;
+    }
+    if (carrierWatch.count(frame) > 0) carriedBy[frame] = GetParent(FindObject<K>(K::kWallCarrier));
+    if (mapRuns < 0 && gMapScrollEnabled == 1) mapRuns = frame - 1;
+    if (signalled < 0 && !f.stage->signals.empty()) {
+      signalled = frame - 1;
+      scaleAfterFinale = holder->modelBlock.scale;
+    }
+    // The blasts are read as they are made: played out, they would only
+    // cost the test its time.
+    for (CEnemyExplode* x : FindObjects<CEnemyExplode>()) KillObject(x);
+  };
+  const lives::Life life = lives::Follow(f.game, holder, {.frames = 3600, .before = watch});
 
   // Its place is read where a frame begins: a step it takes shows on the
   // next frame's.
