@@ -19,10 +19,14 @@
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
+#include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area3/Area3Paths.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/EnemyLife.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -645,6 +649,471 @@ TEST(Area3Enemies, ABatteryFiresThreeRingsOfItsFanByDifficulty) {
     for (int ring = 0; ring < 2 * 3; ++ring) aside.insert(aside.end(), c.aside.begin(), c.aside.end());
     EXPECT_TRUE(harness::VolleysNear(frames, asides, std::vector(frames.size(), aside), 1e-5f))
         << "its fans' headings off the aim, ring by ring";
+  }
+}
+
+// Where the ship is held while an enemy flies its path or dies, away from
+// where they start, so that "toward the ship" is neither "toward the
+// middle" nor "on the spot".
+constexpr float kShipX = -4.0f, kShipZ = -6.0f;
+constexpr float kPiF = 3.141592f;
+// A field edge it leaves by, from its last frame followed.
+const area3_paths::Mark kLast{area3_paths::kStart, -1};
+
+// Each enemy alone on the field, from its first frame until it has left it:
+// how long each state of its routine lasts and its path through them, each
+// step a figure of its rule (a share of the way it closes a frame, a step,
+// a step's growth, a sign), and the edge it leaves by.
+//   - the small fighters come in upside down (the roll's half-turn the way
+//     round for their side), right themselves while they close a 32nd of
+//     the way a frame on their depth and drop (or climb) to the plane, make
+//     a run of 180 frames on it drifting toward the ship (0.002 a frame
+//     faster), and leave up the field, 0.005 a frame faster;
+//   - the swerving fighters roll 0.02 a frame one way, the other from frame
+//     60 of their flight; their speed falls 0.0062 a frame for 39 frames,
+//     holds and grows after frame 90;
+//   - the side raiders close a 32nd of the way a frame on x -5 or 5 and on
+//     the plane for 60 + 161 frames, then leave up the field rolling away
+//     from the middle;
+//   - the fighters with a parting volley close on their depth for 121
+//     frames, then drift out from the middle and settle 0.032 up the field
+//     of it, and leave up the field at 180;
+//   - the crossing gunships come in 0.07 a frame for 120 frames and cross
+//     at 0.06 for 240 while they close on the plane, then leave up the
+//     field rolling;
+//   - the heavy gunship closes a 16th of the way on the plane and on z 3,
+//     at least 0.035 a frame down the field, and from frame 180 leaves down
+//     it 0.001 a frame faster;
+//   - the battleship closes on x -6 (6) for 241 frames, first toward z 5,
+//     crosses to rest beyond the middle, holds 241 frames and leaves up the
+//     field;
+//   - the formation controllers rise a 32nd of the way to y -20 (and slide
+//     to x -10 or 10) for 600 frames and go.
+TEST(Area3Enemies, EachMapEnemyFliesItsPath) {
+  using namespace area3_paths;
+  constexpr float kCatch = 1.0f / 32.0f;
+  constexpr int64_t kRule = kAsItsRuleTakes, kEnd = kToTheEnd;
+  struct Row {
+    std::string what;
+    std::function<CEnemyGlobal*()> make;
+    std::vector<StateRun> runs;
+    std::vector<Check> path;
+    int64_t frames = 1500;
+  };
+  const auto make = [](int32_t kind, int32_t column) {
+    return std::function<CEnemyGlobal*()>([kind, column] { return new K(kind, column); });
+  };
+  // A small fighter at column 20 (x 5), from above or below, to its depth.
+  const auto smallFighter = [&](int32_t kind, float depth) {
+    const bool fromAbove = kind == K::kFighterFromAbove || kind == K::kFighterFromAboveFar;
+    return Row{
+        "small fighter " + std::to_string(kind),
+        make(kind, 20),
+        {{1, kRule}, {2, 180}, {3, kEnd}},
+        {Stays(Axis::kRoll, kPiF, 1e-6f, {kStart, 0}, {kStart, 0}), Closes(Axis::kRoll, 0.0f, {1, 0}, {1, -1}),
+         Eases(Axis::kZ, depth, kCatch, {1, 1}, {2, 0}), Moves(Axis::kY, fromAbove ? -1.0f : 1.0f, {1, 0}, {1, -1}),
+         Stays(Axis::kY, 0.0f, 0.0f, {2, 0}, {2, -1}), Stays(Axis::kX, 5.0f, 0.0f, {1, 0}, {1, 10}),
+         Closes(Axis::kX, kShipX, {1, 0}, {1, -1}), SpeedsUp(Axis::kX, -0.002f, {2, 1}, {2, 40}),
+         SpeedsUp(Axis::kZ, -0.0005f, {2, 1}, {2, -1}), SpeedsUp(Axis::kZ, 0.005f, {3, 1}, {3, 40}),
+         Beyond(Axis::kZ, 14.0f, kLast)}};
+  };
+  const auto sideRaider = [&](int32_t kind, float fromX, float targetX) {
+    return Row{
+        "side raider " + std::to_string(kind),
+        make(kind, 20),
+        {{1, 60}, {2, 161}, {3, kEnd}},
+        {Stays(Axis::kX, fromX, 0.0f, {kStart, 0}, {kStart, 0}), Eases(Axis::kX, targetX, kCatch, {1, 1}, {3, 0}),
+         Eases(Axis::kY, 0.0f, kCatch, {1, 1}, {3, 0}), SpeedsUp(Axis::kZ, 0.004f, {3, 1}, {3, 40}),
+         SpeedsUp(Axis::kRoll, targetX > 0.0f ? 0.001f : -0.001f, {3, 1}, {3, 40}), Beyond(Axis::kZ, 14.0f, kLast)}};
+  };
+  const auto volleyFighter = [&](int32_t kind, float depth) {
+    return Row{"fighter with a parting volley " + std::to_string(kind),
+               make(kind, 20),
+               {{1, 180}, {2, kEnd}},
+               {Eases(Axis::kZ, depth, kCatch, {1, 1}, {1, 121}),
+                Eases(Axis::kZ, depth + 0.001f / kCatch, kCatch, {1, 122}, {2, 0}),
+                Stays(Axis::kX, 5.0f, 0.0f, {1, 0}, {1, 121}), SpeedsUp(Axis::kX, 0.001f, {1, 122}, {1, -1}),
+                Moves(Axis::kRoll, -1.0f, {1, 122}, {1, -1}), SpeedsUp(Axis::kZ, 0.005f, {2, 1}, {2, 30}),
+                Beyond(Axis::kZ, 14.0f, kLast)}};
+  };
+  const auto crossingGunship = [&](int32_t kind, float toward) {
+    return Row{"crossing gunship " + std::to_string(kind),
+               make(kind, 20),
+               {{1, 120}, {2, 240}, {3, kEnd}},
+               {Stays(Axis::kX, -15.0f * toward, 0.0f, {kStart, 0}, {kStart, 0}),
+                Steps(Axis::kX, 0.07f * toward, {1, 1}, {2, 0}), Steps(Axis::kX, 0.06f * toward, {2, 1}, {3, 0}),
+                Eases(Axis::kY, 0.0f, kCatch, {1, 1}, {3, 0}), Stays(Axis::kZ, -5.0f, 0.0f, {1, 0}, {3, 0}),
+                SpeedsUp(Axis::kZ, 0.005f, {3, 1}, {3, 40}), SpeedsUp(Axis::kRoll, 0.001f * toward, {3, 1}, {3, 40}),
+                Beyond(Axis::kZ, 14.0f, kLast)}};
+  };
+  const auto battleship = [&](int32_t kind, float side) {
+    return Row{"battleship " + std::to_string(kind),
+               make(kind, 0),
+               {{1, 241}, {2, kRule}, {3, 241}, {4, kEnd}},
+               {Eases(Axis::kX, 6.0f * side, kCatch, {1, 1}, {2, 0}), Moves(Axis::kZ, -1.0f, {1, 0}, {1, 60}),
+                Stays(Axis::kZ, 5.0f, 1.01f, {1, 0}, {1, -1}), SpeedsUp(Axis::kX, -0.002f * side, {2, 2}, {2, 20}),
+                Stays(Axis::kX, -6.0f * side, 0.25f, {3, 0}, {4, -1}), SpeedsUp(Axis::kZ, 0.005f, {4, 1}, {4, -1}),
+                Beyond(Axis::kZ, 14.0f, kLast)},
+               2000};
+  };
+  const auto formation = [&](int32_t kind, float toX) {
+    std::vector<Check> path{Eases(Axis::kY, -20.0f, kCatch, {1, 1}, {1, -1})};
+    path.push_back(kind == K::kFormationRising ? Stays(Axis::kX, 5.0f, 0.0f, {1, 0}, {1, -1})
+                                               : Eases(Axis::kX, toX, kCatch, {1, 1}, {1, -1}));
+    return Row{"formation controller " + std::to_string(kind), make(kind, 20), {{1, 600}}, path, 700};
+  };
+  const Row rows[] = {
+      smallFighter(K::kFighterFromAbove, 6.0f),
+      smallFighter(K::kFighterFromAboveFar, 9.0f),
+      smallFighter(K::kFighterFromBelow, 3.0f),
+      smallFighter(K::kFighterFromBelowNear, 0.0f),
+      // From the left (x -5: its side flag set) it rolls one way first,
+      // from the right (x 5) the other.
+      {"swerving fighter 10 from the left",
+       make(K::kSwervingFighter, 10),
+       {{1, kEnd}},
+       {Steps(Axis::kRoll, -0.02f, {1, 1}, {1, 59}), Steps(Axis::kRoll, 0.02f, {1, 60}, {1, 120}),
+        SpeedsUp(Axis::kTravel, -0.0062f, {1, 2}, {1, 39}), Steps(Axis::kTravel, 0.5f - 39 * 0.0062f, {1, 40}, {1, 90}),
+        SpeedsUp(Axis::kTravel, 0.0062f, {1, 91}, {1, 120}), Moves(Axis::kX, 1.0f, {1, 0}, {1, 60}),
+        Beyond(Axis::kZ, -14.0f, kLast)}},
+      {"swerving fighter 11 from the right",
+       make(K::kSwervingFighterFast, 20),
+       {{1, kEnd}},
+       {Steps(Axis::kRoll, 0.02f, {1, 1}, {1, 59}), Steps(Axis::kRoll, -0.02f, {1, 60}, {1, 120}),
+        SpeedsUp(Axis::kTravel, -0.0062f, {1, 2}, {1, 39}),
+        Steps(Axis::kTravel, 0.52f - 39 * 0.0062f, {1, 40}, {1, 90}), Moves(Axis::kX, -1.0f, {1, 0}, {1, 60}),
+        Beyond(Axis::kZ, -14.0f, kLast)}},
+      sideRaider(K::kSideRaiderFromLeft, -15.0f, -5.0f),
+      sideRaider(K::kSideRaiderFromRight, 15.0f, 5.0f),
+      sideRaider(K::kSideRaiderLowFromLeft, -15.0f, 5.0f),
+      sideRaider(K::kSideRaiderLowFromRight, 15.0f, -5.0f),
+      volleyFighter(K::kRedFighter, 3.0f),
+      volleyFighter(K::kFighter, 1.0f),
+      crossingGunship(K::kCrossingGunshipToRight, 1.0f),
+      crossingGunship(K::kCrossingGunshipToLeft, -1.0f),
+      {"heavy gunship",
+       make(K::kHeavyGunship, 20),
+       {{1, 180}, {2, kEnd}},
+       {Eases(Axis::kY, 0.0f, 1.0f / 16.0f, {1, 1}, {2, 0}), Eases(Axis::kZ, 3.0f, 1.0f / 16.0f, {1, 1}, {1, 40}),
+        Steps(Axis::kZ, -0.035f, {1, 70}, {2, 0}), SpeedsUp(Axis::kZ, -0.001f, {2, 1}, {2, -1}),
+        Stays(Axis::kX, 5.0f, 0.0f, {kStart, 0}, kLast), Beyond(Axis::kZ, -14.0f, kLast)}},
+      battleship(K::kBattleshipFromLeft, -1.0f),
+      battleship(K::kBattleshipFromRight, 1.0f),
+      formation(K::kFormationRising, 0.0f),
+      formation(K::kFormationToLeft, -10.0f),
+      formation(K::kFormationToRight, 10.0f),
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    GameHarness game({.draw = harness::DrawMode::kDrop, .shipCannotBeHit = true});
+    harness::ShipInPlay(kShipX, kShipZ, 0);
+    const lives::Life life = lives::Follow(game, r.make(), {.frames = r.frames});
+    EXPECT_TRUE(RunsAre(life, r.runs));
+    EXPECT_TRUE(AllHold(life, r.path));
+    EXPECT_GE(life.gone, 0) << "it never left\n" << life.Story();
+    EXPECT_EQ(life.lifeOut, -1) << life.Story();
+  }
+}
+
+// What the map's formations and wave controllers launch, and the falling
+// debris, each alone on the field (a formation's followers with their
+// controller) until it has left it:
+//   - a formation's fighter follows its controller up for its follow
+//     frames at its side offset, climbs to the plane 0.0005 a frame faster
+//     up the field (0.005 a frame faster up in the climb's lower half),
+//     makes its run of 180 frames drifting toward the ship, and leaves up
+//     the field; the gunship follows for 190, climbs straight up, drifts a
+//     thousandth of the way a frame to the middle for 300 frames while it
+//     falls back 0.00015 a frame faster, and leaves up the field;
+//   - the station gunships close an eighth of the way a frame on their
+//     station and on the plane, the divers and climbers drifting on as they
+//     came while they fire and the crossers holding it, for 660 frames, and
+//     leave: the divers down the field, the climbers up it, the crossers
+//     the way they face (away from their station's side), climbing, each
+//     spinning 0.002 a frame faster;
+//   - a circler stands on its circle from its first frame, 0.25 of a
+//     half-turn on from the next for each of its place in the ring, and
+//     goes round it 0.015 of a half-turn a frame (from up the field toward
+//     +x), closing from radius 10 to 8 by 0.03 a frame, firing on it for 600
+//     frames, then spiralling out by 0.03 a frame;
+//   - the debris keeps its sideways speed, streams down the field at 0.75
+//     and falls 0.01 a frame faster until it is below the sea's line.
+TEST(Area3Enemies, EachLaunchedEnemyFliesItsPath) {
+  using namespace area3_paths;
+  constexpr int64_t kRule = kAsItsRuleTakes, kEnd = kToTheEnd;
+  constexpr float kClose = 1.0f / 8.0f;
+  struct Row {
+    std::string what;
+    std::function<CEnemyGlobal*()> make;
+    std::vector<StateRun> runs;
+    std::vector<Check> path;
+  };
+  // A formation's follower, made as its controller makes it at column 20
+  // (x 5): the one with the given follow frames.
+  const auto follower = [](int32_t followFrames) {
+    return std::function<CEnemyGlobal*()>([followFrames]() -> CEnemyGlobal* {
+      (new K(K::kFormationRising, 20))->Move();  // its first frame makes its group
+      for (L* l : FindObjects<L>())
+        if (l->workInt[L::kFollowFrames] == followFrames) return l;
+      return nullptr;
+    });
+  };
+  const auto station = [](int32_t kind, plat::Vector3 from, float toX, float toZ) {
+    return std::function<CEnemyGlobal*()>(
+        [=] { return new L(nullptr, kind, from.x, from.y, from.z, toX, 0.0f, toZ, 0, 0, 0); });
+  };
+  const auto stationPath = [&](float toX, float toZ, std::vector<Check> leaving) {
+    std::vector<Check> path{Eases(Axis::kX, toX, kClose, {1, 1}, {2, 0}), Eases(Axis::kY, 0.0f, kClose, {1, 1}, {3, 0}),
+                            Eases(Axis::kZ, toZ, kClose, {1, 1}, {2, 0}),
+                            SpeedsUp(Axis::kRoll, 0.002f, {3, 1}, {3, -1})};
+    path.insert(path.end(), leaving.begin(), leaving.end());
+    return path;
+  };
+  const Row rows[] = {
+      {"a formation's fighter, 3 to its left for 160 frames",
+       follower(160),
+       {{1, 160}, {2, kRule}, {3, 180}, {4, kEnd}},
+       {Stays(Axis::kX, 5.0f - 3.0f, 0.0f, {1, 0}, {1, -1}), Moves(Axis::kY, 1.0f, {1, 0}, {1, -1}),
+        SpeedsUp(Axis::kY, 0.005f, {2, 1}, {2, 10}), SpeedsUp(Axis::kZ, 0.0005f, {2, 1}, {2, -1}),
+        Stays(Axis::kY, 0.0f, 0.0f, {3, 0}, {3, -1}), SpeedsUp(Axis::kX, -0.002f, {3, 1}, {3, 40}),
+        SpeedsUp(Axis::kZ, -0.001f, {3, 1}, {3, -1}), Moves(Axis::kRoll, 1.0f, {3, 0}, {3, 40}),
+        SpeedsUp(Axis::kZ, 0.005f, {4, 1}, {4, 40}), Beyond(Axis::kZ, 14.0f, kLast)}},
+      {"a formation's gunship",
+       follower(190),
+       {{1, 190}, {2, kRule}, {3, 300}, {4, kEnd}},
+       {Stays(Axis::kX, 5.0f, 0.0f, {1, 0}, {2, -1}), Stays(Axis::kZ, 6.0f, 0.0f, {1, 0}, {3, 0}),
+        Moves(Axis::kY, 1.0f, {2, 0}, {2, -1}), Stays(Axis::kY, 0.0f, 0.0f, {3, 0}, {3, -1}),
+        Eases(Axis::kX, 0.0f, 0.001f, {3, 1}, {3, -1}), SpeedsUp(Axis::kZ, -0.00015f, {3, 1}, {3, -1}),
+        SpeedsUp(Axis::kZ, 0.005f, {4, 1}, {4, 40}), Beyond(Axis::kZ, 14.0f, kLast)}},
+      {"a diver",
+       station(L::kDiver, {-5.0f, 8.0f, 20.0f}, -5.0f, 6.0f),
+       {{1, kRule}, {2, 660}, {3, kEnd}},
+       stationPath(-5.0f, 6.0f,
+                   {Stays(Axis::kYaw, kPiF, 0.0f, {kStart, 0}, kLast), Moves(Axis::kZ, -1.0f, {2, 1}, {2, -1}),
+                    Steps(Axis::kZ, 0.002f, {3, 0}, {3, 0}), SpeedsUp(Axis::kZ, -0.01f, {3, 1}, {3, -1}),
+                    Beyond(Axis::kZ, -14.0f, kLast)})},
+      {"a climber",
+       station(L::kClimber, {10.0f, -8.0f, -20.0f}, 10.0f, -4.0f),
+       {{1, kRule}, {2, 660}, {3, kEnd}},
+       stationPath(10.0f, -4.0f,
+                   {Stays(Axis::kYaw, 0.0f, 0.0f, {kStart, 0}, kLast), Moves(Axis::kZ, 1.0f, {2, 1}, {2, -1}),
+                    Steps(Axis::kZ, -0.002f, {3, 0}, {3, 0}), SpeedsUp(Axis::kZ, 0.01f, {3, 1}, {3, -1}),
+                    Beyond(Axis::kZ, 14.0f, kLast)})},
+      {"a crosser from the left",
+       station(L::kCrosser, {-10.0f, 8.0f, 0.0f}, 10.0f, 0.0f),
+       {{1, kRule}, {2, 660}, {3, kEnd}},
+       stationPath(10.0f, 0.0f,
+                   {Stays(Axis::kYaw, 4.712388f, 0.0f, {kStart, 0}, kLast),
+                    Eases(Axis::kX, 10.0f, kClose, {2, 1}, {3, 0}), SpeedsUp(Axis::kX, -0.01f, {3, 1}, {3, -1}),
+                    SpeedsUp(Axis::kY, 0.01f, {3, 1}, {3, -1}), Beyond(Axis::kX, -20.0f, kLast)})},
+      {"a crosser from the right",
+       station(L::kCrosser, {10.0f, 8.0f, 4.0f}, -10.0f, 4.0f),
+       {{1, kRule}, {2, 660}, {3, kEnd}},
+       stationPath(-10.0f, 4.0f,
+                   {Stays(Axis::kYaw, 1.570796f, 0.0f, {kStart, 0}, kLast),
+                    Eases(Axis::kX, -10.0f, kClose, {2, 1}, {3, 0}), SpeedsUp(Axis::kX, 0.01f, {3, 1}, {3, -1}),
+                    SpeedsUp(Axis::kY, 0.01f, {3, 1}, {3, -1}), Beyond(Axis::kX, 20.0f, kLast)})},
+      {"a circler, third in its ring",
+       [] { return new L(nullptr, L::kCircler, 0.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 2, 0, 0); },
+       {{1, 67}, {2, 600}, {3, kEnd}},
+       {Stays(Axis::kBearing, 0.015f + 2 * 0.25f, 1e-5f, {kStart, 0}, {kStart, 0}),
+        Steps(Axis::kBearing, 0.015f, {kStart, 1}, kLast), Stays(Axis::kRadius, 10.0f, 1e-5f, {kStart, 0}, {kStart, 0}),
+        Steps(Axis::kRadius, -0.03f, {1, 1}, {1, -1}), Stays(Axis::kRadius, 8.0f, 1e-4f, {2, 0}, {3, 0}),
+        Steps(Axis::kRadius, 0.03f, {3, 1}, {3, -1}), Steps(Axis::kYaw, 0.015f * kPiF, {kStart, 1}, kLast),
+        Eases(Axis::kY, 0.0f, kClose, {kStart, 1}, {kStart, 40})}},
+      {"falling debris",
+       [] { return new L(nullptr, L::kDebris, 2.0f, 5.0f, 10.0f, 0.05f, 0.3f, -0.75f, 0, 0, 0); },
+       {{0, kEnd}},
+       {Steps(Axis::kX, 0.05f, {kStart, 1}, kLast), Steps(Axis::kZ, -0.75f, {kStart, 1}, kLast),
+        SpeedsUp(Axis::kY, -0.01f, {kStart, 2}, kLast), Beyond(Axis::kY, -10.0f, kLast),
+        Stays(Axis::kY, 0.0f, 10.0f, {kStart, 0}, {kStart, -2})}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    GameHarness game({.draw = harness::DrawMode::kDrop, .shipCannotBeHit = true});
+    harness::ShipInPlay(kShipX, kShipZ, 0);
+    CEnemyGlobal* enemy = r.make();
+    ASSERT_NE(enemy, nullptr);
+    const lives::Life life = lives::Follow(game, enemy, {.frames = 1500});
+    EXPECT_TRUE(RunsAre(life, r.runs));
+    EXPECT_TRUE(AllHold(life, r.path));
+    EXPECT_GE(life.gone, 0) << "it never left\n" << life.Story();
+    EXPECT_EQ(life.lifeOut, -1) << life.Story();
+  }
+}
+
+// How each enemy ends, alone on the field: shot down (its life set to 0 at a
+// frame of its flight) or, the debris, at its own end. What the kill was
+// worth, the frames its wreck lasts (from its life running out to its being
+// gone), the items it drops and the sounds of explosions and splashes its
+// end plays, each on its frame counted from its life running out (or from
+// its last frame), the explosions its last frame makes and the medium blasts
+// its wreck makes before (the harness has no screen to pan a sound by):
+//   - a map's small fighter turns into its wreck, which sets out and falls
+//     for 20 frames in four pairs of blasts (each with explosion sound 1)
+//     and ends in explosion 12 (its gauge item) with sound 0; a formation's
+//     fighter likewise, with no sound of its own at its end;
+//   - the fighters, raiders and swerving fighters go at once in explosion
+//     12 with its gauge item; the crossing and station gunships in explosion
+//     13 with its ring of eight;
+//   - the heavy gunship and a formation's gunship drop a burst of eight
+//     items and burn for a frame and 45 more, blasts every 4 frames, ending
+//     in explosions 14 and 13;
+//   - the battleship drops its burst, sinks for a frame, 181 and its last,
+//     with large blasts on its sinking's frames 120, 140 and 160;
+//   - the debris splashes with its sound, or shot down goes in explosion 15.
+TEST(Area3Enemies, EachEnemyEndsItsWay) {
+  struct Row {
+    std::string what;
+    std::function<CEnemyGlobal*()> make;
+    int64_t killAt;                   // frame of its flight; -1 it ends by itself
+    int32_t points;                   // what the kill was worth
+    int64_t wreckFrames;              // -1: no wreck to count (its own end)
+    std::vector<std::string> end;     // items and sounds from its life running out, by frame
+    std::vector<int32_t> lastBlasts;  // among the explosions of its last frame
+    int32_t blasts;                   // medium blasts before its last frame; -1 not counted
+    std::vector<area3_paths::Check> path = {};
+    std::vector<int32_t> slots = {kSeExplode1, kSeExplode2, kSeExplode3, kSeExplode5, kSeSplash};  // heard
+  };
+  const auto make = [](int32_t kind, int32_t column) {
+    return std::function<CEnemyGlobal*()>([kind, column] { return new K(kind, column); });
+  };
+  const auto launched = [](int32_t kind, float x, float y, float z, int32_t a11) {
+    return std::function<CEnemyGlobal*()>([=] { return new L(nullptr, kind, x, y, z, x, 0.0f, z, 0, 0, a11); });
+  };
+  // "sound 1 +5", "item 0 +21": what comes on a frame of its end.
+  const auto sound = [](int32_t slot, int64_t at) {
+    return "sound " + std::to_string(slot) + " +" + std::to_string(at);
+  };
+  const auto item = [](int32_t kind, int64_t at) { return "item " + std::to_string(kind) + " +" + std::to_string(at); };
+  const auto ring = [&](int64_t at) { return std::vector<std::string>(8, item(kItemGauge, at)); };
+  const auto join = [](std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  // A wreck that falls for 20 frames: two blasts on its frames 4 to 16 of
+  // counting, a frame after it set out.
+  std::vector<std::string> fighterBlasts;
+  for (int64_t at : {5, 9, 13, 17}) fighterBlasts.push_back(sound(kSeExplode2, at));
+  std::vector<std::string> gunshipBlasts;
+  for (int64_t at = 5; at <= 45; at += 4) gunshipBlasts.push_back(sound(kSeExplode2, at));
+  // The battleship's sinking: a big blast as it sets out, a blast every 4
+  // frames of its 181 and big ones on 120, 140 and 160 of them, its last.
+  std::vector<std::string> sinking{sound(kSeExplode3, 1), sound(kSeExplode3, 183)};
+  for (int64_t c = 0; c <= 180; c += 4) sinking.push_back(sound(kSeExplode2, 2 + c));
+  for (int64_t c : {120, 140, 160}) sinking.push_back(sound(kSeExplode3, 2 + c));
+  const std::vector<std::string> atOnce{item(kItemGauge, 0), sound(kSeExplode2, 0)};
+  const std::vector<std::string> inRing = join({ring(0), {sound(kSeExplode3, 0)}});
+  const std::vector<int32_t> heavyEnd{kExplosionBigRings, kExplosionBig, kExplosionBig};
+  const Row rows[] = {
+      {"small fighter from above",
+       make(K::kFighterFromAbove, 20),
+       120,
+       300,
+       1 + 20,
+       join({fighterBlasts, {sound(kSeExplode1, 21), sound(kSeExplode2, 21), item(kItemGauge, 21)}}),
+       {kExplosionBlast},
+       8},
+      {"small fighter from below",
+       make(K::kFighterFromBelowNear, 20),
+       60,
+       300,
+       1 + 20,
+       join({fighterBlasts, {sound(kSeExplode1, 21), sound(kSeExplode2, 21), item(kItemGauge, 21)}}),
+       {kExplosionBlast},
+       8},
+      {"swerving fighter", make(K::kSwervingFighter, 10), 50, 200, 0, atOnce, {kExplosionBlast}, 0},
+      {"side raider", make(K::kSideRaiderFromLeft, 20), 100, 0, 0, atOnce, {kExplosionBlast}, 0},
+      {"red fighter", make(K::kRedFighter, 20), 100, 800, 0, atOnce, {kExplosionBlast}, 0},
+      {"fighter", make(K::kFighter, 20), 100, 300, 0, atOnce, {kExplosionBlast}, 0},
+      {"crossing gunship", make(K::kCrossingGunshipToRight, 20), 200, 3000, 0, inRing, {kExplosionBig}, 0},
+      {"heavy gunship", make(K::kHeavyGunship, 20), 100, 6000, 1 + 45,
+       join({ring(0), gunshipBlasts, {sound(kSeExplode2, 46), sound(kSeExplode3, 46)}}), heavyEnd, 22},
+      {"battleship from the left",
+       make(K::kBattleshipFromLeft, 0),
+       500,
+       30000,
+       1 + 181 + 1,
+       join({ring(0), sinking}),
+       heavyEnd,
+       -1,
+       // It sinks at the right edge.
+       {area3_paths::Beyond(area3_paths::Axis::kX, 12.99f, kLast),
+        area3_paths::Steps(area3_paths::Axis::kY, -0.005f, {area3_paths::kStart, -170}, kLast)},
+       {kSeExplode2, kSeExplode3}},
+      {"a formation's fighter",
+       launched(L::kFighter, 5.0f, 0.0f, 0.0f, 1000),
+       50,
+       300,
+       1 + 20,
+       join({fighterBlasts, {sound(kSeExplode2, 21), item(kItemGauge, 21)}}),
+       {kExplosionBlast},
+       8},
+      {"a formation's gunship", launched(L::kGunship, 5.0f, 0.0f, 0.0f, 1000), 50, 6000, 1 + 45,
+       join({ring(0), gunshipBlasts, {sound(kSeExplode2, 46), sound(kSeExplode3, 46)}}), heavyEnd, 22},
+      {"a diver", launched(L::kDiver, 5.0f, 0.0f, 0.0f, 0), 100, 3000, 0, inRing, {kExplosionBig}, 0},
+      {"a circler", launched(L::kCircler, 5.0f, 0.0f, 0.0f, 0), 100, 3000, 0, inRing, {kExplosionBig}, 0},
+      {"falling debris",
+       [] { return new L(nullptr, L::kDebris, 2.0f, 0.0f, 10.0f, 0.0f, 0.0f, -0.75f, 0, 0, 0); },
+       -1,
+       200,
+       -1,
+       {sound(kSeSplash, 0)},
+       {},
+       0},
+      {"falling debris shot down",
+       [] { return new L(nullptr, L::kDebris, 2.0f, 0.0f, 10.0f, 0.0f, 0.0f, -0.75f, 0, 0, 0); },
+       5,
+       200,
+       0,
+       {sound(kSeExplode2, 0)},
+       {kExplosionRockBurst},
+       0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    GameHarness game({.draw = harness::DrawMode::kDrop, .shipCannotBeHit = true});
+    harness::ShipInPlay(kShipX, kShipZ, 0);
+    const lives::Life life = lives::Follow(game, r.make(), {.frames = 1000, .killAt = r.killAt});
+    ASSERT_GE(life.gone, 0) << life.Story();
+    if (r.killAt >= 0) {
+      EXPECT_EQ(life.lifeOut, r.killAt) << life.Story();
+      EXPECT_EQ(life.WreckFrames(), r.wreckFrames) << "its wreck's frames\n" << life.Story();
+    } else {
+      EXPECT_EQ(life.lifeOut, -1) << life.Story();
+    }
+    if (r.killAt >= 0) {
+      EXPECT_EQ(life.pointsAtKill, r.points) << "what the kill was worth";
+    }
+    const int64_t from = r.killAt >= 0 ? life.lifeOut : life.gone;
+    std::vector<std::string> end;
+    for (const harness::SoundRecord& s : life.sounds) {
+      if (s.frame < from || std::find(r.slots.begin(), r.slots.end(), s.slot) == r.slots.end()) continue;
+      end.push_back(sound(s.slot, s.frame - from));
+    }
+    for (const lives::Made& m : life.items)
+      if (m.frame >= from) end.push_back(item(m.kind, m.frame - from));
+    std::vector<std::string> table = r.end;
+    std::sort(end.begin(), end.end());
+    std::sort(table.begin(), table.end());
+    EXPECT_EQ(end, table) << "its end's items and sounds, by frame from its life running out\n" << life.Story();
+    std::vector<int32_t> last, wanted = r.lastBlasts;
+    int32_t blasts = 0;
+    for (const lives::Made& m : life.explosions) {
+      if (m.frame == life.gone) last.push_back(m.kind);
+      if (m.frame >= from && m.frame < life.gone && m.kind == kExplosionMedium) ++blasts;
+    }
+    std::sort(last.begin(), last.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_TRUE(std::includes(last.begin(), last.end(), wanted.begin(), wanted.end()))
+        << "its last frame's explosions " << testing::PrintToString(last) << " hold the table's "
+        << testing::PrintToString(wanted) << "\n"
+        << life.Story();
+    if (r.blasts >= 0) {
+      EXPECT_EQ(blasts, r.blasts) << "its wreck's medium blasts\n" << life.Story();
+    }
+    EXPECT_TRUE(area3_paths::AllHold(life, r.path));
   }
 }
 
