@@ -27,7 +27,9 @@
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area3/Area3Headings.h"
+#include "tests/game/areas/area3/Area3Paths.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/EnemyLife.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -695,6 +697,119 @@ TEST(GEnemyMB03, TheBodysPhaseSpinsChargesAndFiresItsBeamsAndLasers) {
         lasers, {1.0f,  0.5f, 0.35f, 0.025f, 1.0f,  0.65f, 0.3f, 0.025f, 1.0f,  0.8f, 0.25f, 0.025f,
                  -1.0f, 1.2f, 0.25f, 0.022f, -1.0f, 1.35f, 0.3f, 0.025f, -1.0f, 1.5f, 0.35f, 0.025f}))
         << "each homing laser's pod (1 right), heading, speed and turn, in the order fired";
+  }
+}
+
+// The body's path through its phases, the ship held off to the left
+// (x -4), each row from the state it starts in:
+//   - it rises from below, 0.002 a frame faster while deeper than y -20,
+//     at most 0.2 a frame, then a 16th of the way a frame to the plane;
+//   - in the wings' phase it weaves for the ship's x (a thousandth a frame,
+//     at most 0.02), swings about z 4.5 between 4 and 5, and dips 0.02 a
+//     frame below the plane, down to y -1, from frame 281 of its cycle,
+//     rising again from 760;
+//   - turning over it closes a 32nd of the way a frame on (0, 0, 6) and,
+//     turned a whole turn at its frame 40, rolls back at 0.1 a frame;
+//   - in the arms' phase its dashes take it 870 steps of a 1536th (then of
+//     a 1024th) of the way toward the ship's x and z -3 (then 9), on frames
+//     0 to 59 and 60 to 119, still until 360 and 870 of a 1024th toward z 6
+//     by 420;
+//   - turning to face the ship its yaw closes a 16th of the way a frame on
+//     a half-turn;
+//   - leaving it flies off 0.002 a frame faster to the left, up and down
+//     the field, rolling 0.002 a frame faster;
+//   - destroyed, its wreck sinks and falls back 0.001 a frame faster,
+//     pitching 0.025 and turning -0.01 a frame, for 180 frames, dropping no
+//     items, its bursts sounding on 34 of them (every 8th below 90, every
+//     4th from there) and the giant blast as it vanishes.
+TEST(GEnemyMB03, TheBodysPathThroughItsPhases) {
+  using namespace area3_paths;
+  constexpr float kShipX = -4.0f;
+  constexpr int64_t kRule = kAsItsRuleTakes, kEnd = kToTheEnd;
+  constexpr float kDash = 870.0f, kWithin = 0.02f;
+  struct Row {
+    const char* what;
+    int32_t state;  // entered at its count 0; the rise from where the body is made
+    int64_t frames, killAt;
+    std::vector<StateRun> runs;
+    std::vector<Check> path;
+  };
+  const Row rows[] = {
+      {"the rise and a cycle of the wings' phase",
+       K::kRise,
+       1150,
+       -1,
+       {{K::kRise, kRule}, {K::kWingsPhase, kEnd}},
+       {SpeedsUp(Axis::kY, 0.002f, {K::kRise, 1}, {K::kRise, 90}),
+        Steps(Axis::kY, 0.2f, {K::kRise, 110}, {K::kRise, 140}),
+        Eases(Axis::kY, 0.0f, 0.0625f, {K::kRise, -30}, {K::kRise, -1}),
+        Stays(Axis::kX, kShipX, 0.25f, Count(K::kWingsPhase, 350), Count(K::kWingsPhase, 799)),
+        Stays(Axis::kZ, 4.5f, 0.52f, {K::kWingsPhase, 0}, {K::kWingsPhase, -1}),
+        Stays(Axis::kY, 0.0f, 0.021f, Count(K::kWingsPhase, 1), Count(K::kWingsPhase, 281)),
+        Steps(Axis::kY, -0.02f, Count(K::kWingsPhase, 283), Count(K::kWingsPhase, 330)),
+        Stays(Axis::kY, -1.0f, 0.021f, Count(K::kWingsPhase, 340), Count(K::kWingsPhase, 760)),
+        Steps(Axis::kY, 0.02f, Count(K::kWingsPhase, 763), Count(K::kWingsPhase, 790))}},
+      {"the turn-over and a cycle of the arms' phase",
+       K::kTurnOver,
+       180 + 512,
+       -1,
+       {{K::kTurnOver, kRule}, {K::kArmsPhase, kEnd}},
+       {Eases(Axis::kX, 0.0f, 1.0f / 32.0f, {K::kTurnOver, 1}, {K::kTurnOver, -1}),
+        Eases(Axis::kY, 0.0f, 1.0f / 32.0f, {K::kTurnOver, 1}, {K::kTurnOver, -1}),
+        Eases(Axis::kZ, 6.0f, 1.0f / 32.0f, {K::kTurnOver, 1}, {K::kTurnOver, -1}),
+        Stays(Axis::kRoll, 0.0f, 0.0f, {K::kTurnOver, 0}, Count(K::kTurnOver, 39)),
+        Steps(Axis::kRoll, -0.1f, Count(K::kTurnOver, 41), Count(K::kTurnOver, 80)),
+        Covers(Axis::kX, kShipX, kDash / 1536.0f, Count(K::kArmsPhase, 0), Count(K::kArmsPhase, 60), kWithin),
+        Covers(Axis::kZ, -3.0f, kDash / 1536.0f, Count(K::kArmsPhase, 0), Count(K::kArmsPhase, 60), kWithin),
+        Covers(Axis::kX, kShipX, kDash / 1024.0f, Count(K::kArmsPhase, 60), Count(K::kArmsPhase, 120), kWithin),
+        Covers(Axis::kZ, 9.0f, kDash / 1024.0f, Count(K::kArmsPhase, 60), Count(K::kArmsPhase, 120), kWithin),
+        Steps(Axis::kX, 0.0f, Count(K::kArmsPhase, 122), Count(K::kArmsPhase, 360)),
+        Steps(Axis::kZ, 0.0f, Count(K::kArmsPhase, 122), Count(K::kArmsPhase, 360)),
+        Covers(Axis::kZ, 6.0f, kDash / 1024.0f, Count(K::kArmsPhase, 360), Count(K::kArmsPhase, 420), kWithin)}},
+      {"the turn to face the ship",
+       K::kTurnToFace,
+       100,
+       -1,
+       {{K::kTurnToFace, kRule}, {K::kBodyPhase, kEnd}},
+       {Eases(Axis::kYaw, kPi, 0.0625f, {K::kTurnToFace, 1}, {K::kTurnToFace, -2})}},
+      {"the departure",
+       K::kDeparture,
+       200,
+       -1,
+       {{K::kDeparture, kEnd}},
+       {SpeedsUp(Axis::kX, -0.002f, {K::kDeparture, 1}, {K::kDeparture, -1}),
+        SpeedsUp(Axis::kY, 0.002f, {K::kDeparture, 1}, {K::kDeparture, -1}),
+        SpeedsUp(Axis::kZ, -0.002f, {K::kDeparture, 1}, {K::kDeparture, -1}),
+        SpeedsUp(Axis::kRoll, 0.002f, {K::kDeparture, 1}, {K::kDeparture, -1})}},
+      {"destroyed",
+       K::kBodyPhase,
+       200,
+       10,
+       {{K::kBodyPhase, 10}, {0, 1}, {1, 180}, {K::kWreckVanished, kEnd}},
+       {SpeedsUp(Axis::kY, -0.001f, {1, 1}, {1, -1}), SpeedsUp(Axis::kZ, -0.001f, {1, 1}, {1, -1}),
+        Steps(Axis::kPitch, 0.025f, {1, 1}, {1, -1}), Steps(Axis::kYaw, -0.01f, {1, 1}, {1, -1})}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Fight f;
+    harness::ShipInPlay(kShipX, -6.0f, 0);
+    if (r.state != K::kRise) {
+      f.Enter(r.state);
+    } else {
+      f.body->workInt[K::kState] = K::kRise;
+    }
+    const lives::Life life = lives::Follow(f.game, f.body, {.frames = r.frames, .killAt = r.killAt});
+    EXPECT_TRUE(RunsAre(life, r.runs));
+    EXPECT_TRUE(AllHold(life, r.path));
+    if (r.killAt < 0) continue;
+    EXPECT_EQ(life.ItemKinds(), std::vector<int32_t>{}) << "it drops no items\n" << life.Story();
+    const int64_t vanishes = FrameOf(life, {K::kWreckVanished, 0});
+    const std::vector<int64_t> bursts = life.SoundFrames(kSeExplode2);
+    EXPECT_EQ(std::count_if(bursts.begin(), bursts.end(), [&](int64_t at) { return at < vanishes; }), 34)
+        << "its bursts' sounds\n"
+        << life.Story();
+    EXPECT_EQ(life.SoundFrames(kSeExplode5), std::vector<int64_t>{vanishes}) << "the giant blast as it vanishes\n"
+                                                                             << life.Story();
   }
 }
 

@@ -23,7 +23,9 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area3/Area3Paths.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/EnemyLife.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -383,6 +385,82 @@ TEST(GEnemyMB03_02, TheSetPieceLaunchesMissilesThenStreamsDebris) {
       << "each pair's velocity across and down the field";
   EXPECT_EQ(f.cues.FrameOf("camera 306"), f.cues.FrameOf("camera mode 1 preset 18")) << f.cues.Text();
   EXPECT_EQ(f.cues.FramesOf("camera 306").size(), 1u) << f.cues.Text();
+}
+
+// The body's path, the ship held off to the left (x -4): it lands closing
+// a 32nd of the way a frame on z 5 while it drops a 32nd of the way to the
+// plane, at least 0.05 a frame, and holds there 61 frames; in its cycle it
+// steers (a thousandth a frame, at most 0.025) for the ship's x and z 6,
+// from frame 360 for the middle, from 700 for the ship again and z 0,
+// coming to swing about each within 0.4. Destroyed it crashes, falling
+// 0.003 a frame faster and drifting back 0.001 a frame faster, on the sea
+// (y -10) from about its 82nd frame, the big blasts on its frames 60, 80
+// and 100 and the giant one on its 120th, with eight items as it is hit;
+// its fourth cycle over, it climbs away 0.02 a frame faster and up the
+// field 0.01 a frame faster for 120 frames.
+TEST(GEnemyMB03_02, TheBodyLandsSteersAndEndsOnItsPath) {
+  using namespace area3_paths;
+  constexpr float kShipX = -4.0f;
+  constexpr int64_t kRule = kAsItsRuleTakes, kEnd = kToTheEnd;
+  constexpr int32_t kCrash = K::kCrash, kSinking = K::kSinking;
+  struct Row {
+    const char* what;
+    std::function<void(Fight&)> from;
+    int64_t frames, killAt;
+    std::vector<StateRun> runs;
+    std::vector<Check> path;
+  };
+  const Row rows[] = {
+      {"landing and its first cycle",
+       [](Fight&) {},
+       1250,
+       -1,
+       {{K::kLanding, kRule}, {K::kFighting, kEnd}},
+       {Eases(Axis::kZ, 5.0f, 1.0f / 32.0f, {K::kLanding, 1}, {K::kLanding, -1}),
+        Eases(Axis::kY, 0.0f, 1.0f / 32.0f, {K::kLanding, 1}, {K::kLanding, 50}),
+        Stays(Axis::kY, 0.0f, 0.0f, Count(K::kLanding, 1), {K::kLanding, -1}),
+        Stays(Axis::kX, kShipX, 0.4f, Count(K::kFighting, 230), Count(K::kFighting, 360)),
+        Stays(Axis::kX, 0.0f, 0.4f, Count(K::kFighting, 620), Count(K::kFighting, 700)),
+        Stays(Axis::kX, kShipX, 0.4f, Count(K::kFighting, 960), Count(K::kFighting, 1023)),
+        Stays(Axis::kZ, 6.0f, 0.4f, Count(K::kFighting, 100), Count(K::kFighting, 700)),
+        Stays(Axis::kZ, 0.0f, 0.4f, Count(K::kFighting, 990), Count(K::kFighting, 1023))}},
+      {"destroyed",
+       [](Fight& f) { f.FightFrom(100); },
+       400,
+       10,
+       {{K::kFighting, 10}, {kCrash, 1}, {kSinking, kEnd}},
+       {SpeedsUp(Axis::kY, -0.003f, {kSinking, 1}, {kSinking, 70}),
+        Stays(Axis::kY, -10.0f, 0.0f, {kSinking, 85}, {kSinking, -1}),
+        SpeedsUp(Axis::kZ, -0.001f, {kSinking, 1}, {kSinking, -1})}},
+      {"its fourth cycle over",
+       [](Fight& f) {
+         f.FightFrom(K::kCycle - 1);
+         f.body->workInt[K::kCycles] = K::kCyclesBeforeEscape - 1;
+       },
+       400,
+       -1,
+       {{K::kEscape, 1}, {K::kClimbing, kEnd}},
+       {SpeedsUp(Axis::kY, 0.02f, {K::kClimbing, 1}, {K::kClimbing, -1}),
+        SpeedsUp(Axis::kZ, 0.01f, {K::kClimbing, 1}, {K::kClimbing, -1})}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Fight f;
+    harness::ShipInPlay(kShipX, -6.0f, 0);
+    r.from(f);
+    const lives::Life life = lives::Follow(f.game, f.body, {.frames = r.frames, .killAt = r.killAt});
+    EXPECT_TRUE(RunsAre(life, r.runs));
+    EXPECT_TRUE(AllHold(life, r.path));
+    if (r.killAt < 0) continue;
+    // The big blasts' and the giant one's frames of its crash's count.
+    const int64_t zero = FrameOf(life, Count(kSinking, 0));
+    EXPECT_EQ(life.SoundFrames(kSeExplode3), (std::vector<int64_t>{zero + 60, zero + 80, zero + 100, zero + 120}))
+        << life.Story();
+    EXPECT_EQ(life.SoundFrames(kSeExplode5), (std::vector<int64_t>{zero + 120})) << life.Story();
+    EXPECT_EQ(life.gone, zero + 120) << life.Story();
+    EXPECT_EQ(life.ItemKinds(), std::vector<int32_t>(8, kItemGauge)) << life.Story();
+    EXPECT_EQ(life.items.front().frame, r.killAt) << life.Story();
+  }
 }
 
 }  // namespace

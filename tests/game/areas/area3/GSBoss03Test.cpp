@@ -32,7 +32,9 @@
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area3/Area3Headings.h"
+#include "tests/game/areas/area3/Area3Paths.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/EnemyLife.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -731,6 +733,47 @@ TEST(GSBoss03Craft, OutlivesTheRemovalOfAnythingAboveIt) {
     craft->life = 0;
     f.Step(2);
     EXPECT_FALSE(ref.Live());
+  }
+}
+
+// A craft's path and end: it rises 86 frames in its hatch, goes to the
+// plane without moving across it (let go above it, in one frame of 0.05),
+// homes at 0.1 a frame, and braking (0.007
+// a frame) from nearer the ship than 8 it backs away from its 15th frame
+// on, ever faster. Shot down, its wreck sets out and falls for 20 frames
+// in four pairs of blasts and goes in explosion 12 (its gauge item) with
+// sounds 1 and 0.
+TEST(GSBoss03Craft, FliesItsPathAndEndsItsWay) {
+  using namespace area3_paths;
+  for (const int64_t killAt : {int64_t{-1}, int64_t{120}}) {
+    SCOPED_TRACE(killAt < 0 ? "its flight" : "shot down");
+    Fight f;
+    f.body->workFloat[K::kOffsetZ] = 4.0f;  // low in the field, where a released craft stays in it
+    auto* craft = new GEnemyA03P01(FindObject<K>(K::kOuterHatchLeft), GEnemyA03P01::kCraftLeft, 0.15f, -0.5f, 0.0f, 0,
+                                   0, 0, 0, 0, 0);
+    const lives::Life life = lives::Follow(f.game, craft, {.frames = 400, .killAt = killAt});
+    if (killAt < 0) {
+      EXPECT_TRUE(RunsAre(life, {{1, 86}, {2, 1}, {3, kAsItsRuleTakes}, {4, kToTheEnd}}));
+      // Let go above the plane, it climbs 0.05 on its one frame to it.
+      EXPECT_TRUE(AllHold(life, {Steps(Axis::kX, 0.0f, {3, 0}, {3, 0}), Steps(Axis::kZ, 0.0f, {3, 0}, {3, 0}),
+                                 Steps(Axis::kY, 0.05f, {3, 0}, {3, 0}), Steps(Axis::kTravel, 0.1f, {3, 1}, {3, -1}),
+                                 SpeedsUp(Axis::kTravel, -0.007f, {4, 2}, {4, 13}),
+                                 SpeedsUp(Axis::kTravel, 0.007f, {4, 16}, {4, 40})}));
+      continue;
+    }
+    EXPECT_EQ(life.WreckFrames(), 1 + 20) << life.Story();
+    std::vector<int32_t> last;
+    for (const harness::SoundRecord& s : life.sounds)
+      if (s.frame == life.gone) last.push_back(s.slot);
+    std::sort(last.begin(), last.end());
+    EXPECT_EQ(last, (std::vector<int32_t>{kSeExplode1, kSeExplode2})) << "its last frame's sounds\n" << life.Story();
+    std::vector<int64_t> blasts;
+    for (const lives::Made& m : life.explosions)
+      if (m.kind == kExplosionMedium && m.frame < life.gone) blasts.push_back(m.frame - life.lifeOut);
+    EXPECT_EQ(blasts, (std::vector<int64_t>{5, 5, 9, 9, 13, 13, 17, 17})) << "its blasts, from its life running out";
+    ASSERT_EQ(life.ItemKinds(), std::vector<int32_t>{kItemGauge}) << life.Story();
+    EXPECT_EQ(life.items.front().frame, life.gone);
+    EXPECT_EQ(life.pointsAtKill, 300);
   }
 }
 
