@@ -58,6 +58,9 @@ struct Options {
   // Called before every frame with the frame about to run (to move the
   // ship, hold a button, tell a stage); may be empty.
   std::function<void(int64_t)> before = {};
+  // Runs one frame in place of the harness's own step (a cue log's, so that
+  // it reads the frames followed); may be empty.
+  std::function<void()> step = {};
 };
 
 class Life {
@@ -208,7 +211,11 @@ inline Life Follow(harness::GameHarness& game, CEnemyGlobal* enemy, const Option
     if (options.before) options.before(f);
     const harness::Snapshot<CEnemyItem> items;
     const harness::Snapshot<CEnemyExplode> explosions;
-    game.Step();
+    if (options.step) {
+      options.step();
+    } else {
+      game.Step();
+    }
     for (const CEnemyItem* i : items.New()) life.items.push_back({f, i->kind, i->GetPosition()});
     for (const CEnemyExplode* e : explosions.New()) life.explosions.push_back({f, e->Kind(), e->GetPosition()});
     if (CEnemyGlobal* after = ref.Live(); after != nullptr) {
