@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 #include "game/areas/area3/stage/BG003BgObject.h"
@@ -19,9 +20,11 @@
 #include "game/areas/contract/StageView.h"
 #include "game/frontend/ContinueScreen.h"
 #include "game/save/SaveData.h"
+#include "game/scenery/BackGroundBbObject.h"
 #include "game/screen/System2dDrawObject.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -536,6 +539,191 @@ TEST(Area3Stage, ATubeSkyLayerAtTheOriginIsFullyLitAndGoesWhenItsFadeRunsOut) {
   layer->workFloat[B::kFade] = 0.0f;
   s.game.Step();
   EXPECT_EQ(CountObjects<B>(B::kTubeSkyHigh), 0u);
+}
+
+// The poses the script sets the scenery's view to, read on the frame each
+// sub-state (or phase) begins, as (yaw, pitch, roll) of poses A and B in
+// half-turns and the blend between them: the rolls over the cloud sea (to
+// -0.4, over to +0.4, back level), the sea's rolls (a little past a quarter
+// turn, upside down to the far side at 1.49, round to level from 0.5, the
+// yaw easing to its first key -0.15) and the keys either side of the boss
+// (-0.15 and 0.15); the distant formation comes as the second roll waits
+// and the play camera's preset 3 with the first.
+TEST(Area3Stage, TheScriptSetsTheViewsPosesAsEachStepBegins) {
+  struct Pose {
+    int32_t phase, subState;
+    StageViewBlend view;
+  };
+  const auto text = [](const std::vector<Pose>& poses) {
+    std::ostringstream out;
+    out.precision(4);
+    for (const Pose& p : poses) {
+      const StageViewBlend& v = p.view;
+      out << "\n  " << p.phase << "." << p.subState << ": A (" << v.yawA << ", " << v.pitchA << ", " << v.rollA
+          << ") B (" << v.yawB << ", " << v.pitchB << ", " << v.rollB << ") blend " << v.weight;
+    }
+    return out.str();
+  };
+  const auto near = [](const std::vector<Pose>& a, const std::vector<Pose>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      const StageViewBlend &v = a[i].view, &w = b[i].view;
+      const float got[] = {v.yawA, v.pitchA, v.rollA, v.yawB, v.pitchB, v.rollB, v.weight};
+      const float want[] = {w.yawA, w.pitchA, w.rollA, w.yawB, w.pitchB, w.rollB, w.weight};
+      if (a[i].phase != b[i].phase || a[i].subState != b[i].subState) return false;
+      for (int k = 0; k < 7; ++k)
+        if (std::fabs(got[k] - want[k]) > 1e-6f) return false;
+    }
+    return true;
+  };
+  const auto roll = [](float a, float b, float weight) { return StageViewBlend{0, 0, a, 0, 0, b, weight}; };
+  {
+    SCOPED_TRACE("the rolls over the cloud sea");
+    Stage s;
+    gStagePhase = 2;
+    s.stage->Counter() = 0;
+    std::vector<Pose> poses;
+    int32_t subState = 0;
+    for (int frame = 0; frame < 3000 && gStagePhase == 2; ++frame) {
+      s.game.Step();
+      if (s.stage->SubState() == subState && gStagePhase == 2) continue;
+      subState = s.stage->SubState();
+      poses.push_back({gStagePhase, subState, gStageViewBlend});
+    }
+    const std::vector<Pose> table{
+        {2, 1, roll(0, -0.4f, 0)}, {2, 2, roll(0.4f, -0.4f, 1)}, {2, 3, roll(0.4f, -0.4f, 1)}, {2, 4, roll(0.4f, 0, 0)},
+        {2, 5, roll(0.4f, 0, 0)},  {2, 6, roll(0, 0, 0)},        {3, 0, roll(0, 0, 0)},
+    };
+    EXPECT_TRUE(near(poses, table)) << "its poses" << text(poses) << "\n the table's" << text(table);
+  }
+  {
+    SCOPED_TRACE("the sea's rolls and the keys round the boss");
+    Stage s;
+    cues::Log cues(s.game);
+    gStagePhase = S::kPhaseSea;
+    s.stage->SubState() = 2;
+    s.stage->Counter() = 190;
+    gStageViewBlend = {};
+    int64_t firstRollAt = -1;
+    std::vector<Pose> poses;
+    std::vector<B*> formation;
+    int32_t subState = 2;
+    for (int frame = 0; frame < 6000 && gStagePhase == S::kPhaseSea; ++frame) {
+      cues.Step();
+      if (s.stage->SubState() == subState) continue;
+      subState = s.stage->SubState();
+      poses.push_back({gStagePhase, subState, gStageViewBlend});
+      if (subState == 3) firstRollAt = s.game.Frame();
+      if (subState == 5) formation = FindObjects<B>(B::kDistantFormation);
+      // The stage's own mid-boss reports as soon as the sea waits for it.
+      if (subState == S::kSeaMidBoss) s.stage->Signal(StageSignal::kMidBossDone);
+    }
+    const std::vector<Pose> table{
+        {5, 3, roll(0, 0.51f, 0)},          {5, 4, roll(1.49f, 0.51f, 1)},
+        {5, 5, roll(1.49f, 0.51f, 1)},      {5, 6, roll(1.49f, 0, 0)},
+        {5, 7, roll(1.49f, 0, 0)},          {5, 8, roll(0, 0.5f, 0)},
+        {5, 9, {0, 0, 0, -0.15f, 0, 0, 0}}, {S::kPhaseYawKeys, 0, {-0.15f, 0, 0, 0.15f, 0, 0, 0}},
+    };
+    EXPECT_TRUE(near(poses, table)) << "its poses" << text(poses) << "\n the table's" << text(table);
+    EXPECT_EQ(cues.FrameOf("camera mode 0 preset 3"), firstRollAt) << cues.Text({"camera mode"});
+    EXPECT_EQ(formation.size(), 1u) << "the distant formation comes as the second roll waits";
+  }
+}
+
+// Where each piece of the scenery is laid, by its home in its parent's
+// frame on the frame it comes (each has moved at most one frame's drift,
+// under a unit, the layers wrapping round every 200): the stratosphere dome hung 30 below the stage, the earth
+// holder at y -40 with its three plates 8 apart on z, the sun's billboard
+// at (0, 180, 60) and the area's camera (script 301) on the ship; at frame
+// 60 of phase 1 the dome sky at y -20 and the high tube-sky layers on the
+// grid of 5 x 5 cells 40 apart, at y -42.5 and -67.5 and half a cell over
+// at -92.5 and -117.5; at 572 the cloud sea's layers at y -130 and -80; as
+// phase 2 ends the platform holder at (0, -120, 0), the ground at y 15 on
+// it; as phase 5 begins the low layers at y 10 and 15; on the holder, as
+// the sea comes the sea at y 40, and 200 frames after it has settled the
+// cliff 360 up the field.
+TEST(Area3Stage, EachPieceIsLaidWhereItBelongs) {
+  // The homes of a kind's pieces against the table's, in any order; the
+  // layers wrap round every 200 on x and z.
+  const auto laid = [](int32_t kind, std::vector<plat::Vector3> table, bool wraps = false) {
+    const auto apart = [wraps](float a, float b) {
+      const float d = a - b;
+      return std::fabs(wraps ? d - 200.0f * std::round(d / 200.0f) : d);
+    };
+    std::vector<plat::Vector3> homes;
+    for (const B* piece : FindObjects<B>(kind)) homes.push_back(piece->Home());
+    std::ostringstream wrong;
+    if (homes.size() != table.size()) wrong << "\n  " << homes.size() << " laid, the table lays " << table.size();
+    for (const plat::Vector3& want : table) {
+      bool found = false;
+      for (size_t i = 0; i < homes.size() && !found; ++i) {
+        const plat::Vector3 h = homes[i];
+        if (apart(h.x, want.x) < 1.0f && std::fabs(h.y - want.y) < 1.0f && apart(h.z, want.z) < 1.0f) {
+          homes.erase(homes.begin() + static_cast<std::ptrdiff_t>(i));
+          found = true;
+        }
+      }
+      if (!found) wrong << "\n  none laid at (" << want.x << ", " << want.y << ", " << want.z << ")";
+    }
+    for (size_t i = 0; i < homes.size() && i < 5; ++i)
+      wrong << "\n  one laid at (" << homes[i].x << ", " << homes[i].y << ", " << homes[i].z << "), not in the table";
+    if (wrong.tellp() == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "kind " << kind << "'s homes:" << wrong.str();
+  };
+  // The 5 x 5 grid, x in the outer loop, at a height, shifted by `by` on x
+  // and z.
+  const auto grid = [](std::vector<float> heights, float by = 0.0f) {
+    std::vector<plat::Vector3> cells;
+    for (float x = -80.0f; x <= 80.0f; x += 40.0f)
+      for (float z = -80.0f; z <= 80.0f; z += 40.0f)
+        for (float y : heights) cells.push_back({x + by, y, z + by});
+    return cells;
+  };
+  const auto join = [](std::vector<plat::Vector3> a, const std::vector<plat::Vector3>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  GameHarness game({.area = 3, .playScene = &MakeArea3Stage, .draw = harness::DrawMode::kDrop});
+  cues::Log cues(game);
+  cues.Name(gPlayer, "the ship");
+  cues.Step();
+  ASSERT_EQ(gStagePhase, 1);
+  EXPECT_TRUE(laid(B::kEarthHolder, {{0, -40, 0}}));
+  EXPECT_TRUE(laid(B::kEarthPlate, {{0, 0, -8}, {0, 0, 0}, {0, 0, 8}}));
+  const B* dome = FindObject<B>(B::kStratosphereDome);
+  ASSERT_NE(dome, nullptr);
+  EXPECT_TRUE(harness::IsAt(dome->GetPosition(), {0, -30, 0}));
+  const std::vector<BackGroundBbObject001*> sun = FindObjects<BackGroundBbObject001>();
+  ASSERT_EQ(sun.size(), 1u);
+  EXPECT_EQ(sun.front()->kind, kBgSun);
+  EXPECT_TRUE(harness::IsAt(sun.front()->GetPosition(), {0, 180, 60}));
+  EXPECT_EQ(cues.FramesOf("camera 301 on the ship").size(), 1u) << cues.Text({"camera"});
+
+  while (gStagePhase == 1 && FindObject<B>(B::kDomeSky) == nullptr) game.Step();
+  EXPECT_TRUE(laid(B::kDomeSky, {{0, -20, 0}}));
+  EXPECT_TRUE(laid(B::kTubeSkyHigh, join(grid({-42.5f, -67.5f}), grid({-92.5f, -117.5f}, 20.0f)), true));
+  while (gStagePhase == 1) game.Step();
+  EXPECT_TRUE(laid(B::kGroundCloud, grid({-130.0f, -80.0f}), true));
+
+  gStagePhase = 2;
+  CBGArea003* stage = FindObject<CBGArea003>();
+  stage->Counter() = 2100;
+  game.Step();
+  ASSERT_EQ(gStagePhase, S::kPhaseMapMidBoss);
+  EXPECT_TRUE(laid(B::kPlatformHolder, {{0, -120, 0}}));
+  game.Step();
+  EXPECT_TRUE(laid(B::kGround, {{0, 15, 0}}));
+
+  gStagePhase = S::kPhaseSea;
+  stage->SubState() = 0;
+  stage->Counter() = 0;
+  game.Step();
+  EXPECT_TRUE(laid(B::kTubeSkyLow, grid({10.0f, 15.0f}), true));
+  EXPECT_TRUE(laid(B::kSea, {{0, 40, 0}}));
+  const B* holder = FindObject<B>(B::kPlatformHolder);
+  for (int frame = 0; frame < 2000 && FindObject<B>(B::kCliff) == nullptr; ++frame) game.Step();
+  EXPECT_EQ(holder->workInt[B::kState], B::kHolderWaitsBoss);
+  EXPECT_TRUE(laid(B::kCliff, {{0, 40, 360}}));
 }
 
 }  // namespace

@@ -349,22 +349,47 @@ TEST(GEnemyMB03_02, TheSetPieceLaunchesMissilesThenStreamsDebris) {
   std::vector<int32_t> debrisAt;  // its count
   std::vector<std::vector<float>> debris, debrisTable;
   std::vector<float> missiles;  // kind and speed of each
-  float b = 0.2f;
+  // Each missile's place as it was made (before its first frame's move),
+  // 0.5 on each axis for each before it, off a point within 5 of the
+  // launch's (20, 40, -10) on each axis; each debris piece's place off the
+  // set piece's where it was made, on the phases a (0 first, 2.6703534 on a
+  // pair) and b (0.2 first, 1.7278757 on), the pair's second 0.3 on.
+  std::vector<float> missilesOff;
+  std::vector<std::vector<float>> debrisOff, debrisOffTable;
+  float a = 0.0f, b = 0.2f;
   for (int frame = 0; frame < 1000 && ref.Live() != nullptr; ++frame) {
     const int32_t state = piece->workInt[K::kState];
+    const plat::Vector3 at = piece->GetPosition();
     const harness::Snapshot<GEnemyA03P01> before;
     const harness::Snapshot<CEneyMissile> missilesBefore;
     f.Step();
     if (runs.empty() || runs.back().state != state) runs.push_back({state, 0});
     ++runs.back().frames;
-    for (const CEneyMissile* m : missilesBefore.New())
+    for (const CEneyMissile* m : missilesBefore.New()) {
       missiles.insert(missiles.end(), {static_cast<float>(m->kind), m->workFloat[kMissileTopSpeed]});
+      const auto k = static_cast<float>(missilesOff.size() / 3);
+      const plat::Vector3 p = m->GetPosition();
+      const float off[] = {p.x - m->velocityX - 0.5f * k - 20.0f, p.y - m->velocityY - 0.5f * k - 40.0f,
+                           p.z - m->velocityZ - 0.5f * k + 10.0f};
+      for (float o : off) missilesOff.push_back(std::fabs(o + 0.05f) <= 5.0f ? 0.0f : o);
+    }
     const std::vector<GEnemyA03P01*> made = before.New(harness::OfKind{GEnemyA03P01::kDebris});
     if (made.empty()) continue;
     debrisAt.push_back(ref.Live() != nullptr ? piece->workInt[K::kCounter] : -1);
     debris.emplace_back();
-    for (const GEnemyA03P01* d : made) debris.back().insert(debris.back().end(), {d->velocityX, d->velocityZ});
+    debrisOff.emplace_back();
+    for (const GEnemyA03P01* d : made) {
+      debris.back().insert(debris.back().end(), {d->velocityX, d->velocityZ});
+      // Where it was made: where it is, less its first frame's move.
+      const plat::Vector3 p = d->GetPosition();
+      debrisOff.back().insert(debrisOff.back().end(),
+                              {p.x - d->velocityX - at.x, p.y - d->velocityY - at.y, p.z - d->velocityZ - at.z});
+    }
     debrisTable.push_back({0.75f + 0.5f * std::sin(b), -0.75f, 0.75f + 0.5f * std::sin(b + 0.3f), -0.75f});
+    debrisOffTable.push_back({0.0f, 0.25f * std::cos(a) + 0.2f * std::sin(b), 0.25f * std::sin(a) + 0.2f * std::cos(b),
+                              0.0f, 0.2f * std::cos(a + 0.3f) + 0.22f * std::sin(b + 0.3f),
+                              0.2f * std::sin(a + 0.3f) + 0.22f * std::cos(b + 0.3f)});
+    a += 2.6703534f;
     b += 1.7278757f;
   }
   std::vector<int32_t> states, frames;
@@ -378,11 +403,15 @@ TEST(GEnemyMB03_02, TheSetPieceLaunchesMissilesThenStreamsDebris) {
   std::vector<float> twelve;
   for (int i = 0; i < 12; ++i) twelve.insert(twelve.end(), {static_cast<float>(kMissileScripted), 3.0f});
   EXPECT_TRUE(harness::FiguresNear(missiles, twelve)) << "its missiles: kind and speed of each";
+  EXPECT_TRUE(harness::FiguresNear(missilesOff, std::vector<float>(3 * 12, 0.0f)))
+      << "its missiles' places: how far each lies outside its box on x, y and z";
   std::vector<int32_t> even;
   for (int32_t at = 2; at < 32; at += 2) even.push_back(at);
   EXPECT_EQ(debrisAt, even) << "its count on the frames of its debris";
   EXPECT_TRUE(harness::VolleysNear(debrisAt, debris, debrisTable, 1e-5f))
       << "each pair's velocity across and down the field";
+  EXPECT_TRUE(harness::VolleysNear(debrisAt, debrisOff, debrisOffTable, 1e-4f))
+      << "each pair's places off the set piece's as they were made";
   EXPECT_EQ(f.cues.FrameOf("camera 306"), f.cues.FrameOf("camera mode 1 preset 18")) << f.cues.Text();
   EXPECT_EQ(f.cues.FramesOf("camera 306").size(), 1u) << f.cues.Text();
 }
@@ -461,6 +490,28 @@ TEST(GEnemyMB03_02, TheBodyLandsSteersAndEndsOnItsPath) {
     EXPECT_EQ(life.ItemKinds(), std::vector<int32_t>(8, kItemGauge)) << life.Story();
     EXPECT_EQ(life.items.front().frame, r.killAt) << life.Story();
   }
+}
+
+// The set piece's flight, its camera on it: off its launch point (20, 40,
+// -10) it drifts (-0.5, -0.25, 0.5) on its first frame and flies off at
+// (-0.75, -0.375, 0.75) a frame to x -50, where it stops; then it closes a
+// 32nd of the way a frame on the middle's x and a 128th on y -12, falling
+// back down the field 0.02 a frame faster.
+TEST(GEnemyMB03_02, TheSetPieceFliesOffAndBackUnderItsCamera) {
+  using namespace area3_paths;
+  Fight f;
+  auto* piece = new K(nullptr, K::kSetPiece);
+  f.cues.Name(piece, "the set piece");
+  const lives::Life life = lives::Follow(f.game, piece, {.frames = 800, .step = [&] { f.Step(); }});
+  EXPECT_TRUE(RunsAre(life, {{1, kAsItsRuleTakes}, {2, kToTheEnd}}));
+  EXPECT_TRUE(AllHold(
+      life, {Stays(Axis::kX, 19.5f, 1e-5f, {kStart, 0}, {kStart, 0}),
+             Stays(Axis::kY, 39.75f, 1e-5f, {kStart, 0}, {kStart, 0}),
+             Stays(Axis::kZ, -9.5f, 1e-5f, {kStart, 0}, {kStart, 0}), Steps(Axis::kX, -0.75f, {1, 1}, {1, -1}),
+             Steps(Axis::kY, -0.375f, {1, 1}, {1, -1}), Steps(Axis::kZ, 0.75f, {1, 1}, {1, -1}),
+             Stays(Axis::kX, -50.0f, 0.75f, {2, 0}, {2, 0}), Eases(Axis::kX, 0.0f, 1.0f / 32.0f, {2, 1}, {2, -1}),
+             Eases(Axis::kY, -12.0f, 1.0f / 128.0f, {2, 1}, {2, -1}), SpeedsUp(Axis::kZ, -0.02f, {2, 2}, {2, 200})}));
+  EXPECT_EQ(f.cues.FramesOf("camera 306 on the set piece").size(), 1u) << f.cues.Text({"camera"});
 }
 
 }  // namespace
