@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "game/areas/area3/Area3Models.h"
 #include "game/areas/area3/enemies/GEnemyA03P01.h"
 #include "game/areas/area3/enemies/GEnemyA03S01.h"
@@ -23,7 +24,9 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"
+#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area3/Area3Headings.h"
 #include "tests/game/areas/area3/Area3Paths.h"
 #include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/EnemyLife.h"
@@ -40,7 +43,8 @@ using harness::GameHarness;
 using K = GEnemyA03S01;
 using L = GEnemyA03P01;
 
-constexpr int32_t kColumn = 20;  // x 5 from the top edge, z -5 from a side edge
+constexpr int32_t kColumn = 20;    // x 5 from the top edge, z -5 from a side edge
+constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
 
 // One frame, and the bullets it fired. Bullets come from a pool: only one
 // that was not there before the frame is new.
@@ -365,8 +369,9 @@ TEST(Area3Enemies, ACirclerIsOnItsCircleFromItsFirstFrame) {
 
 // A fighter's attack run by difficulty: the frames of the run it fires on,
 // at most five in its life, each shot 0.02 faster than the last from 0.125
-// (back to 0.125 at the start of each 90-frame window). The map's small
-// fighters and the ones the formations launch run it alike.
+// (back to 0.125 at the start of each 90-frame window), each at the ship
+// (the ship held off to the side). The map's small fighters and the ones
+// the formations launch run it alike.
 TEST(Area3Enemies, ASmallFightersShotsComeByDifficulty) {
   struct Case {
     int32_t difficulty;
@@ -407,31 +412,40 @@ TEST(Area3Enemies, ASmallFightersShotsComeByDifficulty) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(m.what) + ", " + harness::DifficultyName(c.difficulty));
       GameHarness game({.difficulty = c.difficulty, .shipCannotBeHit = true});
+      const CEnemyPlayer* ship = harness::ShipInPlay(3.0f, -6.0f, 100000);
       CEnemyRender3D* fighter = m.make();
       const ObjectRef<CEnemyRender3D> alive(fighter);
       std::vector<int32_t> fired;
-      std::vector<float> speeds;
+      std::vector<float> speeds, offAim;
       for (int32_t frame = 0; frame < 300 && alive.Get() != nullptr && fighter->workInt[K::kState] == m.runState;
            ++frame) {
+        const float aim = zet::GetDirectionAngle(fighter->GetPosition(), ship->GetPosition());
         for (const CENormalAttack* b : StepAndFired(game)) {
           fired.push_back(frame);
           speeds.push_back(b->initialSpeed);
+          offAim.push_back(area3_headings::Turn(b->workFloat[kBulletHeading], aim));
         }
       }
       EXPECT_EQ(fired, c.frames) << "the frames of its run it fires on";
       EXPECT_TRUE(harness::FiguresNear(speeds, c.speeds)) << "its shots' speeds";
+      EXPECT_TRUE(harness::FiguresNear(offAim, std::vector<float>(offAim.size(), 0.0f), 1e-5f))
+          << "its shots' headings off the heading to the ship";
     }
   }
 }
 
 // What the difficulty changes of the map's fighters and gunships, volley by
 // volley over their attack, by the frame of their own count the routine
-// fires on: a swerving fighter's volley at its frame 30 (one bullet at 0.15
-// on easy; from normal on two more at 0.2, 0.25 either side) and on hard a
-// second at 60 (three); a side raider's five fans of six (0.15, 0.16 and
-// 0.17 a side) at frames 20 to 100 of its attack, each with a kind-13
-// bullet at 0.15 on hard; a station gunship's spirals (two pairs at 0.13
-// and 0.15 on every 8th, 4th or 2nd frame of its first 120).
+// fires on, with each volley's headings (the ship held off to the side): a
+// swerving fighter's volley at its frame 30 (one bullet at 0.15 at the
+// ship on easy; from normal on two more at 0.2, 0.25 either side) and on
+// hard a second at 60 (three); a side raider's five fans of six (0.15,
+// 0.16 and 0.17 a side, 0.22, 0.27 and 0.32 either side of the ship) at
+// frames 20 to 100 of its attack, each with a kind-13 bullet at 0.15 at the
+// ship on hard; a station gunship's spirals (two pairs at 0.13 and 0.15 on
+// every 8th, 4th or 2nd frame of its first 120, the left gun's along the
+// spiral's heading, 0 first and 0.12 on a volley, the right gun's mirrored
+// to 2 less it).
 TEST(Area3Enemies, WhatTheDifficultyChanges) {
   struct Row {
     const char* what;
@@ -443,6 +457,9 @@ TEST(Area3Enemies, WhatTheDifficultyChanges) {
     int32_t countedAfter;
     std::vector<int32_t> volleys[3];  // easy, normal, hard: the frames
     std::vector<float> speeds[3];     // a volley's, slowest first
+    // The n-th volley's headings on a difficulty, the heading to the ship
+    // from where the enemy stood as it fired given.
+    std::function<std::vector<float>(int32_t difficulty, size_t n, float aim)> headings;
   };
   const auto gunshipAttacking = [] {
     auto* g = new L(nullptr, L::kGunship, 0.0f, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0);
@@ -461,32 +478,52 @@ TEST(Area3Enemies, WhatTheDifficultyChanges) {
   const std::vector<float> spiral{0.13f, 0.13f, 0.15f, 0.15f};
   const auto swerving = [] { return new K(K::kSwervingFighter, 15); };
   const auto raider = [] { return new K(K::kSideRaiderFromLeft, 20); };
+  const auto swervingHeadings = [](int32_t difficulty, size_t, float aim) {
+    return difficulty == 0 ? std::vector<float>{aim} : std::vector<float>{aim - 0.25f, aim, aim + 0.25f};
+  };
+  const auto fanHeadings = [](int32_t, size_t, float aim) {
+    std::vector<float> h;
+    for (float j : {0.0f, 0.05f, 0.1f}) h.insert(h.end(), {aim + 0.22f + j, aim - 0.22f - j});
+    return h;
+  };
+  const auto atTheShip = [](int32_t, size_t, float aim) { return std::vector<float>{aim}; };
+  const auto spiralHeadings = [](int32_t, size_t n, float) {
+    const float s = 0.12f * static_cast<float>(n);
+    return std::vector<float>{s, s, 2.0f - s, 2.0f - s};
+  };
   // clang-format off
   const Row rows[] = {
-      // what                             made by           frames kind after volleys: easy, normal, hard                speeds: easy, normal, hard
-      {"swerving fighter",               swerving,         100,   0,   0,    {{30}, {30}, {30, 60}},                      {{0.15f}, {0.15f, 0.2f, 0.2f}, {0.15f, 0.2f, 0.2f}}},
-      {"side raider's fans",             raider,           250,   1,   1,    {fans, fans, fans},                          {fan, fan, fan}},
-      {"side raider's shootable bullet", raider,           250,   13,  1,    {{}, {}, fans},                              {{}, {}, {0.15f}}},
-      {"station gunship's spirals",      gunshipAttacking, 120,   1,   1,    {every(8), every(4), every(2)},              {spiral, spiral, spiral}},
+      // what                             made by           frames kind after volleys: easy, normal, hard                speeds: easy, normal, hard                          headings
+      {"swerving fighter",               swerving,         100,   0,   0,    {{30}, {30}, {30, 60}},                      {{0.15f}, {0.15f, 0.2f, 0.2f}, {0.15f, 0.2f, 0.2f}}, swervingHeadings},
+      {"side raider's fans",             raider,           250,   1,   1,    {fans, fans, fans},                          {fan, fan, fan},                                     fanHeadings},
+      {"side raider's shootable bullet", raider,           250,   13,  1,    {{}, {}, fans},                              {{}, {}, {0.15f}},                                   atTheShip},
+      {"station gunship's spirals",      gunshipAttacking, 120,   1,   1,    {every(8), every(4), every(2)},              {spiral, spiral, spiral},                            spiralHeadings},
   };
   // clang-format on
   for (const Row& r : rows) {
     for (int32_t difficulty : {0, 1, 2}) {
       SCOPED_TRACE(std::string(r.what) + ", " + harness::DifficultyName(difficulty));
       GameHarness game({.difficulty = difficulty, .shipCannotBeHit = true});
-      harness::ShipInPlay(0.0f, -6.0f, 100000);
+      const CEnemyPlayer* ship = harness::ShipInPlay(3.0f, -6.0f, 100000);
       const CEnemyGlobal* enemy = r.make();
       std::vector<int32_t> volleys;
       std::vector<std::vector<float>> speeds;
       for (int64_t i = 0; i < r.frames; ++i) {
+        const float aim = zet::GetDirectionAngle(enemy->GetPosition(), ship->GetPosition());
         const harness::Snapshot<CENormalAttack> before;
         game.Step();
         const std::vector<CENormalAttack*> made = before.New(harness::OfKind{r.bulletKind});
         if (made.empty()) continue;
         volleys.push_back(enemy->workInt[0] - r.countedAfter);
         speeds.emplace_back();
-        for (const CENormalAttack* b : made) speeds.back().push_back(b->initialSpeed);
+        std::vector<float> headings;
+        for (const CENormalAttack* b : made) {
+          speeds.back().push_back(b->initialSpeed);
+          headings.push_back(b->workFloat[kBulletHeading]);
+        }
         std::sort(speeds.back().begin(), speeds.back().end());
+        EXPECT_TRUE(area3_headings::HeadingsAre(headings, r.headings(difficulty, volleys.size() - 1, aim)))
+            << "the headings of its volley at frame " << volleys.back();
       }
       EXPECT_EQ(volleys, r.volleys[difficulty]) << "the frames of its volleys";
       EXPECT_TRUE(harness::VolleysNear(volleys, speeds, std::vector(volleys.size(), r.speeds[difficulty])))
@@ -604,7 +641,6 @@ TEST(Area3Enemies, ABatteryFiresThreeRingsOfItsFanByDifficulty) {
     size_t volley;
     std::vector<float> aside;  // the kind-7 bullets' headings off the aim
   };
-  constexpr int kBulletHeading = 0;  // a bullet's work float: its heading as fired
   for (const Case& c : {Case{0, 48, 9, {-0.012f, 0.012f}}, Case{1, 32, 9, {-0.012f, 0.012f}},
                         Case{2, 24, 15, {-0.024f, -0.012f, 0.012f, 0.024f}}}) {
     SCOPED_TRACE(harness::DifficultyName(c.difficulty));

@@ -569,7 +569,7 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
     // By volley: its frame and what it fired.
     std::vector<int32_t> fan1At, fan2At, fan3At, downAt, upAt;
     std::vector<std::vector<float>> fan1Speeds, fan1Spread, fan2Speeds, fan2From, fan3Speeds, down, downSpeeds, up,
-        upSpeeds;
+        upSpeeds, upHeadings;
     // Each aimed fan's headings, and the heading to the ship as it fired.
     std::vector<std::vector<float>> fan1Headings, fan2Headings, fan3Headings;
     std::vector<float> fan1Aim, fan3Aim;
@@ -632,13 +632,15 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
       const bool isUp = std::find(upVolleys.begin(), upVolleys.end(), at) != upVolleys.end();
       if (isDown || isUp) {
         (isDown ? downAt : upAt).push_back(at);
-        std::vector<float> figures, speeds;
+        std::vector<float> figures, speeds, headings;
         for (const CENormalLaser001* l : madeLasers) {
           figures.push_back(isDown ? l->workFloat[kLaserHeading] : l->GetX());
           speeds.push_back(l->workFloat[kLaserSpeed]);
+          headings.push_back(l->workFloat[kLaserHeading]);
         }
         (isDown ? down : up).push_back(sorted(figures));
         (isDown ? downSpeeds : upSpeeds).push_back(speeds);
+        if (isUp) upHeadings.push_back(headings);
       }
     }
     EXPECT_EQ(bullets[1], c.fan1);
@@ -721,6 +723,9 @@ TEST(GSBoss03_2, WhatTheDifficultyChangesInTheAttackScript) {
         << "the up-laser volleys' emitters";
     EXPECT_TRUE(harness::VolleysNear(upAt, upSpeeds, std::vector(upAt.size(), std::vector(c.upEmitters.size(), 0.5f))))
         << "the up-laser volleys' speeds";
+    EXPECT_TRUE(
+        harness::VolleysNear(upAt, upHeadings, std::vector(upAt.size(), std::vector(c.upEmitters.size(), 0.0f))))
+        << "the up-laser volleys' headings: straight up the field from every emitter";
   }
 }
 
