@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -978,6 +980,27 @@ TEST(Area3Enemies, EachLaunchedEnemyFliesItsPath) {
   }
 }
 
+// What came (items and sounds of an end, launches of a schedule), a row
+// each, against the table's in any order: names the rows the table gives
+// that did not come and those that came that it does not, with how many.
+testing::AssertionResult SameRows(const std::string& what, const std::vector<std::string>& made,
+                                  const std::vector<std::string>& table) {
+  std::map<std::string, int> count;
+  for (const std::string& m : made) ++count[m];
+  for (const std::string& t : table) --count[t];
+  testing::AssertionResult failure = testing::AssertionFailure();
+  failure << what << ":";
+  bool same = true;
+  for (const auto& [row, n] : count) {
+    if (n == 0) continue;
+    same = false;
+    const int times = n > 0 ? n : -n;
+    failure << "\n  " << (n < 0 ? "the table's " : "") << row << (times > 1 ? " (x" + std::to_string(times) + ")" : "")
+            << (n < 0 ? " did not come" : " came, which the table does not give");
+  }
+  return same ? testing::AssertionSuccess() : failure;
+}
+
 // How each enemy ends, alone on the field: shot down (its life set to 0 at a
 // frame of its flight) or, the debris, at its own end. What the kill was
 // worth, the frames its wreck lasts (from its life running out to its being
@@ -1064,8 +1087,28 @@ TEST(Area3Enemies, EachEnemyEndsItsWay) {
       {"red fighter", make(K::kRedFighter, 20), 100, 800, 0, atOnce, {kExplosionBlast}, 0},
       {"fighter", make(K::kFighter, 20), 100, 300, 0, atOnce, {kExplosionBlast}, 0},
       {"crossing gunship", make(K::kCrossingGunshipToRight, 20), 200, 3000, 0, inRing, {kExplosionBig}, 0},
-      {"heavy gunship", make(K::kHeavyGunship, 20), 100, 6000, 1 + 45,
-       join({ring(0), gunshipBlasts, {sound(kSeExplode2, 46), sound(kSeExplode3, 46)}}), heavyEnd, 22},
+      // Its wreck rolls -0.001 a frame on the right half of the field, and
+      // 0.0001 on the left; it falls 0.001 a frame faster, back 0.002.
+      {"heavy gunship on the right",
+       make(K::kHeavyGunship, 20),
+       100,
+       6000,
+       1 + 45,
+       join({ring(0), gunshipBlasts, {sound(kSeExplode2, 46), sound(kSeExplode3, 46)}}),
+       heavyEnd,
+       22,
+       {area3_paths::Steps(area3_paths::Axis::kRoll, -0.001f, {area3_paths::kStart, -44}, kLast, 1e-6f),
+        area3_paths::SpeedsUp(area3_paths::Axis::kY, -0.001f, {area3_paths::kStart, -43}, kLast),
+        area3_paths::SpeedsUp(area3_paths::Axis::kZ, -0.002f, {area3_paths::kStart, -43}, kLast)}},
+      {"heavy gunship on the left",
+       make(K::kHeavyGunship, 10),
+       100,
+       6000,
+       1 + 45,
+       join({ring(0), gunshipBlasts, {sound(kSeExplode2, 46), sound(kSeExplode3, 46)}}),
+       heavyEnd,
+       22,
+       {area3_paths::Steps(area3_paths::Axis::kRoll, 0.0001f, {area3_paths::kStart, -44}, kLast, 1e-6f)}},
       {"battleship from the left",
        make(K::kBattleshipFromLeft, 0),
        500,
@@ -1130,10 +1173,7 @@ TEST(Area3Enemies, EachEnemyEndsItsWay) {
     }
     for (const lives::Made& m : life.items)
       if (m.frame >= from) end.push_back(item(m.kind, m.frame - from));
-    std::vector<std::string> table = r.end;
-    std::sort(end.begin(), end.end());
-    std::sort(table.begin(), table.end());
-    EXPECT_EQ(end, table) << "its end's items and sounds, by frame from its life running out\n" << life.Story();
+    EXPECT_TRUE(SameRows("its end's items and sounds, by frame from its life running out", end, r.end)) << life.Story();
     std::vector<int32_t> last, wanted = r.lastBlasts;
     int32_t blasts = 0;
     for (const lives::Made& m : life.explosions) {
@@ -1150,6 +1190,79 @@ TEST(Area3Enemies, EachEnemyEndsItsWay) {
       EXPECT_EQ(blasts, r.blasts) << "its wreck's medium blasts\n" << life.Story();
     }
     EXPECT_TRUE(area3_paths::AllHold(life, r.path));
+  }
+}
+
+// Where the controllers send their groups, on which frame of theirs (0
+// their first): a formation's gunship where the controller stands and its
+// six fighters in a V behind it, 3, 4 and 5 to either side and 3, 5 and 7
+// back, each following for its own frames at its side offset; a diver
+// wave's five from above the far end of the field on frames 10, 30 and 50
+// to their stations, a climber wave's from below the near end, a crosser
+// wave's five at once across the field; a circler wave's eight on its
+// first frame, a quarter of a half-turn apart round the ring.
+TEST(Area3Enemies, TheControllersSendTheirGroupsWhereTheirSchedulesSay) {
+  struct Row {
+    int32_t kind;
+    std::vector<std::string> launches;
+  };
+  // "frame 10: kind 7 from (0, 8, 20) to (0, 4)"
+  const auto launch = [](int32_t frame, int32_t kind, plat::Vector3 from, float toX, float toZ) {
+    std::ostringstream out;
+    out << "frame " << frame << ": kind " << kind << " from (" << from.x << ", " << from.y << ", " << from.z << ") to ("
+        << toX << ", " << toZ << ")";
+    return out.str();
+  };
+  // "frame 0: kind 0 from (8, -80, 3), 3 to the side for 170 frames"
+  const auto follower = [](int32_t kind, plat::Vector3 from, int32_t lateral, int32_t frames) {
+    std::ostringstream out;
+    out << "frame 0: kind " << kind << " from (" << from.x << ", " << from.y << ", " << from.z << "), " << lateral
+        << " to the side for " << frames << " frames";
+    return out.str();
+  };
+  const auto ring = [](int32_t place) { return "frame 0: kind 10, " + std::to_string(place) + " quarters round"; };
+  const float x = 5.0f, y = -80.0f, z = 6.0f;  // the rising formation's controller at column 20
+  const Row rows[] = {
+      {K::kFormationRising,
+       {follower(L::kGunship, {x, y, z}, 0, 190), follower(L::kFighter, {x + 3, y, z - 3}, 3, 170),
+        follower(L::kFighter, {x - 3, y, z - 3}, -3, 160), follower(L::kFighter, {x + 4, y, z - 5}, 4, 150),
+        follower(L::kFighter, {x - 4, y, z - 5}, -4, 140), follower(L::kFighter, {x + 5, y, z - 7}, 5, 130),
+        follower(L::kFighter, {x - 5, y, z - 7}, -5, 120)}},
+      {K::kDiverWave,
+       {launch(10, L::kDiver, {0, 8, 20}, 0, 4), launch(30, L::kDiver, {-5, 8, 20}, -5, 6),
+        launch(30, L::kDiver, {5, 8, 20}, 5, 6), launch(50, L::kDiver, {-10, 8, 20}, -10, 4),
+        launch(50, L::kDiver, {10, 8, 20}, 10, 4)}},
+      {K::kClimberWave,
+       {launch(10, L::kClimber, {-10, -8, -20}, -10, -4), launch(10, L::kClimber, {10, -8, -20}, 10, -4),
+        launch(30, L::kClimber, {-5, -8, -20}, -5, -6), launch(30, L::kClimber, {5, -8, -20}, 5, -6),
+        launch(50, L::kClimber, {0, -8, -20}, 0, -8)}},
+      {K::kCrosserWave,
+       {launch(10, L::kCrosser, {-10, 8, -8}, 10, -8), launch(10, L::kCrosser, {-10, 8, 0}, 10, 0),
+        launch(10, L::kCrosser, {-10, 8, 8}, 10, 8), launch(10, L::kCrosser, {10, 8, -4}, -10, -4),
+        launch(10, L::kCrosser, {10, 8, 4}, -10, 4)}},
+      {K::kCirclerWave, {ring(0), ring(1), ring(2), ring(3), ring(4), ring(5), ring(6), ring(7)}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("controller " + std::to_string(r.kind));
+    GameHarness game({.draw = harness::DrawMode::kDrop, .shipCannotBeHit = true});
+    new K(r.kind, kColumn);
+    std::vector<std::string> launches;
+    for (int32_t frame = 0; frame <= 60; ++frame) {
+      const harness::Snapshot<L> before;
+      game.Step();
+      for (const L* l : before.New()) {
+        if (l->kind == L::kCircler) {
+          launches.push_back(ring(static_cast<int32_t>(l->workFloat[L::kPhaseOffset] / L::kRingSpacing)));
+        } else if (l->kind == L::kFighter || l->kind == L::kGunship) {
+          launches.push_back(follower(l->kind, l->GetPosition(), static_cast<int32_t>(l->workFloat[L::kLateral]),
+                                      l->workInt[L::kFollowFrames]));
+        } else {
+          launches.push_back(
+              launch(frame, l->kind, l->GetPosition(), l->workFloat[L::kStation], l->workFloat[L::kStation + 2]));
+        }
+      }
+    }
+    EXPECT_TRUE(SameRows("its launches", launches, r.launches));
   }
 }
 

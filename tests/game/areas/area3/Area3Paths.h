@@ -197,8 +197,12 @@ inline Check Beyond(Axis a, float line, Mark at) { return {Check::Kind::kBeyond,
 inline Check Eases(Axis a, float on, float share, Mark from, Mark to) {
   return {Check::Kind::kEases, a, on, from, to, share};
 }
-inline Check Steps(Axis a, float step, Mark from, Mark to) { return {Check::Kind::kSteps, a, step, from, to}; }
-inline Check SpeedsUp(Axis a, float by, Mark from, Mark to) { return {Check::Kind::kSpeedsUp, a, by, from, to}; }
+inline Check Steps(Axis a, float step, Mark from, Mark to, float within = 1e-4f) {
+  return {Check::Kind::kSteps, a, step, from, to, 0.0f, within};
+}
+inline Check SpeedsUp(Axis a, float by, Mark from, Mark to, float within = 1e-4f) {
+  return {Check::Kind::kSpeedsUp, a, by, from, to, 0.0f, within};
+}
 inline Check Covers(Axis a, float on, float share, Mark from, Mark to, float within) {
   return {Check::Kind::kCovers, a, on, from, to, share, within};
 }

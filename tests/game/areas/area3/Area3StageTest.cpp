@@ -564,17 +564,28 @@ TEST(Area3Stage, TheScriptSetsTheViewsPosesAsEachStepBegins) {
     }
     return out.str();
   };
-  const auto near = [](const std::vector<Pose>& a, const std::vector<Pose>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-      const StageViewBlend &v = a[i].view, &w = b[i].view;
-      const float got[] = {v.yawA, v.pitchA, v.rollA, v.yawB, v.pitchB, v.rollB, v.weight};
+  // The poses against the table's: the first step that differs, and what.
+  const auto posesAre = [&](const std::vector<Pose>& got, const std::vector<Pose>& table) {
+    static const char* const kNames[] = {"A's yaw",   "A's pitch", "A's roll", "B's yaw",
+                                         "B's pitch", "B's roll",  "the blend"};
+    testing::AssertionResult failure = testing::AssertionFailure();
+    for (size_t i = 0; i < got.size() && i < table.size(); ++i) {
+      const Pose &g = got[i], &t = table[i];
+      if (g.phase != t.phase || g.subState != t.subState) {
+        return failure << "step " << g.phase << "." << g.subState << " came where the table has " << t.phase << "."
+                       << t.subState << text(got);
+      }
+      const StageViewBlend &v = g.view, &w = t.view;
+      const float have[] = {v.yawA, v.pitchA, v.rollA, v.yawB, v.pitchB, v.rollB, v.weight};
       const float want[] = {w.yawA, w.pitchA, w.rollA, w.yawB, w.pitchB, w.rollB, w.weight};
-      if (a[i].phase != b[i].phase || a[i].subState != b[i].subState) return false;
-      for (int k = 0; k < 7; ++k)
-        if (std::fabs(got[k] - want[k]) > 1e-6f) return false;
+      for (int k = 0; k < 7; ++k) {
+        if (std::fabs(have[k] - want[k]) <= 1e-6f) continue;
+        return failure << "as step " << g.phase << "." << g.subState << " began, " << kNames[k] << " was " << have[k]
+                       << ", the table's " << want[k] << text(got);
+      }
     }
-    return true;
+    if (got.size() != table.size()) return failure << got.size() << " steps, the table's " << table.size() << text(got);
+    return testing::AssertionSuccess();
   };
   const auto roll = [](float a, float b, float weight) { return StageViewBlend{0, 0, a, 0, 0, b, weight}; };
   {
@@ -594,7 +605,7 @@ TEST(Area3Stage, TheScriptSetsTheViewsPosesAsEachStepBegins) {
         {2, 1, roll(0, -0.4f, 0)}, {2, 2, roll(0.4f, -0.4f, 1)}, {2, 3, roll(0.4f, -0.4f, 1)}, {2, 4, roll(0.4f, 0, 0)},
         {2, 5, roll(0.4f, 0, 0)},  {2, 6, roll(0, 0, 0)},        {3, 0, roll(0, 0, 0)},
     };
-    EXPECT_TRUE(near(poses, table)) << "its poses" << text(poses) << "\n the table's" << text(table);
+    EXPECT_TRUE(posesAre(poses, table));
   }
   {
     SCOPED_TRACE("the sea's rolls and the keys round the boss");
@@ -607,6 +618,7 @@ TEST(Area3Stage, TheScriptSetsTheViewsPosesAsEachStepBegins) {
     int64_t firstRollAt = -1;
     std::vector<Pose> poses;
     std::vector<B*> formation;
+    plat::Vector3 formationHome{};
     int32_t subState = 2;
     for (int frame = 0; frame < 6000 && gStagePhase == S::kPhaseSea; ++frame) {
       cues.Step();
@@ -614,7 +626,10 @@ TEST(Area3Stage, TheScriptSetsTheViewsPosesAsEachStepBegins) {
       subState = s.stage->SubState();
       poses.push_back({gStagePhase, subState, gStageViewBlend});
       if (subState == 3) firstRollAt = s.game.Frame();
-      if (subState == 5) formation = FindObjects<B>(B::kDistantFormation);
+      if (subState == 5) {
+        formation = FindObjects<B>(B::kDistantFormation);
+        if (!formation.empty()) formationHome = formation.front()->Home();
+      }
       // The stage's own mid-boss reports as soon as the sea waits for it.
       if (subState == S::kSeaMidBoss) s.stage->Signal(StageSignal::kMidBossDone);
     }
@@ -624,9 +639,13 @@ TEST(Area3Stage, TheScriptSetsTheViewsPosesAsEachStepBegins) {
         {5, 7, roll(1.49f, 0, 0)},          {5, 8, roll(0, 0.5f, 0)},
         {5, 9, {0, 0, 0, -0.15f, 0, 0, 0}}, {S::kPhaseYawKeys, 0, {-0.15f, 0, 0, 0.15f, 0, 0, 0}},
     };
-    EXPECT_TRUE(near(poses, table)) << "its poses" << text(poses) << "\n the table's" << text(table);
+    EXPECT_TRUE(posesAre(poses, table));
     EXPECT_EQ(cues.FrameOf("camera mode 0 preset 3"), firstRollAt) << cues.Text({"camera mode"});
-    EXPECT_EQ(formation.size(), 1u) << "the distant formation comes as the second roll waits";
+    ASSERT_EQ(formation.size(), 1u) << "the distant formation comes as the second roll waits";
+    // Its home as it comes (it drifts 0.01 a frame up the field).
+    EXPECT_NEAR(formationHome.x, 0.0f, 1e-6f) << "the distant formation's home's x";
+    EXPECT_NEAR(formationHome.y, 60.0f, 1e-6f) << "the distant formation's home's y";
+    EXPECT_NEAR(formationHome.z, 10.0f, 0.011f) << "the distant formation's home's z";
   }
 }
 
