@@ -21,6 +21,7 @@
 #include "game/areas/area3/enemies/GEnemyA03S01.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/EnemyMissile.h"
 #include "game/combat/NormalAttack.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
@@ -1263,6 +1264,49 @@ TEST(Area3Enemies, TheControllersSendTheirGroupsWhereTheirSchedulesSay) {
       }
     }
     EXPECT_TRUE(SameRows("its launches", launches, r.launches));
+  }
+}
+
+// A crossing gunship in the lower field (z 1 or less as it comes) faces up
+// the field and fires its missile pairs up it, one in the upper field is
+// turned about and fires them down it: a pair on every 8th frame of its
+// 240 crossing (30), from 1 either side of it and 1 ahead, along 0 (up) or
+// 1 (down), at 0.5, turning at most 0.001 a frame.
+TEST(Area3Enemies, ACrossingGunshipFiresItsMissilesTowardTheFarEnd) {
+  struct Case {
+    int32_t column;  // z 15 - column
+    float yaw, heading, ahead;
+  };
+  for (const Case& c : {Case{20, 0.0f, 0.0f, 1.0f}, Case{10, kPiF, 1.0f, -1.0f}}) {
+    SCOPED_TRACE("z " + std::to_string(15 - c.column));
+    GameHarness game({.draw = harness::DrawMode::kDrop, .shipCannotBeHit = true});
+    auto* gunship = new K(K::kCrossingGunshipToRight, c.column);
+    std::vector<int32_t> pairsAt;  // its crossing's count
+    std::vector<std::vector<float>> pairs, table;
+    for (int frame = 0; frame < 400 && gunship->workInt[K::kState] < 3; ++frame) {
+      const plat::Vector3 at = gunship->GetPosition();
+      const int32_t count = gunship->workInt[K::kFrame];
+      const bool crossing = gunship->workInt[K::kState] == 2;
+      const harness::Snapshot<CEneyMissile> before;
+      game.Step();
+      const std::vector<CEneyMissile*> made = before.New();
+      if (made.empty()) continue;
+      if (!crossing) ADD_FAILURE() << "a missile before its crossing";
+      pairsAt.push_back(count);
+      pairs.emplace_back();
+      // Where each was made, less its first frame's move.
+      for (const CEneyMissile* m : made)
+        pairs.back().insert(pairs.back().end(),
+                            {m->GetX() - m->velocityX - at.x, m->GetZ() - m->velocityZ - at.z,
+                             m->workFloat[kMissileHeading], m->workFloat[kMissileTopSpeed], m->turnLimit});
+      table.push_back({-1.0f, c.ahead, c.heading, 0.5f, 0.001f, 1.0f, c.ahead, c.heading, 0.5f, 0.001f});
+    }
+    EXPECT_FLOAT_EQ(gunship->modelBlock.yaw, c.yaw) << "which way it faces";
+    std::vector<int32_t> every8;
+    for (int32_t at = 0; at < 240; at += 8) every8.push_back(at);
+    EXPECT_EQ(pairsAt, every8) << "its crossing's frames with a pair";
+    EXPECT_TRUE(harness::VolleysNear(pairsAt, pairs, table, 1e-4f))
+        << "each pair's missiles: x and z off the gunship, heading, speed and turn";
   }
 }
 
