@@ -5,7 +5,8 @@
 // and at what share a frame, the steps it moved by and how they grew,
 // where it stood and which edge it left by. A stretch is named by frames
 // of a state's run (or of its count), so that the frames a rule takes to
-// get there are the rule's and the table writes only the design's.
+// get there are the rule's and the table writes only the figures its
+// routine is made of.
 //
 //   using namespace area3_paths;
 //   EXPECT_TRUE(RunsAre(life, {{1, kAsItsRuleTakes}, {2, 180}, {3, kToTheEnd}}));
