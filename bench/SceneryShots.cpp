@@ -1,19 +1,28 @@
 // Pictures of an area's scenery as a game started from the area select shows
-// it, one every few seconds, for looking over what a player sees (seams,
-// edges, pinched poles) before and after a change to the generated art:
+// it, one every few seconds or every few frames, for looking over what a
+// player sees (seams, edges, pinched poles, a blink) before and after a
+// change to the generated art:
 //
 //   KORVANTH_BENCH_DUMP=FOLDER KORVANTH_BENCH_RENDER_SCALE=100
-//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/scenery_shots AREA [SECONDS] [EVERY]
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/scenery_shots AREA [SECONDS] [EVERY] [--from FROM]
 //
-// writes FOLDER/areaN_SSSs.ppm every EVERY seconds (5 by default) over the
-// first SECONDS (180 by default) of the area. The map's enemies come as in
-// play; the ship is held where it starts and cannot be hit, so the run goes
-// on whatever comes. With KORVANTH_SHOTS_FIRE=1 the ship fires all the
-// while (the shot key pressed and let go every few frames), so that what
-// the stage waits for falls and the run goes on through the area to its
-// end, as a player who clears it meets it. The run stops once the area has
-// gone. The window is 800 x 600 unless KORVANTH_BENCH_SIZE says another
-// size. Not a benchmark: nothing is timed.
+// writes FOLDER/areaN_SSSs.ppm every EVERY seconds (5 by default) up to
+// SECONDS into the area (180 by default). EVERY given as "6f" counts
+// game frames instead (60 a second), and the pictures are then named by
+// the frame, FOLDER/areaN_FFFFFf.ppm. With --from the first FROM seconds
+// (or "11700f", frames) run as in play but are drawn once a second, which
+// costs a fraction of drawing them all; the pictures start there. The
+// game's frames are the same either way (the same keys at the same frames),
+// so the scenery and the fight are the ones a player meets.
+//
+// The map's enemies come as in play; the ship is held where it starts and
+// cannot be hit, so the run goes on whatever comes. With
+// KORVANTH_SHOTS_FIRE=1 the ship fires all the while (the shot key pressed
+// and let go every few frames), so that what the stage waits for falls and
+// the run goes on through the area to its end, as a player who clears it
+// meets it. The run stops once the area has gone. The window is 800 x 600
+// unless KORVANTH_BENCH_SIZE says another size. Not a benchmark: nothing is
+// timed.
 //
 // Each frame written is scanned (bench/FrameScan.h) and its line printed:
 //
@@ -24,6 +33,8 @@
 // width, its ends, its direction) and FLAGGED or ok; `grep FLAGGED` lists
 // the frames to look at. `scenery_shots --scan FILE.ppm...` prints the same
 // lines for frames written before, without a display.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,11 +43,46 @@
 
 #include "bench/FrameScan.h"
 #include "bench/GameSession.h"
+#include "engine/base/Globals.h"
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
 #include "game/objects/ShipFace.h"
+#include "game/save/SettingValues.h"
 
 namespace {
+
+constexpr int kFramesASecond = 60;
+// An hour of game frames: more than any area lasts.
+constexpr int kMostFrames = 3600 * kFramesASecond;
+// Frames drawn in full before the first picture after a run drawn once a
+// second: the afterimage of a frame keeps about a third of the one before,
+// so that after these the picture owes nothing to the undrawn frames.
+constexpr int kSettleFrames = 8;
+
+// A time on the command line in game frames: "6f" six frames, a plain number
+// seconds (a fraction allowed); -1 when it is neither or out of range.
+int ParseFrames(const char* text) {
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (end == text || !(value >= 0.0) || value * kFramesASecond > kMostFrames) return -1;
+  if (end[0] == 'f' && end[1] == '\0') {
+    return value == std::floor(value) ? static_cast<int>(value) : -1;
+  }
+  if (end[0] != '\0') return -1;
+  return static_cast<int>(std::lround(value * kFramesASecond));
+}
+
+// "area4_030s" for a picture every whole number of seconds, else
+// "area4_11776f": the frame, padded so that the names sort in time.
+std::string FrameName(int area, int frame, bool inSeconds) {
+  char name[32];
+  if (inSeconds) {
+    std::snprintf(name, sizeof name, "area%d_%03ds", area, frame / kFramesASecond);
+  } else {
+    std::snprintf(name, sizeof name, "area%d_%05df", area, frame);
+  }
+  return name;
+}
 
 // A binary PPM as the tool writes it (P6, 255 levels); false on anything else.
 bool ReadPpm(const char* path, std::vector<unsigned char>& rgb, int& width, int& height) {
@@ -75,12 +121,26 @@ int ScanFiles(int count, char** paths) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--scan") == 0) return ScanFiles(argc - 2, argv + 2);
-  const int number = argc > 1 ? std::atoi(argv[1]) : 3;
-  const int seconds = argc > 2 ? std::atoi(argv[2]) : 180;
-  const int every = argc > 3 ? std::atoi(argv[3]) : 5;
+  std::vector<const char*> positional;
+  int from = 0;
+  bool good = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--from") == 0 && i + 1 < argc) {
+      from = ParseFrames(argv[++i]);
+      good = good && from >= 0;
+    } else {
+      positional.push_back(argv[i]);
+    }
+  }
+  const int number = positional.size() > 0 ? std::atoi(positional[0]) : 3;
+  const int until = positional.size() > 1 ? ParseFrames(positional[1]) : 180 * kFramesASecond;
+  const int every = positional.size() > 2 ? ParseFrames(positional[2]) : 5 * kFramesASecond;
   const AreaDescriptor* area = FindArea(number);
-  if (area == nullptr || seconds <= 0 || every <= 0 || *bench::DumpFolder() == '\0') {
-    std::fprintf(stderr, "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY]\n       %s --scan FILE.ppm...\n",
+  if (!good || positional.size() > 3 || area == nullptr || until <= 0 || every <= 0 || *bench::DumpFolder() == '\0') {
+    std::fprintf(stderr,
+                 "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY] [--from FROM]\n"
+                 "       (times in seconds, or in game frames as 6f)\n"
+                 "       %s --scan FILE.ppm...\n",
                  argv[0], argv[0]);
     return 2;
   }
@@ -90,23 +150,29 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "area %d did not come\n", number);
     return 1;
   }
-  constexpr int kFramesASecond = 60;
   constexpr int kShotKeyFrames = 4;  // frames the shot key stays down, then up
   const char* fireText = std::getenv("KORVANTH_SHOTS_FIRE");
   const bool fire = fireText != nullptr && std::atoi(fireText) != 0;
-  for (int frame = 1; frame <= seconds * kFramesASecond; ++frame) {
+  const bool inSeconds = every % kFramesASecond == 0;
+  // The first picture's frame, and from where every frame is drawn: before
+  // it the game draws once a second ("AUTO_FREAM_SKIP" at its most), which
+  // changes nothing the game does.
+  const int first = std::max(every, (from + every - 1) / every * every);
+  const int drawnFrom = first - kSettleFrames;
+  if (drawnFrom > 1) SetSetting(zet::kMaxAutoFrameSkip, SystemSetting::kAutoFrameSkip);
+  for (int frame = 1; frame <= until; ++frame) {
     if (gCurrentScene != area->Scene()) break;
+    if (frame == drawnFrom) SetSetting(0, SystemSetting::kAutoFrameSkip);
     if (fire && frame % kShotKeyFrames == 0) plat::InjectKeyEvent("Z", frame % (2 * kShotKeyFrames) == 0);
     SetPlayerSequenceHold(1);
     bench::HoldShip();
     game.Frame();
-    if (frame % (every * kFramesASecond) != 0) continue;
-    char name[32];
-    std::snprintf(name, sizeof name, "area%d_%03ds", number, frame / kFramesASecond);
+    if (frame < first || frame % every != 0) continue;
+    const std::string name = FrameName(number, frame, inSeconds);
     std::vector<unsigned char> rgb;
     uint32_t width = 0, height = 0;
     if (!bench::ReadFrame(game.canvas(), rgb, width, height)) {
-      std::printf("%s: the frame could not be read\n", name);
+      std::printf("%s: the frame could not be read\n", name.c_str());
       continue;
     }
     bench::DumpPixels(rgb, width, height, name);
