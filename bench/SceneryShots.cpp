@@ -64,12 +64,12 @@ constexpr int kSettleFrames = 8;
 int ParseFrames(const char* text) {
   char* end = nullptr;
   const double value = std::strtod(text, &end);
-  if (end == text || !(value >= 0.0) || value * kFramesASecond > kMostFrames) return -1;
-  if (end[0] == 'f' && end[1] == '\0') {
-    return value == std::floor(value) ? static_cast<int>(value) : -1;
-  }
-  if (end[0] != '\0') return -1;
-  return static_cast<int>(std::lround(value * kFramesASecond));
+  if (end == text || !(value >= 0.0)) return -1;
+  const bool inFrames = end[0] == 'f' && end[1] == '\0';
+  if (!inFrames && end[0] != '\0') return -1;
+  const double frames = inFrames ? value : value * kFramesASecond;
+  if (frames > kMostFrames || (inFrames && value != std::floor(value))) return -1;
+  return static_cast<int>(std::lround(frames));
 }
 
 // "area4_030s" for a picture every whole number of seconds, else
