@@ -325,4 +325,32 @@ std::string ScanLine(const std::string& name, const FrameScan& scan) {
   return text;
 }
 
+ShipCover CoverOfShip(const float* depths, int width, int height, const ShipOnScreen& ship) {
+  const int x0 = std::max(0, static_cast<int>(std::floor(ship.x - ship.radius)));
+  const int x1 = std::min(width - 1, static_cast<int>(std::ceil(ship.x + ship.radius)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(ship.y - ship.radius)));
+  const int y1 = std::min(height - 1, static_cast<int>(std::ceil(ship.y + ship.radius)));
+  int inside = 0, clear = 0, screenLayer = 0;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      // Pixel centres within the disc.
+      const double dx = x + 0.5 - ship.x, dy = y + 0.5 - ship.y;
+      if (dx * dx + dy * dy > ship.radius * ship.radius) continue;
+      ++inside;
+      const float depth = depths[static_cast<size_t>(y) * width + x];
+      if (depth >= ship.frontDepth) {
+        ++clear;
+      } else if (depth < ship.screenLayerDepth) {
+        ++screenLayer;
+      }
+    }
+  }
+  ShipCover cover;
+  if (inside == 0) return cover;
+  cover.clear = static_cast<double>(clear) / inside;
+  cover.screenLayer = static_cast<double>(screenLayer) / inside;
+  cover.scenery = static_cast<double>(inside - clear - screenLayer) / inside;
+  return cover;
+}
+
 }  // namespace bench

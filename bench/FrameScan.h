@@ -48,4 +48,28 @@ FrameScan ScanFrame(const uint8_t* rgb, int width, int height, const FrameScanLi
 // "scan area2_223s flat 46.1% rgb(212,230,255) edge 800px 100% (0,312)-(799,312) 0deg FLAGGED".
 std::string ScanLine(const std::string& name, const FrameScan& scan);
 
+// The ship on a frame's depth picture (depths from 0 at the near plane to 1
+// at the far one, top row first, as the scene left them): where its centre
+// lands and how far its body reaches around it, in the picture's pixels,
+// and the depth of its nearest point.
+struct ShipOnScreen {
+  double x = 0.0, y = 0.0;
+  double radius = 0.0;
+  float frontDepth = 0.0f;
+  // Nearer than this lies the screen layer drawn with the scene (the
+  // letterbox bars, captions, the boss warning: sprites at depths near 0),
+  // not the 3D scene: a depth of 0.5 is twice the near plane's distance
+  // from the eye, where no scenery comes.
+  float screenLayerDepth = 0.5f;
+};
+
+// What covers the ship's disc, as shares of the part of it inside the
+// picture: nothing nearer than the ship's front (its own surface and what
+// lies behind it), the screen layer, or the 3D scene come between it and
+// the camera. All 0 when none of the disc is inside.
+struct ShipCover {
+  double clear = 0.0, screenLayer = 0.0, scenery = 0.0;
+};
+ShipCover CoverOfShip(const float* depths, int width, int height, const ShipOnScreen& ship);
+
 }  // namespace bench

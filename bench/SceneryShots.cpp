@@ -44,8 +44,10 @@
 #include "bench/FrameScan.h"
 #include "bench/GameSession.h"
 #include "engine/base/Globals.h"
+#include "engine/render/RenderManager.h"
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
+#include "game/objects/Helpers.h"
 #include "game/objects/ShipFace.h"
 #include "game/save/SettingValues.h"
 
@@ -82,6 +84,99 @@ std::string FrameName(int area, int frame, bool inSeconds) {
     std::snprintf(name, sizeof name, "area%d_%05df", area, frame);
   }
   return name;
+}
+
+// How far the ship's body reaches around its centre, in world units.
+constexpr float kShipReach = 1.5f;
+// The ship is under the screen layer when it covers this share of the
+// ship's disc, and hidden by the scenery when the scenery covers this share
+// of what the screen layer leaves.
+constexpr double kCoveredShare = 0.75;
+
+// What the scan line says of the ship, and whether that is worth a look.
+struct ShipLook {
+  std::string text;
+  bool hidden = false;
+};
+
+// The depth the scene left, of the frame's drawn area: 0 near to 1 far,
+// top row first.
+bool ReadDepth(zet::CzetCanvas& canvas, std::vector<float>& depths, int& width, int& height) {
+  const plat::SurfacePtr& surface =
+      canvas.tripleBuffer != 0 && canvas.frameDepthSurface ? canvas.frameDepthSurface : canvas.depthSurface;
+  std::vector<float> whole;
+  uint32_t w = 0, h = 0;
+  if (!surface || !plat::ReadSurfaceDepth(surface, whole, w, h)) return false;
+  // A frame drawn smaller fills the top-left of its surfaces.
+  width = static_cast<int>(std::min<uint32_t>(w, canvas.frameWidth));
+  height = static_cast<int>(std::min<uint32_t>(h, canvas.frameHeight));
+  depths.resize(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&whole[static_cast<size_t>(y) * w], width, &depths[static_cast<size_t>(y) * width]);
+  }
+  return true;
+}
+
+// Whether the ship can be seen on the frame just drawn: where the camera
+// shows it, and what of the scene drawn nearer than the ship covers it
+// there. The game's own reasons for a ship out of sight (none yet, one
+// going down or waiting to come back, a camera sequence looking elsewhere,
+// the screen layer's bars and captions over it) are said and not flagged.
+ShipLook LookForShip(zet::CzetCanvas& canvas) {
+  switch (GetPlayerState()) {
+    case kPlayerNone:
+      return {"no ship"};
+    case kPlayerRespawn:
+      return {"ship waiting to come back"};
+    case kPlayerDeath:
+      return {"ship going down"};
+    case kPlayerReset:
+      return {"ship stopped for the caption"};
+    default:
+      break;
+  }
+  const bool sequence = zet::gCameraScriptRunning != 0;
+  // Flying in, or in a camera sequence, the ship may well be shown elsewhere.
+  const bool inPlay = GetPlayerState() == kPlayerPlay && !sequence;
+  const std::string during = sequence ? ", camera sequence" : (inPlay ? "" : ", flying in");
+  plat::Vector3 at{0.0f, 0.0f, 0.0f};
+  GetPlayerPosition(at);
+  const zet::ScreenProjection projection = zet::CurrentScreenProjection();
+  plat::Vector3 seen;
+  plat::Vec3TransformCoord(&seen, &at, &projection.view);
+  int x = 0, y = 0;
+  zet::ProjectToScreen(at, projection, &x, &y);
+  char where[48];
+  std::snprintf(where, sizeof where, " at (%d,%d)", x, y);
+  std::vector<float> depths;
+  int width = 0, height = 0;
+  if (!ReadDepth(canvas, depths, width, height)) return {"ship not looked for: the depth could not be read"};
+  // Back-buffer pixels to the drawn area's.
+  const double scaleX = static_cast<double>(width) / projection.viewportWidth;
+  const double scaleY = static_cast<double>(height) / projection.viewportHeight;
+  bench::ShipOnScreen ship;
+  ship.x = (x + 0.5) * scaleX;
+  ship.y = (y + 0.5) * scaleY;
+  ship.radius = kShipReach * projection.pixelScaleX / seen.z * scaleX;
+  const bool onScreen = seen.z > kShipReach && ship.x + ship.radius > 0.0 && ship.x - ship.radius < width &&
+                        ship.y + ship.radius > 0.0 && ship.y - ship.radius < height;
+  if (!onScreen) return {(inPlay ? "ship HIDDEN off screen" : "ship off screen") + std::string(where) + during, inPlay};
+  // The depth picture's value at the ship's nearest point (a left-handed
+  // projection: depth = m33 + m43 / z).
+  const plat::D3DMATRIX& p = canvas.projection;
+  ship.frontDepth = p.m[2][2] + p.m[3][2] / (seen.z - kShipReach);
+  const bench::ShipCover cover = bench::CoverOfShip(depths.data(), width, height, ship);
+  char text[128];
+  if (cover.screenLayer >= kCoveredShare) {
+    std::snprintf(text, sizeof text, "ship under the screen layer %.0f%%%s%s", cover.screenLayer * 100.0, where,
+                  during.c_str());
+    return {text};
+  }
+  const double scenery = cover.scenery / (1.0 - cover.screenLayer);
+  const bool hidden = scenery >= kCoveredShare;
+  std::snprintf(text, sizeof text, "ship %s %.0f%%%s%s", hidden ? "HIDDEN by scenery" : "seen",
+                (hidden ? scenery : 1.0 - scenery) * 100.0, where, during.c_str());
+  return {text, hidden};
 }
 
 // A binary PPM as the tool writes it (P6, 255 levels); false on anything else.
@@ -177,7 +272,8 @@ int main(int argc, char** argv) {
     }
     bench::DumpPixels(rgb, width, height, name);
     const bench::FrameScan scan = bench::ScanFrame(rgb.data(), static_cast<int>(width), static_cast<int>(height));
-    std::printf("%s\n", bench::ScanLine(name, scan).c_str());
+    const ShipLook ship = LookForShip(game.canvas());
+    std::printf("%s %s\n", bench::ScanLine(name, scan).c_str(), ship.text.c_str());
     std::fflush(stdout);
   }
   return 0;

@@ -158,3 +158,48 @@ TEST(FrameScan, LeavesTheHeadsUpDisplayOut) {
 }
 
 }  // namespace
+
+// What covers the ship's disc on a depth picture: its own surface and the
+// far scenery behind it leave it clear; a plane nearer than its front hides
+// what it crosses; the screen layer's sprites (at depths near 0) are told
+// apart from the scenery; only the part of the disc inside the picture
+// counts.
+TEST(ShipCover, TellsTheSceneryAndTheScreenLayerOverTheShipApart) {
+  constexpr int kW = 64, kH = 48;
+  constexpr float kFar = 1.0f, kShipSurface = 0.995f, kNearPlane = 0.98f, kSprite = 0.0001f;
+  bench::ShipOnScreen ship;
+  ship.x = 32.0;
+  ship.y = 24.0;
+  ship.radius = 10.0;
+  ship.frontDepth = 0.99f;
+  const struct {
+    const char* what;
+    std::function<float(int, int)> depth;
+    double x, y;
+    double clear, screenLayer, scenery;
+  } cases[] = {
+      {"the ship before far scenery", [](int x, int y) { return std::hypot(x - 32, y - 24) < 6 ? kShipSurface : kFar; },
+       32, 24, 1.0, 0.0, 0.0},
+      {"a plane nearer than the ship over the lower half", [](int, int y) { return y >= 24 ? kNearPlane : kFar; }, 32,
+       24, 0.5, 0.0, 0.5},
+      {"a caption's band over all of it", [](int, int) { return kSprite; }, 32, 24, 0.0, 1.0, 0.0},
+      {"a band over the upper half, a plane over the lower", [](int, int y) { return y < 24 ? kSprite : kNearPlane; },
+       32, 24, 0.0, 0.5, 0.5},
+      {"half past the picture's left edge, a plane over the half inside", [](int, int) { return kNearPlane; }, 0, 24,
+       0.0, 0.0, 1.0},
+      {"wholly outside the picture", [](int, int) { return kNearPlane; }, -20, 24, 0.0, 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<float> depths(static_cast<size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) depths[static_cast<size_t>(y) * kW + x] = c.depth(x, y);
+    }
+    ship.x = c.x;
+    ship.y = c.y;
+    const bench::ShipCover cover = bench::CoverOfShip(depths.data(), kW, kH, ship);
+    EXPECT_NEAR(cover.clear, c.clear, 0.05);
+    EXPECT_NEAR(cover.screenLayer, c.screenLayer, 0.05);
+    EXPECT_NEAR(cover.scenery, c.scenery, 0.05);
+  }
+}

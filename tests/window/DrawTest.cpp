@@ -274,6 +274,28 @@ TEST_P(DrawTest, PreTransformedVerticesLandOnExactPixels) {
   EXPECT_EQ(at(29, 40), 0u);
 }
 
+// The depth a scene leaves reads back top row first, as the colours do; a
+// colour surface is no depth surface, nor the other way round.
+TEST_P(DrawTest, DepthReadsBackWhereTheDrawsLeftIt) {
+  Clear(0xFF000000);
+  ASSERT_EQ(DrawRect(0, 0, kWidth, kHeight / 2, 0xFFFFFFFF, 0, 0.25f), D3D_OK);
+  ASSERT_EQ(DrawRect(0, kHeight / 2, kWidth / 2, kHeight, 0xFFFFFFFF, 0, 0.75f), D3D_OK);
+  SurfacePtr depth, back;
+  ASSERT_EQ(dev->GetDepthStencilSurface(&depth), D3D_OK);
+  dev->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back);
+  std::vector<float> depths;
+  uint32_t w = 0, h = 0;
+  ASSERT_TRUE(ReadSurfaceDepth(depth, depths, w, h));
+  ASSERT_EQ(w, kWidth);
+  ASSERT_EQ(h, kHeight);
+  EXPECT_NEAR(depths[(kHeight / 4) * kWidth + kCx], 0.25f, 1e-4f) << "top half";
+  EXPECT_NEAR(depths[(kHeight * 3 / 4) * kWidth + kWidth / 4], 0.75f, 1e-4f) << "bottom-left quarter";
+  EXPECT_EQ(depths[(kHeight * 3 / 4) * kWidth + kWidth * 3 / 4], 1.0f) << "cleared, nothing drawn";
+  EXPECT_FALSE(ReadSurfaceDepth(back, depths, w, h));
+  std::vector<uint32_t> pixels;
+  EXPECT_FALSE(ReadSurfacePixels(depth, pixels, w, h));
+}
+
 TEST_P(DrawTest, StripsFromUserMemoryAndLines) {
   Clear(0xFF000000);
   const ScreenVertex strip[4] = {{-0.5f, -0.5f, 0, 1, 0xFF00FF00, 0, 0, 0},

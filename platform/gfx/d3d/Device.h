@@ -185,4 +185,10 @@ void CountFragments(bool on);
 // Reads a colour surface of the OpenGL device as 0xAARRGGBB, top row first.
 bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels, uint32_t& width, uint32_t& height);
 
+// Reads a depth surface of the OpenGL device as depths from 0 (the near
+// plane) to 1 (the far plane, or nothing drawn since the clear), top row
+// first: what the scene drawn last in it left there (a tool's look at what
+// covers what).
+bool ReadSurfaceDepth(const SurfacePtr& surface, std::vector<float>& depths, uint32_t& width, uint32_t& height);
+
 }  // namespace plat

@@ -824,4 +824,30 @@ bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels,
   return glGetError() == GL_NO_ERROR;
 }
 
+bool ReadSurfaceDepth(const SurfacePtr& surface, std::vector<float>& depths, uint32_t& width, uint32_t& height) {
+  auto s = std::dynamic_pointer_cast<GlSurface>(surface);
+  if (!s || !s->depth()) return false;
+  width = s->desc().Width;
+  height = s->desc().Height;
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s->id());
+  // Depth alone: no colour to read from.
+  glReadBuffer(GL_NONE);
+  glFinish();
+  std::vector<float> raw(static_cast<size_t>(width) * height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_DEPTH_COMPONENT, GL_FLOAT,
+               raw.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
+  depths.resize(raw.size());
+  for (uint32_t y = 0; y < height; ++y) {
+    std::memcpy(&depths[static_cast<size_t>(y) * width], &raw[static_cast<size_t>(height - 1 - y) * width],
+                width * sizeof(float));
+  }
+  return glGetError() == GL_NO_ERROR;
+}
+
 }  // namespace plat
