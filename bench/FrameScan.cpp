@@ -325,6 +325,20 @@ std::string ScanLine(const std::string& name, const FrameScan& scan) {
   return text;
 }
 
+bool IsTransient(const std::vector<FlatShareAt>& frames, size_t index, const TransientLimits& limits) {
+  if (index >= frames.size() || frames[index].share < limits.largeShare) return false;
+  const double gone = frames[index].share - limits.rise;
+  // The run of frames that show the region, and the frame on either side
+  // that does not.
+  size_t first = index, last = index;
+  while (first > 0 && frames[first - 1].share > gone) --first;
+  while (last + 1 < frames.size() && frames[last + 1].share > gone) ++last;
+  if (first == 0 || last + 1 == frames.size()) return false;
+  return frames[last].frame - frames[first].frame <= limits.withinFrames &&
+         frames[first].frame - frames[first - 1].frame <= limits.gapFrames &&
+         frames[last + 1].frame - frames[last].frame <= limits.gapFrames;
+}
+
 ShipCover CoverOfShip(const float* depths, int width, int height, const ShipOnScreen& ship) {
   const int x0 = std::max(0, static_cast<int>(std::floor(ship.x - ship.radius)));
   const int x1 = std::min(width - 1, static_cast<int>(std::ceil(ship.x + ship.radius)));

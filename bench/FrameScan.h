@@ -15,6 +15,7 @@
 // textured frame or a small flat sprite are not.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -47,6 +48,31 @@ FrameScan ScanFrame(const uint8_t* rgb, int width, int height, const FrameScanLi
 // One line for a sweep's output, for instance
 // "scan area2_223s flat 46.1% rgb(212,230,255) edge 800px 100% (0,312)-(799,312) 0deg FLAGGED".
 std::string ScanLine(const std::string& name, const FrameScan& scan);
+
+// The largest flat region's share of one written frame, at its game frame,
+// for the look across a sweep's frames.
+struct FlatShareAt {
+  int frame = 0;
+  double share = 0.0;
+};
+
+struct TransientLimits {
+  double largeShare = 0.15;  // a flat region this large a share of the view ...
+  double rise = 0.15;        // ... this much above the frames on either side ...
+  int withinFrames = 60;     // ... shown by frames no more than this many game frames apart ...
+  int gapFrames = 30;        // ... with the frames around them this near: farther apart, a frame cannot tell
+};
+
+// Whether the frame at `index` shows a large flat region that came and went
+// within a second (a blink to black, a flash of one colour): its flat share
+// is large, the frames around it that show the region too (their shares
+// within `rise` of its own) span at most `withinFrames`, and the frames just
+// before and after them show it gone (`rise` or more below). A steady dark
+// scene has no frames around it without the region, a slow fade none near
+// enough; frames at either end of the sweep are not flagged. The frames go
+// in the order of the game, written every few frames: a sweep a frame a
+// second is too coarse to tell a blink (`gapFrames`).
+bool IsTransient(const std::vector<FlatShareAt>& frames, size_t index, const TransientLimits& limits = {});
 
 // The ship on a frame's depth picture (depths from 0 at the near plane to 1
 // at the far one, top row first, as the scene left them): where its centre

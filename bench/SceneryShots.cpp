@@ -179,6 +179,68 @@ ShipLook LookForShip(zet::CzetCanvas& canvas) {
   return {text, hidden};
 }
 
+// The scan lines of a sweep, each printed once the frames after it tell
+// whether its flat region came and went within a second (TRANSIENT), then
+// a count of the flags.
+class SweepLines {
+ public:
+  // Frames without a known game frame (pictures scanned again under other
+  // names) are not looked at across frames.
+  void Add(int frame, const std::string& name, const bench::FrameScan& scan, const ShipLook& ship) {
+    knowsFrames_ = knowsFrames_ && frame >= 0;
+    shares_.push_back({frame, scan.flatShare});
+    lines_.push_back({bench::ScanLine(name, scan), ship.text, scan.flagged, ship.hidden});
+    const bench::TransientLimits limits;
+    while (printed_ < lines_.size() &&
+           (!knowsFrames_ || frame - shares_[printed_].frame > limits.withinFrames + limits.gapFrames)) {
+      PrintNext();
+    }
+  }
+
+  // The lines left and the count.
+  void Finish() {
+    while (printed_ < lines_.size()) PrintNext();
+    std::printf("sweep %zu frames: %d FLAGGED, %d TRANSIENT, %d with the ship HIDDEN\n", lines_.size(), flagged_,
+                transient_, hidden_);
+    std::fflush(stdout);
+  }
+
+ private:
+  struct Line {
+    std::string scan, ship;
+    bool flagged, hidden;
+  };
+
+  void PrintNext() {
+    const Line& line = lines_[printed_];
+    const bool transient = knowsFrames_ && bench::IsTransient(shares_, printed_);
+    std::printf("%s%s%s%s\n", line.scan.c_str(), transient ? " TRANSIENT" : "", line.ship.empty() ? "" : " ",
+                line.ship.c_str());
+    std::fflush(stdout);
+    flagged_ += line.flagged ? 1 : 0;
+    transient_ += transient ? 1 : 0;
+    hidden_ += line.hidden ? 1 : 0;
+    ++printed_;
+  }
+
+  std::vector<bench::FlatShareAt> shares_;
+  std::vector<Line> lines_;
+  size_t printed_ = 0;
+  bool knowsFrames_ = true;
+  int flagged_ = 0, transient_ = 0, hidden_ = 0;
+};
+
+// The game frame a picture's name carries (area4_11776f, area4_196s), or -1.
+int FrameOfName(const std::string& name) {
+  const size_t at = name.find_last_of('_');
+  if (at == std::string::npos || name.size() < at + 3) return -1;
+  const char unit = name.back();
+  const std::string digits = name.substr(at + 1, name.size() - at - 2);
+  if ((unit != 'f' && unit != 's') || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const int number = std::atoi(digits.c_str());
+  return unit == 'f' ? number : number * kFramesASecond;
+}
+
 // A binary PPM as the tool writes it (P6, 255 levels); false on anything else.
 bool ReadPpm(const char* path, std::vector<unsigned char>& rgb, int& width, int& height) {
   std::FILE* f = std::fopen(path, "rb");
@@ -196,6 +258,7 @@ bool ReadPpm(const char* path, std::vector<unsigned char>& rgb, int& width, int&
 
 int ScanFiles(int count, char** paths) {
   int failed = 0;
+  SweepLines lines;
   for (int i = 0; i < count; ++i) {
     std::vector<unsigned char> rgb;
     int width = 0, height = 0;
@@ -207,8 +270,9 @@ int ScanFiles(int count, char** paths) {
     std::string name = paths[i];
     name = name.substr(name.find_last_of('/') + 1);
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ppm") == 0) name.resize(name.size() - 4);
-    std::printf("%s\n", bench::ScanLine(name, bench::ScanFrame(rgb.data(), width, height)).c_str());
+    lines.Add(FrameOfName(name), name, bench::ScanFrame(rgb.data(), width, height), {});
   }
+  lines.Finish();
   return failed == 0 ? 0 : 1;
 }
 
@@ -255,6 +319,7 @@ int main(int argc, char** argv) {
   const int first = std::max(every, (from + every - 1) / every * every);
   const int drawnFrom = first - kSettleFrames;
   if (drawnFrom > 1) SetSetting(zet::kMaxAutoFrameSkip, SystemSetting::kAutoFrameSkip);
+  SweepLines lines;
   for (int frame = 1; frame <= until; ++frame) {
     if (gCurrentScene != area->Scene()) break;
     if (frame == drawnFrom) SetSetting(0, SystemSetting::kAutoFrameSkip);
@@ -272,9 +337,8 @@ int main(int argc, char** argv) {
     }
     bench::DumpPixels(rgb, width, height, name);
     const bench::FrameScan scan = bench::ScanFrame(rgb.data(), static_cast<int>(width), static_cast<int>(height));
-    const ShipLook ship = LookForShip(game.canvas());
-    std::printf("%s %s\n", bench::ScanLine(name, scan).c_str(), ship.text.c_str());
-    std::fflush(stdout);
+    lines.Add(frame, name, scan, LookForShip(game.canvas()));
   }
+  lines.Finish();
   return 0;
 }

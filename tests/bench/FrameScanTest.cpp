@@ -203,3 +203,55 @@ TEST(ShipCover, TellsTheSceneryAndTheScreenLayerOverTheShipApart) {
     EXPECT_NEAR(cover.scenery, c.scenery, 0.05);
   }
 }
+
+// Flat shares of a sweep written every 6 game frames (every 60, a frame a
+// second, where it says so), and which of its frames come out flagged: a
+// region that comes and goes within a second is; a steady scene, a slow
+// fade, a region that stays two seconds, a sweep too coarse to tell and a
+// region still there when the sweep ends are not.
+TEST(Transient, FlagsARegionThatComesAndGoesWithinASecond) {
+  const auto repeat = [](std::vector<double> shares, double share, int n) {
+    shares.insert(shares.end(), n, share);
+    return shares;
+  };
+  const auto ramp = [](std::vector<double> shares, double from, double to, int n) {
+    for (int i = 0; i < n; ++i) shares.push_back(from + (to - from) * i / (n - 1));
+    return shares;
+  };
+  // A dark scene whose shaft goes black for 6 frames every 56: the frames
+  // 0, 6, ... that fall within a blink.
+  std::vector<double> shaft;
+  std::vector<size_t> blinks;
+  for (int i = 0; i < 60; ++i) {
+    const bool black = (i * 6) % 56 < 6;
+    shaft.push_back(black ? 0.7 : 0.3);
+    if (black && i > 0) blinks.push_back(static_cast<size_t>(i));
+  }
+  std::vector<size_t> blink;
+  for (size_t i = 10; i < 20; ++i) blink.push_back(i);
+  const struct {
+    const char* what;
+    std::vector<double> shares;
+    int every;
+    std::vector<size_t> flagged;
+  } cases[] = {
+      {"a one-second blink to black", repeat(repeat(repeat({}, 0.05, 10), 0.6, 10), 0.05, 10), 6, blink},
+      {"one frame of flat colour", repeat(repeat(repeat({}, 0.05, 10), 0.5, 1), 0.05, 10), 6, {10}},
+      {"the shaft going black every 56 frames", shaft, 6, blinks},
+      {"a steady dark scene", {0.6, 0.62, 0.58, 0.61, 0.6, 0.59, 0.62, 0.6, 0.6, 0.61}, 6, {}},
+      {"a slow fade in and out", ramp(repeat(ramp({}, 0.05, 0.65, 30), 0.65, 10), 0.65, 0.05, 30), 6, {}},
+      {"two seconds of black", repeat(repeat(repeat({}, 0.05, 10), 0.6, 20), 0.05, 10), 6, {}},
+      {"a blink swept a frame a second", {0.05, 0.05, 0.6, 0.05, 0.05}, 60, {}},
+      {"black when the sweep ends", repeat(repeat({}, 0.05, 10), 0.6, 3), 6, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<bench::FlatShareAt> frames;
+    for (size_t i = 0; i < c.shares.size(); ++i) frames.push_back({static_cast<int>(i) * c.every, c.shares[i]});
+    std::vector<size_t> flagged;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      if (bench::IsTransient(frames, i)) flagged.push_back(i);
+    }
+    EXPECT_EQ(flagged, c.flagged);
+  }
+}
