@@ -1,38 +1,46 @@
 // Pictures of an area's scenery as a game started from the area select shows
 // it, one every few seconds or every few frames, for looking over what a
-// player sees (seams, edges, pinched poles, a blink) before and after a
-// change to the generated art:
+// player sees (seams, edges, pinched poles, a blink, a ship out of sight)
+// before and after a change to the generated art:
 //
 //   KORVANTH_BENCH_DUMP=FOLDER KORVANTH_BENCH_RENDER_SCALE=100
-//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/scenery_shots AREA [SECONDS] [EVERY] [--from FROM]
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/scenery_shots AREA [SECONDS] [EVERY]
+//     [--from FROM] [--hunt]
 //
 // writes FOLDER/areaN_SSSs.ppm every EVERY seconds (5 by default) up to
-// SECONDS into the area (180 by default). EVERY given as "6f" counts
-// game frames instead (60 a second), and the pictures are then named by
-// the frame, FOLDER/areaN_FFFFFf.ppm. With --from the first FROM seconds
-// (or "11700f", frames) run as in play but are drawn once a second, which
-// costs a fraction of drawing them all; the pictures start there. The
-// game's frames are the same either way (the same keys at the same frames),
-// so the scenery and the fight are the ones a player meets.
+// SECONDS into the area (180 by default). EVERY given as "6f" counts game
+// frames instead (60 a second), and the pictures are then named by the
+// frame, FOLDER/areaN_FFFFFf.ppm. With --from the first FROM seconds (or
+// "11700f", frames) run as in play but are drawn once a second, which costs
+// a fraction of drawing them all; the pictures start there. The game's
+// frames are the same either way (the same keys at the same frames), so the
+// scenery and the fight are the ones a player meets.
 //
 // The map's enemies come as in play; the ship is held where it starts and
 // cannot be hit, so the run goes on whatever comes. With
 // KORVANTH_SHOTS_FIRE=1 the ship fires all the while (the shot key pressed
-// and let go every few frames), so that what the stage waits for falls and
-// the run goes on through the area to its end, as a player who clears it
-// meets it. The run stops once the area has gone. The window is 800 x 600
-// unless KORVANTH_BENCH_SIZE says another size. Not a benchmark: nothing is
-// timed.
+// and let go every few frames), so that what the stage waits for falls (or
+// ends at its time-out) and the run goes on through the area to its end.
+// With --hunt the tool's hand flies the ship after the bosses instead
+// (Hunter, below), so that most of them fall. The run stops once the area
+// has gone. The window is 800 x 600 unless KORVANTH_BENCH_SIZE says another
+// size. Not a benchmark: nothing is timed.
 //
 // Each frame written is scanned (bench/FrameScan.h) and its line printed:
 //
-//   scan area4_030s flat 31.2% rgb(180,191,203) edge 512px 64% (120,201)-(631,188) 1deg FLAGGED
+//   scan area4_11778f flat 34.1% rgb(0,0,0) edge 800px 100% (0,395)-(799,395) 0deg FLAGGED
+//     ship HIDDEN by scenery 100% at (569,76), camera sequence
 //
 // the largest flat region's share of the play view and its colour, the
 // longest straight hard edge bounding it (length, share of the view's
-// width, its ends, its direction) and FLAGGED or ok; `grep FLAGGED` lists
-// the frames to look at. `scenery_shots --scan FILE.ppm...` prints the same
-// lines for frames written before, without a display.
+// width, its ends, its direction), FLAGGED or ok, TRANSIENT when the flat
+// region came and went within a second, and whether the ship can be seen
+// (LookForShip); `grep -E 'FLAGGED|TRANSIENT|HIDDEN'` lists the frames to
+// look at. The bosses' life gauges get lines of their own (GaugeWatch).
+// `scenery_shots --scan FILE.ppm...` prints the scan's lines for frames
+// written before, without a display.
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -48,8 +56,16 @@
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/ObjectLink.h"
+#include "game/objects/ObjectPass.h"
+#include "game/objects/ObjectRef.h"
+#include "game/objects/PlayArea.h"
 #include "game/objects/ShipFace.h"
+#include "game/player/Player.h"
 #include "game/save/SettingValues.h"
+#include "game/screen/EnemyLifeGauge.h"
+#include "game/system/GameGlobals.h"
+#include "game/system/GameState.h"
 
 namespace {
 
@@ -158,14 +174,15 @@ ShipLook LookForShip(zet::CzetCanvas& canvas) {
   ship.x = (x + 0.5) * scaleX;
   ship.y = (y + 0.5) * scaleY;
   ship.radius = kShipReach * projection.pixelScaleX / seen.z * scaleX;
-  const bool onScreen = seen.z > kShipReach && ship.x + ship.radius > 0.0 && ship.x - ship.radius < width &&
-                        ship.y + ship.radius > 0.0 && ship.y - ship.radius < height;
-  if (!onScreen) return {(inPlay ? "ship HIDDEN off screen" : "ship off screen") + std::string(where) + during, inPlay};
   // The depth picture's value at the ship's nearest point (a left-handed
   // projection: depth = m33 + m43 / z).
   const plat::D3DMATRIX& p = canvas.projection;
   ship.frontDepth = p.m[2][2] + p.m[3][2] / (seen.z - kShipReach);
-  const bench::ShipCover cover = bench::CoverOfShip(depths.data(), width, height, ship);
+  const bench::ShipCover cover =
+      seen.z > kShipReach ? bench::CoverOfShip(depths.data(), width, height, ship) : bench::ShipCover{};
+  if (cover.clear + cover.screenLayer + cover.scenery == 0.0) {
+    return {(inPlay ? "ship HIDDEN off screen" : "ship off screen") + std::string(where) + during, inPlay};
+  }
   char text[128];
   if (cover.screenLayer >= kCoveredShare) {
     std::snprintf(text, sizeof text, "ship under the screen layer %.0f%%%s%s", cover.screenLayer * 100.0, where,
@@ -241,6 +258,222 @@ int FrameOfName(const std::string& name) {
   return unit == 'f' ? number : number * kFramesASecond;
 }
 
+// The class of a game object, for a line of the tool's.
+std::string ClassName(const CEnemyGlobal& object) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+  std::string text = status == 0 && name != nullptr ? name : typeid(object).name();
+  std::free(name);
+  return text;
+}
+
+// The bosses' and mid-bosses' life gauges over a run: when each shows, and
+// how its target ends. The object pass moves the target before its gauge
+// (the gauge is made after it) and applies the frame's hits before both:
+// a target whose life runs out goes with its gauge in the same frame (or
+// stays, its life at 0, for its end to play), while a target that leaves
+// with life to spare (flown off) goes a frame before its gauge. A life run
+// out under the ship's weapons scores the target's points that frame; a
+// fight that ends itself at its time-out (some set their parts' life to 0
+// then) scores nothing.
+class GaugeWatch {
+ public:
+  // After a frame: the lines for gauges come and gone.
+  void AfterFrame(int area, int frame) {
+    const bool shipGone = hadShip_ && GetShipFace() == nullptr;
+    hadShip_ = GetShipFace() != nullptr;
+    const int32_t score = gGameState != nullptr ? gGameState->score : 0;
+    const int32_t scored = score - score_;
+    score_ = score;
+    for (Watched& w : watched_) {
+      if (w.ended) continue;
+      CEnemyGlobal* target = w.target.Get();
+      if (w.gauge.Live() != nullptr) {
+        if (target != nullptr) {
+          w.life = target->life;
+        } else if (!w.targetGone) {
+          w.targetGone = true;
+        }
+        continue;
+      }
+      w.ended = true;
+      char text[160];
+      if (shipGone) {
+        std::snprintf(text, sizeof text, "cleared with the area, %d of %d life left", w.life, w.full);
+      } else if (target != nullptr ? target->life <= 0 : !w.targetGone) {
+        if (w.points > 0 && scored >= w.points) {
+          std::snprintf(text, sizeof text, "DOWN: shot down (%d points)", scored);
+        } else {
+          std::snprintf(text, sizeof text, "ended: its life set to 0 with %d of %d left, nothing scored (its time up)",
+                        w.life, w.full);
+        }
+      } else {
+        std::snprintf(text, sizeof text, "gone with %d of %d life left (flown off or its time up)",
+                      target != nullptr ? target->life : w.life, w.full);
+      }
+      Print(area, frame, w, text);
+    }
+    for (CEnemyGlobal* o : gObjectListA) Consider(area, frame, o);
+    for (CEnemyGlobal* o : gObjectListB) Consider(area, frame, o);
+  }
+
+  // The gauges' targets still fighting: what the hunting hand goes for.
+  std::vector<CEnemyGlobal*> Targets() const {
+    std::vector<CEnemyGlobal*> targets;
+    for (const Watched& w : watched_) {
+      CEnemyGlobal* target = w.target.Live();
+      if (!w.ended && target != nullptr && target->life > 0) targets.push_back(target);
+    }
+    return targets;
+  }
+
+ private:
+  struct Watched {
+    ObjectRef<CEnemyLifeGauge> gauge;
+    ObjectRef<CEnemyGlobal> target;
+    std::string what;
+    int32_t full = 0, life = 0, points = 0;
+    int32_t row = 0;
+    bool targetGone = false, ended = false;
+  };
+
+  void Consider(int area, int frame, CEnemyGlobal* o) {
+    auto* gauge = o != nullptr && !o->IsDead() ? dynamic_cast<CEnemyLifeGauge*>(o) : nullptr;
+    if (gauge == nullptr || (gauge->kind != kGaugeFrame && gauge->kind != kGaugeFrameAlt)) return;
+    for (const Watched& w : watched_) {
+      if (w.gauge.Get() == gauge) return;
+    }
+    CEnemyGlobal* target = GetParent(gauge);
+    if (target == nullptr) return;
+    Watched& w = watched_.emplace_back();
+    w.gauge = gauge;
+    w.target = target;
+    w.what = ClassName(*target);
+    w.full = w.life = target->life;
+    w.points = target->points;
+    w.row = gauge->row;
+    char text[64];
+    std::snprintf(text, sizeof text, "shows its life gauge (%d)", w.full);
+    Print(area, frame, w, text);
+  }
+
+  static void Print(int area, int frame, const Watched& w, const char* text) {
+    std::printf("boss %s %s (gauge row %d) %s\n", FrameName(area, frame, false).c_str(), w.what.c_str(), w.row, text);
+    std::fflush(stdout);
+  }
+
+  std::vector<Watched> watched_;
+  bool hadShip_ = false;
+  int32_t score_ = 0;
+};
+
+// The hand of --hunt: the ship holds the shot key down (a volley every
+// fourth frame, twice what KORVANTH_SHOTS_FIRE's pressing and letting go
+// fires), keeps to the bottom of the field (standing nearer its target did
+// worse: the fights move over the ship) and goes across it to stand under
+// its target (a piece of a boss with a life gauge that its shots can reach,
+// else the nearest enemy they can), and holds its special attack while the
+// gauge is above what the shots' top power needs, so that the bosses and
+// mid-bosses fall rather than wait out their time. A tool's hand only:
+// nothing of the game reaches it.
+class Hunter {
+ public:
+  void BeforeFrame(const GaugeWatch& gauges) {
+    Press("Z", true, shot_);
+    CEnemyGlobal* ship = gPlayer;
+    if (ship == nullptr || GetPlayerState() != kPlayerPlay) {
+      Hold(kNone, kNone);
+      Press("C", false, special_);
+      return;
+    }
+    const plat::Vector3 at = ship->GetPosition();
+    const CEnemyGlobal* target = Choose(gauges, at);
+    int across = kNone;
+    if (target != nullptr) {
+      const float dx = target->GetPosition().x - at.x;
+      if (dx > kAlignedWithin) across = kRight;
+      if (dx < -kAlignedWithin) across = kLeft;
+    }
+    Hold(across, at.z > kBottomZ ? kDown : kNone);
+    const ShipFace* face = GetShipFace();
+    Press("C", face != nullptr && face->gauge >= kSpareGauge, special_);
+  }
+
+ private:
+  static constexpr int kNone = 0, kLeft = 1, kRight = 2, kDown = 3;
+  // Close enough across for the shots' spread.
+  static constexpr float kAlignedWithin = 0.3f;
+  // A little above the bottom of the field.
+  static constexpr float kBottomZ = -kPlayerFieldZ + 0.5f;
+  // The gauge the specials may spend from: the top power level's and a
+  // little more (the shots' power is the gauge in tens of thousands).
+  static constexpr int32_t kSpareGauge = 4 * kGaugePerPowerLevel + 5000;
+
+  static void Press(const char* key, bool down, bool& held) {
+    if (down != held) plat::InjectKeyEvent(key, down);
+    held = down;
+  }
+
+  // A piece the ship's shots can hit and whose owner they wear down (the
+  // hits go to the owner at the top of its chain), in the field's plane.
+  static const CEnemyGlobal* Owner(CEnemyGlobal* o) {
+    if (o == nullptr || o == gPlayer || o->IsDead() || (o->hitFlags.shotHit & (kHitTakesDamage | kHitBlocks)) == 0) {
+      return nullptr;
+    }
+    const CEnemyGlobal* root = GetRootOwner(o);
+    if (root == nullptr || root->IsDead() || root->life <= 0 || root->hitFlags.shotHit == kHitBlocks) return nullptr;
+    return IsInPlayArea(o) ? root : nullptr;
+  }
+
+  // A piece of a gauge's target, the one with the least life; else the
+  // piece ahead of the ship nearest across.
+  static const CEnemyGlobal* Choose(const GaugeWatch& gauges, const plat::Vector3& ship) {
+    const std::vector<CEnemyGlobal*> fought = gauges.Targets();
+    const CEnemyGlobal* best = nullptr;
+    const CEnemyGlobal* bestOwner = nullptr;
+    float nearest = 0.0f;
+    for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
+      for (CEnemyGlobal* o : *list) {
+        const CEnemyGlobal* owner = Owner(o);
+        if (owner == nullptr) continue;
+        const bool boss = std::find(fought.begin(), fought.end(), owner) != fought.end();
+        const bool bestBoss =
+            bestOwner != nullptr && std::find(fought.begin(), fought.end(), bestOwner) != fought.end();
+        const float d = std::abs(o->GetPosition().x - ship.x);
+        if (boss) {
+          if (!bestBoss || owner->life < bestOwner->life || (owner == bestOwner && d < nearest)) {
+            best = o;
+            bestOwner = owner;
+            nearest = d;
+          }
+        } else if (!bestBoss && o->GetPosition().z >= ship.z && (best == nullptr || d < nearest)) {
+          best = o;
+          bestOwner = owner;
+          nearest = d;
+        }
+      }
+    }
+    return best;
+  }
+
+  static const char* KeyOf(int way) {
+    static const char* const kKeys[] = {"", "Left", "Right", "Down"};
+    return kKeys[way];
+  }
+
+  void Hold(int across, int along) {
+    for (auto [held, wanted] : {std::pair<int*, int>{&across_, across}, std::pair<int*, int>{&along_, along}}) {
+      if (*held == wanted) continue;
+      if (*held != kNone) plat::InjectKeyEvent(KeyOf(*held), false);
+      if (wanted != kNone) plat::InjectKeyEvent(KeyOf(wanted), true);
+      *held = wanted;
+    }
+  }
+
+  int across_ = kNone, along_ = kNone;
+  bool shot_ = false, special_ = false;
+};
+
 // A binary PPM as the tool writes it (P6, 255 levels); false on anything else.
 bool ReadPpm(const char* path, std::vector<unsigned char>& rgb, int& width, int& height) {
   std::FILE* f = std::fopen(path, "rb");
@@ -282,11 +515,14 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--scan") == 0) return ScanFiles(argc - 2, argv + 2);
   std::vector<const char*> positional;
   int from = 0;
+  bool hunt = false;
   bool good = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--from") == 0 && i + 1 < argc) {
       from = ParseFrames(argv[++i]);
       good = good && from >= 0;
+    } else if (std::strcmp(argv[i], "--hunt") == 0) {
+      hunt = true;
     } else {
       positional.push_back(argv[i]);
     }
@@ -297,7 +533,7 @@ int main(int argc, char** argv) {
   const AreaDescriptor* area = FindArea(number);
   if (!good || positional.size() > 3 || area == nullptr || until <= 0 || every <= 0 || *bench::DumpFolder() == '\0') {
     std::fprintf(stderr,
-                 "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY] [--from FROM]\n"
+                 "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY] [--from FROM] [--hunt]\n"
                  "       (times in seconds, or in game frames as 6f)\n"
                  "       %s --scan FILE.ppm...\n",
                  argv[0], argv[0]);
@@ -320,13 +556,20 @@ int main(int argc, char** argv) {
   const int drawnFrom = first - kSettleFrames;
   if (drawnFrom > 1) SetSetting(zet::kMaxAutoFrameSkip, SystemSetting::kAutoFrameSkip);
   SweepLines lines;
+  GaugeWatch gauges;
+  Hunter hunter;
   for (int frame = 1; frame <= until; ++frame) {
     if (gCurrentScene != area->Scene()) break;
     if (frame == drawnFrom) SetSetting(0, SystemSetting::kAutoFrameSkip);
-    if (fire && frame % kShotKeyFrames == 0) plat::InjectKeyEvent("Z", frame % (2 * kShotKeyFrames) == 0);
+    if (hunt) {
+      hunter.BeforeFrame(gauges);
+    } else if (fire && frame % kShotKeyFrames == 0) {
+      plat::InjectKeyEvent("Z", frame % (2 * kShotKeyFrames) == 0);
+    }
     SetPlayerSequenceHold(1);
     bench::HoldShip();
     game.Frame();
+    gauges.AfterFrame(number, frame);
     if (frame < first || frame % every != 0) continue;
     const std::string name = FrameName(number, frame, inSeconds);
     std::vector<unsigned char> rgb;
