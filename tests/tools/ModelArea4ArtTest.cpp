@@ -176,6 +176,44 @@ TEST(ModelArea4Art, TheShaftUnderItsCoverIsWalledAndFloored) {
   }
 }
 
+// The boss's own shaft (scale 8 under its pivot at the play field's middle)
+// scrolls up a quarter a frame and drops back 14 whenever its middle has
+// risen 7 above the pivot, all through the fight, tilted and rolled as the
+// pivot turns. Past the black fog (0 to 80 deep, worked out on the depth
+// of each corner, seen up to 35 degrees off the view's axis) nothing of it
+// shows, and the fight's cameras keep within 34 of the pivot. 16 long, its
+// lower end climbed into view before every drop, the lower three quarters
+// of the screen going black. Both ends stay out of sight at either end of
+// the scroll, its texture lands on itself after a drop, so that the drop
+// itself is not seen, and its rings are finer than the fog is deep.
+TEST(ModelArea4Art, TheBossShaftsEndsStayOutOfSightAsItScrolls) {
+  constexpr float kScale = 8.0f, kTop = 7.0f, kDrop = 14.0f;
+  constexpr float kFogEnd = 80.0f, kOffAxis = 0.61f, kCameraReach = 34.0f;
+  const float unseen = kCameraReach + kFogEnd / std::cos(kOffAxis);
+  plat::MeshData mesh;
+  std::string why;
+  const std::vector<uint8_t> bytes = assetgen::ModelBytes("area04\\bg\\a04bg_VerticalShaft.x");
+  ASSERT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << why;
+  const Span span = SpanOf("area04\\bg\\a04bg_VerticalShaft.x");
+  EXPECT_LE(kScale * (kTop + span.lowY), -unseen) << "its lower end, just before a drop";
+  EXPECT_GE(kScale * (kTop - kDrop + span.highY), unseen) << "its upper end, just after one";
+  const auto& v = mesh.Vertices();
+  int matched = 0;
+  for (const auto& p : v) {
+    if (p.y + kDrop > span.highY + 1e-4f) continue;
+    const bool same = std::any_of(v.begin(), v.end(), [&](const plat::MeshVertex& q) {
+      const float du = q.u - p.u, dv = q.v - p.v;
+      return std::fabs(q.x - p.x) < 1e-4f && std::fabs(q.z - p.z) < 1e-4f && std::fabs(q.y - (p.y + kDrop)) < 1e-4f &&
+             std::fabs(du - std::round(du)) < 1e-4f && std::fabs(dv - std::round(dv)) < 1e-4f;
+    });
+    EXPECT_TRUE(same) << "its point at height " << p.y << " and the one a drop above look otherwise";
+    if (!same) break;
+    ++matched;
+  }
+  EXPECT_GT(matched, 0);
+  EXPECT_LT(model_test::LongestEdge(mesh) * kScale, kFogEnd);
+}
+
 // The day sky (scale 36 in area 4, 48 in area 3) is drawn opaque: what lies
 // beyond it is hidden. Area 4's city lies 120 below the field and fades into
 // the haze by 240 from the camera; a dome of radius 144 cut it off as a

@@ -1034,6 +1034,24 @@ void Terrain(Shaper& s, const std::string& stem, float size, uint32_t seed) {
   s.Frustum({0, 0.3f, -size}, {0, 0.3f, size}, 0.3f, 0.3f, 8, false);
 }
 
+// Area 4 boss's shaft (scale 8 under a pivot at the field's middle) scrolls
+// up a quarter a frame for the whole fight and drops back 14 whenever its
+// middle has risen 7 above the pivot. Its ends lie past the black fog (80
+// deep) from every camera of the fight at either end of that scroll: 16
+// long, its lower end climbed into view every drop, and the lower three
+// quarters of the screen went black. It is laid a texture repeat at a
+// time, 3.5 long, so that a drop of 14 lands it on itself and the fog,
+// worked out at each ring, grows along it.
+constexpr float kShaftHalf = 24.5f, kShaftRepeat = 3.5f;
+
+void VerticalShaft(Shaper& s, float radius) {
+  const int rings = static_cast<int>(2.0f * kShaftHalf / kShaftRepeat + 0.5f);
+  for (int i = 0; i < rings; ++i) {
+    const float y = -kShaftHalf + kShaftRepeat * static_cast<float>(i);
+    s.Frustum({0, y, 0}, {0, y + kShaftRepeat, 0}, radius, radius, 24, false, true, 2.0f, 1.0f);
+  }
+}
+
 // Where the fortress's top section holds its core top: on its axis, 1.2 up
 // (the section's own units), the core's waist 1.1 across at its widest and
 // 0.8 where its four corners have turned away from the view.
@@ -1287,9 +1305,13 @@ std::vector<uint8_t> Build(const std::string& key) {
       s.SkyDome({0, 0, 0}, size, 24, 12, 2.0f);
       break;
     case ModelFamily::Tube: {
-      // Shafts (and the machine's backdrop, cut from the shaft) stand upright; the
-      // other tubes run along the flight path.
-      const bool upright = Has(stem, "pipe03") || Has(stem, "shaft") || Has(stem, "kv_bg");
+      if (Has(stem, "verticalshaft")) {
+        VerticalShaft(s, size);
+        break;
+      }
+      // Upright pipes and the machine's backdrop (cut from a shaft) stand
+      // upright; the other tubes run along the flight path.
+      const bool upright = Has(stem, "pipe03") || Has(stem, "kv_bg");
       const float half = Has(stem, "tubecol") ? 7.6f : Has(stem, "tnl") ? 4.0f : 8.0f;
       const XVector3 a = upright ? XVector3{0, -half, 0} : XVector3{0, 0, -half};
       const XVector3 b = upright ? XVector3{0, half, 0} : XVector3{0, 0, half};
