@@ -150,30 +150,77 @@ float NearestHit(const plat::MeshData& mesh, const plat::XVector3& from, const p
   return nearest;
 }
 
-// The boss's shaft under its cover (scale 15), its opening 60 across. While
-// the scroll came to its stop over it, walled only and open at the bottom,
-// it showed the day sky through the opening as one flat square with hard
-// edges. Every line of sight into the opening, straight down or from where
-// the camera watches the stop (40 above the cover, 15 short of its middle),
-// ends on the shaft's walls or floor, and the floor lies below where the
-// cover's beams leave the shaft (60 below it).
-TEST(ModelArea4Art, TheShaftUnderItsCoverIsWalledAndFloored) {
-  constexpr float kScale = 15.0f, kBeamsLeave = 60.0f;
+// The boss's shaft under its cover (scale 15, laid at the scenery's height
+// of -10 while the scroll stops over it), its opening 60 across. Walled
+// only 60 deep and open at the bottom, it showed the day sky through the
+// opening as one flat square with hard edges. Floored flat across, the
+// floor rose with the scenery once the fight began (up to 2 a frame) and
+// crossed the whole play field, hiding the ship. Every line of sight from
+// where the camera watches the stop (40 above the cover, 15 short of its
+// middle) meets the shaft inside the day sky's dome (scale 36); its bottom
+// lies below where the cover's beams leave (60 down, 1 either side of the
+// middle) and the boss waits (50 down, 6 along); and nothing lies across
+// the shaft but steep faces turned up and along the way the boss's
+// entrance camera looks (from behind the ship's left, along +x and +z), so
+// that, rising, they pass that camera before what it watches and cross the
+// field seen from behind, which draws nothing. The fog is worked out at the
+// corners of a face: the faces below the deck are finer than the boss's
+// black fog (0 to 80) is deep.
+TEST(ModelArea4Art, TheShaftUnderItsCoverHidesTheSkyWithNothingFlatAcrossIt) {
+  constexpr float kScale = 15.0f, kLaid = -10.0f, kSkyScale = 36.0f, kBlackFogDepth = 80.0f;
+  constexpr float kBeamsLeave = 60.0f, kBeamsApart = 1.0f, kBossWaits = 50.0f, kBossAlong = 6.0f;
+  constexpr float kBelowDeck = -0.15f;  // the deck is 0.1 thick
   const plat::XVector3 watcher{0.0f, 40.0f / kScale, -15.0f / kScale};
+  const plat::XVector3 entranceLook{7.0f, 0.0f, 12.0f};
   plat::MeshData mesh;
   std::string why;
   const std::vector<uint8_t> bytes = assetgen::ModelBytes("area04\\bg\\a04bg_AreaB04Hole.x");
   ASSERT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << why;
-  for (float x = -1.8f; x <= 1.81f; x += 0.45f) {
+  const float sky = kSkyScale * SpanOf("area03\\bg\\a03bg_domesky.x").reach;
+  for (float x = -1.8f; x <= 1.81f; x += 0.45f)
     for (float z = -1.8f; z <= 1.81f; z += 0.45f) {
       SCOPED_TRACE(testing::Message() << "into the opening at (" << x * kScale << ", " << z * kScale << ")");
-      const float down = NearestHit(mesh, {x, 0.5f, z}, {0.0f, -1.0f, 0.0f});
-      ASSERT_GT(down, 0.0f) << "straight down, nothing";
-      EXPECT_GT((down - 0.5f) * kScale, kBeamsLeave) << "the floor above the beams' start";
       const plat::XVector3 along{x - watcher.x, -watcher.y, z - watcher.z};
-      EXPECT_GT(NearestHit(mesh, watcher, along), 0.0f) << "from the watching camera, nothing";
+      const float t = NearestHit(mesh, watcher, along);
+      ASSERT_GT(t, 0.0f) << "from the watching camera, nothing";
+      const float hx = (watcher.x + t * along.x) * kScale, hy = kLaid + (watcher.y + t * along.y) * kScale,
+                  hz = (watcher.z + t * along.z) * kScale;
+      EXPECT_LT(std::sqrt(hx * hx + hy * hy + hz * hz), sky) << "the sky shows first";
     }
+  for (const plat::XVector3& from :
+       {plat::XVector3{-kBeamsApart, -kBeamsLeave, 0.0f}, plat::XVector3{kBeamsApart, -kBeamsLeave, 0.0f},
+        plat::XVector3{0.0f, -kBossWaits, kBossAlong}}) {
+    const plat::XVector3 at{from.x / kScale, kBelowDeck, from.z / kScale};
+    const float down = NearestHit(mesh, at, {0.0f, -1.0f, 0.0f});
+    EXPECT_GT((down - kBelowDeck) * kScale, -from.y) << "the bottom above (" << from.x << ", " << from.z << ")";
   }
+  const auto& v = mesh.Vertices();
+  const auto& idx = mesh.Indices();
+  const float lookLength = std::hypot(entranceLook.x, entranceLook.z);
+  int across = 0;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const plat::MeshVertex* corner[3] = {&v[idx[i]], &v[idx[i + 1]], &v[idx[i + 2]]};
+    if (corner[0]->y > kBelowDeck && corner[1]->y > kBelowDeck && corner[2]->y > kBelowDeck) continue;
+    for (int k = 0; k < 3; ++k) {
+      const plat::MeshVertex &a = *corner[k], &b = *corner[(k + 1) % 3];
+      EXPECT_LT(std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) * kScale, kBlackFogDepth)
+          << "a face of the shaft " << -a.y * kScale << " below the deck";
+    }
+    // Which way a face looks: its corners' normals (the shaper gives a flat
+    // face's corners its own).
+    const float nx = corner[0]->nx + corner[1]->nx + corner[2]->nx;
+    const float ny = corner[0]->ny + corner[1]->ny + corner[2]->ny;
+    const float nz = corner[0]->nz + corner[1]->nz + corner[2]->nz;
+    const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (length == 0.0f) continue;
+    if (std::fabs(ny) / length < 0.05f) continue;  // the walls and their bands
+    ++across;
+    SCOPED_TRACE(testing::Message() << "a face across the shaft " << -corner[0]->y * kScale << " below the deck");
+    EXPECT_LT(ny / length, 0.4f) << "lies flatter than a steep slope";
+    EXPECT_GT((nx * entranceLook.x + nz * entranceLook.z) / (length * lookLength), 0.85f)
+        << "turns away from the entrance camera's look";
+  }
+  EXPECT_GT(across, 0) << "nothing closes the shaft";
 }
 
 // The boss's own shaft (scale 8 under its pivot at the play field's middle)

@@ -204,19 +204,32 @@ void InnerDeck(XWriter& w, Shaper& s) {
 
 // The cover of the boss's shaft: a wide deck (it stands alone at the end of
 // the scroll, three tiles each way) round a square opening, its rim lit.
-// The shaft below is walled, ringed with dim lights and floored, dark from
-// the first frame it shows: walled only, its bottom open, it showed the
-// day sky's floor through the opening as one flat square of sky while the
-// scroll came to a stop over it. Its floor lies under where the cover's
-// beams leave the shaft (60 below it) and where the boss waits (50 below).
+// The shaft below is walled and ringed with dim lights all the way down
+// past the day sky's dome, and its bottom is a dark slope, one-sided,
+// that falls from near the rim at its -x -z corner to 228 down at its +x
+// +z corner. Walled only 60 deep and open, the shaft showed the day sky
+// through the opening as one flat square of sky while the scroll came to
+// a stop over it; floored across, the floor rose with the scenery once the
+// fight began (up to 2 a frame) and crossed the whole play field, hiding
+// the ship. The slope faces up and along the way the boss's entrance
+// camera looks (+x, up, +z, from behind and to the left of the ship), so
+// that as it rises it reaches that camera before anything the camera
+// sees: seen only from its back by then, it is not drawn, while every
+// line of sight down the shaft before the fight meets its face, above
+// where the cover's beams leave the shaft (60 down) and the boss waits
+// (50 down). The walls and the slope are laid in cells a unit or two
+// across, so that the fog, worked out at their corners, grows down them.
 void ShaftCover(XWriter& w, Shaper& s) {
   const uint32_t deck = Tint(w, 0.55f, 0.57f, 0.62f);
   const uint32_t rim = Tint(w, 0.95f, 0.75f, 0.15f);
   const uint32_t shaft = Tint(w, 0.18f, 0.19f, 0.22f);
-  const uint32_t bottom = Tint(w, 0.08f, 0.08f, 0.1f);
+  const uint32_t bottom = SkinMaterial(w, 0.03f, 0.03f, 0.035f, 0.0f, 0.0f);
   const uint32_t light = GlowMaterial(w, 1.0f, 0.3f, 0.2f);
   const uint32_t band = GlowMaterial(w, 0.2f, 0.55f, 0.65f);
-  constexpr float kReach = 12.0f, kHole = 2.0f, kDepth = 4.5f;
+  constexpr float kReach = 12.0f, kHole = 2.0f, kDepth = 16.0f;
+  // Up 0.38 to every 0.5 across and 0.866 along; its top 0.8 below the rim.
+  constexpr XVector3 kSlopeFacing{0.5f, 0.38f, 0.866f};
+  constexpr float kSlopeTop = 0.8f;
   s.SetMaterial(deck);
   for (float d : {-1.0f, 1.0f}) {
     s.Box({d * (kReach + kHole) / 2.0f, -0.05f, 0}, {(kReach - kHole) / 2.0f, 0.05f, kReach});
@@ -227,20 +240,27 @@ void ShaftCover(XWriter& w, Shaper& s) {
     s.Box({d * (kHole + 0.1f), 0.05f, 0}, {0.1f, 0.05f, kHole + 0.2f});
     s.Box({0, 0.05f, d * (kHole + 0.1f)}, {kHole, 0.05f, 0.1f});
   }
-  // The walls going down into the dark and the floor they stand on.
+  // The walls going down into the dark, seen from within only: squares as
+  // wide as the opening, each one spread of the texture.
   s.SetMaterial(shaft);
-  for (float d : {-1.0f, 1.0f}) {
-    s.Box({d * (kHole + 0.05f), -kDepth / 2.0f, 0}, {0.05f, kDepth / 2.0f, kHole});
-    s.Box({0, -kDepth / 2.0f, d * (kHole + 0.05f)}, {kHole, kDepth / 2.0f, 0.05f});
-  }
-  s.SetMaterial(bottom);
-  s.Box({0, -kDepth - 0.05f, 0}, {kHole + 0.1f, 0.05f, kHole + 0.1f});
-  // Dim bands of light round the walls, closer together as they go down.
-  s.SetMaterial(band);
-  for (float depth : {1.4f, 2.6f, 3.5f, 4.2f})
+  constexpr int kCells = 4;
+  for (float top = 0.0f; top > -kDepth + 0.01f; top -= 2.0f * kHole)
     for (float d : {-1.0f, 1.0f}) {
-      s.Box({d * (kHole - 0.01f), -depth, 0}, {0.01f, 0.03f, kHole});
-      s.Box({0, -depth, d * (kHole - 0.01f)}, {kHole, 0.03f, 0.01f});
+      s.Quad({d * kHole, top - kHole, 0}, {0, 0, kHole}, {0, kHole, 0}, {-d, 0, 0}, false, 1.0f, 1.0f, kCells);
+      s.Quad({0, top - kHole, d * kHole}, {kHole, 0, 0}, {0, kHole, 0}, {0, 0, -d}, false, 1.0f, 1.0f, kCells);
+    }
+  // The slope, its face along kSlopeFacing.
+  s.SetMaterial(bottom);
+  const XVector3 across{kHole, -kHole * kSlopeFacing.x / kSlopeFacing.y, 0};
+  const XVector3 along{0, -kHole * kSlopeFacing.z / kSlopeFacing.y, kHole};
+  s.Quad(XVector3{-kHole, -kSlopeTop, -kHole} + across + along, across, along, kSlopeFacing, false, 1.0f, 1.0f, 8);
+  // Dim bands of light round the walls all the way down, a hair in front
+  // of them.
+  s.SetMaterial(band);
+  for (float depth = 1.4f; depth < kDepth - 0.5f; depth += 1.2f)
+    for (float d : {-1.0f, 1.0f}) {
+      s.Quad({d * (kHole - 0.01f), -depth, 0}, {0, 0, kHole}, {0, 0.03f, 0}, {-d, 0, 0}, false);
+      s.Quad({0, -depth, d * (kHole - 0.01f)}, {kHole, 0, 0}, {0, 0.03f, 0}, {0, 0, -d}, false);
     }
   s.SetMaterial(light);
   for (float d : {-1.0f, 1.0f})
