@@ -27,6 +27,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/player/Player.h"
 #include "game/system/GameConstants.h"
+#include "tests/game/areas/area4/EnemyLives.h"
 #include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
 #include "tests/harness/BossFixtures.h"
@@ -358,6 +359,180 @@ TEST(GEnemyA04S01, WhatTheDifficultyChanges) {
       EXPECT_EQ(fired, r.fired[difficulty])
           << "volleys by the counter they were fired on: (heading, or turn from the ship's bearing; speed as fired)";
     }
+  }
+}
+
+// Each kind's way across the field, by its states (frames from the first
+// of each), with the ship waiting at (0, -10): the steering fliers go in
+// along their heading (down, right, left) and from their 61st frame bend
+// toward the ship, banked into the turn (a turn to a smaller heading rolls
+// them the positive way); the spinners fly straight along theirs, rolling
+// 0.05 a frame the positive way; the laser flier, turned round and rolled
+// a 128th of a full turn against its side (negative left of the middle),
+// comes down until z 2, climbs 0.02 a frame for 240 frames and leaves up
+// the field; the walker drops from 10 above the field, rolled a half-turn
+// (positive left of the middle), climbs back for 100 frames, drifting
+// toward the middle from its 20th, and leaves flipped to a half-turn of
+// pitch, rolling the positive way, first sinking and then climbing; the
+// units from below drift toward the middle (kinds 4 to 9) or straight up
+// (10 to 12), kind 4 turning back down before it can leave, kind 6 leaving
+// up the field; the units from the sides cross inward sinking, attack for
+// 121 frames, turning up, and leave up the field; the tanks roll up or down
+// the field, sideways (kind 25 to -x, 29 to +x) only while inside their
+// band, shaking 0.005 each way on a four-frame beat.
+TEST(GEnemyA04S01, EachKindsWayAcrossTheField) {
+  using area4_test::Axis;
+  using area4_test::kAny;
+  const auto make = [](int32_t kind, int32_t column) {
+    return [=](GameHarness&) -> CEnemyGlobal* { return new K(kind, column); };
+  };
+  constexpr float kHalf = 3.141592f, kTol = 1e-4f;
+  const area4_test::LifeRow rows[] = {
+      {.what = "a steering flier from the top",
+       .make = make(K::kFlierFromTop, 1),
+       .frames = 200,
+       .moves = {{1, 0, 59, 0, 0, -1}, {1, 60, 119, +1, 0, -1}},
+       .poses = {{1, 75, Axis::kRoll, 0.3f, 1.2f}}},
+      {.what = "a steering flier from the left",
+       .make = make(K::kFlierFromLeft, 10),
+       .frames = 200,
+       .moves = {{1, 0, 59, +1, 0, 0}, {1, 60, 119, +1, 0, -1}},
+       .poses = {{1, 75, Axis::kRoll, -1.2f, -0.3f}}},
+      {.what = "a steering flier from the right",
+       .make = make(K::kFlierFromRight, 10),
+       .frames = 200,
+       .moves = {{1, 0, 59, -1, 0, 0}, {1, 60, 119, -1, 0, -1}},
+       .poses = {{1, 75, Axis::kRoll, 0.3f, 1.2f}}},
+      {.what = "a spinner from the top",
+       .make = make(K::kSpinnerFromTop, 10),
+       .frames = 151,
+       .moves = {{1, 0, 150, 0, 0, -1}},
+       .poses = {{1, 20, Axis::kRoll, 1.05f - kTol, 1.05f + kTol}}},
+      {.what = "a spinner from the left",
+       .make = make(K::kSpinnerFromLeft, 10),
+       .frames = 151,
+       .moves = {{1, 0, 150, +1, 0, 0}},
+       .poses = {{1, 20, Axis::kRoll, 1.05f - kTol, 1.05f + kTol}}},
+      {.what = "a spinner from the right",
+       .make = make(K::kSpinnerFromRight, 10),
+       .frames = 151,
+       .moves = {{1, 0, 150, -1, 0, 0}},
+       .poses = {{1, 20, Axis::kRoll, 1.05f - kTol, 1.05f + kTol}}},
+      {.what = "a spinner from below",
+       .make = make(K::kSpinnerFromBottom, 10),
+       .frames = 151,
+       .moves = {{1, 0, 150, 0, 0, +1}},
+       .poses = {{1, 20, Axis::kRoll, 1.05f - kTol, 1.05f + kTol}}},
+      {.what = "the laser flier, left of the middle",
+       .make = make(K::kLaserFlier, 10),
+       .frames = 320,
+       .lasts = {{2, 241}},
+       .moves = {{1, 0, 30, 0, 0, -1}, {2, 20, 240, 0, 0, +1, 4.4f}, {3, 0, 30, 0, 0, +1}},
+       .poses = {{1, 0, Axis::kRoll, -2.0f * kHalf / 128.0f - kTol, -2.0f * kHalf / 128.0f + kTol},
+                 {1, 0, Axis::kYaw, kHalf - kTol, kHalf + kTol}}},
+      {.what = "the walker, left of the middle",
+       .make = make(K::kWalker, 10),
+       .frames = 320,
+       .lasts = {{2, 100}},
+       .moves = {{1, 0, 60, 0, -1, -1},
+                 {2, 0, 19, 0, 0, +1},
+                 {2, 20, 99, +1, 0, +1},
+                 {3, 0, 20, +1, 0, -1},
+                 {3, 30, 60, +1, 0, +1}},
+       .poses = {{1, 0, Axis::kY, 10.0f, 10.0f},
+                 {1, 0, Axis::kRoll, kHalf - kTol, kHalf + kTol},
+                 {3, 60, Axis::kPitch, -kHalf - kTol, -kHalf + kTol},
+                 {3, 60, Axis::kRoll, 0.5f, 1.5f}}},
+      {.what = "the walker, right of the middle",
+       .make = make(K::kWalker, 20),
+       .frames = 320,
+       .lasts = {{2, 100}},
+       .moves = {{1, 0, 60, 0, -1, -1},
+                 {2, 0, 19, 0, 0, +1},
+                 {2, 20, 99, -1, 0, +1},
+                 {3, 0, 20, -1, 0, -1},
+                 {3, 30, 60, -1, 0, +1}},
+       .poses = {{1, 0, Axis::kRoll, -kHalf - kTol, -kHalf + kTol},
+                 {3, 60, Axis::kPitch, -kHalf - kTol, -kHalf + kTol},
+                 {3, 60, Axis::kRoll, 0.5f, 1.5f}}},
+      {.what = "a unit from below drifting in from the left (kind 4)",
+       .make = make(4, 10),
+       .frames = 400,
+       .moves = {{1, 0, 50, +1, 0, +1}, {2, 100, 200, +1, 0, -1}}},
+      {.what = "a unit from below drifting in from the right (kind 6)",
+       .make = make(6, 20),
+       .frames = 260,
+       .moves = {{1, 0, 50, -1, 0, +1}, {3, 0, 30, -1, 0, +1}}},
+      {.what = "a unit from below heading for the middle (kind 8)",
+       .make = make(8, 5),
+       .frames = 400,
+       .moves = {{1, 0, 50, +1, 0, +1}, {2, 0, 40, +1, 0, +1}, {2, 70, 100, kAny, 0, -1}, {3, 30, 60, kAny, 0, +1}}},
+      {.what = "a unit from below rising straight (kind 11)",
+       .make = make(11, 10),
+       .frames = 260,
+       .moves = {{1, 0, 50, 0, 0, +1}, {3, 0, 30, 0, 0, +1}}},
+      {.what = "a unit from the left (kind 14)",
+       .make = make(14, 10),
+       .frames = 280,
+       .lasts = {{2, 121}},
+       .moves = {{1, 0, 50, +1, 0, -1}, {2, 60, 120, +1, 0, +1}, {3, 0, 30, +1, 0, +1}}},
+      {.what = "a unit from the right (kind 17)",
+       .make = make(17, 10),
+       .frames = 280,
+       .lasts = {{2, 121}},
+       .moves = {{1, 0, 50, -1, 0, -1}, {2, 60, 120, -1, 0, +1}, {3, 0, 30, -1, 0, +1}}},
+      {.what = "a tank from the top, turning to -x in its band (kind 25)",
+       .make = make(25, 15),
+       .frames = 360,
+       .moves = {{1, 0, 200, 0, 0, -1},
+                 {1, 230, 290, -1, 0, -1, 60 * 0.05f * std::sqrt(2.0f)},
+                 {1, 310, 350, 0, 0, -1}},
+       .poses = {{1, 0, Axis::kRoll, -0.005f - 1e-6f, -0.005f + 1e-6f},
+                 {1, 2, Axis::kRoll, 0.005f - 1e-6f, 0.005f + 1e-6f}}},
+      {.what = "a tank from below, turning to +x in its band (kind 29)",
+       .make = make(29, 15),
+       .frames = 240,
+       .moves = {{1, 0, 120, 0, 0, +1}, {1, 140, 180, +1, 0, +1}, {1, 200, 230, 0, 0, +1}}},
+  };
+  for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
+}
+
+// Shot down (its life set to 0 five frames in), every kind blows up in the
+// frame: the fliers and the units with one blast and one item (explosion
+// 12, sound 1), the walker with a big one and a ring of eight (explosion
+// 13, sound 2); the ground units and tanks that end themselves set that
+// explosion as their life runs out. The unseen ring spawner just goes.
+TEST(GEnemyA04S01, WhatEachKindLeavesWhenShotDown) {
+  const auto make = [](int32_t kind, int32_t column) {
+    return [=](GameHarness&) -> CEnemyGlobal* { return new K(kind, column); };
+  };
+  const area4_test::Ending blast{
+      .points = 300, .items = {kItemGauge}, .blasts = {{kExplosionBlast, 0}}, .sounds = {{kSeExplode2, 0}}};
+  struct Shot {
+    const char* what;
+    int32_t kind;
+    area4_test::Ending end;
+  };
+  const Shot shots[] = {
+      {"a steering flier", K::kFlierFromTop, blast},
+      {"the walker",
+       K::kWalker,
+       {.points = 3000,
+        .items = area4_test::Items(kItemGauge, 8),
+        .blasts = {{kExplosionBig, 0}},
+        .sounds = {{kSeExplode3, 0}}}},
+      {"a unit from below (kind 4)", 4, blast},
+      {"a unit from below (kind 10)", 10, blast},
+      {"a unit from the left", 13, blast},
+      {"a unit from the right", 16, blast},
+      {"a spinner from below", K::kSpinnerFromBottom, blast},
+      {"the ring spawner", K::kRingSpawner, {}},
+      {"a tank from the top", K::kTankFromTop, blast},
+      {"a tank from below", K::kTankFromBottom, blast},
+      {"the laser flier", K::kLaserFlier, blast},
+  };
+  for (const Shot& s : shots) {
+    area4_test::ExpectLife({.what = s.what, .make = make(s.kind, 10), .frames = 10, .killAt = 5, .end = s.end});
   }
 }
 
