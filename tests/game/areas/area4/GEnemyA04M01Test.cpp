@@ -23,6 +23,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area4/EnemyLives.h"
 #include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
 #include "tests/harness/BossFixtures.h"
@@ -85,8 +86,8 @@ TEST(GEnemyA04M01, ConstructionTable) {
 // frames into its attack, which launches ten pairs of swooping missiles
 // three frames apart (at 0.25, the left one turned 0.25 left of up the
 // field, the right one as far right), and fires its homing lasers (a pair,
-// at 0.25, turning at most 0.01 a frame) once, at 160 (on hard at 120 and
-// 140 as well), then climbs away at 240.
+// up the field at 0.25, turning at most 0.01 a frame) once, at 160 (on
+// hard at 120 and 140 as well), then climbs away at 240.
 TEST(GEnemyA04M01, TheMissileCarrierFiresItsLasersOnceOrThreeTimesOnHard) {
   constexpr int32_t kHatchOpens = 10, kLeaves = 240;
   struct Case {
@@ -138,6 +139,10 @@ TEST(GEnemyA04M01, TheMissileCarrierFiresItsLasersOnceOrThreeTimesOnHard) {
       EXPECT_EQ(pair.size(), 2u) << "a pair at frame " << f;
       for (const CEHomingLaser001* l : pair) {
         lasers.insert({area4_test::Rounded(l->workFloat[kLaserGivenSpeed]), area4_test::Rounded(l->turnLimit)});
+        // Fired up the field; seen after its first move, which turns it
+        // at most its limit toward the ship.
+        EXPECT_LE(std::fabs(area4_test::TurnFrom(l->workFloat[kLaserHeading], 0.0f)), 0.01f + 1e-5f)
+            << "a laser at frame " << f << ": its heading from straight up the field";
       }
     }
     EXPECT_EQ(hatchOpened, kHatchOpens) << "the hatch is told to open";
@@ -174,6 +179,132 @@ TEST(GEnemyA04M01, ADestroyedMissileCarrierBurnsAsItsWreckAndBlowsUp) {
   EXPECT_LT(carrier->velocityZ, 0.0f);
   game.Step();
   EXPECT_EQ(wreck.Live(), nullptr);
+}
+
+// Each medium enemy's way, by its states (frames from the first of each),
+// with the ship waiting at (0, -10). The missile carrier comes in upside
+// down (a half-turn of roll the positive way on the right side, x = 0
+// counting as the right, the negative way on the left), rolls level as it
+// comes down and slides toward x = 4 on its side (-4 on the left), stands
+// still for its 240 frames of attack from just below z 1.05, and climbs
+// away up the field. A battery carrier comes down and brakes to 0.015 a
+// frame down the field, and leaves, speeding up, once past z -2 (kind 4)
+// or -4 (kinds 5 and 6). The rising gunship runs in 30 below the field up
+// to z -2, climbs to the play plane while it brakes (turning back down the
+// field), stops, stands still for its 121 frames of volleys and falls back
+// down the field. Kind 7 and the markers never move and are gone after 120
+// frames at the top edge, outside the field.
+TEST(GEnemyA04M01, EachOnesWay) {
+  using area4_test::Axis;
+  const auto make = [](int32_t kind, int32_t column) {
+    return [=](GameHarness&) -> CEnemyGlobal* { return new M(kind, column); };
+  };
+  constexpr float kHalf = 3.141592f, kTol = 1e-4f;
+  const area4_test::LifeRow rows[] = {
+      {.what = "a missile carrier from the middle column",
+       .make = make(M::kMissileCarrier, kMiddleColumn),
+       .frames = 350,
+       .lasts = {{2, 240}},
+       .moves = {{1, 0, 15, +1, 0, -1}, {2, 0, 239, 0, 0, 0}, {3, 5, 40, 0, 0, +1}},
+       .poses = {{1, 0, Axis::kRoll, kHalf - kTol, kHalf + kTol},
+                 {2, 0, Axis::kRoll, 0.0f, 0.0f},
+                 {2, 0, Axis::kX, 3.5f, 4.0f},
+                 {2, 0, Axis::kZ, 0.9f, 1.05f}}},
+      {.what = "a missile carrier from the left",
+       .make = make(M::kMissileCarrier, 2),
+       .frames = 100,
+       .moves = {{1, 0, 15, +1, 0, -1}},
+       .poses = {{1, 0, Axis::kRoll, -kHalf - kTol, -kHalf + kTol}, {2, 0, Axis::kX, -6.0f, -4.0f}}},
+      {.what = "a battery carrier of kind 4",
+       .make = make(M::kBatteryCarrierLock, kMiddleColumn),
+       .frames = 830,
+       .moves = {{1, 0, 30, 0, 0, -1}, {2, 100, 200, 0, 0, -1, 1.5f}, {3, 0, 30, 0, 0, -1}},
+       .poses = {{3, 0, Axis::kZ, -2.04f, -2.0f}}},
+      {.what = "a battery carrier of kind 5",
+       .make = make(M::kBatteryCarrier, kMiddleColumn),
+       .frames = 1000,
+       .moves = {{2, 100, 200, 0, 0, -1, 1.5f}, {3, 0, 30, 0, 0, -1}},
+       .poses = {{3, 0, Axis::kZ, -4.04f, -4.0f}}},
+      {.what = "the rising gunship",
+       .make = make(M::kRisingGunship, kMiddleColumn),
+       .frames = 460,
+       .lasts = {{4, 121}},
+       .moves = {{1, 0, 50, 0, 0, +1},
+                 {2, 10, 60, 0, +1, +1},
+                 {2, 110, 140, 0, +1, -1},
+                 {3, 0, 30, 0, 0, -1},
+                 {4, 0, 120, 0, 0, 0},
+                 {5, 10, 40, 0, 0, -1}},
+       .poses = {{1, 0, Axis::kY, -30.0f, -30.0f}, {4, 0, Axis::kY, 0.0f, 0.0f}}},
+      {.what = "kind 7", .make = make(M::kIdleCarrier, kMiddleColumn), .frames = 130, .lasts = {{0, 120}}},
+      {.what = "a marker", .make = make(M::kMarker, kMiddleColumn), .frames = 130, .lasts = {{0, 120}}},
+  };
+  for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
+}
+
+// What each medium enemy leaves when its life runs out. The missile carrier
+// (8000) drops a burst of eight and burns as its wreck, drifting down and
+// sinking at rest from where it was, rolling away from the middle (the
+// negative way right of it): a big blast at once (sound 2), a pair of
+// small ones every 8th frame (sound 1), and 62 frames after the kill the
+// big blast of its end with a ring of eight more. A battery carrier
+// (12000) blows up in two frames: a big blast, then a bigger one and one
+// at each wing (sound 2), and sound 1; only kind 4 drops a burst of eight.
+// The rising gunship (4000) blows up at once with a ring of eight. Kind 7
+// takes no harm; a marker just goes.
+TEST(GEnemyA04M01, WhatEachOneLeavesWhenShotDown) {
+  using area4_test::Axis;
+  using area4_test::kFromKill;
+  const auto make = [](int32_t kind, int32_t column) {
+    return [=](GameHarness&) -> CEnemyGlobal* { return new M(kind, column); };
+  };
+  std::set<std::pair<int32_t, int64_t>> burning = {{kSeExplode3, 1}, {kSeExplode3, 62}};
+  for (int64_t f = 9; f <= 57; f += 8) burning.insert({kSeExplode2, f});
+  const std::set<std::pair<int32_t, int64_t>> wingBlasts = {
+      {kExplosionBig, 1}, {kExplosionBigRings, 2}, {kExplosionBig, 2}};
+  const std::set<std::pair<int32_t, int64_t>> wingSounds = {{kSeExplode3, 1}, {kSeExplode3, 2}, {kSeExplode2, 2}};
+  const area4_test::LifeRow rows[] = {
+      {.what = "a missile carrier, attacking",
+       .make = make(M::kMissileCarrier, kMiddleColumn),
+       .frames = 200,
+       .killAt = 100,
+       .moves = {{kFromKill, 2, 50, 0, -1, -1}},
+       .poses = {{kFromKill, 40, Axis::kRoll, -1.0f, -0.5f}},
+       .end = {.points = 8000,
+               .items = area4_test::Items(kItemGauge, 16),
+               .blasts = {{kExplosionBig, 1}, {kExplosionBig, 62}},
+               .sounds = burning,
+               .wreck = 62}},
+      {.what = "a battery carrier of kind 4",
+       .make = make(M::kBatteryCarrierLock, kMiddleColumn),
+       .frames = 60,
+       .killAt = 50,
+       .end = {.points = 12000,
+               .items = area4_test::Items(kItemGauge, 8),
+               .blasts = wingBlasts,
+               .sounds = wingSounds,
+               .wreck = 2}},
+      {.what = "a battery carrier of kind 6",
+       .make = make(M::kBatteryCarrierB, kMiddleColumn),
+       .frames = 60,
+       .killAt = 50,
+       .end = {.points = 12000, .blasts = wingBlasts, .sounds = wingSounds, .wreck = 2}},
+      {.what = "the rising gunship",
+       .make = make(M::kRisingGunship, kMiddleColumn),
+       .frames = 10,
+       .killAt = 5,
+       .end = {.points = 4000,
+               .items = area4_test::Items(kItemGauge, 8),
+               .blasts = {{kExplosionBig, 0}},
+               .sounds = {{kSeExplode3, 0}}}},
+      {.what = "kind 7",
+       .make = make(M::kIdleCarrier, kMiddleColumn),
+       .frames = 30,
+       .killAt = 5,
+       .end = {.points = 12000, .wreck = -1}},
+      {.what = "a marker", .make = make(M::kMarker, kMiddleColumn), .frames = 10, .killAt = 5},
+  };
+  for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
 }
 
 // The extra wave follows the kind-4 battery carriers: each resets it every

@@ -14,6 +14,7 @@
 #include "game/areas/area4/Area4Models.h"
 #include "game/areas/area4/enemies/GEnemyA04M01.h"
 #include "game/areas/area4/enemies/GEnemyA04P01.h"
+#include "game/areas/area4/enemies/GEnemyA04S01.h"
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyItem.h"
 #include "game/combat/EnemyMissile.h"
@@ -23,6 +24,7 @@
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
 #include "game/player/Player.h"
+#include "tests/game/areas/area4/EnemyLives.h"
 #include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
 #include "tests/harness/BossFixtures.h"
@@ -161,9 +163,11 @@ TEST(GEnemyA04P01, ADestroyedHeavyTankBurnsAsItsWreckReportsOnceAndBlowsUp62Fram
 
 // What the difficulty changes of the convoy's heavy tank, over one attack
 // cycle (counters 0 to 511): pairs of five-bullet fans (0.2 to 0.25, a
-// 0.0125 apart) on counters that are multiples of 16 within 32 of a
-// multiple of 128, 96 or 64, below 288; a missile every 32, 16 or 16
-// frames above 383, the two sides half a period apart. And of a battery
+// 0.0125 apart, all on the ship's bearing from the tank) on counters that
+// are multiples of 16 within 32 of a multiple of 128, 96 or 64, below 288;
+// a missile every 32, 16 or 16 frames above 383, the two sides half a
+// period apart, each on the ship's bearing from beside the tank where it
+// is launched. And of a battery
 // carrier's laser battery: one laser a volley at 0.2 on its aim, from
 // normal on two more at 0.18 0.02 either side, on hard two more at 0.18
 // 0.12 either side.
@@ -202,15 +206,30 @@ TEST(GEnemyA04P01, WhatTheDifficultyChanges) {
           2000));
       std::vector<int64_t> fans, missiles;
       std::set<std::vector<float>> fanSpeeds;
+      const plat::Vector3 ship = GetPlayerShip()->GetPosition();
       for (int64_t f = 0; f < 512; ++f) {
         const harness::Snapshot<CENormalAttack> bullets;
         const harness::Snapshot<CEneyMissile> launched;
+        const plat::Vector3 tank = FirstOfVariant(P::kHeavyTank)->GetPosition();
         game.Step();
         if (const std::vector<CENormalAttack*> pair = bullets.New(harness::OfKind{6}); !pair.empty()) {
           fans.push_back(f);
           fanSpeeds.insert(area4_test::SpeedsOf(pair));
+          // Both guns' fans fly along the ship's bearing from the tank's middle.
+          std::vector<area4_test::Shot> along;
+          for (const CENormalAttack* b : pair) along.push_back({0.0f, area4_test::SpeedOf(*b)});
+          EXPECT_TRUE(area4_test::FiredAs(pair, zet::GetDirectionAngle(tank, ship), along))
+              << "the fan on the cycle's frame " << f << ": (turn from the ship's bearing, speed)";
         }
-        for (size_t n = launched.New().size(); n > 0; --n) missiles.push_back(f);
+        for (const CEneyMissile* m : launched.New()) {
+          missiles.push_back(f);
+          // Launched beside the tank (the left side first), on the ship's
+          // bearing from there, and held on it: they do not turn.
+          const float side = m->GetX() < tank.x ? -1.0f : 1.0f;
+          const float bearing = zet::GetDirectionAngle({tank.x + side, 0.0f, tank.z}, ship);
+          EXPECT_NEAR(area4_test::TurnFrom(m->workFloat[kMissileHeading], bearing), 0.0f, 1e-4f)
+              << "the missile on the cycle's frame " << f << ": its heading from the ship's bearing";
+        }
       }
       ASSERT_FALSE(fans.empty());
       // From the cycle's first fan, on its counter 0.
@@ -257,6 +276,124 @@ TEST(GEnemyA04P01, WhatTheDifficultyChanges) {
           << "a volley's lasers: (heading from the battery's, speed as fired)";
     }
   }
+}
+
+// Each launched enemy's way, by its states (frames from the first of each),
+// with the ship waiting at (0, -10). A ring flier sent on the course 0.25
+// comes in from 15 out at 0.2 a frame, braking 0.0025 a frame: it stands
+// still from its 80th frame 7.1 from the middle (7.9 in), spinning 0.05 a
+// frame the positive way, and backs out along its course from its 120th.
+// The carrier flies up the field at 0.5 a frame. The heavy tank rides
+// under it, drops from 25 below the field to the ground while it flies on,
+// closes to z 8 for 121 frames, attacks for two cycles of 512 frames and
+// 501 of a third, first sinking toward z 6, and leaves up the field.
+TEST(GEnemyA04P01, EachOnesWay) {
+  using area4_test::Axis;
+  constexpr float kTol = 1e-4f;
+  // The convoy's tank, under a carrier that is not the camera's.
+  const auto heavyTank = [](GameHarness& game) -> CEnemyGlobal* {
+    new P(P::kCarrierQuiet, new CallerStandIn, 0.0f, 30.0f, -80.0f, 0.0f, 1);
+    game.Step();
+    return FirstOfVariant(P::kHeavyTank);
+  };
+  const float rest = -7.1f * std::sin(0.25f * 3.141592f);  // x and z where the flier on 0.25 stands
+  const area4_test::LifeRow rows[] = {
+      {.what = "a ring flier on the course 0.25",
+       .make = [](GameHarness&) -> CEnemyGlobal* { return new P(P::kRingFlier, nullptr, 0, 0, 0, 0.25f, 0); },
+       .frames = 201,
+       .moves = {{1, 0, 70, +1, 0, +1}, {1, 79, 118, 0, 0, 0}, {1, 125, 200, -1, 0, -1}},
+       .poses = {{1, 0, Axis::kX, -15.0f * std::sin(0.25f * 3.141592f) - 0.01f, -10.0f},
+                 {1, 100, Axis::kX, rest - 0.01f, rest + 0.01f},
+                 {1, 100, Axis::kZ, rest - 0.01f, rest + 0.01f},
+                 {1, 20, Axis::kRoll, 1.05f - kTol, 1.05f + kTol}}},
+      {.what = "a carrier",
+       .make = [](GameHarness&) -> CEnemyGlobal* {
+         return new P(P::kCarrierQuiet, new CallerStandIn, 0.0f, 30.0f, -80.0f, 0.0f, 1);
+       },
+       .frames = 101,
+       .moves = {{1, 0, 100, 0, 0, +1, 50.0f}}},
+      {.what = "the heavy tank",
+       .make = heavyTank,
+       .frames = 2100,
+       .lasts = {{3, 121}, {4, 2 * 512 + 501}},
+       .moves = {{1, 0, 60, 0, 0, +1}, {2, 5, 40, 0, -1, +1}, {4, 0, 60, 0, 0, -1}, {5, 0, 30, 0, 0, +1}},
+       .poses = {{3, 0, Axis::kY, 0.0f, 0.0f}, {4, 0, Axis::kZ, 7.5f, 8.5f}}},
+  };
+  for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
+}
+
+// What each launched enemy leaves when its life runs out. A ring flier
+// blows up as the small enemies do (explosion 12, sound 1, one item); a
+// carrier with a big blast (13, sound 2) and a ring of eight. The heavy
+// tank, worth 15000, drops a burst of eight (the burst turns into its
+// items in the frame it is made) and burns as its wreck, drifting down the
+// field: a pair of blasts every 8th frame from its second (sound 1 after
+// each pair), and the big one (sound 2) 62 frames after the kill. A pair's
+// first blast is the bigger kind 12 when the wreck's shake word is 0: each
+// pair leaves the word 0 and its four-frame shake brings it back to 0 by
+// the next, so every pair from the second starts with one (the first
+// takes the word the tank's shake left, here not 0). The fittings on the
+// medium enemies and the walker take no harm at all: with no life left
+// they stay.
+TEST(GEnemyA04P01, WhatEachOneLeavesWhenShotDown) {
+  using area4_test::kFromKill;
+  const auto fitting = [](int32_t variant, auto makeParent) {
+    return [=](GameHarness& game) -> CEnemyGlobal* {
+      makeParent();
+      game.Step();
+      return FirstOfVariant(variant);
+    };
+  };
+  std::set<std::pair<int32_t, int64_t>> burning, blasts;
+  for (int64_t f = 2; f <= 58; f += 8) {
+    burning.insert({kSeExplode2, f});
+    if (f > 2) blasts.insert({kExplosionBlast, f});
+  }
+  burning.insert({kSeExplode3, 62});
+  blasts.insert({kExplosionBig, 62});
+  const area4_test::Ending untouched{.wreck = -1};
+  const area4_test::LifeRow rows[] = {
+      {.what = "a ring flier",
+       .make = [](GameHarness&) -> CEnemyGlobal* { return new P(P::kRingFlier, nullptr, 0, 0, 0, 0.25f, 0); },
+       .frames = 20,
+       .killAt = 10,
+       .end = {.points = 300, .items = {kItemGauge}, .blasts = {{kExplosionBlast, 0}}, .sounds = {{kSeExplode2, 0}}}},
+      {.what = "a carrier",
+       .make = [](GameHarness&) -> CEnemyGlobal* {
+         return new P(P::kCarrierQuiet, new CallerStandIn, 0.0f, 30.0f, -80.0f, 0.0f, 1);
+       },
+       .frames = 20,
+       .killAt = 10,
+       .end = {.items = area4_test::Items(kItemGauge, 8),
+               .blasts = {{kExplosionBig, 0}},
+               .sounds = {{kSeExplode3, 0}}}},
+      {.what = "the heavy tank, attacking",
+       .make = fitting(P::kHeavyTank, [] { new P(P::kCarrierQuiet, new CallerStandIn, 0.0f, 30.0f, -80.0f, 0.0f, 1); }),
+       .frames = 500,
+       .killAt = 400,
+       .moves = {{kFromKill, 2, 60, 0, 0, -1}},
+       .end = {.points = 15000,
+               .items = area4_test::Items(kItemGauge, 8),
+               .blasts = blasts,
+               .sounds = burning,
+               .wreck = 62}},
+      {.what = "a missile hatch",
+       .make = fitting(P::kMissileHatch, [] { new GEnemyA04M01(GEnemyA04M01::kMissileCarrier, 15); }),
+       .frames = 30,
+       .killAt = 5,
+       .end = untouched},
+      {.what = "a laser battery",
+       .make = fitting(P::kLaserBattery, [] { new GEnemyA04M01(GEnemyA04M01::kBatteryCarrier, 15); }),
+       .frames = 30,
+       .killAt = 5,
+       .end = untouched},
+      {.what = "the walker's legs",
+       .make = fitting(P::kWalkerLegs, [] { new GEnemyA04S01(GEnemyA04S01::kWalker, 15); }),
+       .frames = 30,
+       .killAt = 5,
+       .end = untouched},
+  };
+  for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
 }
 
 // A heavy tank keeps its caller by a weak reference: a caller gone when the
