@@ -24,6 +24,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area4/EnemyLives.h"
 #include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
@@ -403,6 +404,114 @@ TEST(GEnemyMB04, AnArmsBulletStreamByDifficulty) {
     }
     EXPECT_TRUE(harness::FiguresNear(left, wantLeft, 1e-5f)) << "the left arm's stream: each shot's heading";
     EXPECT_TRUE(harness::FiguresNear(right, wantRight, 1e-5f)) << "the right arm's stream: each shot's heading";
+  }
+}
+
+// The body's way and its end, and a blade battery's, with the ship waiting
+// at (0, -10). The body comes from 20 behind the ship at height 4 (its
+// first frame a step further back), rushes up the field, sinks to the play
+// plane once past z 0 and stops at z 8, where it stands for the 70 frames
+// of its opening and all its attack. Destroyed (worth 15000), it drops a
+// burst of eight and its wreck falls slowly backward and down, no lower
+// than 1 below the field: a big blast at once (sound 2), a pair of small
+// ones every 4th frame (sound 1), its left side blowing up on its frame 120
+// (the arm's bigger blast and its segments', sound 2), its right on 160, and
+// the giant blast (sound 4) of its end 241 frames after the kill. A blade
+// battery drifts down the field, speeding up by 0.001 a frame to 0.06,
+// turning 0.02 a frame its way (kind 10 the negative way); shot down (worth
+// 2000) it blows up at once with a ring of eight.
+TEST(GEnemyMB04, TheBodysAndABatterysWayAndEnd) {
+  using area4_test::Axis;
+  using area4_test::kFromKill;
+  const auto body = [](GameHarness&) -> CEnemyGlobal* { return new K(K::kBody, 0.0f, 0.0f, 0.0f, nullptr); };
+  const auto battery = [](GameHarness&) -> CEnemyGlobal* {
+    return new K(K::kBatteryTurningLeft, 0.0f, 0.0f, 10.0f, nullptr);
+  };
+  std::set<std::pair<int32_t, int64_t>> wreckSounds = {{kSeExplode3, 1},
+                                                       {kSeExplode3, 1 + kLeftBlowsUpFrame},
+                                                       {kSeExplode3, 1 + kRightBlowsUpFrame},
+                                                       {kSeExplode5, 241}};
+  for (int64_t f = 5; f <= 241; f += 4) wreckSounds.insert({kSeExplode2, f});
+  const area4_test::LifeRow rows[] = {
+      {.what = "the body",
+       .make = body,
+       .frames = 300,
+       .lasts = {{K::kOpen, 70}},
+       .moves = {{K::kArrive, 0, 30, 0, 0, +1},
+                 {K::kArrive, 50, 65, 0, -1, +1},
+                 {K::kOpen, 0, 69, 0, 0, 0},
+                 {K::kAttack, 0, 100, 0, 0, 0}},
+       .poses = {{K::kArrive, 0, Axis::kY, 4.0f, 4.0f},
+                 {K::kArrive, 0, Axis::kZ, -21.0f, -21.0f},
+                 {K::kOpen, 0, Axis::kZ, 8.0f, 8.0f},
+                 {K::kOpen, 0, Axis::kY, 0.0f, 0.0f}}},
+      {.what = "the body, destroyed",
+       .make = body,
+       .frames = 500,
+       .killAt = 200,
+       .moves = {{kFromKill, 5, 200, 0, -1, -1}},
+       // Held at 1 below the field before each frame's fall (0.0001 a frame
+       // faster each frame) moves it on.
+       .poses = {{kFromKill, 240, Axis::kY, -1.0f - 0.0001f * 250, -1.0f}},
+       .end = {.points = 15000,
+               .items = area4_test::Items(kItemGauge, 8),
+               .blasts = {{kExplosionBig, 1},
+                          {kExplosionBigRings, 1 + kLeftBlowsUpFrame},
+                          {kExplosionBig, 1 + kLeftBlowsUpFrame},
+                          {kExplosionBigRings, 1 + kRightBlowsUpFrame},
+                          {kExplosionBig, 1 + kRightBlowsUpFrame},
+                          {kExplosionGiant, 241}},
+               .sounds = wreckSounds,
+               .wreck = 241}},
+      {.what = "a blade battery",
+       .make = battery,
+       .frames = 201,
+       .moves = {{1, 0, 60, 0, 0, -1, 0.001f * 60 * 61 / 2}, {1, 100, 200, 0, 0, -1, 100 * 0.06f}},
+       .poses = {{1, 10, Axis::kYaw, -0.22f - 1e-4f, -0.22f + 1e-4f}}},
+      {.what = "a blade battery, shot down",
+       .make = battery,
+       .frames = 10,
+       .killAt = 5,
+       .end = {.points = 2000,
+               .items = area4_test::Items(kItemGauge, 8),
+               .blasts = {{kExplosionBig, 0}},
+               .sounds = {{kSeExplode3, 0}}}},
+  };
+  for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
+}
+
+// The arms stand 5 beside the body's middle with the arms shut and 9 with
+// them open, the segments 3.5, 5 and 6.5 times the opening (inside the
+// body when shut), each on its side: the pieces as the player sees the
+// arms close and open.
+TEST(GEnemyMB04, TheArmsAndSegmentsStandBesideTheBodyByItsOpening) {
+  struct Row {
+    int32_t kind;
+    float shut, open;  // x from the body's middle
+  };
+  const Row rows[] = {
+      {K::kLeftArm, -5.0f, -9.0f},         {K::kRightArm, 5.0f, 9.0f},           {K::kLeftSegmentInner, 0.0f, -3.5f},
+      {K::kRightSegmentInner, 0.0f, 3.5f}, {K::kLeftSegmentMiddle, 0.0f, -5.0f}, {K::kRightSegmentMiddle, 0.0f, 5.0f},
+      {K::kLeftSegmentOuter, 0.0f, -6.5f}, {K::kRightSegmentOuter, 0.0f, 6.5f},
+  };
+  GameHarness game({.area = 4});
+  auto* body = new K(K::kBody, 0.0f, 0.0f, 0.0f, nullptr);
+  game.Step();  // it makes its arms
+  for (const float opening : {0.0f, 0.5f, 1.0f}) {
+    // Stopped, before its arms begin to open by themselves.
+    body->workInt[K::kState] = K::kOpen;
+    body->workInt[K::kCounter] = 0;
+    body->velocityY = body->velocityZ = 0.0f;
+    body->workFloat[K::kOpening] = opening;
+    game.Step();
+    for (const Row& r : rows) {
+      const K* piece = FindObject<K>(r.kind);
+      ASSERT_NE(piece, nullptr);
+      const float want = r.shut * (1.0f - opening) + r.open * opening;
+      EXPECT_NEAR(piece->GetX() - body->GetX(), want, 1e-4f)
+          << "kind " << r.kind << " with the arms " << opening << " open: x from the body's middle";
+      EXPECT_NEAR(piece->GetZ(), body->GetZ(), 1e-4f) << "kind " << r.kind << ": level with the body";
+    }
   }
 }
 
