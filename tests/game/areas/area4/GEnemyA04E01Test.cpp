@@ -21,6 +21,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/area4/EnemyLives.h"
 #include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -312,6 +313,62 @@ TEST(GEnemyA04E01, TheHomingStrikeIsNimbleWhileItSpeedsUpAndSluggishWhileItSlows
   }
   EXPECT_NEAR(fastestNimbleTurn, 0.0075f, 1e-5f);
   EXPECT_NEAR(fastestSluggishTurn, 0.003f, 1e-5f);
+}
+
+// Where the event's pieces stand and how they move, by their states
+// (frames from the first of each), with the ship waiting at (0, -10): the
+// satellite hangs at (-10, 180, 20) for the 120 frames of the camera's
+// flight and the 180 of its charge and first beam, and 40 frames into its
+// full beam drifts down the field at 0.5 a frame; the mirror turns at its
+// middle, the star dome hangs 5 below it and the earth 10, and they go
+// with it. The camera guide (the point the view looks at) reaches the
+// satellite by the end of its flight (a 16th of the way a frame from its
+// 31st), holds there for 120 frames and drops 0.1 a frame faster each
+// frame for 60, 177 units, straight down, and goes.
+TEST(GEnemyA04E01, WhereTheEventsPiecesStandAndHowTheyMove) {
+  using area4_test::Axis;
+  const auto piece = [](int32_t kind) {
+    return [=](harness::GameHarness& game) -> CEnemyGlobal* {
+      MakeSatellite();
+      game.Step();  // it makes its backdrop and the guide
+      return OfKind(kind).front();
+    };
+  };
+  const auto at = [](int32_t from, int64_t frame, float x, float y, float z, float within = 0.0f) {
+    return std::vector<area4_test::Pose>{{from, frame, Axis::kX, x - within, x + within},
+                                         {from, frame, Axis::kY, y - within, y + within},
+                                         {from, frame, Axis::kZ, z - within, z + within}};
+  };
+  const area4_test::LifeRow rows[] = {
+      {.what = "the satellite",
+       .make = [](harness::GameHarness&) -> CEnemyGlobal* { return MakeSatellite(); },
+       .frames = 420,
+       .lasts = {{1, 120}, {2, 180}},
+       .moves = {{1, 0, 119, 0, 0, 0}, {2, 0, 179, 0, 0, 0}, {3, 0, 39, 0, 0, 0}, {3, 39, 99, 0, 0, -1, 30.0f}},
+       .poses = at(1, 0, -10.0f, 180.0f, 20.0f)},
+      {.what = "the mirror",
+       .make = piece(E::kMirror),
+       .frames = 400,
+       .moves = {{0, 340, 380, 0, 0, -1, 20.0f}},
+       .poses = at(0, 10, -10.0f, 180.0f, 20.0f)},
+      {.what = "the star dome",
+       .make = piece(E::kStarDome),
+       .frames = 400,
+       .moves = {{0, 340, 380, 0, 0, -1, 20.0f}},
+       .poses = at(0, 10, -10.0f, 175.0f, 20.0f)},
+      {.what = "the earth",
+       .make = piece(E::kEarth),
+       .frames = 400,
+       .moves = {{0, 340, 380, 0, 0, -1, 20.0f}},
+       .poses = at(0, 10, -10.0f, 170.0f, 20.0f)},
+      {.what = "the camera guide",
+       .make = piece(E::kCameraGuide),
+       .frames = 400,
+       .lasts = {{2, 120}, {3, 60}},
+       .moves = {{2, 0, 119, 0, 0, 0}, {3, 0, 59, 0, -1, 0, 0.1f * 59 * 60 / 2}},
+       .poses = at(2, 0, -10.0f, 180.0f, 20.0f, 0.6f)},
+  };
+  for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
 }
 
 // The star dome and the earth are opaque nearer to the eye than 28.8,
