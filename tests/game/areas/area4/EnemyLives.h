@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,6 +71,14 @@ struct Pose {
   float least, most;
 };
 
+// Where a blast stood (after the frame that made it) from where the enemy
+// was as its life ran out.
+struct Placed {
+  int32_t kind;
+  int64_t frame;  // after the kill
+  float dx, dy, dz;
+};
+
 // What it leaves once its life runs out.
 struct Ending {
   int32_t points = 0;
@@ -84,6 +93,9 @@ struct Ending {
   // (slot, frame after the kill).
   std::set<std::pair<int32_t, int64_t>> sounds = {};
   int64_t wreck = 0;  // frames from the kill to its going; -1: it stays
+  // Where the blasts of the kinds and frames named stand (within a
+  // thousandth), each of those once, in any order.
+  std::vector<Placed> placed = {};
 };
 
 struct LifeRow {
@@ -246,6 +258,30 @@ inline void ExpectLife(const LifeRow& row, int32_t difficulty = 1) {
                                  << told(want.blasts) << story;
   EXPECT_EQ(sounds, want.sounds) << who << "the explosions' sounds as (slot, frame after the kill):" << told(sounds)
                                  << ", wanted" << told(want.sounds) << story;
+  if (!want.placed.empty()) {
+    using Offsets = std::map<std::pair<int32_t, int64_t>, std::multiset<std::vector<float>>>;
+    const auto rounded = [](plat::Vector3 d) {
+      const auto r = [](float v) { return std::round(v * 1000.0f) / 1000.0f + 0.0f; };
+      return std::vector<float>{r(d.x), r(d.y), r(d.z)};
+    };
+    Offsets got, wanted;
+    for (const Placed& p : want.placed) wanted[{p.kind, p.frame}].insert(rounded({p.dx, p.dy, p.dz}));
+    const plat::Vector3 origin = life.At(life.lifeOut).at;
+    for (const lives::Made& m : life.explosions) {
+      const std::pair<int32_t, int64_t> key{m.kind, m.frame - life.lifeOut};
+      if (wanted.count(key) != 0) got[key].insert(rounded({m.at.x - origin.x, m.at.y - origin.y, m.at.z - origin.z}));
+    }
+    const auto told = [](const Offsets& offsets) {
+      std::ostringstream out;
+      for (const auto& [key, set] : offsets) {
+        for (const std::vector<float>& d : set)
+          out << " " << key.first << "@" << key.second << " (" << d[0] << ", " << d[1] << ", " << d[2] << ")";
+      }
+      return out.str();
+    };
+    EXPECT_EQ(got, wanted) << who << "where the blasts stood from where it was at the kill, as kind@frame (dx, dy, dz):"
+                           << told(got) << ", wanted" << told(wanted) << story;
+  }
   EXPECT_EQ(life.WreckFrames(), want.wreck) << who << "the frames from the kill to its going (-1: it stays)" << story;
 }
 

@@ -249,7 +249,8 @@ TEST(GEnemyA04M01, EachOnesWay) {
 // small ones every 8th frame (sound 1), and 62 frames after the kill the
 // big blast of its end with a ring of eight more. A battery carrier
 // (12000) blows up in two frames: a big blast, then a bigger one and one
-// at each wing (sound 2), and sound 1; only kind 4 drops a burst of eight.
+// at each wing, 3 out and half a unit back (sound 2), and sound 1; only
+// kind 4 drops a burst of eight.
 // The rising gunship (4000) blows up at once with a ring of eight. Kind 7
 // takes no harm; a marker just goes.
 TEST(GEnemyA04M01, WhatEachOneLeavesWhenShotDown) {
@@ -263,6 +264,11 @@ TEST(GEnemyA04M01, WhatEachOneLeavesWhenShotDown) {
   const std::set<std::pair<int32_t, int64_t>> wingBlasts = {
       {kExplosionBig, 1}, {kExplosionBigRings, 2}, {kExplosionBig, 2}};
   const std::set<std::pair<int32_t, int64_t>> wingSounds = {{kSeExplode3, 1}, {kSeExplode3, 2}, {kSeExplode2, 2}};
+  // The second frame's: the bigger one on the body, one at each wing, 3 out
+  // and half a unit back.
+  const std::vector<area4_test::Placed> wings = {{kExplosionBigRings, 2, 0.0f, 0.0f, 0.0f},
+                                                 {kExplosionBig, 2, -3.0f, 0.0f, -0.5f},
+                                                 {kExplosionBig, 2, 3.0f, 0.0f, -0.5f}};
   const area4_test::LifeRow rows[] = {
       {.what = "a missile carrier, attacking",
        .make = make(M::kMissileCarrier, kMiddleColumn),
@@ -283,7 +289,8 @@ TEST(GEnemyA04M01, WhatEachOneLeavesWhenShotDown) {
                .items = area4_test::Items(kItemGauge, 8),
                .blasts = wingBlasts,
                .sounds = wingSounds,
-               .wreck = 2}},
+               .wreck = 2,
+               .placed = wings}},
       {.what = "a battery carrier of kind 6",
        .make = make(M::kBatteryCarrierB, kMiddleColumn),
        .frames = 60,

@@ -437,7 +437,7 @@ TEST(GEnemyMB04, TheBodysAndABatterysWayAndEnd) {
        .make = body,
        .frames = 300,
        .lasts = {{K::kOpen, 70}},
-       .moves = {{K::kArrive, 0, 30, 0, 0, +1},
+       .moves = {{K::kArrive, 0, 42, 0, 0, +1},
                  {K::kArrive, 50, 65, 0, -1, +1},
                  {K::kOpen, 0, 69, 0, 0, 0},
                  {K::kAttack, 0, 100, 0, 0, 0}},

@@ -796,15 +796,17 @@ TEST(GSBoss04, EachEndsTrackCameraFlashAndLight) {
 }
 
 // The arena's set pieces, frame by frame. The shaft's pivot tips the shaft
-// back 0.002 a frame until 0.392699 while the body fights in front of it,
-// and in the final phase's spin (the body's 1040 to 1399) rolls it 0.025 a
-// frame the negative way; the wall climbs 0.25 a frame from 60 below the
+// back 0.002 a frame until 0.392699 while the body fights in front of it;
+// in the final phase it stands it upright, lays it level for the body's
+// dive (its 440 to 1039) and stands it up again, in the spin (1040 to 1399)
+// rolling it 0.025 a frame the negative way; the wall climbs 0.25 a frame from 60 below the
 // pivot, 14 back each time it passes 7, turning 0.002 a frame the positive
 // way, and fades 2 levels a frame once the body is gone (screened, its
 // colour the fade's share), until none is left. After the fight the hatch
 // climbs out of the shaft at 2.0 a frame, 0.035 slower each frame but never
 // below 0.3, turning 0.002 a frame the positive way from a quarter turn,
-// and goes once above 30.
+// its two doors sliding shut from 2 either side of its middle, and goes
+// once above 30.
 TEST(GSBoss04, TheArenaSetPiecesTurnAndClimbAtTheirRates) {
   Fight f;
   ObjectRef<P> pivot(f.Part(P::kShaftPivot));
@@ -825,11 +827,30 @@ TEST(GSBoss04, TheArenaSetPiecesTurnAndClimbAtTheirRates) {
     ASSERT_NEAR(shaft->modelBlock.yaw, wallYaw, 1e-4f) << "the wall's turn on the fight's frame " << frame;
   }
   ASSERT_TRUE(f.ToState(B::kFinalPhase));
-  ASSERT_TRUE(f.StepUntil([&] { return f.body->Frame() == 1045; }));
+  // In the final phase the pivot stands the shaft upright (a 32nd of the
+  // way to a quarter turn of pitch a frame) while the body fights in front
+  // of it, lays it back level (a 32nd of the way to 0) from the body's 440
+  // as the body dives into it, and stands it up again from 1040, rolling.
+  // Checked away from the turns (the pivot reads the body's frame as the
+  // body left it).
+  const auto pitchStep = [&](int32_t frame, float before) {
+    const bool upright = (frame > 3 && frame < 437) || (frame > 1043 && frame < 1397);
+    const bool level = frame > 443 && frame < 1037;
+    if (!upright && !level) return;
+    const float target = upright ? 1.570796f : 0.0f;
+    ASSERT_NEAR(pivot->modelBlock.pitch - before, (target - before) / 32.0f, 1e-5f)
+        << "the pivot's pitch, the body's frame " << frame << (upright ? ": toward upright" : ": toward level");
+  };
+  while (f.body->Frame() < 1045) {
+    const float before = pivot->modelBlock.pitch;
+    f.Step();
+    pitchStep(f.body->Frame(), before);
+  }
   for (int32_t frame = 1046; frame <= 1395; ++frame) {
-    const float roll = pivot->modelBlock.roll;
+    const float roll = pivot->modelBlock.roll, before = pivot->modelBlock.pitch;
     f.Step();
     ASSERT_NEAR(pivot->modelBlock.roll - roll, -0.025f, 1e-5f) << "the pivot's roll, the body's frame " << frame;
+    pitchStep(frame, before);
   }
   f.body->life = 0;
   ASSERT_TRUE(f.StepUntil([&] { return f.In(B::kGone); }));
@@ -864,6 +885,17 @@ TEST(GSBoss04, TheArenaSetPiecesTurnAndClimbAtTheirRates) {
     yaw += 0.002f;
     ASSERT_NEAR(hatch->GetY(), y, 1e-3f) << "the hatch's climb, its frame " << hatchFrames;
     ASSERT_NEAR(hatch->modelBlock.yaw, yaw, 1e-4f) << "the hatch's turn, its frame " << hatchFrames;
+    // Its doors slide shut from 2 either side of its middle, 0.02 a frame
+    // each toward it, from the frame they are made (the hatch's first).
+    const P* doorA = f.Part(P::kHatchDoorA);
+    const P* doorB = f.Part(P::kHatchDoorB);
+    ASSERT_TRUE(doorA != nullptr && doorB != nullptr);
+    // (A hundred steps of 0.02 in floats may leave a door a hair short of
+    // its middle, so that it steps once more before it stops there.)
+    if (hatchFrames > 100 && hatchFrames <= 102) continue;
+    const float open = std::max(2.0f - 0.02f * static_cast<float>(hatchFrames), 0.0f);
+    ASSERT_NEAR(doorA->workFloat[P::kOffsetZ], open, 1e-3f) << "door A, the hatch's frame " << hatchFrames;
+    ASSERT_NEAR(doorB->workFloat[P::kOffsetZ], -open, 1e-3f) << "door B, the hatch's frame " << hatchFrames;
   }
   EXPECT_EQ(fadingFrames, 127) << "the wall's fading frames: 255 levels two a frame, gone below 1";
   EXPECT_GT(hatchFrames, 0) << "the hatch came";
