@@ -22,6 +22,7 @@
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
+#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area4/EnemyLives.h"
 #include "tests/game/areas/area4/FiredShots.h"
@@ -384,10 +385,11 @@ TEST(GEnemyA04M01, ABatteryCarriersWreckBlowsUpOnItsSecondFrameWithItsBatteries)
 }
 
 // It climbs from 30 below the field to the play plane, stops, and fires
-// four twin volleys at the ship, each 0.025 faster than the one before.
+// four twin volleys at the ship (both guns along its bearing from the
+// gunship's middle), each 0.025 faster than the one before.
 TEST(GEnemyA04M01, TheRisingGunshipFiresFourTwinVolleysFasterEachTime) {
   GameHarness game({.area = 4, .shipCannotBeHit = true});
-  harness::ShipInPlay(0.0f, -6.0f);
+  const plat::Vector3 ship = harness::ShipInPlay(0.0f, -6.0f)->GetPosition();
   auto* gunship = new M(M::kRisingGunship, kMiddleColumn);
   game.Step();
   EXPECT_EQ(gunship->GetY(), -30.0f);
@@ -398,12 +400,18 @@ TEST(GEnemyA04M01, TheRisingGunshipFiresFourTwinVolleysFasterEachTime) {
     const int32_t counter = gunship->workInt[M::kState] == 4 ? gunship->workInt[M::kCounter] : -1;
     const harness::Snapshot<CENormalAttack> before;
     const int sounds = game.SoundCount(kSeEnemyBulletSmall);
+    const float bearing = zet::GetDirectionAngle(gunship->GetPosition(), ship);
     game.Step();
     if (game.SoundCount(kSeEnemyBulletSmall) > sounds) sounded.push_back(counter);
     const std::vector<CENormalAttack*> volley = before.New();
     if (volley.empty()) continue;
     if (below) ADD_FAILURE() << "fired from below the field";
     volleys.push_back(counter);
+    // Both guns fire along the ship's bearing from the gunship's middle.
+    std::vector<area4_test::Shot> along;
+    for (const CENormalAttack* b : volley) along.push_back({0.0f, area4_test::SpeedOf(*b)});
+    EXPECT_TRUE(area4_test::FiredAs(volley, bearing, along))
+        << "the volley at its counter " << counter << ": (turn from the ship's bearing, speed)";
     speeds.emplace_back();
     for (const CENormalAttack* b : volley) speeds.back().push_back(std::hypot(b->velocityX, b->velocityZ));
   }

@@ -218,12 +218,20 @@ TEST(GEnemyA04S01, ATurretFiresOnItsDifficultysMaskOnlyWhileItsTankIsInTheUpperF
     // A volley's bullets made above the field's top go at once: its sound
     // tells it.
     std::vector<int32_t> volleys;
+    std::set<float> turns;  // a bullet's heading from its turret's, as the turret stands after the frame
     for (int32_t f = 0; f < 200; ++f) {
       const int before = game.SoundCount(kSeEnemyBulletSmall);
+      const harness::Snapshot<CENormalAttack> bullets;
       game.Step();
       if (game.SoundCount(kSeEnemyBulletSmall) > before) volleys.push_back(f);
+      const P* turret = FirstOfVariant(P::kTankTurret);
+      for (const CENormalAttack* b : bullets.New(harness::OfKind{7})) {
+        turns.insert(
+            area4_test::Rounded(area4_test::TurnFrom(area4_test::HeadingOf(*b), turret->workFloat[P::kHeading])));
+      }
     }
     EXPECT_EQ(volleys, c.volleys) << "the frames of its volleys";
+    EXPECT_EQ(turns, std::set<float>{0.0f}) << "its bullets fly along the turret's heading: their turns from it";
     // Down in the lower field it holds its fire.
     tank->modelBlock.z = -1.0f;
     tank->velocityZ = 0.0f;
@@ -245,9 +253,10 @@ TEST(GEnemyA04S01, ATurretFiresOnItsDifficultysMaskOnlyWhileItsTankIsInTheUpperF
 // first 59 rising, on every difficulty, and its three fans of five (from
 // 0.75 to 1.25 an eighth apart) as it leaves, at counters 6, 12 and 18 of
 // its leaving (none on easy; at 0.3, 0.35 and 0.4, on hard each with a
-// second five at 0.35, 0.4 and 0.45); a unit rising from below, three at
-// the ship at 30 and a fan of nine at 70; a unit from the side, its pairs
-// and threes between 60 and 88, on every difficulty.
+// second five at 0.35, 0.4 and 0.45); a spinner's one slow shot at the
+// ship, at 0.1 at counter 120, on every difficulty; a unit rising from
+// below, three at the ship at 30 and a fan of nine at 70; a unit from the
+// side, its pairs and threes between 60 and 88, on every difficulty.
 TEST(GEnemyA04S01, WhatTheDifficultyChanges) {
   using area4_test::Shot;
   using area4_test::Shots;
@@ -278,6 +287,7 @@ TEST(GEnemyA04S01, WhatTheDifficultyChanges) {
                                       {-0.25f, 0.21f},
                                       {-0.3f, 0.22f},
                                       {-0.35f, 0.23f}})}};
+  const Volleys spinner = {{120, Shots({{0.0f, 0.1f}})}};
   const std::vector<Shot> threes = Shots({{0.0f, 0.12f}, {0.0f, 0.14f}, {0.0f, 0.16f}});
   const Volleys side = {{60, Shots({{-0.35f, 0.3f}, {0.35f, 0.3f}})},
                         {64, Shots({{-0.3f, 0.28f}, {0.3f, 0.28f}})},
@@ -324,6 +334,7 @@ TEST(GEnemyA04S01, WhatTheDifficultyChanges) {
        {{},
         {{6, fan(0.3f, 0.0f)}, {12, fan(0.35f, 0.0f)}, {18, fan(0.4f, 0.0f)}},
         {{6, fan(0.3f, 0.35f)}, {12, fan(0.35f, 0.4f)}, {18, fan(0.4f, 0.45f)}}}},
+      {"a spinner", K::kSpinnerFromTop, 200, 0, true, 0, {spinner, spinner, spinner}},
       {"a unit rising from below", K::kRiserDrifting, 300, -2, true, 0, {rising, rising, rising}},
       {"a unit from the side", K::kSideFromLeft, 320, -2, true, 0, {side, side, side}},
   };
