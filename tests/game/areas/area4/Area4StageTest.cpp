@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/SceneLighting.h"
@@ -68,6 +71,15 @@ struct Stage {
     master->workInt[M::kSubPhase] = subPhase;
     master->workFloat[M::kZ] = z;
   }
+  // Where the master's tiles of a kind lie in its frame, as (x, y, z).
+  std::multiset<std::tuple<float, float, float>> Places(int32_t kind) const {
+    std::multiset<std::tuple<float, float, float>> places;
+    for (const T* tile : FindObjects<T>(kind)) {
+      if (GetParent(tile) == master)
+        places.insert({tile->workFloat[T::kPlaceX], tile->workFloat[T::kPlaceY], tile->workFloat[T::kPlaceZ]});
+    }
+    return places;
+  }
   std::map<int32_t, size_t> Tiles() const {
     std::map<int32_t, size_t> counts;
     for (const T* tile : FindObjects<T>()) {
@@ -112,10 +124,29 @@ TEST(Area4ScrollMaster, WrapsByARowOverTheSeaTwoRowsElsewhereAndNeverIntoTheTunn
   }
 }
 
+// Rows of tiles 120 apart from z0, one row for each x, as the master lays them.
+std::multiset<std::tuple<float, float, float>> Rows(std::initializer_list<float> xs, float z0, int count,
+                                                    float y = 0.0f) {
+  std::multiset<std::tuple<float, float, float>> places;
+  for (float x : xs) {
+    for (int k = 0; k < count; ++k) places.insert({x, y, z0 + 120.0f * static_cast<float>(k)});
+  }
+  return places;
+}
+
+// Each set of rows, once, where the master lays it in its frame: the sea
+// and the cliff at the start; the wall at 660 and nine rows of city from
+// 720, in three columns 120 apart; the tunnel's entrances at 1800 and seven
+// rows of its inside from 1920; its exit at 2760 and seven rows of floor
+// from 2880; the gate at 3720 and seven rows of deck in three columns from
+// 3840; four more from 4680 and the shaft's cover at 5280.
 TEST(Area4ScrollMaster, LaysEachSetOfRowsOnceAtItsTriggerAndLeavesThemBehindBySubPhase) {
   Stage s;
   using Counts = std::map<int32_t, size_t>;
   EXPECT_EQ(s.Tiles(), (Counts{{T::kWater, 2}, {T::kCliff, 1}}));
+  using Places = std::multiset<std::tuple<float, float, float>>;
+  EXPECT_EQ(s.Places(T::kWater), (Places{{0.0f, 43.0f, 0.0f}, {0.0f, 43.0f, 360.0f}})) << "the water";
+  EXPECT_EQ(s.Places(T::kCliff), (Places{{-80.0f, 44.0f, -120.0f}})) << "the cliff";
 
   // The rise begins: over the sea, the cliff left behind.
   s.stage->SubState() = 1;
@@ -129,6 +160,9 @@ TEST(Area4ScrollMaster, LaysEachSetOfRowsOnceAtItsTriggerAndLeavesThemBehindBySu
   s.stage->Height() = -4.0f;
   for (int i = 0; i < 3; ++i) s.StepIn(2);
   EXPECT_EQ(s.Tiles(), (Counts{{T::kWater, 2}, {T::kCity, 27}, {T::kWall, 3}}));
+  const std::initializer_list<float> columns = {-120.0f, 0.0f, 120.0f};
+  EXPECT_EQ(s.Places(T::kWall), Rows(columns, 660.0f, 1));
+  EXPECT_EQ(s.Places(T::kCity), Rows(columns, 720.0f, 9));
 
   // The tunnel, once the script reaches the mid-boss; phase 3 took the water.
   s.SetMaster(M::kOverTheCity, -1400.0f);
@@ -136,6 +170,8 @@ TEST(Area4ScrollMaster, LaysEachSetOfRowsOnceAtItsTriggerAndLeavesThemBehindBySu
   for (int i = 0; i < 3; ++i) s.StepIn(CBGArea004::kMidBossPhase);
   EXPECT_EQ(s.Tiles(), (Counts{{T::kCity, 27}, {T::kWall, 3}, {T::kTunnelEntrance, 3}, {T::kTunnelInside, 7}}));
   EXPECT_EQ(s.master->SubPhase(), M::kIntoTheTunnel);
+  EXPECT_EQ(s.Places(T::kTunnelEntrance), Rows(columns, 1800.0f, 1));
+  EXPECT_EQ(s.Places(T::kTunnelInside), Rows({0.0f}, 1920.0f, 7));
   s.SetMaster(M::kIntoTheTunnel, -2040.0f);
   s.game.Step();
   EXPECT_EQ(s.Tiles(), (Counts{{T::kWall, 3}, {T::kTunnelInside, 7}})) << "the city and the entrances behind";
@@ -145,6 +181,8 @@ TEST(Area4ScrollMaster, LaysEachSetOfRowsOnceAtItsTriggerAndLeavesThemBehindBySu
   s.stage->SubState() = 2;
   s.StepIn(CBGArea004::kMidBossPhase);
   EXPECT_EQ(s.Tiles(), (Counts{{T::kWall, 3}, {T::kTunnelInside, 7}, {T::kTunnelExit, 1}, {T::kInnerFloor, 7}}));
+  EXPECT_EQ(s.Places(T::kTunnelExit), Rows({0.0f}, 2760.0f, 1));
+  EXPECT_EQ(s.Places(T::kInnerFloor), Rows({0.0f}, 2880.0f, 7));
   gStagePhase = kQuietPhase;
   s.SetMaster(M::kInnerFirstWrap, -3480.0f);
   s.game.Step();
@@ -154,12 +192,18 @@ TEST(Area4ScrollMaster, LaysEachSetOfRowsOnceAtItsTriggerAndLeavesThemBehindBySu
   s.StepIn(9);
   s.StepIn(9);
   EXPECT_EQ(s.Tiles(), (Counts{{T::kWall, 3}, {T::kInnerFloor, 7}, {T::kInnerGate, 1}, {T::kInnerDeck, 21}}));
+  EXPECT_EQ(s.Places(T::kInnerGate), Rows({0.0f}, 3720.0f, 1));
+  EXPECT_EQ(s.Places(T::kInnerDeck), Rows(columns, 3840.0f, 7));
   s.SetMaster(M::kShaftFirstWrap, -4440.0f);
   s.game.Step();
   s.StepIn(CBGArea004::kBrakingPhase);
   s.StepIn(CBGArea004::kBrakingPhase);
   EXPECT_EQ(s.Tiles(),
             (Counts{{T::kWall, 3}, {T::kInnerFloor, 7}, {T::kInnerGate, 1}, {T::kInnerDeck, 33}, {T::kShaftCover, 1}}));
+  Places decks = Rows(columns, 3840.0f, 7);
+  decks.merge(Rows(columns, 4680.0f, 4));
+  EXPECT_EQ(s.Places(T::kInnerDeck), decks);
+  EXPECT_EQ(s.Places(T::kShaftCover), Rows({0.0f}, 5280.0f, 1));
 }
 
 TEST(Area4ScrollMaster, BrakesToAStopExactlyOverTheShaftAndBringsOneBoss) {
@@ -359,6 +403,34 @@ TEST(Area4Stage, TheClearGoesOnToArea5AndCountsArea4OnlyInAFullGame) {
   }
 }
 
+// The area's first frame lays the sky: the sun's billboard 180 out at an
+// eighth of a turn (x and y 127.2792) and 60 ahead, and fifty sky pieces,
+// a grid of pairs 40 apart from -80 to 80 on x and z: one at the grid point
+// 60 above the scenery, one 20 further along both 80 above. They all drift
+// alike along z.
+TEST(Area4Scenery, TheFirstFrameLaysTheSunAndTheSkyGrid) {
+  Stage s;
+  const BackGroundBbObject001* sun = FindObject<BackGroundBbObject001>();
+  ASSERT_NE(sun, nullptr);
+  EXPECT_NEAR(sun->GetX(), 127.2792f, 1e-3f) << "the sun's x";
+  EXPECT_NEAR(sun->GetY(), 127.2792f, 1e-3f) << "the sun's y";
+  EXPECT_NEAR(sun->GetZ(), 60.0f, 1e-3f) << "the sun's z";
+  std::multiset<std::pair<float, float>> bases, want;
+  std::set<float> alongTheGrid;  // each piece's z from its grid line (within a 20)
+  for (const T* piece : FindObjects<T>(T::kSkyPiece)) {
+    bases.insert({piece->workFloat[T::kBaseX], piece->workFloat[T::kBaseHeight]});
+    alongTheGrid.insert(std::round(std::fmod(piece->GetZ() + 1000.0f, 20.0f) * 1000.0f) / 1000.0f);
+  }
+  for (float x = -80.0f; x <= 80.0f; x += 40.0f) {
+    for (int z = 0; z < 5; ++z) {
+      want.insert({x, 60.0f});
+      want.insert({x + 20.0f, 80.0f});
+    }
+  }
+  EXPECT_EQ(bases, want) << "the pieces as (x, height above the scenery)";
+  EXPECT_EQ(alongTheGrid.size(), 1u) << "the pieces' z, less whole 20s";
+}
+
 TEST(Area4Scenery, ASkyPieceIsOpaqueNearTheOriginAndFadesInWithoutEverDividingByZero) {
   struct Case {
     float distance;  // from the frame's origin, straight ahead
@@ -406,6 +478,7 @@ TEST(Area4Scenery, SeaBasesTakeTheirPlaceFromTheirBaseAndBringTheirLights) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_FLOAT_EQ(bases[static_cast<size_t>(i)]->GetX(), expected[i]);
     EXPECT_FLOAT_EQ(bases[static_cast<size_t>(i)]->GetY(), -20.0f);
+    EXPECT_FLOAT_EQ(bases[static_cast<size_t>(i)]->GetZ(), 140.0f - 2.0f) << "laid at 140, two frames moved";
   }
   s.game.Step(400);
   EXPECT_EQ(CountObjects<T>(T::kSeaBase), 0u) << "gone at z -140";
