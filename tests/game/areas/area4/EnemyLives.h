@@ -71,6 +71,15 @@ struct Pose {
   float least, most;
 };
 
+// A sound of its path: the frames, counted from the first frame of one of
+// its states, on which a slot played (once a frame). A slot's rows of a
+// table row together give every frame it played while the enemy lived.
+struct Heard {
+  int32_t slot;
+  int32_t from;  // a state
+  std::vector<int64_t> frames;
+};
+
 // Where a blast stood (after the frame that made it) from where the enemy
 // was as its life ran out.
 struct Placed {
@@ -107,6 +116,7 @@ struct LifeRow {
   std::vector<Lasting> lasts = {};
   std::vector<Moving> moves = {};
   std::vector<Pose> poses = {};
+  std::vector<Heard> heard = {};
   Ending end = {};  // read only with a kill
 };
 
@@ -227,6 +237,23 @@ inline void ExpectLife(const LifeRow& row, int32_t difficulty = 1) {
     EXPECT_TRUE(v >= p.least && v <= p.most)
         << who << "its " << AxisName(p.axis) << " on frame " << p.frame << " of " << AnchorName(p.from) << " (frame "
         << frame << ") is " << v << ", wanted " << p.least << " to " << p.most << story;
+  }
+
+  std::map<int32_t, std::set<int64_t>> heardWant;
+  for (const Heard& h : row.heard) {
+    const int64_t anchor = Anchor(life, h.from);
+    if (anchor < 0) {
+      ADD_FAILURE() << who << "never in its state " << h.from << " to hear sound " << h.slot << " from" << story;
+      continue;
+    }
+    for (int64_t f : h.frames) heardWant[h.slot].insert(anchor + f);
+  }
+  for (const auto& [slot, frames] : heardWant) {
+    std::set<int64_t> got;
+    for (const harness::SoundRecord& r : life.sounds) {
+      if (r.slot == slot && (life.lifeOut < 0 || r.frame < life.lifeOut)) got.insert(r.frame);
+    }
+    EXPECT_EQ(got, frames) << who << "the frames sound " << slot << " played on while it lived" << story;
   }
 
   if (row.killAt < 0) return;

@@ -201,6 +201,13 @@ TEST(GEnemyA04M01, EachOnesWay) {
     return [=](GameHarness&) -> CEnemyGlobal* { return new M(kind, column); };
   };
   constexpr float kHalf = 3.141592f, kTol = 1e-4f;
+  // The hatch, told to open on the attack's frame 10, slides up 0.02 a
+  // frame to 0.1 (five steps of 0.02 fall a hair short of it in floats: it
+  // is open on the sixth) and launches its pairs on its frames 12 to 39
+  // that are multiples of 3 (sound 19 with each); the lasers come on frame
+  // 160 (sound 21).
+  std::vector<int64_t> hatchMissiles;
+  for (int64_t f = 12; f <= 39; f += 3) hatchMissiles.push_back(16 + 1 + f);
   const area4_test::LifeRow rows[] = {
       {.what = "a missile carrier from the middle column",
        .make = make(M::kMissileCarrier, kMiddleColumn),
@@ -210,7 +217,8 @@ TEST(GEnemyA04M01, EachOnesWay) {
        .poses = {{1, 0, Axis::kRoll, kHalf - kTol, kHalf + kTol},
                  {2, 0, Axis::kRoll, 0.0f, 0.0f},
                  {2, 0, Axis::kX, 3.5f, 4.0f},
-                 {2, 0, Axis::kZ, 0.9f, 1.05f}}},
+                 {2, 0, Axis::kZ, 0.9f, 1.05f}},
+       .heard = {{kSeMissile, 2, hatchMissiles}, {kSeEnemyLaser2, 2, {160}}}},
       {.what = "a missile carrier from the left",
        .make = make(M::kMissileCarrier, 2),
        .frames = 100,
@@ -236,7 +244,8 @@ TEST(GEnemyA04M01, EachOnesWay) {
                  {3, 0, 30, 0, 0, -1},
                  {4, 0, 120, 0, 0, 0},
                  {5, 10, 40, 0, 0, -1}},
-       .poses = {{1, 0, Axis::kY, -30.0f, -30.0f}, {4, 0, Axis::kY, 0.0f, 0.0f}}},
+       .poses = {{1, 0, Axis::kY, -30.0f, -30.0f}, {4, 0, Axis::kY, 0.0f, 0.0f}},
+       .heard = {{kSeEnemyBulletSmall, 4, {11, 16, 21, 26}}}},
       {.what = "kind 7", .make = make(M::kIdleCarrier, kMiddleColumn), .frames = 130, .lasts = {{0, 120}}},
       {.what = "a marker", .make = make(M::kMarker, kMiddleColumn), .frames = 130, .lasts = {{0, 120}}},
   };

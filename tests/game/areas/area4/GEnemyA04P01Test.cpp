@@ -305,19 +305,22 @@ TEST(GEnemyA04P01, EachOnesWay) {
        .poses = {{1, 0, Axis::kX, -15.0f * std::sin(0.25f * 3.141592f) - 0.01f, -10.0f},
                  {1, 100, Axis::kX, rest - 0.01f, rest + 0.01f},
                  {1, 100, Axis::kZ, rest - 0.01f, rest + 0.01f},
-                 {1, 20, Axis::kRoll, 1.05f - kTol, 1.05f + kTol}}},
+                 {1, 20, Axis::kRoll, 1.05f - kTol, 1.05f + kTol}},
+       .heard = {{kSeEnemyBulletSmall, 1, {119}}}},
       {.what = "a carrier",
        .make = [](GameHarness&) -> CEnemyGlobal* {
          return new P(P::kCarrierQuiet, new CallerStandIn, 0.0f, 30.0f, -80.0f, 0.0f, 1);
        },
-       .frames = 101,
-       .moves = {{1, 0, 100, 0, 0, +1, 50.0f}}},
+       .frames = 160,
+       .moves = {{1, 0, 100, 0, 0, +1, 50.0f}},
+       .heard = {{kSePassOver, 2, {0}}}},
       {.what = "the heavy tank",
        .make = heavyTank,
        .frames = 2100,
        .lasts = {{3, 121}, {4, 2 * 512 + 501}},
        .moves = {{1, 0, 60, 0, 0, +1}, {2, 5, 40, 0, -1, +1}, {4, 0, 60, 0, 0, -1}, {5, 0, 30, 0, 0, +1}},
-       .poses = {{3, 0, Axis::kY, 0.0f, 0.0f}, {4, 0, Axis::kZ, 7.5f, 8.5f}}},
+       .poses = {{3, 0, Axis::kY, 0.0f, 0.0f}, {4, 0, Axis::kZ, 7.5f, 8.5f}},
+       .heard = {{kSeMachine1, 2, {0}}, {kSeMachine2, 3, {0}}}},
   };
   for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
 }
