@@ -1,8 +1,8 @@
-// Area 5's ordinary enemies: what each kind is made with and where, the
-// fighters' fans by kind and difficulty (and none from a fighter destroyed
-// before it fires, or without a ship to aim at but the origin), the pod
-// carrier's five volleys, the heavy carrier's side streams and the extra
-// wave its destruction opens.
+// Area 5's ordinary enemies: what each kind is made with and where, each
+// kind's path and end, the fighters' fans by kind and difficulty (and none
+// from a fighter destroyed before it fires, or without a ship to aim at but
+// the origin), the pod carrier's five volleys, the heavy carrier's side
+// streams and the extra wave its destruction opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area5/ShotFigures.h"
+#include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
@@ -113,6 +114,126 @@ TEST(GEnemyA05S01, ConstructionTable) {
   EXPECT_EQ(stray.GetX(), -11.0f);
   EXPECT_EQ(stray.GetZ(), 15.0f);
   EXPECT_EQ(stray.hitFlags.shotHit, kHitTakesDamage);
+}
+
+// Every kind's path on its own, the ship at (2, -6), frames counted from
+// its first: the frames its state moves on and it turns back, where it
+// stands and how it is turned at the moments its routine names, which way
+// it flies, turns and rolls meanwhile, the sounds of its path and the
+// frame it is gone (off the field for more than 120 frames). Then its end
+// in the frame its life runs out: what the kill is worth, the items, the
+// explosions and their sounds.
+TEST(GEnemyA05S01, PathsAndEnds) {
+  using marks::At;
+  using marks::kRoll, marks::kX, marks::kYaw, marks::kZ;
+  using marks::Way;
+  constexpr float kHalfTurn = 3.141592f;  // radians, as the routines take pi
+  // A fighter flies in at 0.3, 0.004 slower a frame: it has come 11.4 by
+  // its frame 75 and stops on 76, takes its aim and turns toward it for 31 frames
+  // (0.01 a frame at most), fires on the 31st and speeds away along the
+  // turned heading, 0.008 faster and rolling 0.0005 faster a frame.
+  // Its bearing of the ship from where it stopped, and the heading it has
+  // turned to after 31 frames: kind 0 from (5, 3.6) 1.097, reached; kind 1
+  // from (-8.6, 3) 0.724 and kind 2 from (8.6, 3) 1.204, reached; kind 3
+  // from (5, -3.6) 1.285, the short way round from 0, so 0.31 below 2.
+  const std::vector<int64_t> heavyPods = [] {
+    std::vector<int64_t> frames;  // every 32 of its 600 frames at work, from its frame 56
+    for (int64_t k = 32; k <= 600; k += 32) frames.push_back(56 + k);
+    return frames;
+  }();
+  const std::vector<int64_t> heavyStreams = [] {
+    std::vector<int64_t> frames;  // every 4 on normal
+    for (int64_t k = 4; k <= 600; k += 4) frames.push_back(56 + k);
+    return frames;
+  }();
+  struct Row {
+    const char* what;
+    int32_t kind, column;
+    marks::Path path;
+    marks::Death death;
+  };
+  const std::vector<int32_t> ring(8, kItemGauge);
+  const marks::Death fighterEnd = {.points = 300,
+                                   .items = {kItemGauge},
+                                   .firstExplosion = kExplosionBlast,
+                                   .wreck = 0,
+                                   .sounds = {{kSeExplode2, {0}}}};
+  // clang-format off
+  const Row rows[] = {
+      {"fighter from the top", K::kFighterTop, 20,
+       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = {}, .turnsZ = {},
+        .at = {{0, kZ, 14.7f}, {0, kYaw, kHalfTurn, 1e-5f}, {75, kZ, 3.6f, 0.01f}, {107, kYaw, 1.0964f * kHalfTurn, 0.003f}},
+        .ways = {{0, 74, kZ, -1}, {74, 107, kZ, 0}, {74, 107, kX, 0}, {76, 86, kYaw, 1}, {107, 250, kX, -1},
+                 {107, 250, kZ, -1}, {107, 250, kRoll, 1}},
+        .gone = 295, .sounds = {{kSeEnemyBulletSmall, {107}}}},
+       fighterEnd},
+      {"fighter from the left", K::kFighterLeft, 12,
+       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = {}, .turnsZ = {},
+        .at = {{0, kX, -19.7f}, {0, kZ, 3.0f}, {0, kYaw, 0.5f * kHalfTurn, 1e-5f}, {75, kX, -8.6f, 0.01f},
+               {107, kYaw, 0.7241f * kHalfTurn, 0.003f}},
+        .ways = {{0, 74, kX, 1}, {74, 107, kX, 0}, {76, 86, kYaw, 1}, {107, 250, kX, 1}, {107, 250, kZ, -1},
+                 {107, 250, kRoll, 1}},
+        .gone = 308, .sounds = {{kSeEnemyBulletSmall, {107}}}},
+       fighterEnd},
+      {"fighter from the right", K::kFighterRight, 12,
+       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = {}, .turnsZ = {},
+        .at = {{0, kX, 19.7f}, {0, kYaw, 1.5f * kHalfTurn, 1e-5f}, {75, kX, 8.6f, 0.01f},
+               {107, kYaw, 1.2037f * kHalfTurn, 0.003f}},
+        .ways = {{0, 74, kX, -1}, {74, 107, kX, 0}, {76, 86, kYaw, -1}, {107, 250, kX, -1}, {107, 250, kZ, -1},
+                 {107, 250, kRoll, 1}},
+        .gone = 300, .sounds = {{kSeEnemyBulletSmall, {107}}}},
+       fighterEnd},
+      // Never fires; its first step of the turn takes its heading from 0
+      // round to 1.99, its yaw with it.
+      {"fighter from behind", K::kFighterBehind, 20,
+       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = {}, .turnsZ = {},
+        .at = {{0, kZ, -14.7f}, {0, kYaw, 0.0f}, {75, kZ, -3.6f, 0.01f}, {77, kYaw, 1.99f * kHalfTurn, 1e-4f},
+               {107, kYaw, 1.69f * kHalfTurn, 1e-4f}},
+        .ways = {{0, 74, kZ, 1}, {74, 107, kZ, 0}, {77, 107, kYaw, -1}, {107, 250, kX, -1}, {107, 250, kZ, 1},
+                 {107, 250, kRoll, 1}},
+        .gone = 314, .sounds = {{kSeEnemyBulletSmall, {}}}},
+       fighterEnd},
+      // Down the field a 32nd of the way to z 5 (0.4 at most), past 7 at
+      // work from its frame 52 (a volley every 32 for 180 frames, its pods
+      // with sound 19), keeping that last speed of about 0.06 down the
+      // field; rolling 0.02 a frame all the while, one way on the left of
+      // the field and the other way on the right.
+      {"pod carrier on the left", K::kPodCarrier, 10,
+       {.states = {{0, 1}, {52, 2}, {233, 3}}, .turnsX = {}, .turnsZ = {},
+        .at = {{0, kZ, 14.95f}, {0, kYaw, kHalfTurn, 1e-5f}, {0, kRoll, 0.02f}, {233, kZ, -4.24f, 0.01f}},
+        .ways = {{0, 500, kZ, -1}, {0, 500, kX, 0}, {0, 500, kRoll, 1}},
+        .gone = 512, .sounds = {{kSeMissile, {84, 116, 148, 180, 212}}}},
+       {.points = 8000, .items = ring, .firstExplosion = kExplosionBig, .wreck = 0, .sounds = {{kSeExplode3, {0}}}}},
+      {"pod carrier on the right", K::kPodCarrier, 20,
+       {.states = {{0, 1}, {52, 2}, {233, 3}},
+        .at = {{0, kRoll, -0.02f}}, .ways = {{0, 500, kRoll, -1}}, .gone = 512},
+       {.points = 8000, .items = ring, .firstExplosion = kExplosionBig, .wreck = 0, .sounds = {{kSeExplode3, {0}}}}},
+      // Down at 0.2 at most, at work from its frame 56 for 600 frames,
+      // settling at z 5 and at the ship's x, a 32nd of the way a frame,
+      // without a roll; then away up the field, 0.01 faster a frame. Its
+      // end: the ring of 32 blasts (sound 1), then the carrier's (sound 2).
+      {"heavy carrier", K::kHeavyCarrier, 20,
+       {.states = {{0, 1}, {56, 2}, {657, 3}}, .turnsX = {}, .turnsZ = {658},
+        .at = {{0, kZ, 14.95f}, {0, kYaw, kHalfTurn, 1e-5f}, {656, kZ, 5.0f, 1e-3f}, {656, kX, 2.0f, 1e-3f}},
+        .ways = {{0, 300, kZ, -1}, {57, 300, kX, -1}, {0, 700, kRoll, 0}, {658, 800, kZ, 1}},
+        .gone = 819, .sounds = {{kSeMissile, heavyPods}, {kSeEnemyBulletSmall, heavyStreams}}},
+       {.points = 25600, .items = ring, .firstExplosion = kExplosionBlast, .wreck = 0,
+        .sounds = {{kSeExplode2, {0}}, {kSeExplode3, {0}}},
+        .explosions = {{kExplosionBlast, std::vector<int64_t>(32, 0)}, {kExplosionBig, {0}}}}},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + " (kind " + std::to_string(r.kind) + ")");
+    {
+      GameHarness game({.shipCannotBeHit = true});
+      harness::ShipInPlay(2.0f, -6.0f, 100000);
+      const int64_t frames = r.path.gone == marks::kNotRead ? 300 : r.path.gone + 10;
+      EXPECT_TRUE(marks::Holds(lives::Follow(game, new K(r.kind, r.column), {.frames = frames}), r.path));
+    }
+    GameHarness game({.shipCannotBeHit = true});
+    harness::ShipInPlay(2.0f, -6.0f, 100000);
+    EXPECT_TRUE(marks::Holds(lives::Follow(game, new K(r.kind, r.column), {.frames = 40, .killAt = 30}), r.death));
+  }
 }
 
 struct Fan {
