@@ -1,8 +1,9 @@
 // Area 5's robot mid-boss: its construction table, the decorative poses
-// its turn drives, an arm's hold at life 0 and its break below, the body
-// moving the fight on only after both arm wrecks, the phases' time limits,
-// and the controller's end: the stage told once, the music faded over
-// 100 frames, gone at stage phase 6.
+// its turn drives, the root's path from its entrance to its final blast,
+// an arm's hold at life 0 and its break below, the arms' and the body's
+// ends, the body moving the fight on only after both arm wrecks, the
+// phases' time limits, the beam's narrowing, and the controller's end: the
+// stage told once, the music faded over 100 frames, gone at stage phase 6.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "game/system/GameState.h"
 #include "tests/game/areas/area5/ShotFigures.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
@@ -235,6 +237,119 @@ TEST(GEnemyMB05, TheTurnDrivesTheDecorativePoses) {
       EXPECT_NEAR(piece->modelBlock.roll, c.roll * kPi, 1e-5f);
     }
   }
+}
+
+// The root's path, the ship at x 3, frames counted from the root's first:
+// up the tunnel from (0, -10, -30) rolling from 4 at 0.05 a frame, stopped
+// past z 6 on frame 135 (a 32nd of the way a frame, 0.1 to 0.4) and
+// turning to face the ship, a twentieth a frame (sound 14 once it does);
+// up into the play plane, there on frame 204. In the first phase it lunges
+// at the ship's x on the cycle's frames 0, 100 and 200, a 16th of the way,
+// the lunge dying away by a tenth a frame. Both arms broken on frame 505,
+// the pause from 537 and the second phase from 659; the body destroyed on
+// 670, it sinks back and down, 0.002 and 0.001 faster a frame, turns away
+// from the sinking's 60th frame and holds where its final blast leaves it.
+TEST(GEnemyMB05, TheRootsPathFromItsEntranceToItsFinalBlast) {
+  using marks::kRoll, marks::kX, marks::kY, marks::kYaw, marks::kZ;
+  constexpr int64_t kArmsBroken = 505, kBodyDown = 670;
+  GameHarness game({.area = 5, .shipCannotBeHit = true});
+  harness::ShipInPlay(3.0f, -6.0f, 100000);
+  auto* root = new K(K::kRoot, nullptr);
+  const auto breakThem = [&](int64_t f) {
+    if (f == kArmsBroken)
+      for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
+    if (f == kBodyDown) FindObject<K>(K::kBody)->life = 0;
+  };
+  const lives::Life life = lives::Follow(game, root, {.frames = kBodyDown + 150, .before = breakThem});
+  // clang-format off
+  const marks::Path path = {
+      .states = {{0, K::kFlyIn}, {135, K::kClimb}, {204, K::kPhaseOne}, {537, K::kPhaseOneOver}, {538, K::kPause},
+                 {659, K::kPhaseTwo}, {671, K::kBlowUp}, {672, K::kSinking}, {792, K::kGone}},
+      .at = {{0, kZ, -30.0f}, {0, kY, -10.0f}, {0, kRoll, 4.0f}, {135, kZ, 6.0339f, 1e-3f}, {154, kYaw, kPi, 1e-5f},
+             {204, kY, 0.0f}, {303, kX, 1.6875f, 1e-3f}, {403, kX, 2.4257f, 1e-3f}, {503, kX, 2.7488f, 1e-3f},
+             {751, kYaw, 0.0f, 1e-5f}},
+      .ways = {{0, 134, kZ, 1}, {1, 134, kRoll, 1}, {135, 203, kRoll, 0}, {135, 203, kY, 1}, {134, 154, kYaw, 1},
+               {204, 280, kX, 1}, {304, 380, kX, 1}, {404, 480, kX, 1}, {672, 791, kZ, -1}, {672, 791, kY, -1},
+               {731, 751, kYaw, -1}, {792, 815, kZ, 0}, {792, 815, kY, 0}},
+      .sounds = {{kSeAlert, {0}}, {kSeMachine2, {154, 751}}}};
+  // clang-format on
+  EXPECT_TRUE(marks::Holds(life, path));
+}
+
+// The arms' and the body's ends, each from the frame its life runs out.
+// An arm below 0 breaks: 12000 for the kill, an item burst (a ring of
+// eight at once); its wreck sets up and bursts for 30 frames, two fireballs
+// every fourth (with sound 1), and on its 30th the big blast (sound 2); it
+// stays as a stump. The body's wreck starts the root's end a
+// frame on and blows up every fourth frame of its own count (explosion 12)
+// and every 32nd (13, sound 2) until the root's final blast, 122 frames
+// after the kill (the giant blast, sound 4); the body drops nothing.
+TEST(GEnemyMB05, TheArmsAndTheBodysEnds) {
+  GameHarness game({.area = 5, .shipCannotBeHit = true});
+  K* root = RobotInPhaseOne(game);
+  K* left = FindObject<K>(K::kLeftArm);
+  // The wreck's pairs of fireballs, then those of its big blast: four as
+  // it begins and one on each of its next seven frames.
+  std::vector<int64_t> pairs, fireballs;
+  for (int64_t f = 5; f <= 29; f += 4) pairs.push_back(f);
+  for (int64_t f : pairs) fireballs.insert(fireballs.end(), {f, f});
+  fireballs.insert(fireballs.end(), {31, 31, 31, 31, 32, 33, 34, 35, 36, 37, 38});
+  const lives::Life arm = lives::Follow(game, left, {.frames = 40, .before = [&](int64_t f) {
+                                                       if (f == 0) left->life = -1;
+                                                     }});
+  EXPECT_TRUE(marks::Holds(arm, marks::Death{.points = 12000,
+                                             .items = std::vector<int32_t>(8, kItemGauge),  // the burst's ring
+                                             .firstExplosion = kExplosionMedium,
+                                             .wreck = -1,
+                                             .sounds = {{kSeExplode2, pairs}, {kSeExplode3, {31}}},
+                                             .explosions = {{kExplosionMedium, fireballs}, {kExplosionBig, {31}}}}))
+      << "the left arm's end";
+  FindObject<K>(K::kRightArm)->life = -1;
+  ASSERT_TRUE(harness::StepUntil(
+      game, [&] { return root->State() == K::kPhaseTwo; }, 500));
+  std::vector<int64_t> blasts;
+  for (int64_t f = 5; f <= 121; f += 4) blasts.push_back(f);
+  const lives::Life body = lives::Follow(game, FindObject<K>(K::kBody), {.frames = 130, .killAt = 0});
+  EXPECT_TRUE(marks::Holds(
+      body,
+      marks::Death{.points = 50000,
+                   .items = {},
+                   .firstExplosion = marks::kNotRead,  // the stumps smoke meanwhile
+                   .wreck = -1,
+                   .sounds = {{kSeExplode3, {33, 65, 97}}, {kSeExplode5, {122}}},
+                   .explosions = {{kExplosionBlast, blasts}, {kExplosionBig, {33, 65, 97}}, {kExplosionGiant, {122}}}}))
+      << "the body's end";
+}
+
+// The beam narrows 0.03 a frame once its charge count has passed 220, down
+// to nothing. The side charge starts the count again at 780, at 120, so a
+// whole cycle never narrows it: here the count is moved on to 216 at 699.
+TEST(GEnemyMB05, TheBeamNarrowsOnceItsChargeHasPassed220) {
+  GameHarness game({.area = 5, .shipCannotBeHit = true});
+  K* root = RobotInPhaseOne(game);
+  for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
+  ASSERT_TRUE(harness::StepUntil(
+      game, [&] { return root->State() == K::kPhaseTwo; }, 500));
+  K* body = FindObject<K>(K::kBody);
+  ASSERT_TRUE(harness::StepUntil(
+      game, [&] { return body->Frame() == 699; }, 800));
+  body->workInt[K::kCharge] = 216;
+  std::vector<float> widths, due;
+  std::vector<int32_t> counts, dueCounts;
+  for (int32_t f = 700; f < 780; ++f) {
+    const harness::Snapshot<CEneyBeam> beams;
+    game.Step();
+    for (const CEneyBeam* b : beams.New()) {
+      if (!b->IsHead()) continue;
+      widths.push_back(b->brightness);
+      counts.push_back(b->count);
+    }
+    // Made at the width the last frame left, then counted on and narrowed.
+    due.push_back(f < 705 ? 1.0f : std::max(1.0f - 0.03f * static_cast<float>(f - 704), 0.0f));
+    dueCounts.push_back(216 + f - 700);
+  }
+  EXPECT_TRUE(harness::FiguresNear(widths, due, 1e-5f)) << "the beam's width, frame by frame from 700";
+  EXPECT_EQ(counts, dueCounts) << "the beam's charge count, frame by frame from 700";
 }
 
 TEST(GEnemyMB05, AnArmAtLifeZeroHoldsOnAtOneBelowZeroItBreaks) {
@@ -579,7 +694,9 @@ TEST(GEnemyMB05, TheRootsCourseAndTheBodysAttacksInASecondPhaseCycle) {
 // by 0.005 from both guns, turned from the root's aim at the ship, at 0.2),
 // and in a second-phase cycle the body's shootable bullets,
 // four a side at 0.4 with each of its 40 sprays from 222 to 579, on hard
-// only. The root's count is moved on to just before those stretches.
+// only: from the left at the spin plus -0.25, 0.25, 0.75 and 1.25, from
+// the right at 0.25, 0.75, 1.25 and 1.75 less the spin. The root's count
+// is moved on to just before those stretches.
 TEST(GEnemyMB05, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
@@ -639,11 +756,14 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
     size_t shootables = 0;
     SpeedsSeen shootableSpeeds;
     std::vector<int32_t> sprays, shootableSprays;  // the body's count as it fired
+    volleys::Log<> sprayLog;
     const K* body = FindObject<K>(K::kBody);
     ASSERT_NE(body, nullptr);
     while (root->workInt[K::kCounter] < 585) {
       const harness::Snapshot<CENormalAttack> before;
       game.Step();
+      sprayLog.Note(game, body->Frame(),
+                    before.New([](const CENormalAttack& b) { return b.kind == 3 || b.kind == 13; }));
       const std::vector<CENormalAttack*> made = before.New(harness::OfKind{13});
       if (!before.New(harness::OfKind{3}).empty()) sprays.push_back(body->Frame());
       if (!made.empty()) shootableSprays.push_back(body->Frame());
@@ -658,6 +778,20 @@ TEST(GEnemyMB05, WhatTheDifficultyChanges) {
         << "the frames of the body's shootable bullets";
     EXPECT_EQ(shootables, c.shootables) << "the body's shootable bullets";
     EXPECT_TRUE(SpeedsAre(shootableSpeeds, c.shootableSpeeds)) << "the body's shootable bullets (hard only)";
+    // Each spray four a side half a half-turn apart, the left turning with
+    // the spin and the right against it; on hard the shootable ones halfway
+    // between them, from either side.
+    std::vector<volleys::Written> sprayTable;
+    float spin = 0.0f;
+    for (size_t v = 0; v < every3.size(); ++v, spin += 0.01f) {
+      sprayTable.push_back({});
+      for (float h : {0.0f, 0.5f, 1.0f, 1.5f}) sprayTable.back().push_back({3, spin + h, 0.4f});
+      for (float h : {0.0f, 0.5f, 1.0f, 1.5f}) sprayTable.back().push_back({3, h - spin, 0.4f});
+      if (c.shootables == 0) continue;
+      for (float h : {-0.25f, 0.25f, 0.75f, 1.25f}) sprayTable.back().push_back({13, spin + h, 0.4f});
+      for (float h : {0.25f, 0.75f, 1.25f, 1.75f}) sprayTable.back().push_back({13, h - spin, 0.4f});
+    }
+    EXPECT_TRUE(volleys::ShotsAre(sprayLog, sprayTable)) << "the body's sprays (kind, heading, speed)";
   }
 }
 

@@ -82,7 +82,7 @@ struct Path {
 struct Death {
   int32_t points;              // what the kill was worth
   std::vector<int32_t> items;  // the kinds of every item made, in order
-  int32_t firstExplosion;      // the kind of the first explosion made
+  int32_t firstExplosion;      // the kind of the first explosion made; kNotRead where the field has others
   int64_t wreck;               // frames from its life running out to its being gone
   // The frames (from the life running out) each listed sound slot played
   // on, all of them; and the same for listed explosion kinds.
@@ -213,7 +213,7 @@ inline testing::AssertionResult Holds(const lives::Life& life, const Death& deat
     detail::List(wrong, death.items);
   }
   const int32_t first = life.explosions.empty() ? -1 : life.explosions.front().kind;
-  if (first != death.firstExplosion)
+  if (death.firstExplosion != kNotRead && first != death.firstExplosion)
     wrong << "\n  its first explosion of kind " << first << ", the table says " << death.firstExplosion;
   if (life.WreckFrames() != death.wreck)
     wrong << "\n  its wreck lasted " << life.WreckFrames() << " frames, the table says " << death.wreck;
