@@ -510,13 +510,15 @@ TEST(GSBoss05, APivotShortOfBitsAttacksAlone) {
 }
 
 // What else the difficulty changes. In the first phase a bullet ring's 16
-// bits: pairs (a kind-1 bullet out, a kind-11 back) every 8, 4 or 2 frames
+// bits: pairs (a kind-1 bullet out along the bit's place on the ring, a
+// kind-11 straight back) every 8, 4 or 2 frames
 // of the first 16 of each 64 in their 301 frames out (five such
 // stretches), each pair of a stretch 0.015 faster than the last from 0.06.
 // In the second phase's turn of 1600 frames: a fan bit's homing laser at
 // 0.25 at its frame 60 (none on easy); the first quarter bit's two star
-// rings (none on easy, eight bullets at 0.17, sixteen on hard, the other
-// eight at 0.1075); the legs in front of the body (their homing lasers at
+// rings (none on easy, eight bullets at 0.17 a quarter of a half-turn
+// apart from 0, sixteen on hard, the other eight at 0.1075 halfway between
+// them); the legs in front of the body (their homing lasers at
 // 0.2 on frames that are multiples of 16, 8 or 4 with the frame mod 128
 // from 61 to 75: once, twice or three times in each of three bursts from
 // 1020 to 1359); the head's 49 laser volleys from 1301 (two lasers, four,
@@ -571,16 +573,37 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
     size_t pairBullets = 0;
     std::vector<int64_t> pairFrames;
     SpeedsSeen pairSpeeds;
+    volleys::Log<> pairLog;
     for (int64_t frame = 0; frame < 360; ++frame) {
       const harness::Snapshot<CENormalAttack> bullets;
       fight.game.Step();
       const std::vector<CENormalAttack*> made =
           bullets.New([](const CENormalAttack& b) { return b.kind == 1 || b.kind == 11; });
+      pairLog.Note(fight.game, frame, made);
       pairBullets += made.size();
       pairSpeeds.AddAll(made);
       if (!made.empty()) pairFrames.push_back(frame);
     }
     EXPECT_EQ(pairBullets, c.pairBullets) << "the bullet ring's pairs";
+    // The 16 bits fire together, each a pair out from the ring along its
+    // place on it (an eighth of a half-turn on from the last bit's) and
+    // back toward the head.
+    std::vector<std::string> pairsOtherwise;
+    for (const volleys::Volley& v : pairLog.Volleys()) {
+      for (size_t i = 0; i + 1 < v.shots.size() && pairsOtherwise.size() < 4; i += 2) {
+        const volleys::Shot& out = v.shots[i];
+        const volleys::Shot& back = v.shots[i + 1];
+        const float along = volleys::TurnFrom(out.heading, v.shots[0].heading + 0.0625f * static_cast<float>(i));
+        if (out.kind == 1 && back.kind == 11 &&
+            std::fabs(volleys::TurnFrom(back.heading, out.heading + 1.0f)) < 1e-4f && std::fabs(along) < 1e-4f)
+          continue;
+        pairsOtherwise.push_back("frame " + std::to_string(v.frame) + ", bit " + std::to_string(i / 2) + ": kinds " +
+                                 std::to_string(out.kind) + " and " + std::to_string(back.kind) + " at " +
+                                 std::to_string(out.heading) + " and " + std::to_string(back.heading) +
+                                 ", the first bit's out at " + std::to_string(v.shots[0].heading));
+      }
+    }
+    EXPECT_EQ(pairsOtherwise, std::vector<std::string>{}) << "the bullet ring's pairs (kind 1 out, kind 11 back)";
     EXPECT_EQ(harness::FrameGaps(pairFrames), c.pairGaps) << "frames between the bullet ring's pairs";
     EXPECT_TRUE(SpeedsAre(pairSpeeds, c.pairSpeeds)) << "the bullet ring's pairs";
 
@@ -595,6 +618,7 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
     // the frame the group has just moved on to), each along the head's
     // bearing of the ship as it fired.
     volleys::Log<CENormalLaser001> headVolleys;
+    volleys::Log<> starLog;
     const auto count = [&](int32_t until) {
       while (turn < until) {
         const harness::Snapshot<CENormalLaser001> straight;
@@ -623,6 +647,7 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
             bullets.New([](const CENormalAttack& b) { return b.kind == 16 || b.kind == 6; });
         stars += star.size();
         starSpeeds.AddAll(star);
+        starLog.Note(fight.game, turn, star);
       }
     };
     count(100);  // the fan of free bits, made at 1
@@ -634,6 +659,17 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
     EXPECT_TRUE(SpeedsAre(fanBitLaserSpeeds, c.fanBitLaserSpeeds)) << "the fan bits' homing lasers";
     EXPECT_EQ(stars, c.stars) << "the quarter bit's star rings";
     EXPECT_TRUE(SpeedsAre(starSpeeds, c.starSpeeds)) << "the quarter bit's star rings";
+    // Square to the field: eight shootable ones a quarter of a half-turn
+    // apart from 0, on hard eight more halfway between them.
+    std::vector<volleys::Written> starTable;
+    const int32_t rings = c.stars == 0 ? 0 : 2;
+    for (int32_t ring = 0; ring < rings; ++ring) {
+      starTable.push_back({});
+      for (int32_t i = 0; i < 8; ++i) starTable.back().push_back({16, 0.25f * static_cast<float>(i), 0.17f});
+      if (c.difficulty != 2) continue;
+      for (int32_t i = 0; i < 8; ++i) starTable.back().push_back({6, 0.125f + 0.25f * static_cast<float>(i), 0.1075f});
+    }
+    EXPECT_TRUE(volleys::ShotsAre(starLog, starTable)) << "the quarter bit's star rings (kind, heading, speed)";
     EXPECT_EQ(legVolleys, c.legVolleys) << "frames the legs in front fired on";
     EXPECT_EQ(harness::FrameGaps(legFrames), c.legGaps) << "frames between the legs' homing lasers";
     EXPECT_TRUE(SpeedsAre(legSpeeds, {0.2f})) << "the legs' homing lasers";
@@ -1089,37 +1125,59 @@ TEST(GSBoss05, TheEndUnlocksInNormalPlayAndHandsOverOnceWithAStage) {
   }
 }
 
-// A fan bit's rings: from its first direction round to it again (9, 13 or
-// 17 bullets, the last on the first direction), and half a step round (8,
-// 16 or 32); its bits cannot be hit, and they all go when the second
-// phase ends.
+// A fan of 4, 6 or 8 bits: the first straight up the field, the others a
+// full turn round from the ship's bearing (from where their pivot is made,
+// the origin), a 4th, 6th or 8th of it apart. A fan bit's rings: from its
+// own heading round to it again (9, 13 or 17 bullets, the last on the
+// first direction, 2/8, 2/12 or 2/16 apart), and half a step round (8, 16
+// or 32, from 1/8, 1/16 or 1/32 on); its bits cannot be hit, and they all
+// go when the second phase ends.
 TEST(GSBoss05, FanBitsSprayTheirRingsAndGoWithTheSecondPhase) {
   struct Case {
     int32_t difficulty, bits, ring, halfRing;
   };
   const Case cases[] = {{0, 4, 9, 8}, {1, 6, 13, 16}, {2, 8, 17, 32}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
+    SCOPED_TRACE(harness::DifficultyName(c.difficulty));
     Fight fight(c.difficulty);
     ASSERT_TRUE(fight.ToSecondPhase());
     ASSERT_TRUE(fight.StepUntil([&] { return CountObjects<P>(P::kFreeBit) > 0; }, 10));
     EXPECT_EQ(CountObjects<P>(P::kFreeBit), static_cast<size_t>(c.bits));
+    std::vector<float> headings;
+    for (const P* bit : FindObjects<P>(P::kFreeBit)) headings.push_back(bit->workFloat[P::kRingAngle]);
+    const float a = zet::GetDirectionAngle({0.0f, 0.0f, 0.0f}, gPlayer->GetPosition());
+    std::vector<float> headingsDue{0.0f};
+    for (int32_t j = 1; j < c.bits; ++j) headingsDue.push_back(a + 2.0f * static_cast<float>(j) / c.bits);
+    EXPECT_TRUE(harness::FiguresNear(headings, headingsDue, 1e-5f)) << "the fan bits' headings";
     SpeedsSeen ringSpeeds;
-    const auto fanBullets = [&](int64_t frames) {
+    const auto fanBullets = [&](int64_t frames, volleys::Log<>& log) {
       size_t made = 0;
       for (int64_t frame = 0; frame < frames; ++frame) {
         const harness::Snapshot<CENormalAttack> before;
         fight.game.Step();
         const std::vector<CENormalAttack*> ring = before.New(harness::OfKind{2});
+        log.Note(fight.game, frame, ring);
         made += ring.size();
         ringSpeeds.AddAll(ring);
       }
       return made;
     };
-    EXPECT_EQ(fanBullets(2), static_cast<size_t>(c.bits * c.ring)) << "the fan bits' first rings";
+    volleys::Log<> rings, halfRings;
+    EXPECT_EQ(fanBullets(2, rings), static_cast<size_t>(c.bits * c.ring)) << "the fan bits' first rings";
     ASSERT_TRUE(fight.StepUntil([&] { return FindObject<P>(P::kFreeBit)->workInt[P::kFrame] == 64; }, 70));
-    EXPECT_EQ(fanBullets(1), static_cast<size_t>(c.bits * c.halfRing)) << "the fan bits' half-step rings";
+    EXPECT_EQ(fanBullets(1, halfRings), static_cast<size_t>(c.bits * c.halfRing)) << "the fan bits' half-step rings";
     EXPECT_TRUE(SpeedsAre(ringSpeeds, {0.08f})) << "the fan bits' rings";
+    // Each bit's ring in turn, its steps summed in single precision.
+    const auto ringOf = [&](int32_t bullets, bool half) {
+      volleys::Written ring;
+      const float step = 2.0f / static_cast<float>(half ? bullets : bullets - 1);
+      for (float heading : headings) {
+        for (float t = half ? step / 2.0f : 0.0f; t <= 2.0f; t += step) ring.push_back({2, heading + t, 0.08f});
+      }
+      return ring;
+    };
+    EXPECT_TRUE(volleys::ShotsAre(rings, {ringOf(c.ring, false)})) << "the fan bits' first rings, bit by bit";
+    EXPECT_TRUE(volleys::ShotsAre(halfRings, {ringOf(c.halfRing, true)})) << "the fan bits' half-step rings";
     // The quarter bits come from 420 on; none of the free bits can be hit.
     ASSERT_TRUE(fight.StepUntil([&] { return CountObjects<P>(P::kFreeBit + 1) > 0; }, 500));
     for (const P* bit : FindObjects<P>()) {

@@ -529,7 +529,9 @@ TEST(GSLastBoss, TheFinalBattleGivesUpAtTheEndOfItsFifthCycle) {
 // stations below 300), beside the body's three pairs of 500 to 559 (at 0.3,
 // 0.25 and 0.2); the weaving streams (six kind-1 bullets every 16, 8 or 4
 // frames of 1360 to 1679, at 0.1, 0.11 and 0.12 and 0.0025 faster each
-// volley, their weave stepping by 0.2, 0.1 or 0.05). The cycle's count is
+// volley, their weave stepping by 0.2, 0.1 or 0.05: three at 1 + k
+// sin(-weave) from x + 1 and three at 1 + k sin(weave) from x - 1, k 0.2,
+// 0.3 and 0.4). The cycle's count is
 // moved on from 560 to 1355, past what does not change.
 TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
   using Missiles = std::map<std::pair<float, float>, size_t>;  // by speed and turn
@@ -622,6 +624,20 @@ TEST(GSLastBoss, WhatTheDifficultyChangesInTheFinalBattle) {
     EXPECT_FLOAT_EQ(firstWeave, c.weaveStep) << "the weave's step";
     EXPECT_TRUE(SpeedsAre(firstWeaveSpeeds, {0.1f, 0.11f, 0.12f})) << "the weaving streams' first volley";
     EXPECT_TRUE(SpeedsAre(lastWeaveSpeeds, c.lastWeaveSpeeds)) << "the weaving streams' last volley";
+    // Each volley three from x + 1 weaving one way, three from x - 1 the
+    // other, the weave stepping on by the difficulty's step.
+    std::vector<volleys::Written> weaveTable;
+    double phase = 0.0, speedUp = 0.0;
+    for (size_t v = 0; v < weaveLog.Volleys().size(); ++v, phase += c.weaveStep, speedUp += 0.0025) {
+      weaveTable.push_back({});
+      for (double side : {1.0, -1.0}) {
+        for (const auto& [k, s] : {std::pair{0.2, 0.1}, std::pair{0.3, 0.11}, std::pair{0.4, 0.12}}) {
+          weaveTable.back().push_back({1, static_cast<float>(1.0 + k * std::sin(-side * phase * 3.141592653589793)),
+                                       static_cast<float>(speedUp + s)});
+        }
+      }
+    }
+    EXPECT_TRUE(volleys::ShotsAre(weaveLog, weaveTable, 1e-4f)) << "the weaving streams (kind, heading, speed)";
     EXPECT_TRUE(weaveLog.SoundedWithEach(game, 39)) << "the weaving streams' sound";
     EXPECT_TRUE(missileLog.SoundedWithEach(game, 19)) << "the missiles' sound";
     EXPECT_TRUE(laserLog.SoundedWithEach(game, 20)) << "the lasers' sound";

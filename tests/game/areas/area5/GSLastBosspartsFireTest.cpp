@@ -335,14 +335,14 @@ TEST(GSLastBossparts, TheHandsFireTheirVolleyTableInTheFirstBattlesCycle) {
   game.Step();
 }
 
-// A drone bit at its stations, on normal and hard: it aims at the ship
+// A drone bit at its stations, on each difficulty: it aims at the ship
 // while m (its frame mod 64) is 48 or less; charges from 26 (sound 7, its
 // sparks for 15 frames, then 15 of the plain glow); fires at 56 a laser
 // (mode 0) at 0.75 along its aim, and on hard a homing missile backward
 // (the aim + 1, at 0.2, turning 0.04): four times, at 56, 120, 184 and
 // 248; from 300 on it leaves up the field at 0.5.
 TEST(GSLastBossparts, ADroneBitChargesAndFiresAtTheShipFromEachOfItsFourStations) {
-  for (const int32_t difficulty : {1, 2}) {
+  for (const int32_t difficulty : {0, 1, 2}) {
     SCOPED_TRACE(harness::DifficultyName(difficulty));
     GameHarness game({.difficulty = difficulty, .area = 5, .draw = harness::DrawMode::kDrop});
     const plat::Vector3 ship = harness::ShipInPlay(kShip.x, kShip.z, 100000)->GetPosition();

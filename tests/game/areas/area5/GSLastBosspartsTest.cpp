@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/EngineMath.h"
 #include "engine/render/Render3DObject.h"
 #include "game/areas/area5/Area5Models.h"
 #include "game/areas/area5/lastboss/GSLastBoss.h"
@@ -150,11 +151,14 @@ TEST(GSLastBossparts, RelayedDamageNeverFinishesABodyHalfButADirectHitDoes) {
 
 // What the difficulty changes of the first two targets. The front, in its
 // cycle of 1600 frames (moved on past its twin beams): its missile fans
-// (eight missiles at 0.35 every 20, 16 or 12 frames of 61 to 299), its
-// aimed twin fans (four volleys of three rows, at 0.125, 0.145 and 0.165,
-// from each gun, the spread stepping by 0.12, 0.1 or 0.08 while below 0.4:
-// widest 0.36, 0.3 or 0.4 to either side), its homing-laser volleys (ten,
-// two lasers each at 0.25 and 0.15, a third at 0.35 on hard). A body
+// (eight missiles at 0.35 every 20, 16 or 12 frames of 61 to 299, at 1.25
+// to 1.625 on the left and 0.75 down to 0.375 on the right), its aimed
+// twin fans (four volleys of three rows, at 0.125, 0.145 and 0.165, from
+// each gun about its own aim, the spread stepping by 0.12, 0.1 or 0.08
+// while below 0.4: widest 0.36, 0.3 or 0.4 to either side), its
+// homing-laser volleys (ten, the left pod's at 1.5 and 1.25 and the right
+// pod's at 0.5 and 0.75, at 0.25 and 0.15, and on hard a third at 0.35,
+// the left's at 1.75 and the right's at 0.25). A body
 // half's stream in the first battle (every 5, 4 or 3 frames of 1200 to
 // 1439, one bullet at 0.25, two with one at 0.3125, three with one at
 // 0.375).
@@ -165,6 +169,7 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
     int64_t missileEvery;
     size_t fanBullets;
     float fanSpan;  // of one gun's volley
+    std::vector<float> spreads;
     size_t homing;
     std::vector<float> homingSpeeds;
     size_t stream;
@@ -172,9 +177,39 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
     std::vector<float> streamSpeeds;
   };
   const Case cases[] = {
-      {0, 11 * 8, 20, 4 * 2 * 3 * 8, 0.72f, 10 * 2, {0.15f, 0.25f}, 2 * 48 * 1, 5, {0.25f}},
-      {1, 15 * 8, 16, 4 * 2 * 3 * 8, 0.6f, 10 * 2, {0.15f, 0.25f}, 2 * 60 * 2, 4, {0.25f, 0.3125f}},
-      {2, 19 * 8, 12, 4 * 2 * 3 * 12, 0.8f, 10 * 3, {0.15f, 0.25f, 0.35f}, 2 * 80 * 3, 3, {0.25f, 0.3125f, 0.375f}},
+      {0,
+       11 * 8,
+       20,
+       4 * 2 * 3 * 8,
+       0.72f,
+       {0.0f, 0.12f, 0.24f, 0.36f},
+       10 * 2,
+       {0.15f, 0.25f},
+       2 * 48 * 1,
+       5,
+       {0.25f}},
+      {1,
+       15 * 8,
+       16,
+       4 * 2 * 3 * 8,
+       0.6f,
+       {0.0f, 0.1f, 0.2f, 0.3f},
+       10 * 2,
+       {0.15f, 0.25f},
+       2 * 60 * 2,
+       4,
+       {0.25f, 0.3125f}},
+      {2,
+       19 * 8,
+       12,
+       4 * 2 * 3 * 12,
+       0.8f,
+       {0.0f, 0.08f, 0.16f, 0.24f, 0.32f, 0.4f},
+       10 * 3,
+       {0.15f, 0.25f, 0.35f},
+       2 * 80 * 3,
+       3,
+       {0.25f, 0.3125f, 0.375f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(harness::DifficultyName(c.difficulty));
@@ -195,6 +230,9 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       std::vector<int64_t> missileFrames;
       std::vector<int32_t> fanFrames, homingFrames;
       SpeedsSeen missileSpeeds, fanSpeeds, homingSpeeds;
+      volleys::Log<CEneyMissile> missileLog;
+      volleys::Log<CENormalAttack> leftFans, rightFans;
+      volleys::Log<CEHomingLaser001> homingLog;
       while (body->workInt[B::kFrame] < 1100) {
         // Past the twin beams, which the difficulty does not change.
         if (body->workInt[B::kFrame] == 500) body->workInt[B::kFrame] = 775;
@@ -204,16 +242,28 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
         const int32_t frame = body->workInt[B::kFrame];
         game.Step();
         const std::vector<CEneyMissile*> fan = launched.New();
+        missileLog.Note(game, frame, fan);
         missiles += fan.size();
         missileSpeeds.AddAll(fan);
         if (!fan.empty()) missileFrames.push_back(frame);
         const std::vector<CEHomingLaser001*> volley = lasers.New();
+        homingLog.Note(game, frame, volley);
         if (!volley.empty()) homingFrames.push_back(frame);
         homing += volley.size();
         homingSpeeds.AddAll(volley);
         if (frame < 200 || frame >= 500) continue;
         float lowest = 10.0f, highest = -10.0f;
         const std::vector<CENormalAttack*> rows = bullets.New(harness::OfKind{2});
+        // Each gun fans about its own aim at the ship from where the front
+        // stood in the step (it keeps its place after).
+        const plat::Vector3 at = front->GetPosition();
+        const auto gun = [&](bool left) {
+          return [=](const CENormalAttack& b) { return b.kind == 2 && (b.GetX() < at.x) == left; };
+        };
+        leftFans.Note(game, frame, bullets.New(gun(true)));
+        leftFans.LastAlongLine(zet::GetDirectionAngle({at.x - 1.8f, at.y, at.z}, gPlayer->GetPosition()));
+        rightFans.Note(game, frame, bullets.New(gun(false)));
+        rightFans.LastAlongLine(zet::GetDirectionAngle({at.x + 1.8f, at.y, at.z}, gPlayer->GetPosition()));
         if (!rows.empty()) fanFrames.push_back(frame);
         fanSpeeds.AddAll(rows);
         for (const CENormalAttack* b : rows) {
@@ -237,6 +287,33 @@ TEST(GSLastBossparts, WhatTheDifficultyChanges) {
       EXPECT_EQ(homingFrames, every32) << "the frames of the front's homing-laser volleys";
       EXPECT_EQ(homing, c.homing) << "the front's homing-laser volleys";
       EXPECT_TRUE(SpeedsAre(homingSpeeds, c.homingSpeeds)) << "the front's homing-laser volleys";
+      std::vector<volleys::Written> missileTable, fanTable, homingTable;
+      for (size_t v = 0; v < missileLog.Volleys().size(); ++v) {
+        missileTable.push_back({});
+        for (int32_t i = 0; i < 4; ++i) {
+          missileTable.back().push_back({9, 1.25f + 0.125f * i, 0.35f});
+          missileTable.back().push_back({9, 0.75f - 0.125f * i, 0.35f});
+        }
+      }
+      EXPECT_TRUE(volleys::ShotsAre(missileLog, missileTable)) << "the front's missile fans (kind, heading, speed)";
+      for (size_t v = 0; v < 4; ++v) {
+        fanTable.push_back({});
+        for (int32_t i = 0; i < 3; ++i) {
+          for (float o : c.spreads) {
+            fanTable.back().push_back({2, o, 0.125f + 0.02f * i});
+            fanTable.back().push_back({2, -o, 0.125f + 0.02f * i});
+          }
+        }
+      }
+      EXPECT_TRUE(volleys::ShotsAre(leftFans, fanTable)) << "the left gun's aimed fans, about its aim";
+      EXPECT_TRUE(volleys::ShotsAre(rightFans, fanTable)) << "the right gun's aimed fans, about its aim";
+      for (int32_t f : every32) {
+        const bool left = f % 64 == 0;
+        homingTable.push_back({{1, left ? 1.5f : 0.5f, 0.25f}, {1, left ? 1.25f : 0.75f, 0.15f}});
+        if (c.homing == 10 * 3) homingTable.back().push_back({1, left ? 1.75f : 0.25f, 0.35f});
+      }
+      EXPECT_TRUE(volleys::ShotsAre(homingLog, homingTable))
+          << "the front's homing-laser volleys (mode, heading, speed), the left pod's on 0 of each 64 frames";
       KillAll();
       game.Step();
     }
