@@ -27,6 +27,7 @@
 #include "game/system/GameGlobals.h"
 #include "game/system/GameState.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace area5_stage_test {
@@ -152,6 +153,86 @@ TEST(Area5Stage, TheShaftHoldsThenPitchesDown) {
   EXPECT_EQ(firstPitched, 1 + 600 + 1) << "the shaft's hold of 600 frames";
   EXPECT_EQ(phaseFrom[P::kPitched], 1 + 600 + pitching) << "the pitch of 0.45 at 0.0015 a frame";
   EXPECT_EQ(gStageViewBlend.pitchA, 0.45f);
+}
+
+// Each piece of the scenery as its type makes it (its model and size, the
+// owner it hangs on and dies with, where it stands in that owner's frame),
+// standing there frame after frame as the owner turns and moves, turned as
+// its type says: the shaft's yaw 0.002 on a frame, the others still. The
+// stage makes the sky dome at its centre; the master the hall at its own
+// and the tunnel 200 up its length; the shaft (200 above the master) and
+// the still piece are made here, and a type without a row takes the owner
+// as its parent and nothing more.
+TEST(Area5Stage, EachPieceOfSceneryHangsInItsOwnersFrameAndTurnsAsItsTypeSays) {
+  Area5 area;
+  area.game.Step();
+  const P* stage = FindObject<P>();
+  M* master = area.Master();
+  ASSERT_NE(master, nullptr);
+  new T(master, T::kShaft, 0.0f, 200.0f, 0.0f);
+  new T(master, T::kStill, 1.0f, 2.0f, 3.0f);
+  const ObjectRef<T> stray(new T(master, 5, 0.0f, 0.0f, 0.0f));
+  struct Row {
+    int32_t type;
+    int32_t model;
+    float scale;
+    const CEnemyGlobal* owner;
+    plat::Vector3 start;
+    float yawStep;  // a frame
+  };
+  const Row rows[] = {
+      {T::kSkyDome, 106, 36.0f, stage, {0.0f, 0.0f, 0.0f}, 0.0f},
+      {T::kInnerDome, 107, 16.0f, master, {0.0f, 0.0f, 0.0f}, 0.0f},
+      {T::kTunnel, 108, 16.0f, master, {0.0f, 0.0f, 200.0f}, 0.0f},
+      {T::kStill, 107, 16.0f, master, {1.0f, 2.0f, 3.0f}, 0.0f},
+      {T::kShaft, 110, 16.0f, master, {0.0f, 200.0f, 0.0f}, 0.002f},
+  };
+  std::vector<std::string> wrong;
+  for (int frame = 1; frame <= 60; ++frame) {
+    std::map<int32_t, float> yaws;
+    for (const Row& r : rows) yaws[r.type] = FindObject<T>(r.type)->modelBlock.yaw;
+    area.game.Step();
+    for (const Row& r : rows) {
+      const T* piece = FindObject<T>(r.type);
+      const std::string what = "type " + std::to_string(r.type) + " on frame " + std::to_string(frame) + ": ";
+      if (piece == nullptr) {
+        wrong.push_back(what + "gone");
+        continue;
+      }
+      const plat::Matrix world = r.owner->GetWorldMatrix();
+      plat::Vector3 due;
+      plat::Vec3TransformCoord(&due, &r.start, &world);
+      const plat::Vector3 at = piece->GetPosition();
+      if (std::fabs(at.x - due.x) > 1e-3f || std::fabs(at.y - due.y) > 1e-3f || std::fabs(at.z - due.z) > 1e-3f)
+        wrong.push_back(what + "at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
+                        std::to_string(at.z) + "), its place in its owner's frame is at (" + std::to_string(due.x) +
+                        ", " + std::to_string(due.y) + ", " + std::to_string(due.z) + ")");
+      if (std::fabs(piece->modelBlock.yaw - yaws[r.type] - r.yawStep) > 1e-6f)
+        wrong.push_back(what + "its yaw turned " + std::to_string(piece->modelBlock.yaw - yaws[r.type]) +
+                        ", its type turns it " + std::to_string(r.yawStep));
+      if (piece->modelBlock.roll != 0.0f || piece->modelBlock.pitch != 0.0f)
+        wrong.push_back(what + "rolled or pitched");
+      if (wrong.size() > 8) break;
+    }
+  }
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+  for (const Row& r : rows) {
+    SCOPED_TRACE("type " + std::to_string(r.type));
+    const T* piece = FindObject<T>(r.type);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(harness::ModelSlot(piece), r.model);
+    EXPECT_EQ(piece->modelBlock.scale, r.scale);
+    EXPECT_EQ(GetParent(piece), r.owner);
+    EXPECT_EQ(GetOwner(piece), r.owner);
+    EXPECT_EQ(piece->updateMode, 1) << "it runs only while its owner lives";
+    EXPECT_TRUE(harness::IsAt(
+        {piece->workFloat[T::kStart], piece->workFloat[T::kStart + 1], piece->workFloat[T::kStart + 2]}, r.start))
+        << "where it stands in its owner's frame";
+  }
+  ASSERT_NE(stray.Live(), nullptr);
+  EXPECT_EQ(GetParent(stray.Live()), master);
+  EXPECT_EQ(GetOwner(stray.Live()), nullptr);
+  EXPECT_EQ(harness::ModelSlot(stray.Live()), -1);
 }
 
 TEST(Area5Stage, TheTunnelHangsTwelveRingsOfFourLamps) {

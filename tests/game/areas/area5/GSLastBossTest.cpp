@@ -161,8 +161,12 @@ TEST(GSLastBoss, TheEntranceBringsItsPiecesAtTheirFramesAndSettlesBeforeAnything
   ASSERT_TRUE(f.StepUntil([&] { return frame() == kWhirlpoolAt - 1; }, 2000));
   EXPECT_EQ(harness::CountObjects<GEnemyA05P01>(), 0u) << "the whirlpool came before frame " << kWhirlpoolAt;
   f.game.Step();
-  EXPECT_EQ(harness::CountObjects<GEnemyA05P01>(GEnemyA05P01::kRoot), 1u)
+  ASSERT_EQ(harness::CountObjects<GEnemyA05P01>(GEnemyA05P01::kRoot), 1u)
       << "the whirlpool did not come at frame " << kWhirlpoolAt;
+  const GEnemyA05P01* whirlpool = harness::FindObject<GEnemyA05P01>(GEnemyA05P01::kRoot);
+  EXPECT_TRUE(harness::IsAt(whirlpool->GetPosition(), {0.0f, -5.0f, 14.0f})) << "where the whirlpool opens";
+  EXPECT_EQ(GetOwner(whirlpool), nullptr) << "the whirlpool belongs to nothing";
+  EXPECT_EQ(GetParent(whirlpool), nullptr) << "the whirlpool hangs on nothing";
   ASSERT_TRUE(f.StepUntil([&] { return frame() == kPartsAt - 1; }, 100));
   EXPECT_EQ(harness::CountObjects<GSLastBossparts>(P::kFront), 0u) << "the pieces came before frame " << kPartsAt;
   f.game.Step();
@@ -259,8 +263,14 @@ TEST(GSLastBoss, TheWhirlpoolOpensHoldsAndClosesIn420Frames) {
                             << ", upper " << wrong[1] << ", lower " << wrong[2]
                             << " (0, +0.00314159 and -0.00314159 a frame)";
   EXPECT_NEAR(root->modelBlock.scale, 12.0f, 1e-4f);
-  EXPECT_EQ(upper->GetPosition().z, 14.0f);
-  EXPECT_EQ(upper->GetPosition().y, -5.0f);
+  EXPECT_TRUE(harness::IsAt(upper->GetPosition(), {0.0f, -5.0f, 14.0f})) << "the upper layer, on the whirlpool";
+  EXPECT_TRUE(harness::IsAt(inner->GetPosition(), {0.0f, -5.0f, 14.0f})) << "the inner layer, on the whirlpool";
+  // A hundred-thousandth below the upper one in the whirlpool's frame,
+  // which lies flat (pitched a quarter-turn down, so that its down is up
+  // the field) at its scale of 12.
+  EXPECT_NEAR(lower->GetPosition().z - upper->GetPosition().z, 0.00001f * 12.0f, 2e-6f)
+      << "the lower layer, a hair below the upper";
+  EXPECT_EQ(lower->GetPosition().x, 0.0f) << "the lower layer, on the whirlpool";
   game.Step(359);
   EXPECT_NE(alive.Live(), nullptr);
   game.Step();
