@@ -511,19 +511,19 @@ TEST(GSBoss05, APivotShortOfBitsAttacksAlone) {
 
 // What else the difficulty changes. In the first phase a bullet ring's 16
 // bits: pairs (a kind-1 bullet out along the bit's place on the ring, a
-// kind-11 straight back) every 8, 4 or 2 frames
-// of the first 16 of each 64 in their 301 frames out (five such
-// stretches), each pair of a stretch 0.015 faster than the last from 0.06.
-// In the second phase's turn of 1600 frames: a fan bit's homing laser at
-// 0.25 at its frame 60 (none on easy); the first quarter bit's two star
-// rings (none on easy, eight bullets at 0.17 a quarter of a half-turn
-// apart from 0, sixteen on hard, the other eight at 0.1075 halfway between
-// them); the legs in front of the body (their homing lasers at
-// 0.2 on frames that are multiples of 16, 8 or 4 with the frame mod 128
-// from 61 to 75: once, twice or three times in each of three bursts from
-// 1020 to 1359); the head's 49 laser volleys from 1301 (two lasers, four,
-// eight; each volley 0.01 faster, from 0.2 to 0.68). The turn's counter is
-// moved on past the stretches with nothing to count.
+// kind-11 straight back) every 8, 4 or 2 frames of the first 16 of each 64
+// in their 301 frames out (five such stretches), each pair of a stretch
+// 0.015 faster than the last from 0.06. In the second phase's turn of 1600
+// frames: a fan bit's homing laser at 0.25 at its frame 60, back from its
+// heading (none on easy); the first quarter bit's two star rings (none on
+// easy, eight bullets at 0.17 a quarter of a half-turn apart from 0,
+// sixteen on hard, the other eight at 0.1075 halfway between them); the
+// legs in front of the body (their homing lasers at 0.2 on frames that are
+// multiples of 16, 8 or 4 with the frame mod 128 from 61 to 75: once,
+// twice or three times in each of three bursts from 1020 to 1359); the
+// head's 49 laser volleys from 1301 (two lasers, four, eight; each volley
+// 0.01 faster, from 0.2 to 0.68). The turn's counter is moved on past the
+// stretches with nothing to count.
 TEST(GSBoss05, WhatTheDifficultyChanges) {
   struct Case {
     int32_t difficulty;
@@ -619,6 +619,8 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
     // bearing of the ship as it fired.
     volleys::Log<CENormalLaser001> headVolleys;
     volleys::Log<> starLog;
+    volleys::Log<CEHomingLaser001> fanBitLog;
+    std::vector<float> fanHeadings;  // the fan bits', as they fire
     const auto count = [&](int32_t until) {
       while (turn < until) {
         const harness::Snapshot<CENormalLaser001> straight;
@@ -631,6 +633,10 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
         headVolleys.Note(fight.game, turn, head);
         headVolleys.LastAlongLine(zet::GetDirectionAngle(fight.Piece(K::kHead)->GetPosition(), gPlayer->GetPosition()));
         bool legs = false;
+        fanBitLog.Note(fight.game, turn, homing.New([](const CEHomingLaser001& l) { return l.colour == 2; }));
+        if (!fanBitLog.Volleys().empty() && fanHeadings.empty()) {
+          for (const P* bit : FindObjects<P>(P::kFreeBit)) fanHeadings.push_back(bit->workFloat[P::kRingAngle]);
+        }
         for (const CEHomingLaser001* l : homing.New()) {
           if (l->colour == 3) {
             legs = true;
@@ -657,6 +663,15 @@ TEST(GSBoss05, WhatTheDifficultyChanges) {
     count(1500);
     EXPECT_EQ(fanBitLasers, c.fanBitLasers) << "the fan bits' homing lasers";
     EXPECT_TRUE(SpeedsAre(fanBitLaserSpeeds, c.fanBitLaserSpeeds)) << "the fan bits' homing lasers";
+    std::vector<volleys::Written> fanBitTable;
+    if (c.fanBitLasers > 0) {
+      fanBitTable.emplace_back();
+      for (float heading : fanHeadings) fanBitTable.back().push_back({kHomingChase, heading + 1.0f, 0.25f});
+    }
+    // A chasing laser has turned up to its 0.02 toward the ship in its first
+    // frame, where it is read.
+    EXPECT_TRUE(volleys::ShotsAre(fanBitLog, fanBitTable, 0.0201f))
+        << "the fan bits' homing lasers (mode, heading, speed): back from each bit's heading";
     EXPECT_EQ(stars, c.stars) << "the quarter bit's star rings";
     EXPECT_TRUE(SpeedsAre(starSpeeds, c.starSpeeds)) << "the quarter bit's star rings";
     // Square to the field: eight shootable ones a quarter of a half-turn
