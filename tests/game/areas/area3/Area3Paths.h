@@ -33,51 +33,34 @@ namespace area3_paths {
 // of its track so far (each frame's step its speed).
 enum class Axis { kX, kY, kZ, kPitch, kYaw, kRoll, kRadius, kBearing, kTravel };
 
+// The first six are the sample's own figures, in lives::Figure's order.
+static_assert(static_cast<int>(Axis::kRoll) == static_cast<int>(lives::Figure::kRoll));
+inline bool OwnFigure(Axis a) { return static_cast<int>(a) <= static_cast<int>(Axis::kRoll); }
+
 inline const char* NameOf(Axis a) {
+  if (OwnFigure(a)) return lives::NameOf(static_cast<lives::Figure>(a));
   switch (a) {
-    case Axis::kX:
-      return "x";
-    case Axis::kY:
-      return "y";
-    case Axis::kZ:
-      return "z";
-    case Axis::kPitch:
-      return "pitch";
-    case Axis::kYaw:
-      return "yaw";
-    case Axis::kRoll:
-      return "roll";
     case Axis::kRadius:
       return "its distance from the middle";
     case Axis::kBearing:
       return "its bearing from the middle";
     case Axis::kTravel:
       return "its track";
+    default:
+      return "?";
   }
-  return "?";
 }
 
 inline float On(const lives::Sample& s, Axis a) {
+  if (OwnFigure(a)) return lives::Read(s, static_cast<lives::Figure>(a));
   switch (a) {
-    case Axis::kX:
-      return s.at.x;
-    case Axis::kY:
-      return s.at.y;
-    case Axis::kZ:
-      return s.at.z;
-    case Axis::kPitch:
-      return s.pitch;
-    case Axis::kYaw:
-      return s.yaw;
-    case Axis::kRoll:
-      return s.roll;
     case Axis::kRadius:
       return std::hypot(s.at.x, s.at.z);
     case Axis::kBearing:
       return static_cast<float>(std::atan2(static_cast<double>(s.at.x), static_cast<double>(s.at.z)) /
                                 3.141592653589793);
-    case Axis::kTravel:
-      break;  // the whole track's, below
+    default:
+      break;  // the track: the whole life's, below
   }
   return 0.0f;
 }

@@ -60,7 +60,7 @@ struct Moving {
   float length = -1.0f;
 };
 
-enum class Axis { kX, kY, kZ, kPitch, kYaw, kRoll };
+using Axis = lives::Figure;
 
 // Where it stands, or how it is turned (radians), on a frame: between
 // `least` and `most`.
@@ -142,29 +142,6 @@ inline bool Has(const lives::Life& life, int64_t frame) {
 
 inline int Sign(float v) { return std::fabs(v) <= 1e-5f ? 0 : v > 0.0f ? 1 : -1; }
 
-inline float Read(const lives::Sample& s, Axis axis) {
-  switch (axis) {
-    case Axis::kX:
-      return s.at.x;
-    case Axis::kY:
-      return s.at.y;
-    case Axis::kZ:
-      return s.at.z;
-    case Axis::kPitch:
-      return s.pitch;
-    case Axis::kYaw:
-      return s.yaw;
-    case Axis::kRoll:
-      return s.roll;
-  }
-  return 0.0f;
-}
-
-inline const char* AxisName(Axis axis) {
-  constexpr const char* kNames[] = {"x", "y", "z", "pitch", "yaw", "roll"};
-  return kNames[static_cast<int>(axis)];
-}
-
 }  // namespace lives_detail
 
 // Plays the row and checks each of its figures, naming what differs.
@@ -233,10 +210,10 @@ inline void ExpectLife(const LifeRow& row, int32_t difficulty = 1) {
       ADD_FAILURE() << who << "not there on frame " << p.frame << " of " << AnchorName(p.from) << story;
       continue;
     }
-    const float v = Read(life.At(frame), p.axis);
+    const float v = lives::Read(life.At(frame), p.axis);
     EXPECT_TRUE(v >= p.least && v <= p.most)
-        << who << "its " << AxisName(p.axis) << " on frame " << p.frame << " of " << AnchorName(p.from) << " (frame "
-        << frame << ") is " << v << ", wanted " << p.least << " to " << p.most << story;
+        << who << "its " << lives::NameOf(p.axis) << " on frame " << p.frame << " of " << AnchorName(p.from)
+        << " (frame " << frame << ") is " << v << ", wanted " << p.least << " to " << p.most << story;
   }
 
   std::map<int32_t, std::set<int64_t>> heardWant;

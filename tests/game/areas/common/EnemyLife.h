@@ -46,6 +46,32 @@ struct Sample {
   int32_t life;
 };
 
+// The figures of a sample a table reads, by name.
+enum class Figure { kX, kY, kZ, kPitch, kYaw, kRoll };
+
+inline float Read(const Sample& s, Figure f) {
+  switch (f) {
+    case Figure::kX:
+      return s.at.x;
+    case Figure::kY:
+      return s.at.y;
+    case Figure::kZ:
+      return s.at.z;
+    case Figure::kPitch:
+      return s.pitch;
+    case Figure::kYaw:
+      return s.yaw;
+    case Figure::kRoll:
+      return s.roll;
+  }
+  return 0.0f;
+}
+
+inline const char* NameOf(Figure f) {
+  constexpr const char* kNames[] = {"x", "y", "z", "pitch", "yaw", "roll"};
+  return kNames[static_cast<int>(f)];
+}
+
 struct Made {
   int64_t frame;
   int32_t kind;

@@ -25,30 +25,11 @@
 
 namespace marks {
 
-enum Figure { kX, kY, kZ, kPitch, kYaw, kRoll };
-
-inline const char* NameOf(Figure f) {
-  constexpr const char* kNames[] = {"x", "y", "z", "pitch", "yaw", "roll"};
-  return kNames[f];
-}
-
-inline float Read(const lives::Sample& s, Figure f) {
-  switch (f) {
-    case kX:
-      return s.at.x;
-    case kY:
-      return s.at.y;
-    case kZ:
-      return s.at.z;
-    case kPitch:
-      return s.pitch;
-    case kYaw:
-      return s.yaw;
-    case kRoll:
-      return s.roll;
-  }
-  return 0.0f;
-}
+using Figure = lives::Figure;
+inline constexpr Figure kX = Figure::kX, kY = Figure::kY, kZ = Figure::kZ, kPitch = Figure::kPitch, kYaw = Figure::kYaw,
+                        kRoll = Figure::kRoll;
+using lives::NameOf;
+using lives::Read;
 
 // The figure on a frame, within `within`.
 struct At {
