@@ -84,6 +84,13 @@ struct BillboardDrawBlock {
   int32_t visible = 1;
   float quadYaw = 0.0f, quadPitch = 0.0f, quadRoll = 0.0f;  // kind 3 only, radians
   float quadScale = 0.0f;                                   // kind 3 only
+  // Kinds 1 and 2 sort among the blended draws by their distance from this
+  // point when sortAtPoint is 1, else from their corners' middle: the
+  // pieces of one long ribbon sort as one, so that a glow lying within its
+  // length is drawn over all of it or under all of it, not over its far
+  // pieces and under its near ones.
+  int32_t sortAtPoint = 0;
+  float sortPoint[3] = {};
 };
 
 }  // namespace zet

@@ -164,6 +164,7 @@ int BuildCornerQuad(BillboardDrawBlock& b, BillboardRequest& r, bool gradient) {
     r.givenMatrix = 0;
   }
   if (PrepareBillboardQuad(r) == 0) return 0;
+  if (b.sortAtPoint != 0) r.header.depth = GetDistance({b.sortPoint[0], b.sortPoint[1], b.sortPoint[2]}, Eye());
   if (gradient) FadeEdgeOn(r);
   b.world = r.own;
   return 1;

@@ -269,6 +269,17 @@ void CEneyBeam::MoveSegment() {
                            static_cast<int32_t>(brightness * 32.0f), 0.0f);
   }
 
+  // The whole beam sorts among the blended draws where it starts. Sorted
+  // piece by piece, the glow at its start (pulled towards the eye) fell
+  // between two pieces: it was added over the far pieces and screened
+  // under the near ones, and the fortress core's beam, wider than the
+  // field, stepped in brightness in one straight line across the screen.
+  const plat::Vector3 origin = owner->GetPosition();
+  b.sortAtPoint = 1;
+  b.sortPoint[0] = origin.x;
+  b.sortPoint[1] = origin.y;
+  b.sortPoint[2] = origin.z;
+
   endCorners[0] = Plus(at, side);
   endCorners[1] = Plus(at, Scaled(side, -1.0f));
   const plat::Vector3 corners[4] = {start[0], start[1], endCorners[1], endCorners[0]};

@@ -333,6 +333,35 @@ TEST_F(DrawRequests, RingPiecesFadeWhereTheirPlaneIsSeenEdgeOn) {
   camera = kept;
 }
 
+// The blended draws sort far first by their depth. A quad of four corners
+// sorts at its corners' middle, or at the point it is given: the pieces of
+// one long ribbon given its start sort as one, and a glow lying within the
+// ribbon's length is drawn over all of it or under all of it.
+TEST_F(DrawRequests, CornerQuadsSortAtTheirMiddleOrAtThePointTheyAreGiven) {
+  zet::CameraView& camera = *manager_->cache.camera;
+  const zet::CameraView kept = camera;
+  camera.Look({0, 0, -10}, {0, 0, 0}, {0, 1, 0});
+  zet::BillboardDrawBlock b;
+  b.texture = &texture_;
+  const float corners[4][3] = {{-1, 1, 20}, {1, 1, 20}, {1, -1, 10}, {-1, -1, 10}};
+  std::memcpy(b.corners, corners, sizeof corners);
+  for (const zet::BillboardForm form : {zet::BillboardForm::kRotated, zet::BillboardForm::kGradientQuad}) {
+    SCOPED_TRACE(static_cast<int>(form));
+    MatrixIdentity(&b.world);
+    b.sortAtPoint = 0;
+    zet::BillboardRequest r;
+    ASSERT_EQ(zet::BuildBillboardRequest(form, b, r), 1);
+    EXPECT_NEAR(r.header.depth, 25.0f, 1e-4f) << "its middle";
+    b.sortAtPoint = 1;
+    b.sortPoint[0] = 3.0f;
+    b.sortPoint[1] = 4.0f;
+    b.sortPoint[2] = -10.0f;
+    ASSERT_EQ(zet::BuildBillboardRequest(form, b, r), 1);
+    EXPECT_NEAR(r.header.depth, 5.0f, 1e-4f) << "the point given";
+  }
+  camera = kept;
+}
+
 TEST_F(DrawRequests, InvisibleBillboardIsBuiltButNotQueued) {
   zet::BillboardDrawBlock b;
   b.texture = &texture_;

@@ -203,6 +203,39 @@ TEST_F(EnemyBeam, StripsAreAlwaysOddCellsScrollingAlongTheBeam) {
   gFrameCounter = 0;
 }
 
+// The blended draws sort far first. A beam's pieces all sort where it
+// starts: sorted piece by piece, the glow at its start fell between two of
+// them, over the far ones and under the near ones, and the fortress core's
+// beam, wider than the field, stepped in brightness along one line across it.
+TEST_F(EnemyBeam, EveryPieceOfABeamSortsWhereItStarts) {
+  constexpr plat::Vector3 kMuzzle{1.5f, 2.0f, 6.0f};
+  const struct {
+    int32_t head, segment;
+  } kinds[] = {{kBeamHead, kBeamReaching},
+               {kBeamHeadRotated, kBeamChain},
+               {kBeamHeadHeavy, kBeamHeavy},
+               {kBeamHeadRising, kBeamRising}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.head);
+    if (k.head == kBeamHead) {
+      new CEneyBeam(nullptr, nullptr, k.head, kMuzzle.x, kMuzzle.y, kMuzzle.z, 1.0f, 0, 19, 40.0f, 1.0f);
+    } else {
+      new CEneyBeam(nullptr, nullptr, k.head, kMuzzle.x, kMuzzle.y, kMuzzle.z, 0.5f, 0.0f, 0.0f, 0, 19, 1.0f, 1.0f);
+    }
+    UpdateObjects();
+    const std::vector<CEneyBeam*> segments = Segments(k.segment);
+    ASSERT_GT(segments.size(), 2u);
+    for (const CEneyBeam* s : segments) {
+      const zet::BillboardDrawBlock& b = s->billboardBlock;
+      EXPECT_EQ(b.sortAtPoint, 1) << s->index;
+      EXPECT_FLOAT_EQ(b.sortPoint[0], kMuzzle.x) << s->index;
+      EXPECT_FLOAT_EQ(b.sortPoint[1], kMuzzle.y) << s->index;
+      EXPECT_FLOAT_EQ(b.sortPoint[2], kMuzzle.z) << s->index;
+    }
+    DestroyAllObjects();
+  }
+}
+
 TEST_F(EnemyBeam, ChainAndRisingBeamsReachAsFarAsTheirKindLets) {
   // The chain is whole from the start, up to 19.
   new CEneyBeam(nullptr, nullptr, kBeamHeadRotated, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 7, 0.5f, 1.0f);
