@@ -120,36 +120,6 @@ TEST(ModelArea4Art, TheSeaIsFinerThanTheHazeIsDeepAndReachesPastWhereItEnds) {
   EXPECT_GT(-kScale * nearZ, kBehind);
 }
 
-// The nearest face a ray from `from` along `along` meets, as the distance
-// along it; a negative figure when it meets none.
-float NearestHit(const plat::MeshData& mesh, const plat::XVector3& from, const plat::XVector3& along) {
-  const auto& v = mesh.Vertices();
-  const auto& idx = mesh.Indices();
-  const auto sub = [](const plat::MeshVertex& a, const plat::MeshVertex& b) {
-    return plat::XVector3{a.x - b.x, a.y - b.y, a.z - b.z};
-  };
-  const auto cross = [](const plat::XVector3& a, const plat::XVector3& b) {
-    return plat::XVector3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-  };
-  const auto dot = [](const plat::XVector3& a, const plat::XVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
-  float nearest = -1.0f;
-  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-    const plat::MeshVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
-    const plat::XVector3 e1 = sub(b, a), e2 = sub(c, a);
-    const plat::XVector3 p = cross(along, e2);
-    const float det = dot(e1, p);
-    if (std::fabs(det) < 1e-9f) continue;
-    const plat::XVector3 t0{from.x - a.x, from.y - a.y, from.z - a.z};
-    const float u = dot(t0, p) / det;
-    const plat::XVector3 q = cross(t0, e1);
-    const float w = dot(along, q) / det;
-    const float t = dot(e2, q) / det;
-    if (u < 0.0f || w < 0.0f || u + w > 1.0f || t <= 0.0f) continue;
-    if (nearest < 0.0f || t < nearest) nearest = t;
-  }
-  return nearest;
-}
-
 // The boss's shaft under its cover (scale 15, laid at the scenery's height
 // of -10 while the scroll stops over it), its opening 60 across. Walled
 // only 60 deep and open at the bottom, it showed the day sky through the
@@ -181,7 +151,7 @@ TEST(ModelArea4Art, TheShaftUnderItsCoverHidesTheSkyWithNothingFlatAcrossIt) {
     for (float z = -1.8f; z <= 1.81f; z += 0.45f) {
       SCOPED_TRACE(testing::Message() << "into the opening at (" << x * kScale << ", " << z * kScale << ")");
       const plat::XVector3 along{x - watcher.x, -watcher.y, z - watcher.z};
-      const float t = NearestHit(mesh, watcher, along);
+      const float t = model_test::NearestHit(mesh, watcher, along);
       ASSERT_GT(t, 0.0f) << "from the watching camera, nothing";
       const float hx = (watcher.x + t * along.x) * kScale, hy = kLaid + (watcher.y + t * along.y) * kScale,
                   hz = (watcher.z + t * along.z) * kScale;
@@ -191,7 +161,7 @@ TEST(ModelArea4Art, TheShaftUnderItsCoverHidesTheSkyWithNothingFlatAcrossIt) {
        {plat::XVector3{-kBeamsApart, -kBeamsLeave, 0.0f}, plat::XVector3{kBeamsApart, -kBeamsLeave, 0.0f},
         plat::XVector3{0.0f, -kBossWaits, kBossAlong}}) {
     const plat::XVector3 at{from.x / kScale, kBelowDeck, from.z / kScale};
-    const float down = NearestHit(mesh, at, {0.0f, -1.0f, 0.0f});
+    const float down = model_test::NearestHit(mesh, at, {0.0f, -1.0f, 0.0f});
     EXPECT_GT((down - kBelowDeck) * kScale, -from.y) << "the bottom above (" << from.x << ", " << from.z << ")";
   }
   const auto& v = mesh.Vertices();

@@ -9,15 +9,18 @@
 
 #include "engine/texture/PatternCells.h"
 #include "platform/formats/ImageDecode.h"
+#include "platform/formats/MeshData.h"
 #include "platform/os/Paths.h"
 #include "support/DataTree.h"
 #include "support/TempDir.h"
+#include "tests/tools/MeshMeasures.h"
 #include "tools/assetgen/ArtPainters.h"
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/ModelArt.h"
 #include "tools/assetgen/TextureArt.h"
 
 using namespace assetgen;
+using model_test::NearestHit;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 
@@ -639,13 +642,100 @@ TEST_F(TextureArt, TheFarmlandThinsOutBeforeTheEdgeOfItsSquare) {
     for (int x = 0; x < w; ++x) {
       const int fromEdge = std::min({x, y, w - 1 - x, h - 1 - y});
       if (fromEdge < kClearTexels) shownAtEdge += alpha(x, y) != 0;
-      if (fromEdge >= w / 4 && fromEdge >= h / 4) thinInMiddle += alpha(x, y) != 255;
+      // The middle: half the way out to the edge, round its centre.
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2.0f - 1.0f;
+      const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2.0f - 1.0f;
+      if (std::hypot(u, v) <= 0.5f) thinInMiddle += alpha(x, y) != 255;
       if (x + 1 < w) steepest = std::max(steepest, std::abs(alpha(x, y) - alpha(x + 1, y)));
       if (y + 1 < h) steepest = std::max(steepest, std::abs(alpha(x, y) - alpha(x, y + 1)));
     }
   EXPECT_EQ(shownAtEdge, 0);
   EXPECT_EQ(thinInMiddle, 0);
   EXPECT_LE(steepest, kMostStep);
+}
+
+// A winding river crosses the farmland, which the camera comes near enough
+// to magnify a texel to 20 pixels and more: blue or not per texel, its banks
+// drew staircases of soft blocks. Along its banks lie texels it colours in
+// part, the banks shading off across them as the rock's cracks do.
+TEST_F(TextureArt, TheFarmlandsRiverShadesOffAcrossItsBanks) {
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load("texture\\area03\\bg\\a03bg_ground02.png", image));
+  // How much bluer than green a texel is: the river 51 levels, the fields
+  // less than nothing.
+  constexpr int kRiver = 45, kPartly = 5;
+  int river = 0, partly = 0;
+  for (const uint32_t p : image.pixels) {
+    const int bluer = static_cast<int>(p & 0xFF) - static_cast<int>((p >> 8) & 0xFF);
+    river += bluer >= kRiver;
+    partly += bluer > kPartly && bluer < kRiver;
+  }
+  EXPECT_GT(river, static_cast<int>(image.pixels.size()) / 100) << "texels the river colours whole";
+  EXPECT_GT(partly, river / 5) << "texels it colours in part, against " << river << " whole";
+}
+
+// The farmland is laid 105 below the middle of area 3's day sky (scale 48),
+// at scale 120, turned 0.35 half-turns, and drifts 0.02 a frame towards -z
+// while the map's mid-boss holds the stage: 7165 frames, the fight timed
+// out, and a hundred more while the sea comes and the view rights itself,
+// the plate growing to 125 by then. The sky is drawn opaque and hides what
+// lies beyond it: laid about its middle, the plate drifted out through the
+// sky's lower half, which cut its rim off in a hard curve. Every texel the
+// plate shows stays inside the sky all the while.
+TEST_F(TextureArt, TheFarmlandStaysInsideTheDaySkyAsItDrifts) {
+  constexpr float kSkyScale = 48.0f, kBelow = 105.0f, kTurn = 0.35f * 3.14159265f;
+  constexpr float kDrifted = 0.02f * (7165 + 100);
+  const auto mesh = [](const char* file) {
+    plat::MeshData m;
+    std::string why;
+    const std::vector<uint8_t> bytes = ModelBytes(file);
+    EXPECT_TRUE(m.LoadFromMemory(bytes.data(), bytes.size(), &why)) << file << ": " << why;
+    return m;
+  };
+  const plat::MeshData plate = mesh("area03\\bg\\a03bg_ground02.x"), sky = mesh("area03\\bg\\a03bg_domesky.x");
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load("texture\\area03\\bg\\a03bg_ground02.png", image));
+  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+  // Where on the plate each outermost texel the plate shows (one beside a
+  // clear one) lies: through the triangle whose texture coordinates hold it.
+  const auto shows = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && (image.pixels[static_cast<size_t>(y) * w + x] >> 24) != 0;
+  };
+  std::vector<plat::XVector3> shown;
+  const auto& v = plate.Vertices();
+  const auto& idx = plate.Indices();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (!shows(x, y) || (shows(x - 1, y) && shows(x + 1, y) && shows(x, y - 1) && shows(x, y + 1))) continue;
+      const float s = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+      const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+      for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const plat::MeshVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+        const float det = (b.u - a.u) * (c.v - a.v) - (c.u - a.u) * (b.v - a.v);
+        if (std::fabs(det) < 1e-9f) continue;
+        const float p = ((s - a.u) * (c.v - a.v) - (c.u - a.u) * (t - a.v)) / det;
+        const float q = ((b.u - a.u) * (t - a.v) - (s - a.u) * (b.v - a.v)) / det;
+        if (p < -1e-6f || q < -1e-6f || p + q > 1.0f + 1e-6f) continue;
+        shown.push_back({a.x + (b.x - a.x) * p + (c.x - a.x) * q, a.y + (b.y - a.y) * p + (c.y - a.y) * q,
+                         a.z + (b.z - a.z) * p + (c.z - a.z) * q});
+        break;
+      }
+    }
+  ASSERT_GT(shown.size(), static_cast<size_t>(w));
+  // A texel lies farthest from the sky's middle at one end of its drift.
+  float worst = 0.0f;  // the largest share of the sky's reach a texel comes to
+  for (const float scale : {120.0f, 125.0f})
+    for (const float drift : {0.0f, kDrifted})
+      for (const plat::XVector3& m : shown) {
+        const float x = scale * m.x, z = scale * m.z;
+        const plat::XVector3 at{x * std::cos(kTurn) + z * std::sin(kTurn), scale * m.y - kBelow,
+                                -x * std::sin(kTurn) + z * std::cos(kTurn) - drift};
+        // The sky's face that way, as a share of the way out to it.
+        const float along = NearestHit(sky, {0, 0, 0}, at);
+        ASSERT_GT(along, 0.0f);
+        worst = std::max(worst, 1.0f / (kSkyScale * along));
+      }
+  EXPECT_LT(worst, 1.0f);
 }
 
 // Area 3's first seconds (and area 2's last stretch) look down past the

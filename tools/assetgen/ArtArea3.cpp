@@ -115,14 +115,24 @@ void PaintCloudSea(const TextureAsset& t, Canvas& c, const ArtFonts&) {
 // The farmland far below area 3's middle stretch: one plate 480 units across,
 // blended and drawn without fog, so nothing fades its edge into the haze:
 // its rim stood against the sky as a hard straight line, and its near edge
-// crossed the screen. The fields thin out from about two thirds of the way
-// to the square's edge to nothing a few texels short of it, along a rim that
-// wanders in and out, its corners rounded off, as the cloud sea's drifts do.
+// crossed the screen. The fields thin out from a little past half way to
+// the square's edge to nothing well short of it, along a round rim that
+// wanders in and out, as the cloud sea's drifts do. The rim keeps within
+// the reach the plate may have inside the day sky as it drifts
+// (ModelArt.cpp), where the sky, drawn opaque, cut it off in a hard curve.
 void PaintLandscape(const TextureAsset& t, Canvas& c, const ArtFonts&) {
   const uint32_t seed = HashText(t.file);
   const Rgba fields[4] = {
       {0.32f, 0.5f, 0.22f, 1}, {0.55f, 0.55f, 0.28f, 1}, {0.24f, 0.38f, 0.18f, 1}, {0.62f, 0.5f, 0.32f, 1}};
+  const Rgba river{0.18f, 0.35f, 0.55f, 1};
   constexpr int kField = 16;
+  // A winding river across the land, wrapping with the tile: where its
+  // middle runs down the texture at a texel's height (0 to 1 across).
+  const auto riverMiddle = [&](float y) {
+    return 0.5f + std::sin(y / F(t.height) * 2.0f * 3.14159265f) * 0.18f +
+           (Fbm(0.0f, y / F(t.height) * 4, seed + 2, 3, 0, 4) - 0.5f) * 0.1f;
+  };
+  const float riverHalf = 0.02f * F(t.width);  // texels, across the texture
   for (int y = 0; y < t.height; ++y)
     for (int x = 0; x < t.width; ++x) {
       // Fields in rows of uneven patches, with hedges between them.
@@ -130,15 +140,16 @@ void PaintLandscape(const TextureAsset& t, Canvas& c, const ArtFonts&) {
       Rgba col = fields[h % 4];
       col = Scale(col, 0.9f + 0.2f * Fbm(F(x) / 16.0f, F(y) / 16.0f, seed + 1, 3));
       if (x % kField == 0 || y % (kField / 2) == 0) col = Scale(col, 0.7f);
-      // A winding river across the land, wrapping with the tile.
-      const float bend = std::sin(F(y) / F(t.height) * 2.0f * 3.14159265f) * 0.18f +
-                         (Fbm(0.0f, F(y) / F(t.height) * 4, seed + 2, 3, 0, 4) - 0.5f) * 0.1f;
-      const float across = std::fabs(F(x) / F(t.width) - 0.5f - bend);
-      if (across < 0.02f) col = Rgba{0.18f, 0.35f, 0.55f, 1};
+      // The river's banks shade off across the texels they cross, by the
+      // texel's distance from the bank square to it: blue or not per
+      // texel, magnified under the camera, they were staircases.
+      const float at = F(y) + 0.5f;
+      const float slope = (riverMiddle(at + 0.5f) - riverMiddle(at - 0.5f)) * F(t.width);
+      const float across = std::fabs(F(x) + 0.5f - riverMiddle(at) * F(t.width)) - riverHalf;
+      col = Mix(river, col, SmoothStep(-0.75f, 0.75f, across / std::sqrt(1.0f + slope * slope)));
       const float u = (F(x) + 0.5f) / F(t.width) * 2.0f - 1.0f, v = (F(y) + 0.5f) / F(t.height) * 2.0f - 1.0f;
       const float wander = (Fbm(F(x) / F(t.width) * 3, F(y) / F(t.height) * 3, seed + 3, 3, 3, 3) - 0.5f) * 0.3f;
-      const float out = std::pow(std::pow(std::fabs(u), 4.0f) + std::pow(std::fabs(v), 4.0f), 0.25f) + wander;
-      col.a = 1.0f - SmoothStep(0.62f, 0.82f, out);
+      col.a = 1.0f - SmoothStep(0.55f, 0.75f, std::hypot(u, v) + wander);
       c.Set(x, y, ToArgb(col));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <regex>
 
 #include "tools/assetgen/AssetManifest.h"
@@ -939,6 +940,20 @@ void SeaPlate(Shaper& s, float y) {
          kHalfLength, kCells);
 }
 
+// Area 3's farmland, laid at scale 120 and turned 0.35 half-turns, drifts
+// 0.02 a frame towards -z under the day sky while the map's mid-boss holds
+// the stage: up to 146 units, the fight timed out, before the sea comes and
+// the view rights itself. Its middle lies half that ahead of where it is
+// laid, so that it drifts from as far before the sky's middle to as far
+// behind it, and its rim (ArtArea3.cpp) keeps inside the sky, which is
+// drawn opaque: laid about its middle, the plate drifted out through the
+// sky's lower half, which cut the rim off in a hard curve.
+XVector3 FarmlandMiddle() {
+  constexpr float kScale = 120.0f, kTurn = 0.35f * 3.14159265f, kAhead = 73.0f;
+  const float ahead = kAhead / kScale;
+  return {-std::sin(kTurn) * ahead, 0.0f, std::cos(kTurn) * ahead};
+}
+
 void Plate(Shaper& s, const std::string& stem, float size) {
   if (Has(stem, "whirlpool")) {
     // Lies in the xy plane; its object pitches it flat.
@@ -962,7 +977,8 @@ void Plate(Shaper& s, const std::string& stem, float size) {
   // follows the fog (finer cells cost more fill at their edges than they
   // show).
   const uint32_t divisions = Has(stem, "earth_plane") ? 8 : 1;
-  s.Quad({0, y, 0}, {size, 0, 0}, {0, 0, size}, {0, 1, 0}, twoSided, repeat, repeat, divisions);
+  s.Quad(Has(stem, "ground02") ? FarmlandMiddle() : XVector3{0, y, 0}, {size, 0, 0}, {0, 0, size}, {0, 1, 0}, twoSided,
+         repeat, repeat, divisions);
 }
 
 void Streak(Shaper& s, float size) {
