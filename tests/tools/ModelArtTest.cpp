@@ -21,6 +21,7 @@ using testing_support::TempDir;
 namespace {
 
 using model_test::LongestEdge;
+using model_test::NearestHit;
 
 struct Extent {
   plat::XVector3 min{0, 0, 0}, max{0, 0, 0};
@@ -531,6 +532,34 @@ TEST(ModelArt, TheCliffsEndsLightThemselves) {
   }
   EXPECT_GT(endFaces, 0);
   EXPECT_EQ(darkEndFaces, 0) << "of " << endFaces << " faces on the deck's ends";
+}
+
+// As the platform holder swings the cliff aside (scale 20) and sinks its top
+// through the play field, the play camera, coming back from the ground
+// unit's entrance, looks down at the ship through the top between 2.6 and
+// 18.8 units on the sea side of the line the holder carries it on, anywhere
+// along a period of the deck (all alike): a whole top hid the ship behind close-up rock for half
+// a second. The deck gives way there: nothing of it meets the camera's
+// sight lines (or a line straight down) from just above its top to well
+// below it.
+TEST(ModelArt, TheCliffsTopGivesWayWhereThePlayCameraLooksThroughIt) {
+  constexpr float kScale = 20.0f, kNearest = 2.6f, kFarthest = 18.8f, kBelow = 10.0f;
+  constexpr float kPeriod = 2.0f;  // of the deck, alike along its length (40 at scale 20)
+  plat::MeshData mesh;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\area03\\bg\\a03bg_cliff.x"), mesh, why)) << why;
+  float top = -1e9f;  // the deck's top, on the sea side beyond the lines cast
+  for (const plat::MeshVertex& p : mesh.Vertices())
+    if (p.x > kFarthest / kScale && p.x < 4.0f) top = std::max(top, p.y);
+  int met = 0, cast = 0;
+  for (const plat::XVector3 along : {plat::XVector3{0.0f, -1.0f, 0.0f}, plat::XVector3{0.24f, -1.0f, 0.46f}})
+    for (float x = kNearest; x <= kFarthest; x += 0.8f)
+      for (float z = -kPeriod / 2.0f; z <= kPeriod / 2.0f; z += 0.2f) {
+        const float t = NearestHit(mesh, {x / kScale, top + 0.05f, z}, along);
+        met += t > 0.0f && t < 0.05f + kBelow / kScale;
+        ++cast;
+      }
+  EXPECT_EQ(met, 0) << "of " << cast << " lines";
 }
 
 // The fortress's top section holds its core top on its axis, 1.2 up, and

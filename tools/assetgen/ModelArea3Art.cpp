@@ -1,5 +1,7 @@
 #include "tools/assetgen/ModelArea3Art.h"
 
+#include <utility>
+
 #include "tools/assetgen/ModelShapes.h"
 #include "tools/assetgen/XWriter.h"
 
@@ -60,14 +62,29 @@ constexpr float kSeaEdge = 4.5f;
 constexpr float kDepth = kSeaBelowOrigin + 0.35f;  // down to the sea and below
 // Its top stands a little above the origin.
 constexpr float kTop = 0.04f;
-// The deck's sheets are grids of this many cells a side (its top and faces
-// one period along z, its ends fewer), so that the haze fog, worked out at
+// The deck's sheets are grids of this many cells a side (its faces one
+// period along z, its top and ends fewer), so that the haze fog, worked out at
 // the corners, fades the plateau's far end into the haze instead of
 // blending one flat colour across a face 240 long.
 constexpr uint32_t kDeckCells = kPeriods;
 constexpr uint32_t kEndCells = 3;
+// The top's two sides of the cleft, in cells 3 along (60 at scale 20).
+constexpr uint32_t kTopCells = 4;
 // How far the rock fallen before its near end lies out from it.
 constexpr float kRubbleDepth = 0.4f;
+// A cleft through the deck's top along its whole length, on the sea side of
+// the line the platform holder carries it on. As the holder swings the cliff
+// aside and sinks it through the play field, the play camera's line of
+// sight to the ship crosses the top between 2.6 and 18.8 units (scale 20)
+// from that line, while the camera is coming back from the ground unit's
+// entrance: a whole top hid the ship behind close-up rock for half a
+// second. The cleft reaches well back over the land side, so that the
+// camera, coming up through the top, does not skim a flat plain of rock
+// close under it. It has no walls: the camera, rising inside the deck from
+// the entrance's low view, passes up through it, and a wall would stand
+// right before it. From below, inside the deck, the top is not seen.
+constexpr float kCleftFrom = -0.5f;
+constexpr float kCleftTo = 1.0f;
 
 void Cliff(XWriter& w, Shaper& s) {
   const uint32_t rock = SkinMaterial(w, 0.85f, 0.8f, 0.72f, 0.05f, 4.0f);
@@ -85,7 +102,12 @@ void Cliff(XWriter& w, Shaper& s) {
   const float acrossTiles = 2.0f * halfX / kPeriod, alongTiles = static_cast<float>(kPeriods);
   const float downTiles = kDepth / kPeriod;
   s.SetMaterial(rock);
-  s.Quad({midX, kTop, 0}, {halfX, 0, 0}, {0, 0, halfZ}, {0, 1, 0}, false, acrossTiles, alongTiles, kDeckCells);
+  // The top, either side of the cleft.
+  for (const auto& [from, to] : {std::pair{kLandEdge, kCleftFrom}, std::pair{kCleftTo, kSeaEdge}}) {
+    const float half = (to - from) / 2.0f;
+    s.Quad({(from + to) / 2.0f, kTop, 0}, {half, 0, 0}, {0, 0, halfZ}, {0, 1, 0}, false, 2.0f * half / kPeriod,
+           alongTiles, kTopCells);
+  }
   for (float side : {-1.0f, 1.0f}) {
     const float x = side > 0.0f ? kSeaEdge : kLandEdge;
     s.Quad({x, midY, 0}, {0, 0, halfZ}, {0, halfY, 0}, {side, 0, 0}, false, alongTiles, downTiles, kDeckCells);
@@ -109,7 +131,7 @@ void Cliff(XWriter& w, Shaper& s) {
     s.Quad({midX, midY, side * halfZ}, {halfX, 0, 0}, {0, halfY, 0}, {0, 0, side}, false, acrossTiles, downTiles,
            kEndCells);
   uint32_t lumpSeed = 83;
-  for (float x : {-3.1f, -1.5f, 0.1f})
+  for (float x : {-3.1f, -2.2f, -1.3f})
     s.Ellipsoid({x, kTop, -halfZ}, {0.75f, 0.35f, kRubbleDepth}, 5, 2, false, 0.3f, lumpSeed++);
   for (float y : {-0.4f, -1.2f, -2.0f})
     s.Ellipsoid({kLandEdge, y, -halfZ}, {0.35f, 0.45f, kRubbleDepth}, 5, 2, false, 0.3f, lumpSeed++);
