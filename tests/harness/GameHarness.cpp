@@ -52,6 +52,19 @@ int KeyIndex(const char* const* keys, int count, const std::string& key) {
   return -1;
 }
 
+// Where a setting's key lives: its section of "KorvanthSecond.ini" and its
+// index there.
+struct SettingPlace {
+  const char* section;
+  int index;
+};
+
+SettingPlace FindSetting(const std::string& key) {
+  if (const int i = KeyIndex(kSystemSettingKeys, kSystemSettingCount, key); i >= 0) return {"SYSTEM", i};
+  if (const int k = KeyIndex(kKeyMappingKeys, kKeyMappingCount, key); k >= 0) return {"KEY_MAPPING", k};
+  throw std::invalid_argument("no setting \"" + key + "\"");
+}
+
 }  // namespace
 
 // Hands out the real slot arrays (unfilled: nothing is loaded), so objects
@@ -180,15 +193,16 @@ const GameHarness* gLiveHarness = nullptr;
 }  // namespace
 
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)), saved_(std::make_unique<Saved>()) {
-  // Before any seam is taken: a throw leaves nothing to put back. A second
-  // harness would take the seams the first holds and leave the first's
-  // game system to nobody.
+  // Every refusal of the options comes before the guard is taken and before
+  // anything is touched. A second harness would take the seams the first
+  // holds and leave the first's game system to nobody.
   if (gLiveHarness != nullptr) throw std::logic_error("one harness at a time: another one still stands");
   for (const int32_t scene : options_.gameScenes) {
     if (scene < 0 || scene >= kSceneIdLimit || IsAreaScene(scene))
       throw std::invalid_argument("gameScenes: " + std::to_string(scene) + " is not a scene besides the areas");
   }
-  gLiveHarness = this;
+  for (const auto& setting : options_.settings) FindSetting(setting.first);
+
   Saved& s = *saved_;
   std::memcpy(s.systemSettings, gSystemSettings, sizeof gSystemSettings);
   std::memcpy(s.keyMapping, gKeyMapping, sizeof gKeyMapping);
@@ -196,16 +210,30 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   s.header = gSaveHeader;
   s.announced = gAnnouncedHeader;
   s.makers = GetSceneMakers();
+  s.sink = &zet::GetDrawSink();
+  s.loading = &GetSceneLoading();
+  gLiveHarness = this;
+  // What throws from here on (a test's maker, the game) finds no destructor
+  // to run: everything goes back as it does, the guard with it, or every
+  // later harness in the process would be refused for this one.
+  try {
+    StandUp();
+  } catch (...) {
+    PutBack();
+    throw;
+  }
+}
 
+void GameHarness::StandUp() {
   ResetGameState();
   ResetSettings();
   for (const auto& [key, value] : options_.settings) SetSetting(key, value);
   BindSettingsToEngine();
 
   sink_ = std::make_unique<Sink>(*this);
-  s.sink = zet::SetDrawSink(sink_.get());
+  zet::SetDrawSink(sink_.get());
   loading_ = std::make_unique<Loading>(*this);
-  s.loading = SetSceneLoading(loading_.get());
+  SetSceneLoading(loading_.get());
   // Only the areas have a controller and a factory here, the test's, and
   // the scenes the test names the game's own; any other scene is switched
   // to without one. Every area's map starts empty.
@@ -246,8 +274,9 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   SetCosmeticRandom(options_.cosmeticRandom);
 }
 
-GameHarness::~GameHarness() {
-  gLiveHarness = nullptr;
+GameHarness::~GameHarness() { PutBack(); }
+
+void GameHarness::PutBack() {
   // The system deletes every object and the sound slots with it.
   application_.reset();
   ResetGameState();
@@ -260,6 +289,7 @@ GameHarness::~GameHarness() {
   zet::GetGameHooks() = s.hooks;
   gSaveHeader = s.header;
   gAnnouncedHeader = s.announced;
+  gLiveHarness = nullptr;
 }
 
 void GameHarness::Step(int64_t frames) {
@@ -291,13 +321,8 @@ StateDigest GameHarness::Digest() const {
 void GameHarness::HoldPad(int32_t padBits) { pad_.At(frame_ + 1, padBits); }
 
 void GameHarness::SetSetting(const std::string& key, int32_t value) {
-  if (const int i = KeyIndex(kSystemSettingKeys, kSystemSettingCount, key); i >= 0) {
-    ::SetSetting(value, "SYSTEM", i);
-  } else if (const int k = KeyIndex(kKeyMappingKeys, kKeyMappingCount, key); k >= 0) {
-    ::SetSetting(value, "KEY_MAPPING", k);
-  } else {
-    throw std::invalid_argument("no setting \"" + key + "\"");
-  }
+  const SettingPlace place = FindSetting(key);
+  ::SetSetting(value, place.section, place.index);
 }
 
 int32_t GameHarness::MappedButton(const std::string& action) {

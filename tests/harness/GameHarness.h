@@ -21,7 +21,9 @@
 //
 // Every seam the harness takes (draw sink, scene loading, scene makers,
 // settings and their engine hooks, save header) is put back by the
-// destructor, which also deletes every object. One harness at a time.
+// destructor, which also deletes every object; a construction that throws
+// (a setting's key unknown, a maker that throws) puts them back itself. One
+// harness at a time.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -162,6 +164,11 @@ class GameHarness {
   class Sink;
   class Loading;
   class RecordingSound;
+
+  // The constructor's work once the guard is taken, and the destructor's,
+  // which also undoes a construction that threw half way.
+  void StandUp();
+  void PutBack();
 
   HarnessOptions options_;
   int64_t frame_ = 0;

@@ -119,6 +119,23 @@ TEST(GameHarness, OneStandsAtATime) {
   EXPECT_NE(gEnemySystemInstance, nullptr);
 }
 
+// A harness refused for its options, or one whose game throws while it
+// stands up (here its area's controller maker), takes nothing with it: the
+// next one stands.
+TEST(GameHarness, OneThatThrowsLeavesTheNextStanding) {
+  zet::DrawSink* sinkBefore = &zet::GetDrawSink();
+  EXPECT_THROW(GameHarness({.settings = {{"EFFECT_SIMPLE", 1}, {"NO_SUCH_KEY", 1}}}), std::invalid_argument);
+  EXPECT_EQ(GetSetting(SystemSetting::kEffectSimple), 0) << "not even the keys before it are set";
+  EXPECT_THROW(GameHarness({.playScene = [](int32_t) { throw std::runtime_error("the maker fails"); }}),
+               std::runtime_error);
+  EXPECT_EQ(&zet::GetDrawSink(), sinkBefore);
+  EXPECT_TRUE(FindObjects(Dead::kInclude).empty()) << "its game's objects went with it";
+  EXPECT_EQ(gEnemySystem, nullptr);
+  GameHarness next({.settings = {{"EFFECT_SIMPLE", 1}}});
+  EXPECT_EQ(GetSetting(SystemSetting::kEffectSimple), 1);
+  EXPECT_NE(gPlayer, nullptr);
+}
+
 TEST(GameHarness, PadScriptReachesEveryFrameAndRecordsDrawsAndSounds) {
   GameHarness game({.startGame = false});
   std::vector<int32_t> pads;
