@@ -4,14 +4,19 @@
 // no trace. A MusicLog puts a noting track in every slot (the slots' earlier
 // tracks come back when it goes) and keeps each play, stop and volume with
 // the harness frame it came on. The log owns its tracks: nothing may
-// release the music slots (zet::ReleaseMusicSlots) while it lives.
+// release the music slots (zet::ReleaseMusicSlots) while it lives. A
+// volume reads to two decimals where that is exact to a millionth, else
+// to every digit that tells it apart (LevelFigure).
 //
 //   harness::MusicLog music(game);
 //   game.Step(10);
 //   EXPECT_EQ(music.On(7), (std::vector<std::string>{"slot 0 stop", "slot 1 play"}));
 //   EXPECT_EQ(music.FrameOf("slot 2 stop"), 7);
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,8 +29,25 @@ namespace harness {
 
 struct MusicRecord {
   int64_t frame;      // the harness frame the call came in
-  std::string event;  // "slot 2 stop", "slot 1 play", "slot 0 volume 0.50"
+  std::string event;  // "slot 2 stop", "slot 1 play", "slot 0 volume 0.50", "slot 0 volume 0.004"
 };
+
+// A level as the logs print it: to `decimals` places where it is within a
+// millionth of that figure (a fade stepped in floats drifts by less, and
+// no ear tells a millionth), else with the digits that tell it apart as a
+// float: a fade that stops at 0.004 reads "0.004", never "0.00".
+inline std::string LevelFigure(double level, int decimals) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*f", decimals, level);
+  if (std::fabs(std::strtod(text, nullptr) - level) <= 1e-6) return text;
+  const float wanted = static_cast<float>(level);
+  for (int digits = 1; digits < 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, level);
+    if (std::strtof(text, nullptr) == wanted) return text;
+  }
+  std::snprintf(text, sizeof text, "%.9g", level);
+  return text;
+}
 
 class MusicLog {
  public:
@@ -74,12 +96,7 @@ class MusicLog {
     void Stop() override { Note("stop"); }
     void Pause() override { Note("pause"); }
     void Resume() override { Note("resume"); }
-    void SetVolume(double factor) override {
-      std::ostringstream text;
-      text.precision(2);
-      text << std::fixed << "volume " << factor;
-      Note(text.str());
-    }
+    void SetVolume(double factor) override { Note("volume " + LevelFigure(factor, 2)); }
 
    private:
     void Note(const std::string& what) {

@@ -2,6 +2,7 @@
 // a factory of rows; a boss's music, gauges and stage signal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/combat/EnemyDamageObject.h"
 #include "game/screen/EnemyLifeGauge.h"
 #include "game/system/GameGlobals.h"
+#include "tests/game/areas/common/CueLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/MusicLog.h"
@@ -222,6 +224,42 @@ TEST(BossKit, TheBossTrackTakesOverFromTheAreasAndEmptySlotsAreLeftAlone) {
   EXPECT_EQ(events, (std::vector<std::string>{"slot 0 stop", "slot 1 play", "slot 0 volume 0.50"}));
   EXPECT_EQ(zet::gMusic[kThirdTrack], &zet::gSilentMusic) << "a slot another hand filled is left to it";
   zet::gMusic[kThirdTrack] = nullptr;
+}
+
+// A cue table compares the cues' text: a volume reads to two decimals only
+// where that is exact to a millionth, so a fade stepped in floats still
+// reads its round figures, but one that stops at 0.004 fails a table that
+// wants silence (as a cross fade left at 0.004 no longer reads as at rest).
+TEST(BossKit, AFadeThatStopsShortOfSilenceFailsACueTableThatWantsIt) {
+  GameHarness game({.startGame = false});
+  float drifted = 1.0f;  // 99 hundredths off, as a fade steps it: 0.0100006703
+  for (int step = 0; step < 99; ++step) drifted = std::max(drifted - 0.01f, 0.0f);
+  // Two frames marked 1 and 2: the fade's last steps, and a cross fade.
+  const auto cuesOf = [&](double last, float crossFade) {
+    cues::Log log(game);
+    log.StepWith(
+        [&] {
+          game.Step();
+          SetTrackVolume(kAreaTrack, drifted);
+        },
+        1);
+    log.StepWith(
+        [&] {
+          game.Step();
+          SetTrackVolume(kAreaTrack, last);
+          ScreenEffects().crossFade = crossFade;
+        },
+        2);
+    return log.Marked({"slot 0", "cross fade"});
+  };
+  const cues::Rows silence = {{1, "slot 0 volume 0.01"}, {2, "slot 0 volume 0.00"}};
+  EXPECT_TRUE(cues::RowsAre(cuesOf(0.0, 0.0f), silence));
+  const testing::AssertionResult shortOfIt = cues::RowsAre(cuesOf(0.004, 0.004f), silence);
+  EXPECT_FALSE(shortOfIt);
+  const std::string message = shortOfIt.message();
+  EXPECT_NE(message.find("came on 2: slot 0 volume 0.004,"), std::string::npos) << message;
+  EXPECT_NE(message.find("came on 2: cross fade 0.004,"), std::string::npos) << message;
+  EXPECT_NE(message.find("did not come on 2: slot 0 volume 0.00"), std::string::npos) << message;
 }
 
 TEST(BossKit, GaugesStackByRowAndTheStageHearsOnlyWhileItLives) {

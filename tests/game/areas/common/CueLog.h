@@ -5,6 +5,7 @@
 //
 //   "slot 1 stop"            the music slots' calls (a harness::MusicLog):
 //                            "slot N play|stop|pause|resume|volume V"
+//                            (V as LevelFigure prints it)
 //   "camera 505"             a scripted camera made, by its script
 //   "light 52"               a light made, by its kind (not kLightFlash, the
 //                            short flash every explosion lights)
@@ -337,12 +338,12 @@ class Log {
     return (kind > CSystem2dDrawObject::kAreaTitle && kind <= CSystem2dDrawObject::kAreaTitleBase) ||
            (kind > CSystem2dDrawObject::kBossWarning && kind <= CSystem2dDrawObject::kBossNameShadow);
   }
-  // "flash 3.0", "flash 1.25": one decimal at least, two where they differ.
+  // "flash 3.0", "flash 1.25": one decimal at least, two where they differ,
+  // more where two are not exact to a millionth ("cross fade 0.004", never
+  // "cross fade 0.0", which reads as at rest).
   static std::string Level(const char* what, float level) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(level));
-    std::string figure = text;
-    if (figure.size() > 3 && figure.back() == '0') figure.pop_back();
+    std::string figure = harness::LevelFigure(level, 2);
+    if (figure.size() > 3 && figure.back() == '0' && figure[figure.size() - 3] == '.') figure.pop_back();
     return what + figure;
   }
   template <class T>
