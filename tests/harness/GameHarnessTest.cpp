@@ -333,6 +333,68 @@ TEST(GameHarness, DigestRewritesAreRefusedWhereCiIsSet) {
   EXPECT_EQ(testing_support::ReadText(path), "old\n");
 }
 
+// A kept digest line and a run's, written by hand: what the comparison
+// names of each difference, and that a line reads back as it was written.
+TEST(StateDigest, DifferencesNameEachFieldThatMovedWithBothValues) {
+  const std::string kept =
+      "frame 600 score 1200 ships 3 gauge 24800 random 0x2f8a1c3b player 0 0 -6.5 motion 0x00000000000005d1 "
+      "run 0x00000000000093c0 | CEnemyItem 2, CEnemyPlayer 1 | given 1200 | items 0:3 | sounds 2:14 6:40 | "
+      "destroyed GEnemyS001 4";
+  const auto moved = [&](const std::string& from, const std::string& to) {
+    std::string line = kept;
+    return line.replace(line.find(from), from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    std::string expected, actual;
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {"identical lines", kept, kept, {}},
+      {"one field", kept, moved("score 1200", "score 1210"), {"score: expected 1200, actual 1210"}},
+      {"the ship's place in its last bit",
+       kept,
+       moved("-6.5 motion", "-6.49999952 motion"),
+       {"player z: expected -6.5, actual -6.49999952"}},
+      {"a class's count", kept, moved("CEnemyItem 2", "CEnemyItem 3"), {"live CEnemyItem: expected 2, actual 3"}},
+      {"a class on one side only", kept, moved("CEnemyItem 2, ", ""), {"live CEnemyItem: expected 2, actual none"}},
+      {"the hashes",
+       kept,
+       moved("0x00000000000093c0", "0x00000000000093c1"),
+       {"run: expected 0x00000000000093c0, actual 0x00000000000093c1"}},
+      {"totals by slot",
+       kept,
+       moved("6:40", "6:41 9:1"),
+       {"sounds of slot 6: expected 40, actual 41", "sounds of slot 9: expected none, actual 1"}},
+      {"a class destroyed on one side only",
+       kept,
+       moved("GEnemyS001 4", "GEnemyS001 4, GEnemyS002 1"),
+       {"destroyed GEnemyS002: expected none, actual 1"}},
+      {"no ship", kept, moved("0 0 -6.5", "none"), {"player: expected 0 0 -6.5, actual none"}},
+      {"a line kept before the totals, the same in what it has", kept.substr(0, kept.find(" | given")), kept, {}},
+  };
+  for (const Case& c : cases) {
+    StateDigest expected, actual;
+    ASSERT_TRUE(ParseDigestLine(c.expected, expected)) << c.what << ": " << c.expected;
+    ASSERT_TRUE(ParseDigestLine(c.actual, actual)) << c.what << ": " << c.actual;
+    EXPECT_EQ(DigestDifferences(expected, actual), c.named) << c.what;
+    EXPECT_EQ(actual.Line(), c.actual) << c.what << ": it reads back as it was written";
+  }
+  StateDigest digest;
+  EXPECT_FALSE(ParseDigestLine("frame 12  phase 2  sub-state 4", digest)) << "a timeline's line";
+  EXPECT_FALSE(ParseDigestLine(moved("ships 3", "ships three"), digest));
+
+  // In a file: the file, the line, its frame, each field, and how many later lines differ.
+  const std::string later = moved("frame 600", "frame 1200");
+  const std::string report =
+      CompareDigestLines({kept, moved("gauge 24800", "gauge 24900"), "frame 1800 cut short"},
+                         {kept, moved("gauge 24800", "gauge 24800"), later}, "runs/area9_whole_fire.digest");
+  EXPECT_EQ(report,
+            "runs/area9_whole_fire.digest line 2 (frame 600) differs:\n"
+            "  gauge: expected 24800, actual 24900\n"
+            "  and 1 later line differs");
+}
+
 TEST(PadScript, ParsesChangesAndRefusesBadLines) {
   const PadScript script = PadScript::Parse(
       "  # comment only\n"

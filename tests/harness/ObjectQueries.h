@@ -99,5 +99,6 @@ size_t CountObjects(int32_t kind, Dead dead = Dead::kSkip) {
 // The object's most derived class as the source names it ("CFadeMask";
 // classes of an unnamed namespace read "(anonymous namespace)::CName").
 std::string ClassName(const CEnemyGlobal& object);
+std::string ClassName(const std::type_info& type);
 
 }  // namespace harness

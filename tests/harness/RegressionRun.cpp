@@ -41,15 +41,35 @@ std::string CompareWithDigestFile(const std::vector<std::string>& lines, const s
   if (!in) return "cannot read " + path + " (KORVANTH_UPDATE_DIGESTS=1 writes it)";
   std::vector<std::string> expected;
   for (std::string line; std::getline(in, line);) expected.push_back(line);
+  return CompareDigestLines(lines, expected, path);
+}
+
+std::string CompareDigestLines(const std::vector<std::string>& lines, const std::vector<std::string>& expected,
+                               const std::string& path) {
+  std::ostringstream message;
+  int later = 0;
   for (size_t i = 0; i < lines.size() || i < expected.size(); ++i) {
     const std::string got = i < lines.size() ? lines[i] : "(no line)";
     const std::string want = i < expected.size() ? expected[i] : "(no line)";
     if (got == want) continue;
-    std::ostringstream message;
-    message << path << " line " << i + 1 << " differs\n  expected: " << want << "\n  actual:   " << got;
-    return message.str();
+    StateDigest kept, played;
+    const bool digests = ParseDigestLine(want, kept) && ParseDigestLine(got, played);
+    const std::vector<std::string> moved = digests ? DigestDifferences(kept, played) : std::vector<std::string>{};
+    if (digests && moved.empty()) continue;  // a line kept before the totals, the same in what it has
+    if (message.tellp() > 0) {
+      ++later;
+      continue;
+    }
+    message << path << " line " << i + 1;
+    if (digests) {
+      message << " (frame " << kept.frame << ") differs:";
+      for (const std::string& field : moved) message << "\n  " << field;
+    } else {
+      message << " differs\n  expected: " << want << "\n  actual:   " << got;
+    }
   }
-  return "";
+  if (later > 0) message << "\n  and " << later << " later line" << (later > 1 ? "s differ" : " differs");
+  return message.str();
 }
 
 }  // namespace harness

@@ -4,7 +4,8 @@
 // every checkpoint. One text line, stable from build to build:
 //
 //   frame 600 score 1200 ships 3 gauge 24800 random 0x2f8a1c3b player 0 0 -6.5 motion 0x5d1e...
-//   run 0x93c0... | CEnemyPlayer 1, CFadeMask 1
+//   run 0x93c0... | CEnemyPlayer 1, CFadeMask 1 | given 1200 | items 0:3 1:8 | sounds 2:14 6:40
+//   | destroyed GEnemyS001 4, GEnemyS002 1
 //
 // Positions are printed with nine significant digits, enough to tell every
 // float apart, so a drift in the last bit shows. The motion word is a hash
@@ -12,6 +13,15 @@
 // object pass runs them: a drift in the last bit of any object shows too.
 // The run word is every frame's state folded together since the start (see
 // RunningHash): a difference that heals before the checkpoint still shows.
+// After the live objects by class come the run's totals since the start
+// (RunTotals; a harness's digest has them, a bare TakeStateDigest none), so
+// what came and went between two checkpoints still counts: the score given,
+// the items made by kind, the sounds played by slot and the objects
+// destroyed by class ("none" for an empty list).
+//
+// The lines are read back (ParseDigestLine) to name what differs between a
+// kept line and a run's (DigestDifferences); a line kept before the totals
+// were written compares on the fields it has.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +31,30 @@
 class CEnemyGlobal;
 
 namespace harness {
+
+// What a run gave and made since its start, counted every frame by the
+// harness (GameHarness::Digest):
+//   given      the sum of the score's rises from frame to frame (a
+//              continue's reset to 0 takes nothing off)
+//   items      gauge items (CEnemyItem) made, by item kind: those the pass
+//              deleted and those still there (kind 10, the burst that turns
+//              into eight in its first frame, counts as well as its eight)
+//   sounds     sound effects played, by slot, once a slot a frame (as
+//              GameHarness::Sounds records them)
+//   destroyed  objects destroyed, by class: those the pass deletes with
+//              their life at 0 or below, which is how the pass's death check
+//              takes an object whatever its destruction class leaves. An
+//              object that leaves the field, runs out its time, dies with
+//              its parent or owner or goes in a whole-field clear keeps its
+//              life and is not counted; nor is a hit-box child at life 0
+//              (kDestroyLivesOn), which lives on until its parent goes.
+struct RunTotals {
+  int64_t scoreGiven = 0;
+  std::map<int32_t, int64_t> items;   // by item kind
+  std::map<int32_t, int64_t> sounds;  // by sound slot
+  std::map<std::string, int64_t> destroyed;
+  bool operator==(const RunTotals&) const = default;
+};
 
 struct StateDigest {
   int64_t frame = 0;  // frames run since the start
@@ -33,10 +67,23 @@ struct StateDigest {
   uint64_t motion = 0;                 // hash of every live object's class, position and velocities
   uint64_t running = 0;                // every frame's state hash folded since the start
   std::map<std::string, int> objects;  // count of live objects by class name
+  bool hasTotals = false;
+  RunTotals totals;
 
   std::string Line() const;
   bool operator==(const StateDigest&) const = default;
 };
+
+// Reads a line Line() wrote (with or without the totals) back into `digest`;
+// false when the text is not such a line.
+bool ParseDigestLine(const std::string& line, StateDigest& digest);
+
+// Each field that differs, "score: expected 1200, actual 1210", in the
+// line's order: the frame, score, ships, gauge, random, the player's x, y
+// and z, motion, run, each class's live count ("live CEnemyItem"), then the
+// totals (given, "items of kind 0", "sounds of slot 6", "destroyed
+// GEnemyS001"). A count or a total one side lacks reads "none". The totals are compared only when both lines have them.
+std::vector<std::string> DigestDifferences(const StateDigest& expected, const StateDigest& actual);
 
 // The motion word over these objects, in this order (a digest that leaves
 // some objects out computes it again over the rest).
