@@ -9,6 +9,8 @@ ObjectList gObjectListB;
 
 namespace {
 
+DeletionWatch gDeletionWatch = nullptr;
+
 // Pause and hit-stop freeze everything that does not ask to keep running.
 bool PassesGate(const CEnemyGlobal* o) {
   if (gPause != 0 && o->runWhilePaused != 1) return false;
@@ -46,6 +48,7 @@ void UpdateAndDraw(ObjectList& list) {
 void DeleteDead(ObjectList& list) {
   for (CEnemyGlobal*& o : list) {
     if (o->IsDead()) {
+      if (gDeletionWatch != nullptr) gDeletionWatch(*o);
       o->DeleteSelf();
       o = nullptr;
     }
@@ -146,6 +149,12 @@ void UpdateObjects() {
 void DeleteDeadObjects() {
   DeleteDead(gObjectListA);
   DeleteDead(gObjectListB);
+}
+
+DeletionWatch SetDeletionWatch(DeletionWatch watch) {
+  const DeletionWatch previous = gDeletionWatch;
+  gDeletionWatch = watch;
+  return previous;
 }
 
 void KillAllObjects() {

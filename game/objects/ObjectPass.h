@@ -26,6 +26,13 @@ void AddToHitterList(CEnemyGlobal* object, CEnemySystem* system);
 void AddToTargetList(CEnemyGlobal* object, CEnemySystem* system);
 
 void DeleteDeadObjects();
+
+// Test seam: sees every dead object the pass deletes, just before it goes,
+// with its record still whole (the tests' run totals count what was
+// destroyed and what was dropped). Null: none. Returns the previous one.
+// Nothing in the game installs one.
+using DeletionWatch = void (*)(const CEnemyGlobal& object);
+DeletionWatch SetDeletionWatch(DeletionWatch watch);
 void KillAllObjects();
 void DestroyAllObjects();
 void ClearHitMarks();

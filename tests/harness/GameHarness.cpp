@@ -16,8 +16,11 @@
 #include "game/areas/AreaList.h"
 #include "game/areas/common/AreaDescriptor.h"
 #include "game/camera/Camera.h"
+#include "game/combat/EnemyItem.h"
 #include "game/frontend/StartGame.h"
+#include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/ObjectPass.h"
 #include "game/objects/Random.h"
 #include "game/player/Player.h"
 #include "game/save/SaveData.h"
@@ -144,7 +147,9 @@ class GameHarness::RecordingSound : public zet::CzetSound {
  public:
   RecordingSound(GameHarness& owner, int32_t slot) : owner_(owner), slot_(slot) {}
   void Play() override {
-    if (playRequest == 1) owner_.sounds_.push_back({owner_.frame_, slot_, pan});
+    if (playRequest != 1) return;
+    owner_.sounds_.push_back({owner_.frame_, slot_, pan});
+    ++owner_.totals_.sounds[slot_];
   }
 
  private:
@@ -180,6 +185,7 @@ class GameHarness::Loading : public SceneLoading {
 struct GameHarness::Saved {
   zet::DrawSink* sink = nullptr;
   SceneLoading* loading = nullptr;
+  DeletionWatch deletionWatch = nullptr;
   SceneMakers makers;
   int32_t systemSettings[kSystemSettingCount];
   int32_t keyMapping[kKeyMappingCount];
@@ -212,6 +218,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
   s.makers = GetSceneMakers();
   s.sink = &zet::GetDrawSink();
   s.loading = &GetSceneLoading();
+  s.deletionWatch = SetDeletionWatch(nullptr);  // the harness's own from StandUp's end
   gLiveHarness = this;
   // What throws from here on (a test's maker, the game) finds no destructor
   // to run: everything goes back as it does, the guard with it, or every
@@ -272,9 +279,17 @@ void GameHarness::StandUp() {
   }
   SetGameRandom(options_.gameRandom);
   SetCosmeticRandom(options_.cosmeticRandom);
+  lastScore_ = gGameState != nullptr ? gGameState->score : 0;
+  SetDeletionWatch(&OnDeletion);
 }
 
 GameHarness::~GameHarness() { PutBack(); }
+
+void GameHarness::OnDeletion(const CEnemyGlobal& object) {
+  GameHarness& self = *const_cast<GameHarness*>(gLiveHarness);
+  if (const auto* item = dynamic_cast<const CEnemyItem*>(&object)) ++self.totals_.items[item->kind];
+  if (object.life <= 0 && object.destructionClass != kDestroyLivesOn) ++self.destroyed_[&typeid(object)];
+}
 
 void GameHarness::PutBack() {
   // The system deletes every object and the sound slots with it.
@@ -289,6 +304,7 @@ void GameHarness::PutBack() {
   zet::GetGameHooks() = s.hooks;
   gSaveHeader = s.header;
   gAnnouncedHeader = s.announced;
+  SetDeletionWatch(s.deletionWatch);
   gLiveHarness = nullptr;
 }
 
@@ -309,12 +325,19 @@ void GameHarness::Step(int64_t frames) {
     draws_.clear();
     application_->Update(&in);
     running_.Fold(frame_);
+    const int32_t score = gGameState != nullptr ? gGameState->score : 0;
+    if (score > lastScore_) totals_.scoreGiven += score - lastScore_;
+    lastScore_ = score;
   }
 }
 
 StateDigest GameHarness::Digest() const {
   StateDigest d = TakeStateDigest(frame_);
   d.running = running_.Value();
+  d.hasTotals = true;
+  d.totals = totals_;
+  for (const CEnemyItem* item : FindObjects<CEnemyItem>(Dead::kInclude)) ++d.totals.items[item->kind];
+  for (const auto& [type, count] : destroyed_) d.totals.destroyed[ClassName(*type)] += count;
   return d;
 }
 

@@ -27,6 +27,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "tests/harness/PadScript.h"
 #include "tests/harness/StateDigest.h"
 
+class CEnemyGlobal;
 class CEnemyPlayer;
 class CzetUserApplication;
 class SceneLoading;
@@ -154,7 +157,8 @@ class GameHarness {
   const std::vector<std::string>& SceneLog() const { return sceneLog_; }
 
   // The digest at this frame; its run word folds every frame since the
-  // start (RunningHash), over the objects the filter counts.
+  // start (RunningHash), over the objects the filter counts, and its totals
+  // (RunTotals) count every frame since the harness stood up.
   StateDigest Digest() const;
   void SetRunningHashFilter(RunningHash::Filter counts, RunningHash::Fields fields) {
     running_.SetFilter(std::move(counts), fields);
@@ -178,6 +182,12 @@ class GameHarness {
   std::vector<SoundRecord> sounds_;
   std::vector<std::string> sceneLog_;
   RunningHash running_;
+  // The run's totals but the items still there, which Digest() adds; the
+  // destroyed by type, named when a digest is taken.
+  RunTotals totals_;
+  std::unordered_map<const std::type_info*, int64_t> destroyed_;
+  int32_t lastScore_ = 0;
+  static void OnDeletion(const CEnemyGlobal& object);
 
   std::unique_ptr<Sink> sink_;
   std::unique_ptr<Loading> loading_;

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "engine/render/DrawSink.h"
 #include "game/camera/Camera.h"
+#include "game/combat/EnemyItem.h"
+#include "game/objects/DestructionClass.h"
 #include "game/objects/EnemyRender.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/Random.h"
@@ -196,7 +199,56 @@ TEST(GameHarness, DigestLineOfAStartedGame) {
             "motion 0xbe67c741ec8f23a6 run 0x0687326e6f2dc5de | "
             "CEnemyEffectCommon 9, CEnemyEffectPlayer 128, CEnemyPlayer 1, CEnemyPlayerEnemybulletBunishCheck 1, "
             "CEnemyPlayerParts 10, "
-            "CEnemyPlayerStatus 17, CEnemyScore 1, CEnemyScore_C001 13, CPauseMenuCtrl 1, CSystem2dDrawObject 5");
+            "CEnemyPlayerStatus 17, CEnemyScore 1, CEnemyScore_C001 13, CPauseMenuCtrl 1, CSystem2dDrawObject 5 | "
+            "given 1200 | items none | sounds none | destroyed none");
+}
+
+// The run's totals keep what came and went between two digests: the
+// score's rises (a continue's fall to 0 takes nothing off), the items made
+// by kind, gone or not, the sounds by slot, and by class the objects the
+// pass deletes at life 0; not those that go with life left (out of the
+// field, a time-out) nor a hit-box child at life 0, which lives on until
+// its parent goes.
+TEST(GameHarness, TotalsKeepWhatCameAndWentBetweenDigests) {
+  GameHarness game({.startGame = false});
+  new Probe([](Probe& self) {
+    switch (++self.workInt[0]) {
+      case 1:
+        AddScore(500);
+        PlaySoundEffect(kSeExplode3, 0);
+        PlaySoundEffect(kSeExplode3, 0);  // once a slot a frame
+        break;
+      case 2:
+        gGameState->score = 0;  // as a continue leaves it
+        PlaySoundEffect(kSeExplode3, 0);
+        PlaySoundEffect(kSeExplode2, 0);
+        break;
+      case 3:
+        AddScore(70);
+        break;
+    }
+  });
+  (new Probe({}))->life = 0;
+  KillObject(new Probe({}));
+  auto* livesOn = new Probe({});
+  livesOn->life = 0;
+  livesOn->destructionClass = kDestroyLivesOn;
+  new CEnemyItem(kItemGauge, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  KillObject(new CEnemyItem(kItemGauge, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+  new CEnemyItem(kItemGaugeSmall, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  game.Step(2);
+  KillObject(livesOn);
+  game.Step(2);
+
+  const StateDigest d = game.Digest();
+  EXPECT_EQ(d.score, 70);
+  EXPECT_EQ(d.totals.scoreGiven, 570);
+  EXPECT_EQ(d.totals.items, (std::map<int32_t, int64_t>{{kItemGauge, 2}, {kItemGaugeSmall, 1}}));
+  EXPECT_EQ(d.totals.sounds, (std::map<int32_t, int64_t>{{kSeExplode2, 1}, {kSeExplode3, 2}}));
+  EXPECT_EQ(d.totals.destroyed, (std::map<std::string, int64_t>{{"harness::(anonymous namespace)::Probe", 1}}));
+  StateDigest back;
+  ASSERT_TRUE(ParseDigestLine(d.Line(), back)) << d.Line();
+  EXPECT_EQ(back.Line(), d.Line()) << "a class name with spaces reads back";
 }
 
 // Any object that drifts shows, even in the last bit of a velocity and with

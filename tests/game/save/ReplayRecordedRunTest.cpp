@@ -23,6 +23,7 @@
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/EnemyRender.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/SoundEffects.h"
 #include "game/player/EffectPlayer.h"
 #include "game/save/ReplayFile.h"
 #include "game/save/ReplayInputLog.h"
@@ -80,6 +81,8 @@ std::string PlayDigest(const harness::GameHarness& game) {
     playing.push_back(o);
   }
   d.motion = harness::MotionHash(playing);
+  // The unlock banners' chime: a recording unlocks, a playback never does.
+  d.totals.sounds.erase(kSeChime);
   return d.Line();
 }
 
