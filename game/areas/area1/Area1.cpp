@@ -108,5 +108,7 @@ constexpr AreaDescriptor kArea1{
              .fireStartArea = -1,
              .frameBudget = 20000,
              .digestEvery = 1000,
-             .specialAttackFrom = 7622},
+             .specialAttackFrom = 7622,
+             .openingDifficulty = kRunEasy,
+             .idleDifficulty = kRunHard},
 };

@@ -102,5 +102,9 @@ constexpr AreaDescriptor kArea2{
     .makeFactory = &MakeEnemyFactoryArea02,
     .map = "map\\enemy02.dat",
     .load = {.models = kModels, .patterns = kPatterns, .sprites = kSprites, .music = kMusic},
-    .runs = {.recorded = true, .frameBudget = 34000, .digestEvery = 2000},
+    .runs = {.recorded = true,
+             .frameBudget = 34000,
+             .digestEvery = 2000,
+             .openingDifficulty = kRunHard,
+             .idleDifficulty = kRunEasy},
 };

@@ -89,5 +89,10 @@ constexpr AreaDescriptor kArea3{
     .load = {.models = kModels, .sprites = kSprites, .music = kMusic},
     // The scene moves its ripples itself.
     .looks = {.rippleModel = kModelA3Ripple, .ripplesDrift = false},
-    .runs = {.recorded = true, .probeOnWaves = true, .frameBudget = 32400, .digestEvery = 2000},
+    .runs = {.recorded = true,
+             .probeOnWaves = true,
+             .frameBudget = 32400,
+             .digestEvery = 2000,
+             .openingDifficulty = kRunHard,
+             .idleDifficulty = kRunEasy},
 };

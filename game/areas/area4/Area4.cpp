@@ -109,5 +109,9 @@ constexpr AreaDescriptor kArea4{
               .keyLight = {-5.0f, -10.0f, -5.0f},
               .sunDarkPhases = (1u << 7) | (1u << 11),
               .sunRaisedPhase = 8},
-    .runs = {.recorded = true, .frameBudget = 37000, .digestEvery = 2000},
+    .runs = {.recorded = true,
+             .frameBudget = 37000,
+             .digestEvery = 2000,
+             .openingDifficulty = kRunEasy,
+             .idleDifficulty = kRunHard},
 };

@@ -89,5 +89,9 @@ constexpr AreaDescriptor kArea5{
     .load = {.models = kModels, .patterns = kPatterns, .sprites = kSprites, .music = kMusic},
     // The sun never flares.
     .looks = {.sunDarkPhases = kSunDarkInEveryPhase},
-    .runs = {.recorded = true, .frameBudget = 65600, .digestEvery = 1000},
+    .runs = {.recorded = true,
+             .frameBudget = 65600,
+             .digestEvery = 1000,
+             .openingDifficulty = kRunHard,
+             .idleDifficulty = kRunEasy},
 };

@@ -27,6 +27,9 @@
 
 #include "game/areas/contract/Loading.h"
 
+// The difficulties a game starts on, as StartGame takes them.
+enum RunDifficulty : int32_t { kRunEasy = 0, kRunNormal = 1, kRunHard = 2 };
+
 // How the headless runs play the area: the whole-area runs (a firing,
 // drifting ship and an idle one, which cannot be hit), its recorded
 // opening and the timeline probe.
@@ -56,6 +59,13 @@ struct AreaRuns {
   // From this frame on the firing ship makes every fourth move a special
   // attack (0: never).
   int64_t specialAttackFrom = 0;
+  // The difficulty of the recorded opening and of the idle run: EASY and
+  // HARD between them, so that with the firing run, which plays NORMAL,
+  // the area's three recorded runs play every difficulty. The idle run,
+  // the longer, plays HARD where HARD's added fire costs it little, else
+  // EASY. The timeline probe plays NORMAL, as the firing run does.
+  RunDifficulty openingDifficulty = kRunEasy;
+  RunDifficulty idleDifficulty = kRunHard;
 };
 
 struct AreaDescriptor {

@@ -34,6 +34,9 @@ TEST(AreaList, EveryAreaOnceInOrderWithItsMakersMapAndNames) {
     EXPECT_LE(a.load.music.size(), static_cast<size_t>(kMusicBlockCapacity));
     EXPECT_GT(a.runs.frameBudget, 0);
     EXPECT_GT(a.runs.digestEvery, 0);
+    // With the firing run on NORMAL, the kept runs play every difficulty.
+    EXPECT_EQ((std::set<int32_t>{a.runs.openingDifficulty, a.runs.idleDifficulty}),
+              (std::set<int32_t>{kRunEasy, kRunHard}));
     // The whole-area, recorded-run and map tests play only the areas whose
     // runs are kept: an area without them would pass unplayed.
     EXPECT_TRUE(a.runs.recorded) << "no whole-area or recorded runs kept under tests/runs";

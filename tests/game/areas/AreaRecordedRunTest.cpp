@@ -1,7 +1,9 @@
 // Each area's opening minute under a recorded hand, as a recorded run: the
 // area's map from the data tree, its factory, its stage, the ship through
-// the first waves. A change in how the area's enemies fly, fire or die, or
-// in the waves themselves, shows as a difference in the digests
+// the first waves, on the difficulty the area's descriptor gives it (EASY
+// or HARD, the other being its idle run's; its firing run plays NORMAL). A
+// change in how the area's enemies fly, fire or die, or in the waves
+// themselves, shows as a difference in the digests
 // (tests/runs/<key>_opening.pad and .digest).
 #include <gtest/gtest.h>
 
@@ -29,7 +31,8 @@ TEST_P(AreaRecordedRun, OpeningWaves) {
   testing_support::CopyGeneratedFile(folder.program(), NativeMapFile(area));
   DeathSpawns* previous = SetDeathSpawns(nullptr);  // the game's own explosions and items
   {
-    harness::GameHarness game({.area = HarnessArea(area),
+    harness::GameHarness game({.difficulty = area.runs.openingDifficulty,
+                               .area = HarnessArea(area),
                                .playScene = area.makeStage,
                                .enemyFactory = area.makeFactory,
                                .draw = harness::DrawMode::kDrop});

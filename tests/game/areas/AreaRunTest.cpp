@@ -1,8 +1,10 @@
 // Each area played whole through the harness, from its first frame to its
 // end, on its own map and factory, with a ship that cannot be hit: once
 // firing and drifting from side to side (the area's watch may play a set
-// piece its own way), which destroys what it can; once idle, which every
-// set piece and the boss must outlast by themselves. Each run must reach the
+// piece its own way), which destroys what it can, on NORMAL; once idle,
+// which every set piece and the boss must outlast by themselves, on the
+// difficulty the area's descriptor gives it (EASY or HARD, the other being
+// its recorded opening's). Each run must reach the
 // area's end within the area's frame budget: a full game goes on to the
 // next scene, a game of one area ends with the game-over caption. The
 // digests along the way and at the end, and the idle run's stage timeline
@@ -62,7 +64,10 @@ harness::WholeRun PlayWhole(const AreaDescriptor& area, WholeRunKind kind, harne
   gPlayed = &area;
   gExtraWaveMade = 0;
   {
-    harness::GameHarness game({.area = HarnessArea(area),
+    // The firing run plays NORMAL; the idle one and the opening play EASY
+    // and HARD between them.
+    harness::GameHarness game({.difficulty = kind == WholeRunKind::kFiring ? kRunNormal : area.runs.idleDifficulty,
+                               .area = HarnessArea(area),
                                .playScene = area.makeStage,
                                .enemyFactory = &MakeNotingFactory,
                                .camera = harness::CameraMode::kPlay,
