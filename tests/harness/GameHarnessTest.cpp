@@ -436,15 +436,17 @@ TEST(StateDigest, DifferencesNameEachFieldThatMovedWithBothValues) {
   EXPECT_FALSE(ParseDigestLine("frame 12  phase 2  sub-state 4", digest)) << "a timeline's line";
   EXPECT_FALSE(ParseDigestLine(moved("ships 3", "ships three"), digest));
 
-  // In a file: the file, the line, its frame, each field, and how many later lines differ.
-  const std::string later = moved("frame 600", "frame 1200");
+  // In a file: the file, the line, its frame and each field; then the
+  // later lines that differ, by the fields that moved.
   const std::string report =
-      CompareDigestLines({kept, moved("gauge 24800", "gauge 24900"), "frame 1800 cut short"},
-                         {kept, moved("gauge 24800", "gauge 24800"), later}, "runs/area9_whole_fire.digest");
+      CompareDigestLines({kept, moved("gauge 24800", "gauge 24900"), moved("6:40", "5:1 6:41 9:1"), "cut short"},
+                         {kept, kept, kept, kept}, "runs/area9_whole_fire.digest");
   EXPECT_EQ(report,
             "runs/area9_whole_fire.digest line 2 (frame 600) differs:\n"
             "  gauge: expected 24800, actual 24900\n"
-            "  and 1 later line differs");
+            "later lines that differ:\n"
+            "  line 3 (frame 600): sounds of slot (5, 6, 9)\n"
+            "  line 4");
 }
 
 TEST(PadScript, ParsesChangesAndRefusesBadLines) {

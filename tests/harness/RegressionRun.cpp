@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace harness {
 
@@ -44,8 +45,44 @@ std::string CompareWithDigestFile(const std::vector<std::string>& lines, const s
   return CompareDigestLines(lines, expected, path);
 }
 
+namespace {
+
+// The names of the fields that moved, those of one kind together: "score,
+// motion, live (CEnemyItem, GEnemyS001), sounds of slot (2, 6)".
+std::string FieldNames(const std::vector<std::string>& moved) {
+  static constexpr const char* kKinds[] = {"live ", "destroyed ", "items of kind ", "sounds of slot "};
+  std::vector<std::pair<std::string, std::vector<std::string>>> groups;  // a kind (or a field) and its keys
+  for (const std::string& field : moved) {
+    const std::string name = field.substr(0, field.find(':'));
+    std::string kind = name, key;
+    for (const char* k : kKinds) {
+      if (name.rfind(k, 0) == 0) {
+        kind = std::string(k, std::strlen(k) - 1);
+        key = name.substr(std::strlen(k));
+      }
+    }
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == kind; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {kind, {}});
+    if (!key.empty()) group->second.push_back(key);
+  }
+  std::string text;
+  for (const auto& [kind, keys] : groups) {
+    if (!text.empty()) text += ", ";
+    text += kind;
+    if (keys.empty()) continue;
+    text += " (";
+    for (size_t i = 0; i < keys.size(); ++i) text += (i > 0 ? ", " : "") + keys[i];
+    text += ")";
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string CompareDigestLines(const std::vector<std::string>& lines, const std::vector<std::string>& expected,
                                const std::string& path) {
+  // The later lines are told by the fields that moved only, a few of them.
+  constexpr int kLaterLinesTold = 4;
   std::ostringstream message;
   int later = 0;
   for (size_t i = 0; i < lines.size() || i < expected.size(); ++i) {
@@ -56,19 +93,23 @@ std::string CompareDigestLines(const std::vector<std::string>& lines, const std:
     const bool digests = ParseDigestLine(want, kept) && ParseDigestLine(got, played);
     const std::vector<std::string> moved = digests ? DigestDifferences(kept, played) : std::vector<std::string>{};
     if (digests && moved.empty()) continue;  // a line kept before the totals, the same in what it has
-    if (message.tellp() > 0) {
-      ++later;
+    if (message.tellp() == 0) {
+      message << path << " line " << i + 1;
+      if (digests) {
+        message << " (frame " << kept.frame << ") differs:";
+        for (const std::string& field : moved) message << "\n  " << field;
+      } else {
+        message << " differs\n  expected: " << want << "\n  actual:   " << got;
+      }
       continue;
     }
-    message << path << " line " << i + 1;
-    if (digests) {
-      message << " (frame " << kept.frame << ") differs:";
-      for (const std::string& field : moved) message << "\n  " << field;
-    } else {
-      message << " differs\n  expected: " << want << "\n  actual:   " << got;
-    }
+    if (++later > kLaterLinesTold) continue;
+    if (later == 1) message << "\nlater lines that differ:";
+    message << "\n  line " << i + 1;
+    if (!digests) continue;
+    message << " (frame " << kept.frame << "): " << FieldNames(moved);
   }
-  if (later > 0) message << "\n  and " << later << " later line" << (later > 1 ? "s differ" : " differs");
+  if (later > kLaterLinesTold) message << "\n  and " << later - kLaterLinesTold << " more";
   return message.str();
 }
 

@@ -17,19 +17,23 @@ namespace harness {
 // installed; a digest line every `every` frames (and none at frame 0).
 std::vector<std::string> RecordDigests(GameHarness& game, const PadScript& script, int64_t frames, int64_t every);
 
-// Empty when the lines match the file; otherwise what differs in the first
-// line that does. Digest lines are compared field by field: the message
-// names the file, the line, its frame and each field that moved with both
-// values (DigestDifferences), and how many later lines differ too; a kept
-// line without the run totals compares on the fields it has. Other lines
-// (a timeline) are shown whole.
+// Empty when the lines match the file; otherwise what differs. Digest
+// lines are compared field by field: the message names the file, the first
+// line that differs, its frame and each field that moved with both values
+// (DigestDifferences), then the next few lines that differ by the fields
+// that moved; a kept line without the run totals compares on the fields it
+// has. Other lines (a timeline's) are shown whole.
 //
-//   tests/runs/area2_whole_fire.digest line 4 (frame 8000) differs:
-//     score: expected 52340, actual 52440
-//     motion: expected 0x3c9ca40273f91e0a, actual 0x5c1712026a52e539
-//     live GEnemyA02S01: expected 3, actual 2
-//     destroyed GEnemyA02S01: expected 17, actual 18
-//     and 9 later lines differ
+//   tests/runs/area4_whole_fire.digest line 3 (frame 6000) differs:
+//     motion: expected 0x8321a06a9f38fab2, actual 0xb6b581d836fdc1c8
+//     run: expected 0xcef6f9c33c45641c, actual 0xa7fcc52fe0f12187
+//   later lines that differ:
+//     line 4 (frame 8000): run
+//     line 5 (frame 10000): motion, run
+//     line 6 (frame 12000): score, random, motion, run, live (CEnemyEffectCommon, CEnemyExplode), given,
+//       items of kind (0, 10), sounds of slot (0, 1, 2, 5), destroyed (GEnemyA04S01)
+//     ...
+//     and 10 more
 std::string CompareWithDigestFile(const std::vector<std::string>& lines, const std::string& path);
 
 // The same against lines already read; `path` names them in the message.
