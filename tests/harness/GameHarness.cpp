@@ -287,7 +287,9 @@ GameHarness::~GameHarness() { PutBack(); }
 
 void GameHarness::OnDeletion(const CEnemyGlobal& object) {
   GameHarness& self = *const_cast<GameHarness*>(gLiveHarness);
-  if (const auto* item = dynamic_cast<const CEnemyItem*>(&object)) ++self.totals_.items[item->kind];
+  // The item's class is final: its type tells it, cheaper than a cast for
+  // every object the pass deletes.
+  if (typeid(object) == typeid(CEnemyItem)) ++self.totals_.items[static_cast<const CEnemyItem&>(object).kind];
   if (object.life <= 0 && object.destructionClass != kDestroyLivesOn) ++self.destroyed_[&typeid(object)];
 }
 

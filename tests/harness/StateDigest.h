@@ -43,11 +43,14 @@ namespace harness {
 //              GameHarness::Sounds records them)
 //   destroyed  objects destroyed, by class: those the pass deletes with
 //              their life at 0 or below, which is how the pass's death check
-//              takes an object whatever its destruction class leaves. An
-//              object that leaves the field, runs out its time, dies with
-//              its parent or owner or goes in a whole-field clear keeps its
-//              life and is not counted; nor is a hit-box child at life 0
-//              (kDestroyLivesOn), which lives on until its parent goes.
+//              takes an object whatever its destruction class leaves (an
+//              enemy shot down, an enemy bullet shot down or cleared, a
+//              boss's life gauge, which mirrors its boss's life).
+//              An object that leaves the field, runs out its time, dies
+//              with its parent or owner or goes in a whole-field clear
+//              keeps its life and is not counted; nor is a hit-box child at
+//              life 0 (kDestroyLivesOn), which lives on until its parent
+//              goes.
 struct RunTotals {
   int64_t scoreGiven = 0;
   std::map<int32_t, int64_t> items;   // by item kind
@@ -82,7 +85,8 @@ bool ParseDigestLine(const std::string& line, StateDigest& digest);
 // line's order: the frame, score, ships, gauge, random, the player's x, y
 // and z, motion, run, each class's live count ("live CEnemyItem"), then the
 // totals (given, "items of kind 0", "sounds of slot 6", "destroyed
-// GEnemyS001"). A count or a total one side lacks reads "none". The totals are compared only when both lines have them.
+// GEnemyS001"). A count or a total one side lacks reads "none". The totals
+// are compared only when both lines have them.
 std::vector<std::string> DigestDifferences(const StateDigest& expected, const StateDigest& actual);
 
 // The motion word over these objects, in this order (a digest that leaves
