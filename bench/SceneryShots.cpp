@@ -5,7 +5,7 @@
 //
 //   KORVANTH_BENCH_DUMP=FOLDER KORVANTH_BENCH_RENDER_SCALE=100
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/scenery_shots AREA [SECONDS] [EVERY]
-//     [--from FROM] [--hunt]
+//     [--from FROM] [--hunt | --park X,Z]
 //
 // writes FOLDER/areaN_SSSs.ppm every EVERY seconds (5 by default) up to
 // SECONDS into the area (180 by default). EVERY given as "6f" counts game
@@ -22,9 +22,10 @@
 // and let go every few frames), so that what the stage waits for falls (or
 // ends at its time-out) and the run goes on through the area to its end.
 // With --hunt the tool's hand flies the ship after the bosses instead
-// (Hunter, below), so that most of them fall. The run stops once the area
-// has gone. The window is 800 x 600 unless KORVANTH_BENCH_SIZE says another
-// size. Not a benchmark: nothing is timed.
+// (Hunter, below), so that most of them fall; with --park X,Z it holds the
+// ship at that place of the field instead of where it starts (Parker). The
+// run stops once the area has gone. The window is 800 x 600 unless
+// KORVANTH_BENCH_SIZE says another size. Not a benchmark: nothing is timed.
 //
 // Each frame written is scanned (bench/FrameScan.h) and its line printed:
 //
@@ -474,6 +475,47 @@ class Hunter {
   bool shot_ = false, special_ = false;
 };
 
+// The hand of --park X,Z: the ship flies to (X, Z) of the field (x -9.5 to
+// 9.5 across, z -6.5 to 6.5 up it) and stays there, for a look at what
+// passes over a place other than where it starts (a corner, the bottom
+// edge). It only steers: the shot key is KORVANTH_SHOTS_FIRE's as before.
+class Parker {
+ public:
+  explicit Parker(float x, float z) : x_(x), z_(z) {}
+
+  void BeforeFrame() {
+    CEnemyGlobal* ship = gPlayer;
+    if (ship == nullptr || GetPlayerState() != kPlayerPlay) {
+      Hold(across_, kNone);
+      Hold(along_, kNone);
+      return;
+    }
+    const plat::Vector3 at = ship->GetPosition();
+    Hold(across_, Way(x_ - at.x, kRight, kLeft));
+    Hold(along_, Way(z_ - at.z, kUp, kDown));
+  }
+
+ private:
+  static constexpr int kNone = 0, kLeft = 1, kRight = 2, kUp = 3, kDown = 4;
+  // Half the fighter's step a frame and a little more, so that it settles
+  // rather than steps to and fro across the place (at a field's edge the
+  // edge stops it).
+  static constexpr float kWithin = 0.09f;
+
+  static int Way(float d, int more, int less) { return d > kWithin ? more : (d < -kWithin ? less : kNone); }
+
+  static void Hold(int& held, int wanted) {
+    static const char* const kKeys[] = {"", "Left", "Right", "Up", "Down"};
+    if (held == wanted) return;
+    if (held != kNone) plat::InjectKeyEvent(kKeys[held], false);
+    if (wanted != kNone) plat::InjectKeyEvent(kKeys[wanted], true);
+    held = wanted;
+  }
+
+  float x_ = 0.0f, z_ = 0.0f;
+  int across_ = kNone, along_ = kNone;
+};
+
 // A binary PPM as the tool writes it (P6, 255 levels); false on anything else.
 bool ReadPpm(const char* path, std::vector<unsigned char>& rgb, int& width, int& height) {
   std::FILE* f = std::fopen(path, "rb");
@@ -516,6 +558,8 @@ int main(int argc, char** argv) {
   std::vector<const char*> positional;
   int from = 0;
   bool hunt = false;
+  bool park = false;
+  float parkX = 0.0f, parkZ = 0.0f;
   bool good = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--from") == 0 && i + 1 < argc) {
@@ -523,6 +567,11 @@ int main(int argc, char** argv) {
       good = good && from >= 0;
     } else if (std::strcmp(argv[i], "--hunt") == 0) {
       hunt = true;
+    } else if (std::strcmp(argv[i], "--park") == 0 && i + 1 < argc) {
+      char tail = 0;
+      park = std::sscanf(argv[++i], "%f,%f%c", &parkX, &parkZ, &tail) == 2 && std::abs(parkX) <= kPlayerFieldX &&
+             std::abs(parkZ) <= kPlayerFieldZ;
+      good = good && park;
     } else {
       positional.push_back(argv[i]);
     }
@@ -531,9 +580,10 @@ int main(int argc, char** argv) {
   const int until = positional.size() > 1 ? ParseFrames(positional[1]) : 180 * kFramesASecond;
   const int every = positional.size() > 2 ? ParseFrames(positional[2]) : 5 * kFramesASecond;
   const AreaDescriptor* area = FindArea(number);
-  if (!good || positional.size() > 3 || area == nullptr || until <= 0 || every <= 0 || *bench::DumpFolder() == '\0') {
+  if (!good || (hunt && park) || positional.size() > 3 || area == nullptr || until <= 0 || every <= 0 ||
+      *bench::DumpFolder() == '\0') {
     std::fprintf(stderr,
-                 "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY] [--from FROM] [--hunt]\n"
+                 "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY] [--from FROM] [--hunt | --park X,Z]\n"
                  "       (times in seconds, or in game frames as 6f)\n"
                  "       %s --scan FILE.ppm...\n",
                  argv[0], argv[0]);
@@ -558,9 +608,11 @@ int main(int argc, char** argv) {
   SweepLines lines;
   GaugeWatch gauges;
   Hunter hunter;
+  Parker parker(parkX, parkZ);
   for (int frame = 1; frame <= until; ++frame) {
     if (gCurrentScene != area->Scene()) break;
     if (frame == drawnFrom) SetSetting(0, SystemSetting::kAutoFrameSkip);
+    if (park) parker.BeforeFrame();
     if (hunt) {
       hunter.BeforeFrame(gauges);
     } else if (fire && frame % kShotKeyFrames == 0) {
