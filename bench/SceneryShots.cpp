@@ -22,10 +22,11 @@
 // and let go every few frames), so that what the stage waits for falls (or
 // ends at its time-out) and the run goes on through the area to its end.
 // With --hunt the tool's hand flies the ship after the bosses instead
-// (Hunter, below), so that most of them fall; with --park X,Z it holds the
-// ship at that place of the field instead of where it starts (Parker). The
-// run stops once the area has gone. The window is 800 x 600 unless
-// KORVANTH_BENCH_SIZE says another size. Not a benchmark: nothing is timed.
+// (Hunter, below), so that most of them fall; with --park X,Z it flies the
+// ship from FROM on to that place of the field and holds it there (Parker),
+// the game up to FROM being the held ship's. The run stops once the area
+// has gone. The window is 800 x 600 unless KORVANTH_BENCH_SIZE says another
+// size. Not a benchmark: nothing is timed.
 //
 // Each frame written is scanned (bench/FrameScan.h) and its line printed:
 //
@@ -475,10 +476,11 @@ class Hunter {
   bool shot_ = false, special_ = false;
 };
 
-// The hand of --park X,Z: the ship flies to (X, Z) of the field (x -9.5 to
-// 9.5 across, z -6.5 to 6.5 up it) and stays there, for a look at what
-// passes over a place other than where it starts (a corner, the bottom
-// edge). It only steers: the shot key is KORVANTH_SHOTS_FIRE's as before.
+// The hand of --park X,Z, from FROM on: the ship flies to (X, Z) of the
+// field (x -9.5 to 9.5 across, z -6.5 to 6.5 up it) and stays there, for a
+// look at what passes over a place other than where it starts (a corner,
+// the bottom edge). It only steers: the shot key is KORVANTH_SHOTS_FIRE's
+// as before.
 class Parker {
  public:
   explicit Parker(float x, float z) : x_(x), z_(z) {}
@@ -612,7 +614,7 @@ int main(int argc, char** argv) {
   for (int frame = 1; frame <= until; ++frame) {
     if (gCurrentScene != area->Scene()) break;
     if (frame == drawnFrom) SetSetting(0, SystemSetting::kAutoFrameSkip);
-    if (park) parker.BeforeFrame();
+    if (park && frame >= from) parker.BeforeFrame();
     if (hunt) {
       hunter.BeforeFrame(gauges);
     } else if (fire && frame % kShotKeyFrames == 0) {
