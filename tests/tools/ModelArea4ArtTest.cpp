@@ -231,6 +231,85 @@ TEST(ModelArea4Art, TheBossShaftsEndsStayOutOfSightAsItScrolls) {
   EXPECT_LT(model_test::LongestEdge(mesh) * kScale, kFogEnd);
 }
 
+plat::MeshData LoadedMesh(const char* file) {
+  plat::MeshData mesh;
+  std::string why;
+  const std::vector<uint8_t> bytes = assetgen::ModelBytes(file);
+  EXPECT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << file << ": " << why;
+  return mesh;
+}
+
+// The lid that closes the boss's shaft after the fight (scale 8) rises from
+// 60 below the field at 2 a frame, slowing by 0.035 a frame to 0.3, turned a
+// quarter and turning 0.002 a frame, and is gone above 30; its two doors
+// start 2 either side of its middle and slide 0.02 a frame until they meet
+// there. The play camera looks at the field's middle from 18 above it and
+// 2 behind (the fight's framing), 8 or 18. A plain plate hid the whole
+// field, the ship with it, for most of a second as it rose past the camera.
+// Until the doors meet, nothing of the lid lies between the camera and the
+// field, but the doors, and they leave the field's middle line clear in the
+// fight's framing until they are within 0.2 of meeting; shut, they cover the
+// field; at their start, they leave it whole.
+TEST(ModelArea4Art, TheShaftLidShowsTheFieldThroughItsOpeningUntilItsDoorsMeet) {
+  constexpr float kScale = 8.0f, kStartY = -60.0f, kLaunch = 2.0f, kSlowing = 0.035f, kSlowest = 0.3f;
+  constexpr float kYaw = 1.570796f, kTurn = 0.002f, kDoorStart = 2.0f, kDoorSlide = 0.02f;
+  constexpr float kFieldX = 9.5f, kFieldZ = 6.5f, kEyeHeight = 18.0f, kNearlyMet = 0.2f;
+  constexpr float kFightEyeBehind = 2.0f, kEyesBehind[] = {kFightEyeBehind, 8.0f, 18.0f};
+  const plat::MeshData lid = LoadedMesh("area04\\bg\\a04bg_hatchH.x");
+  const plat::MeshData doors[2] = {LoadedMesh("area04\\bg\\a04bg_hatchA.x"), LoadedMesh("area04\\bg\\a04bg_hatchB.x")};
+  // Straight down through the opening, at the doors' start and shut.
+  const float field = std::hypot(kFieldX, kFieldZ) / kScale;
+  for (float x = -field; x <= field; x += field / 6.0f)
+    for (float z = -field; z <= field; z += field / 6.0f) {
+      if (std::hypot(x, z) > field) continue;
+      const auto down = [&](const plat::MeshData& door, float at) {
+        return model_test::NearestHit(door, {x, 5.0f, z - at}, {0.0f, -1.0f, 0.0f}) > 0.0f;
+      };
+      EXPECT_TRUE(down(doors[0], 0.0f) || down(doors[1], 0.0f)) << "shut, open at (" << x << ", " << z << ")";
+      EXPECT_FALSE(down(doors[0], kDoorStart) || down(doors[1], -kDoorStart))
+          << "at their start, a door over (" << x << ", " << z << ")";
+      EXPECT_LT(model_test::NearestHit(lid, {x, 5.0f, z}, {0.0f, -1.0f, 0.0f}), 0.0f)
+          << "the lid over the field at (" << x << ", " << z << ")";
+    }
+  // Frame by frame, as the lid climbs from the field to the camera.
+  float y = kStartY, speed = kLaunch, yaw = kYaw, door = kDoorStart;
+  int looked = 0;
+  for (int frame = 0; door > 0.0f || y < 0.0f; ++frame) {
+    if (frame > 0) {
+      speed = std::max(speed - kSlowing, kSlowest);
+      yaw += kTurn;
+      door = std::max(door - kDoorSlide, 0.0f);
+    }
+    y += speed;
+    ASSERT_LT(y, kEyeHeight) << "the lid passes the camera before the doors meet";
+    if (y <= 0.0f) continue;
+    // Into the lid's frame: unscaled, unturned.
+    const float c = std::cos(yaw), s = std::sin(yaw);
+    const auto local = [&](float wx, float wy, float wz) {
+      return plat::XVector3{(wx * c - wz * s) / kScale, (wy - y) / kScale, (wx * s + wz * c) / kScale};
+    };
+    for (float behind : kEyesBehind)
+      for (float fx = -kFieldX; fx <= kFieldX + 0.01f; fx += kFieldX / 2.0f)
+        for (float fz = -kFieldZ; fz <= kFieldZ + 0.01f; fz += kFieldZ / 2.0f) {
+          SCOPED_TRACE(testing::Message() << "frame " << frame << ", the lid " << y << " up, the camera " << behind
+                                          << " behind, the field at (" << fx << ", " << fz << ")");
+          ++looked;
+          const plat::XVector3 eye = local(0.0f, kEyeHeight, -behind);
+          const plat::XVector3 at = local(fx, 0.0f, fz);
+          const plat::XVector3 along{at.x - eye.x, at.y - eye.y, at.z - eye.z};
+          const float ring = model_test::NearestHit(lid, eye, along);
+          ASSERT_TRUE(ring < 0.0f || ring > 1.0f) << "the ring hides it";
+          if (fx != 0.0f || behind != kFightEyeBehind || door < kNearlyMet) continue;
+          for (int d = 0; d < 2; ++d) {
+            const float side = d == 0 ? door : -door;
+            const float hit = model_test::NearestHit(doors[d], {eye.x, eye.y, eye.z - side}, along);
+            ASSERT_TRUE(hit < 0.0f || hit > 1.0f) << "a door hides the field's middle " << door << " from meeting";
+          }
+        }
+  }
+  EXPECT_GT(looked, 0);
+}
+
 // The day sky (scale 36 in area 4, 48 in area 3) is drawn opaque: what lies
 // beyond it is hidden. Area 4's city lies 120 below the field and fades into
 // the haze by 240 from the camera; a dome of radius 144 cut it off as a

@@ -270,6 +270,80 @@ void ShaftCover(XWriter& w, Shaper& s) {
     }
 }
 
+// The lid that closes the boss's shaft once the fight is over (scale 8,
+// like the shaft, whose wall lies 4 from its axis): it rises from 60 below
+// the field, slowing to 0.3 a frame, through the field and past the play
+// camera (18 above it), while its two doors slide in from 2 either side of
+// its middle to meet there 100 frames after it came. The lid is a ring
+// round an opening through which the play camera sees the whole field until
+// the doors have met (its rim 15.4 from the middle; as they meet, 12.4
+// above the field, the field's near corners seen from 18 behind cross its
+// top 15.1 from it), and the doors close on the field's middle last; each door is a
+// half disc that, shut, covers its half of the opening. A plain plate there
+// hid the whole field as soon as it reached it and stayed across the
+// screen, one flat grey, until it passed the camera.
+constexpr float kHatchOpening = 1.92f, kHatchOuter = 3.8f, kHatchHalfThick = 0.08f;
+constexpr float kHatchDoorReach = 2.0f, kHatchDoorHalfThick = 0.05f;
+
+void ShaftHatch(XWriter& w, Shaper& s) {
+  const uint32_t steel = Tint(w, 0.34f, 0.36f, 0.4f);
+  const uint32_t rail = Tint(w, 0.55f, 0.57f, 0.62f);
+  const uint32_t rim = GlowMaterial(w, 1.0f, 0.65f, 0.15f);
+  const uint32_t lamp = GlowMaterial(w, 0.3f, 0.85f, 1.0f);
+  constexpr uint32_t kSegments = 40;
+  const float top = kHatchHalfThick, bottom = -kHatchHalfThick;
+  s.SetMaterial(steel);
+  s.Frustum({0, bottom, 0}, {0, top, 0}, kHatchOuter, kHatchOuter, kSegments, false);
+  s.Frustum({0, bottom, 0}, {0, top, 0}, kHatchOpening, kHatchOpening, kSegments, false, true);
+  s.Annulus({0, top, 0}, {1, 0, 0}, {0, 0, -1}, kHatchOpening, kHatchOuter, kSegments, false);
+  s.Annulus({0, bottom, 0}, {0, 0, -1}, {1, 0, 0}, kHatchOpening, kHatchOuter, kSegments, false);
+  // The lit rim round the opening, a hair above the deck.
+  s.SetMaterial(rim);
+  s.Annulus({0, top + 0.005f, 0}, {1, 0, 0}, {0, 0, -1}, kHatchOpening, kHatchOpening + 0.08f, kSegments, false);
+  // The rails the doors run on, either side of them, and lamps round the
+  // ring between.
+  s.SetMaterial(rail);
+  for (float d : {-1.0f, 1.0f}) s.Box({d * (kHatchDoorReach + 0.12f), top + 0.04f, 0}, {0.06f, 0.04f, 3.1f});
+  s.SetMaterial(lamp);
+  for (int i = 0; i < 8; ++i) {
+    const float a = (static_cast<float>(i) + 0.5f) / 8.0f * 2.0f * kPi;
+    const float r = (kHatchOpening + kHatchOuter) * 0.5f + 0.6f;
+    if (std::fabs(std::sin(a) * r) < kHatchDoorReach + 0.3f) continue;  // under a door's way
+    s.Box({std::sin(a) * r, top + 0.02f, std::cos(a) * r}, {0.08f, 0.02f, 0.08f});
+  }
+}
+
+// A door of the lid: a half disc on +z (`side` 1, the door that starts on
+// the +z side) or -z (-1), its straight edge on the middle line, where the
+// other door's meets it; laid in strips whose corners lie on the circle,
+// so that its rim is round, not stepped. Its leading edge is striped, ribs
+// run across it, and it rides on the lid's deck.
+void ShaftHatchDoor(XWriter& w, Shaper& s, float side) {
+  const uint32_t plate = Tint(w, 0.5f, 0.52f, 0.57f);
+  const uint32_t rib = Tint(w, 0.3f, 0.32f, 0.36f);
+  const uint32_t stripe = GlowMaterial(w, 1.0f, 0.65f, 0.15f);
+  const float y = kHatchHalfThick + 0.09f;
+  s.SetPlacement({1.0f, 1.0f, side}, {0, 0, 0});
+  s.SetMaterial(plate);
+  constexpr int kStrips = 10;
+  constexpr float kLastAngle = 1.35f;  // short of the quarter turn: the tip is a short flat
+  for (int i = 0; i < kStrips; ++i) {
+    const float a0 = kLastAngle * static_cast<float>(i) / kStrips,
+                a1 = kLastAngle * static_cast<float>(i + 1) / kStrips;
+    s.Taper(0, y, kHatchDoorReach * std::sin(a0), kHatchDoorReach * std::sin(a1), kHatchDoorReach * std::cos(a0),
+            kHatchDoorHalfThick, kHatchDoorReach * std::cos(a1), kHatchDoorHalfThick);
+  }
+  s.SetMaterial(stripe);
+  s.Box({0, y + kHatchDoorHalfThick + 0.005f, 0.06f}, {kHatchDoorReach - 0.05f, 0.005f, 0.05f});
+  s.SetMaterial(rib);
+  for (float z : {0.45f, 0.9f, 1.35f}) {
+    const float half = std::sqrt(kHatchDoorReach * kHatchDoorReach - z * z) - 0.1f;
+    s.Box({0, y + kHatchDoorHalfThick + 0.02f, z}, {half, 0.02f, 0.05f});
+  }
+  s.Box({0, y + kHatchDoorHalfThick + 0.02f, 0.9f}, {0.05f, 0.02f, 0.75f});
+  s.ResetPlacement();
+}
+
 // The sea base (scale 15), its origin at the sea's surface: a hexagonal
 // deck on pylons, a dome and a mast.
 void SeaBase(XWriter& w, Shaper& s) {
@@ -536,9 +610,9 @@ void Carrier(XWriter& w, Shaper& s) {
 }  // namespace
 
 bool IsArea4Mesh(const std::string& stem) {
-  return Has(stem, "a04bg_city") || stem == "a04bg_wall" || Has(stem, "a04bg_tnl") || Has(stem, "a04bg_areab") ||
-         Has(stem, "onsea") || Has(stem, "a04mb") || Has(stem, "a04se0") || Has(stem, "a04me01") ||
-         Has(stem, "a04tnk") || stem == "a04tankm" || stem == "a04me05";
+  return Has(stem, "a04bg_city") || stem == "a04bg_wall" || Has(stem, "a04bg_hatch") || Has(stem, "a04bg_tnl") ||
+         Has(stem, "a04bg_areab") || Has(stem, "onsea") || Has(stem, "a04mb") || Has(stem, "a04se0") ||
+         Has(stem, "a04me01") || Has(stem, "a04tnk") || stem == "a04tankm" || stem == "a04me05";
 }
 
 void Area4Mesh(XWriter& w, Shaper& s, const std::string& stem, int side) {
@@ -561,6 +635,10 @@ void Area4Mesh(XWriter& w, Shaper& s, const std::string& stem, int side) {
     InnerDeck(w, s);
   } else if (Has(stem, "areab04")) {
     ShaftCover(w, s);
+  } else if (stem == "a04bg_hatcha" || stem == "a04bg_hatchb") {
+    ShaftHatchDoor(w, s, stem.back() == 'a' ? 1.0f : -1.0f);
+  } else if (Has(stem, "a04bg_hatch")) {
+    ShaftHatch(w, s);
   } else if (Has(stem, "base02onsea")) {
     SeaBaseLights(w, s);
   } else if (Has(stem, "onsea")) {

@@ -102,6 +102,7 @@ constexpr Rule kRules[] = {
     {"a04bg_wall", ModelFamily::AreaFour, 1.0f},
     {"a04bg_tnl", ModelFamily::AreaFour, 1.0f},
     {"a04bg_areab", ModelFamily::AreaFour, 1.0f},
+    {"a04bg_hatch", ModelFamily::AreaFour, 1.0f},
     {"a04bg_base0", ModelFamily::AreaFour, 1.0f},
     {"mboss04\\a04mb", ModelFamily::AreaFour, 1.0f},
     {"area04\\a04se0", ModelFamily::AreaFour, 1.0f},
@@ -172,7 +173,6 @@ constexpr Rule kRules[] = {
     {"a03bg_cliff", ModelFamily::AreaThree, 4.5f},
     {"cliff", ModelFamily::Terrain, 4.0f},
     {"base01onsea", ModelFamily::Terrain, 2.5f},
-    {"bg\\a04bg_hatch", ModelFamily::Hatch, 3.0f},
     {"zolbase001", ModelFamily::HullSegment, 3.2f},
     {"bigrock", ModelFamily::Rock, 2.0f},
     {"bgrrock", ModelFamily::Rock, 1.27f},  // its hit boxes: 7.6 x 4 x 5.6 at scale 6
