@@ -239,6 +239,30 @@ plat::MeshData LoadedMesh(const char* file) {
   return mesh;
 }
 
+// The tunnel's exit (scale 15, its bore's axis 0.7 above the tiles' ground,
+// the field 10 above that ground, the play camera 18 above the field)
+// flares open at 2 along it onto the inner area's deck, which lies at the
+// tiles' ground with nothing under it. Seen from the bore as the exit came
+// up after the mid-boss, the mouth below the deck showed the empty space
+// under it, the haze's flat colour in a hard-edged band across the field.
+// Every line of sight from the bore's camera into the mouth below the deck
+// meets the exit there or before.
+TEST(ModelArea4Art, TheTunnelExitShowsNothingUnderTheDeckThroughItsMouth) {
+  constexpr float kScale = 15.0f, kFieldUp = 10.0f, kEyeUp = 18.0f;
+  constexpr float kBoreAxis = 0.7f, kMouthAt = 2.0f, kMouthReach = 4.4f, kDeckUnder = -0.1f;
+  const plat::MeshData exit = LoadedMesh("area04\\bg\\a04bg_TnlExt.x");
+  const float eyeY = (kFieldUp + kEyeUp) / kScale;
+  for (float eyeZ : {-20.0f, -10.0f, -4.0f, -1.0f, 1.0f})
+    for (float y = kDeckUnder - 0.05f; y > kBoreAxis - kMouthReach; y -= 0.4f)
+      for (float x = -kMouthReach; x <= kMouthReach; x += 0.4f) {
+        if (std::hypot(x, y - kBoreAxis) >= kMouthReach) continue;
+        const plat::XVector3 along{x, y - eyeY, kMouthAt - eyeZ};
+        const float t = model_test::NearestHit(exit, {0.0f, eyeY, eyeZ}, along);
+        EXPECT_TRUE(t > 0.0f && t <= 1.0f + 0.1f / along.z)
+            << "from " << eyeZ << " along the bore, through the mouth at (" << x << ", " << y << ")";
+      }
+}
+
 // The lid that closes the boss's shaft after the fight (scale 8) rises from
 // 60 below the field at 2 a frame, slowing by 0.035 a frame to 0.3, turned a
 // quarter and turning 0.002 a frame, and is gone above 30; its two doors

@@ -1,6 +1,8 @@
 #include "tools/assetgen/ModelArea4Art.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "tools/assetgen/ModelShapes.h"
@@ -136,18 +138,40 @@ void TunnelInside(XWriter& w, Shaper& s) {
   }
 }
 
-// The bore's end flaring open onto the inner area, in a frame.
+// The bore's end flaring open onto the inner area, in a frame. Below the
+// deck the mouth is closed by a bulkhead: open, it showed the empty space
+// under the deck and the inner area's floor, the haze's flat colour, in a
+// hard-edged band across the field as the exit came up after the
+// mid-boss.
+constexpr float kExitMouthAt = 2.0f, kExitDeckUnder = -0.1f;
+
 void TunnelExit(XWriter& w, Shaper& s) {
   const uint32_t lining = Tint(w, 0.5f, 0.52f, 0.56f);
   const uint32_t frame = Tint(w, 0.8f, 0.75f, 0.3f);
   const uint32_t deck = Tint(w, 0.55f, 0.56f, 0.6f);
   s.SetMaterial(lining);
   s.Frustum({0, kBoreY, -kTile}, {0, kBoreY, 0}, kBore, kBore, kBoreSides, false, true, 2.0f, 2.0f);
-  s.Frustum({0, kBoreY, 0}, {0, kBoreY, 2.0f}, kBore, kBore + 1.2f, kBoreSides, false, true);
+  s.Frustum({0, kBoreY, 0}, {0, kBoreY, kExitMouthAt}, kBore, kBore + 1.2f, kBoreSides, false, true);
+  // The bulkhead, in slabs whose corners lie on a circle a little wider
+  // than the mouth, so that their straight sides stay outside it.
+  const float reach = kBore + 1.4f;
+  const float levels[] = {kExitDeckUnder, -2.0f, -3.2f, kBoreY - reach + 0.05f};
+  for (size_t i = 0; i + 1 < std::size(levels); ++i) {
+    const float top = levels[i], bottom = levels[i + 1];
+    const float topHalf = std::sqrt(reach * reach - (top - kBoreY) * (top - kBoreY));
+    const float bottomHalf = std::sqrt(reach * reach - (bottom - kBoreY) * (bottom - kBoreY));
+    std::array<XVector3, 8> corners;
+    for (int k = 0; k < 8; ++k) {
+      const bool up = (k & 2) != 0;
+      const float half = up ? topHalf : bottomHalf;
+      corners[k] = {(k & 1) ? half : -half, up ? top : bottom, kExitMouthAt + ((k & 4) ? 0.1f : 0.0f)};
+    }
+    s.Hull(corners);
+  }
   s.SetMaterial(frame);
   s.Frustum({0, kBoreY, 1.9f}, {0, kBoreY, 2.2f}, kBore + 1.4f, kBore + 1.4f, kBoreSides, false);
   s.SetMaterial(deck);
-  s.Box({0, -0.05f, 3.0f}, {kTile, 0.05f, 1.0f});
+  s.Box({0, kExitDeckUnder / 2.0f, kExitMouthAt + 1.0f}, {kTile, -kExitDeckUnder / 2.0f, 1.0f});
 }
 
 // The inner area's floor beyond the tunnel: a deck with a trench down its
