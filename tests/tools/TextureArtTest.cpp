@@ -793,6 +793,34 @@ TEST_F(TextureArt, TheEarthsFlatMapRunsOnWhereItRepeats) {
   EXPECT_LE(columns(w - 1, 0), roughestColumns) << "the seam where it starts over across the plate";
 }
 
+// The same flat map lies under area 2's boss near enough to magnify a texel
+// to a dozen pixels: sea or land per texel, its coasts drew staircases of
+// soft blocks. Where the sea meets the land lie texels between, so that a
+// texel of open sea and one of land seldom touch.
+TEST_F(TextureArt, TheEarthsCoastsShadeOffAcrossTheTexelsTheyCross) {
+  plat::ArgbImage image;
+  ASSERT_TRUE(Load("texture\\area02\\earth\\earth.png", image));
+  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+  // How much bluer than green a texel is: the sea 71 to 77 levels, the land
+  // -77 to -51, clouds over either nearer nothing.
+  const auto bluer = [&](int x, int y) {
+    const uint32_t p = image.pixels[static_cast<size_t>(y % h) * w + x % w];
+    return static_cast<int>(p & 0xFF) - static_cast<int>((p >> 8) & 0xFF);
+  };
+  constexpr int kSea = 60, kLand = -45;
+  int coast = 0, sheer = 0;  // sea beside anything else; sea beside land
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (const int next : {bluer(x + 1, y), bluer(x, y + 1)}) {
+        const int here = bluer(x, y);
+        if ((here > kSea) == (next > kSea)) continue;
+        ++coast;
+        sheer += std::min(here, next) < kLand;
+      }
+  EXPECT_GT(coast, w) << "the map has coasts";
+  EXPECT_LT(sheer * 20, coast) << sheer << " of " << coast << " steps off the sea go straight onto land";
+}
+
 // Rock is stretched over whole cliffs (area 3's deck is 128 texels over
 // tens of units), so a crack one texel dark or not, magnified, drew a
 // stair-stepped line. Beside the texels a crack darkens fully lie texels it

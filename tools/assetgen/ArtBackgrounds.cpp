@@ -125,9 +125,24 @@ void PaintPlanetMap(Canvas& c, uint32_t seed, int kind) {
       const float lat = std::fabs(F(y) + 0.5f - F(h) / 2) / (F(h) / 2);
       Rgba col;
       if (kind == 0 || kind == 3) {  // earth: oceans, land, ice caps (not on the flat map), clouds
+        // The coasts follow the land's broad shape (its finer octaves wind
+        // within a texel, so no coast drawn from them could run smooth), and
+        // shade off across the texels they cross by the texel's distance
+        // from the coast (the shape's height over its slope across a
+        // texel): sea or land per texel, the flat map magnified under area
+        // 2's boss drew its coasts as staircases of soft blocks. The finer
+        // octaves still tint the land and the sea.
+        constexpr float kCoast = 0.55f;
+        constexpr int kCoastOctaves = 3;
+        const auto shape = [&](float su, float sv) { return Fbm(su, sv, seed, kCoastOctaves, 8, periodDown); };
+        const float du = 0.5f / F(w) * 8, dv = 0.5f / F(h) * 4;
+        const float shore = shape(u, v);
+        const float slope = std::hypot(shape(u + du, v) - shape(u - du, v), shape(u, v + dv) - shape(u, v - dv));
         const float land = Fbm(u, v, seed, 5, 8, periodDown);
-        col = land > 0.55f ? Mix(Rgba{0.25f, 0.45f, 0.15f, 1}, Rgba{0.6f, 0.5f, 0.3f, 1}, (land - 0.55f) * 4)
-                           : Mix(Rgba{0.02f, 0.12f, 0.4f, 1}, Rgba{0.05f, 0.3f, 0.6f, 1}, land / 0.55f);
+        const Rgba ground =
+            Mix(Rgba{0.25f, 0.45f, 0.15f, 1}, Rgba{0.6f, 0.5f, 0.3f, 1}, std::fmax(0.0f, land - kCoast) * 4);
+        const Rgba sea = Mix(Rgba{0.02f, 0.12f, 0.4f, 1}, Rgba{0.05f, 0.3f, 0.6f, 1}, std::fmin(land, kCoast) / kCoast);
+        col = Mix(sea, ground, SmoothStep(-1.0f, 1.0f, (shore - kCoast) / std::fmax(slope, 1e-6f)));
         if (kind == 0 && lat > 0.82f) col = Rgba{0.92f, 0.95f, 1.0f, 1};
         const float cloud = Fbm(u * 1.5f + 5, v * 1.5f, seed + 3, 4, 12, periodDown * 3 / 2);
         col = Mix(col, Rgba{1, 1, 1, 1}, std::fmax(0.0f, cloud - 0.55f) * 2.2f);
