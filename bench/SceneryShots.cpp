@@ -427,6 +427,23 @@ class Hunter {
     return IsInPlayArea(o) ? root : nullptr;
   }
 
+  // Whether a piece of another owner stands between the ship and `piece`,
+  // within the shots' spread across: the shots would wear that one down
+  // instead (area 3's flying unit's outer pieces stand right behind its
+  // side bodies' inner ones, and a ship under them hit the side bodies).
+  static bool Screened(const CEnemyGlobal* piece, const CEnemyGlobal* owner, const plat::Vector3& ship) {
+    const plat::Vector3 at = piece->GetPosition();
+    for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
+      for (CEnemyGlobal* o : *list) {
+        const CEnemyGlobal* other = Owner(o);
+        if (other == nullptr || other == owner) continue;
+        const plat::Vector3 p = o->GetPosition();
+        if (p.z > ship.z && p.z < at.z && std::abs(p.x - at.x) < o->halfExtentX + kAlignedWithin) return true;
+      }
+    }
+    return false;
+  }
+
   // A piece of a gauge's target, the one with the least life; else the
   // piece ahead of the ship nearest across.
   static const CEnemyGlobal* Choose(const GaugeWatch& gauges, const plat::Vector3& ship) {
@@ -437,7 +454,7 @@ class Hunter {
     for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
       for (CEnemyGlobal* o : *list) {
         const CEnemyGlobal* owner = Owner(o);
-        if (owner == nullptr) continue;
+        if (owner == nullptr || Screened(o, owner, ship)) continue;
         const bool boss = std::find(fought.begin(), fought.end(), owner) != fought.end();
         const bool bestBoss =
             bestOwner != nullptr && std::find(fought.begin(), fought.end(), bestOwner) != fought.end();
