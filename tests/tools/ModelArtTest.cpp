@@ -134,8 +134,8 @@ TEST(ModelArt, FormsFitTheirSizeClass) {
       {"area01\\ally_ship\\allyShip02_hatch.x", ModelFamily::CarrierHatch, 0.9f, 1.0f},
       {"area01\\ally_ship\\allyShip02_arm01.x", ModelFamily::CarrierArm, 0.6f, 0.8f},
       {"area01\\ally_ship\\allyShip02_arm03.x", ModelFamily::CarrierArm, 0.3f, 0.5f},
-      // The enemy fleet ship at scale 20.
-      {"area01\\enemy_ship\\enemyShipFleet.x", ModelFamily::Battleship, 1.9f, 2.2f},
+      // The enemy fleet ship at scale 20, 40 units long.
+      {"area01\\enemy_ship\\enemyShipFleet.x", ModelFamily::Battleship, 0.95f, 1.1f},
       // The tube column at scale 6 wraps every 92 units: 15.2 long.
       {"area01\\bg\\a01_bgTubeCol.x", ModelFamily::TubeColumn, 7.5f, 7.7f},
       // Fortress batteries on a drum of radius 3 inside a holder at scale 4,
@@ -560,6 +560,48 @@ TEST(ModelArt, TheCliffsTopGivesWayWhereThePlayCameraLooksThroughIt) {
         ++cast;
       }
   EXPECT_EQ(met, 0) << "of " << cast << " lines";
+}
+
+// Area 1's second battle line rises as the stage turns, and the fleet ship
+// 60 below a line's holder (scale 20, turned to face down the field) climbs
+// from under the play field to over the play camera at (0, 18, -8), passing
+// just behind it. These are its places and rolls every 4 frames of the
+// climb as the game puts them. At 80 units long its stern came up through
+// the whole field: for half a second the screen was close-up hull plates with
+// no ship. None of the camera's sight lines to the field may meet it.
+TEST(ModelArt, TheFleetShipClimbsPastThePlayCameraOutOfItsView) {
+  struct Pose {
+    float x, y, z, roll;  // its place and the sine of its roll
+  };
+  constexpr Pose kClimb[] = {
+      {-6.57f, -13.49f, -20.40f, 0.2701f}, {-5.52f, -10.88f, -23.40f, 0.2452f}, {-4.61f, -8.18f, -26.40f, 0.2213f},
+      {-3.83f, -5.38f, -29.40f, 0.1984f},  {-3.18f, -2.51f, -32.40f, 0.1766f},  {-2.66f, 0.44f, -35.40f, 0.1560f},
+      {-2.24f, 3.46f, -38.40f, 0.1364f},   {-1.94f, 6.55f, -41.40f, 0.1180f},   {-1.73f, 9.70f, -44.40f, 0.1008f},
+      {-1.61f, 12.90f, -47.40f, 0.0847f},  {-1.57f, 16.16f, -50.40f, 0.0698f}};
+  constexpr float kScale = 20.0f;
+  constexpr plat::XVector3 kEye{0.0f, 18.0f, -8.0f};
+  // What the camera sees of the play plane.
+  constexpr float kFieldHalfWidth = 10.0f, kFieldNear = -7.0f, kFieldFar = 11.0f;
+  plat::MeshData mesh;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\area01\\enemy_ship\\enemyShipFleet.x"), mesh, why)) << why;
+  int met = 0, cast = 0;
+  for (const Pose& p : kClimb) {
+    const float c = std::sqrt(1.0f - p.roll * p.roll);
+    // Into the ship's frame: its axes are the rows of its world matrix.
+    const auto local = [&](plat::XVector3 v) {
+      return plat::XVector3{(-c * v.x + p.roll * v.y) / kScale, (p.roll * v.x + c * v.y) / kScale, -v.z / kScale};
+    };
+    const plat::XVector3 from = local({kEye.x - p.x, kEye.y - p.y, kEye.z - p.z});
+    for (float x = -kFieldHalfWidth; x <= kFieldHalfWidth; x += 2.5f)
+      for (float z = kFieldNear; z <= kFieldFar; z += 2.0f) {
+        // Along the whole sight line, so a hit short of 1 lies before the field.
+        const float t = NearestHit(mesh, from, local({x - kEye.x, -kEye.y, z - kEye.z}));
+        met += t > 0.0f && t < 1.0f;
+        ++cast;
+      }
+  }
+  EXPECT_EQ(met, 0) << "of " << cast << " sight lines";
 }
 
 // The fortress's top section holds its core top on its axis, 1.2 up, and

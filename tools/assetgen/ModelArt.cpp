@@ -186,8 +186,10 @@ constexpr Rule kRules[] = {
     {"gs_ambrosia", ModelFamily::BossThree, 1.0f},
     // Ships. Area 1's enemy ships are drawn turned round: noses along +z. The
     // enemy carrier (the fleet's and the medium enemy's): hull, deck, pads,
-    // gun sponsons, engines.
-    {"enemyshipfleet", ModelFamily::Battleship, 2.0f},
+    // gun sponsons, engines. The fleet ship (scale 20, 60 below its line's
+    // holder) climbs past the play camera with the line: 40 long, its stern
+    // stays out of the camera's view of the field.
+    {"enemyshipfleet", ModelFamily::Battleship, 1.0f},
     {"enemyship01", ModelFamily::EnemyCarrier, 2.7f},
     {"fleet", ModelFamily::Formation, 2.0f},
     {"formation", ModelFamily::Formation, 3.0f},
