@@ -604,6 +604,46 @@ TEST(ModelArt, TheFleetShipClimbsPastThePlayCameraOutOfItsView) {
   EXPECT_EQ(met, 0) << "of " << cast << " sight lines";
 }
 
+// The deck comes past on the platform holder near end first (scale 20),
+// with the play camera inside its cross-section, 18 units off the line the
+// holder carries it on and 28 below its top, and the ship 18 units nearer
+// the land and 2 to 3 ahead of the camera along the deck, anywhere across a
+// few units of the field: the camera meets the near end just before the
+// ship does, and the end, close-up rock, hid the ship. Nothing of the deck
+// meets the camera's lines of sight to the ship's disc as the camera comes
+// up to the end and on into the deck.
+TEST(ModelArt, TheCliffsNearEndGivesWayWhereThePlayCameraPassesIntoIt) {
+  constexpr float kScale = 20.0f, kShipReach = 1.5f / kScale;
+  constexpr float kEyeX = 18.0f / kScale, kEyeBelow = 28.4f / kScale;
+  plat::MeshData mesh;
+  std::string why;
+  ASSERT_TRUE(Load(ModelBytes("mesh\\area03\\bg\\a03bg_cliff.x"), mesh, why)) << why;
+  // The deck's top and near end, on the sea side of the cleft, where no
+  // rubble lies out before the end.
+  float top = -1e9f, nearEnd = 1e9f;
+  for (const plat::MeshVertex& p : mesh.Vertices())
+    if (p.x > 1.5f && p.x < 4.0f) top = std::max(top, p.y);
+  for (const plat::MeshVertex& p : mesh.Vertices())
+    if (std::fabs(p.y - top) < 1e-3f && p.x > 1.5f && p.x < 4.0f) nearEnd = std::min(nearEnd, p.z);
+  int met = 0, cast = 0;
+  for (float eyeZ = nearEnd - 0.4f; eyeZ <= nearEnd + 0.2f; eyeZ += 0.04f) {
+    const plat::XVector3 eye{kEyeX, top - kEyeBelow, eyeZ};
+    for (float shipBelow : {24.0f, 28.4f, 32.0f})
+      for (float shipAhead : {1.9f / kScale, 2.9f / kScale})
+        for (float ox : {-1.0f, 0.0f, 1.0f})
+          for (float oy : {-1.0f, 0.0f, 1.0f})
+            for (float oz : {-1.0f, 0.0f, 1.0f}) {
+              const plat::XVector3 ship{ox * kShipReach, top - shipBelow / kScale + oy * kShipReach,
+                                        eyeZ + shipAhead + oz * kShipReach};
+              const plat::XVector3 along{ship.x - eye.x, ship.y - eye.y, ship.z - eye.z};
+              const float t = NearestHit(mesh, eye, along);
+              met += t > 0.0f && t < 1.0f;
+              ++cast;
+            }
+  }
+  EXPECT_EQ(met, 0) << "of " << cast << " lines";
+}
+
 // The fortress's top section holds its core top on its axis, 1.2 up, and
 // the core fires its giant beam along the axis, out of the section's top:
 // the beam is as wide as the field and lies flat in a plane through the

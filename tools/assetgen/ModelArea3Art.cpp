@@ -85,6 +85,17 @@ constexpr float kRubbleDepth = 0.4f;
 // right before it. From below, inside the deck, the top is not seen.
 constexpr float kCleftFrom = -0.5f;
 constexpr float kCleftTo = 1.0f;
+// The cleft opens the deck's near end too, from the top down to this
+// height. The deck comes past on the platform holder near end first, with the
+// play camera inside its cross-section and the ship just ahead along it:
+// the camera meets the near end a few frames before the ship does, and the
+// end, a close-up wall of rock between them, hid the ship for a moment. The
+// camera's lines of sight to the ship cross the end within the cleft's
+// width, between 1.1 and 1.7 below the top (22 to 34 at scale 20); below the
+// opening the end stays whole, so that the rock still reads as one deck.
+// Like the cleft along the top, the opening has no walls: the camera passes
+// on through it into the deck.
+constexpr float kEndOpenTo = -1.9f;
 
 void Cliff(XWriter& w, Shaper& s) {
   const uint32_t rock = SkinMaterial(w, 0.85f, 0.8f, 0.72f, 0.05f, 4.0f);
@@ -127,9 +138,22 @@ void Cliff(XWriter& w, Shaper& s) {
   endLook.emissive = {0.6f, 0.56f, 0.5f};
   const uint32_t end = w.AddMaterial(endLook);
   s.SetMaterial(end);
-  for (float side : {-1.0f, 1.0f})
-    s.Quad({midX, midY, side * halfZ}, {halfX, 0, 0}, {0, halfY, 0}, {0, 0, side}, false, acrossTiles, downTiles,
-           kEndCells);
+  s.Quad({midX, midY, halfZ}, {halfX, 0, 0}, {0, halfY, 0}, {0, 0, 1}, false, acrossTiles, downTiles, kEndCells);
+  // The near end: either side of the cleft's opening, then under it.
+  const float bottom = kTop - kDepth;
+  // Its pieces in fewer cells than the whole end had (the mesh's faces are
+  // counted), still finer across than the haze that fogs them.
+  struct EndPiece {
+    float fromX, toX, fromY, toY;
+    uint32_t cells;
+  };
+  for (const EndPiece& e :
+       {EndPiece{kLandEdge, kCleftFrom, bottom, kTop, 2}, EndPiece{kCleftTo, kSeaEdge, bottom, kTop, 2},
+        EndPiece{kCleftFrom, kCleftTo, bottom, kEndOpenTo, 1}}) {
+    const float hx = (e.toX - e.fromX) / 2.0f, hy = (e.toY - e.fromY) / 2.0f;
+    s.Quad({(e.fromX + e.toX) / 2.0f, (e.fromY + e.toY) / 2.0f, -halfZ}, {hx, 0, 0}, {0, hy, 0}, {0, 0, -1}, false,
+           acrossTiles * hx / halfX, downTiles * hy / halfY, e.cells);
+  }
   uint32_t lumpSeed = 83;
   for (float x : {-3.1f, -2.2f, -1.3f})
     s.Ellipsoid({x, kTop, -halfZ}, {0.75f, 0.35f, kRubbleDepth}, 5, 2, false, 0.3f, lumpSeed++);
