@@ -781,6 +781,21 @@ class GlDirect3D final : public IDirect3D9 {
   char description_[256] = {};
 };
 
+// Reads the framebuffer bound for reading, width x height of `format` and
+// `type`, into `out` top row first (GL reads bottom row first).
+template <typename T>
+void ReadBoundRowsTopFirst(uint32_t width, uint32_t height, GLenum format, GLenum type, std::vector<T>& out) {
+  glFinish();
+  std::vector<T> raw(static_cast<size_t>(width) * height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), format, type, raw.data());
+  out.resize(raw.size());
+  for (uint32_t y = 0; y < height; ++y) {
+    std::memcpy(&out[static_cast<size_t>(y) * width], &raw[static_cast<size_t>(height - 1 - y) * width],
+                width * sizeof(T));
+  }
+}
+
 }  // namespace
 
 Direct3DPtr Direct3DCreate9(uint32_t) {
@@ -810,17 +825,9 @@ bool ReadSurfacePixels(const SurfacePtr& surface, std::vector<uint32_t>& pixels,
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->id(),
                          static_cast<GLint>(s->level()));
-  glFinish();
-  std::vector<uint32_t> raw(static_cast<size_t>(width) * height);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-               raw.data());
+  ReadBoundRowsTopFirst(width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &fbo);
-  pixels.resize(raw.size());
-  for (uint32_t y = 0; y < height; ++y) {
-    std::memcpy(&pixels[static_cast<size_t>(y) * width], &raw[static_cast<size_t>(height - 1 - y) * width], width * 4u);
-  }
   return glGetError() == GL_NO_ERROR;
 }
 
@@ -835,18 +842,9 @@ bool ReadSurfaceDepth(const SurfacePtr& surface, std::vector<float>& depths, uin
   glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s->id());
   // Depth alone: no colour to read from.
   glReadBuffer(GL_NONE);
-  glFinish();
-  std::vector<float> raw(static_cast<size_t>(width) * height);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_DEPTH_COMPONENT, GL_FLOAT,
-               raw.data());
+  ReadBoundRowsTopFirst(width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depths);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &fbo);
-  depths.resize(raw.size());
-  for (uint32_t y = 0; y < height; ++y) {
-    std::memcpy(&depths[static_cast<size_t>(y) * width], &raw[static_cast<size_t>(height - 1 - y) * width],
-                width * sizeof(float));
-  }
   return glGetError() == GL_NO_ERROR;
 }
 
