@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "game/objects/EnemyGlobal.h"
@@ -17,27 +17,51 @@ namespace harness {
 
 enum class Dead { kSkip, kInclude };
 
-// The object as a T, or null. The whole-area runs ask after every frame of
-// tens of thousands, of every object: a failed dynamic_cast compares class
-// names up the hierarchy, so whether a class is a T is remembered by the
-// address of its type information (one per class in the program).
+namespace detail {
+
+// Whether an object is a T, as the test's own dynamic_cast answers it.
+using IsA = bool (*)(CEnemyGlobal*);
+template <class T>
+bool IsAT(CEnemyGlobal* o) {
+  return dynamic_cast<T*>(o) != nullptr;
+}
+
+// Whether `o` is of the asked class (`asked` names it, `isA` answers for a
+// class met the first time). The whole-area runs ask after every frame of
+// tens of thousands, of every object, and a failed dynamic_cast compares
+// class names up the hierarchy: each answer is remembered by the two
+// classes' type information (one per class in the program), in the harness
+// library, which is built optimised where the tests' own code is not.
+bool IsOf(CEnemyGlobal* o, const std::type_info& asked, IsA isA);
+
+// Calls `visit(object, context)` with each object of the asked class in
+// update order until it returns false.
+using Visit = bool (*)(CEnemyGlobal*, void*);
+void EachOf(Dead dead, const std::type_info& asked, IsA isA, Visit visit, void* context);
+
+}  // namespace detail
+
+// The object as a T, or null.
 template <class T>
 T* As(CEnemyGlobal* o) {
-  static std::unordered_map<const std::type_info*, bool> isT;
-  const auto [at, added] = isT.try_emplace(&typeid(*o), false);
-  if (added) at->second = dynamic_cast<T*>(o) != nullptr;
-  return at->second ? dynamic_cast<T*>(o) : nullptr;
+  if constexpr (std::is_same_v<T, CEnemyGlobal>) {
+    return o;
+  } else {
+    return o != nullptr && detail::IsOf(o, typeid(T), &detail::IsAT<T>) ? dynamic_cast<T*>(o) : nullptr;
+  }
 }
 
 // Calls `seen` with each T in update order until it returns false.
 template <class T, class Seen>
 void EachObject(Dead dead, Seen&& seen) {
-  for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
-    for (CEnemyGlobal* o : *list) {
-      if (o == nullptr || (dead == Dead::kSkip && o->IsDead())) continue;
-      if (T* t = As<T>(o); t != nullptr && !seen(t)) return;
+  auto visit = [](CEnemyGlobal* o, void* context) -> bool {
+    if constexpr (std::is_same_v<T, CEnemyGlobal>) {
+      return (*static_cast<std::remove_reference_t<Seen>*>(context))(o);
+    } else {
+      return (*static_cast<std::remove_reference_t<Seen>*>(context))(dynamic_cast<T*>(o));
     }
-  }
+  };
+  detail::EachOf(dead, typeid(T), &detail::IsAT<T>, visit, const_cast<void*>(static_cast<const void*>(&seen)));
 }
 
 template <class T = CEnemyGlobal>

@@ -89,45 +89,49 @@ class WordFold {
 // An object's record as 32-bit words: every frame of a long run meets every
 // object, so its words are summed Fletcher's way (a running sum and the sum
 // of the running sums: a change in any word, or two words swapped, changes
-// the pair) and only the pair is folded. The record ends with the object's
-// own typed state (AddOwnState), none for most.
-constexpr size_t kRecordWords = 8 + 1 + 6 + 32 + 32 + OwnStateWords::kCapacity;
-
-uint64_t RecordSum(const uint32_t* words, size_t count) {
-  uint64_t sum = 0, sumOfSums = 0;
-  for (size_t i = 0; i < count; ++i) {
-    sum += words[i];
-    sumOfSums += sum;
+// the pair) and only the pair is folded. The words are summed where they
+// lie. The record ends with the object's own typed state (AddOwnState), none
+// for most.
+class RecordSum {
+ public:
+  void Add(uint32_t word) {
+    sum_ += word;
+    sumOfSums_ += sum_;
   }
-  return sum ^ (sumOfSums << 32 | sumOfSums >> 32);
-}
+  void Add(float value) { Add(static_cast<uint32_t>(WordFold::Bits(value))); }
+  void Add(int32_t value) { Add(static_cast<uint32_t>(value)); }
+  template <class Word>
+  void Add(const Word* words, size_t count) {
+    for (size_t i = 0; i < count; ++i) Add(words[i]);
+  }
+  uint64_t Value() const { return sum_ ^ (sumOfSums_ << 32 | sumOfSums_ >> 32); }
+
+ private:
+  uint64_t sum_ = 0, sumOfSums_ = 0;
+};
 
 // One object's share of a frame's state; `own` takes its own typed state.
 void FoldObject(WordFold& h, const CEnemyGlobal& o, RunningHash::Fields fields, OwnStateWords& own) {
-  uint32_t words[kRecordWords];
-  size_t n = 0;
+  RecordSum record;
   const plat::Vector3 p = o.GetPosition();
   for (const float v : {p.x, p.y, p.z, o.velocityX, o.velocityY, o.velocityZ, o.velocity2DX, o.velocity2DY})
-    words[n++] = static_cast<uint32_t>(WordFold::Bits(v));
-  words[n++] = static_cast<uint32_t>(o.life);
+    record.Add(v);
+  record.Add(static_cast<uint32_t>(o.life));
   if (fields == RunningHash::Fields::kAll) {
     for (const float v :
          {o.angularVelocityX, o.angularVelocityY, o.angularVelocityZ, o.yawVelocity, o.pitchVelocity, o.rollVelocity})
-      words[n++] = static_cast<uint32_t>(WordFold::Bits(v));
-    std::memcpy(words + n, o.workInt, sizeof o.workInt);
-    n += 32;
-    std::memcpy(words + n, o.workFloat, sizeof o.workFloat);
-    n += 32;
+      record.Add(v);
+    record.Add(o.workInt, 32);
+    record.Add(o.workFloat, 32);
     own.Clear();
     o.AddOwnState(own);
     if (own.Count() > OwnStateWords::kCapacity)
       throw std::logic_error(ClassName(o) + " adds " + std::to_string(own.Count()) + " words of its own state, more than " +
                              std::to_string(OwnStateWords::kCapacity));
-    std::memcpy(words + n, own.Words(), sizeof(uint32_t) * static_cast<size_t>(own.Count()));
-    n += static_cast<size_t>(own.Count());
+    record.Add(own.Words(), static_cast<size_t>(own.Count()));
   }
   h.Add(ClassHash(o));
-  h.Add(RecordSum(words, n));
+  h.Add(record.Value());
 }
 
 std::string Number(float value) {
