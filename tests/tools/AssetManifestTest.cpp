@@ -6,6 +6,8 @@
 #include "game/scenes/SceneTables.h"
 #include "tools/assetgen/AssetManifest.h"
 
+namespace asset_manifest_test {
+
 using namespace assetgen;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(SmallestTextureSize, PicksTheSmallestSquarestPowerOfTwo) {
     EXPECT_EQ(h, c.height);
   }
 }
+
+}  // namespace asset_manifest_test

@@ -14,6 +14,8 @@
 #include "support/ProgramFolder.h"
 #include "tools/assetgen/FuzzCorpus.h"
 
+namespace fuzz_corpus_test {
+
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
@@ -169,3 +171,5 @@ TEST(FuzzCorpus, SameBytesOnEveryRunAndOneFolderPerTarget) {
     }
   }
 }
+
+}  // namespace fuzz_corpus_test

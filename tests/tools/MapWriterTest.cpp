@@ -9,7 +9,14 @@
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/WaveFile.h"
 
+namespace map_writer_test {
+
 using namespace assetgen;
+// The game's map readers name the same sizes at global scope.
+using assetgen::kEnemyMapColumns;
+using assetgen::kEnemyMapFileSize;
+using assetgen::kEnemyMapRows;
+using assetgen::kEnemyMapSpawnColumns;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 
@@ -146,3 +153,5 @@ TEST(WaveFile, LinesThatWouldNotSpawnAreErrorsWithTheirLine) {
     EXPECT_EQ(error, c.error);
   }
 }
+
+}  // namespace map_writer_test

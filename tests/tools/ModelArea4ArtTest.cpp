@@ -13,6 +13,8 @@
 #include "tests/tools/MeshMeasures.h"
 #include "tools/assetgen/ModelArt.h"
 
+namespace model_area4_art_test {
+
 namespace {
 
 struct Span {
@@ -348,3 +350,5 @@ TEST(ModelArea4Art, TheDaySkyStandsBehindTheHazedCity) {
 }
 
 }  // namespace
+
+}  // namespace model_area4_art_test

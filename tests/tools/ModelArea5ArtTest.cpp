@@ -15,6 +15,8 @@
 #include "tools/assetgen/ModelArea5Art.h"
 #include "tools/assetgen/ModelArt.h"
 
+namespace model_area5_art_test {
+
 namespace {
 
 using M = CBG005_BgObjMst;
@@ -119,3 +121,5 @@ TEST(ModelArea5Art, TheHallsRibsEndInACrownNotInOnePoint) {
 }
 
 }  // namespace
+
+}  // namespace model_area5_art_test

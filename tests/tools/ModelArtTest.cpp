@@ -14,6 +14,8 @@
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/ModelArt.h"
 
+namespace model_art_test {
+
 using namespace assetgen;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
@@ -712,3 +714,5 @@ TEST(ModelArt, GenerationIsDeterministic) {
         << asset.file;
   }
 }
+
+}  // namespace model_art_test

@@ -7,6 +7,8 @@
 #include "platform/formats/MeshData.h"
 #include "tools/assetgen/ModelShapes.h"
 
+namespace model_shapes_test {
+
 using assetgen::Shaper;
 using assetgen::XWriter;
 using plat::XVector3;
@@ -126,3 +128,5 @@ TEST(ModelShapes, TunnelsFaceTheirAxisAndFlatsBothWays) {
   EXPECT_EQ(away, toward);
   EXPECT_EQ(away, 2 + 16);
 }
+
+}  // namespace model_shapes_test

@@ -15,6 +15,8 @@
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/MusicArt.h"
 
+namespace music_art_test {
+
 using namespace assetgen;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
@@ -134,3 +136,5 @@ TEST(StandInMusic, UnchangedTracksComeFromTheCache) {
   EXPECT_EQ(ReadBytes(root.str() + "/" + plat::NativeName(first)), firstBytes);
   EXPECT_EQ(ReadBytes(root.str() + "/" + plat::NativeName(second)), secondBytes);
 }
+
+}  // namespace music_art_test

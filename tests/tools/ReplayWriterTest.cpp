@@ -11,6 +11,8 @@
 #include "tools/assetgen/ReplayWriter.h"
 #include "tools/assetgen/TutorialScript.h"
 
+namespace replay_writer_test {
+
 using namespace assetgen;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
@@ -58,3 +60,5 @@ TEST(ReplayFile, TheGameReadsTheTutorialRecordingsFromBesideTheProgram) {
   }
   plat::OverrideProgramFolder("");
 }
+
+}  // namespace replay_writer_test

@@ -11,6 +11,8 @@
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/SoundArt.h"
 
+namespace sound_art_test {
+
 using namespace assetgen;
 using testing_support::ReadBytes;
 using testing_support::ScopedProgramFolder;
@@ -69,3 +71,5 @@ TEST(StandInSounds, SameBytesEveryRunAndNoRecipeForUnknownNames) {
   EXPECT_FALSE(SynthSoundEffect("sound\\no_such_effect.wav", a));
   EXPECT_FALSE(SynthSoundEffect("SOUND\\P_SHOT.WAV", a));  // names match exactly
 }
+
+}  // namespace sound_art_test

@@ -5,6 +5,8 @@
 
 #include "tools/assetgen/TextRaster.h"
 
+namespace text_raster_test {
+
 using namespace assetgen;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(TextRaster, FontSheetPutsEachCharacterInItsCell) {
   Image small(64, 64);
   EXPECT_FALSE(DrawCharacterSheet(raster, small.pixels.data(), 64, 64, {16, 16, 0, 0, 128}, 32, {}));
 }
+
+}  // namespace text_raster_test

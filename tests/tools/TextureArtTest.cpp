@@ -19,6 +19,8 @@
 #include "tools/assetgen/ModelArt.h"
 #include "tools/assetgen/TextureArt.h"
 
+namespace texture_art_test {
+
 using namespace assetgen;
 using model_test::NearestHit;
 using testing_support::ReadBytes;
@@ -894,3 +896,5 @@ TEST(TextureArtText, ButtonsAreCountedFromZeroAndNameTheirKeys) {
   EXPECT_EQ(ButtonLabel(8), "BUTTON 8 (SPACE)");
   EXPECT_EQ(ButtonLabel(9), "");
 }
+
+}  // namespace texture_art_test

@@ -22,6 +22,8 @@
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/TutorialScript.h"
 
+namespace tutorial_script_test {
+
 namespace {
 
 using assetgen::TutorialScript;
@@ -189,3 +191,5 @@ TEST(TutorialScript, WordsHoldOnlyDirectionsAndTheThreeButtons) {
 }
 
 }  // namespace
+
+}  // namespace tutorial_script_test

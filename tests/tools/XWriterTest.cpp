@@ -7,6 +7,8 @@
 #include "platform/formats/MeshData.h"
 #include "tools/assetgen/XWriter.h"
 
+namespace xwriter_test {
+
 using assetgen::XWriter;
 using plat::MeshData;
 using plat::XVector3;
@@ -157,3 +159,5 @@ TEST(XWriter, ShapesWithoutMaterialsGetTheDefault) {
   ASSERT_EQ(mesh.Materials().size(), 1u);
   EXPECT_EQ(mesh.Materials()[0].diffuse.r, plat::DefaultXMaterial().diffuse.r);
 }
+
+}  // namespace xwriter_test

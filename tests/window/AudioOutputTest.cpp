@@ -17,6 +17,8 @@
 #include "support/WaitUntil.h"
 #include "tools/assetgen/SoundWriter.h"
 
+namespace audio_output_test {
+
 using namespace zet;
 using testing_support::ReadBytes;
 using testing_support::ReadText;
@@ -168,3 +170,5 @@ TEST(AudioOutput, NoOutputDeviceMeansNoSound) {
   music->Stop();
   EXPECT_FALSE(track->PlayingFlag());
 }
+
+}  // namespace audio_output_test

@@ -16,6 +16,8 @@
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
+namespace combat_bench_test {
+
 namespace fs = std::filesystem;
 using testing_support::BuiltProgramFolder;
 using testing_support::FailureScreenshot;
@@ -87,3 +89,5 @@ TEST(CombatBenchProgram, ScriptSpawnsAndTheWindowShowsThem) {
 }
 
 }  // namespace
+
+}  // namespace combat_bench_test

@@ -2,6 +2,8 @@
 
 #include "ShellFixture.h"
 
+namespace device_lifecycle_test {
+
 using namespace plat;
 using shell_test::ShellTest;
 
@@ -189,3 +191,5 @@ TEST_F(ShellTest, MissingOffScreenTargetsTurnTripleBufferingOff) {
 }
 
 }  // namespace
+
+}  // namespace device_lifecycle_test

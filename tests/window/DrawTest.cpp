@@ -8,8 +8,9 @@
 #include "DrawFixture.h"
 #include "platform/gfx/d3d/D3dxMath.h"
 
+namespace draw_test {
+
 using namespace plat;
-using namespace draw_test;
 
 namespace {
 
@@ -663,3 +664,5 @@ INSTANTIATE_TEST_SUITE_P(Programs, DrawTest, testing::Bool(), ProgramName);
 INSTANTIATE_TEST_SUITE_P(Programs, Scene3D, testing::Bool(), ProgramName);
 
 }  // namespace
+
+}  // namespace draw_test

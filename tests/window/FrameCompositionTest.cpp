@@ -15,6 +15,8 @@
 #include "support/Screenshot.h"
 #include "support/WaitUntil.h"
 
+namespace frame_composition_test {
+
 using namespace plat;
 using shell_test::ShellTest;
 
@@ -310,3 +312,5 @@ TEST_F(FrameComposition, TheScreenShowsAFrameAtTheWindowsSizePixelForPixel) {
 }
 
 }  // namespace
+
+}  // namespace frame_composition_test

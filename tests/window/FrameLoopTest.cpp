@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 #include "platform/os/Termination.h"
 
+namespace frame_loop_test {
+
 using namespace plat;
 using shell_test::ShellTest;
 
@@ -134,3 +136,5 @@ TEST_F(ShellTest, LoopRunsWithoutAUserApplication) {
 }
 
 }  // namespace
+
+}  // namespace frame_loop_test

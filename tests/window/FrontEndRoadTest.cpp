@@ -25,6 +25,8 @@
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
 
+namespace front_end_road_test {
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing_support::BuiltProgramFolder;
@@ -446,3 +448,5 @@ TEST_F(FrontEndRoad, ShotsInTheFirstAreaShowTheirColours) {
 }
 
 }  // namespace
+
+}  // namespace front_end_road_test

@@ -4,6 +4,8 @@
 #include "ShellFixture.h"
 #include "platform/input/InputDevice.h"
 
+namespace key_release_test {
+
 using namespace plat;
 using shell_test::ShellTest;
 
@@ -35,3 +37,5 @@ TEST_F(ShellTest, ReleasingAnyKeyEndsFastForward) {
 }
 
 }  // namespace
+
+}  // namespace key_release_test

@@ -11,6 +11,8 @@
 #include "platform/gfx/d3d/D3dxMath.h"
 #include "tools/assetgen/XWriter.h"
 
+namespace mesh_draw_test {
+
 using namespace plat;
 
 namespace {
@@ -207,3 +209,5 @@ TEST_F(MeshScreenTest, BackFacesCulledEqualDepthRedrawsPlaceholderInvisible) {
 }
 
 }  // namespace
+
+}  // namespace mesh_draw_test

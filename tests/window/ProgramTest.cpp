@@ -13,6 +13,8 @@
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
 
+namespace program_test {
+
 namespace fs = std::filesystem;
 using testing_support::BuiltProgramFolder;
 using testing_support::FailureScreenshot;
@@ -149,3 +151,5 @@ TEST(Program, StartsRunsRefusesASecondCopyAndClosesCleanly) {
 }
 
 }  // namespace
+
+}  // namespace program_test

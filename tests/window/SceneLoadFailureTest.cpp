@@ -9,6 +9,8 @@
 #include "support/ProgramProcess.h"
 #include "support/TempDir.h"
 
+namespace scene_load_failure_test {
+
 namespace fs = std::filesystem;
 using testing_support::BuiltProgramFolder;
 using testing_support::ProgramProcess;
@@ -40,3 +42,5 @@ TEST(SceneLoadFailure, MissingEnemyMapEndsTheProgramWithTheSaveWritten) {
 }
 
 }  // namespace
+
+}  // namespace scene_load_failure_test

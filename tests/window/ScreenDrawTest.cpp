@@ -12,6 +12,8 @@
 #include "engine/texture/Texture.h"
 #include "support/DataTree.h"
 
+namespace screen_draw_test {
+
 using namespace plat;
 using shell_test::ShellTest;
 
@@ -607,3 +609,5 @@ TEST_F(ScreenDraw, AdditiveSpriteDrawnLastDoesNotChangeTheEffects) {
 }
 
 }  // namespace
+
+}  // namespace screen_draw_test

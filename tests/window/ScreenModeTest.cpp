@@ -10,6 +10,8 @@
 #include "support/Screenshot.h"
 #include "support/WaitUntil.h"
 
+namespace screen_mode_test {
+
 using namespace plat;
 using shell_test::ShellTest;
 
@@ -270,3 +272,5 @@ TEST_F(ShellTest, BadScreenSizeFallsBackTo800x600) {
 }
 
 }  // namespace
+
+}  // namespace screen_mode_test

@@ -10,6 +10,8 @@
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
 
+namespace start_failure_test {
+
 namespace fs = std::filesystem;
 using testing_support::BuiltProgramFolder;
 using testing_support::Environment;
@@ -120,3 +122,5 @@ TEST_F(StartFailure, AWindowThatCannotBeMadeIsReportedWithItsSizeAndWhereToChang
 }
 
 }  // namespace
+
+}  // namespace start_failure_test

@@ -12,6 +12,8 @@
 #include "game/objects/Random.h"
 #include "tests/harness/GameHarness.h"
 
+namespace effect_budget_run_test {
+
 namespace {
 
 // Hands every effect to the engine's request builder (which writes the
@@ -95,3 +97,5 @@ TEST(EffectBudgetRun, AGiantBlastPlaysTheSameWhileTheBudgetFadesItsEffects) {
 }
 
 }  // namespace
+
+}  // namespace effect_budget_run_test

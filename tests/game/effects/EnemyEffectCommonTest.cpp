@@ -6,7 +6,7 @@
 #include "game/save/EffectSettings.h"
 #include "tests/game/combat/CombatWorld.h"
 
-namespace combat_test {
+namespace combat_test::enemy_effect_common_test {
 namespace {
 
 using core_test::Probe;
@@ -287,4 +287,4 @@ TEST_F(CommonEffect, SimpleEffectsRemoveTheDecorativeKindsAndNeverTouchTheGamepl
 }
 
 }  // namespace
-}  // namespace combat_test
+}  // namespace combat_test::enemy_effect_common_test

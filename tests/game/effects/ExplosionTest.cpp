@@ -16,7 +16,7 @@
 #include "game/scenery/LensFlare.h"
 #include "tests/game/combat/CombatWorld.h"
 
-namespace combat_test {
+namespace combat_test::explosion_test {
 namespace {
 
 using Explosions = CombatWorld;
@@ -359,4 +359,4 @@ TEST_F(Explosions, ShardsShrinkFromFrame61AndRockFragmentsVanishAt64) {
 }
 
 }  // namespace
-}  // namespace combat_test
+}  // namespace combat_test::explosion_test

@@ -19,7 +19,7 @@
 #include "tests/game/save/ReplayFolder.h"
 #include "tests/game/save/ReplayReadPrinter.h"
 
-namespace core_test {
+namespace core_test::after_game_test {
 namespace {
 
 using A = CAfterGameOverCtrl;
@@ -133,4 +133,4 @@ TEST_F(AfterGameFlow, AnUnrankedScoreShowsTheRankingAfter31And31Frames) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::after_game_test

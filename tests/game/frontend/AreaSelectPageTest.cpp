@@ -9,7 +9,7 @@
 #include "game/frontend/NameEntryGraphics.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
-namespace core_test {
+namespace core_test::area_select_page_test {
 namespace {
 
 using A = CSelectAreaCtrl;
@@ -170,4 +170,4 @@ TEST(AreaSelect, AnAreaOpensOnceReached) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::area_select_page_test

@@ -22,6 +22,8 @@
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/harness/GameHarness.h"
 
+namespace continue_screen_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -371,3 +373,5 @@ TEST(GameOverCaption, FadesFrom240AndEndsTheGameAt300) {
 }
 
 }  // namespace
+
+}  // namespace continue_screen_test

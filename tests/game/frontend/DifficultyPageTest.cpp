@@ -6,7 +6,7 @@
 #include "game/frontend/DifficultyPage.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
-namespace core_test {
+namespace core_test::difficulty_page_test {
 namespace {
 
 using D = CSelectDifficultCtrl;
@@ -141,4 +141,4 @@ TEST_F(DifficultyPage, GoesWithTheTitle) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::difficulty_page_test

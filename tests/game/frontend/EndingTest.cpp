@@ -13,7 +13,7 @@
 #include "tests/game/frontend/FrontEndWorld.h"
 #include "tests/game/save/SaveFields.h"
 
-namespace core_test {
+namespace core_test::ending_test {
 namespace {
 
 using G = CEnding2DGraphics;
@@ -318,4 +318,4 @@ TEST_F(Ending, EachSpriteFadesInHoldsAndGoes) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::ending_test

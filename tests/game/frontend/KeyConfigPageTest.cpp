@@ -12,7 +12,7 @@
 #include "support/DataTree.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
-namespace core_test {
+namespace core_test::key_config_page_test {
 namespace {
 
 using T = CEnemyTitleCtrl;
@@ -209,4 +209,4 @@ TEST_F(KeyConfigPage, AFailedWriteIsLoggedShownAndKeptUntilTheEnd) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::key_config_page_test

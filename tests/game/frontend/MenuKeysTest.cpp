@@ -6,7 +6,7 @@
 #include "game/frontend/MenuPage.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
-namespace core_test {
+namespace core_test::menu_keys_test {
 namespace {
 
 // The frames of a 45-frame hold on which down acts.
@@ -87,4 +87,4 @@ TEST_F(PageButtons, AButtonHeldWhenThePageOpensCountsOnlyAfterItsRelease) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::menu_keys_test

@@ -14,7 +14,7 @@
 #include "game/system/EnemySystem.h"
 #include "tests/game/frontend/RankingWorld.h"
 
-namespace core_test {
+namespace core_test::name_entry_test {
 namespace {
 
 using N = CNameEntryCtrl;
@@ -317,4 +317,4 @@ TEST_F(NameEntry, BrightGlyphsAndFlashesFadeAndTheCursorsGlideToTheirPlace) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::name_entry_test

@@ -11,7 +11,7 @@
 #include "game/screen/FadeMask.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
-namespace core_test {
+namespace core_test::opening_test {
 namespace {
 
 using C = COpening2DGraphics;
@@ -219,4 +219,4 @@ TEST_F(Opening, CaptionsFadeInHoldAndFadeOut) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::opening_test

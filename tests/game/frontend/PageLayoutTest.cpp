@@ -16,6 +16,8 @@
 #include "support/ProgramFolder.h"
 #include "tests/harness/GameHarness.h"
 
+namespace page_layout_test {
+
 namespace {
 
 using harness::DrawKind;
@@ -181,3 +183,5 @@ TEST(PageLayout, SmallLinesSitOnTheirPlatesAndHeadingsKeepClear) {
 }
 
 }  // namespace
+
+}  // namespace page_layout_test

@@ -24,6 +24,8 @@
 #include "game/system/PadBits.h"
 #include "tests/harness/GameHarness.h"
 
+namespace pause_menu_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -330,3 +332,5 @@ TEST(PauseMenuLines, ShowTheBestScoreOfTheGamesTableAndItsCredits) {
 }
 
 }  // namespace
+
+}  // namespace pause_menu_test

@@ -12,7 +12,7 @@
 #include "game/save/ReplayInputLog.h"
 #include "tests/game/frontend/RankingWorld.h"
 
-namespace core_test {
+namespace core_test::ranking_test {
 namespace {
 
 using R = CRankingCtrl;
@@ -308,4 +308,4 @@ TEST_F(View, TheReturnShotTablesShowWhileTheOptionIsOn) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::ranking_test

@@ -19,7 +19,7 @@
 #include "tests/game/save/ReplayFolder.h"
 #include "tests/game/save/ReplayReadPrinter.h"
 
-namespace core_test {
+namespace core_test::replay_menu_test {
 namespace {
 
 using M = CReplayCtrl;
@@ -510,4 +510,4 @@ TEST_F(TitleReplay, AfterAPlaybackTheTitleReturnsToTheMenuWithThePlayersOwnSetti
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::replay_menu_test

@@ -17,7 +17,7 @@
 #include "tests/game/frontend/FrontEndWorld.h"
 #include "tests/game/save/ReplayFolder.h"
 
-namespace core_test {
+namespace core_test::start_game_test {
 namespace {
 
 // Hangs on the ship through its owner or parent links: the ship's visible
@@ -243,4 +243,4 @@ TEST_F(StartGameTest, APlaybackWhoseRecordingCannotBeReadReturnsToTheTitle) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::start_game_test

@@ -6,7 +6,7 @@
 #include "game/frontend/TitleGraphics.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
-namespace core_test {
+namespace core_test::title_graphics_test {
 namespace {
 
 using G = CEnemyTitle2DGraphics;
@@ -235,4 +235,4 @@ TEST_F(TitleGraphics, TheNebulaDomeTurnsWithThePivotOneFrameBehind) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::title_graphics_test

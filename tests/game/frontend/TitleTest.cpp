@@ -16,7 +16,7 @@
 #include "game/screen/FadeMask.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
-namespace core_test {
+namespace core_test::title_test {
 namespace {
 
 using T = CEnemyTitleCtrl;
@@ -313,4 +313,4 @@ TEST_F(Title, ATutorialSectionIsStartedAfterTheFade) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::title_test

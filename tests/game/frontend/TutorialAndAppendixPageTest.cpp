@@ -8,7 +8,7 @@
 #include "game/frontend/TutorialPage.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 
-namespace core_test {
+namespace core_test::tutorial_and_appendix_page_test {
 namespace {
 
 using Tu = CSelectTutorialCtrl;
@@ -190,4 +190,4 @@ TEST_F(Pages, TheAppendixShowsItsRowsAndCountersAndClosesOnAnyChoice) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::tutorial_and_appendix_page_test

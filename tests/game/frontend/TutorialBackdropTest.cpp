@@ -19,7 +19,7 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
-namespace core_test {
+namespace core_test::tutorial_backdrop_test {
 namespace {
 
 using T3 = CBGTutoral3DObject;
@@ -199,4 +199,4 @@ TEST(TutorialGameOver, EndsTheTrailsAsTheSectionsEndDoes) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::tutorial_backdrop_test

@@ -14,7 +14,7 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
-namespace core_test {
+namespace core_test::unlock_banners_test {
 namespace {
 
 using U = CUnlockAchievement;
@@ -227,4 +227,4 @@ TEST(UnlockBannersInPlay, NoneDuringPlaybackOrTheTutorial) {
 }
 
 }  // namespace
-}  // namespace core_test
+}  // namespace core_test::unlock_banners_test

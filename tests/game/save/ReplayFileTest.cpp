@@ -20,6 +20,8 @@
 #include "tests/game/save/ReplayReadPrinter.h"
 #include "tests/harness/GameHarness.h"
 
+namespace replay_file_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -326,3 +328,5 @@ TEST_F(ReplayFiles, AWriteThatCannotFinishKeepsTheOldFileAndSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace replay_file_test

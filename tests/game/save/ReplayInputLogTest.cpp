@@ -6,6 +6,8 @@
 #include "game/save/ReplayInputLog.h"
 #include "support/ProgramFolder.h"
 
+namespace replay_input_log_test {
+
 namespace {
 
 TEST(ReplayInputLog, AppendKeepsOrderAndReadsOutsideGiveZero) {
@@ -70,3 +72,5 @@ TEST(ReplayInputLog, TheGameLogStartsEmpty) {
 }
 
 }  // namespace
+
+}  // namespace replay_input_log_test

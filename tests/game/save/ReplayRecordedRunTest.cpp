@@ -40,6 +40,8 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/RegressionRun.h"
 
+namespace replay_recorded_run_test {
+
 namespace {
 
 using testing_support::ReadBytes;
@@ -208,3 +210,5 @@ TEST_F(ReplayRecordedRun, TheKeptReplayPlaysToTheKeptDigestsInThisBuild) {
 }
 
 }  // namespace
+
+}  // namespace replay_recorded_run_test

@@ -15,6 +15,8 @@
 #include "support/ProgramFolder.h"
 #include "tests/game/save/SaveFields.h"
 
+namespace save_data_test {
+
 using testing_support::ReadBytes;
 using testing_support::ReadText;
 using testing_support::SameSaveFields;
@@ -575,3 +577,5 @@ TEST(ValidateSaveData, InPlayUnlocksStayOnAnyGamePlayedWithoutTheReturnShot) {
 }
 
 }  // namespace
+
+}  // namespace save_data_test

@@ -10,6 +10,8 @@
 #include "game/save/SaveData.h"
 #include "tests/game/save/SaveFields.h"
 
+namespace save_fields_test {
+
 namespace {
 
 using testing_support::SameSaveFields;
@@ -89,3 +91,5 @@ TEST(SaveDataFields, WholeFilesNameTheHeaderFieldOrTheRankingEntryThatDiffers) {
 }
 
 }  // namespace
+
+}  // namespace save_fields_test

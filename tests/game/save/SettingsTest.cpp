@@ -16,6 +16,8 @@
 #include "support/ProgramFolder.h"
 #include "support/TempDir.h"
 
+namespace settings_test {
+
 using testing_support::TempDir;
 
 namespace {
@@ -251,3 +253,5 @@ TEST_F(SettingsTest, GetAndSetOnlyKnowTheTwoSections) {
 }
 
 }  // namespace
+
+}  // namespace settings_test

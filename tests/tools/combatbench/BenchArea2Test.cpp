@@ -16,6 +16,8 @@
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"
 
+namespace bench_area2_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -66,3 +68,5 @@ TEST_F(BenchArea2, TheScriptBringsThemOnlyInAreaTwosPlace) {
 }
 
 }  // namespace
+
+}  // namespace bench_area2_test

@@ -14,6 +14,8 @@
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"
 
+namespace bench_area3_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -64,3 +66,5 @@ TEST_F(BenchArea3, TheScriptBringsThemOnlyInAreaThreesPlace) {
 }
 
 }  // namespace
+
+}  // namespace bench_area3_test

@@ -16,6 +16,8 @@
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"
 
+namespace bench_area4_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -67,3 +69,5 @@ TEST_F(BenchArea4, TheScriptBringsThemOnlyInAreaFoursPlace) {
 }
 
 }  // namespace
+
+}  // namespace bench_area4_test

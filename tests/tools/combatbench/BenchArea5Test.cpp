@@ -12,6 +12,8 @@
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"
 
+namespace bench_area5_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -62,3 +64,5 @@ TEST_F(BenchArea5, TheScriptBringsThemOnlyInAreaFivesPlace) {
 }
 
 }  // namespace
+
+}  // namespace bench_area5_test

@@ -12,6 +12,8 @@
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"
 
+namespace bench_boss02_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -59,3 +61,5 @@ TEST_F(BenchBoss02, PacedFightPassesEveryStage) {
 }
 
 }  // namespace
+
+}  // namespace bench_boss02_test

@@ -11,6 +11,8 @@
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"
 
+namespace bench_boss03_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -53,3 +55,5 @@ TEST_F(BenchBoss03, PacedGroundUnitPassesEveryState) {
 }
 
 }  // namespace
+
+}  // namespace bench_boss03_test

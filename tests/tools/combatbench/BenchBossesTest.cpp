@@ -8,6 +8,8 @@
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"
 
+namespace bench_bosses_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -46,3 +48,5 @@ TEST(BenchBosses, TheScriptBringsTheMidBossThenTheBoss) {
 }
 
 }  // namespace
+
+}  // namespace bench_bosses_test

@@ -10,6 +10,8 @@
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"
 
+namespace bench_medium_enemy_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -53,3 +55,5 @@ TEST(BenchMediumEnemy, TheScriptBringsThemOnAfterTheRecordedRuns) {
 }
 
 }  // namespace
+
+}  // namespace bench_medium_enemy_test

@@ -15,6 +15,8 @@
 #include "tests/harness/ObjectQueries.h"
 #include "tools/combatbench/BenchScene.h"
 
+namespace bench_weapons_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -48,3 +50,5 @@ TEST(BenchWeapons, EveryWeaponRowPutsItsWeaponsOnTheFieldAndReflectorsCutTheBeam
 }
 
 }  // namespace
+
+}  // namespace bench_weapons_test

@@ -26,6 +26,8 @@
 #include "tools/combatbench/BenchScene.h"
 #include "tools/combatbench/BenchSpawns.h"
 
+namespace combat_bench_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -260,3 +262,5 @@ TEST_F(CombatBench, FleetCarrierRowPutsItWithItsTurretsOnTheField) {
 }
 
 }  // namespace
+
+}  // namespace combat_bench_test

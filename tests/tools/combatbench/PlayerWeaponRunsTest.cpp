@@ -11,6 +11,8 @@
 #include "tests/harness/RegressionRun.h"
 #include "tools/combatbench/BenchScene.h"
 
+namespace player_weapon_runs_test {
+
 namespace {
 
 using harness::GameHarness;
@@ -49,3 +51,5 @@ INSTANTIATE_TEST_SUITE_P(Rules, PlayerWeaponRuns, ::testing::Values(WeaponRun{"o
                          [](const ::testing::TestParamInfo<WeaponRun>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace player_weapon_runs_test

@@ -19,7 +19,7 @@
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/WaveFile.h"
 
-namespace area1_test {
+namespace area1_test::area1_map_test {
 namespace {
 
 using harness::GameHarness;
@@ -183,4 +183,4 @@ TEST(Area1Waves, FollowTheStage) {
 }
 
 }  // namespace
-}  // namespace area1_test
+}  // namespace area1_test::area1_map_test

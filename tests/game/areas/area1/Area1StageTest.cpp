@@ -43,6 +43,8 @@
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
+namespace area1_stage_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -924,3 +926,5 @@ TEST(Area1Stage, FleetKindsAreMadeByTheirRows) {
 }
 
 }  // namespace
+
+}  // namespace area1_stage_test

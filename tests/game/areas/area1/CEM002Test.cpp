@@ -20,7 +20,7 @@
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area1_test {
+namespace area1_test::cem002_test {
 namespace {
 
 using harness::GameHarness;
@@ -274,4 +274,4 @@ TEST(CEM002, LeavesWithoutAShip) {
 }
 
 }  // namespace
-}  // namespace area1_test
+}  // namespace area1_test::cem002_test

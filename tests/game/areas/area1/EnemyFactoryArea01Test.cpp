@@ -16,7 +16,7 @@
 #include "tests/game/areas/common/FactoryIdTable.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area1_test {
+namespace area1_test::enemy_factory_area01_test {
 namespace {
 
 constexpr EnemyMaker kSmall = &MakeGEnemyS001;
@@ -110,4 +110,4 @@ TEST(EnemyFactoryArea01, MakesTheEnemiesOfItsIds) {
 }
 
 }  // namespace
-}  // namespace area1_test
+}  // namespace area1_test::enemy_factory_area01_test

@@ -35,7 +35,7 @@
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area1_test {
+namespace area1_test::genemy_bm01_test {
 namespace {
 
 using harness::CountObjects;
@@ -475,4 +475,4 @@ TEST(GEnemyBM01, FireByDifficulty) {
 }
 
 }  // namespace
-}  // namespace area1_test
+}  // namespace area1_test::genemy_bm01_test

@@ -27,7 +27,7 @@
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area1_test {
+namespace area1_test::genemy_s001_test {
 namespace {
 
 using harness::GameHarness;
@@ -347,4 +347,4 @@ TEST(GEnemyS001, LauncherLaunchesSevenTimesAndLeavesAt240) {
 }
 
 }  // namespace
-}  // namespace area1_test
+}  // namespace area1_test::genemy_s001_test

@@ -37,7 +37,7 @@
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area1_test {
+namespace area1_test::gsboss01_test {
 namespace {
 
 using harness::CountObjects;
@@ -816,4 +816,4 @@ TEST(GSBoss01, RollManoeuvreUnderTheBeamsSkipsToTheCycleEnd) {
 }
 
 }  // namespace
-}  // namespace area1_test
+}  // namespace area1_test::gsboss01_test

@@ -12,7 +12,7 @@
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/WaveFile.h"
 
-namespace area2_test {
+namespace area2_test::area2_map_test {
 namespace {
 
 TEST(Area2Waves, FollowTheStage) {
@@ -81,4 +81,4 @@ TEST(Area2Waves, FollowTheStage) {
 }
 
 }  // namespace
-}  // namespace area2_test
+}  // namespace area2_test::area2_map_test

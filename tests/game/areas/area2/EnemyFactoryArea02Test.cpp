@@ -16,7 +16,7 @@
 #include "tests/game/areas/common/FactoryIdTable.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area2_test {
+namespace area2_test::enemy_factory_area02_test {
 namespace {
 
 constexpr EnemyMaker kSmall = &MakeGEnemyA02S01;
@@ -140,4 +140,4 @@ TEST(EnemyFactoryArea02, AMediumCraftComesWithItsBoxesAndHatches) {
 }
 
 }  // namespace
-}  // namespace area2_test
+}  // namespace area2_test::enemy_factory_area02_test

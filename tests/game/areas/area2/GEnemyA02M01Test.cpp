@@ -19,7 +19,7 @@
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area2_test {
+namespace area2_test::genemy_a02_m01_test {
 namespace {
 
 using harness::GameHarness;
@@ -238,4 +238,4 @@ TEST(GEnemyA02M01, SideBodiesTurnTowardsTheShip) {
 }
 
 }  // namespace
-}  // namespace area2_test
+}  // namespace area2_test::genemy_a02_m01_test

@@ -26,7 +26,7 @@
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area2_test {
+namespace area2_test::genemy_a02_p01_test {
 namespace {
 
 using harness::GameHarness;
@@ -363,4 +363,4 @@ TEST(GEnemyA02P01, DebrisPasses) {
 }
 
 }  // namespace
-}  // namespace area2_test
+}  // namespace area2_test::genemy_a02_p01_test

@@ -21,7 +21,7 @@
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area2_test {
+namespace area2_test::genemy_a02_s01_test {
 namespace {
 
 using harness::GameHarness;
@@ -533,4 +533,4 @@ TEST(GEnemyA02S01, WithoutAShipTheyGoQuietly) {
 }
 
 }  // namespace
-}  // namespace area2_test
+}  // namespace area2_test::genemy_a02_s01_test

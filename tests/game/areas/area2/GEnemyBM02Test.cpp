@@ -30,7 +30,7 @@
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area2_test {
+namespace area2_test::genemy_bm02_test {
 namespace {
 
 using harness::GameHarness;
@@ -452,4 +452,4 @@ TEST_F(MidBoss, TheLastGunshipFiresItsSpread) {
 }
 
 }  // namespace
-}  // namespace area2_test
+}  // namespace area2_test::genemy_bm02_test

@@ -36,7 +36,7 @@
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area2_test {
+namespace area2_test::gsboss02_test {
 namespace {
 
 // The stage controller's place: only its sub-state, which the boss's
@@ -1045,4 +1045,4 @@ TEST(GSBoss02, EscortWrecksSendSecondClaws) {
 }
 
 }  // namespace
-}  // namespace area2_test
+}  // namespace area2_test::gsboss02_test

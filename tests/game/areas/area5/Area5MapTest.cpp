@@ -22,7 +22,7 @@
 #include "tools/assetgen/MapWriter.h"
 #include "tools/assetgen/WaveFile.h"
 
-namespace area5_test {
+namespace area5_test::area5_map_test {
 namespace {
 
 TEST(Area5Waves, FollowTheStage) {
@@ -96,4 +96,4 @@ TEST(Area5Waves, TheFirstHeavyCarrierDestroyedBringsItsExtraWaveIn) {
 }
 
 }  // namespace
-}  // namespace area5_test
+}  // namespace area5_test::area5_map_test

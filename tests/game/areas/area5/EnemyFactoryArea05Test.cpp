@@ -12,7 +12,7 @@
 #include "tests/game/areas/common/FactoryIdTable.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area5_test {
+namespace area5_test::enemy_factory_area05_test {
 namespace {
 
 using K = GEnemyA05S01;
@@ -82,4 +82,4 @@ TEST(EnemyFactoryArea05, MakesEachIdsKindAtItsColumn) {
 }
 
 }  // namespace
-}  // namespace area5_test
+}  // namespace area5_test::enemy_factory_area05_test

@@ -30,7 +30,7 @@
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
-namespace area5_test {
+namespace area5_test::genemy_a05_s01_test {
 namespace {
 
 using harness::FindObjects;
@@ -441,4 +441,4 @@ TEST(GEnemyA05S01, HeavyCarrierDestructionOpensTheExtraWave) {
 }
 
 }  // namespace
-}  // namespace area5_test
+}  // namespace area5_test::genemy_a05_s01_test

@@ -6,7 +6,7 @@
 #include "game/areas/area5/midboss/GEnemyMB05.h"
 #include "tests/harness/GameHarness.h"
 
-namespace gemb05_pieces_test {
+namespace gemb05_pieces_test::genemy_mb05_pieces_test {
 namespace {
 
 using harness::GameHarness;
@@ -39,4 +39,4 @@ TEST(GEnemyMB05, APieceGoesOnTheFirstFrameWithoutARobotPieceAbove) {
 }
 
 }  // namespace
-}  // namespace gemb05_pieces_test
+}  // namespace gemb05_pieces_test::genemy_mb05_pieces_test

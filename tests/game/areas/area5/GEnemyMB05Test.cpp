@@ -38,7 +38,7 @@
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
 
-namespace gemb05_test {
+namespace gemb05_test::genemy_mb05_test {
 namespace {
 
 using area5_test::SpeedsAre;
@@ -857,4 +857,4 @@ TEST(GEnemyMB05, AnArmsLasersByDifficulty) {
 }
 
 }  // namespace
-}  // namespace gemb05_test
+}  // namespace gemb05_test::genemy_mb05_test

@@ -42,7 +42,7 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
-namespace area5_test {
+namespace area5_test::gsboss05_test {
 namespace {
 
 // The stage the controller tells: nothing of its own.
@@ -1265,4 +1265,4 @@ TEST(GSBoss05, TheMachineSinksAwayWithEveryPiece) {
 }
 
 }  // namespace
-}  // namespace area5_test
+}  // namespace area5_test::gsboss05_test

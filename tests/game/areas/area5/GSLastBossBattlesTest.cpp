@@ -33,7 +33,7 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
-namespace area5_test {
+namespace area5_test::gslast_boss_battles_test {
 namespace {
 
 using harness::GameHarness;
@@ -547,4 +547,4 @@ TEST(GSLastBossBattles, TheBodyDriftsSwingsDipsBanksAndFallsAsEachStateSays) {
 }
 
 }  // namespace
-}  // namespace area5_test
+}  // namespace area5_test::gslast_boss_battles_test

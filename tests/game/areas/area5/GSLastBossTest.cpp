@@ -47,7 +47,7 @@
 #include "tests/harness/MusicLog.h"
 #include "tests/harness/ObjectQueries.h"
 
-namespace area5_test {
+namespace area5_test::gslast_boss_test {
 namespace {
 
 using harness::ModelSlot;
@@ -985,4 +985,4 @@ TEST(GSLastBossparts, EveryKindIsBuiltFromItsRow) {
 }
 
 }  // namespace
-}  // namespace area5_test
+}  // namespace area5_test::gslast_boss_test

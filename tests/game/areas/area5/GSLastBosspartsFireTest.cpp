@@ -29,7 +29,7 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
-namespace area5_test {
+namespace area5_test::gslast_bossparts_fire_test {
 namespace {
 
 using harness::GameHarness;
@@ -456,4 +456,4 @@ TEST(GSLastBossparts, TheArmsBeamsHurtOnlyOnTheirFramesAtFullLevel) {
 }
 
 }  // namespace
-}  // namespace area5_test
+}  // namespace area5_test::gslast_bossparts_fire_test

@@ -32,7 +32,7 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
-namespace area5_test {
+namespace area5_test::gslast_bossparts_test {
 namespace {
 
 using harness::ModelSlot;
@@ -713,4 +713,4 @@ TEST(GSLastBossparts, TheGlowsGoOutWithTheBodysApproachAndFadeToWhiteAtFrame180)
 }
 
 }  // namespace
-}  // namespace area5_test
+}  // namespace area5_test::gslast_bossparts_test

@@ -5,6 +5,8 @@
 #include "game/areas/common/BossPart.h"
 #include "tests/harness/GameHarness.h"
 
+namespace boss_part_test {
+
 namespace {
 
 class Part final : public CBossPart {
@@ -45,3 +47,5 @@ TEST(BossPart, RidesItsParentAndGoesTheFrameItsParentIsKilled) {
 }
 
 }  // namespace
+
+}  // namespace boss_part_test

@@ -18,6 +18,8 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/MusicLog.h"
 
+namespace construction_kit_test {
+
 namespace {
 
 using StageStandIn = harness::StillStage;
@@ -282,3 +284,5 @@ TEST(BossKit, GaugesStackByRowAndTheStageHearsOnlyWhileItLives) {
 }
 
 }  // namespace
+
+}  // namespace construction_kit_test

@@ -36,6 +36,8 @@
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
+namespace genemy_m001_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -937,3 +939,5 @@ TEST(GEnemyM001, RockDriftsDownTheFieldAndTakesNoDamage) {
 }
 
 }  // namespace
+
+}  // namespace genemy_m001_test

@@ -26,6 +26,8 @@
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
+namespace small_craft_test {
+
 namespace {
 
 using harness::CountObjects;
@@ -343,3 +345,5 @@ TEST(SmallCraft, FlyByStreaksUpTurnsBackAndBoostsAway) {
 }
 
 }  // namespace
+
+}  // namespace small_craft_test

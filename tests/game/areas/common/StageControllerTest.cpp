@@ -14,6 +14,8 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/ObjectQueries.h"
 
+namespace stage_controller_test {
+
 namespace {
 
 using harness::GameHarness;
@@ -226,3 +228,5 @@ TEST(StageController, TheMapScrollStopsAndStarts) {
 }
 
 }  // namespace
+
+}  // namespace stage_controller_test

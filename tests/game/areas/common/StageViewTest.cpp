@@ -10,6 +10,8 @@
 #include "game/areas/area1/stage/BGArea001.h"
 #include "game/areas/contract/StageView.h"
 
+namespace stage_view_test {
+
 namespace {
 
 // Quaternions in double: (x, y, z, w), Hamilton products, the rotation a
@@ -195,3 +197,5 @@ TEST(StageView, ThePendulumSwingsFromPoseToPoseAndBack) {
 }
 
 }  // namespace
+
+}  // namespace stage_view_test
