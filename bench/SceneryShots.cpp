@@ -369,6 +369,29 @@ class GaugeWatch {
   int32_t score_ = 0;
 };
 
+// The arrow keys a tool's hand holds, one across the field and one along
+// it: a change lets go of the key held before and presses the new one.
+class ArrowKeys {
+ public:
+  enum Way { kNone, kLeft, kRight, kUp, kDown };
+
+  void Hold(Way across, Way along) {
+    Change(across_, across);
+    Change(along_, along);
+  }
+
+ private:
+  static void Change(Way& held, Way wanted) {
+    static const char* const kKeys[] = {"", "Left", "Right", "Up", "Down"};
+    if (held == wanted) return;
+    if (held != kNone) plat::InjectKeyEvent(kKeys[held], false);
+    if (wanted != kNone) plat::InjectKeyEvent(kKeys[wanted], true);
+    held = wanted;
+  }
+
+  Way across_ = kNone, along_ = kNone;
+};
+
 // The hand of --hunt: the ship holds the shot key down (a volley every
 // fourth frame, twice what KORVANTH_SHOTS_FIRE's pressing and letting go
 // fires), keeps to the bottom of the field (standing nearer its target did
@@ -384,25 +407,24 @@ class Hunter {
     Press("Z", true, shot_);
     CEnemyGlobal* ship = gPlayer;
     if (ship == nullptr || GetPlayerState() != kPlayerPlay) {
-      Hold(kNone, kNone);
+      keys_.Hold(ArrowKeys::kNone, ArrowKeys::kNone);
       Press("C", false, special_);
       return;
     }
     const plat::Vector3 at = ship->GetPosition();
     const CEnemyGlobal* target = Choose(gauges, at);
-    int across = kNone;
+    ArrowKeys::Way across = ArrowKeys::kNone;
     if (target != nullptr) {
       const float dx = target->GetPosition().x - at.x;
-      if (dx > kAlignedWithin) across = kRight;
-      if (dx < -kAlignedWithin) across = kLeft;
+      if (dx > kAlignedWithin) across = ArrowKeys::kRight;
+      if (dx < -kAlignedWithin) across = ArrowKeys::kLeft;
     }
-    Hold(across, at.z > kBottomZ ? kDown : kNone);
+    keys_.Hold(across, at.z > kBottomZ ? ArrowKeys::kDown : ArrowKeys::kNone);
     const ShipFace* face = GetShipFace();
     Press("C", face != nullptr && face->gauge >= kSpareGauge, special_);
   }
 
  private:
-  static constexpr int kNone = 0, kLeft = 1, kRight = 2, kDown = 3;
   // Close enough across for the shots' spread.
   static constexpr float kAlignedWithin = 0.3f;
   // A little above the bottom of the field.
@@ -475,21 +497,7 @@ class Hunter {
     return best;
   }
 
-  static const char* KeyOf(int way) {
-    static const char* const kKeys[] = {"", "Left", "Right", "Down"};
-    return kKeys[way];
-  }
-
-  void Hold(int across, int along) {
-    for (auto [held, wanted] : {std::pair<int*, int>{&across_, across}, std::pair<int*, int>{&along_, along}}) {
-      if (*held == wanted) continue;
-      if (*held != kNone) plat::InjectKeyEvent(KeyOf(*held), false);
-      if (wanted != kNone) plat::InjectKeyEvent(KeyOf(wanted), true);
-      *held = wanted;
-    }
-  }
-
-  int across_ = kNone, along_ = kNone;
+  ArrowKeys keys_;
   bool shot_ = false, special_ = false;
 };
 
@@ -505,34 +513,25 @@ class Parker {
   void BeforeFrame() {
     CEnemyGlobal* ship = gPlayer;
     if (ship == nullptr || GetPlayerState() != kPlayerPlay) {
-      Hold(across_, kNone);
-      Hold(along_, kNone);
+      keys_.Hold(ArrowKeys::kNone, ArrowKeys::kNone);
       return;
     }
     const plat::Vector3 at = ship->GetPosition();
-    Hold(across_, Way(x_ - at.x, kRight, kLeft));
-    Hold(along_, Way(z_ - at.z, kUp, kDown));
+    keys_.Hold(Way(x_ - at.x, ArrowKeys::kRight, ArrowKeys::kLeft), Way(z_ - at.z, ArrowKeys::kUp, ArrowKeys::kDown));
   }
 
  private:
-  static constexpr int kNone = 0, kLeft = 1, kRight = 2, kUp = 3, kDown = 4;
   // Half the fighter's step a frame and a little more, so that it settles
   // rather than steps to and fro across the place (at a field's edge the
   // edge stops it).
   static constexpr float kWithin = 0.09f;
 
-  static int Way(float d, int more, int less) { return d > kWithin ? more : (d < -kWithin ? less : kNone); }
-
-  static void Hold(int& held, int wanted) {
-    static const char* const kKeys[] = {"", "Left", "Right", "Up", "Down"};
-    if (held == wanted) return;
-    if (held != kNone) plat::InjectKeyEvent(kKeys[held], false);
-    if (wanted != kNone) plat::InjectKeyEvent(kKeys[wanted], true);
-    held = wanted;
+  static ArrowKeys::Way Way(float d, ArrowKeys::Way more, ArrowKeys::Way less) {
+    return d > kWithin ? more : (d < -kWithin ? less : ArrowKeys::kNone);
   }
 
   float x_ = 0.0f, z_ = 0.0f;
-  int across_ = kNone, along_ = kNone;
+  ArrowKeys keys_;
 };
 
 // A binary PPM as the tool writes it (P6, 255 levels); false on anything else.

@@ -54,13 +54,15 @@ TEST(ModelArea4Art, TheSeaLiesAtTheSceneryHeightBelowTheCameraAndTheCliffReaches
   EXPECT_LT(kCliffLaid + kScale * cliff.lowY, kSeaLaid + kScale * sea.highY) << "the cliff's face ends above the sea";
 }
 
-plat::MeshData SeaMesh() {
+plat::MeshData LoadedMesh(const char* file) {
   plat::MeshData mesh;
   std::string why;
-  const std::vector<uint8_t> bytes = assetgen::ModelBytes("area03\\bg\\a03bg_water.x");
-  EXPECT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << why;
+  const std::vector<uint8_t> bytes = assetgen::ModelBytes(file);
+  EXPECT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << file << ": " << why;
   return mesh;
 }
+
+plat::MeshData SeaMesh() { return LoadedMesh("area03\\bg\\a03bg_water.x"); }
 
 // Area 4 lays the sea twice, 360 apart at scale 20, and, as the scenery
 // sinks toward the city, the city's first row at 720 beyond the first,
@@ -231,14 +233,6 @@ TEST(ModelArea4Art, TheBossShaftsEndsStayOutOfSightAsItScrolls) {
   }
   EXPECT_GT(matched, 0);
   EXPECT_LT(model_test::LongestEdge(mesh) * kScale, kFogEnd);
-}
-
-plat::MeshData LoadedMesh(const char* file) {
-  plat::MeshData mesh;
-  std::string why;
-  const std::vector<uint8_t> bytes = assetgen::ModelBytes(file);
-  EXPECT_TRUE(mesh.LoadFromMemory(bytes.data(), bytes.size(), &why)) << file << ": " << why;
-  return mesh;
 }
 
 // The tunnel's exit (scale 15, its bore's axis 0.7 above the tiles' ground,
