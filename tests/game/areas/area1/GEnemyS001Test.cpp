@@ -233,12 +233,12 @@ TEST(GEnemyS001, PathsAndEnds) {
       // rolling into it, its climb braking until it turns back down on
       // frame 140; then it veers away from the ship (now on its right) and
       // climbs out of the top.
-      {"riser", 3, 20, {.states = {{0, 1}, {78, 2}, {198, 3}}, .turnsX = {}, .turnsZ = {140, 218},
+      {"riser", 3, 20, {.states = {{0, 1}, {78, 2}, {198, 3}}, .turnsX = marks::kNever, .turnsZ = {140, 218},
                         .at = {{0, kY, -6.0f}, {77, kZ, 5.5f, 0.05f}, {198, kY, 0.0f, 1e-4f}},
                         .ways = {{79, 197, kX, -1}, {79, 197, kY, 1}, {79, 300, kRoll, 1}, {199, 300, kX, -1}},
                         .gone = 415}, 100, true},
       // The same from y -4 to its line 6 - |x| / 10 = 5.5.
-      {"lower riser", 4, 20, {.states = {{0, 1}, {75, 2}, {195, 3}}, .turnsX = {}, .turnsZ = {137, 215},
+      {"lower riser", 4, 20, {.states = {{0, 1}, {75, 2}, {195, 3}}, .turnsX = marks::kNever, .turnsZ = {137, 215},
                               .at = {{0, kY, -4.0f}, {74, kZ, 3.5f, 0.05f}, {195, kY, 0.0f, 1e-4f}},
                               .ways = {{76, 194, kX, -1}, {76, 155, kY, 1}},
                               .gone = 420}, 100, true},
@@ -259,7 +259,7 @@ TEST(GEnemyS001, PathsAndEnds) {
       // Straight down at 0.25; it turns onto the ship only from its
       // counter's 41 to 99 (at most 0.01 a frame), banking into the turn,
       // and holds that heading after, though the ship moves on.
-      {"interceptor", 7, 20, {.states = {{0, 1}}, .turnsX = {}, .turnsZ = {},
+      {"interceptor", 7, 20, {.states = {{0, 1}}, .turnsX = marks::kNever, .turnsZ = marks::kNever,
                               .at = {{39, kYaw, kHalfTurn, 1e-5f}, {39, kX, 5.0f, 1e-5f}, {51, kRoll, -0.6f, 1e-4f}},
                               .ways = {{39, 98, kYaw, 1}, {99, 250, kYaw, 0}, {40, 250, kX, -1}, {0, 250, kZ, -1}},
                               .gone = 320}, 200, true, 0.1f},
@@ -272,7 +272,7 @@ TEST(GEnemyS001, PathsAndEnds) {
       // Down to its line, z 2, 4 or 6, a 16th of the way a frame, holding
       // its x and turning to face the ship; at its counter's 135 it leaves
       // up the field.
-      {"red gunship", 11, 20, {.states = {{0, 1}, {134, 2}}, .turnsX = {}, .turnsZ = {135},
+      {"red gunship", 11, 20, {.states = {{0, 1}, {134, 2}}, .turnsX = marks::kNever, .turnsZ = {135},
                                .at = {{0, kZ, 15.0f - 13.0f / 16.0f, 1e-5f}, {134, kZ, 2.0f, 0.01f}},
                                .ways = {{0, 300, kX, 0}, {0, 60, kYaw, 1}},
                                .gone = 364}, 200, true},

@@ -161,14 +161,14 @@ TEST(GEnemyA05S01, PathsAndEnds) {
   // clang-format off
   const Row rows[] = {
       {"fighter from the top", K::kFighterTop, 20,
-       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = {}, .turnsZ = {},
+       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = marks::kNever, .turnsZ = marks::kNever,
         .at = {{0, kZ, 14.7f}, {0, kYaw, kHalfTurn, 1e-5f}, {75, kZ, 3.6f, 0.01f}, {107, kYaw, 1.0964f * kHalfTurn, 0.003f}},
         .ways = {{0, 74, kZ, -1}, {74, 107, kZ, 0}, {74, 107, kX, 0}, {76, 86, kYaw, 1}, {107, 250, kX, -1},
                  {107, 250, kZ, -1}, {107, 250, kRoll, 1}},
         .gone = 295, .sounds = {{kSeEnemyBulletSmall, {107}}}},
        fighterEnd},
       {"fighter from the left", K::kFighterLeft, 12,
-       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = {}, .turnsZ = {},
+       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = marks::kNever, .turnsZ = marks::kNever,
         .at = {{0, kX, -19.7f}, {0, kZ, 3.0f}, {0, kYaw, 0.5f * kHalfTurn, 1e-5f}, {75, kX, -8.6f, 0.01f},
                {107, kYaw, 0.7241f * kHalfTurn, 0.003f}},
         .ways = {{0, 74, kX, 1}, {74, 107, kX, 0}, {76, 86, kYaw, 1}, {107, 250, kX, 1}, {107, 250, kZ, -1},
@@ -176,7 +176,7 @@ TEST(GEnemyA05S01, PathsAndEnds) {
         .gone = 308, .sounds = {{kSeEnemyBulletSmall, {107}}}},
        fighterEnd},
       {"fighter from the right", K::kFighterRight, 12,
-       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = {}, .turnsZ = {},
+       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = marks::kNever, .turnsZ = marks::kNever,
         .at = {{0, kX, 19.7f}, {0, kYaw, 1.5f * kHalfTurn, 1e-5f}, {75, kX, 8.6f, 0.01f},
                {107, kYaw, 1.2037f * kHalfTurn, 0.003f}},
         .ways = {{0, 74, kX, -1}, {74, 107, kX, 0}, {76, 86, kYaw, -1}, {107, 250, kX, -1}, {107, 250, kZ, -1},
@@ -186,7 +186,7 @@ TEST(GEnemyA05S01, PathsAndEnds) {
       // Never fires; its first step of the turn takes its heading from 0
       // round to 1.99, its yaw with it.
       {"fighter from behind", K::kFighterBehind, 20,
-       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = {}, .turnsZ = {},
+       {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = marks::kNever, .turnsZ = marks::kNever,
         .at = {{0, kZ, -14.7f}, {0, kYaw, 0.0f}, {75, kZ, -3.6f, 0.01f}, {77, kYaw, 1.99f * kHalfTurn, 1e-4f},
                {107, kYaw, 1.69f * kHalfTurn, 1e-4f}},
         .ways = {{0, 74, kZ, 1}, {74, 107, kZ, 0}, {77, 107, kYaw, -1}, {107, 250, kX, -1}, {107, 250, kZ, 1},
@@ -199,7 +199,7 @@ TEST(GEnemyA05S01, PathsAndEnds) {
       // field; rolling 0.02 a frame all the while, one way on the left of
       // the field and the other way on the right.
       {"pod carrier on the left", K::kPodCarrier, 10,
-       {.states = {{0, 1}, {52, 2}, {233, 3}}, .turnsX = {}, .turnsZ = {},
+       {.states = {{0, 1}, {52, 2}, {233, 3}}, .turnsX = marks::kNever, .turnsZ = marks::kNever,
         .at = {{0, kZ, 14.95f}, {0, kYaw, kHalfTurn, 1e-5f}, {0, kRoll, 0.02f}, {233, kZ, -4.24f, 0.01f}},
         .ways = {{0, 500, kZ, -1}, {0, 500, kX, 0}, {0, 500, kRoll, 1}},
         .gone = 512, .sounds = {{kSeMissile, {84, 116, 148, 180, 212}}}},
@@ -213,7 +213,7 @@ TEST(GEnemyA05S01, PathsAndEnds) {
       // without a roll; then away up the field, 0.01 faster a frame. Its
       // end: the ring of 32 blasts (sound 1), then the carrier's (sound 2).
       {"heavy carrier", K::kHeavyCarrier, 20,
-       {.states = {{0, 1}, {56, 2}, {657, 3}}, .turnsX = {}, .turnsZ = {658},
+       {.states = {{0, 1}, {56, 2}, {657, 3}}, .turnsX = marks::kNever, .turnsZ = {658},
         .at = {{0, kZ, 14.95f}, {0, kYaw, kHalfTurn, 1e-5f}, {656, kZ, 5.0f, 1e-3f}, {656, kX, 2.0f, 1e-3f}},
         .ways = {{0, 300, kZ, -1}, {57, 300, kX, -1}, {0, 700, kRoll, 0}, {658, 800, kZ, 1}},
         .gone = 819, .sounds = {{kSeMissile, heavyPods}, {kSeEnemyBulletSmall, heavyStreams}}},

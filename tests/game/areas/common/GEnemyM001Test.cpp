@@ -477,7 +477,7 @@ TEST(GEnemyM001, PathsAndEnds) {
       // 0.009 a frame up to z 2, hangs there charging its lasers for 120
       // frames and leaves through the bottom, rolling to its side (+x).
       {M::kGunshipLoop, {.states = {{0, 1}, {86, 2}, {176, 3}, {181, 4}, {228, 5}, {349, 6}},
-                         .turnsX = {}, .turnsZ = {133, 204, 350},
+                         .turnsX = marks::kNever, .turnsZ = {133, 204, 350},
                          .at = {{0, kY, -10.0f}, {176, kY, 0.0f, 1e-5f}, {176, kPitch, 3.14159f, 1e-5f},
                                 {228, kZ, 2.0f, 0.2f}},
                          .ways = {{87, 175, kY, 1}, {229, 348, kZ, 0}, {351, 500, kZ, -1}, {350, 500, kRoll, 1}},

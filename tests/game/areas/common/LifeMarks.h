@@ -12,11 +12,14 @@
 //                                   .ways = {{79, 190, marks::kX, -1}}, .gone = 415}));
 //
 // States and turns are read from the first: a table gives as many as it
-// cares to, and the life must begin with them.
+// cares to, and the life must begin with them. A table that knows every
+// turn on an axis says so (`marks::Only({140, 218})`, `marks::kNever` for an
+// enemy that never turns back along it), and the life must have just those.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -49,9 +52,25 @@ struct Way {
 
 constexpr int64_t kNotRead = -2;
 
+// The frames it turns back along an axis: the first of them, or, made by
+// `Only`, every one of them.
+struct Turns {
+  std::vector<int64_t> frames;
+  bool every = false;
+  Turns() = default;
+  Turns(std::initializer_list<int64_t> first) : frames(first) {}
+  Turns(std::vector<int64_t> first) : frames(std::move(first)) {}
+};
+inline Turns Only(std::initializer_list<int64_t> frames) {
+  Turns t(frames);
+  t.every = true;
+  return t;
+}
+inline const Turns kNever = Only({});
+
 struct Path {
   std::vector<std::pair<int64_t, int32_t>> states = {};  // {frame, state}, the first of them
-  std::vector<int64_t> turnsX = {}, turnsZ = {};         // the first of them
+  Turns turnsX = {}, turnsZ = {};
   std::vector<At> at = {};
   std::vector<Way> ways = {};
   int64_t gone = kNotRead;  // the frame it was gone, -1 it stays
@@ -136,12 +155,16 @@ inline testing::AssertionResult Holds(const lives::Life& life, const Path& path)
     wrong << " do not begin with ";
     detail::ListStates(wrong, path.states);
   }
-  const auto turns = [&](const char* axis, const std::vector<int64_t>& got, const std::vector<int64_t>& want) {
-    if (detail::BeginsWith(got, want)) return;
+  const auto turns = [&](const char* axis, const std::vector<int64_t>& got, const Turns& want) {
+    if (want.every ? got == want.frames : detail::BeginsWith(got, want.frames)) return;
     wrong << "\n  it turned back along " << axis << " on frames ";
     detail::List(wrong, got);
-    wrong << ", the table begins ";
-    detail::List(wrong, want);
+    if (want.every && want.frames.empty()) {
+      wrong << ", the table says it never does";
+      return;
+    }
+    wrong << (want.every ? ", the table says only " : ", the table begins ");
+    detail::List(wrong, want.frames);
   };
   turns("x", life.TurnsX(), path.turnsX);
   turns("z", life.TurnsZ(), path.turnsZ);
