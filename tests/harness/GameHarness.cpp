@@ -340,6 +340,8 @@ StateDigest GameHarness::Digest() const {
   d.totals = totals_;
   for (const CEnemyItem* item : FindObjects<CEnemyItem>(Dead::kInclude)) ++d.totals.items[item->kind];
   for (const auto& [type, count] : destroyed_) d.totals.destroyed[ClassName(*type)] += count;
+  d.hasPaths = true;
+  d.paths = running_.Paths();
   return d;
 }
 

@@ -200,7 +200,11 @@ TEST(GameHarness, DigestLineOfAStartedGame) {
             "CEnemyEffectCommon 9, CEnemyEffectPlayer 128, CEnemyPlayer 1, CEnemyPlayerEnemybulletBunishCheck 1, "
             "CEnemyPlayerParts 10, "
             "CEnemyPlayerStatus 17, CEnemyScore 1, CEnemyScore_C001 13, CPauseMenuCtrl 1, CSystem2dDrawObject 5 | "
-            "given 1200 | items none | sounds none | destroyed none");
+            "given 1200 | items none | sounds none | destroyed none | "
+            "paths CEnemyEffectCommon a3810fd0, CEnemyEffectPlayer c6455b11, CEnemyPlayer dceab551, "
+            "CEnemyPlayerEnemybulletBunishCheck 62210634, CEnemyPlayerParts 6c43a33c, CEnemyPlayerStatus 98874bdb, "
+            "CEnemyScore d4ab43e5, CEnemyScore_C001 5f40eadb, CFadeMask 5dd97936, CPauseMenuCtrl d4ab43e5, "
+            "CSystem2dDrawObject 5c1bb20a");
 }
 
 // The run's totals keep what came and went between two digests: the
@@ -265,7 +269,28 @@ TEST(GameHarness, DigestShowsADriftInAnyObject) {
   EXPECT_EQ(line(0.0f), still);
   const std::string drifted = line(1.0f);
   EXPECT_NE(drifted, still);
-  EXPECT_EQ(drifted.substr(drifted.find(" |")), still.substr(still.find(" |"))) << "the same objects";
+  const auto objects = [](const std::string& l) { return l.substr(l.find(" |"), l.find(" | paths") - l.find(" |")); };
+  EXPECT_EQ(objects(drifted), objects(still)) << "the same objects";
+}
+
+// A drift of one kind of object moves its class's path and no other's, also
+// where none of that class is left at the checkpoint, and a class that had
+// objects once keeps its path after they went.
+TEST(GameHarness, PathsNameTheClassThatDrifted) {
+  const auto digest = [](float drift) {
+    GameHarness game({.gameRandom = 0x1234});
+    auto* probe = new Probe([drift](Probe& self) { self.velocityX = 0.5f + drift; });
+    game.Step(10);
+    KillObject(probe);
+    game.Step(10);
+    return game.Digest();
+  };
+  const StateDigest clean = digest(0.0f), drifted = digest(0.125f);
+  EXPECT_EQ(clean.motion, drifted.motion) << "no probe is left at the checkpoint";
+  std::vector<std::string> moved;
+  for (const std::string& field : DigestDifferences(clean, drifted))
+    moved.push_back(field.substr(0, field.find(": expected")));
+  EXPECT_EQ(moved, (std::vector<std::string>{"run", "path of harness::(anonymous namespace)::Probe"}));
 }
 
 // A difference that comes and goes between two checkpoints (here a state
@@ -424,6 +449,15 @@ TEST(StateDigest, DifferencesNameEachFieldThatMovedWithBothValues) {
        {"destroyed GEnemyS002: expected none, actual 1"}},
       {"no ship", kept, moved("0 0 -6.5", "none"), {"player: expected 0 0 -6.5, actual none"}},
       {"a line kept before the totals, the same in what it has", kept.substr(0, kept.find(" | given")), kept, {}},
+      {"a class's path",
+       kept + " | paths CEnemyItem 0000002a, CEnemyPlayer 5c1e07a2",
+       kept + " | paths CEnemyItem 0000002b, CEnemyPlayer 5c1e07a2",
+       {"path of CEnemyItem: expected 0x0000002a, actual 0x0000002b"}},
+      {"a class's path on one side only",
+       kept + " | paths CEnemyPlayer 5c1e07a2",
+       kept + " | paths CEnemyItem 0000002a, CEnemyPlayer 5c1e07a2",
+       {"path of CEnemyItem: expected none, actual 0x0000002a"}},
+      {"a line kept before the paths, the same in what it has", kept, kept + " | paths CEnemyItem 0000002a", {}},
   };
   for (const Case& c : cases) {
     StateDigest expected, actual;
@@ -435,18 +469,22 @@ TEST(StateDigest, DifferencesNameEachFieldThatMovedWithBothValues) {
   StateDigest digest;
   EXPECT_FALSE(ParseDigestLine("frame 12  phase 2  sub-state 4", digest)) << "a timeline's line";
   EXPECT_FALSE(ParseDigestLine(moved("ships 3", "ships three"), digest));
+  EXPECT_FALSE(ParseDigestLine(kept + " | paths CEnemyItem 2x", digest)) << "a path that is no hexadecimal word";
+  EXPECT_FALSE(ParseDigestLine(kept + " | routes CEnemyItem 2a", digest)) << "another section";
 
   // In a file: the file, the line, its frame and each field; then the
   // later lines that differ, by the fields that moved.
-  const std::string report =
-      CompareDigestLines({kept, moved("gauge 24800", "gauge 24900"), moved("6:40", "5:1 6:41 9:1"), "cut short"},
-                         {kept, kept, kept, kept}, "runs/area9_whole_fire.digest");
+  const std::string report = CompareDigestLines(
+      {kept, moved("gauge 24800", "gauge 24900"), moved("6:40", "5:1 6:41 9:1"),
+       moved("0x00000000000005d1", "0x00000000000005d2") + " | paths CEnemyItem 00000001", "cut short"},
+      {kept, kept, kept, kept + " | paths CEnemyItem 00000002", kept}, "runs/area9_whole_fire.digest");
   EXPECT_EQ(report,
             "runs/area9_whole_fire.digest line 2 (frame 600) differs:\n"
             "  gauge: expected 24800, actual 24900\n"
             "later lines that differ:\n"
             "  line 3 (frame 600): sounds of slot (5, 6, 9)\n"
-            "  line 4");
+            "  line 4 (frame 600): motion, path of (CEnemyItem)\n"
+            "  line 5");
 }
 
 TEST(PadScript, ParsesChangesAndRefusesBadLines) {

@@ -48,12 +48,13 @@ std::string CompareWithDigestFile(const std::vector<std::string>& lines, const s
 namespace {
 
 // The names of the fields that moved, those of one kind together: "score,
-// motion, live (CEnemyItem, GEnemyS001), sounds of slot (2, 6)".
+// motion, live (CEnemyItem, GEnemyS001), sounds of slot (2, 6), path of
+// (CEnemyItem)".
 std::string FieldNames(const std::vector<std::string>& moved) {
-  static constexpr const char* kKinds[] = {"live ", "destroyed ", "items of kind ", "sounds of slot "};
+  static constexpr const char* kKinds[] = {"live ", "destroyed ", "items of kind ", "sounds of slot ", "path of "};
   std::vector<std::pair<std::string, std::vector<std::string>>> groups;  // a kind (or a field) and its keys
   for (const std::string& field : moved) {
-    const std::string name = field.substr(0, field.find(':'));
+    const std::string name = field.substr(0, field.find(": expected"));
     std::string kind = name, key;
     for (const char* k : kKinds) {
       if (name.rfind(k, 0) == 0) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -48,20 +49,14 @@ class Fnv1a {
   uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-// A class's name hashed once, found again by the address of its type
-// information (one per class in the program): the running hash meets every
-// object every frame.
+// A class's name hashed; the running hash keeps it by the address of the
+// class's type information (one per class in the program), for it meets
+// every object every frame.
 uint64_t ClassHash(const CEnemyGlobal& object) {
-  static std::unordered_map<const std::type_info*, uint64_t> known;
-  const std::type_info* type = &typeid(object);
-  const auto [at, added] = known.try_emplace(type, 0);
-  if (added) {
-    Fnv1a name;
-    const std::string text = ClassName(object);
-    name.Add(text.c_str(), text.size());
-    at->second = name.Value();
-  }
-  return at->second;
+  Fnv1a name;
+  const std::string text = ClassName(object);
+  name.Add(text.c_str(), text.size());
+  return name.Value();
 }
 
 // 64-bit words folded a word at a time.
@@ -111,11 +106,15 @@ class RecordSum {
 };
 
 // One object's share of a frame's state; `own` takes its own typed state.
-void FoldObject(WordFold& h, const CEnemyGlobal& o, RunningHash::Fields fields, OwnStateWords& own) {
+// Returns the sum of its motion words alone (place and velocities), its
+// share of its class's path.
+uint64_t FoldObject(WordFold& h, uint64_t classHash, const CEnemyGlobal& o, RunningHash::Fields fields,
+                    OwnStateWords& own) {
   RecordSum record;
   const plat::Vector3 p = o.GetPosition();
   for (const float v : {p.x, p.y, p.z, o.velocityX, o.velocityY, o.velocityZ, o.velocity2DX, o.velocity2DY})
     record.Add(v);
+  const uint64_t motion = record.Value();
   record.Add(static_cast<uint32_t>(o.life));
   if (fields == RunningHash::Fields::kAll) {
     for (const float v :
@@ -126,12 +125,13 @@ void FoldObject(WordFold& h, const CEnemyGlobal& o, RunningHash::Fields fields, 
     own.Clear();
     o.AddOwnState(own);
     if (own.Count() > OwnStateWords::kCapacity)
-      throw std::logic_error(ClassName(o) + " adds " + std::to_string(own.Count()) + " words of its own state, more than " +
-                             std::to_string(OwnStateWords::kCapacity));
+      throw std::logic_error(ClassName(o) + " adds " + std::to_string(own.Count()) +
+                             " words of its own state, more than " + std::to_string(OwnStateWords::kCapacity));
     record.Add(own.Words(), static_cast<size_t>(own.Count()));
   }
-  h.Add(ClassHash(o));
+  h.Add(classHash);
   h.Add(record.Value());
+  return motion;
 }
 
 std::string Number(float value) {
@@ -195,6 +195,17 @@ std::string StateDigest::Line() const {
     line += " | items " + NumberedCounts(totals.items);
     line += " | sounds " + NumberedCounts(totals.sounds);
     line += " | destroyed " + NamedCounts(totals.destroyed, "none");
+  }
+  if (hasPaths) {
+    line += " | paths";
+    if (paths.empty()) line += " none";
+    bool first = true;
+    for (const auto& [name, path] : paths) {
+      char word[16];
+      std::snprintf(word, sizeof word, " %08x", static_cast<unsigned>(path));
+      line += (first ? " " : ", ") + name + word;
+      first = false;
+    }
   }
   return line;
 }
@@ -262,6 +273,29 @@ bool ReadNamedCounts(std::string_view text, std::map<std::string, Count>& counts
   return true;
 }
 
+// "Name 5c1e07a2, Other 0b33d911" (a name may hold spaces: the word is the
+// last) or "none".
+bool ReadNamedWords(std::string_view text, std::map<std::string, uint32_t>& words) {
+  words.clear();
+  if (text == "none") return true;
+  for (size_t at = 0; at <= text.size();) {
+    const size_t comma = text.find(", ", at);
+    const std::string_view item =
+        text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+    const size_t space = item.rfind(' ');
+    uint32_t word = 0;
+    const std::string_view hex = space == std::string_view::npos ? std::string_view() : item.substr(space + 1);
+    const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), word, 16);
+    if (space == std::string_view::npos || space == 0 || hex.empty() || error != std::errc() ||
+        end != hex.data() + hex.size())
+      return false;
+    words[std::string(item.substr(0, space))] = word;
+    if (comma == std::string_view::npos) break;
+    at = comma + 2;
+  }
+  return true;
+}
+
 // "2:14 6:40" or "none".
 bool ReadNumberedCounts(std::string_view text, std::map<int32_t, int64_t>& counts) {
   counts.clear();
@@ -296,7 +330,7 @@ bool AfterKeyword(std::string_view section, std::string_view keyword, std::strin
 bool ParseDigestLine(const std::string& line, StateDigest& digest) {
   digest = StateDigest{};
   const std::vector<std::string_view> sections = Sections(line);
-  if (sections.size() != 2 && sections.size() != 6) return false;
+  if (sections.size() != 2 && sections.size() != 6 && sections.size() != 7) return false;
   const std::vector<std::string_view> w = Words(sections[0]);
   // frame F score S ships N gauge G random 0xR player (X Y Z | none) motion 0xM run 0xR
   const size_t playerWords = w.size() > 11 && w[11] == "none" ? 1 : 3;
@@ -319,11 +353,16 @@ bool ParseDigestLine(const std::string& line, StateDigest& digest) {
   if (sections.size() == 2) return true;
   digest.hasTotals = true;
   std::string_view given, items, sounds, destroyed;
-  return AfterKeyword(sections[2], "given", given) && ReadInt(given, digest.totals.scoreGiven) &&
-         AfterKeyword(sections[3], "items", items) && ReadNumberedCounts(items, digest.totals.items) &&
-         AfterKeyword(sections[4], "sounds", sounds) && ReadNumberedCounts(sounds, digest.totals.sounds) &&
-         AfterKeyword(sections[5], "destroyed", destroyed) &&
-         ReadNamedCounts(destroyed, digest.totals.destroyed, "none");
+  if (!(AfterKeyword(sections[2], "given", given) && ReadInt(given, digest.totals.scoreGiven) &&
+        AfterKeyword(sections[3], "items", items) && ReadNumberedCounts(items, digest.totals.items) &&
+        AfterKeyword(sections[4], "sounds", sounds) && ReadNumberedCounts(sounds, digest.totals.sounds) &&
+        AfterKeyword(sections[5], "destroyed", destroyed) &&
+        ReadNamedCounts(destroyed, digest.totals.destroyed, "none")))
+    return false;
+  if (sections.size() == 6) return true;
+  digest.hasPaths = true;
+  std::string_view paths;
+  return AfterKeyword(sections[6], "paths", paths) && ReadNamedWords(paths, digest.paths);
 }
 
 namespace {
@@ -340,12 +379,18 @@ class Differences {
   void Field(const std::string& what, const std::string& expected, const std::string& actual) {
     if (expected != actual) found.push_back(what + ": expected " + expected + ", actual " + actual);
   }
-  // Every key of either map, its count on each side ("none" where it has none).
+  // Every key of either map, its count (or word) on each side ("none"
+  // where it has none).
   template <class Key, class Count, class Name>
   void Counts(const std::map<Key, Count>& expected, const std::map<Key, Count>& actual, Name name) {
     const auto text = [](const std::map<Key, Count>& counts, const Key& key) {
       const auto at = counts.find(key);
-      return at == counts.end() ? std::string("none") : std::to_string(at->second);
+      if (at == counts.end()) return std::string("none");
+      if constexpr (std::is_same_v<Count, std::string>) {
+        return at->second;
+      } else {
+        return std::to_string(at->second);
+      }
     };
     std::set<Key> keys;
     for (const auto& entry : expected) keys.insert(entry.first);
@@ -385,6 +430,14 @@ std::vector<std::string> DigestDifferences(const StateDigest& expected, const St
     d.Counts(e.sounds, a.sounds, [](int32_t slot) { return "sounds of slot " + std::to_string(slot); });
     d.Counts(e.destroyed, a.destroyed, [](const std::string& name) { return "destroyed " + name; });
   }
+  if (expected.hasPaths && actual.hasPaths) {
+    const auto hex = [](const std::map<std::string, uint32_t>& paths) {
+      std::map<std::string, std::string> words;
+      for (const auto& [name, path] : paths) words[name] = Hex(path, 8);
+      return words;
+    };
+    d.Counts(hex(expected.paths), hex(actual.paths), [](const std::string& name) { return "path of " + name; });
+  }
   return d.found;
 }
 
@@ -416,10 +469,22 @@ void RunningHash::Fold(int64_t frame) {
   OwnStateWords own;
   for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
     for (const CEnemyGlobal* o : *list) {
-      if (o != nullptr && !o->IsDead() && (!counts_ || counts_(*o))) FoldObject(h, *o, fields_, own);
+      if (o == nullptr || o->IsDead() || (counts_ && !counts_(*o))) continue;
+      const auto [at, added] = classes_.try_emplace(&typeid(*o), ClassPath{0, 0xcbf29ce484222325ull});
+      if (added) at->second.classHash = ClassHash(*o);
+      WordFold path(at->second.path);
+      path.Add(FoldObject(h, at->second.classHash, *o, fields_, own));
+      at->second.path = path.Value();
     }
   }
   value_ = h.Value();
+}
+
+std::map<std::string, uint32_t> RunningHash::Paths() const {
+  std::map<std::string, uint32_t> paths;
+  for (const auto& [type, known] : classes_)
+    paths[ClassName(*type)] = static_cast<uint32_t>(known.path ^ known.path >> 32);
+  return paths;
 }
 
 StateDigest TakeStateDigest(int64_t frame) {

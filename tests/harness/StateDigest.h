@@ -5,7 +5,7 @@
 //
 //   frame 600 score 1200 ships 3 gauge 24800 random 0x2f8a1c3b player 0 0 -6.5 motion 0x5d1e...
 //   run 0x93c0... | CEnemyPlayer 1, CFadeMask 1 | given 1200 | items 0:3 1:8 | sounds 2:14 6:40
-//   | destroyed GEnemyS001 4, GEnemyS002 1
+//   | destroyed GEnemyS001 4, GEnemyS002 1 | paths CEnemyPlayer 5c1e07a2, CFadeMask 0b33d911, ...
 //
 // Positions are printed with nine significant digits, enough to tell every
 // float apart, so a drift in the last bit shows. The motion word is a hash
@@ -17,7 +17,11 @@
 // (RunTotals; a harness's digest has them, a bare TakeStateDigest none), so
 // what came and went between two checkpoints still counts: the score given,
 // the items made by kind, the sounds played by slot and the objects
-// destroyed by class ("none" for an empty list).
+// destroyed by class ("none" for an empty list). Last, the path of each
+// class since the start (RunningHash::Paths): a word for every class that
+// has had an object live, folded every frame from its objects' places and
+// velocities, so that a line whose motion or run word moved also names the
+// classes that moved.
 //
 // The lines are read back (ParseDigestLine) to name what differs between a
 // kept line and a run's (DigestDifferences); a line kept before the totals
@@ -26,6 +30,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 class CEnemyGlobal;
@@ -72,6 +78,8 @@ struct StateDigest {
   std::map<std::string, int> objects;  // count of live objects by class name
   bool hasTotals = false;
   RunTotals totals;
+  bool hasPaths = false;
+  std::map<std::string, uint32_t> paths;  // each class's path since the start, by class name
 
   std::string Line() const;
   bool operator==(const StateDigest&) const = default;
@@ -85,8 +93,9 @@ bool ParseDigestLine(const std::string& line, StateDigest& digest);
 // line's order: the frame, score, ships, gauge, random, the player's x, y
 // and z, motion, run, each class's live count ("live CEnemyItem"), then the
 // totals (given, "items of kind 0", "sounds of slot 6", "destroyed
-// GEnemyS001"). A count or a total one side lacks reads "none". The totals
-// are compared only when both lines have them.
+// GEnemyS001"), then each class's path ("path of GEnemyS001"). A count, a
+// total or a path one side lacks reads "none". The totals and the paths are
+// compared only when both lines have them.
 std::vector<std::string> DigestDifferences(const StateDigest& expected, const StateDigest& actual);
 
 // The motion word over these objects, in this order (a digest that leaves
@@ -123,11 +132,21 @@ class RunningHash {
   }
   void Fold(int64_t frame);
   uint64_t Value() const { return value_; }
+  // Of every class that had an object counted since the start, its objects'
+  // places and velocities (whatever the fields), frame after frame, in pass
+  // order, folded into a word: a drift of one kind of object moves its own
+  // class's word, whichever objects were live at the checkpoint.
+  std::map<std::string, uint32_t> Paths() const;
 
  private:
+  struct ClassPath {
+    uint64_t classHash;
+    uint64_t path;
+  };
   Filter counts_;
   Fields fields_ = Fields::kAll;
   uint64_t value_ = 0;
+  std::unordered_map<const std::type_info*, ClassPath> classes_;
 };
 
 }  // namespace harness
