@@ -66,7 +66,7 @@ TEST_F(AreaSelectPage, OnlyAreasReachedCanBeChosen) {
   struct Case {
     const char* what;
     int32_t highestArea;
-    std::vector<int32_t> keys;
+    std::vector<Press> keys;
     // Expected: the start area reported (0 none), the difficulty page's
     // state (0 shown again, 10 reporting, 4 still waiting), the sounds.
     int32_t area, difficultyState;
@@ -76,6 +76,7 @@ TEST_F(AreaSelectPage, OnlyAreasReachedCanBeChosen) {
   const int32_t R = kPadRight, L = kPadLeft;
   const Case cases[] = {
       {"area 1 is always open", 0, {kZ}, 1, 10, {C}},
+      {"the pause button decides too", 0, {kW}, 1, 10, {C}},
       {"area 2 not reached: nothing, silently", 0, {R, kZ}, 0, 4, {M}},
       {"area 3 reached", 2, {R, R, kZ}, 3, 10, {M, M, C}},
       {"area 5 reached, from the left", 4, {L, L, kZ}, 5, 10, {M, M, C}},
@@ -83,15 +84,17 @@ TEST_F(AreaSelectPage, OnlyAreasReachedCanBeChosen) {
       {"left from area 1 is back: to the difficulty page, no sound", 4, {L, kZ}, 0, 0, {M}},
       {"right from back is area 1", 0, {L, R, kZ}, 1, 10, {M, M, C}},
       {"cancel", 4, {R, kX}, 0, 0, {M}},
+      {"up and down move nothing", 4, {kPadUp, kPadDown, kZ}, 1, 10, {C}},
+      {"right held steps as it repeats", 4, {Held(R), kZ}, 4, 10, {M, M, M, C}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DestroyAllObjects();
     gSaveHeader.highestArea = c.highestArea;
     A* page = Open();
-    EXPECT_EQ(Keys(c.keys), c.sounds);
-    EXPECT_EQ(title_->workInt[kMenuArea], c.area);
-    EXPECT_EQ(difficulty_->workInt[kMenuState], c.difficultyState);
+    EXPECT_EQ(Keys(c.keys), c.sounds) << "the sounds";
+    EXPECT_EQ(title_->workInt[kMenuArea], c.area) << "the start area reported";
+    EXPECT_EQ(difficulty_->workInt[kMenuState], c.difficultyState) << "the difficulty page's state";
     EXPECT_EQ(page->State(), c.difficultyState == 4 ? A::kChoosing : A::kLeaving);
   }
 }

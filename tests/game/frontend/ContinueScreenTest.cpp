@@ -225,6 +225,52 @@ TEST_F(ContinueScreen, OpensForFortyFiveFramesBeforeItTakesChoices) {
   EXPECT_EQ(frames, 45) << "frames of the opening state";
 }
 
+// A decide counts from the frame after the 45 frames of opening: one
+// tapped on the 45th, the last, is lost. ARMER, the menus' cancel, is no
+// choice here.
+TEST_F(ContinueScreen, ADecideCountsFromTheFrameAfterTheOpeningAndCancelIsNone) {
+  const int32_t armer = GameHarness::MappedButton("ARMER");
+  struct Case {
+    const char* what;
+    int32_t openingFrame;  // of the 45 the press lands on; 0 once choosing
+    int32_t pad;
+    bool continues;
+  };
+  const Case cases[] = {
+      {"FIGHTER on the 44th frame of the opening", 44, fighter_, false},
+      {"FIGHTER on the 45th, the last", 45, fighter_, false},
+      {"ARMER once choosing", 0, armer, false},
+      {"FIGHTER on the frame after", 0, fighter_, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(LoseLastShip(3)) << c.what;
+    C* ctrl = FindObject<C>();
+    ASSERT_NE(ctrl, nullptr) << c.what;
+    const auto pressNow = [&] {
+      return c.openingFrame == 0
+                 ? ctrl->workInt[C::kState] == C::kChoosing
+                 : ctrl->workInt[C::kState] == C::kOpening && ctrl->workInt[C::kFrame] == c.openingFrame - 1;
+    };
+    for (int frame = 0; frame < 60 && !pressNow(); ++frame) game_.Step();
+    ASSERT_TRUE(pressNow()) << c.what << ": the screen never stood there (state " << ctrl->workInt[C::kState]
+                            << ", frame " << ctrl->workInt[C::kFrame] << ")";
+    Tap(c.pad);
+    EXPECT_EQ(gGameState->credits, c.continues ? 2 : 3) << c.what << ": the credits left";
+    ASSERT_EQ(FindObject<C>() == nullptr, c.continues)
+        << c.what << (c.continues ? ": the continue was not taken" : ": the screen closed");
+    if (c.continues) continue;
+    EXPECT_EQ(ctrl->cursor, C::kContinue) << c.what << ": the cursor moved";
+    // Give up, and start again with a fresh field.
+    OpenUntilChoosing();
+    Tap(kPadDown);
+    Tap(fighter_);
+    for (CGameOverCtrl* g : FindObjects<CGameOverCtrl>()) KillObject(g);
+    gGameState->ships = 3;
+    GetPlayerShip()->state = kPlayerRespawn;
+    game_.Step();
+  }
+}
+
 TEST_F(ContinueScreen, OnlyDownOrUpAloneMovesTheCursor) {
   ASSERT_TRUE(LoseLastShip(2));
   C* ctrl = OpenUntilChoosing();

@@ -32,7 +32,7 @@ TEST_F(DifficultyPage, ReportsTheChoiceAndTheTypeToTheTitle) {
     const char* what;
     uint8_t typeUnlocked;
     int32_t titleState;  // 13 the Start path, 21 the Area Select path
-    std::vector<int32_t> keys;
+    std::vector<Press> keys;
     // Expected:
     int32_t result, type, pageState;
     std::vector<int> sounds;
@@ -40,6 +40,7 @@ TEST_F(DifficultyPage, ReportsTheChoiceAndTheTypeToTheTitle) {
   const int M = kSeCursorMove, C = kSeDecide;
   const Case cases[] = {
       {"normal at once", 0, 13, {kZ}, D::kNormal, 0, D::kLeaving, {C}},
+      {"the pause button decides too", 0, 13, {kW}, D::kNormal, 0, D::kLeaving, {C}},
       {"hard", 0, 13, {kPadDown, kZ}, D::kHard, 0, D::kLeaving, {M, C}},
       {"up from easy is back, chosen without a sound", 0, 13, {kPadUp, kPadUp, kZ}, D::kBack, 0, D::kLeaving, {M, M}},
       {"down from back wraps to easy", 0, 13, {kPadUp, kPadUp, kPadDown, kZ}, D::kEasy, 0, D::kLeaving, {M, M, M, C}},
@@ -48,6 +49,9 @@ TEST_F(DifficultyPage, ReportsTheChoiceAndTheTypeToTheTitle) {
       {"appendix with the unlock", 1, 13, {kPadRight, kPadRight, kZ}, D::kNormal, 1, D::kLeaving, {M, C}},
       {"back reports the original type", 1, 13, {kPadRight, kPadUp, kPadUp, kZ}, D::kBack, 0, D::kLeaving, {M, M, M}},
       {"cancel keeps the page's type", 1, 13, {kPadRight, kX}, D::kBack, 1, D::kLeaving, {M}},
+      {"left back to original", 1, 13, {kPadRight, kPadLeft, kZ}, D::kNormal, 0, D::kLeaving, {M, M, C}},
+      {"left on original is silent", 1, 13, {kPadLeft, kZ}, D::kNormal, 0, D::kLeaving, {C}},
+      {"down held steps as it repeats", 0, 13, {Held(kPadDown), kZ}, D::kEasy, 0, D::kLeaving, {M, M, M, C}},
       {"the area-select path goes on", 0, 21, {kPadDown, kZ}, D::kHard, 0, D::kAreaSelectOpen, {M, C}},
       {"and goes back on back", 0, 21, {kPadUp, kPadUp, kZ}, D::kBack, 0, D::kLeaving, {M, M}},
   };
@@ -56,11 +60,11 @@ TEST_F(DifficultyPage, ReportsTheChoiceAndTheTypeToTheTitle) {
     DestroyAllObjects();
     gSaveHeader.unlock[kUnlockNormalClear] = c.typeUnlocked;
     D* page = Open(c.titleState);
-    EXPECT_EQ(Keys(c.keys), c.sounds);
+    EXPECT_EQ(Keys(c.keys), c.sounds) << "the sounds";
     Frame();
     EXPECT_EQ(page->State(), c.pageState);
-    EXPECT_EQ(title_->workInt[kMenuResult], c.result);
-    EXPECT_EQ(title_->workInt[kMenuType], c.type);
+    EXPECT_EQ(title_->workInt[kMenuResult], c.result) << "the difficulty reported (3 back)";
+    EXPECT_EQ(title_->workInt[kMenuType], c.type) << "the type reported";
     EXPECT_EQ(title_->workInt[kMenuState], c.pageState == D::kLeaving ? c.titleState + 1 : c.titleState);
   }
 }

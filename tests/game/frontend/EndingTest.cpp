@@ -10,6 +10,7 @@
 #include "game/frontend/Ending.h"
 #include "game/objects/ObjectRef.h"
 #include "game/screen/FadeMask.h"
+#include "platform/window/Window.h"
 #include "tests/game/frontend/FrontEndWorld.h"
 #include "tests/game/save/SaveFields.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 using G = CEnding2DGraphics;
 using testing_support::SameSaveFields;
-
-inline constexpr int32_t kW = PadButton(7);  // PAUSE
 
 // A track that counts its starts and stops.
 class Track : public zet::CzetMusic {
@@ -271,6 +270,37 @@ TEST_F(Ending, ArmerHeldRunsItAtTheFastRate) {
   while (gSceneRequest == -1 && frame++ < 5000) Frame(kX);
   EXPECT_EQ(gSceneRequest, kSceneAfterGame);
   EXPECT_EQ(gFastForward, 0);
+}
+
+// Ctrl held is the window's own fast run: while it is down the ending
+// leaves the rate to it, ARMER or not.
+TEST_F(Ending, WhileCtrlIsHeldArmerLeavesTheRateAlone) {
+  struct CtrlKey {
+    explicit CtrlKey(bool down) { plat::SetKeyStateForTest(static_cast<int>(plat::VK_CONTROL), down); }
+    ~CtrlKey() { plat::SetKeyStateForTest(static_cast<int>(plat::VK_CONTROL), false); }
+  };
+  struct Case {
+    const char* what;
+    bool ctrl;
+    int32_t pad;
+    uint8_t rateBefore, rateAfter;
+  };
+  const Case cases[] = {
+      {"Ctrl held, ARMER up, the window's fast run on", true, 0, 1, 1},
+      {"Ctrl held, ARMER held, the window's fast run off", true, kX, 0, 0},
+      {"Ctrl up, ARMER up", false, 0, 1, 0},
+      {"Ctrl up, ARMER held", false, kX, 0, 1},
+  };
+  for (const Case& c : cases) {
+    DestroyAllObjects();
+    new CEndingCtrl;
+    Idle(3);
+    const CtrlKey ctrl(c.ctrl);
+    gFastForward = c.rateBefore;
+    Frame(c.pad);
+    EXPECT_EQ(gFastForward, c.rateAfter) << c.what << ": the fast-run flag";
+  }
+  gFastForward = 0;
 }
 
 TEST_F(Ending, EachSpriteFadesInHoldsAndGoes) {

@@ -22,6 +22,19 @@ namespace core_test {
 
 inline constexpr int32_t kZ = PadButton(0);  // FIGHTER: decide
 inline constexpr int32_t kX = PadButton(1);  // ARMER: cancel
+inline constexpr int32_t kW = PadButton(7);  // PAUSE: decides too, except on the name entry
+
+// One press of a list of keys: a pad word held for some frames (a bare pad
+// word is a tap, held one frame), then a frame with nothing held.
+struct Press {
+  Press(int32_t held) : pad(held) {}  // a bare pad word: a tap
+  Press(int32_t held, int heldFrames) : pad(held), frames(heldFrames) {}
+  int32_t pad;
+  int frames = 1;
+};
+// A direction held this long steps on its first frame, then on the 32nd
+// and the 36th: three steps where the page repeats, one where it does not.
+inline Press Held(int32_t pad, int frames = 36) { return {pad, frames}; }
 
 class FrontEndWorld : public SceneWorld {
  protected:
@@ -69,10 +82,13 @@ class FrontEndWorld : public SceneWorld {
     return sounds;
   }
   // Presses one after the other, each followed by a release; the sounds.
-  std::vector<int> Keys(const std::vector<int32_t>& pads) {
+  std::vector<int> Keys(const std::vector<Press>& presses) {
     std::vector<int> sounds;
-    for (int32_t pad : pads)
-      for (int slot : Tap(pad)) sounds.push_back(slot);
+    for (const Press& press : presses) {
+      for (int frame = 0; frame < press.frames; ++frame)
+        for (int slot : Frame(press.pad)) sounds.push_back(slot);
+      for (int slot : Frame()) sounds.push_back(slot);
+    }
     return sounds;
   }
 

@@ -53,7 +53,7 @@ TEST_F(KeyConfigPage, RowsValuesAndButtons) {
   struct Case {
     const char* what;
     std::vector<std::pair<int, int32_t>> before;  // settings changed before the page opens
-    std::vector<int32_t> keys;
+    std::vector<Press> keys;
     // Expected:
     int32_t cursor;
     Values mapping;
@@ -79,6 +79,8 @@ TEST_F(KeyConfigPage, RowsValuesAndButtons) {
       {"buttons give Exit and the top row nothing", {}, {B(4), U, B(4)}, kRowExit, defaults},
       {"a value from the file outside the range", {{kKeyFighter, -3}}, {D, R}, kRowFighter, {7, 1, 2, 0, 7, 1}},
       {"cancel does nothing", {}, {B(1)}, kRowBladeMotion, defaults},
+      {"down held from the top passes the heading as it repeats", {}, {Held(D)}, kRowSpecialAttack, defaults},
+      {"right held on FIGHTER steps it as it repeats", {}, {D, Held(R)}, kRowFighter, {3, 1, 2, 0, 7, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -88,8 +90,8 @@ TEST_F(KeyConfigPage, RowsValuesAndButtons) {
     for (const auto& [index, value] : c.before) SetSetting(value, "KEY_MAPPING", index);
     Keys(c.keys);
     EXPECT_EQ(title->State(), T::kKeyConfigPage);
-    EXPECT_EQ(title->cursor, c.cursor);
-    EXPECT_EQ(KeyMapping(), c.mapping);
+    EXPECT_EQ(title->cursor, c.cursor) << "the row the cursor landed on";
+    EXPECT_EQ(KeyMapping(), c.mapping) << "the key mapping (FIGHTER, ARMER, SP_ATK, SP_SYNC, PAUSE, BLADE_MOTION_STOP)";
   }
 }
 
@@ -139,6 +141,38 @@ TEST_F(KeyConfigPage, EveryChangeSoundsAndTheValuesShowAtOnce) {
     if (sprite->kind == G::kKeyLabel && sprite->workInt[CMenuSprite::kRow] == kRowButtons) {
       EXPECT_EQ(sprite->spriteBlock.diffuse, 0xFFFFFFFFu);
     }
+  }
+}
+
+// The sounds of the page's keys: every arrow plays a step's sound (slot
+// 30), right on Exit too as it leaves without writing; a button sounds only
+// where it assigns.
+TEST_F(KeyConfigPage, EveryArrowSoundsAButtonOnlyWhereItAssigns) {
+  const int32_t D = kPadDown, U = kPadUp, R = kPadRight, L = kPadLeft;
+  struct Case {
+    const char* what;
+    std::vector<Press> keys;
+    // Expected:
+    std::vector<int> sounds;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"up", {U}, {30}, false},
+      {"left", {L}, {30}, false},
+      {"right on Exit", {U, R}, {30, 30}, true},
+      {"a button on the top row", {B(4)}, {}, false},
+      {"a button on SP_SYNC", {D, D, D, D, B(4)}, {30, 30, 30, 30}, false},
+      {"a button on Exit", {U, B(4)}, {30}, false},
+  };
+  std::filesystem::create_directories(Folder());
+  for (const Case& c : cases) {
+    DestroyAllObjects();
+    ResetSettings();
+    T* title = Open();
+    EXPECT_EQ(Keys(c.keys), c.sounds) << c.what << ": the sounds";
+    EXPECT_EQ(title->State(), c.leaves ? T::kMainMenu : T::kKeyConfigPage)
+        << c.what << (c.leaves ? ": the page stayed" : ": the page was left");
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << c.what << ": the settings file was written";
   }
 }
 

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/frontend/NameEntry.h"
 #include "game/frontend/NameEntryGraphics.h"
 #include "game/frontend/RankingTable.h"
+#include "game/objects/ObjectRef.h"
 #include "game/save/ReplayInputLog.h"
 #include "game/system/EnemySystem.h"
 #include "tests/game/frontend/RankingWorld.h"
@@ -133,7 +135,7 @@ TEST_F(NameEntry, EditsOfTheName) {
     const char* what;
     const char* saved;
     int32_t savedLength;
-    std::vector<int32_t> keys;
+    std::vector<Press> keys;
     std::string name;
     int32_t position, column, row;
   };
@@ -179,6 +181,141 @@ TEST_F(NameEntry, EditsOfTheName) {
   }
 }
 
+// Sound slots: a cursor step, a letter or a back-space, the end of the entry.
+constexpr int kMoveSound = 30, kLetterSound = 31, kEndSound = 36;
+
+const char* Arrow(int32_t pad) {
+  switch (pad) {
+    case kPadRight:
+      return "right";
+    case kPadLeft:
+      return "left";
+    case kPadDown:
+      return "down";
+    case kPadUp:
+      return "up";
+    default:
+      return "a pad word of several bits";
+  }
+}
+
+// Each arrow from where the grid cursor stands, one press at a time: the
+// cell it lands on and its sound. The grid wraps at its edges; while the
+// name holds 16 letters the cursor keeps to row 5 and goes only between
+// back-space (column 14) and end (15).
+TEST_F(NameEntry, EachArrowStepsTheGridCursorOneCell) {
+  struct Step {
+    Press press;
+    int32_t column, row, steps;  // steps: the cursor sounds it plays
+  };
+  struct Case {
+    const char* what;
+    const char* saved;
+    int32_t savedLength;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"an empty name, from the top left",
+       "",
+       0,
+       {{R, 1, 0, 1},
+        {L, 0, 0, 1},
+        {L, 15, 0, 1},
+        {R, 0, 0, 1},
+        {U, 0, 5, 1},
+        {D, 0, 0, 1},
+        {D, 0, 1, 1},
+        {U, 0, 0, 1},
+        {Held(R), 3, 0, 3},
+        {Held(D), 3, 3, 3},
+        {D | R, 3, 3, 0}}},
+      {"16 letters, from end",
+       "ABCDEFGHIJKLMNOP",
+       16,
+       {{U, 15, 5, 1},
+        {D, 15, 5, 1},
+        {L, 14, 5, 1},
+        {U, 14, 5, 1},
+        {D, 14, 5, 1},
+        {L, 15, 5, 1},
+        {R, 14, 5, 1},
+        {R, 15, 5, 1},
+        {Held(U), 15, 5, 3},
+        {Held(L), 14, 5, 3}}},
+  };
+  for (const Case& c : cases) {
+    DestroyAllObjects();
+    FillTable();
+    SaveName(c.saved, c.savedLength);
+    const ObjectRef<N> entry(Open());
+    ASSERT_TRUE(entry.Live());
+    for (const Step& step : c.steps) {
+      const std::pair<int32_t, int32_t> from{entry->column, entry->row};
+      const std::vector<int> sounds = Keys({step.press});
+      ASSERT_TRUE(entry.Live() && entry->State() == N::kChoosing)
+          << c.what << ": " << Arrow(step.press.pad) << " from (" << from.first << ", " << from.second
+          << ") ended the entry";
+      EXPECT_EQ(std::make_pair(entry->column, entry->row), std::make_pair(step.column, step.row))
+          << c.what << ": " << Arrow(step.press.pad) << (step.press.frames > 1 ? " held" : "")
+          << " from (column, row) (" << from.first << ", " << from.second << ") landed elsewhere";
+      EXPECT_EQ(sounds, std::vector<int>(static_cast<size_t>(step.steps), kMoveSound))
+          << c.what << ": the sounds of " << Arrow(step.press.pad) << " from (" << from.first << ", " << from.second
+          << ")";
+    }
+  }
+}
+
+// What each button does on the grid: FIGHTER takes the cell under the
+// cursor (PAUSE, which decides elsewhere, does nothing here), ARMER takes
+// out the last letter as the back-space cell does, and a decide wins over
+// a cancel pressed with it.
+TEST_F(NameEntry, FighterTakesTheCellArmerTakesOutALetterPauseDoesNothing) {
+  const int step = kMoveSound, letter = kLetterSound, end = kEndSound;
+  struct Case {
+    const char* what;
+    const char* saved;
+    int32_t savedLength;  // not 0: the cursor starts on end
+    std::vector<Press> keys;
+    // Expected:
+    std::string name;
+    int32_t position;
+    bool ended;
+    std::vector<int> sounds;
+    size_t flashes;  // a decide flashes on the name and on the cell
+  };
+  const Case cases[] = {
+      {"FIGHTER on A", "", 0, {D, D, R, kZ}, "A               ", 1, false, {step, step, step, letter}, 2},
+      {"PAUSE on A", "", 0, {D, D, R, kW}, "                ", 0, false, {step, step, step}, 0},
+      {"FIGHTER and ARMER together on A",
+       "",
+       0,
+       {D, D, R, kZ | kX},
+       "A               ",
+       1,
+       false,
+       {step, step, step, letter},
+       2},
+      {"ARMER", "AB              ", 2, {kX}, "A               ", 1, false, {letter}, 0},
+      {"FIGHTER on back-space", "AB              ", 2, {L, kZ}, "A               ", 1, false, {step, letter}, 2},
+      {"FIGHTER on end", "AB              ", 2, {kZ}, "AB              ", 2, true, {end}, 2},
+      {"PAUSE on end", "AB              ", 2, {kW}, "AB              ", 2, false, {}, 0},
+  };
+  for (const Case& c : cases) {
+    DestroyAllObjects();
+    FillTable();
+    SaveName(c.saved, c.savedLength);
+    N* entry = Open();
+    ASSERT_NE(entry, nullptr);
+    const std::vector<int> sounds = Keys(c.keys);
+    EXPECT_EQ(Name(), c.name) << c.what << ": the name";
+    EXPECT_EQ(entry->position, c.position) << c.what << ": the letters the name holds";
+    EXPECT_EQ(entry->State() != N::kChoosing, c.ended)
+        << c.what << (c.ended ? ": the entry goes on" : ": the entry ended") << " (state " << entry->State() << ")";
+    EXPECT_EQ(sounds, c.sounds) << c.what << ": the sounds";
+    EXPECT_EQ(CountKind(Glyph::kFlash), c.flashes) << c.what << ": the flashes";
+  }
+}
+
 TEST_F(NameEntry, ThePreviousNameComesBackWithTheCursorOnEnd) {
   SaveName("ABCDE           ", 5);
   N* entry = Open();
@@ -203,7 +340,7 @@ TEST_F(NameEntry, ADamagedSavedNameIsBoundedAndEditsWithoutOverrun) {
     const char* what;
     int32_t length;
     int32_t position;
-    std::vector<int32_t> keys;
+    std::vector<Press> keys;
     std::string afterEdit;
     int32_t lengthKept;
   };

@@ -183,6 +183,71 @@ TEST_F(PauseMenu, TheCursorTakesOnePressAtATime) {
   EXPECT_NEAR(bar->spriteBlock.y, 278.0f, 0.5f);
 }
 
+// ARMER, the menus' cancel, does nothing here: the game stays paused with
+// the cursor on the item it was on, silently.
+TEST_F(PauseMenu, CancelDoesNothing) {
+  game_.Step(2);
+  gPauseRequest = 1;
+  game_.Step();
+  ASSERT_EQ(Pause()->State(), P::kMenu);
+  const int32_t armer = GameHarness::MappedButton("ARMER");
+  struct Case {
+    const char* what;
+    int32_t before;  // a key that puts the cursor on the item, or 0
+    int32_t cursor;
+  };
+  for (const Case& c : {Case{"on resume", 0, P::kResume}, Case{"on quit", kPadDown, P::kQuit}}) {
+    if (c.before != 0) Tap(c.before);
+    ASSERT_EQ(Pause()->cursor, c.cursor) << c.what;
+    const int sounds = static_cast<int>(game_.Sounds().size());
+    Tap(armer);
+    game_.Step(20);
+    EXPECT_EQ(Pause()->State(), P::kMenu) << c.what << ": cancel left the menu";
+    EXPECT_EQ(Pause()->cursor, c.cursor) << c.what << ": cancel moved the cursor";
+    EXPECT_EQ(gPause, 1) << c.what;
+    EXPECT_EQ(static_cast<int>(game_.Sounds().size()), sounds) << c.what << ": cancel made a sound";
+  }
+}
+
+// The game runs again on the 15th frame after resume: a PAUSE tapped on
+// that frame is lost with the menu's closing, one tapped on the frame after
+// opens the menu again.
+TEST_F(PauseMenu, APauseTappedAsTheGameResumesCountsFromTheFrameAfter) {
+  struct Case {
+    const char* what;
+    int32_t resumeFrame;  // of the 15 the press lands on; 0 once running
+    bool opens;
+  };
+  const Case cases[] = {
+      {"on the 14th frame of resuming", 14, false},
+      {"on the 15th, the last", 15, false},
+      {"on the frame after", 0, true},
+  };
+  game_.Step(2);
+  for (const Case& c : cases) {
+    gPauseRequest = 1;
+    game_.Step();
+    ASSERT_EQ(Pause()->State(), P::kMenu) << c.what;
+    Tap(fighterButton_);  // resume
+    ASSERT_EQ(Pause()->State(), P::kResuming) << c.what;
+    const auto pressNow = [&] {
+      return c.resumeFrame == 0 ? Pause()->State() == P::kRunning
+                                : Pause()->State() == P::kResuming && Pause()->Frame() == c.resumeFrame - 1;
+    };
+    for (int frame = 0; frame < 20 && !pressNow(); ++frame) game_.Step();
+    ASSERT_TRUE(pressNow()) << c.what << ": the menu never stood there (state " << Pause()->State() << ", frame "
+                            << Pause()->Frame() << ")";
+    Tap(pauseButton_);
+    EXPECT_EQ(Pause()->State(), c.opens ? P::kMenu : P::kRunning)
+        << c.what << (c.opens ? ": the menu did not open" : ": the menu opened again");
+    if (Pause()->State() == P::kMenu) {
+      Tap(fighterButton_);
+      game_.Step(15);
+    }
+    ASSERT_EQ(Pause()->State(), P::kRunning) << c.what;
+  }
+}
+
 TEST_F(PauseMenu, ResumeLetsTheGameAndTheMusicGoOnFifteenFramesLater) {
   game_.Step(2);
   Tap(pauseButton_);

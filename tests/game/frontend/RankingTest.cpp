@@ -276,6 +276,8 @@ TEST_F(View, FromTheTitleThePlayerPagesThroughCategoriesAndAreas) {
       {"up from Area ALL wraps to Area 5", {kPadUp}, 5, 5},
       {"two directions at once do nothing", {kPadDown | kPadRight}, 5, 5},
       {"down from Area 5 wraps to Area ALL", {kPadDown}, 5, 0},
+      {"left held into up without a release: both act", {kPadLeft, kPadLeft, kPadUp}, 4, 5},
+      {"right held into down without a release: both act", {kPadRight, kPadRight, kPadDown}, 5, 0},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

@@ -11,6 +11,7 @@
 
 #include "game/frontend/ReplayMenu.h"
 #include "game/frontend/StartGame.h"
+#include "game/objects/ObjectRef.h"
 #include "game/player/Player.h"
 #include "game/screen/FadeMask.h"
 #include "game/screen/System2dDrawObject.h"
@@ -363,6 +364,162 @@ TEST_F(ReplayMenu, AnOccupiedSlotAsksBeforeItIsReplaced) {
   EXPECT_EQ(opener_->Result(), 0);
   EXPECT_EQ(ReadBytes(replays_.Path(0)).size(), 784u + 4u);
   EXPECT_EQ(std::string(menu->Row(4)).find("OLD"), std::string::npos);
+}
+
+// Sound slots: a cursor step and a choice.
+constexpr int kMoveSound = 30, kChoiceSound = 31;
+
+const char* Answer(int32_t cursor) { return cursor == COverwriteCtrl::kYes ? "yes" : "no"; }
+
+// The overwrite box's keys, case by case: where they leave its cursor (it
+// starts on no), and whether the decide that follows replaces the replay
+// that is there.
+TEST_F(ReplayMenu, TheOverwriteBoxKeysMoveItsCursorAndTheDecideAnswersWithIt) {
+  const std::vector<uint8_t> old = File(Header(777, "OLD", 2, 1, 0, 0), 50);
+  const int32_t L = kPadLeft, R = kPadRight, yes = COverwriteCtrl::kYes, no = COverwriteCtrl::kNo;
+  const int step = kMoveSound, choice = kChoiceSound;
+  struct Case {
+    const char* what;
+    std::vector<Press> keys;  // before the decide
+    int32_t cursor;           // where they leave the box's cursor
+    std::vector<int> sounds;  // of the keys and the decide
+  };
+  const Case cases[] = {
+      {"no key", {}, no, {}},
+      {"left", {L}, yes, {step, choice}},
+      {"left on yes", {L, L}, yes, {step, step, choice}},
+      {"right on no", {R}, no, {step}},
+      {"right from yes", {L, R}, no, {step, step}},
+      {"cancel from yes", {L, kX}, no, {step}},
+      {"cancel on no", {kX}, no, {}},
+      {"up and down", {L, kPadUp, kPadDown}, yes, {step, choice}},
+      {"left held: its sound again as the key repeats", {Held(L)}, yes, {step, step, step, choice}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DestroyAllObjects();
+    replays_.Put(0, old);
+    gReplayLog.Reset();
+    gReplayLog.Append(kPadRight);
+    M* menu = Open(M::kSaveMode);
+    Tap(kZ);
+    const ObjectRef<COverwriteCtrl> box(One<COverwriteCtrl>());
+    ASSERT_TRUE(box.Live()) << "the occupied slot asks";
+    for (int frame = 0; frame < 40 && box->State() != COverwriteCtrl::kChoosing; ++frame) Frame();
+    ASSERT_EQ(box->State(), COverwriteCtrl::kChoosing);
+
+    std::vector<int> sounds = Keys(c.keys);
+    ASSERT_TRUE(box.Live() && box->State() == COverwriteCtrl::kChoosing) << c.what << ": the keys answered the box";
+    EXPECT_STREQ(Answer(box->cursor), Answer(c.cursor)) << c.what << ": where the keys left the box's cursor";
+    for (int slot : Tap(kZ)) sounds.push_back(slot);
+    EXPECT_EQ(sounds, c.sounds) << c.what << ": the sounds of the keys and of the decide on " << Answer(c.cursor);
+    for (int frame = 0; frame < 60 && menu->State() != M::kShowSaved && menu->State() != M::kChoosing; ++frame) Frame();
+    const bool kept = ReadBytes(replays_.Path(0)) == old;
+    EXPECT_EQ(kept, c.cursor == no) << c.what << ": the decide on " << Answer(c.cursor)
+                                    << (kept ? " kept the replay that was there"
+                                             : " replaced the replay that was there");
+    EXPECT_EQ(menu->State(), c.cursor == no ? M::kChoosing : M::kShowSaved)
+        << c.what << ": the menu after the answer " << Answer(c.cursor);
+  }
+}
+
+// Keys count once the page or the box has settled: the menu takes them 14
+// frames after it is made, after a page turn or after the box has gone (one
+// frame each for the flash and the page, then 11 of settling), the box 31
+// frames after it is made (30 of showing). A press on the frame before is
+// lost, not kept for later.
+TEST_F(ReplayMenu, KeysCountOnceThePageOrTheBoxHasSettled) {
+  replays_.Put(0, File(Header(777, "OLD", 2, 1, 0, 0)));
+  enum Event { kMenuMade, kPageTurned, kNoAnswered, kSlotDecided };
+  struct Case {
+    const char* what;
+    Event event;
+    int frame;  // after the event's, the frame of the press
+    bool counts;
+  };
+  const Case cases[] = {
+      {"down 13 frames after the menu was made", kMenuMade, 13, false},
+      {"down 14 frames after the menu was made", kMenuMade, 14, true},
+      {"down 13 frames after right turned the page", kPageTurned, 13, false},
+      {"down 14 frames after right turned the page", kPageTurned, 14, true},
+      // The box goes 31 frames after the answer; the menu sees it a frame on.
+      {"down 43 frames after no was answered", kNoAnswered, 43, false},
+      {"down 44 frames after no was answered", kNoAnswered, 44, true},
+      // The box is made a frame after the decide on the occupied slot.
+      {"decide 31 frames after the decide that asked", kSlotDecided, 31, false},
+      {"decide 32 frames after the decide that asked", kSlotDecided, 32, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DestroyAllObjects();
+    M* menu = nullptr;
+    switch (c.event) {
+      case kMenuMade:
+        menu = new M(new COpener, M::kLoadMode);
+        break;
+      case kPageTurned:
+        menu = Open(M::kLoadMode);
+        Frame(kPadRight);
+        break;
+      case kNoAnswered: {
+        menu = Open(M::kSaveMode);
+        Tap(kZ);
+        COverwriteCtrl* box = One<COverwriteCtrl>();
+        ASSERT_NE(box, nullptr) << "the occupied slot asks";
+        for (int frame = 0; frame < 40 && box->State() != COverwriteCtrl::kChoosing; ++frame) Frame();
+        Frame(kZ);  // no
+        break;
+      }
+      case kSlotDecided:
+        menu = Open(M::kSaveMode);
+        Frame(kZ);
+        break;
+    }
+    Idle(c.frame - 1);
+    const bool box = c.event == kSlotDecided;
+    const std::vector<int> sounds = Tap(box ? kZ : kPadDown);
+    if (box) {
+      COverwriteCtrl* asking = One<COverwriteCtrl>();
+      ASSERT_NE(asking, nullptr) << "the occupied slot asks";
+      EXPECT_EQ(asking->State() == COverwriteCtrl::kClosing, c.counts)
+          << c.what << (c.counts ? ": the box did not answer" : ": the box answered");
+    } else {
+      EXPECT_EQ(menu->slot, c.counts ? 1 : 0) << c.what << ": the slot the press left the cursor on";
+      EXPECT_EQ(sounds, c.counts ? std::vector<int>{kMoveSound} : std::vector<int>{}) << c.what << ": its sound";
+    }
+  }
+}
+
+// Where each arrow takes the menu's cursor from where it stands: up and
+// down the slots and Exit, left and right through the pages, both round at
+// their ends; a held key steps again as it repeats.
+TEST_F(ReplayMenu, EachArrowStepsTheSlotOrThePageAndWrapsAtTheEnds) {
+  gReplayMenuPosition = 98;
+  const ObjectRef<M> menu(Open(M::kLoadMode));
+  struct Step {
+    const char* what;
+    Press press;
+    int32_t page, slot, steps;  // steps: the cursor sounds it plays
+  };
+  const Step steps[] = {
+      {"down from slot 8", kPadDown, 9, 9, 1},
+      {"down from slot 9: Exit", kPadDown, 9, M::kExitSlot, 1},
+      {"right from page 9: page 0", kPadRight, 0, M::kExitSlot, 1},
+      {"right from page 0: page 1", kPadRight, 1, M::kExitSlot, 1},
+      {"left from page 1: page 0", kPadLeft, 0, M::kExitSlot, 1},
+      {"down from Exit: slot 0", kPadDown, 0, 0, 1},
+      {"down held from slot 0", Held(kPadDown), 0, 3, 3},
+      {"up held from slot 3", Held(kPadUp), 0, 0, 3},
+      {"down and right together", kPadDown | kPadRight, 0, 0, 0},
+  };
+  for (const Step& s : steps) {
+    const std::vector<int> sounds = Keys({s.press});
+    for (int frame = 0; frame < 20 && menu.Live() && menu->State() != M::kChoosing; ++frame) Frame();
+    ASSERT_TRUE(menu.Live() && menu->State() == M::kChoosing) << s.what << ": the menu closed";
+    EXPECT_EQ(menu->page, s.page) << s.what << ": the page it landed on (shown from 0)";
+    EXPECT_EQ(menu->slot, s.slot) << s.what << ": the slot it landed on (" << M::kExitSlot << " is Exit)";
+    EXPECT_EQ(sounds, std::vector<int>(static_cast<size_t>(s.steps), kMoveSound)) << s.what << ": its sounds";
+  }
 }
 
 TEST_F(ReplayMenu, AnUnreadableFileIsReplacedOnlyAfterAskingToo) {

@@ -9,8 +9,10 @@
 #include "game/camera/ScreenEffects.h"
 #include "game/frontend/AreaSelectPage.h"
 #include "game/frontend/DifficultyPage.h"
+#include "game/frontend/ReplayMenu.h"
 #include "game/frontend/TitleCtrl.h"
 #include "game/frontend/TitleGraphics.h"
+#include "game/frontend/TutorialPage.h"
 #include "game/player/Player.h"
 #include "game/save/ReplayFile.h"
 #include "game/screen/FadeMask.h"
@@ -97,16 +99,18 @@ TEST_F(Title, ZoomsTheLogoInAndFallsBackToTheOpeningAfter600IdleFrames) {
 }
 
 TEST_F(Title, DecideOnThePressStartScreenCountsFromItsFrame31) {
+  // Either decide button opens the menu on Start (Esc opens it on Exit).
   const struct {
     int32_t pressedOn;
     bool counts;
-  } cases[] = {{5, false}, {29, false}, {30, false}, {31, true}, {40, true}};
+    int32_t pad;
+  } cases[] = {{5, false, kZ}, {29, false, kZ}, {30, false, kZ}, {31, true, kZ}, {40, true, kZ}, {31, true, kW}};
   for (const auto& c : cases) {
-    SCOPED_TRACE("pressed on frame " + std::to_string(c.pressedOn));
+    SCOPED_TRACE("pressed on frame " + std::to_string(c.pressedOn) + (c.pad == kW ? ", the pause button" : ""));
     DestroyAllObjects();
     T* title = ToPressStart();
     ASSERT_TRUE(IdleUntil(title, c.pressedOn - 1));
-    Frame(kZ);
+    Frame(c.pad);
     if (!c.counts) {
       EXPECT_EQ(title->State(), T::kPressStart) << "decide ignored";
     } else {
@@ -138,6 +142,98 @@ TEST_F(Title, TheReturnShotSwitchNeedsItsUnlock) {
   EXPECT_EQ(gGameState->returnShot, 0);
   EXPECT_EQ(gTitleReturnShot, 0);
   EXPECT_EQ(LastFadeFrames(CFadeMask::kFromWhite), 20);
+}
+
+// The presses that leave the return-shot option as it is: a key that is
+// not the switch's, the switch while it is locked, or a switch to the side
+// the option is already on. None makes a sound or a flash, and the idle
+// count goes on.
+TEST_F(Title, OnlyRightAndLeftAloneSwitchTheReturnShotOnceUnlocked) {
+  struct Case {
+    const char* what;
+    uint8_t unlocked, on;
+    int32_t pad;
+  };
+  const Case cases[] = {
+      {"right while locked", 0, 0, kPadRight},      {"left while locked, the option on", 0, 1, kPadLeft},
+      {"left with the option off", 1, 0, kPadLeft}, {"down", 1, 0, kPadDown},
+      {"up with the option on", 1, 1, kPadUp},      {"right with a button", 1, 0, kPadRight | kX},
+  };
+  for (const Case& c : cases) {
+    DestroyAllObjects();
+    T* title = ToPressStart();
+    ASSERT_TRUE(IdleUntil(title, 40));
+    gSaveHeader.unlock[kUnlockHardClear] = c.unlocked;
+    gGameState->returnShot = c.on;
+    gTitleReturnShot = c.on;
+    const size_t flashes = All<CFadeMask>().size();
+    const int32_t frame = title->Frame();
+    const std::vector<int> sounds = Tap(c.pad);
+    EXPECT_EQ(gGameState->returnShot, c.on) << c.what << ": the return-shot option switched";
+    EXPECT_EQ(gTitleReturnShot, c.on) << c.what << ": the player's own choice switched";
+    EXPECT_TRUE(sounds.empty()) << c.what << ": a sound played";
+    EXPECT_EQ(All<CFadeMask>().size(), flashes) << c.what << ": a flash came";
+    EXPECT_EQ(title->Frame(), frame + 2) << c.what << ": the idle count started again";
+  }
+}
+
+// The main menu's cursor, one press at a time: down and up step it and
+// wrap round its eight items, a held key steps again as it repeats, other
+// keys move nothing.
+TEST_F(Title, UpAndDownStepTheMenuCursorRoundItsEightItems) {
+  T* title = ToMenu();
+  struct Step {
+    const char* what;
+    Press press;
+    int32_t cursor, steps;  // steps: the cursor sounds it plays
+  };
+  const Step steps[] = {
+      {"down from Start", kPadDown, T::kAreaSelect, 1},
+      {"up from Area Select", kPadUp, T::kStart, 1},
+      {"up from Start", kPadUp, T::kExit, 1},
+      {"down from Exit", kPadDown, T::kStart, 1},
+      {"down held from Start", Held(kPadDown), T::kRanking, 3},
+      {"up held from Ranking", Held(kPadUp), T::kStart, 3},
+      {"right", kPadRight, T::kStart, 0},
+      {"left", kPadLeft, T::kStart, 0},
+      {"down and right together", kPadDown | kPadRight, T::kStart, 0},
+  };
+  for (const Step& s : steps) {
+    const std::vector<int> sounds = Keys({s.press});
+    EXPECT_EQ(title->cursor, s.cursor) << s.what << ": the item the cursor landed on";
+    EXPECT_EQ(sounds, std::vector<int>(static_cast<size_t>(s.steps), 30)) << s.what << ": its sounds (slot 30)";
+    EXPECT_EQ(title->State(), T::kMainMenu) << s.what;
+  }
+}
+
+// Back from a replay, a tutorial section or a game of one area, the title
+// takes the item that started it by itself, and silently: the sound of a
+// choice is the player's.
+TEST_F(Title, BackFromAGameTheTitleReopensItsPageWithoutASound) {
+  struct Case {
+    const char* what;
+    int32_t gameMode, startArea;
+    // Expected:
+    int32_t cursor;
+    bool (*opened)();
+  };
+  const Case cases[] = {
+      {"a replay watched", 1, 0, T::kReplay, [] { return !All<CReplayCtrl>().empty(); }},
+      {"a tutorial section", 3, 0, T::kTutorial, [] { return !All<CSelectTutorialCtrl>().empty(); }},
+      {"a game of area 2", 0, 2, T::kAreaSelect, [] { return !All<CSelectAreaCtrl>().empty(); }},
+  };
+  for (const Case& c : cases) {
+    DestroyAllObjects();
+    gGameMode = c.gameMode;
+    gGameState->startArea = c.startArea;
+    auto* title = new T;
+    std::vector<int> sounds;
+    for (int frame = 0; frame < 40 && !c.opened(); ++frame)
+      for (int slot : Frame()) sounds.push_back(slot);
+    EXPECT_TRUE(c.opened()) << c.what << ": the page did not open; the title is in state " << title->State();
+    EXPECT_EQ(title->cursor, c.cursor) << c.what << ": the item the cursor stands on";
+    EXPECT_EQ(sounds, std::vector<int>{}) << c.what << ": the sounds on the way to the page";
+  }
 }
 
 TEST_F(Title, EscOpensTheMenuOnExitAndTheMenuWrapsAndCancels) {

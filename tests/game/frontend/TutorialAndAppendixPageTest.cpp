@@ -29,17 +29,20 @@ class Pages : public FrontEndWorld {
 TEST_F(Pages, TheTutorialPageReportsTheSectionOrBack) {
   struct Case {
     const char* what;
-    std::vector<int32_t> keys;
+    std::vector<Press> keys;
     int32_t result;
     std::vector<int> sounds;
   };
   const int M = kSeCursorMove, C = kSeDecide;
   const Case cases[] = {
       {"section 1", {kZ}, 0, {C}},
+      {"the pause button decides too", {kW}, 0, {C}},
       {"section 2", {kPadDown, kZ}, 1, {M, C}},
       {"up from section 1 is back, taken silently", {kPadUp, kZ}, Tu::kBack, {M}},
       {"down from back is section 1", {kPadUp, kPadDown, kZ}, 0, {M, M, C}},
       {"cancel", {kPadDown, kX}, Tu::kBack, {M}},
+      {"down held steps as it repeats", {Held(kPadDown), kZ}, Tu::kBack, {M, M, M}},
+      {"left and right move nothing", {kPadLeft, kPadRight, kZ}, 0, {C}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -50,9 +53,9 @@ TEST_F(Pages, TheTutorialPageReportsTheSectionOrBack) {
     EXPECT_EQ(gGameMode, 0) << "the title's return into the page ends";
     Idle(2);
     EXPECT_EQ(All<TuG>().size(), 5u);
-    EXPECT_EQ(Keys(c.keys), c.sounds);
+    EXPECT_EQ(Keys(c.keys), c.sounds) << "the sounds";
     Frame();
-    EXPECT_EQ(title->workInt[kMenuResult], c.result);
+    EXPECT_EQ(title->workInt[kMenuResult], c.result) << "the section reported (3 back)";
     EXPECT_EQ(title->workInt[kMenuState], 62) << "reported once";
     EXPECT_EQ(page->State(), Tu::kLeaving);
   }
