@@ -437,6 +437,94 @@ TEST(ModelArea4Art, TheShaftLidShowsTheFieldThroughItsOpeningUntilItsDoorsMeet) 
   EXPECT_GT(looked, 0);
 }
 
+// The lid climbs on past the play camera (scale 8, rising 0.3 a frame by
+// then, its doors shut): for the last frames before it passes, its doors'
+// top fills the whole view from under a unit away, and a texel of its
+// glowing leading edge, magnified to the whole view, showed as one flat
+// green for 3 or 4 frames. Every line of sight across the view (45 degrees
+// high, 4:3) that meets the lid or its doors within 2 of the camera, from
+// any of its framings (8 or 18 behind, or the fight's 2), as the lid rises
+// frame by frame, meets a dark face: no light of its own, no shine, and a
+// colour of 0.1 or less, so that the camera meets it dark and goes on into
+// the dark of the shaft beyond.
+TEST(ModelArea4Art, TheShaftLidMeetsTheCameraDark) {
+  constexpr float kScale = 8.0f, kStartY = -60.0f, kLaunch = 2.0f, kSlowing = 0.035f, kSlowest = 0.3f;
+  constexpr float kYaw = 1.570796f, kTurn = 0.002f, kDoorStart = 2.0f, kDoorSlide = 0.02f;
+  constexpr float kEyeHeight = 18.0f, kNear = 2.0f, kDark = 0.1f;
+  constexpr float kHalfHigh = 0.4142136f, kAspect = 4.0f / 3.0f;  // tan of 22.5 degrees
+  constexpr float kEyesBehind[] = {2.0f, 8.0f, 18.0f};
+  constexpr int kLines = 9;
+  const plat::MeshData lid = LoadedMesh("area04\\bg\\a04bg_hatchH.x");
+  const plat::MeshData doorA = LoadedMesh("area04\\bg\\a04bg_hatchA.x");
+  const plat::MeshData doorB = LoadedMesh("area04\\bg\\a04bg_hatchB.x");
+  float y = kStartY, speed = kLaunch, yaw = kYaw, door = kDoorStart;
+  int met = 0;
+  for (int frame = 0; y < kEyeHeight + 1.0f; ++frame) {
+    if (frame > 0) {
+      speed = std::max(speed - kSlowing, kSlowest);
+      yaw += kTurn;
+      door = std::max(door - kDoorSlide, 0.0f);
+    }
+    y += speed;
+    const float c = std::cos(yaw), s = std::sin(yaw);
+    // Into the lid's frame: unscaled, unturned; directions keep their length.
+    const auto local = [&](float wx, float wy, float wz) {
+      return plat::XVector3{(wx * c - wz * s) / kScale, (wy - y) / kScale, (wx * s + wz * c) / kScale};
+    };
+    const auto turned = [&](float wx, float wy, float wz) {
+      return plat::XVector3{wx * c - wz * s, wy, wx * s + wz * c};
+    };
+    for (float behind : kEyesBehind) {
+      const float fl = std::hypot(kEyeHeight, behind);
+      const plat::XVector3 forward{0.0f, -kEyeHeight / fl, behind / fl}, up{0.0f, behind / fl, kEyeHeight / fl};
+      const plat::XVector3 eye = local(0.0f, kEyeHeight, -behind);
+      int lit = 0;
+      std::string first;
+      for (int row = 0; row < kLines; ++row)
+        for (int column = 0; column < kLines; ++column) {
+          const float v = kHalfHigh * (2.0f * static_cast<float>(row) / (kLines - 1) - 1.0f);
+          const float u = kHalfHigh * kAspect * (2.0f * static_cast<float>(column) / (kLines - 1) - 1.0f);
+          const plat::XVector3 along = turned(u + forward.x + v * up.x, forward.y + v * up.y, forward.z + v * up.z);
+          const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
+          // The nearest of the lid and its doors.
+          const plat::MeshData* nearest = nullptr;
+          model_test::FaceHit hit;
+          const struct {
+            const plat::MeshData* mesh;
+            float offset;
+          } parts[] = {{&lid, 0.0f}, {&doorA, door}, {&doorB, -door}};
+          for (const auto& part : parts) {
+            const model_test::FaceHit h =
+                model_test::NearestFace(*part.mesh, {eye.x, eye.y, eye.z - part.offset}, along);
+            if (h.t > 0.0f && (nearest == nullptr || h.t < hit.t)) {
+              nearest = part.mesh;
+              hit = h;
+            }
+          }
+          const float away = hit.t * length * kScale;  // in world units
+          if (nearest == nullptr || away > kNear) continue;
+          ++met;
+          const plat::MeshMaterial& m = model_test::MaterialOf(*nearest, hit.face);
+          if (std::max({m.diffuse.r, m.diffuse.g, m.diffuse.b}) <= kDark &&
+              std::max({m.emissive.r, m.emissive.g, m.emissive.b}) == 0.0f &&
+              std::max({m.specular.r, m.specular.g, m.specular.b}) == 0.0f) {
+            continue;
+          }
+          if (lit++ > 0) continue;
+          char text[200];
+          std::snprintf(text, sizeof text,
+                        "the %s %.2f away: colour (%.2f, %.2f, %.2f), its own light (%.2f, %.2f, %.2f), shine %.2f",
+                        nearest == &lid ? "ring" : "doors", away, m.diffuse.r, m.diffuse.g, m.diffuse.b, m.emissive.r,
+                        m.emissive.g, m.emissive.b, m.specular.r);
+          first = text;
+        }
+      EXPECT_EQ(lit, 0) << "frame " << frame << ", the lid " << y << " up, the camera " << behind << " behind: "
+                        << lit << " of " << kLines * kLines << " lines of sight meet a lit face, the first " << first;
+    }
+  }
+  EXPECT_GT(met, 0) << "the camera never meets the lid";
+}
+
 // The day sky (scale 36 in area 4, 48 in area 3) is drawn opaque: what lies
 // beyond it is hidden. Area 4's city lies 120 below the field and fades into
 // the haze by 240 from the camera; a dome of radius 144 cut it off as a

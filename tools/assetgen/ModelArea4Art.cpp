@@ -356,12 +356,24 @@ void ShaftCover(XWriter& w, Shaper& s) {
 // half disc that, shut, covers its half of the opening. A plain plate there
 // hid the whole field as soon as it reached it and stayed across the
 // screen, one flat grey, until it passed the camera.
+//
+// Its top is dark steel without a shine, the doors' as well, lit only by
+// the rim round the opening and the lamps round the ring, which the
+// camera does not pass near: for the last few frames before the lid passes
+// the camera, whatever of it lies under a unit or two from the camera fills
+// the view, a texel or two of its skin magnified to the whole screen. The
+// doors' glowing leading edges, met so, showed as one flat green for 3 or
+// 4 frames; dark, the view goes dark as the camera meets the lid and stays
+// dark in the shaft beyond it.
 constexpr float kHatchOpening = 1.92f, kHatchOuter = 3.8f, kHatchHalfThick = 0.08f;
 constexpr float kHatchDoorReach = 2.0f, kHatchDoorHalfThick = 0.05f;
 
+// Dark steel, a little blue: `shade` in red, a tenth more in blue, no shine.
+uint32_t DarkSteel(XWriter& w, float shade) { return SkinMaterial(w, shade, shade * 1.05f, shade * 1.1f, 0.0f, 0.0f); }
+
 void ShaftHatch(XWriter& w, Shaper& s) {
-  const uint32_t steel = Tint(w, 0.34f, 0.36f, 0.4f);
-  const uint32_t rail = Tint(w, 0.55f, 0.57f, 0.62f);
+  const uint32_t steel = DarkSteel(w, 0.06f);
+  const uint32_t rail = DarkSteel(w, 0.08f);
   const uint32_t rim = GlowMaterial(w, 1.0f, 0.65f, 0.15f);
   const uint32_t lamp = GlowMaterial(w, 0.3f, 0.85f, 1.0f);
   constexpr uint32_t kSegments = 40;
@@ -391,11 +403,11 @@ void ShaftHatch(XWriter& w, Shaper& s) {
 // the +z side) or -z (-1), its straight edge on the middle line, where the
 // other door's meets it; laid in strips whose corners lie on the circle,
 // so that its rim is round, not stepped. Its leading edge is striped, ribs
-// run across it, and it rides on the lid's deck.
+// run across it, and it rides on the lid's deck; all of it dark steel.
 void ShaftHatchDoor(XWriter& w, Shaper& s, float side) {
-  const uint32_t plate = Tint(w, 0.5f, 0.52f, 0.57f);
-  const uint32_t rib = Tint(w, 0.3f, 0.32f, 0.36f);
-  const uint32_t stripe = GlowMaterial(w, 1.0f, 0.65f, 0.15f);
+  const uint32_t plate = DarkSteel(w, 0.07f);
+  const uint32_t rib = DarkSteel(w, 0.05f);
+  const uint32_t stripe = SkinMaterial(w, 0.1f, 0.07f, 0.02f, 0.0f, 0.0f);
   const float y = kHatchHalfThick + 0.09f;
   s.SetPlacement({1.0f, 1.0f, side}, {0, 0, 0});
   s.SetMaterial(plate);
