@@ -48,12 +48,36 @@ CzetApplication::~CzetApplication() {
 }
 
 void CzetApplication::Init(HINSTANCE inst, int showCommand) {
+  InitFromSettings(inst);
+  // The window is of the size the settings chose (800 x 600 for one that is
+  // not positive).
+  const int width = static_cast<int>(canvas->chosenWidth), height = static_cast<int>(canvas->chosenHeight);
+
+  window.reset(new CzetWindow());
+  if (!window->Create(instance, "KORVANTH Second ver1.03", width, height)) {
+    // The size comes from the settings file: the player is told where to
+    // change it.
+    startFailure = "cannot create a window of " + std::to_string(width) + " x " + std::to_string(height) + " (" +
+                   VideoSystemError() + "); set SCREEN_WIDTH and SCREEN_HEIGHT in " +
+                   (settingsPath.empty() ? std::string("KorvanthSecond.ini") : settingsPath) +
+                   " to a size the screen can show";
+    return;
+  }
+
+  if (gDwmLibrary != nullptr) window->SetComposition();
+
+  ShowWindow(window->handle, showCommand);
+  UpdateWindow(window->handle);
+  SendMessage(window->handle, WM_ZET_INITDEVICE, 0, 0);
+}
+
+void CzetApplication::InitFromSettings(HINSTANCE inst) {
   CreateAppDataFolder("ORBAL VENTE\\");
   CreateAppDataFolder("ORBAL VENTE\\KORVANTH Second\\");
   CreateAppDataFolder("ORBAL VENTE\\KORVANTH Second\\replay");
   CreateAppDataFolder("ORBAL VENTE\\KORVANTH Second\\replay\\ver103");
 
-  std::string settingsPath;
+  settingsPath.clear();
   if (MakeAppDataPath("KorvanthSecond.ini", settingsPath, "ORBAL VENTE\\KORVANTH Second\\") != 0) {
     ReadSettings(settingsPath);
     WriteSettings(settingsPath);
@@ -80,23 +104,6 @@ void CzetApplication::Init(HINSTANCE inst, int showCommand) {
   depthIndex = depthIndex < 0 ? 0 : (depthIndex > 1 ? 1 : depthIndex);
   static constexpr uint32_t kBitDepths[2] = {16, 32};
   canvas->ChooseDisplayMode(kBitDepths[depthIndex], static_cast<uint32_t>(width), static_cast<uint32_t>(height));
-
-  window.reset(new CzetWindow());
-  if (!window->Create(instance, "KORVANTH Second ver1.03", width, height)) {
-    // The size comes from the settings file: the player is told where to
-    // change it.
-    startFailure = "cannot create a window of " + std::to_string(width) + " x " + std::to_string(height) + " (" +
-                   VideoSystemError() + "); set SCREEN_WIDTH and SCREEN_HEIGHT in " +
-                   (settingsPath.empty() ? std::string("KorvanthSecond.ini") : settingsPath) +
-                   " to a size the screen can show";
-    return;
-  }
-
-  if (gDwmLibrary != nullptr) window->SetComposition();
-
-  ShowWindow(window->handle, showCommand);
-  UpdateWindow(window->handle);
-  SendMessage(window->handle, WM_ZET_INITDEVICE, 0, 0);
 }
 
 int CzetApplication::InitDevice() {

@@ -36,6 +36,12 @@ class CzetApplication {
   CzetApplication& operator=(const CzetApplication&) = delete;
 
   void Init(HINSTANCE instance, int showCommand);
+  // Init's steps before the window: the user folders, the settings file
+  // read and written straight back, and what the settings set at start:
+  // the master volumes of the music and the sound effects, the screen mode,
+  // the size (and the virtual screen), and the display mode of the canvas
+  // it makes. Init then makes the window of that size.
+  void InitFromSettings(HINSTANCE instance);
   // On WM_USER+1: 1 when the device was created.
   int InitDevice();
   std::shared_ptr<CzetUserApplicationBase> GetUserApplication();
@@ -62,6 +68,10 @@ class CzetApplication {
 
   // The frame's input read; tests stand in a failing one.
   std::function<int(HWND)> pollInput;
+
+  // The settings file's path; empty when there is no data folder to keep
+  // it in.
+  std::string settingsPath;
 
   // What kept the application from getting ready, in plain words (empty
   // while nothing failed): the entry function reports it and ends with a

@@ -30,10 +30,13 @@ class RenderScale {
   // "auto" on a software renderer, already at its smallest size: where the
   // effect budget (EffectBudget.h) takes over from the size.
   bool AtAutoFloor() const { return auto_ && software_ && percent_ <= kSmallest; }
+  // The milliseconds a drawn frame may take: a 60th of a second for it and
+  // for each frame left undrawn after it. "auto" measures late and cheap
+  // frames against it.
+  double Budget() const;
 
  private:
   static constexpr int kHistory = 60;
-  double Budget() const;
   double Slowest(int frames) const;
   void Resize(int percent);
 

@@ -3,6 +3,7 @@
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "game/objects/Helpers.h"
+#include "game/save/Settings.h"
 #include "game/scenes/SceneLoading.h"
 #include "game/scenes/SceneTables.h"
 #include "support/ProgramFolder.h"
@@ -48,6 +49,32 @@ TEST_F(SceneResources, MusicBlockFillsItsSlotsAndLeavesTheRest) {
 
   LoadSceneMusic(0);  // scene 0 names no music
   EXPECT_EQ(deletions, 3);
+}
+
+// A block's music plays at the "BGM_VOL" the settings hold as it loads (the
+// title reads the file again as it starts), and at no other setting's.
+TEST_F(SceneResources, MusicBlockSetsTheMusicVolumeSetting) {
+  struct Case {
+    SystemSetting setting;
+    int32_t value;
+    int musicVolume;  // the music's master volume, 0 to 2560
+  };
+  const Case cases[] = {
+      {SystemSetting::kMusicVolume, 30, 768},
+      {SystemSetting::kMusicVolume, 0, 0},
+      {SystemSetting::kMusicVolume, 150, 2560},
+      {SystemSetting::kSoundVolume, 30, 2560},
+  };
+  for (const Case& c : cases) {
+    ResetSettings();
+    SetSetting(c.value, c.setting);
+    zet::SetMusicVolume(0.5);  // what the block before left
+    LoadSceneMusic(4);
+    EXPECT_EQ(zet::gMusicVolume, c.musicVolume) << "the music's master volume after a block loaded with [SYSTEM] "
+                                                << kSystemSettingKeys[static_cast<int>(c.setting)] << "=" << c.value;
+  }
+  ResetSettings();
+  zet::SetMusicVolume(1.0);
 }
 
 TEST_F(SceneResources, MissingSoundEffectsLeaveRequestableSilentSlots) {
