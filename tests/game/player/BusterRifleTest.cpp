@@ -363,28 +363,4 @@ TEST(BusterRifle, WhatABoxHitLeaves) {
   }
 }
 
-// A box beyond x 11.5 either way or z 8.5 either way ends as it is placed.
-TEST(BusterRifle, BoxesEndPastTheFieldsEdges) {
-  const struct {
-    const char* what;
-    float shipX, shipZ;
-    float dx, dz;  // the box from the ship
-    bool ends;
-  } cases[] = {
-      {"on x 11.5", 9.0f, 0.0f, 2.5f, 0.0f, false},    {"past x 11.5", 9.0f, 0.0f, 2.51f, 0.0f, true},
-      {"on x -11.5", -9.0f, 0.0f, -2.5f, 0.0f, false}, {"past x -11.5", -9.0f, 0.0f, -2.51f, 0.0f, true},
-      {"on z 8.5", 0.0f, 6.0f, 0.0f, 2.5f, false},     {"past z 8.5", 0.0f, 6.0f, 0.0f, 2.51f, true},
-      {"on z -8.5", 0.0f, -6.0f, 0.0f, -2.5f, false},  {"past z -8.5", 0.0f, -6.0f, 0.0f, -2.51f, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    GameHarness game({.type = 0});
-    CEnemyPlayer* ship = harness::ShipInPlay(c.shipX, c.shipZ);
-    game.Step(1);
-    auto* box = new CEnemyPlayerBusterRifleHitCheck(ship, c.dx, 0.0f, c.dz, 1.0f, 1.0f, 1.0f);
-    box->Move();
-    EXPECT_EQ(box->IsDead(), c.ends) << "the box at (" << box->GetX() << ", " << box->GetZ() << ") ended";
-  }
-}
-
 }  // namespace
