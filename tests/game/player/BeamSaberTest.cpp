@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/combat/EnemyItem.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/BeamSaber.h"
@@ -265,9 +266,11 @@ TEST(BeamSaber, BlockersSparkButLoseNothing) {
   auto* wall = new Target(0.0f, -2.0f, 50);
   wall->hitFlags.blastHit = kHitBlocks;
   (new CEnemyBeamSaberHitCheck(ship, 0.0f, 0.0f, 2.0f))->Move();
+  (new CEnemyBeamSaberHitCheck(ship, 0.618034f, 0.0f, 1.902113f))->Move();
   game.Step(1);
   EXPECT_EQ(wall->life, 50);
   EXPECT_EQ(game.SoundCount(kSeSever), 1);
+  EXPECT_EQ(CountObjects<CEnemyEffectCommon>(kEffectStreakInHitStop), 1u) << "sparks: one a frame over both boxes";
 }
 
 // Where a point lies from the ship, in degrees from the ship's heading
@@ -576,11 +579,14 @@ TEST(BeamSaber, WhereTheArmerAimsItsSwings) {
 
 // Turning into the fighter and back makes a new start: the first swing in
 // the armer is a combo's first, though the last combo's window had frames
-// left when the ship turned.
+// left when the ship turned, and the saber target the ship had is marked
+// again (its marker went when the ship turned).
 TEST(BeamSaber, BackInTheArmerTheFirstSwingStartsANewCombo) {
   GameHarness game;
   CEnemyPlayer* ship = ArmerShip();
+  (new Target(3.0f, -1.0f))->saberTarget = 1;
   game.Step(2);
+  ASSERT_EQ(CountObjects<CEnemyEffectPlayer>(kPlayerEffectSaberMarker), 1u);
   const auto tap = [&](int32_t pad) {
     game.HoldPad(pad);
     game.Step(1);
@@ -593,12 +599,14 @@ TEST(BeamSaber, BackInTheArmerTheFirstSwingStartsANewCombo) {
   tap(player_test::Fighter());
   game.Step(6);
   ASSERT_EQ(ship->form, kFormFighter);
+  ASSERT_EQ(CountObjects<CEnemyEffectPlayer>(kPlayerEffectSaberMarker), 0u);
   tap(player_test::Armer());
   game.Step(6);
   ASSERT_EQ(ship->form, kFormArmer);
   game.Step(1);
   tap(player_test::Armer());
   EXPECT_EQ(ship->swingKind, 1) << "the first swing back in the armer";
+  EXPECT_EQ(CountObjects<CEnemyEffectPlayer>(kPlayerEffectSaberMarker), 1u) << "the target marked again";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/player/BusterRifle.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerParts.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/player/PlayerWorld.h"
@@ -284,9 +285,20 @@ TEST(BusterRifle, ChargeClimbsAndWindsDownALevelAFrame) {
     GameHarness game({.type = 0});
     CEnemyPlayer* ship = RifleShip(game, c.gauge, 0);
     const int64_t start = game.Frame();
+    int64_t recoil = 0;
     for (size_t f = 0; f < c.levels.size(); ++f) {
       if (static_cast<int>(f) == c.held) game.HoldPad(0);
+      const plat::Vector3 at = ship->GetPosition();
       game.Step(1);
+      if (recoil == 0 && CountObjects<CEnemyPlayerForcedMovement>() != 0) {
+        recoil = static_cast<int64_t>(f) + 1;
+        // The large clearing sphere goes off where the ship was at full charge.
+        const std::vector<CEnemyPlayerEnemybulletBunishCheck*> spheres =
+            FindObjects<CEnemyPlayerEnemybulletBunishCheck>(kSphereLarge);
+        ASSERT_EQ(spheres.size(), 1u);
+        EXPECT_EQ(spheres[0]->GetX(), at.x) << "the clearing sphere, x";
+        EXPECT_EQ(spheres[0]->GetZ(), at.z) << "the clearing sphere, z";
+      }
       if (f == 0) {
         EXPECT_EQ(CountObjects<CEnemyPlayerBusterRifleShadow>(), c.firstSegments) << "the first frame's beam";
       }
@@ -295,6 +307,7 @@ TEST(BusterRifle, ChargeClimbsAndWindsDownALevelAFrame) {
         EXPECT_NEAR(ship->swingProgress, c.progress[f], 1e-5f) << "the swing progress on frame " << f + 1;
       }
     }
+    EXPECT_EQ(recoil, c.fullCharge) << "the frame of the recoil";
     std::vector<int64_t> full = SoundFrames(game, kSeBoostStart);
     for (int64_t& frame : full) frame -= start;
     EXPECT_EQ(full, c.fullCharge != 0 ? std::vector<int64_t>{c.fullCharge} : std::vector<int64_t>{})

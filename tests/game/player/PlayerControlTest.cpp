@@ -316,6 +316,11 @@ TEST(PlayerControl, OuterWaysSweepWithTheWaveRow) {
   const float expected[16] = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f,  0.06f,  0.05f,  0.04f,
                               0.03f, 0.02f, 0.01f, 0.0f,  -0.01f, -0.02f, -0.03f, -0.04f};
   for (int row = 0; row < 16; ++row) EXPECT_NEAR(way4[row], expected[row], 1e-5f) << row;
+  // Each volley takes the next row, the first again after the last.
+  ship->shotWaveRow = 15;
+  game.HoldPad(Fighter());
+  game.Step(1);
+  EXPECT_EQ(ship->shotWaveRow, 0) << "the row after the last";
 }
 
 TEST(PlayerControl, ReplayRecordsPlayFramesUntilTheFirstContinueAndPlaysBackThenZero) {

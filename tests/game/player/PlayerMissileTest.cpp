@@ -140,6 +140,7 @@ TEST(PlayerMissile, WhatItBurstsOn) {
     int32_t shotHit;
     int32_t life;
     bool bursts;
+    bool another = false;  // a second enemy under the missile as well: still one burst
   };
   const Case cases[] = {
       {"an enemy", kHitTakesDamage, 30, true},
@@ -147,11 +148,17 @@ TEST(PlayerMissile, WhatItBurstsOn) {
       {"an enemy already at life 0", kHitTakesDamage, 0, false},
       {"something weapons pass through", 0, 30, false},
       {"a mask match that is not 256 or 512 exactly", kHitTakesDamage | kHitBlocks, 30, false},
+      {"two enemies", kHitTakesDamage, 30, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameHarness game({.type = 1});
     harness::ShipInPlay(0.0f, -6.0f);
+    if (c.another) {
+      auto* other = new Target(0.2f, 1.8f);
+      other->modelBlock.y = 3.0f;
+      other->halfExtentY = 5.0f;
+    }
     auto* t = new Target(0.0f, 2.0f, c.life);
     t->destructionClass = kDestroyLivesOn;  // kept to be read at life 0
     t->hitFlags.shotHit = c.shotHit;

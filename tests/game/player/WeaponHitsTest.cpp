@@ -388,4 +388,40 @@ TEST(WeaponHits, EachWeaponLeavesTheFieldPastItsEdges) {
   }
 }
 
+// The shot, the homing laser and the missile burst hold the multiplier up
+// for the frame whenever they reach a living enemy or a blocker; the saber
+// and the rifle never do.
+TEST(WeaponHits, WhichWeaponsHitsHoldTheMultiplierUp) {
+  const struct {
+    const char* name;
+    void (*hit)(CEnemyPlayer& ship, CEnemyGlobal& target);
+    bool holds;
+  } weapons[] = {
+      {"normal shot", [](CEnemyPlayer& ship, CEnemyGlobal& t) { StillShot(ship, 0.0f, 0.0f)->HitTarget(t, t); }, true},
+      {"homing laser", [](CEnemyPlayer& ship, CEnemyGlobal& t) { LaserFront(ship)->HitTarget(t, t); }, true},
+      {"missile burst",
+       [](CEnemyPlayer&, CEnemyGlobal& t) { (new CEnemyMyMissileSpread(0.0f, 0.0f, 0.0f))->HitTarget(t, t); }, true},
+      {"saber box",
+       [](CEnemyPlayer& ship, CEnemyGlobal& t) {
+         (new CEnemyBeamSaberHitCheck(&ship, 0.0f, 0.0f, 2.0f))->HitTarget(t, t);
+       },
+       false},
+      {"rifle box",
+       [](CEnemyPlayer& ship, CEnemyGlobal& t) { (new CEnemyPlayerBusterRifleHitCheck(&ship))->HitTarget(t, t); },
+       false},
+  };
+  for (const auto& w : weapons) {
+    for (const int32_t flags : {kHitTakesDamage, kHitBlocks}) {
+      SCOPED_TRACE(std::string(w.name) + (flags == kHitBlocks ? " on a blocker" : " on an enemy"));
+      GameHarness game;
+      CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -5.0f);
+      auto* t = new Target(4.0f, 3.0f, 1000);
+      t->hitFlags.shotHit = t->hitFlags.blastHit = flags;
+      ship->hitThisFrame = 0;
+      w.hit(*ship, *t);
+      EXPECT_EQ(ship->hitThisFrame, w.holds ? 1 : 0) << "the multiplier held up this frame";
+    }
+  }
+}
+
 }  // namespace
