@@ -26,6 +26,7 @@ namespace {
 using harness::CountObjects;
 using harness::FindObjects;
 using harness::GameHarness;
+using player_test::SoundFrames;
 using player_test::Target;
 
 // The ORIGINAL armer (or the APPENDIX fighter) in play low on the field,
@@ -243,14 +244,6 @@ TEST(BusterRifle, WhileChargingOnlyTheFirstSegmentStands) {
   game.Step(3);
   EXPECT_EQ(CountObjects<CEnemyPlayerBusterRifleShadow>(), 2u) << "segment 1 and the one it always makes";
   EXPECT_EQ(CountObjects<CEnemyPlayerBusterRifleHitCheck>(), 0u);
-}
-
-// The frames of the run so far that played a sound.
-std::vector<int64_t> SoundFrames(const GameHarness& game, int32_t slot) {
-  std::vector<int64_t> frames;
-  for (const harness::SoundRecord& s : game.Sounds())
-    if (s.slot == slot) frames.push_back(s.frame);
-  return frames;
 }
 
 // Held with 800 gauge or more the rifle climbs a level a frame to 8, full

@@ -206,21 +206,13 @@ TEST(PlayerControl, TransformationsTakeSixFramesAndIgnorePressesMeanwhile) {
   EXPECT_EQ(game.SoundCount(kSeTransform), 2);
 }
 
-// The frames of the last run that played the shot sound.
-std::vector<int64_t> ShotFrames(const GameHarness& game) {
-  std::vector<int64_t> frames;
-  for (const harness::SoundRecord& s : game.Sounds())
-    if (s.slot == kSePlayerShot) frames.push_back(s.frame);
-  return frames;
-}
-
 TEST(PlayerControl, HeldFireShootsEveryFourFrames) {
   GameHarness game;
   harness::ShipInPlay(0.0f, 0.0f);
   game.Step(3);  // the cooldowns idle at 0 and -1 by turns
   game.HoldPad(Fighter());
   game.Step(16);
-  const std::vector<int64_t> frames = ShotFrames(game);
+  const std::vector<int64_t> frames = SoundFrames(game, kSePlayerShot);
   ASSERT_EQ(frames.size(), 4u);
   for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], 4);
   EXPECT_LE(frames[0], 5) << "at most a frame late";
@@ -362,14 +354,6 @@ TEST(PlayerControl, LaunchHoldRecordsTheLiveWordButActsOnNone) {
   EXPECT_EQ(ship->gauge, kNewShipGauge) << "no growth while launched";
 }
 
-// The frames of the run so far that played a sound.
-std::vector<int64_t> FramesOfSound(const GameHarness& game, int32_t slot) {
-  std::vector<int64_t> frames;
-  for (const harness::SoundRecord& s : game.Sounds())
-    if (s.slot == slot) frames.push_back(s.frame);
-  return frames;
-}
-
 // A laser or missile launch holds the special back for 10 frames, and the
 // shots with it; a ship back in the fighter form fires at once.
 TEST(PlayerControl, CooldownsSpaceTheLaunchesAndTheVolleys) {
@@ -407,7 +391,7 @@ TEST(PlayerControl, CooldownsSpaceTheLaunchesAndTheVolleys) {
     game.Step(1);
     game.HoldPad(c.pad);
     game.Step(c.frames.back() + 2 - 1);
-    std::vector<int64_t> frames = FramesOfSound(game, c.sound);
+    std::vector<int64_t> frames = SoundFrames(game, c.sound);
     if (frames.size() > c.frames.size()) frames.resize(c.frames.size());
     EXPECT_EQ(frames, c.frames) << "the frames it played on";
   }
