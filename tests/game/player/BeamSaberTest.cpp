@@ -329,8 +329,8 @@ TEST(BeamSaber, HitBoxesFanOutAtRadiusTwoRoundTheShipsHeading) {
       const float angle = DegreesRightOf(c.heading, p, at);
       const float radius = std::hypot(at.x - p.x, at.z - p.z);
       EXPECT_TRUE(std::fabs(angle - fan[i]) < 0.05f && std::fabs(radius - 2.0f) < 1e-3f)
-          << "box " << i + 1 << " of 5 stands " << Side(angle) << " at radius " << radius << ", not "
-          << Side(fan[i]) << " at radius 2";
+          << "box " << i + 1 << " of 5 stands " << Side(angle) << " at radius " << radius << ", not " << Side(fan[i])
+          << " at radius 2";
     }
   }
 }
@@ -397,8 +397,8 @@ TEST(BeamSaber, TapsAtTheEdgesOfTheComboWindows) {
 testing::AssertionResult BladeFollowsItsSwing(const char*, const char*, const char*, const char*, int32_t kind,
                                               int frame, float progress, plat::Vector3 ship) {
   // Yaw and pitch, start and end, half-turns, by the swing kind 1 to 3.
-  const float path[4][4] = {{0, 0, 0, 0}, {0.65f, -0.65f, -0.1f, 0.1f}, {-0.65f, 0.65f, -0.1f, 0.1f},
-                            {0.65f, -0.65f, -0.25f, 0.25f}};
+  const float path[4][4] = {
+      {0, 0, 0, 0}, {0.65f, -0.65f, -0.1f, 0.1f}, {-0.65f, 0.65f, -0.1f, 0.1f}, {0.65f, -0.65f, -0.25f, 0.25f}};
   const float* row = path[kind];
   const float yaw = row[0] + progress * (row[1] - row[0]);
   const float pitch = row[2] + progress * (row[3] - row[2]);
@@ -494,9 +494,12 @@ TEST(BeamSaber, SlashMarksLeanWithTheSwingAndCutBulletsLeaveSmallItems) {
     int32_t clearWord;
     float roll;  // the slash's, half-turns
   } cases[] = {
-      {"first swing", 1, 0.0f, 0, 0.25f},          {"second swing", 2, 0.0f, 0, -0.25f},
-      {"third swing", 3, 0.0f, 0, 0.1f},           {"between swings", 0, 0.0f, 0, 0.0f},
-      {"first swing, the ship turned", 1, 0.5f, 0, 0.75f}, {"an enemy bullet", 1, 0.0f, 1, 0.0f},
+      {"first swing", 1, 0.0f, 0, 0.25f},
+      {"second swing", 2, 0.0f, 0, -0.25f},
+      {"third swing", 3, 0.0f, 0, 0.1f},
+      {"between swings", 0, 0.0f, 0, 0.0f},
+      {"first swing, the ship turned", 1, 0.5f, 0, 0.75f},
+      {"an enemy bullet", 1, 0.0f, 1, 0.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -555,8 +558,13 @@ TEST(BeamSaber, WhereTheArmerAimsItsSwings) {
       {"ORIGINAL rules, the rifle taken up again", 0, {{3, special}, {1, 0}}, true, {{1, special}}, 0.0f, 0},
       {"ORIGINAL rules, the rifle let go", 0, {{3, special}}, true, {{4, special}, {2, 0}}, 0.25f, 1},
       {"APPENDIX rules, the stick left", 1, {{1, kPadLeft}}, false, {{3, 0}}, 1.5f, 0},
-      {"APPENDIX rules, the stick right during a swing", 1, {{1, kPadLeft | armer}}, false,
-       {{3, kPadRight | armer}, {3, 0}}, 1.5f, 0},
+      {"APPENDIX rules, the stick right during a swing",
+       1,
+       {{1, kPadLeft | armer}},
+       false,
+       {{3, kPadRight | armer}, {3, 0}},
+       1.5f,
+       0},
       {"APPENDIX rules, a saber target", 1, {{1, 0}}, true, {{4, 0}}, 0.0f, 0},
   };
   for (const auto& c : cases) {

@@ -27,8 +27,8 @@ TEST(NormalShot, EachWayLeavesFromItsOffsetAtItsLevelsSpeed) {
     int32_t level;
     const Offset* ways;
     float speed;
-  } levels[] = {{0, narrow, 0.6f}, {1, narrow, 0.63125f}, {2, narrow, 0.6625f}, {3, middle, 0.69375f},
-                {4, wide, 0.725f}};
+  } levels[] = {
+      {0, narrow, 0.6f}, {1, narrow, 0.63125f}, {2, narrow, 0.6625f}, {3, middle, 0.69375f}, {4, wide, 0.725f}};
   GameHarness game;
   CEnemyPlayer* ship = harness::ShipInPlay(1.0f, -3.0f);
   for (const auto& l : levels) {

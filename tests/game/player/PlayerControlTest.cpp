@@ -11,8 +11,8 @@
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
 #include "game/system/EnemySystem.h"
-#include "game/system/GameGlobals.h"
 #include "game/system/GameConstants.h"
+#include "game/system/GameGlobals.h"
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/game/player/WeaponWorld.h"
 
@@ -365,14 +365,34 @@ TEST(PlayerControl, CooldownsSpaceTheLaunchesAndTheVolleys) {
     int32_t sound;
     std::vector<int64_t> frames;  // of the sound, counting the first frame as 1
   } cases[] = {
-      {"ORIGINAL fighter, special held: a homing laser every 10 frames", 0, kFormFighter, Special(), Special(),
-       kSePlayerLaser, {1, 11, 21, 31}},
-      {"APPENDIX armer, special held: a missile every 10 frames", 1, kFormArmer, Special(), Special(), kSeMissile,
+      {"ORIGINAL fighter, special held: a homing laser every 10 frames",
+       0,
+       kFormFighter,
+       Special(),
+       Special(),
+       kSePlayerLaser,
        {1, 11, 21, 31}},
-      {"ORIGINAL fighter, fire after a laser: the first volley 10 frames on", 0, kFormFighter, Special(), Fighter(),
-       kSePlayerShot, {11, 15, 19, 23}},
-      {"ORIGINAL fighter turned back from the armer mid-count: a volley at once", 0, kFormToFighter, Fighter(),
-       Fighter(), kSePlayerShot, {2, 6, 10, 14}},
+      {"APPENDIX armer, special held: a missile every 10 frames",
+       1,
+       kFormArmer,
+       Special(),
+       Special(),
+       kSeMissile,
+       {1, 11, 21, 31}},
+      {"ORIGINAL fighter, fire after a laser: the first volley 10 frames on",
+       0,
+       kFormFighter,
+       Special(),
+       Fighter(),
+       kSePlayerShot,
+       {11, 15, 19, 23}},
+      {"ORIGINAL fighter turned back from the armer mid-count: a volley at once",
+       0,
+       kFormToFighter,
+       Fighter(),
+       Fighter(),
+       kSePlayerShot,
+       {2, 6, 10, 14}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -445,8 +465,8 @@ TEST(PlayerControl, ShipTurnsHalfwayToItsAimAtMostAQuarterHalfTurnAFrame) {
   const struct {
     float yaw, aim, yawAfter;  // half-turns
   } cases[] = {
-      {0.0f, 0.25f, 0.125f}, {0.0f, 0.5f, 0.25f},   {0.0f, 0.75f, 0.25f},   {0.0f, -0.2f, -0.1f},
-      {0.0f, 1.5f, -0.25f},  {0.9f, -0.9f, 1.0f},   {-0.5f, 1.5f, -0.5f},   {0.5f, 0.0f, 0.25f},
+      {0.0f, 0.25f, 0.125f}, {0.0f, 0.5f, 0.25f}, {0.0f, 0.75f, 0.25f}, {0.0f, -0.2f, -0.1f},
+      {0.0f, 1.5f, -0.25f},  {0.9f, -0.9f, 1.0f}, {-0.5f, 1.5f, -0.5f}, {0.5f, 0.0f, 0.25f},
   };
   GameHarness game;
   CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);

@@ -194,7 +194,7 @@ TEST(PlayerParts, EachSwingTurnsTheArmsAndShouldersFromItsStartToItsEnd) {
   const struct {
     const char* part;
     int32_t kind;
-    bool yaw;  // else pitch
+    bool yaw;              // else pitch
     float from[3], to[3];  // half-turns, by swing kind 1 to 3
   } limbs[] = {
       {"left arm", kPartLeftArm, false, {0.1f, 0.1f, -0.25f}, {0.1f, -0.1f, 0.25f}},
@@ -215,8 +215,8 @@ TEST(PlayerParts, EachSwingTurnsTheArmsAndShouldersFromItsStartToItsEnd) {
         part->Move();
         const float want = l.from[swing - 1] + progress * (l.to[swing - 1] - l.from[swing - 1]);
         const float got = (l.yaw ? part->modelBlock.yaw : part->modelBlock.pitch) / kPi;
-        EXPECT_NEAR(got, want, 1e-5f) << "the " << l.part << "'s " << (l.yaw ? "yaw" : "pitch") << " in swing "
-                                      << swing << " at progress " << progress << ", half-turns";
+        EXPECT_NEAR(got, want, 1e-5f) << "the " << l.part << "'s " << (l.yaw ? "yaw" : "pitch") << " in swing " << swing
+                                      << " at progress " << progress << ", half-turns";
       }
     }
   }

@@ -280,17 +280,23 @@ TEST(WeaponHits, EachWeaponsBoxReachesItsHalfExtents) {
     CEnemyGlobal* (*make)(CEnemyPlayer& ship);
     float reach[3];  // x, y, z
   } weapons[] = {
-      {"normal shot", [](CEnemyPlayer& ship) -> CEnemyGlobal* { return StillShot(ship, 0.0f, 0.0f); }, {0.5f, 0.25f, 0.5f}},
-      {"homing laser's front segment", [](CEnemyPlayer& ship) -> CEnemyGlobal* { return LaserFront(ship); },
+      {"normal shot",
+       [](CEnemyPlayer& ship) -> CEnemyGlobal* { return StillShot(ship, 0.0f, 0.0f); },
+       {0.5f, 0.25f, 0.5f}},
+      {"homing laser's front segment",
+       [](CEnemyPlayer& ship) -> CEnemyGlobal* { return LaserFront(ship); },
        {0.5f, 0.5f, 0.5f}},
-      {"missile", [](CEnemyPlayer&) -> CEnemyGlobal* { return new CEnemyMyMissile(0.0f, 0.0f, 0.0f, 0.0f, 0.0f); },
+      {"missile",
+       [](CEnemyPlayer&) -> CEnemyGlobal* { return new CEnemyMyMissile(0.0f, 0.0f, 0.0f, 0.0f, 0.0f); },
        {0.4f, 0.4f, 0.4f}},
-      {"missile burst, new", [](CEnemyPlayer&) -> CEnemyGlobal* { return new CEnemyMyMissileSpread(0.0f, 0.0f, 0.0f); },
+      {"missile burst, new",
+       [](CEnemyPlayer&) -> CEnemyGlobal* { return new CEnemyMyMissileSpread(0.0f, 0.0f, 0.0f); },
        {0.3f, 0.3f, 0.3f}},
       {"saber box",
        [](CEnemyPlayer& ship) -> CEnemyGlobal* { return new CEnemyBeamSaberHitCheck(&ship, 0.0f, 0.0f, 2.0f); },
        {1.0f, 1.0f, 1.0f}},
-      {"rifle box", [](CEnemyPlayer& ship) -> CEnemyGlobal* { return new CEnemyPlayerBusterRifleHitCheck(&ship); },
+      {"rifle box",
+       [](CEnemyPlayer& ship) -> CEnemyGlobal* { return new CEnemyPlayerBusterRifleHitCheck(&ship); },
        {1.0f, 1.0f, 1.0f}},
       {"gauge item",
        [](CEnemyPlayer&) -> CEnemyGlobal* { return new CEnemyItem(kItemGauge, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f); },
@@ -313,8 +319,9 @@ TEST(WeaponHits, EachWeaponsBoxReachesItsHalfExtents) {
         t->modelBlock.y = at.y + (axis == 1 ? d : 0.0f);
         t->halfExtentX = t->halfExtentY = t->halfExtentZ = 0.5f;
         EXPECT_EQ(HitBoxesOverlap(MakeHitListEntry(weapon), MakeHitListEntry(t)), beyond < 0.0f)
-            << w.name << ", along " << axes[axis] << ": a target's box " << (beyond < 0.0f ? "0.01 inside" : "0.01 beyond")
-            << " its reach of " << w.reach[axis] << (beyond < 0.0f ? " is not touched" : " is touched");
+            << w.name << ", along " << axes[axis] << ": a target's box "
+            << (beyond < 0.0f ? "0.01 inside" : "0.01 beyond") << " its reach of " << w.reach[axis]
+            << (beyond < 0.0f ? " is not touched" : " is touched");
         KillObject(t);
       }
     }
@@ -344,8 +351,8 @@ TEST(WeaponHits, EachWeaponLeavesTheFieldPastItsEdges) {
          head->Move();
          return head;
        },
-       [](const CEnemyGlobal& w) { return static_cast<const CEnemyMyHomingLaser001&>(w).finished != 0; }, 14.5f,
-       -12.5f, 15.5f},
+       [](const CEnemyGlobal& w) { return static_cast<const CEnemyMyHomingLaser001&>(w).finished != 0; }, 14.5f, -12.5f,
+       15.5f},
       {"missile",
        [](CEnemyPlayer&, float x, float z) -> CEnemyGlobal* {
          auto* m = new CEnemyMyMissile(x, 0.0f, z, 0.0f, 0.5f);
