@@ -58,7 +58,9 @@ TEST(EnemyItem, DrawnToTheShipOnlyWhenItCanCollectIt) {
       const float dx = -3.0f - item->modelBlock.x, dz = -4.0f - item->modelBlock.z;
       EXPECT_NEAR(std::hypot(item->velocityX, item->velocityZ), 0.5f, 1e-4f);
       EXPECT_NEAR(item->velocityX * dz - item->velocityZ * dx, 0.0f, 0.02f) << "straight at the ship";
-      EXPECT_EQ(item->yawVelocity, 0.0f);
+      EXPECT_EQ(item->yawVelocity, 0.0f) << "no spin while it flies to the ship";
+      EXPECT_EQ(item->pitchVelocity, 0.0f) << "no spin while it flies to the ship";
+      EXPECT_EQ(item->rollVelocity, 0.0f) << "no spin while it flies to the ship";
     } else {
       EXPECT_EQ(item->yawVelocity, 0.03f) << "spins while it falls";
       EXPECT_EQ(item->pitchVelocity, 0.03f) << "spins while it falls";
