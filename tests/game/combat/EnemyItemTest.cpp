@@ -58,27 +58,43 @@ TEST(EnemyItem, DrawnToTheShipOnlyWhenItCanCollectIt) {
       const float dx = -3.0f - item->modelBlock.x, dz = -4.0f - item->modelBlock.z;
       EXPECT_NEAR(std::hypot(item->velocityX, item->velocityZ), 0.5f, 1e-4f);
       EXPECT_NEAR(item->velocityX * dz - item->velocityZ * dx, 0.0f, 0.02f) << "straight at the ship";
-      EXPECT_EQ(item->yawVelocity, 0.0f);
+      EXPECT_EQ(item->yawVelocity, 0.0f) << "no spin while it flies to the ship";
+      EXPECT_EQ(item->pitchVelocity, 0.0f) << "no spin while it flies to the ship";
+      EXPECT_EQ(item->rollVelocity, 0.0f) << "no spin while it flies to the ship";
     } else {
       EXPECT_EQ(item->yawVelocity, 0.03f) << "spins while it falls";
+      EXPECT_EQ(item->pitchVelocity, 0.03f) << "spins while it falls";
+      EXPECT_EQ(item->rollVelocity, 0.03f) << "spins while it falls";
       EXPECT_LT(item->velocityZ, 0.0f);
     }
   }
 }
 
+// The small item is drawn at half size. Whatever the ship is doing, an item
+// touching it is collected: during its entry flight too.
 TEST(EnemyItem, CollectingFillsTheGaugeUpTo49999) {
   struct Case {
+    const char* what;
     int32_t kind;
+    int32_t shipState;
     int32_t gaugeBefore;
     int32_t gaugeAfter;
+    float scale;
   };
-  const Case cases[] = {{kItemGauge, 20000, 20100}, {kItemGaugeSmall, 20000, 20010}, {kItemGauge, 49950, 49999}};
+  const Case cases[] = {
+      {"gauge item", kItemGauge, kPlayerPlay, 20000, 20100, 1.0f},
+      {"small gauge item", kItemGaugeSmall, kPlayerPlay, 20000, 20010, 0.5f},
+      {"gauge item at the cap", kItemGauge, kPlayerPlay, 49950, 49999, 1.0f},
+      {"gauge item, the ship flying in", kItemGauge, kPlayerEntry, 20000, 20100, 1.0f},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.gaugeBefore);
+    SCOPED_TRACE(c.what);
     GameHarness game;
     CEnemyPlayer* ship = harness::ShipInPlay(1.0f, -2.0f);
     ship->gauge = c.gaugeBefore;
+    ship->state = c.shipState;
     auto* item = new CEnemyItem(c.kind, 1.2f, 0.0f, -2.1f, 0.0f, 0.2f);
+    EXPECT_EQ(item->modelBlock.scale, c.scale) << "drawn at";
     HitListEntry entry{};
     HitList none;
     item->CollideWithTargets(entry, none);

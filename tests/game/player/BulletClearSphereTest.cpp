@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectRef.h"
@@ -144,6 +145,33 @@ TEST(BulletClearSphere, ClearsOnceAndEndsOnItsSecondUpdate) {
   ASSERT_NE(second.Get(), nullptr) << "a bullet arriving later survives";
   EXPECT_EQ(second.Get()->life, 1);
   EXPECT_EQ(CountObjects<CEnemyPlayerEnemybulletBunishCheck>(), 0u);
+}
+
+// What a sphere shows where it clears: one dim ring of 1.6 for the small
+// sphere, two of 2.4 for the rifle's, none for the whole-field clear.
+TEST(BulletClearSphere, RingsShowWhereTheSmallSpheresClear) {
+  const struct {
+    int32_t kind;
+    size_t rings;
+    float size;
+    int32_t cell;
+  } cases[] = {{kSphereSmall, 1, 1.6f, 1}, {kSphereLarge, 2, 2.4f, 0}, {kSphereWholeField, 0, 0.0f, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("sphere kind " + std::to_string(c.kind));
+    GameHarness game;
+    GetPlayerShip()->state = kPlayerReset;
+    game.Step(3);
+    const size_t before = CountObjects<CEnemyEffectCommonParent>(kHolderRingDim);
+    (new CEnemyPlayerEnemybulletBunishCheck(c.kind, 1.0f, 0.0f, 2.0f))->Move();
+    const std::vector<CEnemyEffectCommonParent*> rings = FindObjects<CEnemyEffectCommonParent>(kHolderRingDim);
+    ASSERT_EQ(rings.size() - before, c.rings) << "rings";
+    for (const CEnemyEffectCommonParent* r : rings) {
+      EXPECT_NEAR(r->workFloat[0], c.size, 1e-5f) << "the ring's size";
+      EXPECT_EQ(r->workInt[3], c.cell) << "the ring's segment cell";
+      EXPECT_EQ(r->GetX(), 1.0f);
+      EXPECT_EQ(r->GetZ(), 2.0f);
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/SoundEffects.h"
@@ -13,6 +14,7 @@
 #include "game/player/BusterRifle.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerParts.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/player/PlayerWorld.h"
@@ -24,6 +26,7 @@ namespace {
 using harness::CountObjects;
 using harness::FindObjects;
 using harness::GameHarness;
+using player_test::SoundFrames;
 using player_test::Target;
 
 // The ORIGINAL armer (or the APPENDIX fighter) in play low on the field,
@@ -241,6 +244,129 @@ TEST(BusterRifle, WhileChargingOnlyTheFirstSegmentStands) {
   game.Step(3);
   EXPECT_EQ(CountObjects<CEnemyPlayerBusterRifleShadow>(), 2u) << "segment 1 and the one it always makes";
   EXPECT_EQ(CountObjects<CEnemyPlayerBusterRifleHitCheck>(), 0u);
+}
+
+// Held with 800 gauge or more the rifle climbs a level a frame to 8, full
+// charge on the eighth frame; let go it falls a level a frame. The armer's
+// arms show the charge by the swing progress: up 0.125 a frame held, down
+// 0.125 a frame winding down while the level is still above 0, then the
+// saber's own 0.1. The first frame's beam is the charging one: its first
+// segment and the one that always follows.
+TEST(BusterRifle, ChargeClimbsAndWindsDownALevelAFrame) {
+  const struct {
+    const char* what;
+    int32_t gauge;
+    int held;
+    std::vector<int32_t> levels;  // frame by frame from the first held frame
+    std::vector<float> progress;  // empty: not looked at
+    size_t firstSegments;
+    int64_t fullCharge;  // the frame of the full charge's sound, 0 none
+  } cases[] = {
+      {"20000 gauge",
+       20000,
+       10,
+       {1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0},
+       {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f, 1.0f, 1.0f, 0.875f, 0.75f, 0.625f, 0.5f, 0.375f,
+        0.25f, 0.125f, 0.125f, 0.025f},
+       2,
+       8},
+      {"exactly 800 gauge: a level, then the 100 it cost leaves too little", 800, 3, {1, 0, 0, 0}, {}, 2, 0},
+      {"799 gauge", 799, 3, {0, 0, 0, 0}, {}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.type = 0});
+    CEnemyPlayer* ship = RifleShip(game, c.gauge, 0);
+    const int64_t start = game.Frame();
+    int64_t recoil = 0;
+    for (size_t f = 0; f < c.levels.size(); ++f) {
+      if (static_cast<int>(f) == c.held) game.HoldPad(0);
+      const plat::Vector3 at = ship->GetPosition();
+      game.Step(1);
+      if (recoil == 0 && CountObjects<CEnemyPlayerForcedMovement>() != 0) {
+        recoil = static_cast<int64_t>(f) + 1;
+        // The large clearing sphere goes off where the ship was at full charge.
+        const std::vector<CEnemyPlayerEnemybulletBunishCheck*> spheres =
+            FindObjects<CEnemyPlayerEnemybulletBunishCheck>(kSphereLarge);
+        ASSERT_EQ(spheres.size(), 1u);
+        EXPECT_EQ(spheres[0]->GetX(), at.x) << "the clearing sphere, x";
+        EXPECT_EQ(spheres[0]->GetZ(), at.z) << "the clearing sphere, z";
+      }
+      if (f == 0) {
+        EXPECT_EQ(CountObjects<CEnemyPlayerBusterRifleShadow>(), c.firstSegments) << "the first frame's beam";
+      }
+      EXPECT_EQ(ship->rifleLevel, c.levels[f]) << "the rifle level on frame " << f + 1;
+      if (f < c.progress.size()) {
+        EXPECT_NEAR(ship->swingProgress, c.progress[f], 1e-5f) << "the swing progress on frame " << f + 1;
+      }
+    }
+    EXPECT_EQ(recoil, c.fullCharge) << "the frame of the recoil";
+    std::vector<int64_t> full = SoundFrames(game, kSeBoostStart);
+    for (int64_t& frame : full) frame -= start;
+    EXPECT_EQ(full, c.fullCharge != 0 ? std::vector<int64_t>{c.fullCharge} : std::vector<int64_t>{})
+        << "the frames of the full charge's sound";
+  }
+}
+
+// At full charge the rifle hums every eighth frame of the game's count.
+TEST(BusterRifle, FullChargeHumsEveryEighthFrame) {
+  GameHarness game({.type = 0});
+  RifleShip(game, 20000, 0);
+  const int64_t start = game.Frame();
+  game.Step(48);
+  const std::vector<int64_t> hums = SoundFrames(game, kSeBoostRepeat);
+  ASSERT_GE(hums.size(), 5u);
+  EXPECT_GE(hums[0] - start, 8) << "not before the full charge";
+  for (size_t i = 1; i < hums.size(); ++i) EXPECT_EQ(hums[i] - hums[i - 1], 8) << "frames between hums";
+}
+
+// Taking up the rifle ends a swing: its kind goes to 0 and the progress
+// serves the rifle's charge from 0, no longer closing on 1.
+TEST(BusterRifle, TakingUpTheRifleEndsASwing) {
+  GameHarness game({.type = 0});
+  CEnemyPlayer* ship = RifleShip(game, 20000, 0);
+  game.HoldPad(player_test::Armer());
+  game.Step(1);
+  ASSERT_EQ(ship->swingKind, 1);
+  game.HoldPad(player_test::Special());
+  const float progress[3] = {0.125f, 0.25f, 0.375f};
+  for (int f = 0; f < 3; ++f) {
+    game.Step(1);
+    EXPECT_EQ(ship->swingKind, 0) << "the swing kind, rifle frame " << f + 1;
+    EXPECT_NEAR(ship->swingProgress, progress[f], 1e-5f) << "the swing progress, rifle frame " << f + 1;
+  }
+}
+
+// A box's hit on an enemy leaves the rifle's flash where the box is; on an
+// enemy bullet, a pop where the bullet is instead.
+TEST(BusterRifle, WhatABoxHitLeaves) {
+  const struct {
+    const char* what;
+    int32_t clearWord;
+    size_t flashes, pops;
+  } cases[] = {
+      {"an enemy", 0, 1, 0},
+      {"an enemy bullet", 1, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.type = 0});
+    CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -6.0f);
+    game.Step(1);
+    auto* box = new CEnemyPlayerBusterRifleHitCheck(ship);
+    box->Move();
+    auto* t = new Target(box->GetX() + 0.5f, box->GetZ() + 0.5f, 1000);
+    t->clearWord = c.clearWord;
+    box->HitTarget(*t, *t);
+    EXPECT_EQ(t->life, 1000 - 48);
+    EXPECT_EQ(CountObjects<CEnemyEffectPlayer>(kPlayerEffectRifleHit), c.flashes) << "the rifle's flashes";
+    const std::vector<CEnemyEffectCommon*> pops = FindObjects<CEnemyEffectCommon>(kEffectPop);
+    ASSERT_EQ(pops.size(), c.pops) << "pops";
+    if (c.pops == 1) {
+      EXPECT_EQ(pops[0]->GetX(), t->GetX()) << "where the bullet is";
+      EXPECT_EQ(pops[0]->GetZ(), t->GetZ()) << "where the bullet is";
+    }
+  }
 }
 
 }  // namespace

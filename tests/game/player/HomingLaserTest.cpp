@@ -87,7 +87,8 @@ TEST(HomingLaser, LaunchFromTheFighterMakesAHeadSeventeenSegmentsAndTheFlash) {
   EXPECT_EQ(cells, (std::vector<int32_t>{3, 3, 19, 19, 19, 19, 19, 19, 19, 19, 19, 35, 51, 67, 83, 99, 115}));
   EXPECT_EQ(FirstSegment()->attackPower, 16);
 
-  // Each segment is where the one before it was a frame earlier.
+  // Each segment is where the one before it was a frame earlier; the
+  // ribbon is half a unit wide.
   game.HoldPad(0);
   game.Step(5);
   const auto segments = FindObjects<CEnemyMyHomingLaser001_C001>();
@@ -95,6 +96,9 @@ TEST(HomingLaser, LaunchFromTheFighterMakesAHeadSeventeenSegmentsAndTheFlash) {
     const float gap = std::hypot(segments[i]->billboardBlock.x - segments[i + 1]->billboardBlock.x,
                                  segments[i]->billboardBlock.z - segments[i + 1]->billboardBlock.z);
     EXPECT_NEAR(gap, 1.0f, 1e-4f) << "a frame of flight at full speed, segment " << i;
+    const float(&c)[4][3] = segments[i]->billboardBlock.corners;
+    EXPECT_NEAR(std::hypot(c[3][0] - c[2][0], c[3][1] - c[2][1], c[3][2] - c[2][2]), 0.5f, 1e-4f)
+        << "the ribbon's width at segment " << i;
   }
 }
 
@@ -252,6 +256,20 @@ TEST(HomingLaser, TargetDeletedLateInThePassIsNotTouchedAgain) {
   EXPECT_EQ(head->Target(), nullptr) << "the weak reference saw the deletion";
   game.Step(1);
   EXPECT_EQ(head->Target(), other);
+}
+
+// The head's homing clock runs 2 a frame and homing ends at 1024: without
+// a hit a laser homes for 512 frames and then flies straight on.
+TEST(HomingLaser, HomingLastsFiveHundredAndTwelveFramesWithoutAHit) {
+  GameHarness game;
+  harness::ShipInPlay(0.0f, -6.0f);
+  // Moved by its own updates alone, the head stays where it is, steering.
+  auto* head = new CEnemyMyHomingLaser001(0.0f, 0.0f, -2.0f, 0.0f, 0.5f);
+  new Target(3.0f, 4.0f);
+  for (int frame = 0; frame < 511; ++frame) head->Move();
+  EXPECT_EQ(head->workInt[kLaserNoTarget], 0) << "still homing after 511 frames";
+  head->Move();
+  EXPECT_EQ(head->workInt[kLaserNoTarget], 1) << "flying straight on from its 512th frame";
 }
 
 }  // namespace

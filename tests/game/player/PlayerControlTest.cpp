@@ -11,8 +11,10 @@
 #include "game/save/ReplayInputLog.h"
 #include "game/save/Settings.h"
 #include "game/system/EnemySystem.h"
+#include "game/system/GameConstants.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/player/PlayerWorld.h"
+#include "tests/game/player/WeaponWorld.h"
 
 namespace player_test {
 namespace {
@@ -204,21 +206,13 @@ TEST(PlayerControl, TransformationsTakeSixFramesAndIgnorePressesMeanwhile) {
   EXPECT_EQ(game.SoundCount(kSeTransform), 2);
 }
 
-// The frames of the last run that played the shot sound.
-std::vector<int64_t> ShotFrames(const GameHarness& game) {
-  std::vector<int64_t> frames;
-  for (const harness::SoundRecord& s : game.Sounds())
-    if (s.slot == kSePlayerShot) frames.push_back(s.frame);
-  return frames;
-}
-
 TEST(PlayerControl, HeldFireShootsEveryFourFrames) {
   GameHarness game;
   harness::ShipInPlay(0.0f, 0.0f);
   game.Step(3);  // the cooldowns idle at 0 and -1 by turns
   game.HoldPad(Fighter());
   game.Step(16);
-  const std::vector<int64_t> frames = ShotFrames(game);
+  const std::vector<int64_t> frames = SoundFrames(game, kSePlayerShot);
   ASSERT_EQ(frames.size(), 4u);
   for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], 4);
   EXPECT_LE(frames[0], 5) << "at most a frame late";
@@ -314,6 +308,11 @@ TEST(PlayerControl, OuterWaysSweepWithTheWaveRow) {
   const float expected[16] = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f,  0.06f,  0.05f,  0.04f,
                               0.03f, 0.02f, 0.01f, 0.0f,  -0.01f, -0.02f, -0.03f, -0.04f};
   for (int row = 0; row < 16; ++row) EXPECT_NEAR(way4[row], expected[row], 1e-5f) << row;
+  // Each volley takes the next row, the first again after the last.
+  ship->shotWaveRow = 15;
+  game.HoldPad(Fighter());
+  game.Step(1);
+  EXPECT_EQ(ship->shotWaveRow, 0) << "the row after the last";
 }
 
 TEST(PlayerControl, ReplayRecordsPlayFramesUntilTheFirstContinueAndPlaysBackThenZero) {
@@ -353,6 +352,167 @@ TEST(PlayerControl, LaunchHoldRecordsTheLiveWordButActsOnNone) {
   EXPECT_EQ(ship->GetZ(), 0.0f);
   EXPECT_EQ(CountObjects<CEnemyMyNormalShot>(), 0u);
   EXPECT_EQ(ship->gauge, kNewShipGauge) << "no growth while launched";
+}
+
+// A laser or missile launch holds the special back for 10 frames, and the
+// shots with it; a ship back in the fighter form fires at once.
+TEST(PlayerControl, CooldownsSpaceTheLaunchesAndTheVolleys) {
+  const struct {
+    const char* what;
+    int32_t type, form;
+    int32_t firstPad;  // the first frame's pad
+    int32_t pad;       // from the second frame on
+    int32_t sound;
+    std::vector<int64_t> frames;  // of the sound, counting the first frame as 1
+  } cases[] = {
+      {"ORIGINAL fighter, special held: a homing laser every 10 frames",
+       0,
+       kFormFighter,
+       Special(),
+       Special(),
+       kSePlayerLaser,
+       {1, 11, 21, 31}},
+      {"APPENDIX armer, special held: a missile every 10 frames",
+       1,
+       kFormArmer,
+       Special(),
+       Special(),
+       kSeMissile,
+       {1, 11, 21, 31}},
+      {"ORIGINAL fighter, fire after a laser: the first volley 10 frames on",
+       0,
+       kFormFighter,
+       Special(),
+       Fighter(),
+       kSePlayerShot,
+       {11, 15, 19, 23}},
+      {"ORIGINAL fighter turned back from the armer mid-count: a volley at once",
+       0,
+       kFormToFighter,
+       Fighter(),
+       Fighter(),
+       kSePlayerShot,
+       {2, 6, 10, 14}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.type = c.type});
+    CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -4.0f);
+    ship->form = c.form;
+    if (c.form == kFormArmer) ship->transformBlend = 1.0f;
+    if (c.form == kFormToFighter) {
+      // The last frame of the turn, with both cooldowns still running from
+      // before it.
+      ship->transformBlend = 0.1f;
+      ship->workInt[kPlayerShotCooldown] = 3;
+      ship->workInt[kPlayerSpecialCooldown] = 7;
+    }
+    game.HoldPad(c.firstPad);
+    game.Step(1);
+    game.HoldPad(c.pad);
+    game.Step(c.frames.back() + 2 - 1);
+    std::vector<int64_t> frames = SoundFrames(game, c.sound);
+    if (frames.size() > c.frames.size()) frames.resize(c.frames.size());
+    EXPECT_EQ(frames, c.frames) << "the frames it played on";
+  }
+}
+
+// Turning into either form straightens the ship: bank, lean and aim go to
+// 0, and under ORIGINAL rules a roll under way stops; under APPENDIX rules
+// it goes on.
+TEST(PlayerControl, TurningIntoEitherFormStraightensTheShip) {
+  const struct {
+    const char* what;
+    int32_t type, form;
+    int32_t pad;
+    int32_t rollState;  // after the press
+  } cases[] = {
+      {"ORIGINAL fighter, rolling, into the armer", 0, kFormFighter, Armer(), 0},
+      {"APPENDIX fighter, rolling, into the armer", 1, kFormFighter, Armer(), 1},
+      {"ORIGINAL armer into the fighter", 0, kFormArmer, Fighter(), 0},
+      {"APPENDIX armer into the fighter", 1, kFormArmer, Fighter(), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game({.type = c.type});
+    CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -4.0f);
+    ship->form = c.form;
+    if (c.form == kFormFighter) {
+      ship->rollState = 1;
+      ship->bank = 1.6f;
+    } else {
+      ship->transformBlend = 1.0f;
+      ship->bank = 0.6f;
+      ship->pitchLean = -0.4f;
+      // Aimed at something to its right: an APPENDIX armer by the stick, an
+      // ORIGINAL one at its target.
+      ship->aimAngle = 0.25f;
+      (new player_test::Target(3.0f, -1.0f))->saberTarget = 1;
+    }
+    game.HoldPad(c.pad);
+    game.Step(1);
+    EXPECT_EQ(ship->form, c.form == kFormFighter ? kFormToArmer : kFormToFighter);
+    EXPECT_EQ(ship->bank, 0.0f) << "bank";
+    EXPECT_EQ(ship->pitchLean, 0.0f) << "lean";
+    EXPECT_EQ(ship->aimAngle, 0.0f) << "aim";
+    EXPECT_EQ(ship->rollState, c.rollState) << "the roll";
+  }
+}
+
+// The ship's yaw turns halfway to its aim each frame, at most a quarter
+// half-turn, the short way round.
+TEST(PlayerControl, ShipTurnsHalfwayToItsAimAtMostAQuarterHalfTurnAFrame) {
+  const struct {
+    float yaw, aim, yawAfter;  // half-turns
+  } cases[] = {
+      {0.0f, 0.25f, 0.125f}, {0.0f, 0.5f, 0.25f}, {0.0f, 0.75f, 0.25f}, {0.0f, -0.2f, -0.1f},
+      {0.0f, 1.5f, -0.25f},  {0.9f, -0.9f, 1.0f}, {-0.5f, 1.5f, -0.5f}, {0.5f, 0.0f, 0.25f},
+  };
+  GameHarness game;
+  CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);
+  for (const auto& c : cases) {
+    ship->modelBlock.yaw = c.yaw * kPi;
+    ship->aimAngle = c.aim;
+    ship->TurnTowardsAim();
+    EXPECT_NEAR(ship->GetYaw() / kPi, c.yawAfter, 1e-5f) << "from " << c.yaw << " towards " << c.aim << " half-turns";
+  }
+}
+
+// The armer leans 0.1 a frame with the stick, up to 1 each way, and eases
+// back 0.1 a frame when let go, without a snap to level.
+TEST(PlayerControl, ArmerLeansWithTheStickAndEasesBack) {
+  const struct {
+    const char* what;
+    int32_t pad;
+    int frames;
+    float startBank, startLean;
+    float bank, lean;
+  } cases[] = {
+      {"right, 3 frames", kPadRight, 3, 0.0f, 0.0f, 0.3f, 0.0f},
+      {"right, 15 frames", kPadRight, 15, 0.0f, 0.0f, 1.0f, 0.0f},
+      {"left, 15 frames", kPadLeft, 15, 0.0f, 0.0f, -1.0f, 0.0f},
+      {"up, 4 frames", kPadUp, 4, 0.0f, 0.0f, 0.0f, -0.4f},
+      {"down, 15 frames", kPadDown, 15, 0.0f, 0.0f, 0.0f, 1.0f},
+      {"let go from a full bank and lean", 0, 3, 1.0f, -1.0f, 0.7f, -0.7f},
+      // Within a step of level: down a step and up a step every frame, so
+      // that it stays, or turns to as far the other way.
+      {"let go a twentieth off level", 0, 3, 0.05f, -0.05f, 0.05f, 0.05f},
+  };
+  for (const int32_t type : {0, 1}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(type == 0 ? "ORIGINAL" : "APPENDIX") + " armer, " + c.what);
+      GameHarness game({.type = type});
+      CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);
+      ship->form = kFormArmer;
+      ship->transformBlend = 1.0f;
+      ship->bank = c.startBank;
+      ship->pitchLean = c.startLean;
+      game.HoldPad(c.pad);
+      game.Step(c.frames);
+      EXPECT_NEAR(ship->bank, c.bank, 1e-5f) << "bank";
+      EXPECT_NEAR(ship->pitchLean, c.lean, 1e-5f) << "lean";
+    }
+  }
 }
 
 }  // namespace

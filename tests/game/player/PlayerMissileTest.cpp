@@ -113,6 +113,7 @@ TEST(PlayerMissile, FlightWithoutATargetAcceleratesOnItsHeading) {
   EXPECT_NEAR(m->velocityX, 0.6f * std::sin(0.25f * kPi), 1e-4f);
   EXPECT_NEAR(m->velocityZ, 0.6f * std::cos(0.25f * kPi), 1e-4f);
   EXPECT_EQ(m->workInt[kMissileNoTargetWord], 1);
+  EXPECT_FLOAT_EQ(m->rollVelocity, 0.1f) << "it rolls 0.1 a frame as it flies";
 }
 
 TEST(PlayerMissile, HoldsItsTargetWeaklyAndDropsItWhenItGoes) {
@@ -139,6 +140,7 @@ TEST(PlayerMissile, WhatItBurstsOn) {
     int32_t shotHit;
     int32_t life;
     bool bursts;
+    bool another = false;  // a second enemy under the missile as well: still one burst
   };
   const Case cases[] = {
       {"an enemy", kHitTakesDamage, 30, true},
@@ -146,11 +148,17 @@ TEST(PlayerMissile, WhatItBurstsOn) {
       {"an enemy already at life 0", kHitTakesDamage, 0, false},
       {"something weapons pass through", 0, 30, false},
       {"a mask match that is not 256 or 512 exactly", kHitTakesDamage | kHitBlocks, 30, false},
+      {"two enemies", kHitTakesDamage, 30, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameHarness game({.type = 1});
     harness::ShipInPlay(0.0f, -6.0f);
+    if (c.another) {
+      auto* other = new Target(0.2f, 1.8f);
+      other->modelBlock.y = 3.0f;
+      other->halfExtentY = 5.0f;
+    }
     auto* t = new Target(0.0f, 2.0f, c.life);
     t->destructionClass = kDestroyLivesOn;  // kept to be read at life 0
     t->hitFlags.shotHit = c.shotHit;
@@ -266,7 +274,13 @@ TEST(PlayerMissile, BurstTurnsEnemyBulletsIntoSmallGaugeItems) {
   bullet->clearWord = 1;
   bullet->points = 0;
   new CEnemyMyMissileSpread(0.0f, 0.0f, 3.0f);
-  game.Step(3);
+  game.Step(1);
+  const std::vector<CEnemyItem*> items = FindObjects<CEnemyItem>(kItemGaugeSmall);
+  ASSERT_EQ(items.size(), 1u);
+  // Made at the bullet rising at 0.2, it has fallen behind by its first 0.005.
+  EXPECT_EQ(items[0]->velocityX, 0.0f);
+  EXPECT_NEAR(items[0]->velocityZ, 0.2f - 0.005f, 1e-6f) << "the item rises at 0.2";
+  game.Step(2);
   EXPECT_EQ(CountObjects<CEnemyItem>(kItemGaugeSmall), 3u) << "one item every frame it is inside and alive";
   EXPECT_EQ(CountObjects<CEnemyEffectCommon>(kEffectPop), 3u);
 }

@@ -188,5 +188,39 @@ TEST(PlayerParts, RecoilPushesTheShipBackWhereverItsStepsStayInTheField) {
   }
 }
 
+// Each swing of a combo turns the arms (pitch) and shoulders (yaw) from
+// their start to their end with the swing's progress.
+TEST(PlayerParts, EachSwingTurnsTheArmsAndShouldersFromItsStartToItsEnd) {
+  const struct {
+    const char* part;
+    int32_t kind;
+    bool yaw;              // else pitch
+    float from[3], to[3];  // half-turns, by swing kind 1 to 3
+  } limbs[] = {
+      {"left arm", kPartLeftArm, false, {0.1f, 0.1f, -0.25f}, {0.1f, -0.1f, 0.25f}},
+      {"right arm", kPartRightArm, false, {-0.1f, 0.25f, -0.25f}, {0.1f, 0.1f, 0.25f}},
+      {"left shoulder", kPartLeftShoulder, true, {-0.15f, -0.15f, 1.15f}, {-0.15f, 1.15f, -0.15f}},
+      {"right shoulder", kPartRightShoulder, true, {0.15f, -0.15f, 0.15f}, {-1.15f, 0.15f, -1.15f}},
+  };
+  GameHarness game;
+  CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);
+  ship->form = kFormArmer;
+  ship->transformBlend = 1.0f;
+  for (const auto& l : limbs) {
+    for (int32_t swing = 1; swing <= 3; ++swing) {
+      for (const float progress : {0.0f, 0.5f, 1.0f}) {
+        ship->swingKind = swing;
+        ship->swingProgress = progress;
+        CEnemyPlayerParts* part = Part(l.kind);
+        part->Move();
+        const float want = l.from[swing - 1] + progress * (l.to[swing - 1] - l.from[swing - 1]);
+        const float got = (l.yaw ? part->modelBlock.yaw : part->modelBlock.pitch) / kPi;
+        EXPECT_NEAR(got, want, 1e-5f) << "the " << l.part << "'s " << (l.yaw ? "yaw" : "pitch") << " in swing " << swing
+                                      << " at progress " << progress << ", half-turns";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace player_test

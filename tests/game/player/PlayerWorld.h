@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/objects/EnemyRender.h"
 #include "game/player/BulletClearSphere.h"
@@ -53,6 +54,14 @@ inline int SpheresMadeLastFrame(int32_t kind = kSphereWholeField) {
     made += s->workInt[0] == 1 ? 1 : 0;
   }
   return made;
+}
+
+// The frames of the run so far that played a sound effect.
+inline std::vector<int64_t> SoundFrames(const harness::GameHarness& game, int32_t slot) {
+  std::vector<int64_t> frames;
+  for (const harness::SoundRecord& s : game.Sounds())
+    if (s.slot == slot) frames.push_back(s.frame);
+  return frames;
 }
 
 }  // namespace player_test

@@ -1,17 +1,23 @@
 // The normal shot's hits and the two ways a kill scores, the nearest-target
-// search of the homing weapons, and the shots' place in the ship's count.
+// search of the homing weapons, the shots' place in the ship's count, and
+// how far each weapon reaches and flies.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/combat/EnemyItem.h"
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/ObjectPass.h"
 #include "game/objects/SoundEffects.h"
+#include "game/player/BeamSaber.h"
+#include "game/player/BusterRifle.h"
 #include "game/player/EffectPlayer.h"
 #include "game/player/EnemyBonus.h"
+#include "game/player/HomingLaser.h"
 #include "game/player/NormalShot.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerMissile.h"
 #include "game/player/WeaponHits.h"
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
@@ -249,6 +255,180 @@ TEST(WeaponHits, ShotsGiveTheirPlaceBackOnHitsAndClearAllLeavesTheGoneShipAlone)
   game.Step(1);
   EXPECT_EQ(gPlayer, nullptr);
   EXPECT_EQ(CountObjects<CEnemyMyNormalShot>(harness::Dead::kInclude), 0u);
+}
+
+// What the box tests below make: a weapon object, standing still, at a
+// point of the play plane or wherever it is made.
+CEnemyMyNormalShot* StillShot(CEnemyPlayer& ship, float x, float z) {
+  CEnemyMyNormalShot* shot = ShotAt(&ship, x, z);
+  shot->velocityX = shot->velocityZ = 0.0f;
+  return shot;
+}
+
+CEnemyMyHomingLaser001_C001* LaserFront(CEnemyPlayer&) {
+  const auto* head = new CEnemyMyHomingLaser001(0.0f, 0.0f, 0.0f, 0.0f, 0.5f);
+  for (auto* s : FindObjects<CEnemyMyHomingLaser001_C001>())
+    if (GetOwner(s) == head) return s;
+  return nullptr;
+}
+
+// Each weapon's box reaches its half extents from its centre on every axis:
+// a target's half-unit box 0.01 inside that touches it, 0.01 beyond it not.
+TEST(WeaponHits, EachWeaponsBoxReachesItsHalfExtents) {
+  const struct {
+    const char* name;
+    CEnemyGlobal* (*make)(CEnemyPlayer& ship);
+    float reach[3];  // x, y, z
+  } weapons[] = {
+      {"normal shot",
+       [](CEnemyPlayer& ship) -> CEnemyGlobal* { return StillShot(ship, 0.0f, 0.0f); },
+       {0.5f, 0.25f, 0.5f}},
+      {"homing laser's front segment",
+       [](CEnemyPlayer& ship) -> CEnemyGlobal* { return LaserFront(ship); },
+       {0.5f, 0.5f, 0.5f}},
+      {"missile",
+       [](CEnemyPlayer&) -> CEnemyGlobal* { return new CEnemyMyMissile(0.0f, 0.0f, 0.0f, 0.0f, 0.0f); },
+       {0.4f, 0.4f, 0.4f}},
+      {"missile burst, new",
+       [](CEnemyPlayer&) -> CEnemyGlobal* { return new CEnemyMyMissileSpread(0.0f, 0.0f, 0.0f); },
+       {0.3f, 0.3f, 0.3f}},
+      {"saber box",
+       [](CEnemyPlayer& ship) -> CEnemyGlobal* { return new CEnemyBeamSaberHitCheck(&ship, 0.0f, 0.0f, 2.0f); },
+       {1.0f, 1.0f, 1.0f}},
+      {"rifle box",
+       [](CEnemyPlayer& ship) -> CEnemyGlobal* { return new CEnemyPlayerBusterRifleHitCheck(&ship); },
+       {1.0f, 1.0f, 1.0f}},
+      {"gauge item",
+       [](CEnemyPlayer&) -> CEnemyGlobal* { return new CEnemyItem(kItemGauge, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f); },
+       {0.75f, 0.75f, 0.75f}},
+      {"small gauge item, at half size",
+       [](CEnemyPlayer&) -> CEnemyGlobal* { return new CEnemyItem(kItemGaugeSmall, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f); },
+       {0.75f, 0.75f, 0.75f}},
+  };
+  const char* const axes[3] = {"x", "y", "z"};
+  GameHarness game;
+  CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -6.0f);
+  for (const auto& w : weapons) {
+    CEnemyGlobal* weapon = w.make(*ship);
+    ASSERT_NE(weapon, nullptr) << w.name;
+    const plat::Vector3 at = weapon->GetPosition();
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const float beyond : {-0.01f, 0.01f}) {
+        const float d = w.reach[axis] + 0.5f + beyond;
+        auto* t = new Target(at.x + (axis == 0 ? d : 0.0f), at.z + (axis == 2 ? d : 0.0f));
+        t->modelBlock.y = at.y + (axis == 1 ? d : 0.0f);
+        t->halfExtentX = t->halfExtentY = t->halfExtentZ = 0.5f;
+        EXPECT_EQ(HitBoxesOverlap(MakeHitListEntry(weapon), MakeHitListEntry(t)), beyond < 0.0f)
+            << w.name << ", along " << axes[axis] << ": a target's box "
+            << (beyond < 0.0f ? "0.01 inside" : "0.01 beyond") << " its reach of " << w.reach[axis]
+            << (beyond < 0.0f ? " is not touched" : " is touched");
+        KillObject(t);
+      }
+    }
+  }
+}
+
+// Each weapon that flies leaves the field once it is beyond its edges: on
+// an edge it stays. The rifle's boxes stand on the beam, and end as they
+// are placed past it.
+TEST(WeaponHits, EachWeaponLeavesTheFieldPastItsEdges) {
+  const struct {
+    const char* name;
+    CEnemyGlobal* (*make)(CEnemyPlayer& ship, float x, float z);  // and updated once
+    bool (*left)(const CEnemyGlobal& weapon);
+    float top, bottom, side;
+  } weapons[] = {
+      {"normal shot",
+       [](CEnemyPlayer& ship, float x, float z) -> CEnemyGlobal* {
+         CEnemyMyNormalShot* shot = StillShot(ship, x, z);
+         shot->Move();
+         return shot;
+       },
+       [](const CEnemyGlobal& w) { return w.IsDead(); }, 11.5f, -8.5f, 11.5f},
+      {"homing laser",
+       [](CEnemyPlayer&, float x, float z) -> CEnemyGlobal* {
+         auto* head = new CEnemyMyHomingLaser001(x, 0.0f, z, 0.0f, 0.5f);
+         head->Move();
+         return head;
+       },
+       [](const CEnemyGlobal& w) { return static_cast<const CEnemyMyHomingLaser001&>(w).finished != 0; }, 14.5f, -12.5f,
+       15.5f},
+      {"missile",
+       [](CEnemyPlayer&, float x, float z) -> CEnemyGlobal* {
+         auto* m = new CEnemyMyMissile(x, 0.0f, z, 0.0f, 0.5f);
+         m->Move();
+         return m;
+       },
+       [](const CEnemyGlobal& w) { return static_cast<const CEnemyMyMissile&>(w).offField != 0; }, 12.5f, -12.5f,
+       15.5f},
+      {"rifle box",
+       [](CEnemyPlayer& ship, float x, float z) -> CEnemyGlobal* {
+         // On the ship, which stands at the centre: the box's offset is its place.
+         auto* box = new CEnemyPlayerBusterRifleHitCheck(&ship, x, 0.0f, z, 1.0f, 1.0f, 1.0f);
+         box->Move();
+         return box;
+       },
+       [](const CEnemyGlobal& w) { return w.IsDead(); }, 8.5f, -8.5f, 11.5f},
+  };
+  GameHarness game({.type = 1});
+  CEnemyPlayer* ship = harness::ShipInPlay(0.0f, 0.0f);
+  game.Step(1);  // the ship's world matrix
+  for (const auto& w : weapons) {
+    const struct {
+      const char* edge;
+      float x, z;
+      float outX, outZ;  // a hundredth further out
+    } edges[] = {
+        {"top", 0.0f, w.top, 0.0f, 0.01f},
+        {"bottom", 0.0f, w.bottom, 0.0f, -0.01f},
+        {"right side", w.side, 0.0f, 0.01f, 0.0f},
+        {"left side", -w.side, 0.0f, -0.01f, 0.0f},
+    };
+    for (const auto& e : edges) {
+      for (const bool past : {false, true}) {
+        const float x = e.x + (past ? e.outX : 0.0f), z = e.z + (past ? e.outZ : 0.0f);
+        const CEnemyGlobal* weapon = w.make(*ship, x, z);
+        EXPECT_EQ(w.left(*weapon), past) << w.name << (past ? " past " : " on ") << "the " << e.edge << " edge, at ("
+                                         << x << ", " << z << "): " << (past ? "still in the field" : "gone");
+      }
+    }
+  }
+}
+
+// The shot, the homing laser and the missile burst hold the multiplier up
+// for the frame whenever they reach a living enemy or a blocker; the saber
+// and the rifle never do.
+TEST(WeaponHits, WhichWeaponsHitsHoldTheMultiplierUp) {
+  const struct {
+    const char* name;
+    void (*hit)(CEnemyPlayer& ship, CEnemyGlobal& target);
+    bool holds;
+  } weapons[] = {
+      {"normal shot", [](CEnemyPlayer& ship, CEnemyGlobal& t) { StillShot(ship, 0.0f, 0.0f)->HitTarget(t, t); }, true},
+      {"homing laser", [](CEnemyPlayer& ship, CEnemyGlobal& t) { LaserFront(ship)->HitTarget(t, t); }, true},
+      {"missile burst",
+       [](CEnemyPlayer&, CEnemyGlobal& t) { (new CEnemyMyMissileSpread(0.0f, 0.0f, 0.0f))->HitTarget(t, t); }, true},
+      {"saber box",
+       [](CEnemyPlayer& ship, CEnemyGlobal& t) {
+         (new CEnemyBeamSaberHitCheck(&ship, 0.0f, 0.0f, 2.0f))->HitTarget(t, t);
+       },
+       false},
+      {"rifle box",
+       [](CEnemyPlayer& ship, CEnemyGlobal& t) { (new CEnemyPlayerBusterRifleHitCheck(&ship))->HitTarget(t, t); },
+       false},
+  };
+  for (const auto& w : weapons) {
+    for (const int32_t flags : {kHitTakesDamage, kHitBlocks}) {
+      SCOPED_TRACE(std::string(w.name) + (flags == kHitBlocks ? " on a blocker" : " on an enemy"));
+      GameHarness game;
+      CEnemyPlayer* ship = harness::ShipInPlay(0.0f, -5.0f);
+      auto* t = new Target(4.0f, 3.0f, 1000);
+      t->hitFlags.shotHit = t->hitFlags.blastHit = flags;
+      ship->hitThisFrame = 0;
+      w.hit(*ship, *t);
+      EXPECT_EQ(ship->hitThisFrame, w.holds ? 1 : 0) << "the multiplier held up this frame";
+    }
+  }
 }
 
 }  // namespace
