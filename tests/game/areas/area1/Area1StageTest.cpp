@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "game/camera/Camera.h"
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyItem.h"
+#include "game/combat/ShotPutEnemy.h"
 #include "game/effects/EnemyEffectCommon.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/effects/EnemySplinter.h"
@@ -344,7 +346,35 @@ TEST(Area1Stage, AnEnemyCarrierGoesDownOnlyByItsOwnLifeAndTakesItsCraftWithIt) {
   game.Step(2);
   std::vector<GEnemyS002*> turrets = FindObjects<GEnemyS002>(kSmallDockedTurret);
   ASSERT_EQ(turrets.size(), 3u);
-  ASSERT_EQ(CountObjects<GEnemyP001>(kCraftDocked), 3u);
+  // Its three craft docked along its deck; its two spread guns at its stern,
+  // the clockwise one on its right, and its three needle guns at its bow,
+  // the outer two turned 0.05 outward.
+  const std::vector<GEnemyP001*> craft = FindObjects<GEnemyP001>(kCraftDocked);
+  const plat::Vector3 docked[] = {{0.0f, 0.1f, -0.1f}, {0.0f, 0.1f, 0.4f}, {0.0f, 0.1f, 0.9f}};
+  ASSERT_EQ(craft.size(), std::size(docked));
+  for (size_t i = 0; i < craft.size(); ++i)
+    EXPECT_TRUE(harness::IsAt(Local(*craft[i], kCraftLocal), docked[i])) << "docked craft " << i + 1;
+  const struct {
+    int32_t kind;
+    plat::Vector3 at;
+    float angle;
+  } guns[] = {{kEmitSpreadCw, {0.6f, 0.0f, -1.3f}, 0.0f},
+              {kEmitSpreadCcw, {-0.6f, 0.0f, -1.3f}, 0.0f},
+              {kEmitTriple, {0.2f, 0.0f, 2.0f}, 0.05f},
+              {kEmitTriple, {-0.2f, 0.0f, 2.0f}, -0.05f},
+              {kEmitTriple, {0.0f, 0.0f, 2.5f}, 0.0f}};
+  std::vector<const CEneyShotPutEnemy*> made;
+  for (const CEneyShotPutEnemy* g : FindObjects<CEneyShotPutEnemy>())
+    if (GetParent(g) == carrier) made.push_back(g);
+  ASSERT_EQ(made.size(), std::size(guns));
+  for (size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(made[i]->kind, guns[i].kind) << "gun " << i + 1;
+    EXPECT_TRUE(harness::IsAt(made[i]->offset, guns[i].at)) << "gun " << i + 1;
+    // (The spread guns' angle turns as they fire.)
+    if (guns[i].kind == kEmitTriple) {
+      EXPECT_EQ(made[i]->angle, guns[i].angle) << "gun " << i + 1 << "'s turn";
+    }
+  }
   // Two turrets destroyed: each tells its craft and the carrier.
   turrets[0]->life = 0;
   turrets[1]->life = 0;
@@ -378,7 +408,7 @@ TEST(Area1Stage, AnEnemyCarrierGoesDownOnlyByItsOwnLifeAndTakesItsCraftWithIt) {
   // and it goes.
   ObjectRef<> wreck(carrier);
   for (int i = 0; i < 170; ++i) cues.Step();
-  EXPECT_LT(carrier->workFloat[kFleetLocal + 1], -8.0f);
+  EXPECT_NEAR(carrier->workFloat[kFleetLocal + 1], -1.2f - 0.05f * 170.0f, 1e-3f) << "sinking 0.05 a frame";
   for (int i = 0; i < 40; ++i) cues.Step();
   EXPECT_EQ(wreck.Get(), nullptr);
   EXPECT_EQ(game.SoundCount(kSeExplode5), 1) << "twice in one frame";
@@ -823,9 +853,40 @@ TEST(Area1Stage, SceneryKindsAreMadeByTheirRows) {
   EXPECT_EQ(nebula->modelBlock.red, 0.0f);
 }
 
+// The ships a holder of the fleet carries, of the kind, where each stands
+// on it (its place in the holder's frame), in the order they were made.
+std::vector<plat::Vector3> ShipsOn(const CEnemyGlobal* holder, int32_t kind) {
+  std::vector<plat::Vector3> at;
+  for (const CEnemyFleetObjec* o : FindObjects<CEnemyFleetObjec>(kind))
+    if (GetParent(o) == holder) at.push_back(Local(*o, kFleetLocal));
+  return at;
+}
+
+// The places against a table's, naming the ship that differs.
+testing::AssertionResult PlacedAt(const std::vector<plat::Vector3>& got, const std::vector<plat::Vector3>& want) {
+  std::ostringstream wrong;
+  if (got.size() != want.size()) wrong << "\n  " << got.size() << " ships, the table has " << want.size();
+  for (size_t i = 0; i < got.size() && i < want.size(); ++i) {
+    const plat::Vector3 g = got[i], w = want[i];
+    if (g.x != w.x || g.y != w.y || g.z != w.z)
+      wrong << "\n  ship " << i + 1 << " at (" << g.x << ", " << g.y << ", " << g.z << "), the table says (" << w.x
+            << ", " << w.y << ", " << w.z << ")";
+  }
+  if (wrong.tellp() == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "its ships stand elsewhere:" << wrong.str();
+}
+
+// The launch group: the carrier at the leader's middle and an escort 15 to
+// either side, 10 below and 15 behind it. Each battle line's holder
+// carries three ships in a staggered row across it, 15 apart, the middle
+// one 5 above and the outer ones 5 below: the first line's escorts with the
+// middle one 7.5 ahead, the second line's enemy ships with the middle one
+// 7.5 behind; a low holder of the second line carries a fleet ship 60 below.
 TEST(Area1Stage, TheBattleLinesLayOutTheirRows) {
   GameHarness game(Area1());
   game.Step();
+  const std::vector<plat::Vector3> escorts = {{-15.0f, -5.0f, -7.5f}, {0.0f, 5.0f, 7.5f}, {15.0f, -5.0f, -7.5f}};
+  const std::vector<plat::Vector3> enemies = {{-15.0f, -5.0f, 7.5f}, {0.0f, 5.0f, -7.5f}, {15.0f, -5.0f, 7.5f}};
   struct Line {
     int32_t holderKind;
     size_t ships;
@@ -847,14 +908,27 @@ TEST(Area1Stage, TheBattleLinesLayOutTheirRows) {
   };
   check({kFleetFirstLine, 34, 9, {{0, 80, -120}, {30, 30, -120}, {65, -115, -120}, {100, -180, -120}}});
   EXPECT_EQ(CountObjects<CEnemyFleetObjec>(kFleetEscort), 2u + 3 * 34);
+  for (const CEnemyFleetObjec* h : FindObjects<CEnemyFleetObjec>(kFleetFirstLine))
+    EXPECT_TRUE(PlacedAt(ShipsOn(h, kFleetEscort), escorts)) << "a first-line holder's escorts";
 
   new CBG001_BgObject(Stage(), kScenerySecondLineHolder, 0.0f, 0.0f, 0.0f);
   game.Step();
+  const CEnemyFleetObjec* leader = FindObject<CEnemyFleetObjec>(kFleetGroupLeader);
+  ASSERT_NE(leader, nullptr);
+  EXPECT_TRUE(PlacedAt(ShipsOn(leader, kFleetCarrier), {{0.0f, 0.0f, 0.0f}})) << "the launch's carrier";
+  EXPECT_TRUE(PlacedAt(ShipsOn(leader, kFleetEscort), {{-15.0f, -10.0f, -15.0f}, {15.0f, -10.0f, -15.0f}}))
+      << "the launch's escorts";
   check({kFleetSecondLine, 27, 7, {{0, 80, 240}, {30, 30, 240}, {30, -30, 240}, {65, -215, 240}}});
   EXPECT_EQ(CountObjects<CEnemyFleetObjec>(kFleetEnemyShip), 3u * 27);
   size_t low = 0;
-  for (const CEnemyFleetObjec* h : FindObjects<CEnemyFleetObjec>(kFleetSecondLine))
-    if (h->workFloat[kFleetLocal + 1] <= 0.0f) ++low;
+  for (const CEnemyFleetObjec* h : FindObjects<CEnemyFleetObjec>(kFleetSecondLine)) {
+    EXPECT_TRUE(PlacedAt(ShipsOn(h, kFleetEnemyShip), enemies)) << "a second-line holder's enemy ships";
+    const bool isLow = h->workFloat[kFleetLocal + 1] <= 0.0f;
+    EXPECT_TRUE(PlacedAt(ShipsOn(h, kFleetEnemyFleetShip),
+                         isLow ? std::vector<plat::Vector3>{{0.0f, -60.0f, 0.0f}} : std::vector<plat::Vector3>{}))
+        << "a second-line holder's fleet ship, at its height " << h->workFloat[kFleetLocal + 1];
+    if (isLow) ++low;
+  }
   EXPECT_EQ(CountObjects<CEnemyFleetObjec>(kFleetEnemyFleetShip), low) << "a fleet ship under each low holder";
 }
 

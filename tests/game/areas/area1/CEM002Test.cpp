@@ -17,6 +17,7 @@
 #include "game/objects/DestructionClass.h"
 #include "game/objects/SoundEffects.h"
 #include "tests/game/areas/common/LifeMarks.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
@@ -160,7 +161,7 @@ TEST(CEM002, BurstLengthFollowsTheDifficultyAndTheMuzzlePhase) {
     SCOPED_TRACE(harness::DifficultyName(c.difficulty) + ", muzzle phase " + std::to_string(c.phase));
     GameHarness game({.difficulty = c.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
-    new CEM002(2, 15);
+    auto* carrier = new CEM002(2, 15);
     game.Step();
     const auto guns = harness::FindObjects<CEM002_C001_C001>();
     const auto muzzles = harness::FindObjects<CEM002_C001_C001_C001>();
@@ -171,17 +172,33 @@ TEST(CEM002, BurstLengthFollowsTheDifficultyAndTheMuzzlePhase) {
     ASSERT_EQ(guns[0]->workInt[0], 34);
     for (CEM002_C001_C001_C001* muzzle : muzzles) muzzle->workInt[0] = c.phase;
     volleys::Log<> log;
+    origins::Log<CENormalAttack> from(origins::FirerAt::kAfterTheFrame);
     std::vector<volleys::Written> want;
+    std::vector<std::vector<origins::Origin>> muzzleAt;
     for (int64_t frame = 1; frame <= 60; ++frame) {
       const size_t before = log.Volleys().size();
-      log.Step(game, frame);
+      from.StepWith([&] { log.Step(game, frame); }, *carrier, frame);
       if (log.Volleys().size() == before) continue;
-      // Each muzzle fires along its gun's aim as it stands after the gun's move.
+      // Each muzzle fires along its gun's aim as it stands after the gun's
+      // move, from the end of its barrel: 0.6 along the aim from its mount,
+      // which sits 0.75 to the hull's right (index 0) or left and 0.15 back,
+      // all three times over (the hull's scale); the hull faces down the
+      // field. The open mount stands a 25th of a half-turn short of upright,
+      // which tips the gun's and the muzzle's 0.2 each of height into depth.
       want.emplace_back();
-      for (const CEM002_C001_C001* gun : guns) {
-        const float aim = gun->workFloat[CEM002_C001_C001::kAim];
+      muzzleAt.emplace_back();
+      const float tilt = kPi / 25.0f;
+      for (size_t g = 0; g < guns.size(); ++g) {
+        const float aim = guns[g]->workFloat[CEM002_C001_C001::kAim];
+        const origins::Origin muzzle = {
+            3.0f * ((g == 0 ? -0.75f : 0.75f) + 0.6f * std::sin(kPi * aim)),
+            3.0f * (0.15f + 0.4f * std::sin(tilt) + 0.6f * std::cos(kPi * aim) * std::cos(tilt))};
         want.back().push_back({1, aim, 0.15f});
-        if (c.difficulty == 2) want.back().push_back({1, aim, 0.2125f});
+        muzzleAt.back().push_back(muzzle);
+        if (c.difficulty == 2) {
+          want.back().push_back({1, aim, 0.2125f});
+          muzzleAt.back().push_back(muzzle);
+        }
       }
     }
     EXPECT_EQ(guns[0]->workInt[1], CEM002_C001_C001::kIdle);
@@ -189,6 +206,7 @@ TEST(CEM002, BurstLengthFollowsTheDifficultyAndTheMuzzlePhase) {
     for (int64_t f = c.first; f <= c.last; f += 4) shots.push_back(f);
     EXPECT_EQ(log.Frames(), shots) << "the frames of the shots, counted from the first firing frame";
     EXPECT_TRUE(volleys::ShotsAre(log, want, 1e-6f)) << "each gun's bullets along its aim";
+    EXPECT_TRUE(origins::Are(from, muzzleAt, 5e-3f)) << "each gun's bullets from the end of its barrel";
     EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the bullet sound with each shot";
   }
 }
@@ -217,7 +235,8 @@ TEST(CEM002, SideCarrierBelowTheFieldIsRemovedAfter121Frames) {
 
 // Each carrier's path from column 12, the ship at (2, -6), frames counted
 // from its first. A side carrier comes in at z 3 from its edge below the
-// plane, unwinding its five half-turns of roll and rising while it crosses
+// plane, unwinding its five half-turns of roll (0.2 a frame at most, 10 by
+// its 50th frame) and rising while it crosses
 // towards 4 beyond the middle; within 2 of it it brakes to a stop within
 // 0.25 of it (frame 151) and drifts down the field at 0.0625 until it
 // passes z -3 and speeds away. The top carrier comes down at 0.0625,
@@ -232,12 +251,14 @@ TEST(CEM002, PathsAndEnds) {
   // clang-format off
   const Row rows[] = {
       {0, {.states = {{0, 1}, {109, 2}, {151, 3}, {184, 4}}, .turnsX = marks::kNever,
-           .at = {{0, kX, -20.0f}, {0, kY, -15.0f}, {0, kZ, 3.0f}, {0, kRoll, -15.708f}, {151, kX, 4.0f, 0.25f},
+           .at = {{0, kX, -20.0f}, {0, kY, -15.0f}, {0, kZ, 3.0f}, {0, kRoll, -15.708f}, {50, kRoll, -15.708f + 10.0f},
+                  {151, kX, 4.0f, 0.25f},
                   {151, kRoll, 0.0f}, {183, kZ, -3.0f, 0.0625f}},
            .ways = {{0, 150, kX, 1}, {0, 108, kY, 1}, {1, 100, kRoll, 1}, {152, 370, kX, 0}, {1, 370, kZ, -1}},
            .gone = 376}},
       {1, {.states = {{0, 1}, {109, 2}, {151, 3}, {184, 4}}, .turnsX = marks::kNever,
-           .at = {{0, kX, 20.0f}, {0, kY, -15.0f}, {0, kRoll, 15.708f}, {151, kX, -4.0f, 0.25f}, {151, kRoll, 0.0f}},
+           .at = {{0, kX, 20.0f}, {0, kY, -15.0f}, {0, kRoll, 15.708f}, {50, kRoll, 15.708f - 10.0f},
+                  {151, kX, -4.0f, 0.25f}, {151, kRoll, 0.0f}},
            .ways = {{0, 150, kX, -1}, {0, 108, kY, 1}, {1, 100, kRoll, -1}, {152, 370, kX, 0}, {1, 370, kZ, -1}},
            .gone = 376}},
       {2, {.states = {{0, 1}, {145, 2}, {210, 3}},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/LifeMarks.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -256,6 +258,41 @@ TEST(GEnemyBM01, InTheTutorialEntersWithoutCamera) {
   EXPECT_EQ(Find(BM::kBodyFighting) != nullptr, true);
 }
 
+// The pods ride 0.25 out from the body's middle when shut and 0.75 when
+// open, and slide 0.05 a frame between: shut on its first frame, they open
+// with the spin (the rise's last frame, its counter 0 again); in the fight
+// they shut from its counter's 500 and open again from 520, by its counter
+// before each frame. The left pod's place is the right one's mirror.
+TEST(GEnemyBM01, PodsSlideShutAndOpen0_05AFrame) {
+  MidBoss mid;
+  mid.Step();
+  BM* body = Find(BM::kBody);
+  ASSERT_NE(body, nullptr);
+  const auto pods = [&] { return std::pair{body->leftPod->workFloat[BM::kPodX], body->rightPod->workFloat[BM::kPodX]}; };
+  EXPECT_FLOAT_EQ(pods().second, 0.25f) << "shut, after its first frame";
+  mid.StepTo(61);
+  EXPECT_FLOAT_EQ(pods().second, 0.25f) << "still shut before the spin";
+  mid.StepTo(62);
+  EXPECT_FLOAT_EQ(pods().second, 0.3f) << "opening with the spin";
+  const struct {
+    int32_t counter;  // the fight's, before the frame
+    float x;          // the right pod's, after it
+  } rows[] = {{499, 0.75f}, {500, 0.7f}, {505, 0.45f}, {509, 0.25f}, {519, 0.25f}, {520, 0.3f}, {529, 0.75f}};
+  ASSERT_TRUE(harness::StepUntilWith([&] { mid.Step(); },
+                                     [&] {
+                                       BM* fighting = Find(BM::kBodyFighting);
+                                       return fighting != nullptr && fighting->workInt[BM::kState] == BM::kFighting;
+                                     },
+                                     400));
+  for (const auto& r : rows) {
+    while (body->workInt[BM::kCounter] < r.counter) mid.Step();
+    mid.Step();
+    const auto [leftX, rightX] = pods();
+    EXPECT_NEAR(rightX, r.x, 1e-5f) << "the right pod after the fight's frame " << r.counter;
+    EXPECT_NEAR(leftX, -r.x, 1e-5f) << "the left pod after the fight's frame " << r.counter;
+  }
+}
+
 // Destroyed, it blows up for 100 frames, dropping its item ring at once,
 // hiding its pods at 60 and 80, and opens the extra wave as it goes; the
 // controller's end, once its counter passes 1500, closes it again.
@@ -325,15 +362,18 @@ TEST(GEnemyBM01, RetreatAfterTwoCyclesOpensNothing) {
 // The body's path, the ship at x 2, frames counted from the body's second
 // (the controller's making is frame -2): it rises from (-6, -10, -15)
 // towards its post (0, 0, 7) a 32nd of the way a frame while its roll
-// unwinds, spins on frame 60 and stops dead on its counter's 30 short of
-// the post, released into the fight on frame 130; it bobs about z 7.01
-// (turning every 42 frames); from its counter's 160 it steers to 4 right of
-// the ship and 4 left of it by turns, 40 frames each, and holds still from
+// unwinds from two turns, 0.1 a frame; on frame 60 it spins (a 15th of a
+// half-turn a frame in roll, a 30th in pitch) and lifts 0.2 a frame, and
+// stops dead on its counter's 30 short of the post, level, released into
+// the fight on frame 130; it bobs about z 7.01 (turning every 42 frames);
+// from its counter's 160 it steers to 4 right of the ship and 4 left of it
+// by turns, 40 frames each, a 32nd of the way a frame, and holds still from
 // 480 to the next cycle's 160; after two cycles it retreats up, away to +x
-// and down the field, rolling, for 181 frames. The machine sounds as it
-// stops, as its pods clank shut and open, and as each cycle ends.
+// and down the field, 0.002 a frame faster each way, rolling 0.02 a frame,
+// for 181 frames. The machine sounds as it stops, as its pods clank shut
+// and open, and as each cycle ends.
 TEST(GEnemyBM01, PathOfTheEncounter) {
-  using marks::kRoll, marks::kX, marks::kY, marks::kZ;
+  using marks::kPitch, marks::kRoll, marks::kX, marks::kY, marks::kZ;
   GameHarness game({.shipCannotBeHit = true});
   harness::ShipInPlay(2.0f, -6.0f);
   new BM(BM::kController, nullptr);
@@ -359,10 +399,17 @@ TEST(GEnemyBM01, PathOfTheEncounter) {
       .at = {{0, kX, -6.0f + 6.0f / 32.0f},
              {0, kY, -10.0f + 10.0f / 32.0f},
              {0, kZ, -15.0f + 22.0f / 32.0f},
+             {30, kRoll, 4.0f * kPi - 0.1f * 31.0f},
+             {64, kY, -10.0f * std::pow(31.0f / 32.0f, 60.0f) + 0.2f * 5.0f},
+             {89, kRoll, 4.0f * kPi - 0.1f * 60.0f + 30.0f * kPi / 15.0f},
+             {89, kPitch, 2.0f * kPi},
              {90, kX, 0.0f, 0.1f},
              {90, kY, 0.0f},
              {90, kZ, 7.0f, 0.25f},
-             {90, kRoll, 0.0f}},
+             {90, kRoll, 0.0f},
+             {c(199), kX, 6.0f - (6.0f + 0.0558f) * std::pow(31.0f / 32.0f, 40.0f), 2e-3f},
+             {c2(530) + 98, kRoll, -0.02f * 98.0f},
+             {c2(530) + 98, kY, 0.002f * 4851.0f}},
       .ways = {{0, 58, kX, 1},
                {0, 58, kZ, 1},
                {90, 131, kX, 0},
@@ -383,14 +430,34 @@ TEST(GEnemyBM01, PathOfTheEncounter) {
 // hides) and at 80 (the right one), and at 100 its last blasts, the giant
 // blast's sound and its own ring of items as it goes.
 TEST(GEnemyBM01, EndOfTheBody) {
+  using marks::kX, marks::kZ;
   GameHarness game({.shipCannotBeHit = true});
   harness::ShipInPlay(2.0f, -6.0f);
   new BM(BM::kController, nullptr);
   game.Step();
   std::vector<int64_t> every4;
   for (int64_t f = 4; f <= 100; f += 4) every4.push_back(f);
+  const lives::Life life = lives::Follow(game, Find(BM::kBody), {.frames = 250, .killAt = 140});
+  // Stopped dead, it sinks back down the field, 0.001 a frame faster each
+  // frame, until it goes.
+  EXPECT_TRUE(marks::Holds(life, {.at = {{199, kZ, life.At(140).at.z - 0.001f * 1770.0f}},
+                                  .ways = {{140, 239, kX, 0}, {140, 239, kZ, -1}},
+                                  .gone = 240}));
+  // The eight fireballs fan out at 0.3 a frame to its left (headings 1.25
+  // to 1.6875, a 16th apart) as the left pod hides, and to its right (0.25
+  // to 0.6875) as the right one does: each across from the body, after its
+  // first move, by 0.3 times the sine of its heading.
+  int32_t k = 0;
+  for (const lives::Made& m : life.explosions) {
+    if (m.kind != kExplosionBlast) continue;
+    const int64_t after = m.frame - life.lifeOut;
+    const float heading = (after == 60 ? 1.25f : 0.25f) + 0.0625f * static_cast<float>(k++ % 8);
+    EXPECT_NEAR(m.at.x - life.At(m.frame).at.x, 0.3f * std::sin(kPi * heading), 1e-4f)
+        << "the fireball at heading " << heading << ", " << after << " frames after the kill: across from the body";
+  }
+  EXPECT_EQ(k, 16) << "fireballs";
   EXPECT_TRUE(marks::Holds(
-      lives::Follow(game, Find(BM::kBody), {.frames = 250, .killAt = 140}),
+      life,
       {.points = 25000,
        .items = std::vector<int32_t>(16, kItemGauge),
        .firstExplosion = kExplosionMedium,
@@ -428,14 +495,19 @@ TEST(GEnemyBM01, FireByDifficulty) {
     volleys::Log<CEneyMissile> missiles;
     volleys::Log<> bullets;
     volleys::Log<CESpecialAttack> fireballs;
+    origins::Log<CEneyMissile> salvoFrom;
+    origins::Log<CESpecialAttack> podsFrom(origins::FirerAt::kAfterTheFrame);
     std::vector<int64_t> left, right;
     for (int32_t frame = 0; frame <= 480; ++frame) {
       const int64_t c = body->workInt[BM::kCounter];
       bullets.AlongLine(zet::GetDirectionAngle(body->GetPosition(), gPlayer->GetPosition()));
       const size_t fired = fireballs.Volleys().size();
-      fireballs.StepWith(
-          [&] { missiles.StepWith([&] { bullets.StepWith([&] { mid.Step(); }, mid.Game(), c); }, mid.Game(), c); },
-          mid.Game(), c, harness::OfKind{kSpecialFireball});
+      const auto step = [&] {
+        fireballs.StepWith(
+            [&] { missiles.StepWith([&] { bullets.StepWith([&] { mid.Step(); }, mid.Game(), c); }, mid.Game(), c); },
+            mid.Game(), c, harness::OfKind{kSpecialFireball});
+      };
+      podsFrom.StepWith([&] { salvoFrom.StepWith(step, *body, c); }, *body, c, harness::OfKind{kSpecialFireball});
       if (fireballs.Volleys().size() > fired) {
         EXPECT_EQ(fireballs.Volleys().back().shots.size(), 1u) << "one pod at a time, at " << c;
         (fireballs.Volleys().back().shots.front().x < body->GetX() ? left : right).push_back(c);
@@ -449,6 +521,11 @@ TEST(GEnemyBM01, FireByDifficulty) {
       salvo.push_back({k.missileKind, 1.0f - out, 0.175f});
     }
     EXPECT_TRUE(volleys::ShotsAre(missiles, {salvo, salvo, salvo})) << "the salvos' missiles";
+    // Each pair from 2 either side of the body, the one fanning out to -x
+    // from its left.
+    std::vector<origins::Origin> sides;
+    for (int32_t i = 0; i < 5; ++i) sides.insert(sides.end(), {{-2.0f, 0.0f}, {2.0f, 0.0f}});
+    EXPECT_TRUE(origins::Are(salvoFrom, std::vector(3, sides), 1e-4f)) << "where the salvos' missiles leave from";
     EXPECT_TRUE(missiles.SoundedWithEach(mid.Game(), kSeMissile)) << "the missile sound with each salvo";
 
     EXPECT_EQ(bullets.Frames(), (std::vector<int64_t>{50, 60, 70, 80})) << "the spreads' counters";
@@ -471,6 +548,13 @@ TEST(GEnemyBM01, FireByDifficulty) {
     EXPECT_EQ(left, (std::vector<int64_t>{232, 248, 304, 320, 376, 392, 448, 464})) << "the left pod's fireballs";
     EXPECT_EQ(right, (std::vector<int64_t>{240, 256, 312, 328, 384, 400, 456, 472})) << "the right pod's fireballs";
     EXPECT_TRUE(fireballs.SoundedWithEach(mid.Game(), kSeEnemyLaser1)) << "the laser sound with each fireball";
+    // From 2 before each pod, which stands open 0.75 to the body's side
+    // (1.875 at the body's scale), straight down the field at 0.2 (a 128th
+    // faster after its first move).
+    std::vector<std::vector<origins::Origin>> pods;
+    for (size_t n = 0; n < left.size() + right.size(); ++n)
+      pods.push_back({{n % 2 == 0 ? -1.875f : 1.875f, -2.0f, 0.0f, -0.2f * (1.0f + 1.0f / 128.0f)}});
+    EXPECT_TRUE(origins::Are(podsFrom, pods, 1e-3f)) << "where the pods' fireballs leave from, and how";
   }
 }
 

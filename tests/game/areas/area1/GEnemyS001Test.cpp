@@ -24,6 +24,7 @@
 #include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/LifeMarks.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
@@ -207,6 +208,9 @@ TEST(GEnemyS001, PathsAndEnds) {
   // (5, 15), at the point (0, -4).
   constexpr float kHalfTurn = 3.141592f;  // radians, as the routines take pi
   const float diveYaw = kHalfTurn + std::atan2(5.0f, 19.0f);
+  // A side entrant's sideways speed, 0.225 from column 13, loses a 64th a
+  // frame: how far it has come in from its first frame to its 143rd.
+  const float entrantReach = 0.225f * 63.0f * (1.0f - std::pow(63.0f / 64.0f, 143.0f));
   // clang-format off
   const Row rows[] = {
       // Sinks from y 20 by a 16th a frame: below 3 on its 30th frame, when
@@ -234,12 +238,14 @@ TEST(GEnemyS001, PathsAndEnds) {
       // frame 140; then it veers away from the ship (now on its right) and
       // climbs out of the top.
       {"riser", 3, 20, {.states = {{0, 1}, {78, 2}, {198, 3}}, .turnsX = marks::kNever, .turnsZ = {140, 218},
-                        .at = {{0, kY, -6.0f}, {77, kZ, 5.5f, 0.05f}, {198, kY, 0.0f, 1e-4f}},
+                        .at = {{0, kY, -6.0f}, {77, kZ, 5.5f, 0.05f}, {138, kY, -6.0f + 0.05f * 60.0f},
+                               {198, kY, 0.0f, 1e-4f}},
                         .ways = {{79, 197, kX, -1}, {79, 197, kY, 1}, {79, 300, kRoll, 1}, {199, 300, kX, -1}},
                         .gone = 415}, 100, true},
       // The same from y -4 to its line 6 - |x| / 10 = 5.5.
       {"lower riser", 4, 20, {.states = {{0, 1}, {75, 2}, {195, 3}}, .turnsX = marks::kNever, .turnsZ = {137, 215},
-                              .at = {{0, kY, -4.0f}, {74, kZ, 3.5f, 0.05f}, {195, kY, 0.0f, 1e-4f}},
+                              .at = {{0, kY, -4.0f}, {74, kZ, 3.5f, 0.05f}, {115, kY, -4.0f + 0.05f * 40.0f},
+                                     {195, kY, 0.0f, 1e-4f}},
                               .ways = {{76, 194, kX, -1}, {76, 155, kY, 1}},
                               .gone = 420}, 100, true},
       // From the left edge at z 2.5 (column 13) at 0.225 a frame each way,
@@ -247,12 +253,14 @@ TEST(GEnemyS001, PathsAndEnds) {
       // frame 66; at its counter's 144 it turns back inwards and climbs
       // away, rolling back the other way.
       {"left side entrant", 5, 13, {.states = {{0, 1}, {144, 2}}, .turnsX = {144}, .turnsZ = {66, 148},
-                                    .at = {{0, kX, -9.775f}, {0, kZ, 2.725f}, {0, kRoll, -0.4f}},
+                                    .at = {{0, kX, -9.775f}, {0, kZ, 2.725f}, {0, kRoll, -0.4f},
+                                           {143, kX, -9.775f + entrantReach, 0.01f}},
                                     .ways = {{0, 143, kX, 1}, {0, 143, kRoll, -1}, {149, 299, kZ, 1},
                                              {146, 299, kRoll, 1}},
                                     .gone = 300}, 500, true},
       {"right side entrant", 6, 13, {.states = {{0, 1}, {144, 2}}, .turnsX = {144}, .turnsZ = {66, 148},
-                                     .at = {{0, kX, 9.775f}, {0, kZ, 2.725f}, {0, kRoll, 0.4f}},
+                                     .at = {{0, kX, 9.775f}, {0, kZ, 2.725f}, {0, kRoll, 0.4f},
+                                            {143, kX, 9.775f - entrantReach, 0.01f}},
                                      .ways = {{0, 143, kX, -1}, {0, 143, kRoll, 1}, {149, 299, kZ, 1},
                                               {146, 299, kRoll, -1}},
                                      .gone = 300}, 500, true},
@@ -278,8 +286,13 @@ TEST(GEnemyS001, PathsAndEnds) {
                                .gone = 364}, 200, true},
       {"gunship at z 4", 12, 20, {.states = {{0, 1}, {134, 2}}, .turnsZ = {135},
                                   .at = {{134, kZ, 4.0f, 0.01f}}, .ways = {{0, 300, kX, 0}}, .gone = 354}, 200, true},
+      // The ship sweeping to the left edge (x -9.5, from frame 155), it
+      // banks into its turn as it leaves, 0.05 a frame to -0.45, and the
+      // other way once the ship has stopped and its turn comes back.
       {"gunship at z 6", 13, 20, {.states = {{0, 1}, {134, 2}}, .turnsZ = {135},
-                                  .at = {{134, kZ, 6.0f, 0.01f}}, .ways = {{0, 300, kX, 0}}, .gone = 343}, 200, true},
+                                  .at = {{134, kZ, 6.0f, 0.01f}, {134, kRoll, 0.0f}, {143, kRoll, -0.45f, 1e-5f}},
+                                  .ways = {{0, 300, kX, 0}, {134, 143, kRoll, -1}, {178, 240, kRoll, 1}},
+                                  .gone = 343}, 200, true, 0.1f},
       // The two that only sit, above the top edge.
       {"sitter", 8, 20, {.at = {{0, kZ, 15.0f}, {50, kZ, 15.0f}}}, 200, false},
       {"other sitter", 10, 20, {.at = {{50, kZ, 15.0f}}}, 200, false},
@@ -325,20 +338,29 @@ TEST(GEnemyS001, LauncherLaunchesSevenTimesAndLeavesAt240) {
   GameHarness game;
   auto* launcher = new GEnemyS001(14, 15);
   const ObjectRef<> alive(launcher);
-  // The launcher's counter on the frames a craft goes up.
+  // The launcher's counter on the frames a craft goes up; where each goes
+  // up from, and the place its two draws give it: r1 and r2, each a draw
+  // mod 25 less 12, to the launcher's x and y, at z -20 (35 below the
+  // launcher), straight up the field at 0.25 from its first frame.
   std::vector<int32_t> launches;
+  origins::Log<GEnemyP001> from;
+  std::vector<std::vector<origins::Origin>> drawn;
   while (alive.Live() && game.Frame() < 300) {
-    const harness::Snapshot<GEnemyP001> before;
-    game.Step();
-    const size_t made = before.New(harness::OfKind{kCraftFlyBy}).size();
-    if (made > 0) {
-      EXPECT_EQ(made, 1u) << "one craft at a time";
+    LcgRandom draws(gGameRandom.State());
+    from.Step(game, *launcher, launcher->workInt[GEnemyS001::kCounter] + 1, harness::OfKind{kCraftFlyBy});
+    if (from.Launches().size() > launches.size()) {
+      EXPECT_EQ(from.Launches().back().made.size(), 1u) << "one craft at a time";
       launches.push_back(launcher->workInt[GEnemyS001::kCounter]);
+      const float r1 = static_cast<float>(draws.Next() % 25 - 12);
+      const float r2 = static_cast<float>(draws.Next() % 25 - 12);
+      EXPECT_EQ(draws.State(), gGameRandom.State()) << "two draws in the frame of the launch at " << launches.back();
+      drawn.push_back({{.dx = r1, .dz = -35.0f, .vx = 0.0f, .vz = 0.25f, .dy = r2}});
     }
   }
   EXPECT_EQ(game.Frame(), 241) << "made before the first frame, its counter reaches 240 on the 241st";
   EXPECT_EQ(launches, (std::vector<int32_t>{24, 48, 72, 96, 120, 144, 168}))
       << "its counter's values the craft go up on: every 24th below 180";
+  EXPECT_TRUE(origins::Are(from, drawn, 1e-5f)) << "where each craft goes up from, and how";
   game.Step(250 - game.Frame());
   LcgRandom expected(without);
   for (int i = 0; i < 14; ++i) expected.Next();

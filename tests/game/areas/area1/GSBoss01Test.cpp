@@ -33,6 +33,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -589,11 +590,14 @@ TEST(GSBoss01, FirstPhaseFireByDifficulty) {
     B* body = Body();
     volleys::Log<> bullets;
     volleys::Log<CENormalLaser001> lasers;
+    origins::Log<CENormalAttack> nose;
     for (int32_t frame = 0; frame < 700; ++frame) {
       const int64_t c = body->workInt[B::kCounter];
       bullets.AlongLine(zet::GetDirectionAngle(body->GetPosition(), gPlayer->GetPosition()));
       // The arms read the counter after the body's advance.
-      lasers.StepWith([&] { bullets.StepWith([&] { fight.Step(); }, fight.Game(), c); }, fight.Game(), c + 1);
+      nose.StepWith(
+          [&] { lasers.StepWith([&] { bullets.StepWith([&] { fight.Step(); }, fight.Game(), c); }, fight.Game(), c + 1); },
+          *body, c, harness::OfKind{3});
     }
     const volleys::Log<> fans = bullets.OfKind(11), twins = bullets.OfKind(3);
     EXPECT_EQ(fans.Frames(), k.fans) << "the fans' counters";
@@ -617,6 +621,9 @@ TEST(GSBoss01, FirstPhaseFireByDifficulty) {
     }
     EXPECT_EQ(twins.Frames(), twinFrames) << "the twin shots' counters";
     EXPECT_TRUE(volleys::ShotsAre(twins, paired)) << "the twin shots, at the ship's bearing";
+    EXPECT_TRUE(origins::Are(nose, std::vector(paired.size(), std::vector<origins::Origin>{{0.25f, -2.0f}, {-0.25f, -2.0f}}),
+                             1e-4f))
+        << "the twin shots from under its nose, 0.25 either side and 2 ahead, the right one first";
     EXPECT_TRUE(bullets.SoundedWithEach(fight.Game(), kSeEnemyBulletSmall)) << "the bullet sound with each volley";
 
     std::vector<int64_t> laserFrames;
@@ -758,17 +765,31 @@ TEST(GSBoss01, SecondPhaseVolleysAndSprayAlikeOnEveryDifficulty) {
     ASSERT_EQ(body->workInt[B::kCounter], 1);
     volleys::Log<> bullets;
     volleys::Log<CEHomingLaser001> lasers;
+    origins::Log<CENormalAttack> sprayFrom;
+    origins::Log<CEHomingLaser001> ports;
     while (body->workInt[B::kCycles] == 0 && fight.Game().Frame() < 10000) {
       const int64_t c = body->workInt[B::kCounter];
-      lasers.StepWith([&] { bullets.StepWith([&] { fight.Step(); }, fight.Game(), c); }, fight.Game(), c);
+      const auto step = [&] {
+        lasers.StepWith([&] { bullets.StepWith([&] { fight.Step(); }, fight.Game(), c); }, fight.Game(), c);
+      };
+      ports.StepWith([&] { sprayFrom.StepWith(step, *body, c); }, *body, c);
     }
     EXPECT_EQ(body->workInt[B::kCounter], 0) << "the cycle ends at its counter's 900";
     EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{60, 80, 100, 260, 280, 300, 460, 480, 500}))
         << "the homing laser volleys' counters";
     EXPECT_TRUE(volleys::ShotsAre(lasers, std::vector(9, volley))) << "six lasers a volley";
+    // From its four ports: one from each at its bow, 1.7 either side and
+    // 2.4 ahead of its middle, the left one first; two from each at its
+    // stern, 0.5 either side and 1.4 behind.
+    const std::vector<origins::Origin> fromPorts = {{-1.7f, 2.4f}, {1.7f, 2.4f},  {-0.5f, -1.4f},
+                                                    {-0.5f, -1.4f}, {0.5f, -1.4f}, {0.5f, -1.4f}};
+    EXPECT_TRUE(origins::Are(ports, std::vector(9, fromPorts), 1e-4f)) << "where each volley's lasers leave from";
     EXPECT_TRUE(lasers.SoundedWithEach(fight.Game(), kSeEnemyLaser2)) << "the homing laser sound with each volley";
     EXPECT_EQ(bullets.Frames(), sprays) << "the spray's counters";
     EXPECT_TRUE(volleys::ShotsAre(bullets, sprayed)) << "the spray's bullets";
+    const std::vector<origins::Origin> sprayed4 = {{0.8f, 0.0f}, {-0.8f, 0.0f}, {0.8f, 0.0f}, {-0.8f, 0.0f}};
+    EXPECT_TRUE(origins::Are(sprayFrom, std::vector(sprays.size(), sprayed4), 1e-4f))
+        << "the spray from 0.8 either side, the sweep turned + on the right and - on the left";
     EXPECT_TRUE(bullets.SoundedWithEach(fight.Game(), kSeEnemyBulletSmall)) << "the bullet sound with each spray";
   }
 }

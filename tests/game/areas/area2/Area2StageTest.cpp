@@ -39,6 +39,7 @@
 #include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -1361,11 +1362,12 @@ TEST(Area2Fortress, PodLaunchersLaunchEvery32FramesOnHardOnly) {
     Fortress f(r.difficulty);
     auto* section = new Stranger;
     SetParent(section, new CBG002_BgObject(f.stage, CBG002_BgObject::kHolder, 0, 0, 0));
-    new B(section, B::kSquareBattery, 0.0f, 0.0f, 0.0f);
+    auto* battery = new B(section, B::kSquareBattery, 0.0f, 0.0f, 0.0f);
     std::vector<int64_t> launches;
+    origins::Log<CEnemyWeapons> launchers;
     for (int64_t frame = 0; frame < 120; ++frame) {
       const harness::Snapshot<CEnemyWeapons> pods;
-      f.Step();
+      launchers.StepWith([&] { f.Step(); }, *battery, frame);
       const auto made = pods.New();
       if (made.empty()) continue;
       launches.push_back(f.game.Frame());
@@ -1378,6 +1380,9 @@ TEST(Area2Fortress, PodLaunchersLaunchEvery32FramesOnHardOnly) {
     }
     EXPECT_EQ(launches.empty() ? launches : area2_test::FromFirst(launches), r.frames)
         << "the pods: frames from the first";
+    // From its two launchers, 0.5 to either side of it, the first on its +x.
+    const std::vector<origins::Origin> pair = {{0.5f, 0.0f}, {-0.5f, 0.0f}};
+    EXPECT_TRUE(origins::Are(launchers, std::vector(r.frames.size(), pair), 1e-4f)) << "where the pods leave from";
     EXPECT_EQ(area2_test::SoundFrames(f.game, kSeMissile), launches) << "sound 19 with each launch";
   }
 }

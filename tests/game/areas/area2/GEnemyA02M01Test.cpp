@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/objects/SoundEffects.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -115,13 +117,24 @@ TEST(GEnemyA02M01, HatchMissilesOnEveryDifficultyFansAboveEasy) {
     SCOPED_TRACE(harness::DifficultyName(r.difficulty));
     GameHarness game({.difficulty = r.difficulty});
     harness::ShipInPlay(0.0f, -6.0f, 100000);
-    new GEnemyA02M01(0, 15, nullptr);
+    auto* body = new GEnemyA02M01(0, 15, nullptr);
+    const ObjectRef<> alive(body);
     NewObjects<CEneyMissile> missiles;
     std::vector<int64_t> missileFrames, fanFrames, ringFrames;
     std::vector<volleys::Shot> missileShots;
-    for (int frame = 0; frame < 600; ++frame) {
+    volleys::Log<CEneyMissile> missileLog;
+    origins::Log<CEneyMissile> hatches;  // they ride the body where it stood before the frame
+    volleys::Log<> fans;
+    origins::Log<CENormalAttack> muzzles;
+    for (int frame = 0; frame < 600 && alive.Live(); ++frame) {
       const harness::Snapshot<CENormalAttack> before;
-      game.Step();
+      const int64_t at = game.Frame() + 1;
+      hatches.StepWith(
+          [&] {
+            muzzles.StepWith([&] { fans.StepWith([&] { missileLog.Step(game, at); }, game, at, harness::OfKind{1}); },
+                             *body, at, harness::OfKind{1});
+          },
+          *body, at);
       for (const CEneyMissile* m : missiles.Take()) {
         missileFrames.push_back(game.Frame());
         missileShots.push_back(volleys::ShotOf(*m));
@@ -154,6 +167,42 @@ TEST(GEnemyA02M01, HatchMissilesOnEveryDifficultyFansAboveEasy) {
     for (float out : {0.25f, 0.35f, 0.45f}) want.insert(want.end(), {1.0f - out, 1.0f + out});
     EXPECT_TRUE(harness::FiguresNear(area2_test::Sorted(headings), area2_test::Sorted(want), 0.0101f))
         << "the hatches' missiles' headings";
+    // Pair by pair, the left hatch's first: each from its hatch, 0.37 out to
+    // its side of the body (its left, the field's +x, as the body faces down
+    // it) and as far along it as its pair sits, 0.08, -0.0675 and -0.215,
+    // at the body's scale of 3.5; the left one's missile turned out to its
+    // left, the right one's to its right.
+    std::vector<volleys::Written> pairs;
+    std::vector<std::vector<origins::Origin>> hatchesAt;
+    const float along[3] = {0.08f, -0.0675f, -0.215f};
+    for (int pair = 0; pair < 3; ++pair) {
+      const float out = 0.25f + 0.1f * static_cast<float>(pair);
+      pairs.push_back({{0, 1.0f - out, 0.16f}, {0, 1.0f + out, 0.16f}});
+      hatchesAt.push_back({{3.5f * 0.37f, -3.5f * along[pair]}, {-3.5f * 0.37f, -3.5f * along[pair]}});
+    }
+    EXPECT_TRUE(volleys::ShotsAre(missileLog, pairs, 0.0101f)) << "the hatches' missiles, pair by pair";
+    EXPECT_TRUE(origins::Are(hatches, hatchesAt, 1e-3f)) << "where the hatches' missiles leave from";
+    // Each fan's pairs from its two muzzles, r out from the body's middle at
+    // its heading turned by -m and +m (the first on the body's right, the
+    // field's -x), the first muzzle's bullet turned out by s to its side.
+    std::vector<volleys::Written> fanned;
+    std::vector<std::vector<origins::Origin>> muzzlesAt;
+    const struct {
+      float m, r, s;
+    } shapes[] = {{0.4f, 1.5f, 0.2f}, {0.45f, 2.0f, 0.3f}, {0.5f, 2.5f, 0.45f}};
+    for (size_t n = 0; n < fanFrames.size() && n < 3; ++n) {
+      const auto& f = shapes[n];
+      fanned.emplace_back();
+      muzzlesAt.emplace_back();
+      for (float speed : {0.1f, 0.125f, 0.15f, 0.175f, 0.2f, 0.225f}) {
+        fanned.back().insert(fanned.back().end(), {{1, 1.0f + f.s, speed}, {1, 1.0f - f.s, speed}});
+        muzzlesAt.back().insert(muzzlesAt.back().end(),
+                                {{-f.r * std::sin(3.14159265f * f.m), -f.r * std::cos(3.14159265f * f.m)},
+                                 {f.r * std::sin(3.14159265f * f.m), -f.r * std::cos(3.14159265f * f.m)}});
+      }
+    }
+    EXPECT_TRUE(volleys::ShotsAre(fans, fanned)) << "the fans' pairs, in the order fired";
+    EXPECT_TRUE(origins::Are(muzzles, muzzlesAt, 1e-3f)) << "where the fans' pairs leave from";
     EXPECT_EQ(fanFrames.empty() ? fanFrames : area2_test::FromFirst(fanFrames), r.fans)
         << "the fans: frames from the first";
     EXPECT_EQ(ringFrames, r.ring ? std::vector<int64_t>{fanFrames.front() + 1} : std::vector<int64_t>{})
@@ -167,8 +216,9 @@ TEST(GEnemyA02M01, HatchMissilesOnEveryDifficultyFansAboveEasy) {
 // frames), its attack (120) and its leaving, by its state's frames. From
 // the top it eases down towards z 3, from a side across to x -6 or 6; it
 // always drifts down the field at least 0.02 a frame, through its attack
-// too; from its 31st frame it eases up towards y -1, and in its attack
-// rises onto the play plane at 0.05 a frame and stays there. Leaving, it
+// too; from its 32nd frame it eases up towards y -1, a twentieth of the way
+// a frame, and in its attack rises onto the play plane at 0.05 a frame and
+// stays there. Leaving, it
 // falls down the field 0.0035 a frame faster each frame and rolls away from
 // the middle (rightwards from x 0), and goes off the bottom of the field.
 TEST(GEnemyA02M01, EachBodysWayInItsRiseAttackAndLeaving) {
@@ -200,8 +250,10 @@ TEST(GEnemyA02M01, EachBodysWayInItsRiseAttackAndLeaving) {
     EXPECT_NEAR(life.Moved(0, 1).z, r.firstDrift, 1e-5f) << "its first frame's move down the field";
     EXPECT_NEAR(life.Moved(170, 171).z, -0.02f, 1e-5f) << "drifting down the field late in its rise";
     EXPECT_NEAR(life.Moved(250, 251).z, -0.02f, 1e-5f) << "drifting down the field as it attacks";
-    EXPECT_EQ(life.At(30).at.y, -20.0f) << "under the plane until its 31st frame";
+    EXPECT_EQ(life.At(31).at.y, -20.0f) << "under the plane until its 32nd frame";
+    EXPECT_NEAR(life.Moved(31, 32).y, (-1.0f + 20.0f) / 20.0f, 1e-5f) << "up a twentieth of the way to y -1";
     EXPECT_NEAR(life.At(179).at.y, -1.0f, 0.02f) << "eased up towards y -1";
+    EXPECT_NEAR(life.Moved(181, 182).y, 0.05f, 1e-5f) << "rising onto the play plane at 0.05 a frame";
     EXPECT_EQ(life.At(250).at.y, 0.0f) << "on the play plane as it attacks";
     EXPECT_NEAR(life.Moved(310, 311).z - life.Moved(309, 310).z, -0.0035f, 1e-5f) << "falling faster as it leaves";
     EXPECT_NEAR(life.At(320).roll - life.At(300).roll, r.rollAway, 0.005f) << "its roll as it leaves";
@@ -230,7 +282,7 @@ TEST(GEnemyA02M01, SideBodiesTurnTowardsTheShip) {
       last = heading;
     }
     EXPECT_EQ(turned, variant != 0);
-    EXPECT_LE(largest, 0.01f + 1e-6f);
+    EXPECT_NEAR(largest, variant != 0 ? 0.01f : 0.0f, 1e-6f) << "its largest turn in a frame";
     game.Step(60);
     ASSERT_EQ(harness::CountObjects<GEnemyA02M01>(), 7u);
     EXPECT_NEAR(body->workFloat[GEnemyA02M01::kHeading], 1.0f, 1e-3f) << "facing down as it leaves";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/areas/area2/enemies/GEnemyA02S01.h"
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
@@ -22,6 +24,7 @@
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -171,6 +174,51 @@ TEST(GEnemyA02P01, ArmouredCarrierDropsThirtyLaunchers) {
   EXPECT_EQ(launchers(), 3u) << "only the last row, made at frame 182, turns on until 308";
 }
 
+// Where each carrier puts its craft, in the carrier's own frame (the craft
+// turn with it): a ring carrier its five on a ring of 2.5 about its middle,
+// a fifth of a turn apart from straight up the field; the armoured carrier
+// each row of three loop launchers along its length, 5 before its middle,
+// at it and 5 behind. Read three frames after each carrier is made.
+TEST(GEnemyA02P01, CarriersPlaceTheirCraftInTheirOwnFrame) {
+  std::vector<plat::Vector3> ring;
+  for (int i = 0; i < 5; ++i) {
+    const float a = 3.14159265f * 0.4f * static_cast<float>(i);
+    ring.push_back({2.5f * std::sin(a), 0.0f, 2.5f * std::cos(a)});
+  }
+  const struct Row {
+    int32_t variant;
+    const char* what;
+    int32_t kind;  // of the craft it puts out
+    std::vector<plat::Vector3> at;
+  } rows[] = {
+      {5, "a ring carrier from the top", P::kCraft, ring},
+      {6, "a ring carrier from the left", P::kCraft, ring},
+      {7, "a ring carrier from the right", P::kCraft, ring},
+      {8, "the armoured carrier", P::kLoopLauncher, {{0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 5.0f}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + " (variant " + std::to_string(r.variant) + ")");
+    GameHarness game;
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    const GEnemyA02S01* carrier = new GEnemyA02S01(r.variant, 10);
+    game.Step(3);
+    const plat::Vector3 c = carrier->GetPosition();
+    const float yaw = carrier->GetYaw();
+    std::vector<const P*> craft;
+    for (const P* o : harness::FindObjects<P>(r.kind))
+      if (GetParent(o) == carrier) craft.push_back(o);
+    ASSERT_EQ(craft.size(), r.at.size());
+    for (size_t i = 0; i < craft.size(); ++i) {
+      const float dx = craft[i]->GetX() - c.x, dz = craft[i]->GetZ() - c.z;
+      const plat::Vector3 local{dx * std::cos(yaw) - dz * std::sin(yaw), craft[i]->GetY() - c.y,
+                                dx * std::sin(yaw) + dz * std::cos(yaw)};
+      EXPECT_NEAR(local.x, r.at[i].x, 1e-3f) << "craft " << i + 1 << " across the carrier";
+      EXPECT_NEAR(local.y, r.at[i].y, 1e-3f) << "craft " << i + 1 << " above the carrier";
+      EXPECT_NEAR(local.z, r.at[i].z, 1e-3f) << "craft " << i + 1 << " along the carrier";
+    }
+  }
+}
+
 // The claw fires its four missiles once, on the first frame it is at z 2 or
 // below (kind 1: at 0.25 and -0.25 at speed 0.15, at 0.2 and -0.2 at 0.2);
 // only on hard does it fire bullets to both sides: a pair (kind 1, speed
@@ -238,6 +286,57 @@ TEST(GEnemyA02P01, BossBitsCannotBeHitFor70Frames) {
   EXPECT_EQ(bit->halfExtentX, 0.4f);
   game.Step(10);
   EXPECT_LT(bit->life, 1000);
+}
+
+// A bit fires along the way it faces (its side's way, straight out from the
+// boss beside which it hovers), by its counter before the frame: a laser
+// bit one stopping laser (speed 0.23) every 80 frames from its 100th, from
+// 0.25 to its right (+x), with the laser sound; a missile bit one missile
+// (kind 0, speed 0.1, turning 0.001 at most on its first move) every 100
+// from its 101st, from where it is, with the missile sound.
+TEST(GEnemyA02P01, BossBitsFireTheWayTheyFace) {
+  const struct Row {
+    int32_t kind, side;
+    float heading;
+  } rows[] = {{P::kLaserBit, 0, 0.5f}, {P::kLaserBit, 1, 1.5f}, {P::kMissileBit, 0, 0.5f}, {P::kMissileBit, 1, 1.5f}};
+  for (const Row& r : rows) {
+    const bool laser = r.kind == P::kLaserBit;
+    SCOPED_TRACE(std::string(laser ? "a laser bit" : "a missile bit") + " of side " + std::to_string(r.side));
+    GameHarness game;
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* bit = new P(r.kind, new StillParent(0.0f, 6.0f), r.side == 0 ? 1.0f : -1.0f, 0.0f, 0.0f, r.side);
+    volleys::Log<CENormalLaser001> lasers;
+    volleys::Log<CEneyMissile> missiles;
+    origins::Log<CENormalLaser001> laserFrom;
+    origins::Log<CEneyMissile> missileFrom;
+    for (int frame = 0; frame < 640; ++frame) {
+      const int64_t counter = bit->workInt[P::kCounter];
+      laserFrom.StepWith(
+          [&] {
+            missileFrom.StepWith([&] { missiles.StepWith([&] { lasers.Step(game, counter); }, game, counter); },
+                                 *bit, counter);
+          },
+          *bit, counter);
+    }
+    std::vector<int64_t> frames;
+    for (int64_t c = laser ? 100 : 101; c < 640; c += laser ? 80 : 100) frames.push_back(c);
+    EXPECT_EQ((laser ? lasers.Frames() : missiles.Frames()), frames) << "its shots: its counter";
+    EXPECT_TRUE((laser ? missiles.Frames() : lasers.Frames()).empty()) << "nothing else";
+    if (laser) {
+      EXPECT_TRUE(volleys::ShotsAre(lasers, std::vector(frames.size(), volleys::Written{{kLaserStops, r.heading, 0.23f}})))
+          << "its lasers";
+      EXPECT_TRUE(origins::Are(laserFrom, std::vector(frames.size(), std::vector<origins::Origin>{{0.25f, 0.0f}}), 1e-4f))
+          << "its lasers from 0.25 to its right";
+      EXPECT_EQ(area2_test::SoundFrames(game, kSeEnemyLaser1).size(), frames.size()) << "the laser sound with each";
+    } else {
+      EXPECT_TRUE(volleys::ShotsAre(missiles, std::vector(frames.size(), volleys::Written{{0, r.heading, 0.1f}}), 0.0011f))
+          << "its missiles";
+      EXPECT_TRUE(
+          origins::Are(missileFrom, std::vector(frames.size(), std::vector<origins::Origin>{{0.0f, 0.0f}}), 1e-4f))
+          << "its missiles from where it is";
+      EXPECT_EQ(area2_test::SoundFrames(game, kSeMissile).size(), frames.size()) << "the missile sound with each";
+    }
+  }
 }
 
 // A bit goes when the boss raises its word: its life falls to 0 and it

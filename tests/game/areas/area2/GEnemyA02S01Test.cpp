@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -128,10 +130,11 @@ TEST(GEnemyA02S01, SwervingBurstByDifficulty) {
     EXPECT_EQ(e->velocityX, 0.15f);
     EXPECT_FLOAT_EQ(e->modelBlock.roll, 3.14159265f / 4.0f);
     std::vector<CENormalAttack*> burst;
+    origins::Log<CENormalAttack> from;
     while (game.Frame() < 100 && burst.empty()) {
       const float z = e->GetZ();
       const float x = e->GetX();
-      game.Step();
+      from.Step(game, *e, game.Frame() + 1);
       burst = BulletsMadeThisFrame();
       if (!burst.empty()) {
         EXPECT_LT(z, 9.0f) << "the first frame past z 9";
@@ -155,6 +158,11 @@ TEST(GEnemyA02S01, SwervingBurstByDifficulty) {
     if (difficulty == 2) {
       EXPECT_NEAR(speeds.back(), 0.185f, 1e-6f);
     }
+    // Each pair from 0.5 to its left and its right, 1 ahead of it (down the
+    // field), the left one first.
+    std::vector<origins::Origin> pairs;
+    for (int pair = 0; pair < kPairs[difficulty]; ++pair) pairs.insert(pairs.end(), {{-0.5f, -1.0f}, {0.5f, -1.0f}});
+    EXPECT_TRUE(origins::Are(from, {pairs}, 1e-4f)) << "where the burst's bullets leave from";
     EXPECT_EQ(game.SoundCount(kSeEnemyBulletSmall), 1);
   }
 }
@@ -353,6 +361,12 @@ float TurnOf(float from, float to) {
 TEST(GEnemyA02S01, EachVariantsWayAcrossTheField) {
   constexpr float kNone = -99.0f;
   constexpr float k065x = 0.891007f, k065z = -0.453990f;  // sin and cos of 0.65 pi
+  // A curving gunship comes in at 0.45, brakes 0.0062 a frame for its
+  // frames 1 to 59, holds that speed to its shot at 90 and speeds up as
+  // much a frame from 91; a ring carrier backs out 0.004 a frame faster
+  // each frame from 182.
+  const std::vector<std::pair<int64_t, float>> kCurving = {{1, 0.45f - 0.0062f}, {59, 0.45f - 0.0062f * 59.0f}, {90, 0.45f - 0.0062f * 59.0f}, {91, 0.45f - 0.0062f * 58.0f}};
+  const std::vector<std::pair<int64_t, float>> kBacking = {{182, 0.004f}, {199, 0.004f * 18.0f}};
   const struct Row {
     int32_t variant, column;
     const char* what;
@@ -361,6 +375,8 @@ TEST(GEnemyA02S01, EachVariantsWayAcrossTheField) {
     float rollEachFrame, yawEachFrame;  // radians, over its frames 3 to 4
     int64_t at;                         // where it stands at this frame
     float x, z;                         // kNone: not read
+    // How far it moves in a frame (on the play plane), at these frames.
+    std::vector<std::pair<int64_t, float>> speeds = {};
   } rows[] = {
       {1,
        15,
@@ -372,7 +388,8 @@ TEST(GEnemyA02S01, EachVariantsWayAcrossTheField) {
        kNone,
        -1,
        kNone,
-       kNone},
+       kNone,
+       kCurving},
       {1,
        20,
        "a curving gunship from the right (turning left, rolling -)",
@@ -383,12 +400,13 @@ TEST(GEnemyA02S01, EachVariantsWayAcrossTheField) {
        kNone,
        -1,
        kNone,
-       kNone},
-      {2, 13, "a curving gunship from the left, low", {75}, {159}, {{0, 1}}, 0.02f, kNone, -1, kNone, kNone},
-      {3, 12, "a curving gunship from the right, high", {92}, {9}, {{0, 1}}, 0.02f, kNone, -1, kNone, kNone},
-      {5, 15, "a ring carrier from the top", {}, {182}, {{0, 1}, {181, 2}}, 0.0f, 0.08f, 180, 0.0f, 7.0f},
-      {6, 10, "a ring carrier from the left", {182}, {}, {{0, 1}, {181, 2}}, 0.0f, 0.08f, 180, -6.0f, 5.0f},
-      {7, 10, "a ring carrier from the right", {182}, {}, {{0, 1}, {181, 2}}, 0.0f, 0.08f, 180, 6.0f, 5.0f},
+       kNone,
+       kCurving},
+      {2, 13, "a curving gunship from the left, low", {75}, {159}, {{0, 1}}, 0.02f, kNone, -1, kNone, kNone, kCurving},
+      {3, 12, "a curving gunship from the right, high", {92}, {9}, {{0, 1}}, 0.02f, kNone, -1, kNone, kNone, kCurving},
+      {5, 15, "a ring carrier from the top", {}, {182}, {{0, 1}, {181, 2}}, 0.0f, 0.08f, 180, 0.0f, 7.0f, kBacking},
+      {6, 10, "a ring carrier from the left", {182}, {}, {{0, 1}, {181, 2}}, 0.0f, 0.08f, 180, -6.0f, 5.0f, kBacking},
+      {7, 10, "a ring carrier from the right", {182}, {}, {{0, 1}, {181, 2}}, 0.0f, 0.08f, 180, 6.0f, 5.0f, kBacking},
       // On its own way from its first frame: 101 moves by frame 100.
       {8,
        0,
@@ -453,6 +471,10 @@ TEST(GEnemyA02S01, EachVariantsWayAcrossTheField) {
     if (r.at >= 0) {
       EXPECT_NEAR(life.At(r.at).at.x, r.x, 0.01f) << "where it stands at frame " << r.at;
       EXPECT_NEAR(life.At(r.at).at.z, r.z, 0.01f) << "where it stands at frame " << r.at;
+    }
+    for (const auto& [frame, speed] : r.speeds) {
+      const plat::Vector3 moved = life.Moved(frame - 1, frame);
+      EXPECT_NEAR(std::hypot(moved.x, moved.z), speed, 2e-4f) << "how far it moves in its frame " << frame;
     }
   }
 }

@@ -26,6 +26,7 @@
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -298,6 +299,81 @@ TEST_F(MidBoss, AGunshipsWreckSinksBurstsAndBlowsUp) {
   EXPECT_NEAR(sinks.y, -0.01f, 1e-5f) << "the wreck sinks";
   EXPECT_NEAR(sinks.z, -0.03f, 1e-5f) << "and falls back";
   EXPECT_NEAR(life.At(21).yaw - life.At(20).yaw, 0.001f, 1e-6f) << "turning";
+  // The right one's wreck turns the other way, from the second frame after
+  // the kill.
+  const lives::Life right = lives::Follow(game_, Body(B::kRightBody), {.frames = 40, .killAt = 2});
+  EXPECT_TRUE(marks::Holds(right, {.at = {{20, marks::kYaw, -0.001f * 17.0f, 1e-5f}},
+                                   .ways = {{2, 3, marks::kYaw, 0}, {3, 30, marks::kYaw, -1}}}))
+      << "the right gunship's wreck turning";
+}
+
+// Once the formation has rolled in (its gunships ready, from the frame
+// counted 109 from the third after the controller is made), each wing
+// unfolds from upright at 0.05 a frame, the left one rolling +, the right
+// one -, until it is level (in 32 frames, the last one past level), the
+// right one with the machine sound; each battery rises out of the hull,
+// 0.0125 a frame (at the gunship's scale of 4.5) to 0.1 (where it stands
+// a frame after it has risen, as it turns), then turns over, a 20th of a
+// half-turn a frame, with the hatch sound as it comes up.
+// Armed with their gunship (frame 178), the wings can be hit and the
+// batteries fire.
+TEST(GEnemyBM02, TheWingsUnfoldAndTheBatteriesRiseAndTurnUpOnceReady) {
+  using marks::kPitch, marks::kRoll, marks::kY;
+  constexpr float kQuarterTurn = 3.14159265f / 2.0f;
+  const struct Row {
+    int32_t variant;
+    marks::Path path;
+  } rows[] = {
+      {B::kLeftWing,
+       {.states = {{0, 1}, {109, 2}, {142, 3}, {178, 4}},
+        .at = {{109, kRoll, -kQuarterTurn}, {140, kRoll, -kQuarterTurn + 0.05f * 31.0f}, {142, kRoll, 0.0f}},
+        .ways = {{109, 141, kRoll, 1}, {142, 190, kRoll, 0}}}},
+      {B::kRightWing,
+       {.states = {{0, 1}, {109, 2}, {142, 3}, {178, 4}},
+        .at = {{109, kRoll, kQuarterTurn}, {140, kRoll, kQuarterTurn - 0.05f * 31.0f}, {142, kRoll, 0.0f}},
+        .ways = {{109, 141, kRoll, -1}, {142, 190, kRoll, 0}},
+        .sounds = {{kSeMachine2, {142}}}}},
+      {B::kBatteryOuterLeft,
+       {.states = {{0, 1}, {109, 2}, {113, 3}, {133, 4}, {178, 5}},
+        .at = {{111, kY, 4.5f * (0.05f + 0.0125f)}, {114, kY, 4.5f * 0.1f}, {113, kPitch, 3.14159265f},
+               {123, kPitch, 3.14159265f * 0.5f}, {133, kPitch, 0.0f}},
+        .ways = {{110, 114, kY, 1}, {114, 178, kY, 0}, {113, 133, kPitch, -1}},
+        .sounds = {{kSeHatch, {133}}}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("variant " + std::to_string(r.variant));
+    // The formation as the map makes it, the ship held as in the fixture below.
+    GameHarness game;
+    harness::ShipInPlay(0.0f, -6.0f, 0);
+    SetPlayerSequenceHold(1);
+    EnemyFactoryArea02().CreateEnemy(11, 3);
+    game.Step(2);
+    EXPECT_TRUE(marks::Holds(lives::Follow(game, Pieces(r.variant).front(), {.frames = 200}), r.path));
+  }
+}
+
+// A single hit breaks a wing off (its life, which starts at 0, falls below
+// 0) and in its next frame sends its gunship into a full extra roll the
+// wing's way, which the gunship's easing then unwinds a twentieth a frame:
+// up for the left wing, down for the right one.
+TEST_F(MidBoss, ABrokenWingSpinsItsGunshipTheWingsWay) {
+  using marks::kRoll;
+  constexpr float kFullTurn = 2.0f * 3.14159265f;
+  game_.Step(200);
+  const struct {
+    int32_t wing, body;
+    float way;
+  } rows[] = {{B::kLeftWing, B::kLeftBody, 1.0f}, {B::kRightWing, B::kRightBody, -1.0f}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE("the wing of variant " + std::to_string(r.wing));
+    B* body = Body(r.body);
+    ASSERT_NE(body, nullptr);
+    for (B* wing : Pieces(r.wing))
+      if (GetParent(wing) == body) wing->life = -1;
+    const lives::Life life = lives::Follow(game_, body, {.frames = 20});
+    EXPECT_TRUE(marks::Holds(life, {.at = {{1, kRoll, life.At(0).roll + r.way * kFullTurn, 0.01f}},
+                                    .ways = {{1, 19, kRoll, r.way > 0.0f ? -1 : 1}}}));
+  }
 }
 
 // A destroyed gunship turns into its wreck at once: its wings break off and

@@ -32,6 +32,7 @@
 #include "game/system/EnemySystem.h"
 #include "tests/game/areas/area2/Area2Volleys.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
@@ -577,6 +578,11 @@ TEST(GSBoss02, ShieldStageTimetable) {
     std::vector<float> laserSpeeds;
     volleys::Log<CEHomingLaser001> hatchLasers;
     volleys::Log<CEneyMissile> missiles[2];
+    origins::Log<CENormalLaser001> shieldLasers[2] = {origins::Log<CENormalLaser001>(origins::FirerAt::kAfterTheFrame),
+                                                      origins::Log<CENormalLaser001>(origins::FirerAt::kAfterTheFrame)};
+    origins::Log<CENormalAttack> shieldTriples[2] = {origins::Log<CENormalAttack>(origins::FirerAt::kAfterTheFrame),
+                                                     origins::Log<CENormalAttack>(origins::FirerAt::kAfterTheFrame)};
+    std::vector<std::vector<origins::Origin>> lasersAt[2], triplesAt[2];
     for (int i = 0; i < K::kShieldCycle; ++i) {
       const harness::Snapshot<CENormalLaser001> lasers;
       const harness::Snapshot<CENormalAttack> bullets;
@@ -589,7 +595,41 @@ TEST(GSBoss02, ShieldStageTimetable) {
         headings[side] = (shield->GetYaw() + GetParent(shield)->GetYaw() + f.body->GetYaw()) / kPi;
       }
       const harness::Snapshot<CEHomingLaser001> homing;
-      f.Step();
+      const auto nearer = [&](int side) {
+        return [&f, side](const CEnemyGlobal& b) {
+          const GSBoss02* mine = f.Part(side == 0 ? K::kShieldLeft : K::kShieldRight);
+          const GSBoss02* other = f.Part(side == 0 ? K::kShieldRight : K::kShieldLeft);
+          return std::fabs(b.GetX() - mine->GetX()) < std::fabs(b.GetX() - other->GetX());
+        };
+      };
+      const auto triple = [&](int side) {
+        return [near = nearer(side)](const CENormalAttack& b) { return b.kind == 1 && near(b); };
+      };
+      const int64_t at = f.game.Frame() + 1;
+      const size_t laserCount[2] = {shieldLasers[0].Launches().size(), shieldLasers[1].Launches().size()};
+      const size_t tripleCount[2] = {shieldTriples[0].Launches().size(), shieldTriples[1].Launches().size()};
+      GSBoss02* shields[2] = {f.Part(K::kShieldLeft), f.Part(K::kShieldRight)};
+      shieldTriples[0].StepWith(
+          [&] {
+            shieldTriples[1].StepWith(
+                [&] {
+                  shieldLasers[0].StepWith(
+                      [&] { shieldLasers[1].StepWith([&] { f.Step(); }, *shields[1], at, nearer(1)); }, *shields[0], at,
+                      nearer(0));
+                },
+                *shields[1], at, triple(1));
+          },
+          *shields[0], at, triple(0));
+      // Each shield's laser from 4 along its world heading as it fires (as
+      // the frame turned it), its triple from 1.5.
+      for (int side = 0; side < 2; ++side) {
+        const GSBoss02* shield = shields[side];
+        const float h = shield->GetYaw() + GetParent(shield)->GetYaw() + f.body->GetYaw();
+        if (shieldLasers[side].Launches().size() > laserCount[side])
+          lasersAt[side].push_back({{4.0f * std::sin(h), 4.0f * std::cos(h)}});
+        if (shieldTriples[side].Launches().size() > tripleCount[side])
+          triplesAt[side].push_back(std::vector<origins::Origin>(9, {1.5f * std::sin(h), 1.5f * std::cos(h)}));
+      }
       frameOf.push_back(f.body->workInt[K::kFrame]);
       hatchLasers.Note(f.game, frameOf.back(), homing.New());
       for (int side = 0; side < 2; ++side) {
@@ -624,6 +664,12 @@ TEST(GSBoss02, ShieldStageTimetable) {
     ASSERT_FALSE(tripleFrames.empty());
     EXPECT_TRUE(harness::FiguresNear(laserSpeeds, std::vector<float>(laserSpeeds.size(), 0.23f)))
         << "the shields' lasers' speeds";
+    for (int side = 0; side < 2; ++side) {
+      SCOPED_TRACE(side == 0 ? "the left shield" : "the right shield");
+      ASSERT_FALSE(lasersAt[side].empty());
+      EXPECT_TRUE(origins::Are(shieldLasers[side], lasersAt[side], 0.01f)) << "its lasers, from 4 along its heading";
+      EXPECT_TRUE(origins::Are(shieldTriples[side], triplesAt[side], 0.01f)) << "its triples, from 1.5 along it";
+    }
     const std::vector<float> speeds =
         area2_test::Sorted({0.1f, 0.12f, 0.14f, 0.11f, 0.13f, 0.15f, 0.12f, 0.14f, 0.16f});
     for (int side = 0; side < 2; ++side) {
@@ -951,9 +997,20 @@ TEST(GSBoss02, EscortShipsVolleysIntactAndWrecked) {
   std::vector<int32_t> frames, wantFrames;
   std::vector<int64_t> gameFrames;
   std::vector<std::vector<float>> headings, wantHeadings, speeds;
+  // Where each ship's shells leave from: its bow, 9 before it (down the
+  // field) and 0.3 to its own left (the field's +x for the left ship).
+  origins::Log<CENormalAttack> bows[2];
   while (f.body->workInt[K::kFrame] < 300) {
     const harness::Snapshot<CENormalAttack> before;
-    f.Step();
+    const int64_t at = f.game.Frame() + 1;
+    const auto shells = [&](bool left) {
+      return [&, left](const CENormalAttack& b) {
+        const bool nearerLeft = std::fabs(b.GetX() - leftShip->GetX()) < std::fabs(b.GetX() - rightShip->GetX());
+        return b.kind == 3 && nearerLeft == left;
+      };
+    };
+    bows[0].StepWith([&] { bows[1].StepWith([&] { f.Step(); }, *f.Part(K::kEscortRight), at, shells(false)); },
+                     *f.Part(K::kEscortLeft), at, shells(true));
     const auto made = before.New(harness::OfKind{3});
     if (made.empty()) continue;
     frames.push_back(f.body->workInt[K::kFrame]);
@@ -981,6 +1038,11 @@ TEST(GSBoss02, EscortShipsVolleysIntactAndWrecked) {
   }
   EXPECT_TRUE(area2_test::SoundWithEach(f.game, kSeEnemyBulletSmall, gameFrames.front(), gameFrames))
       << "sound 39 with each of the intact ships' volleys";
+  for (int side = 0; side < 2; ++side) {
+    const origins::Origin bow = {side == 0 ? 0.3f : -0.3f, -9.0f};
+    EXPECT_TRUE(origins::Are(bows[side], std::vector(wantFrames.size(), std::vector<origins::Origin>(4, bow)), 1e-4f))
+        << (side == 0 ? "the left" : "the right") << " ship's shells from its bow";
+  }
 
   for (int32_t kind : {K::kEscortLeft, K::kEscortRight}) f.Part(kind)->life = 0;
   frames.clear();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "game/system/EnemySystem.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/LifeMarks.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
@@ -334,14 +336,22 @@ TEST(GEnemyM001, ArmouredPlatformVolleysAfterLevellingOff) {
   // it, and counts on after its volleys: the frames below are its counter's.
   volleys::Log<CENormalLaser001> lasers;
   volleys::Log<> pairs;
+  origins::Log<CENormalLaser001> emitters(origins::FirerAt::kAfterTheFrame);
+  origins::Log<CENormalAttack> guns;
   const int64_t counterZero = game.Frame() + 1;
   for (int32_t frame = 0; frame < 200; ++frame) {
-    lasers.StepWith([&] { pairs.Step(game, frame); }, game, frame);
+    emitters.StepWith(
+        [&] { guns.StepWith([&] { lasers.StepWith([&] { pairs.Step(game, frame); }, game, frame); }, *platform, frame); },
+        *platform, frame);
   }
   EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{40, 70, 100})) << "its laser volleys";
   const volleys::Written down = {{kLaserStraight, 1.0f, 0.3f}, {kLaserStraight, 1.0f, 0.3f}};
   EXPECT_TRUE(volleys::ShotsAre(lasers, {down, down, down})) << "two lasers straight down at 0.3";
   EXPECT_TRUE(lasers.SoundedWithEach(game, kSeEnemyLaser1)) << "the laser sound with each volley";
+  // Its emitters 2.2 either side and 0.75 ahead, at its scale of 1.5; it
+  // faces down the field, so the first, on its left, is on the right.
+  const std::vector<origins::Origin> emitted = {{3.3f, -1.125f}, {-3.3f, -1.125f}};
+  EXPECT_TRUE(origins::Are(emitters, std::vector(3, emitted), 1e-4f)) << "the lasers from its two emitters";
   std::vector<int64_t> pairFrames;
   std::vector<volleys::Written> spiral;
   for (int32_t f = 21; f < 100; f += 3) {
@@ -351,6 +361,9 @@ TEST(GEnemyM001, ArmouredPlatformVolleysAfterLevellingOff) {
   }
   EXPECT_EQ(pairs.Frames(), pairFrames) << "its pairs, on every third frame between 20 and 100";
   EXPECT_TRUE(volleys::ShotsAre(pairs, spiral, 1e-4f)) << "the pairs spiral out from straight down";
+  const std::vector<origins::Origin> sides = {{-1.0f, 0.0f}, {1.0f, 0.0f}};
+  EXPECT_TRUE(origins::Are(guns, std::vector(pairFrames.size(), sides), 1e-4f))
+      << "each pair from 1 either side, the one turning out to -x from the left";
   std::vector<int64_t> machine;
   for (const harness::SoundRecord& sound : game.Sounds())
     if (sound.slot == kSeMachine1) machine.push_back(sound.frame - counterZero);
@@ -367,17 +380,20 @@ TEST(GEnemyM001, CarrierClosesTheExtraWaveUntilItsWreckOpensIt) {
   const ObjectRef<> alive(carrier);
   game.Step(1);
   EXPECT_EQ(gExtraWave, 0) << "closed on its first frame";
-  ASSERT_EQ(craft.docked.size(), 3u);
-  for (size_t i = 0; i < 3; ++i) {
+  // Its three craft docked along its deck, its two spread guns at its
+  // stern, the one turning clockwise on its right.
+  const plat::Vector3 docked[] = {{0.0f, 0.15f, -0.1f}, {0.0f, 0.15f, 0.4f}, {0.0f, 0.15f, 0.9f}};
+  ASSERT_EQ(craft.docked.size(), std::size(docked));
+  for (size_t i = 0; i < std::size(docked); ++i) {
     EXPECT_EQ(craft.docked[i].carrier, carrier);
-    EXPECT_EQ(craft.docked[i].offset.y, 0.15f);
+    EXPECT_TRUE(harness::IsAt(craft.docked[i].offset, docked[i])) << "docked craft " << i + 1;
   }
-  EXPECT_EQ(craft.docked[0].offset.z, -0.1f);
-  EXPECT_EQ(craft.docked[2].offset.z, 0.9f);
   const std::vector<CEneyShotPutEnemy*> emitters = OwnedBy<CEneyShotPutEnemy>(carrier);
   ASSERT_EQ(emitters.size(), 2u);
   EXPECT_EQ(emitters[0]->kind, kEmitSpreadCw);
   EXPECT_EQ(emitters[1]->kind, kEmitSpreadCcw);
+  EXPECT_TRUE(harness::IsAt(emitters[0]->offset, {0.6f, 0.0f, -1.3f})) << "the clockwise spread gun";
+  EXPECT_TRUE(harness::IsAt(emitters[1]->offset, {-0.6f, 0.0f, -1.3f})) << "the anticlockwise spread gun";
   EXPECT_EQ(CountObjects<CEnemyEffectCommonParent>(kHolderGlowAnchor), 8u);
 
   // Rises to z 10, then to just under the play plane, and hangs.
@@ -468,7 +484,11 @@ TEST(GEnemyM001, PathsAndEnds) {
     marks::Path path;
     int64_t killAt;  // -1: never killed
     marks::Death end;
+    marks::Path afterKill = {};  // its path from the kill on
   };
+  // Where the carrier hangs under the plane, a little above y -1.55 (it
+  // rises 0.1 a frame at least), and its z as it is shot down there.
+  constexpr float kHangY = -1.4722f, kHangZ = 9.9989f;
   // clang-format off
   const Row rows[] = {
       // From under the plane at the bottom edge up the field at 0.2; past z
@@ -493,9 +513,9 @@ TEST(GEnemyM001, PathsAndEnds) {
       // Steers at the ship down the field, slowing a 28th a frame; its left
       // arm clanks shut at frame 66 and open at 186; from frame 180 it turns
       // over (pitching to -pi) and leaves up the field, drifting and rolling
-      // outwards.
+      // outwards (its roll rate 0.0005 a frame more each frame).
       {M::kArmedPlatform, {.states = {{0, 1}, {180, 2}}, .turnsX = {182}, .turnsZ = {184},
-                           .at = {{330, kPitch, -kHalfTurn, 1e-5f}},
+                           .at = {{230, kRoll, 0.0005f * 1275.0f}, {330, kPitch, -kHalfTurn, 1e-5f}},
                            .ways = {{1, 179, kX, -1}, {1, 179, kZ, -1}, {183, 300, kX, 1}, {185, 300, kZ, 1},
                                     {181, 300, kRoll, 1}, {181, 300, kPitch, -1}},
                            .gone = 407, .sounds = {{kSeHatch, {66, 186}}, {kSeEnemyLaser1, {80, 110}}}},
@@ -514,7 +534,13 @@ TEST(GEnemyM001, PathsAndEnds) {
                      .gone = 596}, 230,
        {.points = 20000, .items = ring, .firstExplosion = kExplosionBig, .wreck = 82,
         .sounds = {{kSeExplode2, sinking}, {kSeExplode5, {61}}},
-        .explosions = {{kExplosionGiant, {61}}, {kExplosionBig, {0, 0, 0, 65, 69, 73, 77}}}}},
+        .explosions = {{kExplosionGiant, {61}}, {kExplosionBig, {0, 0, 0, 65, 69, 73, 77}}}},
+       // Its wreck sinks and falls back, 0.005 a frame faster each way from
+       // the second frame after the kill until its giant blast, 60 frames
+       // on, and keeps that speed to its end.
+       {.at = {{231, kY, kHangY}, {261, kY, kHangY - 0.005f * 465.0f}, {261, kZ, kHangZ - 0.005f * 465.0f},
+               {291, kY, kHangY - 0.005f * 1830.0f}, {301, kY, kHangY - 0.005f * 1830.0f - 0.3f * 10.0f}},
+        .ways = {{232, 310, kY, -1}, {232, 310, kZ, -1}}}},
       // From behind the ship at z -40, y -5, straight up the field at 1 a
       // frame, sounding as it passes z -5.
       {M::kFlyByPlatform, {.states = {{0, 1}, {37, 2}}, .at = {{0, kZ, -40.0f}, {0, kY, -5.0f}, {1, kZ, -39.0f}},
@@ -532,7 +558,8 @@ TEST(GEnemyM001, PathsAndEnds) {
       // the other, rolling into the sweep and out of it, holding z 4; then
       // it flips (pitch to -pi) and climbs out.
       {M::kGunshipSweep, {.states = {{0, 1}, {58, 2}, {185, 3}}, .turnsZ = {188},
-                          .at = {{57, kZ, 5.0f, 0.2f}, {184, kX, -4.92f, 0.05f}, {185, kRoll, 0.0f},
+                          .at = {{57, kZ, 5.0f, 0.2f}, {100, kRoll, -0.02f * 42.0f}, {184, kX, -4.92f, 0.05f},
+                                 {185, kRoll, 0.0f},
                                  {300, kPitch, -kHalfTurn, 1e-5f}},
                           .ways = {{59, 183, kX, -1}, {59, 120, kRoll, -1}, {122, 183, kRoll, 1},
                                    {186, 240, kPitch, -1}},
@@ -553,13 +580,15 @@ TEST(GEnemyM001, PathsAndEnds) {
     const lives::Life life =
         lives::Follow(game, new GEnemyM001(r.kind, 20, nullptr), {.frames = r.killAt + 100, .killAt = r.killAt});
     EXPECT_TRUE(marks::Holds(life, r.end));
+    EXPECT_TRUE(marks::Holds(life, r.afterKill)) << "after the kill";
   }
 }
 
 // The armoured platform's two lives, shot down at frame 95 low on the
 // field: the first kill is worth its 6000 and makes no blast, only its
-// splinters' sound; it rolls back (to -x from x 5, rolling the other way)
-// to z 6 out of reach, levels off on frame 120 and hangs there, clanking
+// splinters' sound; it rolls back (to -x from x 5, 0.002 a frame faster,
+// rolling the other way) to z 6 out of reach, levels off on frame 120 and
+// hangs there, clanking
 // its arms shut, its machine sound at its counter's 12 and its lasers at
 // 40, 70 and 100. The second kill is worth 3000 and blows it up with a ring
 // of items.
@@ -574,7 +603,7 @@ TEST(GEnemyM001, ArmouredPlatformRollsBackAndHangsForItsSecondLife) {
   EXPECT_TRUE(
       marks::Holds(first, {.states = {{0, 1}, {95, 2}, {120, 3}},
                            .turnsZ = {96},
-                           .at = {{120, kRoll, 0.0f}, {120, kZ, 6.0f, 0.01f}},
+                           .at = {{119, kX, 5.0f - 0.002f * 300.0f}, {120, kRoll, 0.0f}, {120, kZ, 6.0f, 0.01f}},
                            .ways = {{96, 119, kX, -1}, {97, 119, kRoll, -1}, {121, 249, kX, 0}, {121, 249, kZ, 0}},
                            .gone = -1,
                            .sounds = {{kSeHatch, {126}}, {kSeMachine1, {133}}, {kSeEnemyLaser1, {161, 191, 221}}}}));
@@ -628,15 +657,18 @@ TEST(GEnemyM001, LoopingGunshipFiresByDifficulty) {
     const ObjectRef<> alive(e);
     volleys::Log<> bullets;
     volleys::Log<CENormalLaser001> lasers;
+    origins::Log<CENormalLaser001> ports;
     while (alive.Live() && game.Frame() < 1200) {
       const int64_t at = NextFrameOf(*e);
-      lasers.StepWith([&] { bullets.Step(game, at); }, game, at);
+      ports.StepWith([&] { lasers.StepWith([&] { bullets.Step(game, at); }, game, at); }, *e, at);
     }
     EXPECT_EQ(bullets.Frames(), r.fans) << "its fans' frames";
     EXPECT_TRUE(volleys::ShotsAre(bullets, r.fanned)) << "its fans";
     EXPECT_TRUE(bullets.SoundedWithEach(game, kSeEnemyBulletSmall)) << "the bullet sound with each fan";
     EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{At(5, 30)})) << "its lasers' frame";
     EXPECT_TRUE(volleys::ShotsAre(lasers, {pair})) << "its lasers (mode, heading, speed)";
+    EXPECT_TRUE(origins::Are(ports, {{{-0.65f, -1.3f}, {0.65f, -1.3f}}}, 1e-4f))
+        << "its lasers from its two ports, 0.65 either side and 1.3 behind its middle";
     EXPECT_TRUE(lasers.SoundedWithEach(game, kSeEnemyLaser1)) << "the laser sound with its lasers";
   }
 }
@@ -666,17 +698,32 @@ TEST(GEnemyM001, ArmedPlatformFiresByDifficulty) {
     const ObjectRef<> alive(e);
     volleys::Log<> bullets;
     volleys::Log<CENormalLaser001> lasers;
+    origins::Log<CENormalLaser001> emitters(origins::FirerAt::kAfterTheFrame);
     while (alive.Live() && game.Frame() < 1200) {
       const int64_t at = NextFrameOf(*e);
       bullets.AlongLine(AimFrom(*e));
       // The lasers go along the heading it has on the frame they are fired.
-      lasers.StepWith([&] { bullets.Step(game, at); }, game, at);
+      emitters.StepWith([&] { lasers.StepWith([&] { bullets.Step(game, at); }, game, at); }, *e, at);
     }
     EXPECT_EQ(lasers.Frames(), (std::vector<int64_t>{At(1, 80), At(1, 110)})) << "its laser volleys' frames";
     std::vector<Written> laserVolleys;
-    for (const volleys::Volley& v : lasers.Volleys())
-      laserVolleys.emplace_back(r.emitters, volleys::Shot{kLaserStraight, v.shots.front().heading, 0.4f});
+    std::vector<std::vector<origins::Origin>> emitted;
+    for (const volleys::Volley& v : lasers.Volleys()) {
+      const float h = v.shots.front().heading;
+      laserVolleys.emplace_back(r.emitters, volleys::Shot{kLaserStraight, h, 0.4f});
+      // Its emitters 2.2 to its left and right and 0.75 ahead, on HARD a
+      // third in its nose, 1 ahead, at its scale of 1.5, turned to its
+      // heading.
+      emitted.emplace_back();
+      const plat::Vector3 places[] = {{-2.2f, 0.0f, 0.75f}, {2.2f, 0.0f, 0.75f}, {0.0f, 0.0f, 1.0f}};
+      for (size_t i = 0; i < r.emitters; ++i) {
+        const plat::Vector3 o = places[i];
+        emitted.back().push_back({1.5f * (o.x * std::cos(kPi * h) + o.z * std::sin(kPi * h)),
+                                  1.5f * (-o.x * std::sin(kPi * h) + o.z * std::cos(kPi * h))});
+      }
+    }
     EXPECT_TRUE(volleys::ShotsAre(lasers, laserVolleys, 1e-6f)) << "its laser volleys, one laser an emitter";
+    EXPECT_TRUE(origins::Are(emitters, emitted, 0.02f)) << "its lasers from its emitters";
     EXPECT_TRUE(lasers.SoundedWithEach(game, kSeEnemyLaser1)) << "the laser sound with each laser volley";
     EXPECT_EQ(bullets.Frames(), (std::vector<int64_t>{At(2, 10), At(2, 16)})) << "its fans' frames";
     EXPECT_TRUE(volleys::ShotsAre(bullets, {r.fan, r.fan})) << "its fans, at the ship's bearing";
@@ -717,22 +764,32 @@ TEST(GEnemyM001, SweepingGunshipFiresByDifficulty) {
         game, [&] { return gunship->workInt[M::kPhase] == 2; }, 200));
     EXPECT_EQ(gunship->workInt[M::kSweepSide], 0);
     volleys::Log<> log;
+    origins::Log<CENormalAttack> guns;
     int64_t swept = 0;  // the sweep's last frame (the phase's counter is cleared as it ends)
     while (gunship->workInt[M::kPhase] == 2 && game.Frame() < 2000) {
       swept = gunship->workInt[M::kFrame] + 1;
       log.AlongLine(AimFrom(*gunship));
-      log.Step(game, swept);
+      guns.StepWith([&] { log.Step(game, swept); }, *gunship, swept);
     }
     EXPECT_GT(swept, 160);
     EXPECT_GT(gunship->GetX(), 9.0f) << "swept across";
     std::vector<int64_t> frames;
     std::vector<Written> want;
+    std::vector<std::vector<origins::Origin>> from;
     for (int64_t f = 32; f <= swept; f += 32) {
       frames.push_back(f);
       want.push_back(f % 160 == 128 ? fan : r.volley);
+      // The needles from its guns 0.5 either side, the left one first; the
+      // spread bullets and the fan from its middle.
+      from.emplace_back();
+      for (const volleys::Shot& shot : want.back()) {
+        const bool needle = shot.kind == 11 && f % 160 != 128;
+        from.back().push_back({needle ? (shot.heading < 0.0f ? -0.5f : 0.5f) : 0.0f, 0.0f});
+      }
     }
     EXPECT_EQ(log.Frames(), frames) << "its volleys' frames of the sweep";
     EXPECT_TRUE(volleys::ShotsAre(log, want)) << "its volleys, from the ship's bearing";
+    EXPECT_TRUE(origins::Are(guns, from, 1e-4f)) << "its needles from its two guns, the left ones turned left";
     EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyBulletSmall, [](const volleys::Volley& v) {
       return v.frame % 160 != 128;
     })) << "the bullet sound with each volley of needles, none with the fan";
@@ -767,10 +824,17 @@ TEST(GEnemyM001, DroppingAndDivingGunshipsFireAlikeOnEveryDifficulty) {
       auto* e = new GEnemyM001(M::kGunshipDive, 13, nullptr);
       const ObjectRef<> alive(e);
       volleys::Log<CENormalLaser001> log;
-      while (alive.Live() && game.Frame() < 1200) log.Step(game, NextFrameOf(*e));
+      origins::Log<CENormalLaser001> ports;
+      while (alive.Live() && game.Frame() < 1200) {
+        const int64_t at = NextFrameOf(*e);
+        ports.StepWith([&] { log.Step(game, at); }, *e, at);
+      }
       EXPECT_EQ(log.Frames(), (std::vector<int64_t>{At(2, 10), At(2, 40), At(2, 70), At(2, 100)}))
           << "kind 18's laser pairs' frames";
       EXPECT_TRUE(volleys::ShotsAre(log, std::vector(4, up))) << "kind 18's lasers, up the field";
+      const std::vector<origins::Origin> ahead = {{-0.65f, 1.3f}, {0.65f, 1.3f}};
+      EXPECT_TRUE(origins::Are(ports, std::vector(4, ahead), 1e-4f))
+          << "kind 18's lasers from its two ports, 0.65 either side and 1.3 ahead of its middle";
       EXPECT_TRUE(log.SoundedWithEach(game, kSeEnemyLaser1)) << "the laser sound with each of kind 18's pairs";
     }
   }

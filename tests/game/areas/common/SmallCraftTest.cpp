@@ -20,9 +20,11 @@
 #include "game/objects/CombatSlots.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
+#include "game/objects/Random.h"
 #include "game/objects/SoundEffects.h"
 #include "game/player/Player.h"
 #include "tests/game/areas/common/LifeMarks.h"
+#include "tests/game/areas/common/Origins.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/GameHarness.h"
 
@@ -135,13 +137,15 @@ TEST(SmallCraft, StraightFlyersDriftTowardsOrAwayFromTheShip) {
                        Case{kSmallStraightAway, -13.0f / 64.0f}}) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
     auto* flyer = new GEnemyS002(c.kind, 5, nullptr);  // x = -10
+    // Its tumble: a roll and a pitch a frame of (r and 15) - 8 hundredths
+    // of a radian, from two draws of the generator in that order.
+    LcgRandom draws(gGameRandom.State());
     game.Step();
     EXPECT_FLOAT_EQ(flyer->velocityX, c.vx);
     EXPECT_EQ(flyer->velocityZ, -0.1f);
-    for (float spin : {flyer->rollVelocity, flyer->pitchVelocity}) {
-      EXPECT_GE(spin, -0.08f);
-      EXPECT_LE(spin, 0.07f);
-    }
+    EXPECT_EQ(flyer->rollVelocity, static_cast<float>((draws.Next() & 15) - 8) / 100.0f) << "its roll a frame";
+    EXPECT_EQ(flyer->pitchVelocity, static_cast<float>((draws.Next() & 15) - 8) / 100.0f) << "its pitch a frame";
+    EXPECT_EQ(draws.State(), gGameRandom.State()) << "two draws in its first frame";
     const float vx = flyer->velocityX;
     game.Step(5);
     EXPECT_EQ(flyer->velocityX, vx) << "set on its first frame only";
@@ -153,7 +157,7 @@ TEST(SmallCraft, StraightFlyersDriftTowardsOrAwayFromTheShip) {
 // first, and its end. The tumbling craft come straight down at 0.1 from x 5
 // (column 20), kind 7 drifting a 64th of the way to the ship's x, kind 8 as
 // far away from it, and blow up into rock; the platform creeps down at
-// 0.05 under the plane, its turret worth 1500 and a gauge item; the docked
+// 0.05 under the plane, its turret above it worth 1500 and a gauge item; the docked
 // turret 5000 and a ring of items; the ring drone keeps the drift it is
 // given, spinning, and drops a gauge item; the allied fly-by streaks up
 // from z -20, drifting out to its side (+x) and rolling, turns back down
@@ -192,8 +196,15 @@ TEST(SmallCraft, PathsAndEnds) {
       {"away from the ship", [] { return static_cast<CEnemyGlobal*>(new GEnemyS002(kSmallStraightAway, 20, nullptr)); },
        {.at = {{0, kX, 5.0f + 3.0f / 64.0f}}, .ways = {{0, 400, kZ, -1}, {0, 400, kX, 1}}, .gone = 409}, made, rockBurst},
       {"platform", [] { return static_cast<CEnemyGlobal*>(new GEnemyS002(kSmallPlatform, 20, nullptr)); },
-       {.at = {{0, kY, -1.5f}, {0, kZ, 14.95f}}, .ways = {{0, 690, kZ, -1}, {0, 690, kX, 0}}, .gone = 699},
-       [] { return static_cast<CEnemyGlobal*>(FindObject<GEnemyS002>(kSmallPlatformTurret)); }, blast},
+       {.at = {{0, kY, -1.5f}, {0, kZ, 14.95f}}, .ways = {{0, 690, kZ, -1}, {0, 690, kX, 0}}, .gone = 699}, nullptr, {}},
+      // Its turret rides half a unit above it (three quarters, at its
+      // scale of 1.5), and goes with it.
+      {"platform's turret", [] {
+         new GEnemyS002(kSmallPlatform, 20, nullptr);
+         return static_cast<CEnemyGlobal*>(FindObject<GEnemyS002>(kSmallPlatformTurret));
+       },
+       {.at = {{0, kY, -1.5f + 0.75f}, {0, kX, 5.0f}, {0, kZ, 14.95f}, {400, kY, -0.75f}},
+        .ways = {{0, 690, kZ, -1}, {0, 690, kX, 0}}, .gone = 699}, made, blast},
       // The first of the five a loaded pod at (3, 0, 5) lets loose.
       {"ring drone", [] {
          const float s = std::sin(-0.4f), c = std::cos(-0.4f);
@@ -252,10 +263,21 @@ TEST(SmallCraft, PlatformTurretFiresAfterSixtyLockedFramesOnlyInThePlayArea) {
     GEnemyS002* turret = FindObject<GEnemyS002>(kSmallPlatformTurret);
     std::vector<int64_t> fires;
     volleys::Log<> log;
+    origins::Log<CENormalAttack> from(origins::FirerAt::kAfterTheFrame);
+    std::vector<std::vector<origins::Origin>> guns;
     for (int frame = 1; frame <= 250; ++frame) {
       platform->modelBlock.z = c.z;  // held in place
-      log.Step(game, frame);
-      if (turret->workInt[kWorkIntFireWord] != 0) fires.push_back(frame);
+      from.StepWith([&] { log.Step(game, frame); }, *platform, frame);
+      if (turret->workInt[kWorkIntFireWord] == 0) continue;
+      fires.push_back(frame);
+      // Its two guns, 0.3 either side of its barrel's line (the right one
+      // first) and 0.75 along it, at the platform's scale of 1.5, turned
+      // to the heading it fires along.
+      const float h = kPi * turret->workFloat[kSmallFireHeading];
+      guns.push_back({});
+      for (float side : {0.3f, -0.3f})
+        guns.back().push_back({1.5f * (side * std::cos(h) + 0.75f * std::sin(h)),
+                               1.5f * (-side * std::sin(h) + 0.75f * std::cos(h))});
     }
     ASSERT_EQ(fires.size(), static_cast<size_t>(c.fires));
     EXPECT_EQ(log.Frames(), fires) << "the guns fire on the frames of the fire word";
@@ -264,6 +286,7 @@ TEST(SmallCraft, PlatformTurretFiresAfterSixtyLockedFramesOnlyInThePlayArea) {
       const volleys::Written pair = {{1, 0.0f, 0.1f}, {1, 0.0f, 0.1f}};
       EXPECT_TRUE(harness::VolleysNear(log.Frames32(), log.Kinds(), volleys::KindsOf({pair, pair, pair})));
       EXPECT_TRUE(harness::VolleysNear(log.Frames32(), log.Speeds(), volleys::SpeedsOf({pair, pair, pair})));
+      EXPECT_TRUE(origins::Are(from, guns, 1e-3f)) << "each pair from the turret's two guns";
     } else {
       EXPECT_EQ(turret->workFloat[kSmallHeading], 0.0f) << "it does not turn out there";
     }
@@ -307,6 +330,22 @@ TEST(SmallCraft, DockedTurretFiresOneBeamBurstOnceOnThePlayPlane) {
       EXPECT_TRUE(cycles.empty());
     }
   }
+}
+
+// While the ship slides across the bottom of the field, a docked turret on a
+// carrier at the play plane turns after it (a quarter of the way, at most
+// 0.01 a frame) only for the first 140 frames of each 360 of its clock, and
+// holds its heading through the other 220.
+TEST(SmallCraft, DockedTurretTurnsOnlyInTheFirst140FramesOfEachCycle) {
+  using marks::kYaw;
+  GameHarness game({.shipCannotBeHit = true});
+  CEnemyPlayer* ship = harness::ShipInPlay(-8.0f, -4.0f);
+  new GEnemyP001(kCraftDocked, new Hull(0.0f), 0.0f, 0.1f, 0.0f, 0.0f, 0.0f, 0.0f);
+  game.Step();
+  const lives::Life life = lives::Follow(game, FindObject<GEnemyS002>(kSmallDockedTurret),
+                                         {.frames = 760, .before = [ship](int64_t) { ship->modelBlock.x += 0.02f; }});
+  EXPECT_TRUE(marks::Holds(
+      life, {.ways = {{1, 138, kYaw, -1}, {139, 358, kYaw, 0}, {359, 498, kYaw, -1}, {499, 718, kYaw, 0}}}));
 }
 
 // A ring of eight at 0.08, a quarter-turn apart from the ship's bearing,
