@@ -92,6 +92,183 @@ struct Run {
   int angle = 0;
 };
 
+// The edge across the view: directions within this many quarter degrees of
+// level, the rows either side of a row that it compares (a band of them, a
+// few rows off the row), and the lines of the strongest votes measured.
+constexpr int kAcrossQuarters = 60;
+constexpr int kAcrossGap = 2;
+constexpr int kAcrossCandidates = 8;
+
+int Distance(const int a[3], const int b[3]) {
+  return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+// The straight edge across the view between two regions of different
+// colour: where the mean colour of a band of rows above a row and that of a
+// band below it differ by `acrossStep` or more in a channel, most there of
+// the rows around, and the next band out on each side is like its own,
+// within two fifths of the step (past a thin line drawn over one colour the
+// band beyond it is that colour again, like the band on the line's other
+// side: no edge); then the line through most such points, in either
+// direction of the step, and the share of the view's columns it finds them
+// in where the regions a quarter of the view deep either side still differ.
+void FindAcrossEdge(const Pixels& frame, int left, int top, int w, int h, int skipRows, const FrameScanLimits& limits,
+                    FrameScan& scan) {
+  const int band = std::max(4, h / 40);
+  const int first = std::max(skipRows, kAcrossGap + 2 * band), last = h - kAcrossGap - 2 * band;
+  if (last <= first || w < 8) return;
+  // Each column's running sums of each channel down the view.
+  const size_t stride = static_cast<size_t>(w) * 3;
+  std::vector<int32_t> sums(static_cast<size_t>(h + 1) * stride, 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = frame.At(left + x, top + y);
+      for (int c = 0; c < 3; ++c) sums[(y + 1) * stride + x * 3 + c] = sums[y * stride + x * 3 + c] + p[c];
+    }
+  }
+  // The mean over `rows` rows from `from` and the three columns round x.
+  auto mean = [&](int x, int from, int rows, int out[3]) {
+    const int x0 = std::max(0, x - 1), x1 = std::min(w - 1, x + 1);
+    for (int c = 0; c < 3; ++c) {
+      int total = 0;
+      for (int k = x0; k <= x1; ++k) total += sums[(from + rows) * stride + k * 3 + c] - sums[from * stride + k * 3 + c];
+      out[c] = total / (rows * (x1 - x0 + 1));
+    }
+  };
+  // The step at each row of each column, signed by which side is the brighter.
+  std::vector<int16_t> step(static_cast<size_t>(w) * h, 0);
+  for (int y = first; y < last; ++y) {
+    for (int x = 0; x < w; ++x) {
+      int above[3], below[3];
+      mean(x, y - kAcrossGap - band, band, above);
+      mean(x, y + kAcrossGap, band, below);
+      const int d = Distance(above, below);
+      if (d < limits.acrossStep) continue;
+      // The next band out on each side like its own band.
+      int farAbove[3], farBelow[3];
+      mean(x, y - kAcrossGap - 2 * band, band, farAbove);
+      mean(x, y + kAcrossGap + band, band, farBelow);
+      if (5 * Distance(farAbove, above) > 2 * d || 5 * Distance(farBelow, below) > 2 * d) continue;
+      const int brighter = (above[0] + above[1] + above[2]) - (below[0] + below[1] + below[2]);
+      step[static_cast<size_t>(y) * w + x] = static_cast<int16_t>(brighter >= 0 ? d : -d);
+    }
+  }
+  // One point a column for each edge: the row where the step is largest.
+  std::vector<int8_t> sign(static_cast<size_t>(w) * h, 0);
+  struct Point {
+    int x, y;
+    unsigned side;
+  };
+  std::vector<Point> points;
+  for (int y = first; y < last; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int v = step[static_cast<size_t>(y) * w + x];
+      if (v == 0) continue;
+      bool peak = true;
+      for (int k = -kAcrossGap; k <= kAcrossGap && peak; ++k) {
+        if (k == 0 || y + k < first || y + k >= last) continue;
+        const int u = step[static_cast<size_t>(y + k) * w + x];
+        if ((u > 0) != (v > 0)) continue;
+        peak = k < 0 ? std::abs(u) < std::abs(v) : std::abs(u) <= std::abs(v);
+      }
+      if (!peak) continue;
+      sign[static_cast<size_t>(y) * w + x] = static_cast<int8_t>(v > 0 ? 1 : -1);
+      points.push_back({x, y, v > 0 ? 0u : 1u});
+    }
+  }
+  if (points.empty()) return;
+  // Lines through them: a vote in (direction, height, side).
+  constexpr int kAngles = 2 * kAcrossQuarters + 1;
+  static const auto kTrig = [] {
+    std::vector<double> t(2 * kAngles);
+    for (int a = 0; a < kAngles; ++a) {
+      const double theta = (a - kAcrossQuarters) * std::numbers::pi / 720.0;
+      t[2 * a] = std::cos(theta);
+      t[2 * a + 1] = std::sin(theta);
+    }
+    return t;
+  }();
+  const int offset = static_cast<int>(std::ceil(w * std::abs(kTrig[1]))) + 1;  // the steepest's rise across
+  const int bins = h + 2 * offset + 2;
+  std::vector<uint16_t> votes(static_cast<size_t>(2) * kAngles * bins, 0);
+  auto voteAt = [&](unsigned side, int a, int bin) -> uint16_t& {
+    return votes[(static_cast<size_t>(side) * kAngles + a) * bins + bin];
+  };
+  for (const Point& p : points) {
+    for (int a = 0; a < kAngles; ++a) {
+      const int bin = static_cast<int>(p.y * kTrig[2 * a] - p.x * kTrig[2 * a + 1] + offset + 0.5);
+      uint16_t& v = voteAt(p.side, a, bin);
+      if (v < UINT16_MAX) ++v;
+    }
+  }
+  struct Candidate {
+    int votes;
+    unsigned side;
+    int angle, bin;
+  };
+  std::vector<Candidate> best;
+  const int floorVotes = std::max(8, static_cast<int>(w * 0.1));
+  for (unsigned side = 0; side < 2; ++side) {
+    for (int a = 0; a < kAngles; ++a) {
+      for (int bin = 0; bin + 1 < bins; ++bin) {
+        const int v = voteAt(side, a, bin) + voteAt(side, a, bin + 1);
+        if (v < floorVotes) continue;
+        const Candidate c{v, side, a, bin};
+        bool merged = false;
+        for (Candidate& b : best) {
+          if (b.side == c.side && std::abs(b.angle - c.angle) <= 8 && std::abs(b.bin - c.bin) <= 6) {
+            if (c.votes > b.votes) b = c;
+            merged = true;
+            break;
+          }
+        }
+        if (merged) continue;
+        if (static_cast<int>(best.size()) < kAcrossCandidates) {
+          best.push_back(c);
+          continue;
+        }
+        auto weakest = std::min_element(best.begin(), best.end(), [](auto& x, auto& y) { return x.votes < y.votes; });
+        if (c.votes > weakest->votes) *weakest = c;
+      }
+    }
+  }
+  // The columns each finds its points in, as near the line as the rows
+  // where a step shows whole (kAcrossGap either side of where it lies).
+  for (const Candidate& c : best) {
+    const double cosA = kTrig[2 * c.angle], sinA = kTrig[2 * c.angle + 1];
+    const double rho = c.bin + 0.5 - offset;
+    const int8_t want = c.side == 0 ? 1 : -1;
+    int found = 0;
+    for (int x = 0; x < w; ++x) {
+      const double y = (rho + x * sinA) / cosA;
+      const int y0 = static_cast<int>(std::ceil(y - kAcrossGap - 0.5)),
+                y1 = static_cast<int>(std::floor(y + kAcrossGap + 0.5));
+      for (int yy = std::max(y0, first); yy <= std::min(y1, last - 1); ++yy) {
+        if (sign[static_cast<size_t>(yy) * w + x] != want) continue;
+        // The regions either side, a quarter of the view deep (as far as
+        // the view goes), still differ at least half as much: the edge of
+        // one row of a city's blocks, with a street and the next row below
+        // it, is not one scenery giving way to another.
+        const int up = std::min(h / 4, yy - kAcrossGap - skipRows), down = std::min(h / 4, h - yy - kAcrossGap);
+        int above[3], below[3], deepAbove[3], deepBelow[3];
+        mean(x, yy - kAcrossGap - band, band, above);
+        mean(x, yy + kAcrossGap, band, below);
+        mean(x, yy - kAcrossGap - std::max(up, band), std::max(up, band), deepAbove);
+        mean(x, yy + kAcrossGap, std::max(down, band), deepBelow);
+        if (2 * Distance(deepAbove, deepBelow) >= Distance(above, below)) ++found;
+        break;
+      }
+    }
+    const double share = static_cast<double>(found) / w;
+    if (share <= scan.acrossShare) continue;
+    scan.acrossShare = share;
+    scan.acrossY = top + static_cast<int>(std::lround((rho + 0.5 * w * sinA) / cosA));
+    // Up the screen from level (the frame's rows go down).
+    scan.acrossDegrees = static_cast<int>(std::lround((kAcrossQuarters - c.angle) / 4.0));
+    scan.acrossSign = want;
+  }
+}
+
 }  // namespace
 
 FrameScan ScanFrame(const uint8_t* rgb, int width, int height, const FrameScanLimits& limits) {
@@ -125,6 +302,7 @@ FrameScan ScanFrame(const uint8_t* rgb, int width, int height, const FrameScanLi
   const int gaugesRight = static_cast<int>(width * kGaugesRight);
   const int gaugesBottom = static_cast<int>(height * kGaugesBottom);
   auto inGauges = [&](int x, int y) { return x < gaugesRight && y < gaugesBottom; };
+  FindAcrossEdge(frame, left, top, w, h, std::max(0, gaugesBottom - top), limits, scan);
 
   // Regions of one colour, each grown from its first pixel in reading order.
   const size_t count = static_cast<size_t>(w) * h;
@@ -317,12 +495,42 @@ FrameScan ScanFrame(const uint8_t* rgb, int width, int height, const FrameScanLi
 }
 
 std::string ScanLine(const std::string& name, const FrameScan& scan) {
-  char text[256];
-  std::snprintf(text, sizeof text, "scan %s flat %.1f%% rgb(%d,%d,%d) edge %dpx %.0f%% (%d,%d)-(%d,%d) %ddeg %s",
+  char text[320];
+  std::snprintf(text, sizeof text,
+                "scan %s flat %.1f%% rgb(%d,%d,%d) edge %dpx %.0f%% (%d,%d)-(%d,%d) %ddeg %s across %.0f%% at %d %ddeg",
                 name.c_str(), scan.flatShare * 100.0, scan.flatColour[0], scan.flatColour[1], scan.flatColour[2],
                 scan.edgeLength, scan.edgeShare * 100.0, scan.edgeX0, scan.edgeY0, scan.edgeX1, scan.edgeY1,
-                scan.edgeDegrees, scan.flagged ? "FLAGGED" : "ok");
+                scan.edgeDegrees, scan.flagged ? "FLAGGED" : "ok", scan.acrossShare * 100.0, scan.acrossY,
+                scan.acrossDegrees);
   return text;
+}
+
+AcrossEdgeAt AcrossEdgeOf(int frame, const FrameScan& scan, int frameHeight) {
+  AcrossEdgeAt at;
+  at.frame = frame;
+  at.share = scan.acrossShare;
+  at.y = frameHeight > 0 ? static_cast<double>(scan.acrossY) / frameHeight : 0.0;
+  at.degrees = scan.acrossDegrees;
+  at.sign = scan.acrossSign;
+  return at;
+}
+
+bool IsWipe(const std::vector<AcrossEdgeAt>& frames, size_t index, const WipeLimits& limits) {
+  if (index >= frames.size()) return false;
+  const AcrossEdgeAt& here = frames[index];
+  if (here.sign == 0 || here.share < limits.acrossShare) return false;
+  for (size_t other : {index - 1, index + 1}) {
+    if (other >= frames.size()) continue;  // index 0 wraps round to a huge index
+    const AcrossEdgeAt& there = frames[other];
+    const int apart = std::abs(there.frame - here.frame);
+    if (there.sign != here.sign || there.share < limits.acrossShare || apart == 0 || apart > limits.gapFrames ||
+        std::abs(there.degrees - here.degrees) > limits.sameDegrees) {
+      continue;
+    }
+    const double moved = std::abs(there.y - here.y);
+    if (moved >= limits.leastSpeed * apart && moved <= limits.mostSpeed * apart) return true;
+  }
+  return false;
 }
 
 bool IsTransient(const std::vector<FlatShareAt>& frames, size_t index, const TransientLimits& limits) {

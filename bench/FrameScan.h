@@ -13,6 +13,23 @@
 // measured as a share of the view's width. A frame is flagged when both are
 // large. A soft horizon, a haze that fogged scenery fades into, a busy
 // textured frame or a small flat sprite are not.
+//
+// Apart from that, the straight edge that runs across the view (within 15
+// degrees of level) between two regions of different colour, whatever they
+// hold, is measured too: the columns where the mean colour of a band of
+// rows just above it (a fortieth of the view's height) and that of a band
+// just below differ by 20 levels or more in a channel, the next band out on
+// each side like its own (past a thin line drawn over one colour, such as a
+// caption's rule, the colour comes back: no edge), and the line through most
+// of them, with the share of the view's width it finds them in where the
+// regions a quarter of the view deep either side still differ by half as
+// much (not so at the edge of one row of a city's blocks, with a street and
+// the next row beyond). Where such an edge covers half the view's width or
+// more and, from one written frame to the next, moves up or down the view by
+// 1 % of the frame's height a game frame or more (across the view in under
+// two seconds) and 10 % or less (farther, it is another edge), it is a wipe:
+// one piece of scenery ending in a straight line that sweeps across the
+// field (IsWipe). A still or slowly climbing horizon does not move enough.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +43,7 @@ struct FrameScanLimits {
   int edgeGap = 4;                 // pixels a straight edge may break for (a shot crossing it)
   double flaggedFlatShare = 0.15;  // of the play view
   double flaggedEdgeShare = 0.25;  // of the play view's width
+  int acrossStep = 20;             // levels in a channel between the regions above and below an edge across
 };
 
 struct FrameScan {
@@ -40,6 +58,12 @@ struct FrameScan {
   int edgeX0 = 0, edgeY0 = 0, edgeX1 = 0, edgeY1 = 0;  // its ends, in frame pixels
   int edgeDegrees = 0;     // its direction: 0 across the screen, 90 up it
   bool flagged = false;
+  // The straight edge across the view between two regions of different
+  // colour, whatever they hold.
+  double acrossShare = 0.0;  // the share of the view's width along which the colour steps
+  int acrossY = 0;           // its height at the view's middle, in frame pixels
+  int acrossDegrees = 0;     // up the screen from level, -15 to 15
+  int acrossSign = 0;        // 1 when the region above is the brighter, -1 the darker, 0 no edge
 };
 
 // `rgb`: `width` x `height` pixels of three bytes each, the top row first.
@@ -73,6 +97,33 @@ struct TransientLimits {
 // in the order of the game, written every few frames: a sweep a frame a
 // second is too coarse to tell a blink (`gapFrames`).
 bool IsTransient(const std::vector<FlatShareAt>& frames, size_t index, const TransientLimits& limits = {});
+
+// The edge across the view of one written frame, at its game frame, for
+// the look across a sweep's frames.
+struct AcrossEdgeAt {
+  int frame = 0;
+  double share = 0.0;  // FrameScan::acrossShare
+  double y = 0.0;      // its height as a share of the frame's, 0 at the top
+  int degrees = 0;
+  int sign = 0;
+};
+AcrossEdgeAt AcrossEdgeOf(int frame, const FrameScan& scan, int frameHeight);
+
+struct WipeLimits {
+  double acrossShare = 0.5;  // an edge across this share of the view's width or more ...
+  double leastSpeed = 0.01;  // ... that moves by this share of the frame's height a game frame or more ...
+  double mostSpeed = 0.1;    // ... and no more (farther, it is another edge) ...
+  int gapFrames = 12;        // ... to the frame before or after it, no more than this many game frames apart,
+  int sameDegrees = 3;       // ... where the edge lies within this many degrees of its own direction
+};
+
+// Whether the frame at `index` shows a wipe: its edge across the view is
+// long, and the frame before or after it shows a long edge across too, the
+// same way round (the brighter region on the same side) and in the same
+// direction, a good way up or down the view from it for the frames between.
+// A still horizon, one that climbs slowly, and a sweep too coarse to tell
+// (frames more than `gapFrames` apart) are not.
+bool IsWipe(const std::vector<AcrossEdgeAt>& frames, size_t index, const WipeLimits& limits = {});
 
 // The ship on a frame's depth picture (depths from 0 at the near plane to 1
 // at the far one, top row first, as the scene left them): where its centre

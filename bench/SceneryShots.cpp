@@ -34,15 +34,18 @@
 // Each frame written is scanned (bench/FrameScan.h) and its line printed:
 //
 //   scan area4_11778f flat 34.1% rgb(0,0,0) edge 800px 100% (0,395)-(799,395) 0deg FLAGGED
-//     ship HIDDEN by scenery 100% at (569,76), camera sequence
+//     across 100% at 395 0deg ship HIDDEN by scenery 100% at (569,76), camera sequence
 //
 // the largest flat region's share of the play view and its colour, the
 // longest straight hard edge bounding it (length, share of the view's
-// width, its ends, its direction), FLAGGED or ok, TRANSIENT when the flat
-// region came and went within a second, and whether the ship can be seen
-// (LookForShip); `grep -E 'FLAGGED|TRANSIENT|HIDDEN'` lists the frames to
-// look at. The bosses' life gauges get lines of their own (GaugeWatch), and
-// so do the stage's phases and its scenery coming and going (StageWatch).
+// width, its ends, its direction), FLAGGED or ok, the straight edge across
+// the view (its share of the width, its height, its direction), TRANSIENT
+// when the flat region came and went within a second, WIPE when the edge
+// across swept up or down the view from the frame before or to the frame
+// after, and whether the ship can be seen (LookForShip);
+// `grep -E 'FLAGGED|TRANSIENT|WIPE|HIDDEN'` lists the frames to look at.
+// The bosses' life gauges get lines of their own (GaugeWatch), and so do
+// the stage's phases and its scenery coming and going (StageWatch).
 // `scenery_shots --scan FILE.ppm...` prints the scan's lines for frames
 // written before, without a display.
 #include <cxxabi.h>
@@ -208,15 +211,17 @@ ShipLook LookForShip(zet::CzetCanvas& canvas) {
 }
 
 // The scan lines of a sweep, each printed once the frames after it tell
-// whether its flat region came and went within a second (TRANSIENT), then
-// a count of the flags.
+// whether its flat region came and went within a second (TRANSIENT) and
+// whether its edge across the view swept by (WIPE), then a count of the
+// flags.
 class SweepLines {
  public:
   // Frames without a known game frame (pictures scanned again under other
   // names) are not looked at across frames.
-  void Add(int frame, const std::string& name, const bench::FrameScan& scan, const ShipLook& ship) {
+  void Add(int frame, const std::string& name, const bench::FrameScan& scan, int frameHeight, const ShipLook& ship) {
     knowsFrames_ = knowsFrames_ && frame >= 0;
     shares_.push_back({frame, scan.flatShare});
+    across_.push_back(bench::AcrossEdgeOf(frame, scan, frameHeight));
     lines_.push_back({bench::ScanLine(name, scan), ship.text, scan.flagged, ship.hidden});
     const bench::TransientLimits limits;
     while (printed_ < lines_.size() &&
@@ -228,8 +233,8 @@ class SweepLines {
   // The lines left and the count.
   void Finish() {
     while (printed_ < lines_.size()) PrintNext();
-    std::printf("sweep %zu frames: %d FLAGGED, %d TRANSIENT, %d with the ship HIDDEN\n", lines_.size(), flagged_,
-                transient_, hidden_);
+    std::printf("sweep %zu frames: %d FLAGGED, %d TRANSIENT, %d WIPE, %d with the ship HIDDEN\n", lines_.size(),
+                flagged_, transient_, wipe_, hidden_);
     std::fflush(stdout);
   }
 
@@ -242,20 +247,23 @@ class SweepLines {
   void PrintNext() {
     const Line& line = lines_[printed_];
     const bool transient = knowsFrames_ && bench::IsTransient(shares_, printed_);
-    std::printf("%s%s%s%s\n", line.scan.c_str(), transient ? " TRANSIENT" : "", line.ship.empty() ? "" : " ",
-                line.ship.c_str());
+    const bool wipe = knowsFrames_ && bench::IsWipe(across_, printed_);
+    std::printf("%s%s%s%s%s\n", line.scan.c_str(), transient ? " TRANSIENT" : "", wipe ? " WIPE" : "",
+                line.ship.empty() ? "" : " ", line.ship.c_str());
     std::fflush(stdout);
     flagged_ += line.flagged ? 1 : 0;
     transient_ += transient ? 1 : 0;
+    wipe_ += wipe ? 1 : 0;
     hidden_ += line.hidden ? 1 : 0;
     ++printed_;
   }
 
   std::vector<bench::FlatShareAt> shares_;
+  std::vector<bench::AcrossEdgeAt> across_;
   std::vector<Line> lines_;
   size_t printed_ = 0;
   bool knowsFrames_ = true;
-  int flagged_ = 0, transient_ = 0, hidden_ = 0;
+  int flagged_ = 0, transient_ = 0, wipe_ = 0, hidden_ = 0;
 };
 
 // The game frame a picture's name carries (area4_11776f, area4_196s), or -1.
@@ -727,7 +735,7 @@ int ScanFiles(int count, char** paths) {
     std::string name = paths[i];
     name = name.substr(name.find_last_of('/') + 1);
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ppm") == 0) name.resize(name.size() - 4);
-    lines.Add(FrameOfName(name), name, bench::ScanFrame(rgb.data(), width, height), {});
+    lines.Add(FrameOfName(name), name, bench::ScanFrame(rgb.data(), width, height), height, {});
   }
   lines.Finish();
   return failed == 0 ? 0 : 1;
@@ -826,7 +834,7 @@ int main(int argc, char** argv) {
     }
     bench::DumpPixels(rgb, width, height, name);
     const bench::FrameScan scan = bench::ScanFrame(rgb.data(), static_cast<int>(width), static_cast<int>(height));
-    lines.Add(frame, name, scan, LookForShip(game.canvas()));
+    lines.Add(frame, name, scan, static_cast<int>(height), LookForShip(game.canvas()));
   }
   lines.Finish();
   return 0;

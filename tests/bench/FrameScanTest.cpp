@@ -36,12 +36,12 @@ Colour Mix(Colour a, Colour b, double t) {
   return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
 }
 
-std::vector<uint8_t> Paint(const std::function<Colour(int, int)>& at) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
+std::vector<uint8_t> Paint(const std::function<Colour(int, int)>& at, int width = kWidth, int height = kHeight) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       const Colour c = at(x, y);
-      uint8_t* p = &rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
+      uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
       p[0] = static_cast<uint8_t>(c.r);
       p[1] = static_cast<uint8_t>(c.g);
       p[2] = static_cast<uint8_t>(c.b);
@@ -254,4 +254,69 @@ TEST(Transient, FlagsARegionThatComesAndGoesWithinASecond) {
     }
     EXPECT_EQ(flagged, c.flagged);
   }
+}
+
+// Short sweeps of small frames one game frame apart, and which of them come
+// out as a wipe: a lit deck whose straight edge sweeps down over a darker
+// floor, level or rolled a little, is one in every frame; a still horizon,
+// one climbing a pixel a frame, a caption's thin rule sliding down over the
+// ground, busy ground scrolling fast, rows of blocks between streets (a
+// city's) scrolling by, a light flashing between two still edges, an edge
+// across a third of the view and a wipe written every 13 frames are not.
+TEST(Wipe, FlagsAStraightEdgeAcrossTheViewSweepingUpOrDown) {
+  constexpr int kW = 320, kH = 240, kFrames = 6;
+  const auto lit = [](int x, int y) {
+    const Colour c = Busy(x, y);
+    return Colour{c.r + 50, c.g + 50, c.b + 50};
+  };
+  const std::vector<size_t> all{0, 1, 2, 3, 4, 5};
+  const struct {
+    const char* what;
+    std::function<Colour(int, int, int)> paint;  // x, y, the frame's index
+    int every;
+    std::vector<size_t> wipes;
+  } cases[] = {
+      {"a lit deck wiping down over a darker floor",
+       [&](int x, int y, int i) { return y < 50 + 20 * i ? lit(x, y) : Busy(x, y); }, 1, all},
+      {"the same rolled 3 degrees",
+       [&](int x, int y, int i) { return y < 50 + 20 * i + 0.05 * x ? lit(x, y) : Busy(x, y); }, 1, all},
+      {"a still horizon", [&](int x, int y, int) { return y < 120 ? Colour{150, 180, 220} : Busy(x, y); }, 1, {}},
+      {"a horizon climbing a pixel a frame",
+       [&](int x, int y, int i) { return y < 120 - i ? Colour{150, 180, 220} : Busy(x, y); }, 1, {}},
+      {"a caption's rule sliding down over the ground",
+       [&](int x, int y, int i) { return std::abs(y - (60 + 25 * i)) <= 1 ? Colour{153, 217, 255} : Busy(x, y); }, 1,
+       {}},
+      {"busy ground scrolling fast", [&](int x, int y, int i) { return Busy(x, y - 30 * i); }, 1, {}},
+      {"rows of lit blocks between streets scrolling down",
+       [&](int x, int y, int i) { return ((y - 20 * i) % 60 + 60) % 60 < 40 ? lit(x, y) : Busy(x, y); }, 1, {}},
+      {"a light flashing between two still edges",
+       [&](int x, int y, int i) { return y < (i % 2 == 0 ? 60 : 180) ? lit(x, y) : Busy(x, y); }, 1, {}},
+      {"an edge across a third of the view",
+       [&](int x, int y, int i) { return x < kW / 3 && y < 50 + 20 * i ? lit(x, y) : Busy(x, y); }, 1, {}},
+      {"a wipe written every 13 frames, too far apart to tell",
+       [&](int x, int y, int i) { return y < 40 + 34 * i ? lit(x, y) : Busy(x, y); }, 13, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<bench::AcrossEdgeAt> frames;
+    std::string lines;
+    for (int i = 0; i < kFrames; ++i) {
+      const auto rgb = Paint([&](int x, int y) { return c.paint(x, y, i); }, kW, kH);
+      const bench::FrameScan scan = bench::ScanFrame(rgb.data(), kW, kH);
+      frames.push_back(bench::AcrossEdgeOf(i * c.every, scan, kH));
+      lines += bench::ScanLine(std::to_string(i * c.every), scan) + "\n";
+    }
+    std::vector<size_t> wipes;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      if (bench::IsWipe(frames, i)) wipes.push_back(i);
+    }
+    EXPECT_EQ(wipes, c.wipes) << lines;
+  }
+  // The edge is reported where it lies, the brighter side above.
+  const auto rgb = Paint([&](int x, int y) { return y < 106 ? lit(x, y) : Busy(x, y); }, kW, kH);
+  const bench::FrameScan scan = bench::ScanFrame(rgb.data(), kW, kH);
+  EXPECT_GE(scan.acrossShare, 0.9) << bench::ScanLine("edge at 106", scan);
+  EXPECT_NEAR(scan.acrossY, 106, 2) << bench::ScanLine("edge at 106", scan);
+  EXPECT_EQ(scan.acrossSign, 1);
+  EXPECT_EQ(scan.acrossDegrees, 0);
 }
