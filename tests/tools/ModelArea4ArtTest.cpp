@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -237,26 +239,131 @@ TEST(ModelArea4Art, TheBossShaftsEndsStayOutOfSightAsItScrolls) {
 
 // The tunnel's exit (scale 15, its bore's axis 0.7 above the tiles' ground,
 // the field 10 above that ground, the play camera 18 above the field)
-// flares open at 2 along it onto the inner area's deck, which lies at the
-// tiles' ground with nothing under it. Seen from the bore as the exit came
-// up after the mid-boss, the mouth below the deck showed the empty space
-// under it, the haze's flat colour in a hard-edged band across the field.
-// Every line of sight from the bore's camera into the mouth below the deck
-// meets the exit there or before.
-TEST(ModelArea4Art, TheTunnelExitShowsNothingUnderTheDeckThroughItsMouth) {
+// flares open at 2 along it onto the inner area's floor, which lies at the
+// tiles' ground (its decks' tops, 0.1 thick, and down the middle its
+// trench's floor 0.3 below them) with nothing under it. Seen from the bore
+// as the exit came up after the mid-boss, the mouth below the floor showed
+// the empty space under it, the haze's flat colour in a hard-edged band
+// across the field. Every line of sight from the bore's camera into the
+// mouth below the floor meets the exit there or before.
+TEST(ModelArea4Art, TheTunnelExitShowsNothingUnderTheFloorThroughItsMouth) {
   constexpr float kScale = 15.0f, kFieldUp = 10.0f, kEyeUp = 18.0f;
   constexpr float kBoreAxis = 0.7f, kMouthAt = 2.0f, kMouthReach = 4.4f, kDeckUnder = -0.1f;
+  constexpr float kTrenchHalf = 0.8f, kTrenchUnder = -0.4f;
   const plat::MeshData exit = LoadedMesh("area04\\bg\\a04bg_TnlExt.x");
   const float eyeY = (kFieldUp + kEyeUp) / kScale;
   for (float eyeZ : {-20.0f, -10.0f, -4.0f, -1.0f, 1.0f})
     for (float y = kDeckUnder - 0.05f; y > kBoreAxis - kMouthReach; y -= 0.4f)
       for (float x = -kMouthReach; x <= kMouthReach; x += 0.4f) {
         if (std::hypot(x, y - kBoreAxis) >= kMouthReach) continue;
+        if (std::fabs(x) < kTrenchHalf + 0.01f && y > kTrenchUnder - 0.05f) continue;  // the trench
         const plat::XVector3 along{x, y - eyeY, kMouthAt - eyeZ};
         const float t = model_test::NearestHit(exit, {0.0f, eyeY, eyeZ}, along);
         EXPECT_TRUE(t > 0.0f && t <= 1.0f + 0.1f / along.z)
             << "from " << eyeZ << " along the bore, through the mouth at (" << x << ", " << y << ")";
       }
+}
+
+// What a line of sight meets: the material's colour, the face's turn and
+// how far along the line; nothing when it meets none.
+struct Seen {
+  bool met = false;
+  plat::XColorValue colour{0.0f, 0.0f, 0.0f, 0.0f};
+  plat::XVector3 normal{0.0f, 0.0f, 0.0f};
+  float t = 0.0f;
+};
+
+// Tiles laid one after another along z, each `apart` beyond the last.
+Seen NearestOf(const std::vector<const plat::MeshData*>& tiles, float apart, const plat::XVector3& from,
+               const plat::XVector3& along) {
+  Seen seen;
+  for (size_t k = 0; k < tiles.size(); ++k) {
+    const plat::XVector3 at{from.x, from.y, from.z - apart * static_cast<float>(k)};
+    const model_test::FaceHit hit = model_test::NearestFace(*tiles[k], at, along);
+    if (hit.t < 0.0f || (seen.met && hit.t >= seen.t)) continue;
+    seen.met = true;
+    seen.t = hit.t;
+    seen.colour = model_test::MaterialOf(*tiles[k], hit.face).diffuse;
+    seen.normal = model_test::FaceNormal(*tiles[k], hit.face);
+  }
+  return seen;
+}
+
+// Whether two neighbouring lines of sight meet what reads as two sceneries
+// on screen: one meets something and the other nothing, their colours
+// differ by more than 0.05 in a channel, the faces turn by more than 30
+// degrees (a ledge's top and its face), or one reaches a third farther
+// (an edge with something behind it).
+const char* Break(const Seen& a, const Seen& b) {
+  if (a.met != b.met) return "something and nothing";
+  if (!a.met) return nullptr;
+  if (std::max({std::fabs(a.colour.r - b.colour.r), std::fabs(a.colour.g - b.colour.g),
+                std::fabs(a.colour.b - b.colour.b)}) > 0.05f) {
+    return "another colour";
+  }
+  const float cosTurn = a.normal.x * b.normal.x + a.normal.y * b.normal.y + a.normal.z * b.normal.z;
+  if (std::fabs(cosTurn) < std::cos(30.0f * std::numbers::pi_v<float> / 180.0f)) return "a face turned";
+  if (std::max(a.t, b.t) > 1.33f * std::min(a.t, b.t)) return "a step in depth";
+  return nullptr;
+}
+
+std::string Described(const Seen& seen) {
+  if (!seen.met) return "nothing";
+  char text[96];
+  std::snprintf(text, sizeof text, "colour (%.2f, %.2f, %.2f) facing (%.2f, %.2f, %.2f)", seen.colour.r,
+                seen.colour.g, seen.colour.b, seen.normal.x, seen.normal.y, seen.normal.z);
+  return text;
+}
+
+// The tunnel's exit (scale 15) gives way to the inner area's floor tiles,
+// laid 120 beyond it, while the play camera (18 above the field, which is
+// 10 above the tiles' ground, and 8 behind the field's middle, looking at
+// it, 45 degrees of view high and 4:3) passes over. Its deck ended at the
+// mouth in a straight ledge over the bulkhead below, and at the tile's end
+// met the inner area's decks and trench in another colour: each swept down
+// the field as a straight edge across the whole view, lit new scenery above
+// it and the darker old below. Looking down the view, line by line, at
+// columns across it, nothing changes between two neighbouring lines (the
+// colour met, the face's turn, the depth) in more than half the columns at
+// once.
+TEST(ModelArea4Art, TheTunnelExitGivesWayToTheInnerAreaWithNoEdgeAcrossTheView) {
+  constexpr float kScale = 15.0f, kFieldUp = 10.0f, kEyeUp = 18.0f, kEyeBehind = 8.0f, kTilesApart = 120.0f;
+  constexpr float kHalfHigh = 0.4142136f, kAspect = 4.0f / 3.0f;  // tan of 22.5 degrees
+  constexpr int kRows = 121, kColumns = 11;
+  const plat::MeshData exit = LoadedMesh("area04\\bg\\a04bg_TnlExt.x");
+  const plat::MeshData inner = LoadedMesh("area04\\bg\\a04bg_AreaB01.x");
+  const std::vector<const plat::MeshData*> tiles{&exit, &inner};
+  int looked = 0;
+  for (float field = -1.0f; field <= 7.01f; field += 0.25f) {
+    // The camera's frame, in the exit's units.
+    const plat::XVector3 look{0.0f, kFieldUp / kScale, field};
+    const plat::XVector3 eye{0.0f, (kFieldUp + kEyeUp) / kScale, field - kEyeBehind / kScale};
+    const float fy = look.y - eye.y, fz = look.z - eye.z, fl = std::hypot(fy, fz);
+    const plat::XVector3 forward{0.0f, fy / fl, fz / fl}, up{0.0f, fz / fl, -fy / fl}, right{1.0f, 0.0f, 0.0f};
+    std::vector<Seen> previous(kColumns);
+    for (int row = 0; row < kRows; ++row) {
+      const float v = kHalfHigh * (1.0f - 2.0f * static_cast<float>(row) / (kRows - 1));
+      std::vector<Seen> seen(kColumns);
+      int breaks = 0;
+      std::string what;
+      for (int column = 0; column < kColumns; ++column) {
+        const float u = kHalfHigh * kAspect * (2.0f * static_cast<float>(column) / (kColumns - 1) - 1.0f);
+        const plat::XVector3 along{forward.x + v * up.x + u * right.x, forward.y + v * up.y + u * right.y,
+                                   forward.z + v * up.z + u * right.z};
+        seen[column] = NearestOf(tiles, kTilesApart / kScale, eye, along);
+        ++looked;
+        if (row == 0) continue;
+        const char* why = Break(previous[column], seen[column]);
+        if (why == nullptr) continue;
+        if (breaks++ == 0) what = std::string(why) + ", " + Described(previous[column]) + " to " + Described(seen[column]);
+      }
+      EXPECT_LE(breaks, kColumns / 2) << "the field's middle " << field * kScale << " along the exit, lines "
+                                      << row - 1 << " and " << row << " of " << kRows << " down the view, "
+                                      << breaks << " of " << kColumns << " columns: " << what;
+      previous = seen;
+    }
+  }
+  EXPECT_GT(looked, 0);
 }
 
 // The lid that closes the boss's shaft after the fight (scale 8) rises from
@@ -328,6 +435,94 @@ TEST(ModelArea4Art, TheShaftLidShowsTheFieldThroughItsOpeningUntilItsDoorsMeet) 
         }
   }
   EXPECT_GT(looked, 0);
+}
+
+// The lid climbs on past the play camera (scale 8, rising 0.3 a frame by
+// then, its doors shut): for the last frames before it passes, its doors'
+// top fills the whole view from under a unit away, and a texel of its
+// glowing leading edge, magnified to the whole view, showed as one flat
+// green for 3 or 4 frames. Every line of sight across the view (45 degrees
+// high, 4:3) that meets the lid or its doors within 2 of the camera, from
+// any of its framings (8 or 18 behind, or the fight's 2), as the lid rises
+// frame by frame, meets a dark face: no light of its own, no shine, and a
+// colour of 0.1 or less, so that the camera meets it dark and goes on into
+// the dark of the shaft beyond.
+TEST(ModelArea4Art, TheShaftLidMeetsTheCameraDark) {
+  constexpr float kScale = 8.0f, kStartY = -60.0f, kLaunch = 2.0f, kSlowing = 0.035f, kSlowest = 0.3f;
+  constexpr float kYaw = 1.570796f, kTurn = 0.002f, kDoorStart = 2.0f, kDoorSlide = 0.02f;
+  constexpr float kEyeHeight = 18.0f, kNear = 2.0f, kDark = 0.1f;
+  constexpr float kHalfHigh = 0.4142136f, kAspect = 4.0f / 3.0f;  // tan of 22.5 degrees
+  constexpr float kEyesBehind[] = {2.0f, 8.0f, 18.0f};
+  constexpr int kLines = 9;
+  const plat::MeshData lid = LoadedMesh("area04\\bg\\a04bg_hatchH.x");
+  const plat::MeshData doorA = LoadedMesh("area04\\bg\\a04bg_hatchA.x");
+  const plat::MeshData doorB = LoadedMesh("area04\\bg\\a04bg_hatchB.x");
+  float y = kStartY, speed = kLaunch, yaw = kYaw, door = kDoorStart;
+  int met = 0;
+  for (int frame = 0; y < kEyeHeight + 1.0f; ++frame) {
+    if (frame > 0) {
+      speed = std::max(speed - kSlowing, kSlowest);
+      yaw += kTurn;
+      door = std::max(door - kDoorSlide, 0.0f);
+    }
+    y += speed;
+    const float c = std::cos(yaw), s = std::sin(yaw);
+    // Into the lid's frame: unscaled, unturned; directions keep their length.
+    const auto local = [&](float wx, float wy, float wz) {
+      return plat::XVector3{(wx * c - wz * s) / kScale, (wy - y) / kScale, (wx * s + wz * c) / kScale};
+    };
+    const auto turned = [&](float wx, float wy, float wz) {
+      return plat::XVector3{wx * c - wz * s, wy, wx * s + wz * c};
+    };
+    for (float behind : kEyesBehind) {
+      const float fl = std::hypot(kEyeHeight, behind);
+      const plat::XVector3 forward{0.0f, -kEyeHeight / fl, behind / fl}, up{0.0f, behind / fl, kEyeHeight / fl};
+      const plat::XVector3 eye = local(0.0f, kEyeHeight, -behind);
+      int lit = 0;
+      std::string first;
+      for (int row = 0; row < kLines; ++row)
+        for (int column = 0; column < kLines; ++column) {
+          const float v = kHalfHigh * (2.0f * static_cast<float>(row) / (kLines - 1) - 1.0f);
+          const float u = kHalfHigh * kAspect * (2.0f * static_cast<float>(column) / (kLines - 1) - 1.0f);
+          const plat::XVector3 along = turned(u + forward.x + v * up.x, forward.y + v * up.y, forward.z + v * up.z);
+          const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
+          // The nearest of the lid and its doors.
+          const plat::MeshData* nearest = nullptr;
+          model_test::FaceHit hit;
+          const struct {
+            const plat::MeshData* mesh;
+            float offset;
+          } parts[] = {{&lid, 0.0f}, {&doorA, door}, {&doorB, -door}};
+          for (const auto& part : parts) {
+            const model_test::FaceHit h =
+                model_test::NearestFace(*part.mesh, {eye.x, eye.y, eye.z - part.offset}, along);
+            if (h.t > 0.0f && (nearest == nullptr || h.t < hit.t)) {
+              nearest = part.mesh;
+              hit = h;
+            }
+          }
+          const float away = hit.t * length * kScale;  // in world units
+          if (nearest == nullptr || away > kNear) continue;
+          ++met;
+          const plat::MeshMaterial& m = model_test::MaterialOf(*nearest, hit.face);
+          if (std::max({m.diffuse.r, m.diffuse.g, m.diffuse.b}) <= kDark &&
+              std::max({m.emissive.r, m.emissive.g, m.emissive.b}) == 0.0f &&
+              std::max({m.specular.r, m.specular.g, m.specular.b}) == 0.0f) {
+            continue;
+          }
+          if (lit++ > 0) continue;
+          char text[200];
+          std::snprintf(text, sizeof text,
+                        "the %s %.2f away: colour (%.2f, %.2f, %.2f), its own light (%.2f, %.2f, %.2f), shine %.2f",
+                        nearest == &lid ? "ring" : "doors", away, m.diffuse.r, m.diffuse.g, m.diffuse.b, m.emissive.r,
+                        m.emissive.g, m.emissive.b, m.specular.r);
+          first = text;
+        }
+      EXPECT_EQ(lit, 0) << "frame " << frame << ", the lid " << y << " up, the camera " << behind << " behind: "
+                        << lit << " of " << kLines * kLines << " lines of sight meet a lit face, the first " << first;
+    }
+  }
+  EXPECT_GT(met, 0) << "the camera never meets the lid";
 }
 
 // The day sky (scale 36 in area 4, 48 in area 3) is drawn opaque: what lies

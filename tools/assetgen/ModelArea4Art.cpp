@@ -1,5 +1,6 @@
 #include "tools/assetgen/ModelArea4Art.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -138,59 +139,108 @@ void TunnelInside(XWriter& w, Shaper& s) {
   }
 }
 
-// The bore's end flaring open onto the inner area, in a frame. Below the
-// deck the mouth is closed by a bulkhead: open, it showed the empty space
-// under the deck and the inner area's floor, the haze's flat colour, in a
-// hard-edged band across the field as the exit came up after the
-// mid-boss.
-constexpr float kExitMouthAt = 2.0f, kExitDeckUnder = -0.1f;
+// The inner area's floor: decks either side of a trench down its middle
+// (the trench's floor 0.3 below the decks' tops), walls along its sides and
+// lights along the trench's rims every 2, from `z0` to `z1` along the tile.
+constexpr float kTrenchHalf = 0.8f, kTrenchTop = -0.3f, kDeckTop = 0.0f;
 
-void TunnelExit(XWriter& w, Shaper& s) {
-  const uint32_t lining = Tint(w, 0.5f, 0.52f, 0.56f);
-  const uint32_t frame = Tint(w, 0.8f, 0.75f, 0.3f);
-  const uint32_t deck = Tint(w, 0.55f, 0.56f, 0.6f);
-  s.SetMaterial(lining);
-  s.Frustum({0, kBoreY, -kTile}, {0, kBoreY, 0}, kBore, kBore, kBoreSides, false, true, 2.0f, 2.0f);
-  s.Frustum({0, kBoreY, 0}, {0, kBoreY, kExitMouthAt}, kBore, kBore + 1.2f, kBoreSides, false, true);
-  // The bulkhead, in slabs whose corners lie on a circle a little wider
-  // than the mouth, so that their straight sides stay outside it.
-  const float reach = kBore + 1.4f;
-  const float levels[] = {kExitDeckUnder, -2.0f, -3.2f, kBoreY - reach + 0.05f};
-  for (size_t i = 0; i + 1 < std::size(levels); ++i) {
-    const float top = levels[i], bottom = levels[i + 1];
-    const float topHalf = std::sqrt(reach * reach - (top - kBoreY) * (top - kBoreY));
-    const float bottomHalf = std::sqrt(reach * reach - (bottom - kBoreY) * (bottom - kBoreY));
-    std::array<XVector3, 8> corners;
-    for (int k = 0; k < 8; ++k) {
-      const bool up = (k & 2) != 0;
-      const float half = up ? topHalf : bottomHalf;
-      corners[k] = {(k & 1) ? half : -half, up ? top : bottom, kExitMouthAt + ((k & 4) ? 0.1f : 0.0f)};
-    }
-    s.Hull(corners);
-  }
-  s.SetMaterial(frame);
-  s.Frustum({0, kBoreY, 1.9f}, {0, kBoreY, 2.2f}, kBore + 1.4f, kBore + 1.4f, kBoreSides, false);
-  s.SetMaterial(deck);
-  s.Box({0, kExitDeckUnder / 2.0f, kExitMouthAt + 1.0f}, {kTile, -kExitDeckUnder / 2.0f, 1.0f});
-}
-
-// The inner area's floor beyond the tunnel: a deck with a trench down its
-// middle and walls along its sides.
-void InnerFloor(XWriter& w, Shaper& s) {
+void InnerFloorStretch(XWriter& w, Shaper& s, float z0, float z1) {
   const uint32_t deck = Tint(w, 0.62f, 0.64f, 0.7f);
   const uint32_t trench = Tint(w, 0.25f, 0.27f, 0.32f);
   const uint32_t wall = Tint(w, 0.45f, 0.47f, 0.52f);
   const uint32_t light = GlowMaterial(w, 1.0f, 0.6f, 0.2f);
+  const float mid = (z0 + z1) / 2.0f, half = (z1 - z0) / 2.0f;
   s.SetMaterial(deck);
-  for (float d : {-1.0f, 1.0f}) s.Box({d * 2.4f, -0.05f, 0}, {1.6f, 0.05f, kTile});
+  for (float d : {-1.0f, 1.0f}) s.Box({d * 2.4f, kDeckTop - 0.05f, mid}, {1.6f, 0.05f, half});
   s.SetMaterial(trench);
-  s.Box({0, -0.35f, 0}, {0.8f, 0.05f, kTile});
+  s.Box({0, -0.35f, mid}, {kTrenchHalf, 0.05f, half});  // its top at kTrenchTop
   s.SetMaterial(wall);
-  for (float d : {-1.0f, 1.0f}) s.Box({d * 3.8f, 0.6f, 0}, {0.2f, 0.6f, kTile});
+  for (float d : {-1.0f, 1.0f}) s.Box({d * 3.8f, 0.6f, mid}, {0.2f, 0.6f, half});
   s.SetMaterial(light);
-  for (float z = -3.0f; z < kTile; z += 2.0f)
+  for (float z = -kTile + 1.0f; z < kTile; z += 2.0f) {
+    if (z - 0.3f < z0 || z + 0.3f > z1) continue;
     for (float d : {-1.0f, 1.0f}) s.Box({d * 0.85f, -0.08f, z}, {0.05f, 0.03f, 0.3f});
+  }
 }
+
+// The bore's end flaring open onto the inner area, in a frame. Inside it
+// the bore's floor climbs to the inner area's, from the bottom of the bore
+// at the tile's near end to the decks' height along the sides and the
+// trench's along the middle at the mouth, easing in and out of the climb;
+// beyond the mouth the inner area's floor begins, as its tiles lay it, so
+// that they join it as they join each other. The climb meets the bore's
+// wall along curves, and nothing of it is straight across the view: a deck
+// beyond the mouth, ledged over a bulkhead below it and of another colour
+// than the inner area's, swept down the field twice as the exit came up
+// after the mid-boss, a straight edge across the whole view with the lit
+// inner area above it and the darker bore below.
+constexpr float kExitMouthAt = 2.0f;
+
+void TunnelExit(XWriter& w, Shaper& s) {
+  const uint32_t lining = Tint(w, 0.5f, 0.52f, 0.56f);
+  const uint32_t frame = Tint(w, 0.8f, 0.75f, 0.3f);
+  const uint32_t deck = Tint(w, 0.62f, 0.64f, 0.7f);
+  const uint32_t trench = Tint(w, 0.25f, 0.27f, 0.32f);
+  s.SetMaterial(lining);
+  s.Frustum({0, kBoreY, -kTile}, {0, kBoreY, 0}, kBore, kBore, kBoreSides, false, true, 2.0f, 2.0f);
+  s.Frustum({0, kBoreY, 0}, {0, kBoreY, kExitMouthAt}, kBore, kBore + 1.2f, kBoreSides, false, true);
+  // The climb, in rows across: at each its height along the middle and
+  // along the sides, and how far across the bore's wall lets it reach
+  // (the wall's circle, which lies outside its flat sides, so that the
+  // floor's edge stays behind the wall).
+  constexpr int kRows = 24;
+  const float from = -kTile, bottom = kBoreY - kBore;
+  struct Row {
+    float z, middle, side, middleReach, sideReach;
+  };
+  std::array<Row, kRows + 1> rows;
+  for (int i = 0; i <= kRows; ++i) {
+    const float t = static_cast<float>(i) / kRows;
+    const float ease = t * t * (3.0f - 2.0f * t);
+    Row& r = rows[i];
+    r.z = from + (kExitMouthAt - from) * t;
+    const float radius = kBore + 1.2f * std::max(r.z, 0.0f) / kExitMouthAt;
+    const auto reach = [&](float y) {
+      const float up = y - kBoreY;
+      return std::sqrt(std::max(radius * radius - up * up, 0.0f));
+    };
+    r.middle = bottom + (kTrenchTop - bottom) * ease;
+    r.side = bottom + (kDeckTop - bottom) * ease;
+    // Where the wall leaves less than a sliver, the sliver lies outside it.
+    r.middleReach = std::clamp(reach(r.middle), 0.05f, kTrenchHalf);
+    r.sideReach = std::max(reach(r.side), kTrenchHalf + 0.05f);
+  }
+  // The texture runs along the tile as on the inner area's decks, once in
+  // 8 along it and once in 3.2 across.
+  const auto uv = [](float x, float z) { return plat::XTexCoord{(z + kTile) / (2.0f * kTile), x / 3.2f}; };
+  const XVector3 upward{0, 1, 0};
+  for (int i = 0; i < kRows; ++i) {
+    const Row &a = rows[i], &b = rows[i + 1];
+    s.SetMaterial(trench);
+    s.Patch({XVector3{-a.middleReach, a.middle, a.z}, XVector3{a.middleReach, a.middle, a.z},
+             XVector3{b.middleReach, b.middle, b.z}, XVector3{-b.middleReach, b.middle, b.z}},
+            {uv(-a.middleReach, a.z), uv(a.middleReach, a.z), uv(b.middleReach, b.z), uv(-b.middleReach, b.z)},
+            upward);
+    for (float d : {-1.0f, 1.0f}) {
+      // The trench's side, up from its floor to the deck's.
+      s.Patch({XVector3{d * kTrenchHalf, a.middle, a.z}, XVector3{d * kTrenchHalf, b.middle, b.z},
+               XVector3{d * kTrenchHalf, b.side + 0.001f, b.z}, XVector3{d * kTrenchHalf, a.side + 0.001f, a.z}},
+              {uv(a.middle, a.z), uv(b.middle, b.z), uv(b.side, b.z), uv(a.side, a.z)}, {-d, 0, 0});
+      s.SetMaterial(deck);
+      s.Patch({XVector3{d * kTrenchHalf, a.side, a.z}, XVector3{d * a.sideReach, a.side, a.z},
+               XVector3{d * b.sideReach, b.side, b.z}, XVector3{d * kTrenchHalf, b.side, b.z}},
+              {uv(d * kTrenchHalf, a.z), uv(d * a.sideReach, a.z), uv(d * b.sideReach, b.z), uv(d * kTrenchHalf, b.z)},
+              upward);
+      s.SetMaterial(trench);
+    }
+  }
+  s.SetMaterial(frame);
+  s.Frustum({0, kBoreY, 1.9f}, {0, kBoreY, 2.2f}, kBore + 1.4f, kBore + 1.4f, kBoreSides, false);
+  InnerFloorStretch(w, s, kExitMouthAt, kTile);
+}
+
+// The inner area's floor beyond the tunnel, a tile of it.
+void InnerFloor(XWriter& w, Shaper& s) { InnerFloorStretch(w, s, -kTile, kTile); }
 
 // A gate across the inner area: two towers and a bridge high over the
 // field, striped in warning colours.
@@ -306,12 +356,24 @@ void ShaftCover(XWriter& w, Shaper& s) {
 // half disc that, shut, covers its half of the opening. A plain plate there
 // hid the whole field as soon as it reached it and stayed across the
 // screen, one flat grey, until it passed the camera.
+//
+// Its top is dark steel without a shine, the doors' as well, lit only by
+// the rim round the opening and the lamps round the ring, which the
+// camera does not pass near: for the last few frames before the lid passes
+// the camera, whatever of it lies under a unit or two from the camera fills
+// the view, a texel or two of its skin magnified to the whole screen. The
+// doors' glowing leading edges, met so, showed as one flat green for 3 or
+// 4 frames; dark, the view goes dark as the camera meets the lid and stays
+// dark in the shaft beyond it.
 constexpr float kHatchOpening = 1.92f, kHatchOuter = 3.8f, kHatchHalfThick = 0.08f;
 constexpr float kHatchDoorReach = 2.0f, kHatchDoorHalfThick = 0.05f;
 
+// Dark steel, a little blue: `shade` in red, a tenth more in blue, no shine.
+uint32_t DarkSteel(XWriter& w, float shade) { return SkinMaterial(w, shade, shade * 1.05f, shade * 1.1f, 0.0f, 0.0f); }
+
 void ShaftHatch(XWriter& w, Shaper& s) {
-  const uint32_t steel = Tint(w, 0.34f, 0.36f, 0.4f);
-  const uint32_t rail = Tint(w, 0.55f, 0.57f, 0.62f);
+  const uint32_t steel = DarkSteel(w, 0.06f);
+  const uint32_t rail = DarkSteel(w, 0.08f);
   const uint32_t rim = GlowMaterial(w, 1.0f, 0.65f, 0.15f);
   const uint32_t lamp = GlowMaterial(w, 0.3f, 0.85f, 1.0f);
   constexpr uint32_t kSegments = 40;
@@ -341,11 +403,11 @@ void ShaftHatch(XWriter& w, Shaper& s) {
 // the +z side) or -z (-1), its straight edge on the middle line, where the
 // other door's meets it; laid in strips whose corners lie on the circle,
 // so that its rim is round, not stepped. Its leading edge is striped, ribs
-// run across it, and it rides on the lid's deck.
+// run across it, and it rides on the lid's deck; all of it dark steel.
 void ShaftHatchDoor(XWriter& w, Shaper& s, float side) {
-  const uint32_t plate = Tint(w, 0.5f, 0.52f, 0.57f);
-  const uint32_t rib = Tint(w, 0.3f, 0.32f, 0.36f);
-  const uint32_t stripe = GlowMaterial(w, 1.0f, 0.65f, 0.15f);
+  const uint32_t plate = DarkSteel(w, 0.07f);
+  const uint32_t rib = DarkSteel(w, 0.05f);
+  const uint32_t stripe = SkinMaterial(w, 0.1f, 0.07f, 0.02f, 0.0f, 0.0f);
   const float y = kHatchHalfThick + 0.09f;
   s.SetPlacement({1.0f, 1.0f, side}, {0, 0, 0});
   s.SetMaterial(plate);

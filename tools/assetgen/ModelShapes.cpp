@@ -287,6 +287,13 @@ void Shaper::Quad(const XVector3& c, const XVector3& u, const XVector3& v, const
   }
 }
 
+void Shaper::Patch(const std::array<XVector3, 4>& corners, const std::array<XTexCoord, 4>& uv,
+                   const XVector3& facing) {
+  std::vector<uint32_t> ids;
+  for (int k = 0; k < 4; ++k) ids.push_back(writer_.AddVertexAt(Place(corners[k]), uv[k]));
+  Face(std::move(ids), PlaceDirection(facing));
+}
+
 void Shaper::Annulus(const XVector3& c, const XVector3& u, const XVector3& v, float inner, float outer,
                      uint32_t segments, bool twoSided) {
   segments = std::max(segments, 3u);

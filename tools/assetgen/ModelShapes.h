@@ -97,6 +97,11 @@ class Shaper {
   // by u and v (unit vectors), facing along u x v or both ways.
   void Annulus(const XVector3& centre, const XVector3& u, const XVector3& v, float inner, float outer,
                uint32_t segments, bool twoSided);
+  // A flat face through four corners, going round it, with the texture
+  // coordinates given at each, facing along `facing`: a piece of a surface
+  // laid cell by cell, its texture running on from one cell to the next.
+  void Patch(const std::array<XVector3, 4>& corners, const std::array<plat::XTexCoord, 4>& uv,
+             const XVector3& facing);
 
  private:
   XVector3 Place(const XVector3& p) const;
