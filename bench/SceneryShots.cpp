@@ -5,14 +5,17 @@
 //
 //   KORVANTH_BENCH_DUMP=FOLDER KORVANTH_BENCH_RENDER_SCALE=100
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/scenery_shots AREA [SECONDS] [EVERY]
-//     [--from FROM] [--hunt | --park X,Z]
+//     [--from FROM | --windows A-B[,C-D...]] [--hunt | --park X,Z]
 //
 // writes FOLDER/areaN_SSSs.ppm every EVERY seconds (5 by default) up to
 // SECONDS into the area (180 by default). EVERY given as "6f" counts game
 // frames instead (60 a second), and the pictures are then named by the
 // frame, FOLDER/areaN_FFFFFf.ppm. With --from the first FROM seconds (or
 // "11700f", frames) run as in play but are drawn once a second, which costs
-// a fraction of drawing them all; the pictures start there. The game's
+// a fraction of drawing them all; the pictures start there. --windows
+// writes them only within the stretches given ("8900f-9100f,12000f-12200f",
+// both ends written), each drawn in full from a few frames before it, the
+// rest drawn once a second, and the run stops after the last. The game's
 // frames are the same either way (the same keys at the same frames), so the
 // scenery and the fight are the ones a player meets.
 //
@@ -40,7 +43,9 @@
 // when the flat region came and went within a second, WIPE when the edge
 // across swept up or down the view from the frame before or to the frame
 // after, and whether the ship can be seen (LookForShip);
-// `grep -E 'FLAGGED|TRANSIENT|WIPE|HIDDEN'` lists the frames to look at. The bosses' life gauges get lines of their own (GaugeWatch).
+// `grep -E 'FLAGGED|TRANSIENT|WIPE|HIDDEN'` lists the frames to look at.
+// The bosses' life gauges get lines of their own (GaugeWatch), and so do
+// the stage's phases and its scenery coming and going (StageWatch).
 // `scenery_shots --scan FILE.ppm...` prints the scan's lines for frames
 // written before, without a display.
 #include <cxxabi.h>
@@ -50,14 +55,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "bench/FrameScan.h"
 #include "bench/GameSession.h"
 #include "engine/base/Globals.h"
+#include "engine/render/DrawSink.h"
 #include "engine/render/RenderManager.h"
 #include "game/areas/AreaList.h"
+#include "game/areas/common/StageController.h"
 #include "game/areas/common/AreaDescriptor.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/ObjectLink.h"
@@ -376,6 +386,138 @@ class GaugeWatch {
   int32_t score_ = 0;
 };
 
+// The stage's side of a run, for finding the moments its scenery changes:
+// a line whenever the stage's phase or sub-state moves on, whenever a piece
+// of scenery of a model none showed before comes in or the last of a model
+// goes (counted by the scenery's class and model slot), and whenever a
+// holder, a piece other scenery hangs on, comes, goes or changes its state
+// (its work int 1):
+//
+//   stage area3_09839f phase 5 sub-state 1
+//   scenery area3_09839f in CBG003_BgObject model 214 (3)
+//   holder area3_09839f CBG003_BgObject #4 state 2
+class StageWatch {
+ public:
+  void AfterFrame(int area, int frame) {
+    const CStageController* stage = RunningStage();
+    if (stage != nullptr && (gStagePhase != phase_ || stage->SubState() != subState_)) {
+      phase_ = gStagePhase;
+      subState_ = stage->SubState();
+      std::printf("stage %s phase %d sub-state %d\n", Name(area, frame).c_str(), phase_, subState_);
+    }
+    std::map<std::pair<std::string, int>, int> models;
+    std::vector<const CEnemyGlobal*> holders;
+    for (const ObjectList* list : {&gObjectListA, &gObjectListB}) {
+      for (CEnemyGlobal* o : *list) {
+        if (o == nullptr || o->IsDead() || !IsScenery(*o)) continue;
+        if (const auto* drawn = dynamic_cast<const CEnemyRender3D*>(o); drawn != nullptr && drawn->model != nullptr) {
+          ++models[{CachedClassName(*o), SlotOf(drawn->model)}];
+        }
+        const CEnemyGlobal* parent = GetParent(o);
+        if (parent != nullptr && parent != stage && !parent->IsDead() && IsScenery(*parent)) holders.push_back(parent);
+      }
+    }
+    for (const auto& [key, count] : models) {
+      if (models_.count(key) == 0) {
+        std::printf("scenery %s in %s model %d (%d)\n", Name(area, frame).c_str(), key.first.c_str(), key.second,
+                    count);
+      }
+    }
+    for (const auto& [key, count] : models_) {
+      if (models.count(key) == 0) {
+        std::printf("scenery %s out %s model %d\n", Name(area, frame).c_str(), key.first.c_str(), key.second);
+      }
+    }
+    models_ = std::move(models);
+    std::sort(holders.begin(), holders.end());
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+    WatchHolders(area, frame, holders);
+    std::fflush(stdout);
+  }
+
+ private:
+  struct Holder {
+    ObjectRef<CEnemyGlobal> object;
+    std::string what;
+    int number = 0;
+    int32_t state = 0;
+    bool gone = false;
+    bool moved = false;
+    plat::Vector3 at{0.0f, 0.0f, 0.0f}, step{0.0f, 0.0f, 0.0f};
+  };
+  // Units a holder's step a frame may change by before it counts as a jump.
+  static constexpr float kJump = 10.0f;
+
+  // The areas' scenery classes (CBG001_BgObject, CBG004_BgObjMst, ...) and
+  // area 1's fleet, which hangs on its scenery holders.
+  static bool IsScenery(const CEnemyGlobal& o) {
+    const std::string& name = CachedClassName(o);
+    return name.rfind("CBG0", 0) == 0 ? name.find("_BgObj") != std::string::npos : name == "CEnemyFleetObjec";
+  }
+
+  static int SlotOf(const zet::CzetRender3DObject* model) {
+    static std::map<const zet::CzetRender3DObject*, int> slots;
+    if (slots.empty()) {
+      for (int slot = 0; slot < 1024; ++slot) slots.emplace(zet::GetDrawSink().ModelSlot(slot), slot);
+    }
+    const auto at = slots.find(model);
+    return at != slots.end() ? at->second : -1;
+  }
+
+  static const std::string& CachedClassName(const CEnemyGlobal& o) {
+    static std::map<std::type_index, std::string> names;
+    const auto [at, added] = names.try_emplace(std::type_index(typeid(o)));
+    if (added) at->second = ClassName(o);
+    return at->second;
+  }
+
+  static std::string Name(int area, int frame) { return FrameName(area, frame, false); }
+
+  void WatchHolders(int area, int frame, const std::vector<const CEnemyGlobal*>& seen) {
+    for (const CEnemyGlobal* o : seen) {
+      const bool known = std::any_of(holders_.begin(), holders_.end(),
+                                     [o](const Holder& h) { return !h.gone && h.object.Get() == o; });
+      if (known) continue;
+      Holder& h = holders_.emplace_back();
+      h.object = const_cast<CEnemyGlobal*>(o);
+      h.what = ClassName(*o);
+      h.number = static_cast<int>(holders_.size());
+      h.state = o->workInt[1];
+      h.at = o->GetPosition();
+      std::printf("holder %s %s #%d comes, state %d\n", Name(area, frame).c_str(), h.what.c_str(), h.number, h.state);
+    }
+    for (Holder& h : holders_) {
+      if (h.gone) continue;
+      const CEnemyGlobal* o = h.object.Live();
+      if (o == nullptr || o->IsDead()) {
+        h.gone = true;
+        std::printf("holder %s %s #%d goes\n", Name(area, frame).c_str(), h.what.c_str(), h.number);
+      } else {
+        if (o->workInt[1] != h.state) {
+          h.state = o->workInt[1];
+          std::printf("holder %s %s #%d state %d\n", Name(area, frame).c_str(), h.what.c_str(), h.number, h.state);
+        }
+        // A step far from the last one's: the holder wrapped back (or was
+        // put elsewhere), taking its scenery with it.
+        const plat::Vector3 at = o->GetPosition();
+        const plat::Vector3 step{at.x - h.at.x, at.y - h.at.y, at.z - h.at.z};
+        const float jump = std::hypot(step.x - h.step.x, step.y - h.step.y, step.z - h.step.z);
+        if (h.moved && jump > kJump) {
+          std::printf("holder %s %s #%d jumps by (%.1f, %.1f, %.1f)\n", Name(area, frame).c_str(), h.what.c_str(),
+                      h.number, step.x - h.step.x, step.y - h.step.y, step.z - h.step.z);
+        }
+        if (!h.moved || jump <= kJump) h.step = step;
+        h.moved = true;
+        h.at = at;
+      }
+    }
+  }
+
+  int32_t phase_ = -1, subState_ = -1;
+  std::map<std::pair<std::string, int>, int> models_;
+  std::vector<Holder> holders_;
+};
+
 // The arrow keys a tool's hand holds, one across the field and one along
 // it: a change lets go of the key held before and presses the new one.
 class ArrowKeys {
@@ -541,6 +683,29 @@ class Parker {
   ArrowKeys keys_;
 };
 
+// The stretches of a run to write pictures in, in game frames, both ends
+// written.
+struct Window {
+  int from = 0, to = 0;
+};
+
+// "8900f-9100f,12000f-12200f" (or seconds, "150-155"): the windows in the
+// order of the game, none overlapping the one before; false on anything else.
+bool ParseWindows(const char* text, std::vector<Window>& windows) {
+  std::string rest = text;
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    const std::string one = rest.substr(0, comma);
+    rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    const size_t dash = one.find('-');
+    if (dash == std::string::npos) return false;
+    const Window w{ParseFrames(one.substr(0, dash).c_str()), ParseFrames(one.substr(dash + 1).c_str())};
+    if (w.from <= 0 || w.to < w.from || (!windows.empty() && w.from <= windows.back().to)) return false;
+    windows.push_back(w);
+  }
+  return !windows.empty();
+}
+
 // A binary PPM as the tool writes it (P6, 255 levels); false on anything else.
 bool ReadPpm(const char* path, std::vector<unsigned char>& rgb, int& width, int& height) {
   std::FILE* f = std::fopen(path, "rb");
@@ -582,6 +747,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--scan") == 0) return ScanFiles(argc - 2, argv + 2);
   std::vector<const char*> positional;
   int from = 0;
+  std::vector<Window> windows;
   bool hunt = false;
   bool park = false;
   float parkX = 0.0f, parkZ = 0.0f;
@@ -590,6 +756,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--from") == 0 && i + 1 < argc) {
       from = ParseFrames(argv[++i]);
       good = good && from >= 0;
+    } else if (std::strcmp(argv[i], "--windows") == 0 && i + 1 < argc) {
+      good = good && ParseWindows(argv[++i], windows);
     } else if (std::strcmp(argv[i], "--hunt") == 0) {
       hunt = true;
     } else if (std::strcmp(argv[i], "--park") == 0 && i + 1 < argc) {
@@ -605,11 +773,11 @@ int main(int argc, char** argv) {
   const int until = positional.size() > 1 ? ParseFrames(positional[1]) : 180 * kFramesASecond;
   const int every = positional.size() > 2 ? ParseFrames(positional[2]) : 5 * kFramesASecond;
   const AreaDescriptor* area = FindArea(number);
-  if (!good || (hunt && park) || positional.size() > 3 || area == nullptr || until <= 0 || every <= 0 ||
+  if (!good || (hunt && park) || (from > 0 && !windows.empty()) || positional.size() > 3 || area == nullptr || until <= 0 || every <= 0 ||
       *bench::DumpFolder() == '\0') {
     std::fprintf(stderr,
-                 "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY] [--from FROM] [--hunt | --park X,Z]\n"
-                 "       (times in seconds, or in game frames as 6f)\n"
+                 "usage: KORVANTH_BENCH_DUMP=FOLDER %s AREA [SECONDS] [EVERY] [--from FROM | --windows A-B[,C-D...]]\n"
+                 "       [--hunt | --park X,Z]   (times in seconds, or in game frames as 6f)\n"
                  "       %s --scan FILE.ppm...\n",
                  argv[0], argv[0]);
     return 2;
@@ -624,19 +792,25 @@ int main(int argc, char** argv) {
   const char* fireText = std::getenv("KORVANTH_SHOTS_FIRE");
   const bool fire = fireText != nullptr && std::atoi(fireText) != 0;
   const bool inSeconds = every % kFramesASecond == 0;
-  // The first picture's frame, and from where every frame is drawn: before
-  // it the game draws once a second ("AUTO_FREAM_SKIP" at its most), which
-  // changes nothing the game does.
-  const int first = std::max(every, (from + every - 1) / every * every);
-  const int drawnFrom = first - kSettleFrames;
-  if (drawnFrom > 1) SetSetting(zet::kMaxAutoFrameSkip, SystemSetting::kAutoFrameSkip);
+  // The pictures' windows: from FROM (the first multiple of EVERY at or
+  // after it) to SECONDS, else those given. Outside a window and its
+  // settling frames the game draws once a second ("AUTO_FREAM_SKIP" at its
+  // most), which changes nothing the game does.
+  if (windows.empty()) windows.push_back({std::max(every, (from + every - 1) / every * every), until});
+  const int last = std::min(until, windows.back().to);
+  bool skipping = false;
   SweepLines lines;
   GaugeWatch gauges;
+  StageWatch stage;
   Hunter hunter;
   Parker parker(parkX, parkZ);
-  for (int frame = 1; frame <= until; ++frame) {
+  for (int frame = 1; frame <= last; ++frame) {
     if (gCurrentScene != area->Scene()) break;
-    if (frame == drawnFrom) SetSetting(0, SystemSetting::kAutoFrameSkip);
+    const bool skip = std::none_of(windows.begin(), windows.end(), [frame](const Window& w) {
+      return frame >= w.from - kSettleFrames && frame <= w.to;
+    });
+    if (skip != skipping) SetSetting(skip ? zet::kMaxAutoFrameSkip : 0, SystemSetting::kAutoFrameSkip);
+    skipping = skip;
     if (park && frame >= from) parker.BeforeFrame();
     if (hunt) {
       hunter.BeforeFrame(gauges);
@@ -647,7 +821,10 @@ int main(int argc, char** argv) {
     bench::HoldShip();
     game.Frame();
     gauges.AfterFrame(number, frame);
-    if (frame < first || frame % every != 0) continue;
+    stage.AfterFrame(number, frame);
+    const bool inWindow = std::any_of(windows.begin(), windows.end(),
+                                      [frame](const Window& w) { return frame >= w.from && frame <= w.to; });
+    if (!inWindow || frame % every != 0) continue;
     const std::string name = FrameName(number, frame, inSeconds);
     std::vector<unsigned char> rgb;
     uint32_t width = 0, height = 0;

@@ -315,55 +315,96 @@ std::string Described(const Seen& seen) {
   return text;
 }
 
-// The tunnel's exit (scale 15) gives way to the inner area's floor tiles,
-// laid 120 beyond it, while the play camera (18 above the field, which is
-// 10 above the tiles' ground, and 8 behind the field's middle, looking at
-// it, 45 degrees of view high and 4:3) passes over. Its deck ended at the
-// mouth in a straight ledge over the bulkhead below, and at the tile's end
-// met the inner area's decks and trench in another colour: each swept down
-// the field as a straight edge across the whole view, lit new scenery above
-// it and the darker old below. Looking down the view, line by line, at
-// columns across it, nothing changes between two neighbouring lines (the
-// colour met, the face's turn, the depth) in more than half the columns at
-// once.
-TEST(ModelArea4Art, TheTunnelExitGivesWayToTheInnerAreaWithNoEdgeAcrossTheView) {
-  constexpr float kScale = 15.0f, kFieldUp = 10.0f, kEyeUp = 18.0f, kEyeBehind = 8.0f, kTilesApart = 120.0f;
+// Two neighbouring lines down the play camera's view that meet what reads
+// as two sceneries in more than half the columns across it: the lines
+// (the upper's number), how many columns and the first such change.
+struct EdgeAcross {
+  int row = 0, breaks = 0;
+  std::string what;
+};
+
+// The play camera (18 above the field, which is 10 above the tiles'
+// ground, `eyeBehind` behind the field's middle, looking at it, 45 degrees
+// of view high and 4:3) over tiles laid one after another along z, the
+// field's middle `field` along the first (all in the tiles' units, scale
+// 15). Looking down the view line by line at columns across it, the pairs
+// of neighbouring lines where what the lines meet changes (Break) in more
+// than half the columns at once: a straight edge across the view, which
+// sweeps down the field as the tiles scroll.
+constexpr int kViewRows = 121, kViewColumns = 11;
+
+std::vector<EdgeAcross> EdgesAcrossTheView(const std::vector<const plat::MeshData*>& tiles, float field,
+                                           float eyeBehind) {
+  constexpr float kScale = 15.0f, kFieldUp = 10.0f, kEyeUp = 18.0f, kTilesApart = 120.0f;
   constexpr float kHalfHigh = 0.4142136f, kAspect = 4.0f / 3.0f;  // tan of 22.5 degrees
-  constexpr int kRows = 121, kColumns = 11;
+  const plat::XVector3 look{0.0f, kFieldUp / kScale, field};
+  const plat::XVector3 eye{0.0f, (kFieldUp + kEyeUp) / kScale, field - eyeBehind / kScale};
+  const float fy = look.y - eye.y, fz = look.z - eye.z, fl = std::hypot(fy, fz);
+  const plat::XVector3 forward{0.0f, fy / fl, fz / fl}, up{0.0f, fz / fl, -fy / fl}, right{1.0f, 0.0f, 0.0f};
+  std::vector<EdgeAcross> edges;
+  std::vector<Seen> previous(kViewColumns);
+  for (int row = 0; row < kViewRows; ++row) {
+    const float v = kHalfHigh * (1.0f - 2.0f * static_cast<float>(row) / (kViewRows - 1));
+    std::vector<Seen> seen(kViewColumns);
+    EdgeAcross edge{row - 1, 0, ""};
+    for (int column = 0; column < kViewColumns; ++column) {
+      const float u = kHalfHigh * kAspect * (2.0f * static_cast<float>(column) / (kViewColumns - 1) - 1.0f);
+      const plat::XVector3 along{forward.x + v * up.x + u * right.x, forward.y + v * up.y + u * right.y,
+                                 forward.z + v * up.z + u * right.z};
+      seen[column] = NearestOf(tiles, kTilesApart / kScale, eye, along);
+      if (row == 0) continue;
+      const char* why = Break(previous[column], seen[column]);
+      if (why == nullptr) continue;
+      if (edge.breaks++ == 0) {
+        edge.what = std::string(why) + ", " + Described(previous[column]) + " to " + Described(seen[column]);
+      }
+    }
+    if (edge.breaks > kViewColumns / 2) edges.push_back(edge);
+    previous = seen;
+  }
+  return edges;
+}
+
+// The tunnel's exit (scale 15) gives way to the inner area's floor tiles,
+// laid 120 beyond it, while the play camera (8 behind the field's middle)
+// passes over. Its deck ended at the mouth in a straight ledge over the
+// bulkhead below, and at the tile's end met the inner area's decks and
+// trench in another colour: each swept down the field as a straight edge
+// across the whole view, lit new scenery above it and the darker old below.
+// Looking down the view, line by line, at columns across it, nothing
+// changes between two neighbouring lines (the colour met, the face's turn,
+// the depth) in more than half the columns at once.
+TEST(ModelArea4Art, TheTunnelExitGivesWayToTheInnerAreaWithNoEdgeAcrossTheView) {
+  constexpr float kScale = 15.0f, kEyeBehind = 8.0f;
   const plat::MeshData exit = LoadedMesh("area04\\bg\\a04bg_TnlExt.x");
   const plat::MeshData inner = LoadedMesh("area04\\bg\\a04bg_AreaB01.x");
-  const std::vector<const plat::MeshData*> tiles{&exit, &inner};
-  int looked = 0;
-  for (float field = -1.0f; field <= 7.01f; field += 0.25f) {
-    // The camera's frame, in the exit's units.
-    const plat::XVector3 look{0.0f, kFieldUp / kScale, field};
-    const plat::XVector3 eye{0.0f, (kFieldUp + kEyeUp) / kScale, field - kEyeBehind / kScale};
-    const float fy = look.y - eye.y, fz = look.z - eye.z, fl = std::hypot(fy, fz);
-    const plat::XVector3 forward{0.0f, fy / fl, fz / fl}, up{0.0f, fz / fl, -fy / fl}, right{1.0f, 0.0f, 0.0f};
-    std::vector<Seen> previous(kColumns);
-    for (int row = 0; row < kRows; ++row) {
-      const float v = kHalfHigh * (1.0f - 2.0f * static_cast<float>(row) / (kRows - 1));
-      std::vector<Seen> seen(kColumns);
-      int breaks = 0;
-      std::string what;
-      for (int column = 0; column < kColumns; ++column) {
-        const float u = kHalfHigh * kAspect * (2.0f * static_cast<float>(column) / (kColumns - 1) - 1.0f);
-        const plat::XVector3 along{forward.x + v * up.x + u * right.x, forward.y + v * up.y + u * right.y,
-                                   forward.z + v * up.z + u * right.z};
-        seen[column] = NearestOf(tiles, kTilesApart / kScale, eye, along);
-        ++looked;
-        if (row == 0) continue;
-        const char* why = Break(previous[column], seen[column]);
-        if (why == nullptr) continue;
-        if (breaks++ == 0) what = std::string(why) + ", " + Described(previous[column]) + " to " + Described(seen[column]);
-      }
-      EXPECT_LE(breaks, kColumns / 2) << "the field's middle " << field * kScale << " along the exit, lines "
-                                      << row - 1 << " and " << row << " of " << kRows << " down the view, "
-                                      << breaks << " of " << kColumns << " columns: " << what;
-      previous = seen;
+  for (float field = -1.0f; field <= 7.01f; field += 0.25f)
+    for (const EdgeAcross& edge : EdgesAcrossTheView({&exit, &inner}, field, kEyeBehind)) {
+      ADD_FAILURE() << "the field's middle " << field * kScale << " along the exit, lines " << edge.row << " and "
+                    << edge.row + 1 << " of " << kViewRows << " down the view, " << edge.breaks << " of "
+                    << kViewColumns << " columns: " << edge.what;
     }
-  }
-  EXPECT_GT(looked, 0);
+}
+
+// The inner area's deck plates (scale 15, side by side and one after
+// another 120 apart) scroll under the play camera from the tunnel to the
+// boss's shaft, the camera 2 behind the field's middle there (8 in the
+// tunnel's framing), a quarter of a plate in view. A pipe laid across a
+// plate's whole width joined its neighbours' into one bar across the
+// field, and every 75 frames a dark band swept down the whole view in a
+// sixth of a second. Nothing on the plates reaches across the view: as a
+// plate passes, no two neighbouring lines down the view meet a change in
+// more than half the columns.
+TEST(ModelArea4Art, TheInnerAreasDeckPlatesPassWithNothingAcrossTheView) {
+  constexpr float kScale = 15.0f, kPlate = 8.0f;
+  const plat::MeshData deck = LoadedMesh("area04\\bg\\a04bg_AreaB03.x");
+  for (float eyeBehind : {2.0f, 8.0f})
+    for (float field = 0.0f; field < kPlate; field += 0.25f)
+      for (const EdgeAcross& edge : EdgesAcrossTheView({&deck, &deck, &deck}, field, eyeBehind)) {
+        ADD_FAILURE() << "the camera " << eyeBehind << " behind the field's middle, " << field * kScale
+                      << " along a plate, lines " << edge.row << " and " << edge.row + 1 << " of " << kViewRows
+                      << " down the view, " << edge.breaks << " of " << kViewColumns << " columns: " << edge.what;
+      }
 }
 
 // The lid that closes the boss's shaft after the fight (scale 8) rises from

@@ -257,7 +257,12 @@ void InnerGate(XWriter& w, Shaper& s) {
   for (float x = -3.0f; x <= 3.0f; x += 1.0f) s.Box({x, 3.0f, -0.36f}, {0.25f, 0.2f, 0.01f});
 }
 
-// A deck plate with machinery on it; side by side the plates join.
+// A deck plate with machinery on it; side by side the plates join. The
+// play camera sees a quarter of a plate at a time, its middle, as the
+// plates scroll under it: the pipe across the plate comes from its edge to
+// the pipe along it and stops there, short of the middle. Laid across the
+// whole plate, the pipes of the plates side by side made one bar across
+// the field, and every plate a dark band swept down the whole view.
 void InnerDeck(XWriter& w, Shaper& s) {
   const uint32_t deck = Tint(w, 0.62f, 0.64f, 0.7f);
   const uint32_t machine = Tint(w, 0.4f, 0.45f, 0.52f);
@@ -270,8 +275,11 @@ void InnerDeck(XWriter& w, Shaper& s) {
   s.Box({2.4f, 0.15f, 1.6f}, {0.8f, 0.15f, 1.3f});
   s.Frustum({2.0f, 0.0f, -2.2f}, {2.0f, 0.4f, -2.2f}, 0.7f, 0.6f, 12, true);
   s.SetMaterial(pipe);
-  s.Frustum({-kTile, 0.12f, 0.6f}, {kTile, 0.12f, 0.6f}, 0.1f, 0.1f, 8, false);
-  s.Frustum({-1.2f, 0.12f, -kTile}, {-1.2f, 0.12f, kTile}, 0.08f, 0.08f, 8, false);
+  constexpr float kPipeAlongX = -1.2f;
+  s.Frustum({-kTile + 0.2f, 0.12f, 0.6f}, {kPipeAlongX, 0.12f, 0.6f}, 0.1f, 0.1f, 8, false);
+  s.Frustum({kPipeAlongX, 0.12f, -kTile}, {kPipeAlongX, 0.12f, kTile}, 0.08f, 0.08f, 8, false);
+  s.SetMaterial(machine);
+  s.Box({-kTile + 0.2f, 0.15f, 0.6f}, {0.2f, 0.15f, 0.25f});  // the valve it comes out of
   s.SetMaterial(light);
   for (float z : {-3.5f, -1.5f, 0.5f, 2.5f}) s.Box({3.7f, 0.02f, z}, {0.15f, 0.02f, 0.15f});
 }
