@@ -90,11 +90,15 @@ inline std::pair<std::string, std::vector<Figure>> Own(const CESpecialAttack& a)
 inline std::pair<std::string, std::vector<Figure>> Own(const CEnemyExplode& e) {
   return {Named("explosion", e.Kind()), {}};
 }
-// Anything else: its class, and its kind where it keeps one.
+// Anything else: its class, and its kind (or variant) where it keeps one.
 template <class T>
 std::pair<std::string, std::vector<Figure>> Own(const T& o) {
   std::string name = harness::ClassName(o);
-  if constexpr (harness::HasKind<T>) name += " " + std::to_string(static_cast<int32_t>(o.kind));
+  if constexpr (harness::HasKind<T>) {
+    name += " " + std::to_string(static_cast<int32_t>(o.kind));
+  } else if constexpr (requires { o.variant; }) {
+    name += " " + std::to_string(static_cast<int32_t>(o.variant));
+  }
   return {name, {}};
 }
 
