@@ -1,7 +1,8 @@
 #pragma once
 // What area 4's enemy tables read of one enemy's life (lives::Follow): how
 // many frames each of its states lasts, which way it moves over stretches
-// of them, where it stands and how it is turned on given frames of them,
+// of them and by how much each frame, where it stands and how it is turned
+// on given frames of them, what it launches and where from (launches::Log)
 // and, shot down, what it leaves: its points, the items made, the big
 // blasts and the explosions' sounds by the frames after the kill, and how
 // long its wreck lasts.
