@@ -753,8 +753,8 @@ TEST(Area3Enemies, EachMapEnemyFliesItsPath) {
          Eases(Axis::kZ, depth, kCatch, {1, 1}, {2, 0}), Moves(Axis::kY, fromAbove ? -1.0f : 1.0f, {1, 0}, {1, -1}),
          Stays(Axis::kY, 0.0f, 0.0f, {2, 0}, {2, -1}), Stays(Axis::kX, 5.0f, 0.0f, {1, 0}, {1, 10}),
          Closes(Axis::kX, kShipX, {1, 0}, {1, -1}), SpeedsUp(Axis::kX, -0.002f, {2, 1}, {2, 40}),
-         SpeedsUp(Axis::kZ, -0.0005f, {2, 1}, {2, -1}), SpeedsUp(Axis::kZ, 0.005f, {3, 1}, {3, 40}),
-         Beyond(Axis::kZ, 14.0f, kLast)}};
+         SpeedsUp(Axis::kZ, -0.0005f, {2, 1}, {2, -1}), SpeedsUp(Axis::kZ, -0.0105f, {3, 0}, {3, 0}),
+         SpeedsUp(Axis::kZ, 0.005f, {3, 1}, {3, 40}), Beyond(Axis::kZ, 14.0f, kLast)}};
   };
   const auto sideRaider = [&](int32_t kind, float fromX, float targetX) {
     return Row{
@@ -762,7 +762,9 @@ TEST(Area3Enemies, EachMapEnemyFliesItsPath) {
         make(kind, 20),
         {{1, 60}, {2, 161}, {3, kEnd}},
         {Stays(Axis::kX, fromX, 0.0f, {kStart, 0}, {kStart, 0}), Eases(Axis::kX, targetX, kCatch, {1, 1}, {3, 0}),
-         Eases(Axis::kY, 0.0f, kCatch, {1, 1}, {3, 0}), SpeedsUp(Axis::kZ, 0.004f, {3, 1}, {3, 40}),
+         Eases(Axis::kY, 0.0f, kCatch, {1, 1}, {3, 0}), SpeedsUp(Axis::kZ, 0.0001f, {2, 1}, {2, 10}, 1e-6f),
+         Steps(Axis::kZ, 0.0001f, {2, 11}, {2, 11}, 1e-6f), Steps(Axis::kZ, -0.01f, {3, 0}, {3, 0}, 1e-6f),
+         SpeedsUp(Axis::kZ, 0.004f, {3, 1}, {3, 40}),
          SpeedsUp(Axis::kRoll, targetX > 0.0f ? 0.001f : -0.001f, {3, 1}, {3, 40}), Beyond(Axis::kZ, 14.0f, kLast)}};
   };
   const auto volleyFighter = [&](int32_t kind, float depth) {
@@ -811,15 +813,16 @@ TEST(Area3Enemies, EachMapEnemyFliesItsPath) {
       {"swerving fighter 10 from the left",
        make(K::kSwervingFighter, 10),
        {{1, kEnd}},
-       {Steps(Axis::kRoll, -0.02f, {1, 1}, {1, 59}), Steps(Axis::kRoll, 0.02f, {1, 60}, {1, 120}),
+       {Stays(Axis::kZ, 15.0f + 1.5f - 0.4907f, 1e-3f, {kStart, 0}, {kStart, 0}),
+        Steps(Axis::kRoll, -0.02f, {1, 1}, {1, 59}), Steps(Axis::kRoll, 0.02f, {1, 60}, {1, 120}),
         SpeedsUp(Axis::kTravel, -0.0062f, {1, 2}, {1, 39}), Steps(Axis::kTravel, 0.5f - 39 * 0.0062f, {1, 40}, {1, 90}),
         SpeedsUp(Axis::kTravel, 0.0062f, {1, 91}, {1, 120}), Moves(Axis::kX, 1.0f, {1, 0}, {1, 60}),
         Beyond(Axis::kZ, -14.0f, kLast)}},
       {"swerving fighter 11 from the right",
        make(K::kSwervingFighterFast, 20),
        {{1, kEnd}},
-       {Steps(Axis::kRoll, 0.02f, {1, 1}, {1, 59}), Steps(Axis::kRoll, -0.02f, {1, 60}, {1, 120}),
-        SpeedsUp(Axis::kTravel, -0.0062f, {1, 2}, {1, 39}),
+       {Stays(Axis::kZ, 15.0f - 0.5103f, 1e-3f, {kStart, 0}, {kStart, 0}), Steps(Axis::kRoll, 0.02f, {1, 1}, {1, 59}),
+        Steps(Axis::kRoll, -0.02f, {1, 60}, {1, 120}), SpeedsUp(Axis::kTravel, -0.0062f, {1, 2}, {1, 39}),
         Steps(Axis::kTravel, 0.52f - 39 * 0.0062f, {1, 40}, {1, 90}), Moves(Axis::kX, -1.0f, {1, 0}, {1, 60}),
         Beyond(Axis::kZ, -14.0f, kLast)}},
       sideRaider(K::kSideRaiderFromLeft, -15.0f, -5.0f),
@@ -916,14 +919,16 @@ TEST(Area3Enemies, EachLaunchedEnemyFliesItsPath) {
         SpeedsUp(Axis::kY, 0.005f, {2, 1}, {2, 10}), SpeedsUp(Axis::kZ, 0.0005f, {2, 1}, {2, -1}),
         Stays(Axis::kY, 0.0f, 0.0f, {3, 0}, {3, -1}), SpeedsUp(Axis::kX, -0.002f, {3, 1}, {3, 40}),
         SpeedsUp(Axis::kZ, -0.001f, {3, 1}, {3, -1}), Moves(Axis::kRoll, 1.0f, {3, 0}, {3, 40}),
-        SpeedsUp(Axis::kZ, 0.005f, {4, 1}, {4, 40}), Beyond(Axis::kZ, 14.0f, kLast)}},
+        SpeedsUp(Axis::kZ, -0.051f, {4, 0}, {4, 0}), SpeedsUp(Axis::kZ, 0.005f, {4, 1}, {4, 40}),
+        Beyond(Axis::kZ, 14.0f, kLast)}},
       {"a formation's gunship",
        follower(190),
        {{1, 190}, {2, kRule}, {3, 300}, {4, kEnd}},
        {Stays(Axis::kX, 5.0f, 0.0f, {1, 0}, {2, -1}), Stays(Axis::kZ, 6.0f, 0.0f, {1, 0}, {3, 0}),
         Moves(Axis::kY, 1.0f, {2, 0}, {2, -1}), Stays(Axis::kY, 0.0f, 0.0f, {3, 0}, {3, -1}),
         Eases(Axis::kX, 0.0f, 0.001f, {3, 1}, {3, -1}), SpeedsUp(Axis::kZ, -0.00015f, {3, 1}, {3, -1}),
-        SpeedsUp(Axis::kZ, 0.005f, {4, 1}, {4, 40}), Beyond(Axis::kZ, 14.0f, kLast)}},
+        SpeedsUp(Axis::kZ, -0.05015f, {4, 0}, {4, 0}), SpeedsUp(Axis::kZ, 0.005f, {4, 1}, {4, 40}),
+        Beyond(Axis::kZ, 14.0f, kLast)}},
       {"a diver",
        station(L::kDiver, {-5.0f, 8.0f, 20.0f}, -5.0f, 6.0f),
        {{1, kRule}, {2, 660}, {3, kEnd}},
@@ -1066,6 +1071,11 @@ TEST(Area3Enemies, EachEnemyEndsItsWay) {
   const std::vector<std::string> atOnce{item(kItemGauge, 0), sound(kSeExplode2, 0)};
   const std::vector<std::string> inRing = join({ring(0), {sound(kSeExplode3, 0)}});
   const std::vector<int32_t> heavyEnd{kExplosionBigRings, kExplosionBig, kExplosionBig};
+  // A fighter's wreck falls 0.001 a frame faster and drops back 0.003 a
+  // frame faster over its counting.
+  const std::vector<area3_paths::Check> wreckFalls{
+      area3_paths::SpeedsUp(area3_paths::Axis::kY, -0.001f, {area3_paths::kStart, -18}, kLast, 1e-6f),
+      area3_paths::SpeedsUp(area3_paths::Axis::kZ, -0.003f, {area3_paths::kStart, -18}, kLast, 1e-6f)};
   const Row rows[] = {
       {"small fighter from above",
        make(K::kFighterFromAbove, 20),
@@ -1074,7 +1084,8 @@ TEST(Area3Enemies, EachEnemyEndsItsWay) {
        1 + 20,
        join({fighterBlasts, {sound(kSeExplode1, 21), sound(kSeExplode2, 21), item(kItemGauge, 21)}}),
        {kExplosionBlast},
-       8},
+       8,
+       wreckFalls},
       {"small fighter from below",
        make(K::kFighterFromBelowNear, 20),
        60,
@@ -1129,7 +1140,8 @@ TEST(Area3Enemies, EachEnemyEndsItsWay) {
        1 + 20,
        join({fighterBlasts, {sound(kSeExplode2, 21), item(kItemGauge, 21)}}),
        {kExplosionBlast},
-       8},
+       8,
+       wreckFalls},
       {"a formation's gunship", launched(L::kGunship, 5.0f, 0.0f, 0.0f, 1000), 50, 6000, 1 + 45,
        join({ring(0), gunshipBlasts, {sound(kSeExplode2, 46), sound(kSeExplode3, 46)}}), heavyEnd, 22},
       {"a diver", launched(L::kDiver, 5.0f, 0.0f, 0.0f, 0), 100, 3000, 0, inRing, {kExplosionBig}, 0},

@@ -30,6 +30,7 @@
 #include "tests/game/areas/area3/Area3Paths.h"
 #include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/LaunchTable.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -745,6 +746,7 @@ TEST(GEnemyMB03, TheBodysPathThroughItsPhases) {
         Eases(Axis::kY, 0.0f, 0.0625f, {K::kRise, -30}, {K::kRise, -1}),
         Stays(Axis::kX, kShipX, 0.25f, Count(K::kWingsPhase, 350), Count(K::kWingsPhase, 799)),
         Stays(Axis::kZ, 4.5f, 0.52f, {K::kWingsPhase, 0}, {K::kWingsPhase, -1}),
+        SpeedsUp(Axis::kZ, 0.0001f, Count(K::kWingsPhase, 1), Count(K::kWingsPhase, 40), 1e-6f),
         Stays(Axis::kY, 0.0f, 0.021f, Count(K::kWingsPhase, 1), Count(K::kWingsPhase, 281)),
         Steps(Axis::kY, -0.02f, Count(K::kWingsPhase, 283), Count(K::kWingsPhase, 330)),
         Stays(Axis::kY, -1.0f, 0.021f, Count(K::kWingsPhase, 340), Count(K::kWingsPhase, 760)),
@@ -810,6 +812,84 @@ TEST(GEnemyMB03, TheBodysPathThroughItsPhases) {
         << life.Story();
     EXPECT_EQ(life.SoundFrames(kSeExplode5), std::vector<int64_t>{vanishes}) << "the giant blast as it vanishes\n"
                                                                              << life.Story();
+  }
+}
+
+// Where each of the body's shots leaves from, from where the body stood as
+// it fired, by the frame of its count (the body at x -1 or 3, the ship off
+// to the side):
+//   - the wings' phase's missiles 1 below it, its rotating rings from its
+//     guns 1.2 either side, the left's 0.2 further down the field;
+//   - the arms' phase's fans from both guns 0.2 down the field, the left's
+//     opening to the left (from -0.25), and its aimed rings from them 0.3
+//     down the field, a thousandth to either side of the aim;
+//   - the body's phase's beam heads at its muzzles 2 either side and 2.2
+//     ahead of it (down the field as it faces the ship), and its homing
+//     lasers from the pods 2.5 either side, 0.2 up the field, the right
+//     pod's first.
+TEST(GEnemyMB03, EachVolleyLeavesFromItsGuns) {
+  struct Row {
+    const char* what;
+    int32_t state;
+    float x;
+    int32_t frames;
+    std::vector<std::string> names;
+    std::vector<launches::Launch> table;
+  };
+  std::vector<launches::Launch> wings, arms, body;
+  for (int64_t c = 370; c <= 670; c += 10)
+    wings.push_back({c, "missile 5", {{"x", 0.0f}, {"y", -1.0f}, {"z", 0.0f}, {"speed", 0.25f}, {"turn", 0.04f}}});
+  for (int64_t c = 510; c <= 750; c += 15) {
+    for (int i = 0; i < 10; ++i) {
+      wings.push_back({c, "bullet 6", {{"x", -1.2f}, {"z", -0.2f}, {"speed", 0.33f}}});
+      wings.push_back({c, "bullet 6", {{"x", 1.2f}, {"z", 0.0f}, {"speed", 0.30f}}});
+    }
+  }
+  for (int64_t c : {0, 60}) {
+    for (int a = 0; a <= 5; ++a) {
+      for (int i = 0; i < 5; ++i) {
+        const float turn = 0.1f * static_cast<float>(a), speed = 0.16f + 0.0625f * static_cast<float>(i);
+        arms.push_back({c, "bullet 5", {{"x", -1.2f}, {"z", -0.2f}, {"heading", -0.25f - turn}, {"speed", speed}}});
+        arms.push_back({c, "bullet 5", {{"x", 1.2f}, {"z", -0.2f}, {"heading", 0.25f + turn}, {"speed", speed}}});
+      }
+    }
+  }
+  for (int64_t c : {420, 440}) {
+    for (int a = 0; a < 10; ++a) {
+      for (int i = 0; i < 5; ++i) {
+        const float turn = 0.2f * static_cast<float>(a), speed = 0.12f + 0.0625f * static_cast<float>(i);
+        arms.push_back({c, "bullet 6", {{"x", -1.2f}, {"z", -0.3f}, {"off aim", turn + 0.001f}, {"speed", speed}}});
+        arms.push_back({c, "bullet 6", {{"x", 1.2f}, {"z", -0.3f}, {"off aim", turn - 0.001f}, {"speed", speed}}});
+      }
+    }
+  }
+  body.push_back({160, "CEneyBeam 0", {{"x", -2.0f}, {"z", -2.2f}}});
+  body.push_back({160, "CEneyBeam 0", {{"x", 2.0f}, {"z", -2.2f}}});
+  for (int i = 0; i < 6; ++i)
+    body.push_back({240, "homing laser 3", {{"x", i < 3 ? 2.5f : -2.5f}, {"field y", 0.0f}, {"z", 0.2f}}});
+  const Row rows[] = {
+      {"the wings' phase", K::kWingsPhase, -1.0f, 800, {"missile", "bullet 6"}, wings},
+      {"the arms' phase", K::kArmsPhase, -1.0f, 500, {"bullet 5", "bullet 6"}, arms},
+      {"the body's phase", K::kBodyPhase, 3.0f, 241, {"CEneyBeam 0", "homing laser"}, body},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Fight f;
+    harness::ShipInPlay(3.0f, -6.0f, 100000);
+    f.Enter(r.state, 0);
+    f.body->modelBlock.x = r.x;
+    launches::Log<CENormalAttack, CEneyMissile, CEHomingLaser001, CEneyBeam> log(f.body);
+    for (int32_t frame = 0; frame < r.frames; ++frame) {
+      const int32_t c = f.body->workInt[K::kCounter];
+      log.Step(f.game, c, [&] { f.Step(); });
+    }
+    std::vector<launches::Launch> read;
+    for (const std::string& name : r.names)
+      for (const launches::Launch& l : log.Only(name))
+        if (l.frame <= 160 || l.what.rfind("CEneyBeam", 0) != 0) read.push_back(l);
+    std::stable_sort(read.begin(), read.end(),
+                     [](const launches::Launch& a, const launches::Launch& b) { return a.frame < b.frame; });
+    EXPECT_TRUE(launches::Are(read, r.table, 1e-3f));
   }
 }
 

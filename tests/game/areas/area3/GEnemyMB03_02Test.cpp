@@ -20,12 +20,14 @@
 #include "game/combat/EnemyMissile.h"
 #include "game/combat/HomingLaser.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area3/Area3Paths.h"
 #include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/LaunchTable.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -416,6 +418,77 @@ TEST(GEnemyMB03_02, TheSetPieceLaunchesMissilesThenStreamsDebris) {
   EXPECT_EQ(f.cues.FramesOf("camera 306").size(), 1u) << f.cues.Text();
 }
 
+// Where a cycle's shots leave from, from where the body stood as it fired,
+// by the frame of its cycle (normal): the wing tips' volleys from 2 either
+// side, the left tip's first, each a laser straight up the field from 0.2
+// ahead and two from 0.1 either side 0.2 behind, turned 0.1 outward; the
+// spray from 3.75 either side and 0.5 behind, a pair at a time, the left
+// one along the spray's angle and the right one mirrored; the fans of
+// lasers turning down the field from 0.2 either side and 0.5 ahead, the
+// right side's first, fanning out to the right of straight up the field
+// and the left side's to the left. As it opens, each wing sends off its
+// two sparks 2 further out.
+TEST(GEnemyMB03_02, EachVolleyLeavesFromItsGuns) {
+  {
+    Fight f;
+    harness::ShipInPlay(-4.0f, -6.0f, 0);
+    f.FightFrom(0);
+    launches::Log<CENormalAttack, CEHomingLaser001> log(f.body);
+    while (f.body->workInt[K::kCounter] < 1000) {
+      const int32_t c = f.body->workInt[K::kCounter];
+      log.Step(f.game, c, [&] { f.Step(); });
+    }
+    std::vector<launches::Launch> lasers, spray;
+    for (int64_t c : {30, 60, 90, 150, 180, 210}) {
+      for (float tip : {-2.0f, 2.0f}) {
+        lasers.push_back({c, "homing laser 1", {{"x", tip}, {"z", 0.2f}, {"heading", 0.0f}, {"speed", 0.2f}}});
+        lasers.push_back({c, "homing laser 1", {{"x", tip + 0.1f}, {"z", -0.2f}, {"heading", 0.1f}, {"speed", 0.2f}}});
+        lasers.push_back({c, "homing laser 1", {{"x", tip - 0.1f}, {"z", -0.2f}, {"heading", 1.9f}, {"speed", 0.2f}}});
+      }
+    }
+    for (int64_t c = 720; c <= 864; c += 48) {
+      for (float a = 0.05f; a <= 0.4f; a += 0.1f)
+        lasers.push_back({c, "homing laser 8", {{"x", 0.2f}, {"z", 0.5f}, {"heading", a}, {"speed", 0.3f}}});
+      for (float a = -0.05f; a >= -0.4f; a -= 0.1f)
+        lasers.push_back({c, "homing laser 8", {{"x", -0.2f}, {"z", 0.5f}, {"heading", a}, {"speed", 0.3f}}});
+    }
+    float g = 0.0f;
+    for (int64_t c = 396; c <= 624; c += 12) {
+      g = g > 1.5f ? g - 1.0f : g < 0.5f ? 0.5f : g;
+      for (int i = 0; i < 7; ++i) {
+        const float d = 0.01f * static_cast<float>(i), speed = 0.1f + 0.01f * (0.3f * static_cast<float>(i));
+        spray.push_back({c, "bullet 2", {{"x", -3.75f}, {"z", -0.5f}, {"heading", g + d}, {"speed", speed}}});
+        spray.push_back({c, "bullet 3", {{"x", 3.75f}, {"z", -0.5f}, {"heading", 2.0f - g - d}, {"speed", speed}}});
+      }
+      g += 0.12f;
+    }
+    // A homing laser may turn up to a hundredth in its first move.
+    EXPECT_TRUE(launches::Are(log.Only("homing laser"), lasers, 0.011f)) << "its lasers";
+    EXPECT_TRUE(launches::Are(log.Only("bullet"), spray, 1e-4f)) << "its spray";
+  }
+
+  for (int32_t wing : {K::kLeftWing, K::kRightWing}) {
+    SCOPED_TRACE(wing == K::kLeftWing ? "the left wing" : "the right wing");
+    const float s = wing == K::kLeftWing ? -1.0f : 1.0f;
+    Fight opening;
+    K* piece = FindObject<K>(wing);
+    ASSERT_NE(piece, nullptr);
+    launches::Log<CEnemyEffectCommon> sparks(piece);
+    for (int frame = 0; frame < 200; ++frame) sparks.Step(opening.game, frame, [&] { opening.Step(); });
+    // Its own: the other wing's lie more than 3 off.
+    std::vector<launches::Launch> made;
+    for (const launches::Launch& l : sparks.Only("CEnemyEffectCommon 35"))
+      if (std::fabs(launches::FigureOf(l, "x")) < 3.0f) made.push_back(l);
+    ASSERT_EQ(made.size(), 2u) << "its sparks";
+    // From where the wing was before that frame's opening step (0.05 of
+    // the body, scaled 3.3): within a fifth.
+    EXPECT_TRUE(launches::Are(made,
+                              {{made[0].frame, "CEnemyEffectCommon 35", {{"x", 2.0f * s}, {"vx", 0.0f}}},
+                               {made[0].frame, "CEnemyEffectCommon 35", {{"x", 2.0f * s}, {"vx", 0.25f * s}}}},
+                              0.2f));
+  }
+}
+
 // The body's path, the ship held off to the left (x -4): it lands closing
 // a 32nd of the way a frame on z 5 while it drops a 32nd of the way to the
 // plane, at least 0.05 a frame, and holds there 61 frames; in its cycle it
@@ -445,7 +518,9 @@ TEST(GEnemyMB03_02, TheBodyLandsSteersAndEndsOnItsPath) {
        1250,
        -1,
        {{K::kLanding, kRule}, {K::kFighting, kEnd}},
-       {Eases(Axis::kZ, 5.0f, 1.0f / 32.0f, {K::kLanding, 1}, {K::kLanding, -1}),
+       {Stays(Axis::kY, 10.0f - 10.0f / 32.0f, 1e-5f, {kStart, 0}, {kStart, 0}),
+        Stays(Axis::kZ, 15.0f - 10.0f / 32.0f, 1e-5f, {kStart, 0}, {kStart, 0}),
+        Eases(Axis::kZ, 5.0f, 1.0f / 32.0f, {K::kLanding, 1}, {K::kLanding, -1}),
         Eases(Axis::kY, 0.0f, 1.0f / 32.0f, {K::kLanding, 1}, {K::kLanding, 50}),
         Stays(Axis::kY, 0.0f, 0.0f, Count(K::kLanding, 1), {K::kLanding, -1}),
         Stays(Axis::kX, kShipX, 0.4f, Count(K::kFighting, 230), Count(K::kFighting, 360)),
@@ -480,6 +555,11 @@ TEST(GEnemyMB03_02, TheBodyLandsSteersAndEndsOnItsPath) {
     const lives::Life life = lives::Follow(f.game, f.body, {.frames = r.frames, .killAt = r.killAt});
     EXPECT_TRUE(RunsAre(life, r.runs));
     EXPECT_TRUE(AllHold(life, r.path));
+    if (const int64_t down = FrameOf(life, Count(K::kLanding, 1)); down >= 0 && r.runs.front().state == K::kLanding) {
+      // It fights on its 61st frame on the plane.
+      EXPECT_EQ(FrameOf(life, {K::kFighting, 0}) - down, 60) << "its frames on the plane before it fights\n"
+                                                             << life.Story();
+    }
     if (r.killAt < 0) continue;
     // The big blasts' and the giant one's frames of its crash's count.
     const int64_t zero = FrameOf(life, Count(kSinking, 0));

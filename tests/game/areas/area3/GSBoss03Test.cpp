@@ -35,6 +35,7 @@
 #include "tests/game/areas/area3/Area3Paths.h"
 #include "tests/game/areas/common/CueLog.h"
 #include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/LaunchTable.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/Difficulty.h"
 #include "tests/harness/GameHarness.h"
@@ -751,17 +752,28 @@ TEST(GSBoss03Craft, FliesItsPathAndEndsItsWay) {
     f.body->workFloat[K::kOffsetZ] = 4.0f;  // low in the field, where a released craft stays in it
     auto* craft = new GEnemyA03P01(FindObject<K>(K::kOuterHatchLeft), GEnemyA03P01::kCraftLeft, 0.15f, -0.5f, 0.0f, 0,
                                    0, 0, 0, 0, 0);
-    const lives::Life life = lives::Follow(f.game, craft, {.frames = 400, .killAt = killAt});
+    launches::Log<CEnemyExplode> log(craft);
+    const lives::Life life = log.Follow(f.game, craft, {.frames = 400, .killAt = killAt});
     if (killAt < 0) {
       EXPECT_TRUE(RunsAre(life, {{1, 86}, {2, 1}, {3, kAsItsRuleTakes}, {4, kToTheEnd}}));
-      // Let go above the plane, it climbs 0.05 on its one frame to it.
-      EXPECT_TRUE(AllHold(life, {Steps(Axis::kX, 0.0f, {3, 0}, {3, 0}), Steps(Axis::kZ, 0.0f, {3, 0}, {3, 0}),
-                                 Steps(Axis::kY, 0.05f, {3, 0}, {3, 0}), Steps(Axis::kTravel, 0.1f, {3, 1}, {3, -1}),
-                                 SpeedsUp(Axis::kTravel, -0.007f, {4, 2}, {4, 13}),
-                                 SpeedsUp(Axis::kTravel, 0.007f, {4, 16}, {4, 40})}));
+      // Let go above the plane, it climbs 0.05 on its one frame to it; it
+      // turns for the ship a hundredth of a half-turn a frame at most.
+      EXPECT_TRUE(AllHold(
+          life, {Steps(Axis::kX, 0.0f, {3, 0}, {3, 0}), Steps(Axis::kZ, 0.0f, {3, 0}, {3, 0}),
+                 Steps(Axis::kYaw, 0.01f * 3.141592f, {3, 0}, {3, 40}, 1e-5f), Steps(Axis::kY, 0.05f, {3, 0}, {3, 0}),
+                 Steps(Axis::kTravel, 0.1f, {3, 1}, {3, -1}), SpeedsUp(Axis::kTravel, -0.007f, {4, 2}, {4, 13}),
+                 SpeedsUp(Axis::kTravel, 0.007f, {4, 16}, {4, 40})}));
       continue;
     }
     EXPECT_EQ(life.WreckFrames(), 1 + 20) << life.Story();
+    // Its wreck falls 0.001 a frame faster, and its blasts are thrown 0.4 a
+    // frame back along the stage's turn (give or take a 16th on each axis).
+    EXPECT_TRUE(AllHold(life, {SpeedsUp(Axis::kY, -0.001f, {kStart, -18}, {kStart, -1}, 1e-6f)}));
+    const float yaw = f.stage->GetYaw();
+    EXPECT_TRUE(launches::EachHas(log.Between(life.lifeOut, life.gone - 1, "explosion 2"), "explosion 2",
+                                  {{"dvx", -0.4f * std::cos(yaw)}, {"dvz", -0.4f * std::sin(yaw)}}, 0.067f))
+        << "its blasts' drift from its own, the stage turned " << yaw << "\n"
+        << life.Story();
     std::vector<int32_t> last;
     for (const harness::SoundRecord& s : life.sounds)
       if (s.frame == life.gone) last.push_back(s.slot);

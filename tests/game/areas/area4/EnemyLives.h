@@ -1,7 +1,8 @@
 #pragma once
 // What area 4's enemy tables read of one enemy's life (lives::Follow): how
 // many frames each of its states lasts, which way it moves over stretches
-// of them, where it stands and how it is turned on given frames of them,
+// of them and by how much each frame, where it stands and how it is turned
+// on given frames of them, what it launches and where from (launches::Log)
 // and, shot down, what it leaves: its points, the items made, the big
 // blasts and the explosions' sounds by the frames after the kill, and how
 // long its wreck lasts.
@@ -26,10 +27,19 @@
 #include <utility>
 #include <vector>
 
+#include "game/areas/area4/enemies/GEnemyA04P01.h"
+#include "game/combat/EnemyBeam.h"
+#include "game/combat/EnemyMissile.h"
+#include "game/combat/HomingLaser.h"
+#include "game/combat/NormalAttack.h"
+#include "game/combat/NormalLaser.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/SoundEffects.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/common/EnemyLife.h"
+#include "tests/game/areas/common/LaunchTable.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -88,6 +98,34 @@ struct Placed {
   float dx, dy, dz;
 };
 
+// How far it moves on one axis each frame over a stretch of frames (from
+// frame start - 1 to start, and so on to end): `first` on the stretch's
+// first frame and `growth` more each frame after (within `within`).
+struct Stepping {
+  int32_t from;  // a state, or kFromKill
+  int64_t start, end;
+  Axis axis;
+  float first, growth = 0.0f;
+  float within = 1e-5f;
+};
+
+// What it launches (bullets, missiles, lasers, the enemies and effects it
+// makes, launches::Log), counted from the first frame of one of its states
+// (or from the kill, or kFromLife: its life's first frame): those whose
+// name begins with one of `names`, against the rows given; or, with
+// `each`, the figures each row gives held by every launch of its name from
+// the row's frame on until the frame it goes, or before `until` (the blasts
+// of a whole wreck, not those of its end).
+inline constexpr int32_t kFromLife = -2;
+struct Launched {
+  int32_t from;
+  std::vector<std::string> names;
+  std::vector<launches::Launch> rows;
+  float within = 1e-4f;
+  bool each = false;
+  int64_t until = -1;
+};
+
 // What it leaves once its life runs out.
 struct Ending {
   int32_t points = 0;
@@ -118,6 +156,8 @@ struct LifeRow {
   std::vector<Pose> poses = {};
   std::vector<Heard> heard = {};
   Ending end = {};  // read only with a kill
+  std::vector<Stepping> steps = {};
+  std::vector<Launched> launched = {};
 };
 
 inline std::vector<int32_t> Items(int32_t kind, size_t count) { return std::vector<int32_t>(count, kind); }
@@ -127,12 +167,14 @@ namespace lives_detail {
 // The first frame of a state, the kill's, or -1.
 inline int64_t Anchor(const lives::Life& life, int32_t from) {
   if (from == kFromKill) return life.lifeOut;
+  if (from == kFromLife) return 0;
   for (const lives::Sample& s : life.path)
     if (s.state == from) return s.frame;
   return -1;
 }
 
 inline std::string AnchorName(int32_t from) {
+  if (from == kFromLife) return "its life";
   return from == kFromKill ? std::string("the kill") : "its state " + std::to_string(from);
 }
 
@@ -152,7 +194,12 @@ inline void ExpectLife(const LifeRow& row, int32_t difficulty = 1) {
   harness::ShipInPlay(kShipX, kShipZ, 1000000);
   CEnemyGlobal* enemy = row.make(game);
   ASSERT_NE(enemy, nullptr);
-  const lives::Life life = lives::Follow(game, enemy, {.frames = row.frames, .killAt = row.killAt});
+  launches::Log<CENormalAttack, CEneyMissile, CENormalLaser001, CEHomingLaser001, CEnemyExplode, GEnemyA04P01,
+                CEnemyEffectCommon, CEnemyEffectCommonParent, CEneyBeam>
+      log(enemy);
+  const lives::Life life = row.launched.empty()
+                               ? lives::Follow(game, enemy, {.frames = row.frames, .killAt = row.killAt})
+                               : log.Follow(game, enemy, {.frames = row.frames, .killAt = row.killAt});
   gExtraWave = 0;  // a battery carrier's end opens it
   const std::string story = "\n" + life.Story();
   const std::string who = std::string(row.what) + ": ";
@@ -214,6 +261,55 @@ inline void ExpectLife(const LifeRow& row, int32_t difficulty = 1) {
     EXPECT_TRUE(v >= p.least && v <= p.most)
         << who << "its " << lives::NameOf(p.axis) << " on frame " << p.frame << " of " << AnchorName(p.from)
         << " (frame " << frame << ") is " << v << ", wanted " << p.least << " to " << p.most << story;
+  }
+
+  for (const Stepping& st : row.steps) {
+    const int64_t anchor = Anchor(life, st.from);
+    if (anchor < 0 || !Has(life, anchor + st.start - 1) || !Has(life, anchor + st.end)) {
+      ADD_FAILURE() << who << "not there over frames " << st.start - 1 << " to " << st.end << " of "
+                    << AnchorName(st.from) << story;
+      continue;
+    }
+    for (int64_t f = st.start; f <= st.end; ++f) {
+      const float step = lives::Read(life.At(anchor + f), st.axis) - lives::Read(life.At(anchor + f - 1), st.axis);
+      const float want = st.first + st.growth * static_cast<float>(f - st.start);
+      if (std::fabs(step - want) <= st.within) continue;
+      ADD_FAILURE() << who << "its " << lives::NameOf(st.axis) << " moved " << step << " on frame " << f << " of "
+                    << AnchorName(st.from) << " (frame " << anchor + f << "), wanted " << want << " (" << st.first
+                    << " from frame " << st.start << ", " << st.growth << " more a frame)" << story;
+      break;
+    }
+  }
+
+  for (const Launched& l : row.launched) {
+    const int64_t anchor = Anchor(life, l.from);
+    if (anchor < 0) {
+      ADD_FAILURE() << who << "never in " << AnchorName(l.from) << " to read its launches from" << story;
+      continue;
+    }
+    std::vector<launches::Launch> read;
+    for (const launches::Launch& made : log.Since(anchor)) {
+      for (const std::string& name : l.names) {
+        if (made.what.compare(0, name.size(), name) != 0) continue;
+        read.push_back(made);
+        break;
+      }
+    }
+    if (l.each) {
+      for (const launches::Launch& r : l.rows) {
+        std::vector<launches::Launch> later;
+        for (const launches::Launch& made : read)
+          if (made.frame >= r.frame && (life.gone < 0 || made.frame + anchor < life.gone) &&
+              (l.until < 0 || made.frame < l.until))
+            later.push_back(made);
+        EXPECT_TRUE(launches::EachHas(later, r.what, r.figures, l.within))
+            << who << "its launches from frame " << r.frame << " of " << AnchorName(l.from) << " (frame " << anchor
+            << ")" << story;
+      }
+      continue;
+    }
+    EXPECT_TRUE(launches::Are(read, l.rows, l.within))
+        << who << "its launches, by frame of " << AnchorName(l.from) << " (frame " << anchor << ")" << story;
   }
 
   std::map<int32_t, std::set<int64_t>> heardWant;

@@ -208,6 +208,44 @@ TEST(GEnemyA04M01, EachOnesWay) {
   // 160 (sound 21).
   std::vector<int64_t> hatchMissiles;
   for (int64_t f = 12; f <= 39; f += 3) hatchMissiles.push_back(16 + 1 + f);
+  // What it launches: its hatch's pairs from 0.5 either side of it, the
+  // left one first, 0.1 over the hatch and 0.25 behind (their swoop turns
+  // them on their first move: their headings as launched are the laser
+  // test's); the hatch's sparks off either side as it opens; its
+  // homing lasers from its muzzles 1 either side and 0.5 ahead, straight up
+  // the field (turning a hundredth toward the ship in their first move).
+  std::vector<launches::Launch> carrierLaunches = {
+      {16, "CEnemyEffectCommon 35", {{"x", -0.5f}, {"vx", -0.4f}, {"vz", 0.4f}}},
+      {16, "CEnemyEffectCommon 35", {{"x", 0.5f}, {"vx", 0.4f}, {"vz", 0.4f}}},
+      {160, "homing laser 1", {{"x", -1.0f}, {"z", 0.5f}, {"heading", 0.0f}, {"speed", 0.25f}}},
+      {160, "homing laser 1", {{"x", 1.0f}, {"z", 0.5f}, {"heading", 0.0f}, {"speed", 0.25f}}}};
+  for (int64_t f : hatchMissiles) {
+    for (float side : {-0.5f, 0.5f}) {
+      carrierLaunches.push_back(
+          {f, "missile 5", {{"x", side}, {"y", 0.1f + 0.1f * 3.5f}, {"z", -0.25f}, {"speed", 0.25f}, {"turn", 0.04f}}});
+    }
+  }
+  // The rising gunship's twin volleys from its guns 0.9 either side and 0.6
+  // behind, at the ship, 0.025 faster each time.
+  std::vector<launches::Launch> gunshipVolleys;
+  for (int64_t k = 0; k < 4; ++k) {
+    for (float side : {-0.9f, 0.9f}) {
+      gunshipVolleys.push_back(
+          {11 + 5 * k, "bullet 0", {{"x", side}, {"z", -0.6f}, {"speed", 0.15f + 0.025f * static_cast<float>(k)}}});
+    }
+  }
+  // A battery carrier's two batteries on its wings, 0.82 either side (of
+  // the carrier, scaled 3.5), a hair above it.
+  const std::vector<launches::Launch> batteries = {
+      {0, "GEnemyA04P01 1", {{"x", -0.82f * 3.5f}, {"y", 0.015f * 3.5f}, {"z", 0.0f}}},
+      {0, "GEnemyA04P01 1", {{"x", 0.82f * 3.5f}, {"y", 0.015f * 3.5f}, {"z", 0.0f}}}};
+  // The convoy caller's carriers: the one bringing the camera's tank at
+  // (0, 30, -80) between two quiet ones 7 to either side, 10 and 20 further
+  // back.
+  const std::vector<launches::Launch> convoy = {
+      {0, "GEnemyA04P01 3", {{"field x", 7.0f}, {"field y", 30.0f}, {"field z", -90.0f}}},
+      {0, "GEnemyA04P01 2", {{"field x", 0.0f}, {"field y", 30.0f}, {"field z", -80.0f}}},
+      {0, "GEnemyA04P01 3", {{"field x", -7.0f}, {"field y", 30.0f}, {"field z", -100.0f}}}};
   const area4_test::LifeRow rows[] = {
       {.what = "a missile carrier from the middle column",
        .make = make(M::kMissileCarrier, kMiddleColumn),
@@ -218,7 +256,8 @@ TEST(GEnemyA04M01, EachOnesWay) {
                  {2, 0, Axis::kRoll, 0.0f, 0.0f},
                  {2, 0, Axis::kX, 3.5f, 4.0f},
                  {2, 0, Axis::kZ, 0.9f, 1.05f}},
-       .heard = {{kSeMissile, 2, hatchMissiles}, {kSeEnemyLaser2, 2, {160}}}},
+       .heard = {{kSeMissile, 2, hatchMissiles}, {kSeEnemyLaser2, 2, {160}}},
+       .launched = {{2, {"missile", "homing laser", "CEnemyEffectCommon 35"}, carrierLaunches, 0.011f}}},
       {.what = "a missile carrier from the left",
        .make = make(M::kMissileCarrier, 2),
        .frames = 100,
@@ -228,7 +267,8 @@ TEST(GEnemyA04M01, EachOnesWay) {
        .make = make(M::kBatteryCarrierLock, kMiddleColumn),
        .frames = 830,
        .moves = {{1, 0, 30, 0, 0, -1}, {2, 100, 200, 0, 0, -1, 1.5f}, {3, 0, 30, 0, 0, -1}},
-       .poses = {{3, 0, Axis::kZ, -2.04f, -2.0f}}},
+       .poses = {{3, 0, Axis::kZ, -2.04f, -2.0f}},
+       .launched = {{area4_test::kFromLife, {"GEnemyA04P01"}, batteries}}},
       {.what = "a battery carrier of kind 5",
        .make = make(M::kBatteryCarrier, kMiddleColumn),
        .frames = 1000,
@@ -244,8 +284,15 @@ TEST(GEnemyA04M01, EachOnesWay) {
                  {3, 0, 30, 0, 0, -1},
                  {4, 0, 120, 0, 0, 0},
                  {5, 10, 40, 0, 0, -1}},
-       .poses = {{1, 0, Axis::kY, -30.0f, -30.0f}, {4, 0, Axis::kY, 0.0f, 0.0f}},
-       .heard = {{kSeEnemyBulletSmall, 4, {11, 16, 21, 26}}}},
+       .poses = {{1, 0, Axis::kY, -30.0f, -30.0f},
+                 {1, 0, Axis::kZ, -20.0f + 0.3f - 1e-5f, -20.0f + 0.3f + 1e-5f},
+                 {4, 0, Axis::kY, 0.0f, 0.0f}},
+       .heard = {{kSeEnemyBulletSmall, 4, {11, 16, 21, 26}}},
+       .launched = {{4, {"bullet"}, gunshipVolleys}}},
+      {.what = "the convoy caller",
+       .make = make(M::kConvoyCaller, kMiddleColumn),
+       .frames = 2,
+       .launched = {{area4_test::kFromLife, {"GEnemyA04P01 2", "GEnemyA04P01 3"}, convoy}}},
       {.what = "kind 7", .make = make(M::kIdleCarrier, kMiddleColumn), .frames = 130, .lasts = {{0, 120}}},
       {.what = "a marker", .make = make(M::kMarker, kMiddleColumn), .frames = 130, .lasts = {{0, 120}}},
   };
@@ -290,7 +337,11 @@ TEST(GEnemyA04M01, WhatEachOneLeavesWhenShotDown) {
                .items = area4_test::Items(kItemGauge, 16),
                .blasts = {{kExplosionBig, 1}, {kExplosionBig, 62}},
                .sounds = burning,
-               .wreck = 62}},
+               .wreck = 62},
+       // Its burning wreck's blasts (from its first pair, past the big
+       // blast's own fireballs) are thrown straight back down the field 0.4
+       // a frame faster than it goes (give or take a 16th).
+       .launched = {{kFromKill, {"explosion 2"}, {{9, "explosion 2", {{"vx", 0.0f}, {"dvz", -0.4f}}}}, 0.066f, true}}},
       {.what = "a battery carrier of kind 4",
        .make = make(M::kBatteryCarrierLock, kMiddleColumn),
        .frames = 60,

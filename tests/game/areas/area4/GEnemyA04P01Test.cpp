@@ -27,6 +27,7 @@
 #include "tests/game/areas/area4/EnemyLives.h"
 #include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/area4/LaunchedEnemies.h"
+#include "tests/game/areas/common/LaunchTable.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -297,6 +298,30 @@ TEST(GEnemyA04P01, EachOnesWay) {
     return FirstOfVariant(P::kHeavyTank);
   };
   const float rest = -7.1f * std::sin(0.25f * 3.141592f);  // x and z where the flier on 0.25 stands
+  // The heavy tank's attack (normal): its fans at the ship from its guns 1
+  // either side and 1 ahead, the right gun's bullet first at each speed, on
+  // the first 32 frames of every 96th of a cycle's first 288, every 16th;
+  // from 384 its missiles from 1 either side of it, the left one on every
+  // 16th frame and the right one 8 frames later. Each cycle's frame f comes
+  // on frame f + 1 of its attack.
+  std::vector<launches::Launch> tankFire;
+  for (int64_t cycle = 0; cycle < 3; ++cycle) {
+    for (int64_t f = 0; f <= (cycle < 2 ? 511 : 500); ++f) {
+      const int64_t at = 1 + 512 * cycle + f;
+      if (f < 288 && f % 96 <= 32 && f % 16 == 0) {
+        for (int shot = 0; shot < 5; ++shot) {
+          for (float side : {1.0f, -1.0f}) {
+            tankFire.push_back(
+                {at,
+                 "bullet 6",
+                 {{"x", side}, {"z", 1.0f}, {"off aim", 0.0f}, {"speed", 0.2f + 0.0125f * static_cast<float>(shot)}}});
+          }
+        }
+      }
+      if (f > 383 && f % 16 == 0) tankFire.push_back({at, "missile 0", {{"x", -1.0f}, {"z", 0.0f}, {"speed", 0.25f}}});
+      if (f > 383 && f % 16 == 8) tankFire.push_back({at, "missile 0", {{"x", 1.0f}, {"z", 0.0f}, {"speed", 0.25f}}});
+    }
+  }
   const area4_test::LifeRow rows[] = {
       {.what = "a ring flier on the course 0.25",
        .make = [](GameHarness&) -> CEnemyGlobal* { return new P(P::kRingFlier, nullptr, 0, 0, 0, 0.25f, 0); },
@@ -313,14 +338,31 @@ TEST(GEnemyA04P01, EachOnesWay) {
        },
        .frames = 160,
        .moves = {{1, 0, 100, 0, 0, +1, 50.0f}},
-       .heard = {{kSePassOver, 2, {0}}}},
+       .heard = {{kSePassOver, 2, {0}}},
+       // Its four flames on its stern (its offsets scaled 3.2), set on it
+       // after its first move of 0.5.
+       .launched = {{area4_test::kFromLife,
+                     {"CEnemyEffectCommonParent 3"},
+                     {{0, "CEnemyEffectCommonParent 3", {{"x", -0.4f * 3.2f}, {"z", -0.2f * 3.2f + 0.5f}}},
+                      {0, "CEnemyEffectCommonParent 3", {{"x", -0.7f * 3.2f}, {"z", -0.3f * 3.2f + 0.5f}}},
+                      {0, "CEnemyEffectCommonParent 3", {{"x", 0.4f * 3.2f}, {"z", -0.2f * 3.2f + 0.5f}}},
+                      {0, "CEnemyEffectCommonParent 3", {{"x", 0.7f * 3.2f}, {"z", -0.3f * 3.2f + 0.5f}}}}}}},
       {.what = "the heavy tank",
        .make = heavyTank,
        .frames = 2100,
        .lasts = {{3, 121}, {4, 2 * 512 + 501}},
        .moves = {{1, 0, 60, 0, 0, +1}, {2, 5, 40, 0, -1, +1}, {4, 0, 60, 0, 0, -1}, {5, 0, 30, 0, 0, +1}},
-       .poses = {{3, 0, Axis::kY, 0.0f, 0.0f}, {4, 0, Axis::kZ, 7.5f, 8.5f}},
-       .heard = {{kSeMachine1, 2, {0}}, {kSeMachine2, 3, {0}}}},
+       .poses = {{1, 5, Axis::kY, 30.0f - 0.2f * 3.2f - 1e-4f, 30.0f - 0.2f * 3.2f + 1e-4f},
+                 {3, 0, Axis::kY, 0.0f, 0.0f},
+                 {4, 0, Axis::kZ, 7.5f, 8.5f}},
+       .heard = {{kSeMachine1, 2, {0}}, {kSeMachine2, 3, {0}}},
+       // Let go at 0.5 a frame up the field, braking 0.002 a frame; hovering
+       // about z 6, it sinks 0.001 a frame faster from z 8 until it is below
+       // 6.
+       .steps = {{2, 0, 0, Axis::kZ, 0.5f},
+                 {2, 1, 20, Axis::kZ, 0.498f, -0.002f},
+                 {4, 1, 62, Axis::kZ, -0.001f, -0.001f, 2e-4f}},
+       .launched = {{4, {"bullet", "missile"}, tankFire}}},
   };
   for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
 }
@@ -379,7 +421,15 @@ TEST(GEnemyA04P01, WhatEachOneLeavesWhenShotDown) {
                .items = area4_test::Items(kItemGauge, 8),
                .blasts = blasts,
                .sounds = burning,
-               .wreck = 62}},
+               .wreck = 62},
+       // Its blasts are thrown straight back down the field 0.8 a frame
+       // faster than the wreck goes (give or take a 16th); its end's big one
+       // drifts down the field at 0.4.
+       .launched = {{kFromKill, {"explosion 12"}, {{0, "explosion 12", {{"vx", 0.0f}, {"dvz", -0.8f}}}}, 0.064f, true},
+                    // The small ones with the bigger ones' own fireballs
+                    // among them: within a tenth.
+                    {kFromKill, {"explosion 2"}, {{0, "explosion 2", {{"dvz", -0.8f}}}}, 0.11f, true},
+                    {kFromKill, {"explosion 13"}, {{62, "explosion 13", {{"x", 0.0f}, {"z", 0.0f}, {"vz", -0.4f}}}}}}},
       {.what = "a missile hatch",
        .make = fitting(P::kMissileHatch, [] { new GEnemyA04M01(GEnemyA04M01::kMissileCarrier, 15); }),
        .frames = 30,
@@ -397,6 +447,65 @@ TEST(GEnemyA04P01, WhatEachOneLeavesWhenShotDown) {
        .end = untouched},
   };
   for (const area4_test::LifeRow& row : rows) area4_test::ExpectLife(row);
+}
+
+// Where the fittings fire from, from where each stands: a laser battery
+// (normal) from its muzzle 4.2 along its barrel, its laser along the
+// barrel at 0.2 and then the two spreads 0.02 to its right and left at
+// 0.18; a tank's turret from its two muzzles 0.4 either side of its barrel
+// and 1.25 along it, the left one first, both along the barrel at 0.25;
+// the turret sits 0.3 (of the tank) behind its tank's middle.
+TEST(GEnemyA04P01, TheFittingsFireFromTheirMuzzles) {
+  constexpr float kPi = 3.141592f;
+  {
+    SCOPED_TRACE("the laser battery");
+    GameHarness game({.area = 4, .shipCannotBeHit = true});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* carrier = new CallerStandIn;
+    carrier->modelBlock.z = 4.0f;
+    new P(P::kLaserBattery, carrier, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    launches::Log<CENormalLaser001> log(FirstOfVariant(P::kLaserBattery));
+    for (int64_t f = 0; f < 300; ++f) log.Step(game, f);
+    std::vector<launches::Launch> table;
+    for (const launches::Launch& l : log.Launches()) {
+      if (launches::FigureOf(l, "speed") != 0.2f) continue;
+      const float h = launches::FigureOf(l, "heading");
+      const float x = 4.2f * std::sin(h * kPi), z = 4.2f * std::cos(h * kPi);
+      table.push_back({l.frame, "laser 0", {{"x", x}, {"z", z}, {"heading", h}, {"speed", 0.2f}}});
+      table.push_back({l.frame, "laser 0", {{"x", x}, {"z", z}, {"heading", h + 0.02f}, {"speed", 0.18f}}});
+      table.push_back({l.frame, "laser 0", {{"x", x}, {"z", z}, {"heading", h - 0.02f}, {"speed", 0.18f}}});
+    }
+    ASSERT_FALSE(table.empty()) << "it fired";
+    EXPECT_TRUE(launches::Are(log.Launches(), table, 1e-3f));
+  }
+  {
+    SCOPED_TRACE("a tank's turret");
+    GameHarness game({.area = 4, .shipCannotBeHit = true});
+    harness::ShipInPlay(0.0f, -6.0f, 100000);
+    auto* tank = new GEnemyA04S01(GEnemyA04S01::kTankFromTop, 15);
+    launches::Log<GEnemyA04P01> placed(tank);
+    placed.Step(game, 0);
+    // 0.3 of the tank (scaled 1.8) behind it, set on it after the tank's
+    // first move of 0.05 down the field.
+    EXPECT_TRUE(
+        launches::Are(placed.Launches(), {{0, "GEnemyA04P01 10", {{"x", 0.0f}, {"z", -0.3f * 1.8f - 0.05f}}}}, 1e-3f));
+    launches::Log<CENormalAttack> log(FirstOfVariant(P::kTankTurret));
+    for (int64_t f = 1; f < 150; ++f) log.Step(game, f);
+    std::vector<launches::Launch> table;
+    for (size_t i = 0; i < log.Launches().size(); i += 2) {
+      const launches::Launch& l = log.Launches()[i];
+      const float h = launches::FigureOf(l, "heading"), a = h * kPi;
+      const float c = std::cos(a), s = std::sin(a);
+      table.push_back({l.frame,
+                       "bullet 7",
+                       {{"x", -0.4f * c + 1.25f * s}, {"z", 0.4f * s + 1.25f * c}, {"heading", h}, {"speed", 0.25f}}});
+      table.push_back({l.frame,
+                       "bullet 7",
+                       {{"x", 0.4f * c + 1.25f * s}, {"z", -0.4f * s + 1.25f * c}, {"heading", h}, {"speed", 0.25f}}});
+    }
+    ASSERT_FALSE(table.empty()) << "it fired";
+    EXPECT_TRUE(launches::Are(log.Launches(), table, 1e-3f));
+  }
 }
 
 // A heavy tank keeps its caller by a weak reference: a caller gone when the

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -405,13 +406,38 @@ TEST(GEnemyA04S01, EachKindsWayAcrossTheField) {
   std::vector<int64_t> streams;
   for (int64_t f = 4; f < 60; f += 4) streams.push_back(f);
   const std::vector<int64_t> sideVolleys = {60, 64, 72, 76, 78, 80, 88};
+  // The walker's streams: from its left foot, then its right, 1 either
+  // side and 3 behind it, straight down the field.
+  std::vector<launches::Launch> walkerStreams;
+  for (int64_t f : streams) {
+    for (float side : {-1.0f, 1.0f})
+      walkerStreams.push_back({f, "bullet 7", {{"x", side}, {"z", -3.0f}, {"heading", 1.0f}, {"speed", 0.5f}}});
+  }
+  // A unit from the side: its pairs the ship's left of the aim first, and
+  // its three slow shots at the ship.
+  std::vector<launches::Launch> sideFire;
+  for (const auto& [f, spread, speed] :
+       std::vector<std::tuple<int64_t, float, float>>{{60, 0.35f, 0.3f}, {64, 0.3f, 0.28f}, {72, 0.2f, 0.24f}}) {
+    sideFire.push_back({f, "bullet 0", {{"off aim", -spread}, {"speed", speed}}});
+    sideFire.push_back({f, "bullet 0", {{"off aim", spread}, {"speed", speed}}});
+  }
+  for (int64_t f : {76, 78, 80})
+    for (float speed : {0.12f, 0.14f, 0.16f})
+      sideFire.push_back({f, "bullet 3", {{"off aim", 0.0f}, {"speed", speed}}});
+  sideFire.push_back({88, "bullet 0", {{"off aim", -0.25f}, {"speed", 0.26f}}});
+  sideFire.push_back({88, "bullet 0", {{"off aim", 0.25f}, {"speed", 0.26f}}});
   const area4_test::LifeRow rows[] = {
       {.what = "a steering flier from the top",
        .make = make(K::kFlierFromTop, 1),
        .frames = 200,
        .moves = {{1, 0, 59, 0, 0, -1}, {1, 60, 119, +1, 0, -1}},
        .poses = {{1, 75, Axis::kRoll, 0.3f, 1.2f}},
-       .heard = {{kSeEnemyBulletSmall, 1, {99}}}},
+       .heard = {{kSeEnemyBulletSmall, 1, {99}}},
+       .launched = {{1,
+                     {"bullet"},
+                     {{99, "bullet 0", {{"x", 0.0f}, {"z", 0.0f}, {"off aim", 0.0f}, {"speed", 0.2f}}},
+                      {99, "bullet 0", {{"x", 0.0f}, {"z", 0.0f}, {"off aim", 0.3f}, {"speed", 0.2f}}},
+                      {99, "bullet 0", {{"x", 0.0f}, {"z", 0.0f}, {"off aim", -0.3f}, {"speed", 0.2f}}}}}}},
       {.what = "a steering flier from the left",
        .make = make(K::kFlierFromLeft, 10),
        .frames = 200,
@@ -429,7 +455,11 @@ TEST(GEnemyA04S01, EachKindsWayAcrossTheField) {
        .frames = 151,
        .moves = {{1, 0, 150, 0, 0, -1}},
        .poses = {{1, 20, Axis::kRoll, 1.05f - kTol, 1.05f + kTol}},
-       .heard = {{kSeEnemyBulletSmall, 1, {119}}}},
+       .heard = {{kSeEnemyBulletSmall, 1, {119}}},
+       .steps = {{1, 1, 28, Axis::kZ, -0.2f},
+                 {1, 29, 58, Axis::kZ, -0.196f, 0.004f},
+                 {1, 59, 88, Axis::kZ, -0.08f},
+                 {1, 89, 120, Axis::kZ, -0.0825f, -0.0025f}}},
       {.what = "a spinner from the left",
        .make = make(K::kSpinnerFromLeft, 10),
        .frames = 151,
@@ -455,7 +485,15 @@ TEST(GEnemyA04S01, EachKindsWayAcrossTheField) {
        .moves = {{1, 0, 30, 0, 0, -1}, {2, 20, 240, 0, 0, +1, 4.4f}, {3, 0, 30, 0, 0, +1}},
        .poses = {{1, 0, Axis::kRoll, -2.0f * kHalf / 128.0f - kTol, -2.0f * kHalf / 128.0f + kTol},
                  {1, 0, Axis::kYaw, kHalf - kTol, kHalf + kTol}},
-       .heard = {{kSeEnemyLaser1, 2, {31, 127, 223}}}},
+       .heard = {{kSeEnemyLaser1, 2, {31, 127, 223}}},
+       .launched = {{2,
+                     {"laser"},
+                     {{31, "laser 0", {{"x", -0.5f}, {"z", -0.5f}, {"heading", 1.0f}, {"speed", 0.25f}}},
+                      {31, "laser 0", {{"x", 0.5f}, {"z", -0.5f}, {"heading", 1.0f}, {"speed", 0.25f}}},
+                      {127, "laser 0", {{"x", -0.5f}, {"z", -0.5f}, {"heading", 1.0f}, {"speed", 0.25f}}},
+                      {127, "laser 0", {{"x", 0.5f}, {"z", -0.5f}, {"heading", 1.0f}, {"speed", 0.25f}}},
+                      {223, "laser 0", {{"x", -0.5f}, {"z", -0.5f}, {"heading", 1.0f}, {"speed", 0.25f}}},
+                      {223, "laser 0", {{"x", 0.5f}, {"z", -0.5f}, {"heading", 1.0f}, {"speed", 0.25f}}}}}}},
       {.what = "the walker, left of the middle",
        .make = make(K::kWalker, 10),
        .frames = 320,
@@ -465,11 +503,17 @@ TEST(GEnemyA04S01, EachKindsWayAcrossTheField) {
                  {2, 20, 99, +1, 0, +1},
                  {3, 0, 20, +1, 0, -1},
                  {3, 30, 60, +1, 0, +1}},
+       // It lands once a 32nd of the way to z -2 is under 0.01, and climbs
+       // a 40th of the way to z 8 a frame.
        .poses = {{1, 0, Axis::kY, 10.0f, 10.0f},
                  {1, 0, Axis::kRoll, kHalf - kTol, kHalf + kTol},
+                 {2, 0, Axis::kZ, -1.69f, -1.68f},
+                 {2, 1, Axis::kZ, 0.975f * -1.69f + 0.2f, 0.975f * -1.68f + 0.2f},
                  {3, 60, Axis::kPitch, -kHalf - kTol, -kHalf + kTol},
                  {3, 60, Axis::kRoll, 0.5f, 1.5f}},
-       .heard = {{kSeEnemyBulletSmall, 2, streams}, {kSeEnemyBulletSmall, 3, {7, 13, 19}}}},
+       .heard = {{kSeEnemyBulletSmall, 2, streams}, {kSeEnemyBulletSmall, 3, {7, 13, 19}}},
+       .steps = {{2, 20, 20, Axis::kX, 0.15f}},
+       .launched = {{2, {"bullet 7"}, walkerStreams}}},
       {.what = "the walker, right of the middle",
        .make = make(K::kWalker, 20),
        .frames = 320,
@@ -487,7 +531,17 @@ TEST(GEnemyA04S01, EachKindsWayAcrossTheField) {
        .make = make(4, 10),
        .frames = 400,
        .moves = {{1, 0, 50, +1, 0, +1}, {2, 100, 200, +1, 0, -1}},
-       .heard = {{kSeEnemyBulletSmall, 2, {30, 70}}}},
+       .heard = {{kSeEnemyBulletSmall, 2, {30, 70}}},
+       .steps = {{1, 1, 10, Axis::kX, 0.01f}, {1, 1, 10, Axis::kZ, 0.09f}},
+       // Its wake: spray and rings of smoke on the water, left behind down
+       // the field at 0.4 (a puff drifting back a further 0.075 in its own
+       // first move).
+       .launched = {{1,
+                     {"CEnemyEffectCommon 30", "CEnemyEffectCommonParent 8"},
+                     {{0, "CEnemyEffectCommon 30", {{"vz", -0.4f - 0.075f}}},
+                      {0, "CEnemyEffectCommonParent 8", {{"y", -0.05f}, {"vz", -0.4f}}}},
+                     1e-4f,
+                     true}}},
       {.what = "a unit from below drifting in from the right (kind 6)",
        .make = make(6, 20),
        .frames = 260,
@@ -508,7 +562,9 @@ TEST(GEnemyA04S01, EachKindsWayAcrossTheField) {
        .frames = 280,
        .lasts = {{2, 121}},
        .moves = {{1, 0, 50, +1, 0, -1}, {2, 60, 120, +1, 0, +1}, {3, 0, 30, +1, 0, +1}},
-       .heard = {{kSeEnemyBulletSmall, 2, sideVolleys}}},
+       .heard = {{kSeEnemyBulletSmall, 2, sideVolleys}},
+       .steps = {{1, 1, 10, Axis::kZ, -0.04f}},
+       .launched = {{2, {"bullet"}, sideFire}}},
       {.what = "a unit from the right (kind 17)",
        .make = make(17, 10),
        .frames = 280,
@@ -522,7 +578,8 @@ TEST(GEnemyA04S01, EachKindsWayAcrossTheField) {
                  {1, 230, 290, -1, 0, -1, 60 * 0.05f * std::sqrt(2.0f)},
                  {1, 310, 350, 0, 0, -1}},
        .poses = {{1, 0, Axis::kRoll, -0.005f - 1e-6f, -0.005f + 1e-6f},
-                 {1, 2, Axis::kRoll, 0.005f - 1e-6f, 0.005f + 1e-6f}}},
+                 {1, 2, Axis::kRoll, 0.005f - 1e-6f, 0.005f + 1e-6f}},
+       .steps = {{1, 201, 219, Axis::kX, 0.0f}, {1, 220, 240, Axis::kX, -0.05f}}},
       {.what = "a tank from below, turning to +x in its band (kind 29)",
        .make = make(29, 15),
        .frames = 240,

@@ -27,6 +27,7 @@
 #include "tests/game/areas/area4/EnemyLives.h"
 #include "tests/game/areas/area4/FiredShots.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/LaunchTable.h"
 #include "tests/harness/BossFixtures.h"
 #include "tests/harness/GameHarness.h"
 
@@ -407,6 +408,35 @@ TEST(GEnemyMB04, AnArmsBulletStreamByDifficulty) {
   }
 }
 
+// Where each arm fires from, by its count, from where it stands (normal):
+// its beam's heads from its frame 160 0.25 outside its middle and 4 down the
+// field, and past the body's frame 256 its stream every 8th frame from 0.5
+// outside it and 2 down the field, at 0.175.
+TEST(GEnemyMB04, EachArmFiresFromItsMuzzle) {
+  for (int32_t kind : {K::kLeftArm, K::kRightArm}) {
+    const float s = kind == K::kLeftArm ? -1.0f : 1.0f;
+    SCOPED_TRACE(kind == K::kLeftArm ? "the left arm" : "the right arm");
+    GameHarness game({.area = 4, .shipCannotBeHit = true});
+    K* body = AttackingBody(game, 300, 1);
+    game.Step();
+    body->workInt[K::kCounter] = 300;
+    K* arm = FindObject<K>(kind);
+    ASSERT_NE(arm, nullptr);
+    arm->workInt[K::kCounter] = 150;
+    launches::Log<CEneyBeam, CENormalAttack> log(arm);
+    for (int64_t f = 151; f <= 200; ++f) log.Step(game, f);
+    std::vector<launches::Launch> table;
+    for (int64_t f = 160; f <= 200; ++f) {
+      table.push_back({f, "CEneyBeam 0", {{"x", 0.25f * s}, {"z", -4.0f}}});
+      if (f > 160 && f % 8 == 0) table.push_back({f, "bullet 5", {{"x", 0.5f * s}, {"z", -2.0f}, {"speed", 0.175f}}});
+    }
+    std::vector<launches::Launch> read;
+    for (const launches::Launch& l : log.Launches())
+      if (l.what == "CEneyBeam 0" || l.what == "bullet 5") read.push_back(l);
+    EXPECT_TRUE(launches::Are(read, table, 1e-3f));
+  }
+}
+
 // The body's way and its end, and a blade battery's, with the ship waiting
 // at (0, -10). The body comes from 20 behind the ship at height 4 (its
 // first frame a step further back), rushes up the field, sinks to the play
@@ -445,7 +475,16 @@ TEST(GEnemyMB04, TheBodysAndABatterysWayAndEnd) {
                  {K::kArrive, 0, Axis::kZ, -21.0f, -21.0f},
                  {K::kOpen, 0, Axis::kZ, 8.0f, 8.0f},
                  {K::kOpen, 0, Axis::kY, 0.0f, 0.0f}},
-       .heard = {{kSeMachine2, K::kAttack, {0}}, {kSeCannon2, K::kOpen, {160}}}},
+       .heard = {{kSeMachine2, K::kAttack, {0}}, {kSeCannon2, K::kOpen, {160}}},
+       // Open, it throws two sparks off each side, 5 out: outward, the one
+       // rising and the other falling, both back down the field.
+       .launched = {{K::kAttack,
+                     {"CEnemyEffectCommon 35"},
+                     {{0, "CEnemyEffectCommon 35", {{"x", -5.0f}, {"vx", -0.5f}, {"vy", 0.1f}, {"vz", -0.3f}}},
+                      {0, "CEnemyEffectCommon 35", {{"x", -5.0f}, {"vx", -0.4f}, {"vy", -0.1f}, {"vz", -0.3f}}},
+                      {0, "CEnemyEffectCommon 35", {{"x", 5.0f}, {"vx", 0.5f}, {"vy", 0.1f}, {"vz", -0.3f}}},
+                      {0, "CEnemyEffectCommon 35", {{"x", 5.0f}, {"vx", 0.4f}, {"vy", -0.1f}, {"vz", -0.3f}}}},
+                     1e-3f}}},
       {.what = "the body, destroyed",
        .make = body,
        .frames = 500,
@@ -463,7 +502,12 @@ TEST(GEnemyMB04, TheBodysAndABatterysWayAndEnd) {
                           {kExplosionBig, 1 + kRightBlowsUpFrame},
                           {kExplosionGiant, 241}},
                .sounds = wreckSounds,
-               .wreck = 241}},
+               .wreck = 241},
+       // Its small blasts are thrown straight back down the field 0.8 a
+       // frame faster than it falls (give or take a 16th), between its
+       // first big blast's fireballs and its side's blowing up.
+       .launched =
+           {{kFromKill, {"explosion 2"}, {{10, "explosion 2", {{"vx", 0.0f}, {"dvz", -0.8f}}}}, 0.064f, true, 121}}},
       {.what = "a blade battery",
        .make = battery,
        .frames = 201,
@@ -542,6 +586,14 @@ TEST(GEnemyMB04, BladesCannotBeShotAndHarmThroughTheirRowOfBoxesAlongTheBlade) {
     EXPECT_FLOAT_EQ(highest, 1.2f);
     const float dx = blade->GetX() - battery->GetX(), dz = blade->GetZ() - battery->GetZ();
     EXPECT_NEAR(std::sqrt(dx * dx + dz * dz), 3.0f, 1e-4f) << "3 out from the battery";
+    // A third of a turn (0.66667 of a half-turn) on from the one before,
+    // round from the battery's own heading.
+    const float bearing = std::atan2(dx, dz) / 3.141592f;
+    const float want = battery->GetYaw() / 3.141592f + 0.66667f * static_cast<float>(blade->workInt[K::kBladeIndex]);
+    float off = bearing - want;
+    off -= 2.0f * std::floor((off + 1.0f) / 2.0f);
+    EXPECT_NEAR(off, 0.0f, 1e-4f) << "its bearing from the battery, " << bearing << " half-turns, the battery turned "
+                                  << battery->GetYaw() / 3.141592f;
   }
   battery->life = 0;
   game.Step(2);

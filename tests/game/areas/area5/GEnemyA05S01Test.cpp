@@ -16,14 +16,18 @@
 #include "game/combat/EnemyDamageObject.h"
 #include "game/combat/EnemyWeapons.h"
 #include "game/combat/NormalAttack.h"
+#include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyEffectCommonParent.h"
 #include "game/effects/EnemyExplode.h"
 #include "game/objects/DeathSpawns.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/ObjectLink.h"
 #include "game/objects/ObjectRef.h"
 #include "game/objects/SoundEffects.h"
+#include "game/player/Player.h"
 #include "game/system/GameGlobals.h"
 #include "tests/game/areas/area5/ShotFigures.h"
+#include "tests/game/areas/common/LaunchTable.h"
 #include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
@@ -162,7 +166,8 @@ TEST(GEnemyA05S01, PathsAndEnds) {
   const Row rows[] = {
       {"fighter from the top", K::kFighterTop, 20,
        {.states = {{0, 1}, {76, 2}, {107, 3}}, .turnsX = marks::kNever, .turnsZ = marks::kNever,
-        .at = {{0, kZ, 14.7f}, {0, kYaw, kHalfTurn, 1e-5f}, {75, kZ, 3.6f, 0.01f}, {107, kYaw, 1.0964f * kHalfTurn, 0.003f}},
+        .at = {{0, kZ, 14.7f}, {0, kYaw, kHalfTurn, 1e-5f}, {75, kZ, 3.6f, 0.01f}, {107, kYaw, 1.0964f * kHalfTurn, 0.003f},
+               {157, kRoll, 0.0005f * 50 * 51 / 2, 1e-4f}},
         .ways = {{0, 74, kZ, -1}, {74, 107, kZ, 0}, {74, 107, kX, 0}, {76, 86, kYaw, 1}, {107, 250, kX, -1},
                  {107, 250, kZ, -1}, {107, 250, kRoll, 1}},
         .gone = 295, .sounds = {{kSeEnemyBulletSmall, {107}}}},
@@ -233,6 +238,93 @@ TEST(GEnemyA05S01, PathsAndEnds) {
     GameHarness game({.shipCannotBeHit = true});
     harness::ShipInPlay(2.0f, -6.0f, 100000);
     EXPECT_TRUE(marks::Holds(lives::Follow(game, new K(r.kind, r.column), {.frames = 40, .killAt = 30}), r.death));
+  }
+}
+
+// What each kind launches and where from, from where it stood as it did
+// (the ship at (2, -6)), by the frame of its life: the fighter from behind
+// marks itself with a sight as it comes (on it after its first move of
+// 0.3); the pod carrier (on the left) its two exhaust flames on its stern
+// (its offsets scaled 2.8, turned about with it, set on it after its first
+// move of 0.05) as it comes, then on each volley its pods from 0.5 either
+// side and 0.2 ahead of it, drifting out and down the field (launched at
+// 0.3 and 0.2, each held to a mine's top speed of 0.1 in its first move),
+// the left one first; the heavy carrier the same pods, and its side
+// streams from its guns 1 either side, the left one's pair first.
+TEST(GEnemyA05S01, EachKindLaunchesFromItsPlace) {
+  using launches::Launch;
+  const auto pods = [](int64_t f) {
+    return std::vector<Launch>{{f, "CEnemyWeapons 0", {{"x", -0.5f}, {"z", 0.2f}, {"vx", -0.1f}, {"vz", -0.1f}}},
+                               {f, "CEnemyWeapons 0", {{"x", 0.5f}, {"z", 0.2f}, {"vx", 0.1f}, {"vz", -0.1f}}}};
+  };
+  std::vector<Launch> carrier = {{0, "CEnemyEffectCommonParent 3", {{"x", -0.19f * 2.8f}, {"z", 0.6f * 2.8f - 0.05f}}},
+                                 {0, "CEnemyEffectCommonParent 3", {{"x", 0.19f * 2.8f}, {"z", 0.6f * 2.8f - 0.05f}}}};
+  for (int64_t f : {84, 116, 148, 180, 212})
+    for (const Launch& l : pods(f)) carrier.push_back(l);
+  std::vector<Launch> heavy;
+  for (int64_t k = 4; k <= 600; k += 4) {
+    const int64_t f = 56 + k;
+    if (k % 32 == 0)
+      for (const Launch& l : pods(f)) heavy.push_back(l);
+    for (float side : {-1.0f, 1.0f})
+      for (float speed : {0.16f, 0.165f})
+        heavy.push_back({f, "bullet 1", {{"x", side}, {"z", 0.0f}, {"speed", speed}}});
+  }
+  struct Row {
+    const char* what;
+    int32_t kind, column;
+    int64_t frames;
+    std::vector<std::string> names;
+    std::vector<Launch> table;
+  };
+  const Row rows[] = {
+      {"fighter from behind",
+       K::kFighterBehind,
+       20,
+       5,
+       {"CEnemyEffectCommon 9"},
+       {{0, "CEnemyEffectCommon 9", {{"x", 0.0f}, {"z", 0.3f}}}}},
+      {"pod carrier on the left", K::kPodCarrier, 10, 300, {"CEnemyWeapons", "CEnemyEffectCommonParent 3"}, carrier},
+      {"heavy carrier", K::kHeavyCarrier, 20, 660, {"CEnemyWeapons", "bullet 1"}, heavy},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    GameHarness game({.shipCannotBeHit = true});
+    harness::ShipInPlay(2.0f, -6.0f, 100000);
+    auto* e = new K(r.kind, r.column);
+    launches::Log<CENormalAttack, CEnemyWeapons, CEnemyEffectCommon, CEnemyEffectCommonParent> log(e);
+    const lives::Life life = log.Follow(game, e, {.frames = r.frames});
+    std::vector<Launch> read;
+    for (const Launch& l : log.Launches())
+      for (const std::string& n : r.names)
+        if (l.what.compare(0, n.size(), n) == 0) {
+          read.push_back(l);
+          break;
+        }
+    EXPECT_TRUE(launches::Are(read, r.table, 1e-3f)) << life.Story();
+  }
+}
+
+// Leaving after its 600 frames at work, the heavy carrier stops following
+// the ship sideways (its sideways speed down to a 32nd each frame) and
+// speeds up the field 0.01 a frame faster: the ship moved aside near the
+// end of its work, it is still sliding after it as it leaves.
+TEST(GEnemyA05S01, TheHeavyCarrierLeavesStraightUpTheField) {
+  GameHarness game({.shipCannotBeHit = true});
+  CEnemyPlayer* ship = harness::ShipInPlay(2.0f, -6.0f, 100000);
+  auto* e = new K(K::kHeavyCarrier, 15);
+  const lives::Life life = lives::Follow(game, e, {.frames = 700, .before = [&](int64_t f) {
+                                                     if (f == 640) ship->modelBlock.x = -4.0f;
+                                                   }});
+  int64_t leaving = -1;
+  for (const auto& [frame, state] : life.States())
+    if (state == 3) leaving = frame;
+  ASSERT_GT(leaving, 0) << life.Story();
+  EXPECT_GT(std::fabs(life.Moved(leaving - 1, leaving).x), 0.05f) << "it was sliding after the ship\n" << life.Story();
+  for (int64_t f = leaving + 1; f < leaving + 30; ++f) {
+    const plat::Vector3 step = life.Moved(f - 1, f), before = life.Moved(f - 2, f - 1);
+    EXPECT_NEAR(step.x, before.x / 32.0f, 1e-6f) << "its sideways step on frame " << f - leaving << " of its leaving";
+    EXPECT_NEAR(step.z - before.z, 0.01f, 1e-5f) << "its step up the field on frame " << f - leaving;
   }
 }
 

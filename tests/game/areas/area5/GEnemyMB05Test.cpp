@@ -25,6 +25,7 @@
 #include "game/combat/NormalAttack.h"
 #include "game/combat/NormalLaser.h"
 #include "game/effects/EnemyEffectCommon.h"
+#include "game/effects/EnemyExplode.h"
 #include "game/objects/DestructionClass.h"
 #include "game/objects/Helpers.h"
 #include "game/objects/SoundEffects.h"
@@ -32,6 +33,7 @@
 #include "game/system/GameState.h"
 #include "tests/game/areas/area5/ShotFigures.h"
 #include "tests/game/areas/common/CueLog.h"
+#include "tests/game/areas/common/LaunchTable.h"
 #include "tests/game/areas/common/LifeMarks.h"
 #include "tests/game/areas/common/VolleyLog.h"
 #include "tests/harness/BossFixtures.h"
@@ -260,7 +262,8 @@ TEST(GEnemyMB05, TheRootsPathFromItsEntranceToItsFinalBlast) {
       for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
     if (f == kBodyDown) FindObject<K>(K::kBody)->life = 0;
   };
-  const lives::Life life = lives::Follow(game, root, {.frames = kBodyDown + 150, .before = breakThem});
+  launches::Log<CEnemyEffectCommon> sparks(root);
+  const lives::Life life = sparks.Follow(game, root, {.frames = kBodyDown + 150, .before = breakThem});
   // clang-format off
   const marks::Path path = {
       .states = {{0, K::kFlyIn}, {135, K::kClimb}, {204, K::kPhaseOne}, {537, K::kPhaseOneOver}, {538, K::kPause},
@@ -274,6 +277,26 @@ TEST(GEnemyMB05, TheRootsPathFromItsEntranceToItsFinalBlast) {
       .sounds = {{kSeAlert, {0}}, {kSeMachine2, {154, 751}}}};
   // clang-format on
   EXPECT_TRUE(marks::Holds(life, path));
+  // Facing the ship, and turned away as it sinks, it throws two sparks off
+  // each side, 2 out: outward and back down the field, one rising, one
+  // falling.
+  std::vector<launches::Launch> thrown;
+  for (int64_t f : {154, 751}) {
+    for (float side : {-1.0f, 1.0f}) {
+      for (float rise : {0.2f, -0.2f}) {
+        thrown.push_back(
+            {f, "CEnemyEffectCommon 35", {{"x", 2.0f * side}, {"vx", 0.5f * side}, {"vy", rise}, {"vz", -0.5f}}});
+      }
+    }
+  }
+  EXPECT_TRUE(launches::Are(sparks.Only("CEnemyEffectCommon 35"), thrown, 1e-3f)) << "its sparks";
+  // Sinking, it falls back 0.002 and down 0.001 a frame faster each frame.
+  for (int64_t f = 674; f < 740; ++f) {
+    const plat::Vector3 step = life.Moved(f - 1, f), before = life.Moved(f - 2, f - 1);
+    EXPECT_NEAR(step.z - before.z, -0.002f, 1e-5f) << "its sinking's frame " << f << "\n" << life.Story();
+    EXPECT_NEAR(step.y - before.y, -0.001f, 1e-5f) << "its sinking's frame " << f << "\n" << life.Story();
+    if (std::fabs(step.z - before.z + 0.002f) > 1e-5f || std::fabs(step.y - before.y + 0.001f) > 1e-5f) break;
+  }
 }
 
 // The arms' and the body's ends, each from the frame its life runs out.
@@ -294,9 +317,15 @@ TEST(GEnemyMB05, TheArmsAndTheBodysEnds) {
   for (int64_t f = 5; f <= 29; f += 4) pairs.push_back(f);
   for (int64_t f : pairs) fireballs.insert(fireballs.end(), {f, f});
   fireballs.insert(fireballs.end(), {31, 31, 31, 31, 32, 33, 34, 35, 36, 37, 38});
-  const lives::Life arm = lives::Follow(game, left, {.frames = 40, .before = [&](int64_t f) {
-                                                       if (f == 0) left->life = -1;
-                                                     }});
+  launches::Log<CEnemyExplode> armBlasts(left);
+  const lives::Life arm = armBlasts.Follow(game, left, {.frames = 40, .before = [&](int64_t f) {
+                                                          if (f == 0) left->life = -1;
+                                                        }});
+  // Its bursts are thrown straight back down the field at 0.4 (give or
+  // take a 16th).
+  EXPECT_TRUE(
+      launches::EachHas(armBlasts.Between(0, 30, "explosion 2"), "explosion 2", {{"vx", 0.0f}, {"vz", -0.4f}}, 0.0626f))
+      << "the left arm's bursts";
   EXPECT_TRUE(marks::Holds(arm, marks::Death{.points = 12000,
                                              .items = std::vector<int32_t>(8, kItemGauge),  // the burst's ring
                                              .firstExplosion = kExplosionMedium,
@@ -309,7 +338,13 @@ TEST(GEnemyMB05, TheArmsAndTheBodysEnds) {
       game, [&] { return root->State() == K::kPhaseTwo; }, 500));
   std::vector<int64_t> blasts;
   for (int64_t f = 5; f <= 121; f += 4) blasts.push_back(f);
-  const lives::Life body = lives::Follow(game, FindObject<K>(K::kBody), {.frames = 130, .killAt = 0});
+  launches::Log<CEnemyExplode> bodyBlasts(FindObject<K>(K::kBody));
+  const lives::Life body = bodyBlasts.Follow(game, FindObject<K>(K::kBody), {.frames = 130, .killAt = 0});
+  // Its blasts drift down the field at 0.5.
+  EXPECT_TRUE(launches::EachHas(bodyBlasts.Launches(), "explosion 12", {{"vx", 0.0f}, {"vz", -0.5f}}, 1e-4f))
+      << "the body's blasts";
+  EXPECT_TRUE(launches::EachHas(bodyBlasts.Launches(), "explosion 13", {{"vx", 0.0f}, {"vz", -0.5f}}, 1e-4f))
+      << "the body's big blasts";
   EXPECT_TRUE(marks::Holds(
       body,
       marks::Death{.points = 50000,
@@ -686,6 +721,85 @@ TEST(GEnemyMB05, TheRootsCourseAndTheBodysAttacksInASecondPhaseCycle) {
   EXPECT_EQ(lasers.Frames(), laserFrames) << "the side guns' homing lasers' frames";
   EXPECT_TRUE(volleys::ShotsAre(lasers, std::vector(laserFrames.size(), pair))) << "the side guns' homing lasers";
   EXPECT_TRUE(lasers.SoundedWithEach(game, kSeEnemyLaser2)) << "the side guns' homing lasers";
+}
+
+// Where each gun fires from, from where its piece stands as it fires (the
+// ship at x 3, normal), by the frame of the root's cycle:
+//   - in the first phase the root's chest volleys 2 down the field from its
+//     middle, and its side cannons 1.3 either side and 2.5 down the field,
+//     at each ray and sheaf the left one first; each arm's lasers from its
+//     muzzle 0.7 out from its middle and 2.9 down the field;
+//   - in the second phase the body's spray from 2 either side and 0.3 down
+//     the field, the left one's four first, its beam's heads 2 down the
+//     field, and its side guns' homing lasers 3 either side and 3 down the
+//     field, the left one first; its missiles from its middle.
+TEST(GEnemyMB05, EachGunFiresFromItsPlace) {
+  using launches::Launch;
+  std::vector<Launch> chest, body;
+  for (int64_t f = 44; f <= 196; f += 4) {
+    if (f % 100 <= 40) continue;
+    for (int i = 0; i < 5; ++i) chest.push_back({f, "bullet 3", {{"x", 0.0f}, {"z", -2.0f}}});
+  }
+  for (int64_t f = 320; f <= 576; f += 32) {
+    const bool needles = f % 64 == 32;
+    const int rays = needles ? 4 : 5;
+    const std::string what = needles ? "bullet 6" : "bullet 16";
+    for (int i = 0; i < rays * 5; ++i) {
+      chest.push_back({f, what, {{"x", -1.3f}, {"z", -2.5f}}});
+      chest.push_back({f, what, {{"x", 1.3f}, {"z", -2.5f}}});
+    }
+  }
+  for (int64_t f = 222; f < 580; f += 3) {
+    if (f >= 280 && f <= 520) continue;
+    for (float side : {-2.0f, 2.0f})
+      for (int i = 0; i < 4; ++i) body.push_back({f, "bullet 3", {{"x", side}, {"z", -0.3f}}});
+  }
+  for (int64_t f : {832, 840, 848, 856, 864, 896, 904, 912, 920, 928}) {
+    body.push_back({f, "homing laser 1", {{"x", -3.0f}, {"z", -3.0f}}});
+    body.push_back({f, "homing laser 1", {{"x", 3.0f}, {"z", -3.0f}}});
+  }
+  {
+    SCOPED_TRACE("the first phase");
+    GameHarness game({.area = 5, .shipCannotBeHit = true});
+    harness::ShipInPlay(3.0f, -6.0f, 100000);
+    K* root = RobotInPhaseOne(game);
+    launches::Log<CENormalAttack> fired(root);
+    launches::Log<CENormalLaser001, CEHomingLaser001> arms[2] = {
+        launches::Log<CENormalLaser001, CEHomingLaser001>(FindObject<K>(K::kLeftArm)),
+        launches::Log<CENormalLaser001, CEHomingLaser001>(FindObject<K>(K::kRightArm))};
+    while (root->Frame() < K::kPhaseOneCycle - 1) {
+      const int64_t f = root->Frame();
+      arms[0].Step(game, f, [&] { arms[1].Step(game, f, [&] { fired.Step(game, f); }); });
+    }
+    EXPECT_TRUE(launches::Are(fired.Launches(), chest, 1e-3f)) << "the chest and the side cannons";
+    for (int a = 0; a < 2; ++a) {
+      const float s = a == 0 ? -0.7f : 0.7f;
+      std::vector<Launch> own;  // each arm's own, nearer it than the other
+      for (const Launch& l : arms[a].Launches())
+        if (std::fabs(launches::FigureOf(l, "x")) < 2.0f) own.push_back(l);
+      EXPECT_TRUE(launches::EachHas(own, "laser 0", {{"x", s}, {"z", -2.9f}}, 1e-3f)) << "arm " << a;
+      EXPECT_TRUE(launches::EachHas(own, "homing laser 1", {{"x", s}, {"z", -2.9f}}, 1e-3f)) << "arm " << a;
+    }
+  }
+  {
+    SCOPED_TRACE("the second phase");
+    GameHarness game({.area = 5, .shipCannotBeHit = true});
+    harness::ShipInPlay(3.0f, -6.0f, 100000);
+    K* root = RobotInPhaseOne(game);
+    for (int32_t arm : {K::kLeftArm, K::kRightArm}) FindObject<K>(arm)->life = -1;
+    ASSERT_TRUE(harness::StepUntil(
+        game, [&] { return root->State() == K::kPhaseTwo; }, 500));
+    const K* piece = FindObject<K>(K::kBody);
+    ASSERT_NE(piece, nullptr);
+    launches::Log<CENormalAttack, CEHomingLaser001, CEneyMissile, CEneyBeam> log(piece);
+    while (root->Frame() < K::kPhaseTwoCycle - 1) log.Step(game, piece->Frame() + 1);
+    std::vector<Launch> read;
+    for (const Launch& l : log.Launches())
+      if (l.what == "bullet 3" || l.what == "homing laser 1") read.push_back(l);
+    EXPECT_TRUE(launches::Are(read, body, 1e-3f)) << "the spray and the side guns";
+    EXPECT_TRUE(launches::EachHas(log.Launches(), "CEneyBeam 0", {{"x", 0.0f}, {"z", -2.0f}}, 1e-3f)) << "the beam";
+    EXPECT_TRUE(launches::EachHas(log.Launches(), "missile 0", {{"x", 0.0f}, {"z", 0.0f}}, 1e-3f)) << "the missiles";
+  }
 }
 
 // What else the difficulty changes: in a first-phase cycle the root's four

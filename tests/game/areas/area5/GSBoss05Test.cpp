@@ -1179,6 +1179,12 @@ TEST(GSBoss05, FanBitsSprayTheirRingsAndGoWithTheSecondPhase) {
     };
     volleys::Log<> rings, halfRings;
     EXPECT_EQ(fanBullets(2, rings), static_cast<size_t>(c.bits * c.ring)) << "the fan bits' first rings";
+    // Each drifts out along its heading at 0.08.
+    for (const P* bit : FindObjects<P>(P::kFreeBit)) {
+      const float h = bit->workFloat[P::kRingAngle] * 3.141592f;
+      EXPECT_NEAR(bit->velocityX, 0.08f * std::sin(h), 1e-5f) << "a fan bit's drift across, heading " << h;
+      EXPECT_NEAR(bit->velocityZ, 0.08f * std::cos(h), 1e-5f) << "a fan bit's drift along, heading " << h;
+    }
     ASSERT_TRUE(fight.StepUntil([&] { return FindObject<P>(P::kFreeBit)->workInt[P::kFrame] == 64; }, 70));
     EXPECT_EQ(fanBullets(1, halfRings), static_cast<size_t>(c.bits * c.halfRing)) << "the fan bits' half-step rings";
     EXPECT_TRUE(SpeedsAre(ringSpeeds, {0.08f})) << "the fan bits' rings";

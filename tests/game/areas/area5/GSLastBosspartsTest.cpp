@@ -502,6 +502,7 @@ TEST(GSLastBossparts, DroneStationsStayAheadOfTheShipsEndAndOfTheDroneItself) {
       {1.0f, -5.0f, 5.0f},    // -11, then -3 is not 3 ahead of -5
       {0.0f, -10.0f, -1.0f},  // -1 stays
       {0.0f, 0.0f, 7.0f},     // -1 is not 3 ahead of 0
+      {0.0f, -4.2f, -1.0f},   // -1 is 3.2 ahead of -4.2: it stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("phase " + std::to_string(c.phase) + ", drone z " + std::to_string(c.droneZ));
@@ -540,15 +541,19 @@ TEST(GSLastBossparts, ASeekerSpinsInFrom20To28FramesByItsBearing) {
     EXPECT_EQ(frames, c.frames);
     EXPECT_EQ(seeker->hitFlags.shotHit, kHitTakesDamage);
     EXPECT_EQ(seeker->modelBlock.scale, 1.0f);
-    // Then it flies along its bearing, 0.02 faster a frame to 0.08, at
-    // 0.15 once past 0.1, for 600 frames.
+    // Then it flies along its bearing, 0.02 faster a frame to 0.1, then at
+    // 0.15, rolling 0.025 a frame, for 600 frames.
     std::vector<float> speeds;
     int flight = 0;
     while (!seeker->IsDead() && flight < 700) {
+      const float roll = seeker->modelBlock.roll;
       seeker->Move();
       ++flight;
       const float speed = std::hypot(seeker->velocityX, seeker->velocityZ);
-      if (flight <= 8) speeds.push_back(speed);
+      if (flight <= 8) {
+        speeds.push_back(speed);
+        EXPECT_NEAR(seeker->modelBlock.roll - roll, 0.025f, 1e-6f) << "its roll at its flight's frame " << flight;
+      }
       if (speed > 0.0f && flight <= 8) {
         EXPECT_NEAR(std::atan2(seeker->velocityX, seeker->velocityZ), std::remainder(c.bearing * kPi, 2.0f * kPi),
                     1e-4f)
@@ -556,8 +561,7 @@ TEST(GSLastBossparts, ASeekerSpinsInFrom20To28FramesByItsBearing) {
       }
     }
     ASSERT_EQ(speeds.size(), 8u);
-    EXPECT_TRUE(harness::FiguresNear({speeds[0], speeds[1], speeds[2], speeds[3], speeds[5], speeds[6], speeds[7]},
-                                     {0.02f, 0.04f, 0.06f, 0.08f, 0.15f, 0.15f, 0.15f}, 1e-6f))
+    EXPECT_TRUE(harness::FiguresNear(speeds, {0.02f, 0.04f, 0.06f, 0.08f, 0.1f, 0.15f, 0.15f, 0.15f}, 1e-6f))
         << "the seeker's speeds through its first frames of flight";
     EXPECT_EQ(flight, 601) << "the seeker's flight, frames until it goes";
     KillObject(seeker);
