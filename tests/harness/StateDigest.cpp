@@ -236,14 +236,21 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
+// The whole of `text` as a number in `base`, digits alone.
+template <class Int>
+bool ReadDigits(std::string_view text, Int& value, int base) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// A number in base 10, or in base 16 after "0x".
 template <class Int>
 bool ReadInt(std::string_view text, Int& value, int base = 10) {
   if (base == 16) {
     if (text.size() < 3 || text.substr(0, 2) != "0x") return false;
     text.remove_prefix(2);
   }
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  return error == std::errc() && end == text.data() + text.size();
+  return ReadDigits(text, value, base);
 }
 
 bool ReadFloat(std::string_view text, float& value) {
@@ -253,10 +260,12 @@ bool ReadFloat(std::string_view text, float& value) {
   return !copy.empty() && end == copy.c_str() + copy.size();
 }
 
-// "Name 3, Other 1" (a name may hold spaces: the count is the last word) or
-// the `none` word.
+// "Name 3, Other 1" (a name may hold spaces: the count is the last word, its
+// digits in `base`: the paths' words are "Name 5c1e07a2") or the `none`
+// word.
 template <class Count>
-bool ReadNamedCounts(std::string_view text, std::map<std::string, Count>& counts, std::string_view none) {
+bool ReadNamedCounts(std::string_view text, std::map<std::string, Count>& counts, std::string_view none,
+                     int base = 10) {
   counts.clear();
   if (text.empty() || text == none) return true;
   for (size_t at = 0; at <= text.size();) {
@@ -265,31 +274,8 @@ bool ReadNamedCounts(std::string_view text, std::map<std::string, Count>& counts
         text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
     const size_t space = item.rfind(' ');
     Count count = 0;
-    if (space == std::string_view::npos || !ReadInt(item.substr(space + 1), count)) return false;
+    if (space == std::string_view::npos || space == 0 || !ReadDigits(item.substr(space + 1), count, base)) return false;
     counts[std::string(item.substr(0, space))] = count;
-    if (comma == std::string_view::npos) break;
-    at = comma + 2;
-  }
-  return true;
-}
-
-// "Name 5c1e07a2, Other 0b33d911" (a name may hold spaces: the word is the
-// last) or "none".
-bool ReadNamedWords(std::string_view text, std::map<std::string, uint32_t>& words) {
-  words.clear();
-  if (text == "none") return true;
-  for (size_t at = 0; at <= text.size();) {
-    const size_t comma = text.find(", ", at);
-    const std::string_view item =
-        text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
-    const size_t space = item.rfind(' ');
-    uint32_t word = 0;
-    const std::string_view hex = space == std::string_view::npos ? std::string_view() : item.substr(space + 1);
-    const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), word, 16);
-    if (space == std::string_view::npos || space == 0 || hex.empty() || error != std::errc() ||
-        end != hex.data() + hex.size())
-      return false;
-    words[std::string(item.substr(0, space))] = word;
     if (comma == std::string_view::npos) break;
     at = comma + 2;
   }
@@ -362,7 +348,7 @@ bool ParseDigestLine(const std::string& line, StateDigest& digest) {
   if (sections.size() == 6) return true;
   digest.hasPaths = true;
   std::string_view paths;
-  return AfterKeyword(sections[6], "paths", paths) && ReadNamedWords(paths, digest.paths);
+  return AfterKeyword(sections[6], "paths", paths) && ReadNamedCounts(paths, digest.paths, "none", 16);
 }
 
 namespace {
